@@ -1,0 +1,52 @@
+#include "app/ProgramMain.h"
+
+#include "app/RootAppPanel.h"
+#include "app/ThisApp.h"
+#include "core/CmdLine.h"
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "core/Logger.h"
+#include "core/WindowList.h"
+#include "localisation/LCStrings.h"
+#include "platform/ui/AppForms.h"
+
+#include <memory>
+
+int ProgramMain(int argc, char** argv)
+{
+    TQtApplication qtApp(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("qel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
+    SetProgramCommandLine(QCoreApplication::arguments());
+    InitFormatSettingsFromLocale();
+    SetLCStringDefaults();
+
+    std::unique_ptr<TThisApp> app;
+    try {
+        app = ConstructApplication<TThisApp>();
+    } catch (const EProgramExit& e) {
+        return e.ExitCode();
+    } catch (const std::exception& e) {
+        if (AppLogger())
+            AppLogger()->OnExceptionHandler(e);
+        else
+            AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
+        return 1;
+    }
+
+    int exitCode = 0;
+    try {
+        auto mainWindow = std::make_unique<TfmRootAppPanel>();
+        mainWindow->showMaximized();
+        exitCode = qtApp.exec();
+        TAppForms::ProcessMessages();
+        if (app->WindowList)
+            app->WindowList->CloseAllWindows(nullptr);
+        TAppForms::ProcessMessages();
+    } catch (const EProgramExit& e) {
+        exitCode = e.ExitCode();
+    }
+    app.reset();
+    FreeAppLogger();
+    return exitCode;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The application object: one per process, reached through ThisApp.
+// Later subsystems extend it with the database, settings, dictionaries and
+// plug-ins; start-up keeps the order of the base classes.
+
+#include "core/AbstApplication.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+
+class TQltDct;
+
+// The report export filters (PDF, XLS, XLSX, RTF, DOCX, ODS, ODT, JPEG):
+// their default file name and folder.
+struct TReportExportFilter {
+    QString Kind;
+    QString FileName;
+    QString DefaultPath;
+};
+
+class TThisApp : public TAbstApplication {
+public:
+    TThisApp();
+    ~TThisApp() override;
+
+    bool SingleInstanceOnly() override;
+    void Create() override;
+    QString AppSignature() override { return QStringLiteral("Pabulon"); }
+    QString RootFormName() override { return QStringLiteral("TfmRootAppPanel"); }
+    void FetchInfo() override;
+    QString SupportEMail() override;
+    void SetFRExportFileName(const QString& fileName, const QString& defaultExportPath) override;
+    void SetFRExportPath(const QString& defaultExportPath) override;
+    QString ClientSignature() override { return FClientSignature; }
+    void SetClientSignature(const QString& signature) { FClientSignature = signature; }
+
+    // True when the program was started to upgrade a database ("-perform_db_upgrade").
+    static bool GetInitialDBUpgradeMode();
+    // The folder where report exports go by default.
+    QString ReportsExportDir() const;
+
+    std::array<TReportExportFilter, 8> ExportFilters;
+    bool FDBDeveloperMode = false;
+    // Set when the dictionaries are loaded.
+    std::unique_ptr<TQltDct> QltDct;
+
+private:
+    QString FClientSignature;
+};
+
+// The process-wide application object (null before it is created).
+extern TThisApp* ThisApp;

@@ -1,0 +1,24 @@
+// Rounding and formatting run for every cell of every recipe grid.
+#include "core/Format.h"
+#include "core/NumericHelpers.h"
+
+#include <benchmark/benchmark.h>
+
+static void BM_RoundToDigits(benchmark::State& state)
+{
+    double x = 0.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RoundToDigits(x, 3, false));
+        x += 0.001234;
+    }
+}
+BENCHMARK(BM_RoundToDigits);
+
+static void BM_FormatMessage(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Fmt(QStringLiteral("%s: %d (%.2f%%)"), QStringLiteral("Рецепт"), 42, 12.345));
+}
+BENCHMARK(BM_FormatMessage);
+
+BENCHMARK_MAIN();

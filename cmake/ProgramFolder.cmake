@@ -1,0 +1,19 @@
+# Lays out the program folder beside the executable so that running from
+# the build tree behaves like an installation: languages/, reports/, sql/.
+# Later steps add the distribution database here as well.
+set(PABULON_DATA_FOLDERS languages reports sql)
+
+set(stamps)
+foreach(folder IN LISTS PABULON_DATA_FOLDERS)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*)
+  set(stamp ${CMAKE_BINARY_DIR}/stamps/${folder}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PABULON_PROGRAM_DIR}/${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/${folder} ${PABULON_PROGRAM_DIR}/${folder}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files}
+    COMMENT "Program folder: ${folder}/")
+  list(APPEND stamps ${stamp})
+endforeach()
+
+add_custom_target(pabulon_program_folder ALL DEPENDS ${stamps})

@@ -1,0 +1,168 @@
+#include "core/AbstApplication.h"
+
+#include "core/AttributesList.h"
+#include "core/CmdLine.h"
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "core/Logger.h"
+#include "core/WindowList.h"
+#include "localisation/LCStrings.h"
+#include "localisation/LangDct.h"
+#include "localisation/TransUIMgr.h"
+#include "platform/system/HostInfo.h"
+#include "platform/system/SettingsStore.h"
+#include "platform/system/SingleInstanceGuard.h"
+#include "platform/ui/AppForms.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+std::function<QSize()> TAbstApplication::ScreenSizeProvider;
+
+namespace {
+TPropStorageManager* gDefaultPropStorage = nullptr;
+}
+
+TPropStorageManager* TPropStorageManager::DefaultManager() { return gDefaultPropStorage; }
+void TPropStorageManager::SetDefaultManager(TPropStorageManager* manager) { gDefaultPropStorage = manager; }
+
+TAbstApplication::TAbstApplication() = default;
+
+TAbstApplication::~TAbstApplication()
+{
+    WindowList.reset();
+    VList.reset();
+    areg.reset();
+    AppVersion.reset();
+    FileVersion.reset();
+    TransUIMgr.reset();
+    LangDct.reset();
+    if (TPropStorageManager::DefaultManager() == AppPropStorageManager)
+        TPropStorageManager::SetDefaultManager(nullptr);
+    delete AppPropStorageManager;
+    if (AppLogger() == Logger)
+        RegisterLoggerApplication(nullptr);
+}
+
+bool TAbstApplication::SingleInstanceOnly() { return false; }
+QString TAbstApplication::AppSignature() { return {}; }
+QString TAbstApplication::RootFormName() { return {}; }
+void TAbstApplication::FetchInfo() {}
+QString TAbstApplication::SupportEMail() { return {}; }
+
+QString TAbstApplication::RegKeyRoot()
+{
+    return QStringLiteral("Software\\qel\\") + AppSignature();
+}
+
+void TAbstApplication::Create()
+{
+    // 1. Single-instance guard.
+    if (SingleInstanceOnly()) {
+        FGuard = std::make_unique<TSingleInstanceGuard>(QStringLiteral("Global\\") + AppSignature()
+                                                        + QStringLiteral("ExStart"));
+        if (!FGuard->Acquire())
+            throw EProgramExit(3);
+        const QString rootForm = RootFormName();
+        FGuard->OnActivateRequest = [rootForm] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (QString::fromLatin1(w->metaObject()->className()) == rootForm) {
+                    SwitchToWindow(w);
+                    return;
+                }
+            SwitchToWindow(TAppForms::MainForm());
+        };
+    }
+    // 2. The log.
+    Logger = new TAppLogger(this, HostInfo::UserTempDir() + QLatin1Char('/') + AppSignature());
+    if (AppLogger())
+        FreeAppLogger();
+    SetAppLogger(Logger);
+    Logger->ConnectToApplication();
+    // 3.
+    RunInDebugMode = false;
+    // 4. Version of the program file.
+    ImageName = ParamStr(0);
+    if (ImageName.isEmpty() && QCoreApplication::instance())
+        ImageName = QCoreApplication::applicationFilePath();
+    FileVersion = std::make_unique<TFileVersionInfo>();
+    FileVersion->ProductName = AppSignature();
+    FileVersion->FileVersion = QStringLiteral(PABULON_VERSION_TEXT);
+    FileVersion->FileDate = QFileInfo(ImageName).lastModified();
+    AppVersion = std::make_unique<TAppVerInfo>(FileVersion->FileVersion);
+    // 5-7. Registry, shell folders, host facts.
+    areg = std::make_unique<TSettingsStore>(TRegRoot::LocalMachine, true);
+    UsrDesktop = HostInfo::DesktopDir();
+    UsrStartMenu = HostInfo::StartMenuDir();
+    MyDocumentsDir = HostInfo::DocumentsDir();
+    ComputerName = HostInfo::ComputerName();
+    HostOS = HostInfo::OSDescription();
+    SysTmp = HostInfo::UserTempDir();
+    // 8. Program file and folder.
+    StartupDir = QFileInfo(ImageName).absolutePath();
+    if (!StartupDir.endsWith(QLatin1Char('/')))
+        StartupDir += QLatin1Char('/');
+    // 9.
+    SilentMode = HasCmdLineSwitch(QStringLiteral("enjoy_the_silence"));
+    // 10.
+    ReportsDir = StartupDir + QStringLiteral("reports/");
+    // 12.
+    LogonUserName = HostInfo::LogonUserName();
+    // 13. Screen size.
+    CheckScreenSize();
+    // 14.
+    WindowList = std::make_unique<TAppWindowList>();
+    // 15. Layout store.
+    AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
+    TPropStorageManager::SetDefaultManager(AppPropStorageManager);
+    // 16.
+    FRegKeyColWidth = RegKeyRoot() + QStringLiteral("\\ColumnsWidth");
+    FRegKeyMultilang = RegKeyRoot() + QStringLiteral("\\Multilang");
+    // 17-18. Languages.
+    LangDct = std::make_unique<TLangDct>(FRegKeyMultilang);
+    LanguagesDir = StartupDir + QStringLiteral("languages");
+    TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
+}
+
+void TAbstApplication::CheckScreenSize()
+{
+    if (MinScreenWidth == 0)
+        MinScreenWidth = 800;
+    if (MinScreenHeight == 0)
+        MinScreenHeight = 600;
+    if (HasCmdLineSwitch(QStringLiteral("640x480")))
+        return;
+    QSize size;
+    if (ScreenSizeProvider)
+        size = ScreenSizeProvider();
+    else if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui && gui->primaryScreen())
+        size = gui->primaryScreen()->size();
+    else
+        return; // no screen to measure (console use)
+    if (size.width() >= MinScreenWidth && size.height() >= MinScreenHeight)
+        return;
+    Logger->WriteMessage(Fmt(LC("Программа не может работать на этом компьютере.\r\nРазрешение дисплея должно быть не менее %dx%d точек"),
+                             MinScreenWidth, MinScreenHeight),
+                         CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    throw EProgramExit(4);
+}
+
+QString TAbstApplication::ResolveReportFile(QString repName, const QString& ext)
+{
+    repName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString signature = ClientSignature();
+    if (!signature.isEmpty() && !repName.toUpper().contains(QStringLiteral("CLIENTREPORTS/"))) {
+        const QString bare = repName.mid(repName.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString custom = QStringLiteral("ClientReports/") + signature + QLatin1Char('/') + bare;
+        if (QFileInfo::exists(ReportsDir + custom + ext))
+            repName = custom;
+    }
+    const QString path = ReportsDir + repName + ext;
+    if (!QFileInfo::exists(path)) {
+        if (Logger)
+            Logger->WriteMessage(Fmt(LC("Не найден шаблон отчета: %s"), path), CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
+        Abort();
+    }
+    return path;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The root of the application object: the first stretch of start-up (the
+// single-instance guard, the log, the version, folders and host facts, the
+// silent mode, the screen check, the window list, the layout store and the
+// two language objects) and the loading of report templates.
+//
+// C++ constructors cannot call the final class's overrides, so start-up
+// runs in Create(), called right after the object exists (see
+// ConstructApplication); each class's Create() runs its base's first.
+
+#include "core/VersionInfo.h"
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QMenuBar;
+class QWidget;
+class TAppLogger;
+class TAppWindowList;
+class TAbstAttributesList;
+class TLangDct;
+class TTransUIMgr;
+class TSettingsStore;
+class TSingleInstanceGuard;
+class TPropStorageManager;
+
+// The version information of the program file.
+struct TFileVersionInfo {
+    QString ProductName;
+    QString FileVersion;
+    QDateTime FileDate;
+};
+
+class TAbstApplication {
+public:
+    TAbstApplication();
+    virtual ~TAbstApplication();
+    TAbstApplication(const TAbstApplication&) = delete;
+    TAbstApplication& operator=(const TAbstApplication&) = delete;
+
+    virtual bool SingleInstanceOnly();
+    // The construction steps; raises what a step raises (EProgramExit for
+    // the exits with codes 3 and 4).
+    virtual void Create();
+    virtual QString AppSignature();
+    virtual QString RootFormName();
+    virtual void FetchInfo();
+    virtual QString SupportEMail();
+    virtual void SetFRExportFileName(const QString& fileName, const QString& defaultExportPath) = 0;
+    virtual void SetFRExportPath(const QString& defaultExportPath) = 0;
+    // The installation's customer signature (empty for an ordinary one).
+    virtual QString ClientSignature() { return {}; }
+
+    // The full path of a report template for `repName` ("Common/Label"),
+    // the customer's own copy first. A missing template is logged and shown
+    // as "Не найден шаблон отчета: %s" and ends the operation silently
+    // (EAbort). `ext` is the template file's extension.
+    QString ResolveReportFile(QString repName, const QString& ext = QStringLiteral(".fr3"));
+
+    bool RunUnderDebugger() const { return false; }
+    bool isWin2000Host() const { return false; }
+    bool isWinXPHost() const { return false; }
+    bool isWin98Host() const { return false; }
+    bool isThemeActive() const { return false; }
+
+    const QString& RegKeyMultilang() const { return FRegKeyMultilang; }
+    const QString& RegKeyColWidth() const { return FRegKeyColWidth; }
+    // "Software\qel\" + signature
+    QString RegKeyRoot();
+
+    // Tests replace the screen; by default the primary screen's size.
+    static std::function<QSize()> ScreenSizeProvider;
+
+    int MinScreenWidth = 0;
+    int MinScreenHeight = 0;
+    std::unique_ptr<TSettingsStore> areg;
+    TPropStorageManager* AppPropStorageManager = nullptr;
+    std::unique_ptr<TFileVersionInfo> FileVersion;
+    std::unique_ptr<TAppVerInfo> AppVersion;
+    QString ImageName;
+    QString StartupDir; // ends in "/"
+    QString BinDir;
+    TAppLogger* Logger = nullptr;
+    QString UsrDesktop;
+    QString UsrStartMenu;
+    QString SysTmp; // without a trailing "/"
+    QString HostOS;
+    QString LogonUserName;
+    QString ComputerName;
+    bool RunInDebugMode = false;
+    QString SysDir;
+    QString WinDir;
+    QString MyDocumentsDir;
+    QString ReportsDir; // ends in "/"
+    QString LanguagesDir;
+    QMenuBar* MainWindowMenu = nullptr;
+    std::unique_ptr<TAbstAttributesList> VList;
+    std::unique_ptr<TAppWindowList> WindowList;
+    QWidget* Splash = nullptr;
+    bool SilentMode = false;
+    std::unique_ptr<TLangDct> LangDct;
+    std::unique_ptr<TTransUIMgr> TransUIMgr;
+
+protected:
+    QString FRegKeyMultilang;
+    QString FRegKeyColWidth;
+    std::unique_ptr<TSingleInstanceGuard> FGuard;
+
+private:
+    void CheckScreenSize();
+};
+
+// Creates the application object and runs its start-up; on failure the
+// object is destroyed and the error passes on.
+template <typename T, typename... Args>
+std::unique_ptr<T> ConstructApplication(Args&&... args)
+{
+    auto app = std::make_unique<T>(std::forward<Args>(args)...);
+    app->Create();
+    return app;
+}
+
+// The layout store of grids and forms under "...\PropStorage".
+class TPropStorageManager {
+public:
+    explicit TPropStorageManager(QString path) : Path(std::move(path)) {}
+    QString Path;
+    bool WriteAsText = true;
+    static TPropStorageManager* DefaultManager();
+    static void SetDefaultManager(TPropStorageManager* manager);
+};

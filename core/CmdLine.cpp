@@ -1,0 +1,104 @@
+#include "core/CmdLine.h"
+
+#include "platform/system/HostInfo.h"
+
+#include <QCoreApplication>
+
+namespace {
+QStringList& CommandLine()
+{
+    static QStringList items;
+    return items;
+}
+
+QString LowerLatin(QString s)
+{
+    for (QChar& c : s)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    return s;
+}
+} // namespace
+
+const QStringList& ProgramCommandLine()
+{
+    return CommandLine();
+}
+
+void SetProgramCommandLine(const QStringList& items)
+{
+    CommandLine() = items;
+}
+
+int ParamCount()
+{
+    return std::max<int>(0, CommandLine().size() - 1);
+}
+
+QString ParamStr(int index)
+{
+    const auto& items = CommandLine();
+    return index >= 0 && index < items.size() ? items.at(index) : QString();
+}
+
+int FindCmdLineSwitchIndex(const QString& name, bool exact, bool ignoreCase)
+{
+    QString pattern = QLatin1Char('-') + name;
+    if (ignoreCase)
+        pattern = LowerLatin(pattern);
+    for (int i = 1; i <= ParamCount(); ++i) {
+        QString arg = ParamStr(i);
+        if (ignoreCase)
+            arg = LowerLatin(arg);
+        const bool match = exact ? arg == pattern : arg.startsWith(pattern);
+        if (match)
+            return i;
+    }
+    return -1;
+}
+
+bool GetCmdLineSwitchValue(const QString& name, QString& value)
+{
+    const int idx = FindCmdLineSwitchIndex(name, false, false);
+    if (idx < 0)
+        return false;
+    const QString arg = ParamStr(idx);
+    const int colon = arg.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return false;
+    value = arg.mid(colon + 1);
+    return true;
+}
+
+bool HasCmdLineSwitch(const QString& name)
+{
+    return FindCmdLineSwitchIndex(name, true, false) > 0;
+}
+
+bool FindStdCmdLineSwitch(const QString& name)
+{
+    for (int i = 1; i <= ParamCount(); ++i) {
+        const QString arg = ParamStr(i);
+        if (arg.size() < 2 || (arg.at(0) != QLatin1Char('-') && arg.at(0) != QLatin1Char('/')))
+            continue;
+        if (arg.mid(1).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IsIDERunning()
+{
+    return false;
+}
+
+qint64 GetParentProcessID(qint64 processID)
+{
+    return HostInfo::ParentProcessID(processID);
+}
+
+bool IsChildProcess(qint64 parentID, qint64 processID)
+{
+    const qint64 parent = HostInfo::ParentProcessID(processID);
+    return parent != 0 && parent == parentID;
+}

@@ -1,0 +1,84 @@
+#include "core/DateTime.h"
+
+#include "core/Exceptions.h"
+
+#include <cmath>
+
+namespace {
+const QDate kEpoch(1899, 12, 30);
+constexpr qint64 kMsPerDay = 86400000;
+} // namespace
+
+TDateTime DateFromQt(const QDate& d)
+{
+    return static_cast<double>(kEpoch.daysTo(d));
+}
+
+TDateTime DateTimeFromQt(const QDateTime& dt)
+{
+    const double days = static_cast<double>(kEpoch.daysTo(dt.date()));
+    const double frac = dt.time().msecsSinceStartOfDay() / static_cast<double>(kMsPerDay);
+    return days >= 0 ? days + frac : days - frac;
+}
+
+QDateTime DateTimeToQt(TDateTime value)
+{
+    int y, m, d, h, n, s, ms;
+    DecodeDateTime(value, y, m, d, h, n, s, ms);
+    return QDateTime(QDate(y, m, d), QTime(h, n, s, ms));
+}
+
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec)
+{
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    const double days = static_cast<double>(kEpoch.daysTo(date));
+    const double frac = (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / kMsPerDay;
+    return days >= 0 ? days + frac : days - frac;
+}
+
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second, int& msec)
+{
+    const double whole = std::trunc(value);
+    const double frac = std::fabs(value - whole);
+    const QDate date = kEpoch.addDays(static_cast<qint64>(whole));
+    year = date.year();
+    month = date.month();
+    day = date.day();
+    qint64 ms = std::llround(frac * kMsPerDay);
+    if (ms >= kMsPerDay)
+        ms = kMsPerDay - 1;
+    hour = static_cast<int>(ms / 3600000);
+    minute = static_cast<int>(ms / 60000 % 60);
+    second = static_cast<int>(ms / 1000 % 60);
+    msec = static_cast<int>(ms % 1000);
+}
+
+TDateTime Now() { return DateTimeFromQt(QDateTime::currentDateTime()); }
+TDateTime Date() { return DateFromQt(QDate::currentDate()); }
+
+TDateTime VariantToDateTime(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: return DateFromQt(v.toDate());
+    case QMetaType::QDateTime: return DateTimeFromQt(v.toDateTime());
+    case QMetaType::QString: {
+        const QDateTime dt = QDateTime::fromString(v.toString(), Qt::ISODate);
+        if (dt.isValid())
+            return DateTimeFromQt(dt);
+        bool ok = false;
+        const double d = v.toString().toDouble(&ok);
+        if (!ok)
+            throw EVariantError(QStringLiteral("Could not convert variant of type (String) into type (Date)"));
+        return d;
+    }
+    default: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok)
+            throw EVariantError(QStringLiteral("Could not convert variant into type (Date)"));
+        return d;
+    }
+    }
+}

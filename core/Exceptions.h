@@ -1,0 +1,65 @@
+#pragma once
+// The one exception hierarchy of the program. Every failure the program
+// raises derives from Exception, which carries a user-facing message.
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toStdString()) {}
+    ~Exception() override = default;
+
+    const QString& Message() const { return FMessage; }
+    void SetMessage(const QString& message) { FMessage = message; FUtf8 = message.toStdString(); }
+    // The class name as the log shows it ("Exception", "EConvertError", ...).
+    virtual QString ClassName() const { return QStringLiteral("Exception"); }
+    const char* what() const noexcept override { return FUtf8.c_str(); }
+
+private:
+    QString FMessage;
+    std::string FUtf8;
+};
+
+#define PABULON_EXCEPTION_CLASS(Name, Base)                                  \
+    class Name : public Base {                                               \
+    public:                                                                  \
+        using Base::Base;                                                    \
+        QString ClassName() const override { return QStringLiteral(#Name); } \
+    };
+
+// A text that does not convert to the requested value (numbers, GUIDs, formats).
+PABULON_EXCEPTION_CLASS(EConvertError, Exception)
+// A variant that cannot be converted to the requested type.
+PABULON_EXCEPTION_CLASS(EVariantError, Exception)
+// An index outside a list.
+PABULON_EXCEPTION_CLASS(EArgumentOutOfRangeException, Exception)
+// Spline and other numeric failures.
+PABULON_EXCEPTION_CLASS(EMathError, Exception)
+
+// A silent abort: cancels an operation without any message.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+    QString ClassName() const override { return QStringLiteral("EAbort"); }
+};
+[[noreturn]] inline void Abort() { throw EAbort(); }
+
+// Ends the program with an exit code; caught by the program's start routine
+// so that every owned object is released on the way out.
+class EProgramExit : public Exception {
+public:
+    explicit EProgramExit(int exitCode)
+        : Exception(QStringLiteral("Program exit %1").arg(exitCode)), FExitCode(exitCode) {}
+    int ExitCode() const { return FExitCode; }
+    QString ClassName() const override { return QStringLiteral("EProgramExit"); }
+
+private:
+    int FExitCode;
+};
+
+// The class name of any exception, for logs and messages.
+QString ExceptionClassName(const std::exception& e);
+// The message of any exception: ours as they stand, others decoded from UTF-8.
+QString ExceptionMessage(const std::exception& e);

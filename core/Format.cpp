@@ -1,0 +1,549 @@
+#include "core/Format.h"
+
+#include "core/Exceptions.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+
+TFormatSettings& FormatSettings()
+{
+    static TFormatSettings settings;
+    return settings;
+}
+
+void InitFormatSettingsFromLocale()
+{
+    const QLocale locale = QLocale::system();
+    auto& fs = FormatSettings();
+    const QString dec = locale.decimalPoint();
+    const QString grp = locale.groupSeparator();
+    fs.DecimalSeparator = dec.isEmpty() ? QLatin1Char('.') : dec.at(0);
+    fs.ThousandSeparator = grp.isEmpty() ? QLatin1Char(',') : grp.at(0);
+    fs.CurrencyString = locale.currencySymbol();
+}
+
+namespace {
+
+// Decimal digits of |value| rounded to `significant` digits, with the
+// position of the decimal point (number of digits before it).
+struct TDecimalDigits {
+    QString digits;  // without leading zeros; "0" for zero
+    int exponent = 0; // value = 0.d1d2d3... * 10^exponent
+    bool negative = false;
+    bool zero = true;
+};
+
+TDecimalDigits SignificantDigits(double value, int significant)
+{
+    TDecimalDigits r;
+    r.negative = std::signbit(value) && value != 0.0;
+    const double a = std::fabs(value);
+    if (a == 0.0) {
+        r.digits = QStringLiteral("0");
+        return r;
+    }
+    significant = std::clamp(significant, 1, 18);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, a);
+    // buf: d.ddddde[+-]xx
+    QString text = QString::fromLatin1(buf);
+    const int ePos = text.indexOf(QLatin1Char('e'));
+    QString mant = text.left(ePos);
+    mant.remove(QLatin1Char('.'));
+    r.exponent = text.mid(ePos + 1).toInt() + 1;
+    r.digits = mant;
+    r.zero = false;
+    return r;
+}
+
+// Fixed-point text of |value| with `decimals` decimals, using '.'.
+QString FixedDigits(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 18);
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
+    return QString::fromLatin1(buf);
+}
+
+QString ApplySeparators(const QString& plain, bool thousands)
+{
+    // plain: digits with an optional '.'
+    const auto& fs = FormatSettings();
+    const int dot = plain.indexOf(QLatin1Char('.'));
+    QString intPart = dot < 0 ? plain : plain.left(dot);
+    QString frac = dot < 0 ? QString() : plain.mid(dot + 1);
+    if (thousands && intPart.size() > 3) {
+        QString grouped;
+        const int n = intPart.size();
+        for (int i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0)
+                grouped += fs.ThousandSeparator;
+            grouped += intPart.at(i);
+        }
+        intPart = grouped;
+    }
+    return dot < 0 ? intPart : intPart + fs.DecimalSeparator + frac;
+}
+
+bool IsZeroText(const QString& plain)
+{
+    for (QChar c : plain)
+        if (c.isDigit() && c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
+QString ExponentText(int exp, int minDigits, bool alwaysSign)
+{
+    QString s = QString::number(std::abs(exp));
+    while (s.size() < minDigits)
+        s.prepend(QLatin1Char('0'));
+    if (exp < 0)
+        s.prepend(QLatin1Char('-'));
+    else if (alwaysSign)
+        s.prepend(QLatin1Char('+'));
+    return QLatin1Char('E') + s;
+}
+
+} // namespace
+
+QString FloatToStrF(double value, TFloatFormat format, int precision, int digits)
+{
+    const auto& fs = FormatSettings();
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (precision <= 0 || precision > 18)
+        precision = 15;
+
+    switch (format) {
+    case TFloatFormat::ffFixed:
+    case TFloatFormat::ffNumber: {
+        // Beyond the precision's range the number falls back to the exponent form.
+        const auto sig = SignificantDigits(value, precision);
+        if (!sig.zero && sig.exponent > precision)
+            return FloatToStrF(value, TFloatFormat::ffGeneral, precision, 0);
+        const QString plain = FixedDigits(value, digits);
+        QString text = ApplySeparators(plain, format == TFloatFormat::ffNumber);
+        if (value < 0 && !IsZeroText(plain))
+            text.prepend(QLatin1Char('-'));
+        return text;
+    }
+    case TFloatFormat::ffExponent: {
+        const auto sig = SignificantDigits(value, precision);
+        QString d = sig.digits;
+        while (d.size() < precision)
+            d += QLatin1Char('0');
+        QString text = d.left(1);
+        if (d.size() > 1)
+            text += fs.DecimalSeparator + d.mid(1);
+        text += ExponentText(sig.zero ? 0 : sig.exponent - 1, std::clamp(digits, 0, 4), true);
+        if (sig.negative)
+            text.prepend(QLatin1Char('-'));
+        return text;
+    }
+    case TFloatFormat::ffGeneral:
+    default: {
+        const auto sig = SignificantDigits(value, precision);
+        if (sig.zero)
+            return QStringLiteral("0");
+        QString d = sig.digits;
+        while (d.size() > 1 && d.endsWith(QLatin1Char('0')))
+            d.chop(1);
+        QString text;
+        const double a = std::fabs(value);
+        if (sig.exponent <= precision && a >= 0.00001) {
+            if (sig.exponent <= 0) {
+                text = QStringLiteral("0") + fs.DecimalSeparator + QString(-sig.exponent, QLatin1Char('0')) + d;
+            } else if (d.size() <= sig.exponent) {
+                text = d + QString(sig.exponent - d.size(), QLatin1Char('0'));
+            } else {
+                text = d.left(sig.exponent) + fs.DecimalSeparator + d.mid(sig.exponent);
+            }
+        } else {
+            text = d.left(1);
+            if (d.size() > 1)
+                text += fs.DecimalSeparator + d.mid(1);
+            text += ExponentText(sig.exponent - 1, std::clamp(digits, 0, 4), false);
+        }
+        if (sig.negative)
+            text.prepend(QLatin1Char('-'));
+        return text;
+    }
+    }
+}
+
+QString FloatToStr(double value)
+{
+    return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+}
+
+namespace {
+
+[[noreturn]] void FormatError(const QString& fmt)
+{
+    throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
+}
+
+bool IsIntegral(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsFloating(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || IsIntegral(v);
+}
+
+bool IsText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QChar
+        || v.typeId() == QMetaType::QByteArray;
+}
+
+} // namespace
+
+QString Format(const QString& fmt, const QVariantList& args)
+{
+    QString out;
+    out.reserve(fmt.size() + 16);
+    int argIndex = 0;
+    const int n = fmt.size();
+    int i = 0;
+    auto nextArg = [&](int& index) -> const QVariant& {
+        if (index < 0 || index >= args.size())
+            FormatError(fmt);
+        return args.at(index++);
+    };
+    while (i < n) {
+        const QChar c = fmt.at(i);
+        if (c != QLatin1Char('%')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        ++i;
+        if (i >= n)
+            FormatError(fmt);
+        if (fmt.at(i) == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        // [index:]
+        auto readNumber = [&](int& value) -> bool {
+            if (i < n && fmt.at(i) == QLatin1Char('*')) {
+                const QVariant& v = nextArg(argIndex);
+                if (!IsIntegral(v))
+                    FormatError(fmt);
+                value = v.toInt();
+                ++i;
+                return true;
+            }
+            int start = i;
+            value = 0;
+            while (i < n && fmt.at(i).isDigit()) {
+                value = value * 10 + fmt.at(i).digitValue();
+                ++i;
+            }
+            return i > start;
+        };
+        int number = 0;
+        const int save = i;
+        if (readNumber(number) && i < n && fmt.at(i) == QLatin1Char(':')) {
+            argIndex = number;
+            ++i;
+        } else {
+            i = save;
+        }
+        bool leftJustify = false;
+        if (i < n && fmt.at(i) == QLatin1Char('-')) {
+            leftJustify = true;
+            ++i;
+        }
+        int width = -1;
+        if (readNumber(number))
+            width = number;
+        int precision = -1;
+        if (i < n && fmt.at(i) == QLatin1Char('.')) {
+            ++i;
+            if (readNumber(number))
+                precision = number;
+            else
+                precision = 0;
+        }
+        if (i >= n)
+            FormatError(fmt);
+        const QChar type = fmt.at(i).toLower();
+        ++i;
+        const QVariant& arg = nextArg(argIndex);
+        QString piece;
+        switch (type.unicode()) {
+        case 's': {
+            if (!IsText(arg))
+                FormatError(fmt);
+            piece = arg.toString();
+            if (precision >= 0 && piece.size() > precision)
+                piece.truncate(precision);
+            break;
+        }
+        case 'd':
+        case 'u': {
+            if (!IsIntegral(arg))
+                FormatError(fmt);
+            qlonglong v = arg.toLongLong();
+            if (type == QLatin1Char('u') && v < 0)
+                v = static_cast<qlonglong>(static_cast<quint32>(v));
+            QString digits = QString::number(v < 0 ? -static_cast<qulonglong>(v) : static_cast<qulonglong>(v));
+            while (precision > 0 && digits.size() < precision)
+                digits.prepend(QLatin1Char('0'));
+            piece = v < 0 ? QLatin1Char('-') + digits : digits;
+            break;
+        }
+        case 'x': {
+            if (!IsIntegral(arg))
+                FormatError(fmt);
+            piece = QString::number(static_cast<qulonglong>(arg.toLongLong()) & 0xFFFFFFFFull, 16).toUpper();
+            if (arg.toLongLong() > 0xFFFFFFFFLL || arg.toLongLong() < INT32_MIN)
+                piece = QString::number(static_cast<qulonglong>(arg.toLongLong()), 16).toUpper();
+            while (precision > 0 && piece.size() < precision)
+                piece.prepend(QLatin1Char('0'));
+            break;
+        }
+        case 'e':
+            if (!IsFloating(arg))
+                FormatError(fmt);
+            piece = FloatToStrF(arg.toDouble(), TFloatFormat::ffExponent, precision < 0 ? 15 : precision, 3);
+            break;
+        case 'f':
+            if (!IsFloating(arg))
+                FormatError(fmt);
+            piece = FloatToStrF(arg.toDouble(), TFloatFormat::ffFixed, 18, precision < 0 ? 2 : precision);
+            break;
+        case 'g':
+            if (!IsFloating(arg))
+                FormatError(fmt);
+            piece = FloatToStrF(arg.toDouble(), TFloatFormat::ffGeneral, precision < 0 ? 15 : precision, 3);
+            break;
+        case 'n':
+            if (!IsFloating(arg))
+                FormatError(fmt);
+            piece = FloatToStrF(arg.toDouble(), TFloatFormat::ffNumber, 18, precision < 0 ? 2 : precision);
+            break;
+        case 'm': {
+            if (!IsFloating(arg))
+                FormatError(fmt);
+            piece = FloatToStrF(arg.toDouble(), TFloatFormat::ffNumber, 18, precision < 0 ? 2 : precision);
+            const QString cur = FormatSettings().CurrencyString;
+            if (!cur.isEmpty())
+                piece += QLatin1Char(' ') + cur;
+            break;
+        }
+        case 'p': {
+            if (!IsIntegral(arg))
+                FormatError(fmt);
+            piece = QString::number(static_cast<qulonglong>(arg.toULongLong()), 16).toUpper().rightJustified(16, QLatin1Char('0'));
+            break;
+        }
+        default:
+            FormatError(fmt);
+        }
+        if (width > piece.size())
+            piece = leftJustify ? piece.leftJustified(width) : piece.rightJustified(width);
+        out += piece;
+    }
+    return out;
+}
+
+namespace {
+
+// Splits a picture into its ';' sections, honouring quoted literals.
+QStringList PictureSections(const QString& picture)
+{
+    QStringList sections;
+    QString current;
+    QChar quote;
+    for (QChar c : picture) {
+        if (!quote.isNull()) {
+            current += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            current += c;
+        } else if (c == QLatin1Char(';')) {
+            sections << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    sections << current;
+    return sections;
+}
+
+QString FormatBySection(const QString& section, double value)
+{
+    // Analyse the digit placeholders of the section.
+    int intZeros = 0, intHashes = 0, fracZeros = 0, fracCount = 0;
+    bool thousands = false, inFrac = false, scientific = false;
+    int expDigits = 0;
+    bool expSign = false;
+    QChar quote;
+    int firstDigit = -1, lastDigit = -1;
+    for (int i = 0; i < section.size(); ++i) {
+        const QChar c = section.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            continue;
+        }
+        if (scientific)
+            continue;
+        Q_UNUSED(intHashes);
+        if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (firstDigit < 0)
+                firstDigit = i;
+            lastDigit = i;
+            if (inFrac) {
+                ++fracCount;
+                if (c == QLatin1Char('0'))
+                    fracZeros = fracCount; // every place up to the last '0' is kept
+            } else {
+                (c == QLatin1Char('0') ? intZeros : intHashes)++;
+            }
+        } else if (c == QLatin1Char('.')) {
+            if (!inFrac) {
+                inFrac = true;
+                if (firstDigit < 0)
+                    firstDigit = i;
+                lastDigit = i;
+            }
+        } else if (c == QLatin1Char(',')) {
+            thousands = true;
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < section.size()
+                   && (section.at(i + 1) == QLatin1Char('+') || section.at(i + 1) == QLatin1Char('-'))) {
+            scientific = true;
+            expSign = section.at(i + 1) == QLatin1Char('+');
+            int j = i + 2;
+            while (j < section.size() && section.at(j) == QLatin1Char('0')) {
+                ++expDigits;
+                ++j;
+            }
+            lastDigit = j - 1;
+            if (firstDigit < 0)
+                firstDigit = i;
+        }
+    }
+    const int fracHashes = fracCount - fracZeros;
+    const auto& fs = FormatSettings();
+    QString number;
+    if (firstDigit < 0) {
+        number.clear();
+    } else if (scientific) {
+        const int decimals = fracZeros + fracHashes;
+        const double a = std::fabs(value);
+        int exp = a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
+        double mant = a == 0.0 ? 0.0 : a / std::pow(10.0, exp);
+        QString m = FixedDigits(mant, decimals);
+        if (m.startsWith(QStringLiteral("10"))) {
+            ++exp;
+            m = FixedDigits(mant / 10.0, decimals);
+        }
+        if (fracHashes > 0 && m.contains(QLatin1Char('.'))) {
+            int keep = m.indexOf(QLatin1Char('.')) + 1 + fracZeros;
+            while (m.size() > keep && m.endsWith(QLatin1Char('0')))
+                m.chop(1);
+            if (m.endsWith(QLatin1Char('.')))
+                m.chop(1);
+        }
+        m.replace(QLatin1Char('.'), fs.DecimalSeparator);
+        QString e = QString::number(std::abs(exp)).rightJustified(std::max(expDigits, 1), QLatin1Char('0'));
+        number = m + QLatin1Char('E') + (exp < 0 ? QStringLiteral("-") : (expSign ? QStringLiteral("+") : QString())) + e;
+    } else {
+        const int decimals = fracZeros + fracHashes;
+        QString plain = FixedDigits(value, decimals);
+        if (fracHashes > 0 && plain.contains(QLatin1Char('.'))) {
+            const int keep = plain.indexOf(QLatin1Char('.')) + 1 + fracZeros;
+            while (plain.size() > keep && plain.endsWith(QLatin1Char('0')))
+                plain.chop(1);
+            if (plain.endsWith(QLatin1Char('.')))
+                plain.chop(1);
+        }
+        const int dot = plain.indexOf(QLatin1Char('.'));
+        QString intPart = dot < 0 ? plain : plain.left(dot);
+        const QString frac = dot < 0 ? QString() : plain.mid(dot + 1);
+        if (intPart == QLatin1String("0") && intZeros == 0)
+            intPart.clear();
+        while (intPart.size() < intZeros)
+            intPart.prepend(QLatin1Char('0'));
+        QString joined = intPart + (frac.isEmpty() ? QString() : QStringLiteral(".") + frac);
+        number = ApplySeparators(joined, thousands);
+        if (number.isEmpty())
+            number = QStringLiteral("0");
+    }
+    // Put the number in place of the placeholder span, literals kept.
+    QString out;
+    quote = QChar();
+    for (int i = 0; i < section.size(); ++i) {
+        const QChar c = section.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                out += c;
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            continue;
+        }
+        if (i == firstDigit)
+            out += number;
+        if (firstDigit >= 0 && i >= firstDigit && i <= lastDigit)
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QString FormatFloat(const QString& picture, double value)
+{
+    if (picture.isEmpty())
+        return FloatToStr(value);
+    const QStringList sections = PictureSections(picture);
+    if (value == 0.0 && sections.size() >= 3 && !sections.at(2).isEmpty())
+        return FormatBySection(sections.at(2), 0.0);
+    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
+        return FormatBySection(sections.at(1), -value);
+    QString text = FormatBySection(sections.at(0), std::fabs(value));
+    bool nonZero = false;
+    for (QChar c : text)
+        if (c.isDigit() && c != QLatin1Char('0'))
+            nonZero = true;
+    if (value < 0 && nonZero)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}

@@ -1,0 +1,296 @@
+#include "core/Logger.h"
+
+#include "core/AbstApplication.h"
+#include "core/CmdLine.h"
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "localisation/LCStrings.h"
+#include "platform/ui/AppForms.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+TAppLogger* gLogger = nullptr;
+TAbstApplication* gApp = nullptr;
+TMessageBoxHook gHook;
+
+struct TSeverityTable {
+    TSeverityEntry entries[5] = {
+        {CONFMSG_INFO, MB_ICONINFORMATION, MB_OK, QStringLiteral("Information")},
+        {CONFMSG_WARNING, MB_ICONWARNING, MB_OK, QStringLiteral("Warning")},
+        {CONFMSG_QUESTION, MB_ICONQUESTION, MB_YESNO, QStringLiteral("Question")},
+        {CONFMSG_ERROR, MB_ICONERROR, MB_OK, QStringLiteral("Error")},
+        {CONFMSG_USER, MB_ICONINFORMATION, MB_OK, QString()},
+    };
+};
+
+TSeverityTable& Severities()
+{
+    static TSeverityTable table;
+    return table;
+}
+
+// The captions start as English placeholders and are taken from the message
+// table on the first look-up.
+const TSeverityEntry& LookupSeverity(TSeverityCode code)
+{
+    auto& t = Severities();
+    if (t.entries[0].Msg == QLatin1String("Information")) {
+        t.entries[0].Msg = LCKey(QStringLiteral("INFO"));
+        t.entries[1].Msg = LCKey(QStringLiteral("WARNING"));
+        t.entries[2].Msg = LCKey(QStringLiteral("QUESTION"));
+        t.entries[3].Msg = LCKey(QStringLiteral("ERROR"));
+    }
+    return t.entries[std::clamp(static_cast<int>(code), 0, 4)];
+}
+
+int ShowQtBox(const TMessageBoxRequest& req)
+{
+    if (gHook)
+        return gHook(req);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::cerr << req.Caption.toStdString() << ": " << req.Text.toStdString() << std::endl;
+        return 0;
+    }
+    QMessageBox box(TAppForms::ActiveForm());
+    box.setWindowTitle(req.Caption);
+    box.setText(req.Text);
+    switch (req.Style & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct TButton { QMessageBox::StandardButton button; int id; };
+    std::vector<TButton> buttons;
+    switch (req.Style & 0x0F) {
+    case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_ABORTRETRYIGNORE: buttons = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}}; break;
+    case MB_YESNOCANCEL: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: buttons = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    for (const auto& b : buttons)
+        box.addButton(b.button);
+    int defIdx = (req.Style & MB_DEFBUTTON3) ? 2 : (req.Style & MB_DEFBUTTON2) ? 1 : 0;
+    if (defIdx < static_cast<int>(buttons.size()))
+        box.setDefaultButton(buttons[defIdx].button);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.raise();
+    box.activateWindow();
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& b : buttons)
+        if (b.button == pressed)
+            return b.id;
+    // Closing the box with Escape answers Cancel, or No, or OK as the original does.
+    for (const auto& b : buttons)
+        if (b.id == IDCANCEL)
+            return IDCANCEL;
+    return buttons.size() == 1 ? IDOK : IDNO;
+}
+
+void PlainBox(const QString& text, int style)
+{
+    TMessageBoxRequest req;
+    req.Text = text;
+    req.Caption = ParamStr(0);
+    req.Style = style;
+    req.Plain = true;
+    ShowQtBox(req);
+}
+
+QString TimeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
+// Appends UTF-16LE code units to the log, retrying while another process holds it.
+bool AppendRecord(const QString& fileName, const QString& record, int& lastError)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    int fd = -1;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            lastError = errno;
+            PlainBox(QStringLiteral("Error opening log file, error message: ") + record, MB_ICONINFORMATION);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            break;
+        lastError = errno;
+        ::close(fd);
+        fd = -1;
+        QThread::msleep(100);
+    }
+    if (fd < 0)
+        return false;
+    QByteArray bytes;
+    bytes.reserve(record.size() * 2);
+    for (QChar c : record) {
+        const char16_t u = c.unicode();
+        bytes.append(static_cast<char>(u & 0xFF));
+        bytes.append(static_cast<char>(u >> 8));
+    }
+    const ssize_t written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (written != bytes.size())
+        lastError = errno;
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return written == bytes.size();
+}
+
+// The database layer's messages arrive from UTF-8; a message that was read
+// as 8-bit text on the way is repaired, any other left alone.
+QString RepairUtf8Message(const QString& message)
+{
+    bool eightBit = true, high = false;
+    for (QChar c : message) {
+        if (c.unicode() > 0xFF) { eightBit = false; break; }
+        if (c.unicode() >= 0x80) high = true;
+    }
+    if (!eightBit || !high)
+        return message;
+    const QByteArray bytes = message.toLatin1();
+    const QString decoded = QString::fromUtf8(bytes);
+    return decoded.contains(QChar(QChar::ReplacementCharacter)) ? message : decoded;
+}
+
+} // namespace
+
+void SetMessageBoxHook(TMessageBoxHook hook)
+{
+    gHook = std::move(hook);
+}
+
+TAppLogger* AppLogger() { return gLogger; }
+void SetAppLogger(TAppLogger* logger) { gLogger = logger; }
+void FreeAppLogger()
+{
+    delete gLogger;
+    gLogger = nullptr;
+}
+void RegisterLoggerApplication(TAbstApplication* app) { gApp = app; }
+
+int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons, const QString& caption)
+{
+    QString text = msg;
+    if (text.size() > 2053)
+        text = text.left(2048) + QStringLiteral(", ...");
+    return TAppLogger::ShowConfirmation(text, severity, dlgButtons, caption);
+}
+
+TSeverityEntry TAppLogger::SeverityEntry(TSeverityCode severity)
+{
+    return LookupSeverity(severity);
+}
+
+int TAppLogger::ShowConfirmation(const QString& msg, TSeverityCode severity, int dlgButtons, const QString& caption)
+{
+    const TSeverityEntry& entry = LookupSeverity(severity);
+    TMessageBoxRequest req;
+    req.Text = msg;
+    req.Caption = caption.isEmpty() ? entry.Msg : caption;
+    const int buttons = dlgButtons == 0 ? entry.DlgButtons : dlgButtons;
+    if (gApp && gApp->SilentMode)
+        return 0;
+    req.Style = entry.IconID + buttons + MB_TASKMODAL + MB_SETFOREGROUND;
+    return ShowQtBox(req);
+}
+
+TAppLogger::TAppLogger(TAbstApplication* app, const QString& fileNameWithoutExt)
+    : FFileName(fileNameWithoutExt + QStringLiteral(".log"))
+{
+    RegisterLoggerApplication(app);
+    WriteMessage(QStringLiteral("Session started"), CONFMSG_INFO, LF_TIMESTAMP);
+}
+
+TAppLogger::~TAppLogger()
+{
+    WriteMessage(QStringLiteral("Session finished"), CONFMSG_INFO, LF_TIMESTAMP);
+}
+
+void TAppLogger::WriteMessage(const QString& msg, TSeverityCode, TAppLoggerFlags flags, int errorCode)
+{
+    QString text = msg;
+    if (flags & LF_USERCONFIRMATION)
+        text = Fmt(LC("Вопрос пользователю: %s"), msg);
+    text += QStringLiteral("\r\n");
+    QString record = ((flags & LF_TIMESTAMP) ? TimeStamp() : QString()) + QLatin1Char(':') + text;
+    if (flags & LF_LASTERROR) {
+        const QString sys = FormatErrorMsg(errorCode);
+        if (!sys.isEmpty())
+            record = Fmt(QStringLiteral("%s результат выполнения операции = %s"), record, sys);
+    }
+    int lastError = 0;
+    if (!AppendRecord(FFileName, record, lastError)) {
+        errno = lastError;
+        NotifyError(QStringLiteral("Error writing log file"));
+    }
+    if (flags & LF_SHOWMSGBOX)
+        AppMessageBox(text, CONFMSG_INFO);
+}
+
+void TAppLogger::DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity)
+{
+    if (LogLevel >= severity)
+        AppMessageBox(msg, CONFMSG_INFO, 0, caption);
+}
+
+void TAppLogger::DebugAction(const TObjectProcedure& action, TSeverityCode severity)
+{
+    if (LogLevel >= severity && action)
+        action();
+}
+
+void TAppLogger::OnExceptionHandler(const std::exception& e)
+{
+    OnExceptionHandler(ExceptionClassName(e), ExceptionMessage(e));
+}
+
+void TAppLogger::OnExceptionHandler(const QString& className, QString message)
+{
+    if (className == QLatin1String("EFIBInterBaseError"))
+        message = RepairUtf8Message(message);
+    WriteMessage(Fmt(LC("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s"), className, message),
+                 CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+}
+
+void TAppLogger::ConnectToApplication()
+{
+    TAppForms::SetUnhandledExceptionHandler([this](const std::exception& e) { OnExceptionHandler(e); });
+}
+
+QString TAppLogger::FormatErrorMsg(int error)
+{
+    if (error == 0)
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(error)).left(1024) + QStringLiteral("\r\n");
+}
+
+void TAppLogger::NotifyError(const QString& userMsg)
+{
+    const int code = errno;
+    const QString text = Fmt(QStringLiteral("%s\r\nКод ошибки %d.\r\nСообщение для разработчика:\r\n%s"),
+                             userMsg, code, FormatErrorMsg(code));
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) && !gHook) {
+        std::cout << text.toStdString() << std::endl;
+        return;
+    }
+    PlainBox(text, MB_ICONINFORMATION);
+}

@@ -1,0 +1,91 @@
+#include "localisation/LCStrings.h"
+
+#include "app/AppServices.h"
+
+#include <QHash>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct TLCState {
+    std::vector<QString> current;
+    QHash<QString, int> byKey;
+    QHash<QString, int> byDefault;
+    QHash<QString, QString> unknown; // texts asked for that the table lacks
+};
+
+TLCState& State()
+{
+    static TLCState state = [] {
+        TLCState s;
+        const int n = LCStringCount();
+        const TLCStringEntry* table = LCStringTable();
+        s.current.resize(n);
+        for (int i = 0; i < n; ++i) {
+            s.byKey.insert(QString::fromUtf8(table[i].Key), i);
+            const QString def = QString::fromUtf8(table[i].Default);
+            if (!s.byDefault.contains(def))
+                s.byDefault.insert(def, i);
+        }
+        return s;
+    }();
+    return state;
+}
+
+} // namespace
+
+void SetLCStringDefaults()
+{
+    auto& s = State();
+    const TLCStringEntry* table = LCStringTable();
+    for (int i = 0; i < LCStringCount(); ++i)
+        s.current[i] = QString::fromUtf8(table[i].Default);
+}
+
+void ReloadLCStrings()
+{
+    auto& s = State();
+    const TLCStringEntry* table = LCStringTable();
+    for (int i = 0; i < LCStringCount(); ++i) {
+        const QString text = LoadAppLCStr(QString::fromUtf8(table[i].Key));
+        if (!text.isEmpty())
+            s.current[i] = text;
+    }
+}
+
+const QString& LC(const char* russianDefault)
+{
+    auto& s = State();
+    const QString def = QString::fromUtf8(russianDefault);
+    const auto it = s.byDefault.constFind(def);
+    if (it != s.byDefault.constEnd())
+        return s.current[*it];
+    auto u = s.unknown.find(def);
+    if (u == s.unknown.end())
+        u = s.unknown.insert(def, def);
+    return *u;
+}
+
+const QString& LCKey(const QString& key)
+{
+    static const QString empty;
+    auto& s = State();
+    const auto it = s.byKey.constFind(key);
+    return it == s.byKey.constEnd() ? empty : s.current[*it];
+}
+
+int LCIndexOfKey(const QString& key)
+{
+    return State().byKey.value(key, -1);
+}
+
+int LCIndexOfDefault(const QString& russianDefault)
+{
+    return State().byDefault.value(russianDefault, -1);
+}
+
+const QString& LCAt(int index)
+{
+    return State().current.at(static_cast<size_t>(index));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The localised message table: every text that code builds and shows has
+// one entry with a fixed key and a built-in Russian default. Code reads the
+// entry's current text at the moment it shows it, through LC() with the
+// Russian default as it stands, or through LCKey() with the key.
+
+#include <QString>
+
+struct TLCStringEntry {
+    const char* Key;     // StrID in the language files
+    const char* Default; // built-in Russian text, UTF-8
+};
+
+// The table in its fixed order (generated data, LCStringsTable.cpp).
+const TLCStringEntry* LCStringTable();
+int LCStringCount();
+
+// Puts the built-in Russian defaults in place (start of the program).
+void SetLCStringDefaults();
+// Replaces every entry for which the interface language file has a
+// non-empty translation; the others keep their current text.
+void ReloadLCStrings();
+
+// The current text of the entry whose Russian default is `russianDefault`.
+// A text that is not in the table is returned as it stands.
+const QString& LC(const char* russianDefault);
+// The current text of the entry with this key; an empty text for an unknown key.
+const QString& LCKey(const QString& key);
+// Index of an entry in table order, -1 when unknown.
+int LCIndexOfKey(const QString& key);
+int LCIndexOfDefault(const QString& russianDefault);
+// The current text of the entry at an index of the table.
+const QString& LCAt(int index);

@@ -1,0 +1,139 @@
+#include "platform/system/HostInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString gTempOverride;
+
+// Makes `dir` a private folder of this user: created 0700, or when it exists
+// it must be a real folder owned by us (no symlink planted by someone else).
+bool MakePrivateDir(const QString& dir)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    if ((st.st_mode & 0777) != 0700)
+        ::chmod(path.constData(), 0700);
+    return true;
+}
+} // namespace
+
+namespace HostInfo {
+
+void SetUserTempDirOverride(const QString& dir)
+{
+    gTempOverride = dir;
+}
+
+QString UserTempDir()
+{
+    if (!gTempOverride.isEmpty()) {
+        QDir().mkpath(gTempOverride);
+        return gTempOverride;
+    }
+    const QString base = QDir::tempPath();
+    const QString name = QStringLiteral("qel-%1").arg(::getuid());
+    QString dir = base + QLatin1Char('/') + name;
+    if (MakePrivateDir(dir))
+        return dir;
+    // Someone else holds the name: take a fresh private folder instead.
+    for (int i = 1; i < 100; ++i) {
+        const QString alt = dir + QStringLiteral("-%1").arg(i);
+        if (MakePrivateDir(alt))
+            return alt;
+    }
+    return base;
+}
+
+QString UserDataDir()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.local/share/qel/Pabulon");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString UserRuntimeDir()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty() || !QDir(dir).exists())
+        dir = UserTempDir();
+    return dir;
+}
+
+QString ComputerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString LogonUserName()
+{
+    if (const passwd* pw = ::getpwuid(::getuid()))
+        return QString::fromLocal8Bit(pw->pw_name).left(256);
+    return qEnvironmentVariable("USER").left(256);
+}
+
+QString DesktopDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString DocumentsDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString StartMenuDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+
+QString OSDescription()
+{
+    return QSysInfo::prettyProductName();
+}
+
+qint64 ParentProcessID(qint64 processID)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(processID));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    while (!status.atEnd()) {
+        const QByteArray line = status.readLine();
+        if (line.startsWith("PPid:"))
+            return line.mid(5).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+qint64 CurrentProcessID()
+{
+    return ::getpid();
+}
+
+bool EnsurePrivateFile(const QString& path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+} // namespace HostInfo

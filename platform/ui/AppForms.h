@@ -1,0 +1,57 @@
+#pragma once
+// What the original's application object offered every form: the main form,
+// the active form, the handler of errors escaping the event loop, the
+// screen cursor and the window messages (custom events numbered as the
+// original's WM_USER + n messages, 1025 to 1040).
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+#include <functional>
+
+namespace TAppForms {
+
+QWidget* MainForm();
+void SetMainForm(QWidget* form);
+// The active top-level window, else the main form.
+QWidget* ActiveForm();
+
+using TExceptionHandler = std::function<void(const std::exception&)>;
+void SetUnhandledExceptionHandler(TExceptionHandler handler);
+void HandleException(const std::exception& e);
+
+// Lets pending events run (the original's ProcessMessages).
+void ProcessMessages();
+
+} // namespace TAppForms
+
+// The QApplication of the program: routes exceptions that escape an event
+// handler to the logger instead of ending the process.
+class TQtApplication : public QApplication {
+    Q_OBJECT
+public:
+    TQtApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// A window message: the number (1025..1040) is the event type.
+class TAppMessageEvent : public QEvent {
+public:
+    TAppMessageEvent(int msg, qintptr wParam, qintptr lParam)
+        : QEvent(static_cast<QEvent::Type>(msg)), WParam(wParam), LParam(lParam) {}
+    int Msg() const { return static_cast<int>(type()); }
+    qintptr WParam;
+    qintptr LParam;
+};
+
+// Sends a window message to a window and returns once it is handled.
+void SendAppMessage(QObject* target, int msg, qintptr wParam = 0, qintptr lParam = 0);
+
+// The screen cursor: hourglass is -11 as in the original's cursor numbers.
+constexpr int crDefault = 0;
+constexpr int crHourGlass = -11;
+int ChangeScreenCursor(int cursor);
+void RestoreScreenCursor(int cursor);
+int CurrentScreenCursor();

@@ -1,0 +1,38 @@
+// The main of every test executable: a Qt application on the offscreen
+// platform, with the user's configuration, data and temporary folders
+// pointed into a private folder so that tests never touch the real ones.
+
+#include "core/Format.h"
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/system/HostInfo.h"
+#include "platform/system/SettingsStore.h"
+#include "platform/ui/AppForms.h"
+#include "tests/support/TestSupport.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
+    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ::testing::InitGoogleTest(&argc, argv);
+    TQtApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("qel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
+    HostInfo::SetUserTempDirOverride(home.path() + QStringLiteral("/tmp"));
+    TSettingsStore::SetStoreFolderOverride(home.path() + QStringLiteral("/config/qel/registry.ini"),
+                                           home.path() + QStringLiteral("/machine/registry.ini"));
+    SetLCStringDefaults();
+    // No test may block on a real message box.
+    { testing_support::TMessageBoxRecorder installDefault; }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Helpers for the test suites.
+
+#include "core/Logger.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace testing_support {
+
+// Records every message box and answers it (IDOK, or the answer given).
+class TMessageBoxRecorder {
+public:
+    explicit TMessageBoxRecorder(int answer = IDOK);
+    ~TMessageBoxRecorder();
+    void SetAnswer(int answer) { FAnswer = answer; }
+    void SetAnswerer(std::function<int(const TMessageBoxRequest&)> answerer) { FAnswerer = std::move(answerer); }
+    const std::vector<TMessageBoxRequest>& Boxes() const { return FBoxes; }
+    void Clear() { FBoxes.clear(); }
+
+private:
+    std::vector<TMessageBoxRequest> FBoxes;
+    int FAnswer;
+    std::function<int(const TMessageBoxRequest&)> FAnswerer;
+};
+
+// The program folder of the build (languages/, reports/, sql/ ...).
+QString ProgramDir();
+// A fresh temporary folder for one test.
+std::unique_ptr<QTemporaryDir> MakeTempDir();
+// Reads a UTF-16LE file without a byte-order mark.
+QString ReadUtf16File(const QString& path);
+
+} // namespace testing_support
