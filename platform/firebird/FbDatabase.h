@@ -1,0 +1,81 @@
+#pragma once
+// One attachment to a Firebird database. A connect string without a server
+// part ("/data/base.fdb") opens the file through the embedded engine; with a
+// server part ("host:path", "host/port:path", "inet://...") it goes to a
+// Firebird server. The character set is UTF8 unless set otherwise.
+// Credentials are given by the caller and never logged.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TFbTransaction;
+class TFbQuery;
+
+class TFbDatabase {
+public:
+    TFbDatabase();
+    ~TFbDatabase(); // closes the attachment (rolls back what is active)
+    TFbDatabase(const TFbDatabase&) = delete;
+    TFbDatabase& operator=(const TFbDatabase&) = delete;
+
+    QString DatabaseName() const { return FDatabaseName; }
+    void SetDatabaseName(const QString& name) { FDatabaseName = name; }
+    // The connection character set (lc_ctype), "UTF8" by default.
+    QString CharSet() const { return FCharSet; }
+    void SetCharSet(const QString& charSet) { FCharSet = charSet; }
+    void SetUserName(const QString& user) { FUserName = user; }
+    QString UserName() const { return FUserName; }
+    void SetPassword(const QString& password) { FPassword = password; }
+    void SetRoleName(const QString& role) { FRoleName = role; }
+    int SQLDialect() const { return FSQLDialect; }
+    void SetSQLDialect(int dialect) { FSQLDialect = dialect; }
+
+    // Raises EFIBInterBaseError.
+    void Open();
+    // Creates the database file (page size, default character set UTF8,
+    // dialect 3) and stays attached to it.
+    void CreateDatabase(int pageSize = 8192, const QString& defaultCharSet = QStringLiteral("UTF8"));
+    // Commits (or rolls back) every active transaction, frees the prepared
+    // statements and detaches; `force` ignores errors on the way.
+    void Close(bool commitActive = false, bool force = false);
+    bool Connected() const;
+    // Deletes the database file (must be attached).
+    void DropDatabase();
+
+    // The transaction used when a statement is given none; owned here.
+    TFbTransaction* DefaultTransaction() const { return FDefaultTransaction.get(); }
+    // Transactions attached to this database, in attachment order.
+    const std::vector<TFbTransaction*>& Transactions() const { return FTransactions; }
+
+    // The next value of a generator (step 0 reads it) in the default transaction.
+    qint64 Gen_Id(const QString& generatorName, qint64 step);
+    // On-disk structure of the attached database: major * 10 + minor.
+    int ODSVersion();
+    // The engine's version text ("3.0.11").
+    QString EngineVersion();
+
+    // Implementation access for the layer's own classes.
+    struct Impl;
+    Impl* impl() const { return FImpl.get(); }
+
+private:
+    friend class TFbTransaction;
+    friend class TFbQuery;
+    void RegisterTransaction(TFbTransaction* t);
+    void UnregisterTransaction(TFbTransaction* t);
+    void RegisterQuery(TFbQuery* q);
+    void UnregisterQuery(TFbQuery* q);
+
+    std::unique_ptr<Impl> FImpl;
+    QString FDatabaseName;
+    QString FCharSet = QStringLiteral("UTF8");
+    QString FUserName;
+    QString FPassword;
+    QString FRoleName;
+    int FSQLDialect = 3;
+    std::unique_ptr<TFbTransaction> FDefaultTransaction;
+    std::vector<TFbTransaction*> FTransactions;
+    std::vector<TFbQuery*> FQueries;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// Errors of the Firebird layer. EFIBInterBaseError carries what the server
+// reported: the SQL code, the first GDS code of the status vector, all GDS
+// codes and the message decoded from UTF-8.
+
+#include "core/Exceptions.h"
+
+#include <QString>
+#include <vector>
+
+// An error of the access layer itself (misuse, no client library).
+PABULON_EXCEPTION_CLASS(EFIBError, Exception)
+
+class EFIBInterBaseError : public EFIBError {
+public:
+    EFIBInterBaseError(QString message, int sqlCode, long gdsCode, std::vector<long> gdsCodes = {},
+                       QString sqlState = {})
+        : EFIBError(std::move(message)), FSQLCode(sqlCode), FIBErrorCode(gdsCode), FCodes(std::move(gdsCodes)),
+          FSQLState(std::move(sqlState))
+    {}
+    QString ClassName() const override { return QStringLiteral("EFIBInterBaseError"); }
+
+    int SQLCode() const { return FSQLCode; }
+    // The first GDS code of the status vector (335544345 for a lock conflict).
+    long IBErrorCode() const { return FIBErrorCode; }
+    const std::vector<long>& GDSCodes() const { return FCodes; }
+    bool HasGDSCode(long code) const;
+    QString SQLState() const { return FSQLState; }
+    // The message as the server sent it (same as Message()).
+    QString IBMessage() const { return Message(); }
+
+    // -901 / 335544345 "lock conflict on no wait transaction", and the update
+    // conflicts of concurrent writers (335544336 deadlock, 335544451).
+    bool IsLockConflict() const;
+
+private:
+    int FSQLCode;
+    long FIBErrorCode;
+    std::vector<long> FCodes;
+    QString FSQLState;
+};
+
+// The GDS codes that callers test for.
+namespace FbGds {
+constexpr long Deadlock = 335544336L;
+constexpr long LockConflict = 335544345L;
+constexpr long UpdateConflict = 335544451L;
+constexpr long IoError = 335544344L;
+constexpr long NetworkError = 335544721L; // unavailable database / server does not answer
+} // namespace FbGds
