@@ -9,12 +9,14 @@
 #include "core/WindowList.h"
 #include "localisation/LCStrings.h"
 #include "platform/ui/AppForms.h"
+#include "platform/ui/TerminationSignals.h"
 
 #include <memory>
 
 int ProgramMain(int argc, char** argv)
 {
     TQtApplication qtApp(argc, argv);
+    TTerminationSignals terminationSignals;
     QCoreApplication::setOrganizationName(QStringLiteral("qel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
     SetProgramCommandLine(QCoreApplication::arguments());

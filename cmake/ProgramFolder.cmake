@@ -7,6 +7,8 @@ set(stamps)
 foreach(folder IN LISTS PABULON_DATA_FOLDERS)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*)
   set(stamp ${CMAKE_BINARY_DIR}/stamps/${folder}.stamp)
+  # A folder that has no files yet is not in a clone: create it empty.
+  file(MAKE_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder})
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PABULON_PROGRAM_DIR}/${folder}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/${folder} ${PABULON_PROGRAM_DIR}/${folder}

@@ -34,6 +34,44 @@ struct TDecimalDigits {
     bool zero = true;
 };
 
+// Rounds a string of decimal digits to `keep` digits, halves away from
+// zero (the digits are exact, so a tie is a real tie). Returns true when
+// the rounding carried into a new leading digit.
+bool RoundDigitString(QString& digits, int keep)
+{
+    if (keep >= digits.size())
+        return false;
+    const bool up = keep >= 0 && digits.at(keep) >= QLatin1Char('5');
+    digits.truncate(std::max(keep, 0));
+    if (!up)
+        return false;
+    for (int i = digits.size() - 1; i >= 0; --i) {
+        if (digits.at(i) == QLatin1Char('9')) {
+            digits[i] = QLatin1Char('0');
+        } else {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+            return false;
+        }
+    }
+    digits.prepend(QLatin1Char('1'));
+    return true;
+}
+
+// The exact decimal expansion of |value|: its digits without the point and
+// the number of digits before the point (0 below one).
+void ExactDigits(double a, QString& digits, int& intDigits)
+{
+    char buf[1200];
+    std::snprintf(buf, sizeof buf, "%.400f", a);
+    const QString text = QString::fromLatin1(buf);
+    const int dot = text.indexOf(QLatin1Char('.'));
+    QString intPart = text.left(dot);
+    if (intPart == QLatin1String("0"))
+        intPart.clear();
+    digits = intPart + text.mid(dot + 1);
+    intDigits = static_cast<int>(intPart.size());
+}
+
 TDecimalDigits SignificantDigits(double value, int significant)
 {
     TDecimalDigits r;
@@ -44,26 +82,37 @@ TDecimalDigits SignificantDigits(double value, int significant)
         return r;
     }
     significant = std::clamp(significant, 1, 18);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, a);
-    // buf: d.ddddde[+-]xx
-    QString text = QString::fromLatin1(buf);
-    const int ePos = text.indexOf(QLatin1Char('e'));
-    QString mant = text.left(ePos);
-    mant.remove(QLatin1Char('.'));
-    r.exponent = text.mid(ePos + 1).toInt() + 1;
-    r.digits = mant;
+    QString digits;
+    int intDigits = 0;
+    ExactDigits(a, digits, intDigits);
+    int lead = 0;
+    while (lead < digits.size() && digits.at(lead) == QLatin1Char('0'))
+        ++lead;
+    digits = digits.mid(lead);
+    r.exponent = intDigits - lead;
+    if (RoundDigitString(digits, significant))
+        ++r.exponent;
+    digits.truncate(significant);
+    r.digits = digits;
     r.zero = false;
     return r;
 }
 
-// Fixed-point text of |value| with `decimals` decimals, using '.'.
+// Fixed-point text of |value| with `decimals` decimals, using '.', halves
+// rounded away from zero.
 QString FixedDigits(double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 18);
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
-    return QString::fromLatin1(buf);
+    QString digits;
+    int intDigits = 0;
+    ExactDigits(std::fabs(value), digits, intDigits);
+    if (RoundDigitString(digits, intDigits + decimals))
+        ++intDigits;
+    QString intPart = digits.left(intDigits);
+    if (intPart.isEmpty())
+        intPart = QStringLiteral("0");
+    const QString frac = digits.mid(intDigits, decimals).leftJustified(decimals, QLatin1Char('0'));
+    return decimals > 0 ? intPart + QLatin1Char('.') + frac : intPart;
 }
 
 QString ApplySeparators(const QString& plain, bool thousands)
@@ -245,6 +294,15 @@ QString Format(const QString& fmt, const QVariantList& args)
             continue;
         }
         // [index:]
+        auto readDigits = [&](int& value) -> bool {
+            const int start = i;
+            value = 0;
+            while (i < n && fmt.at(i).isDigit()) {
+                value = value * 10 + fmt.at(i).digitValue();
+                ++i;
+            }
+            return i > start;
+        };
         auto readNumber = [&](int& value) -> bool {
             if (i < n && fmt.at(i) == QLatin1Char('*')) {
                 const QVariant& v = nextArg(argIndex);
@@ -264,7 +322,7 @@ QString Format(const QString& fmt, const QVariantList& args)
         };
         int number = 0;
         const int save = i;
-        if (readNumber(number) && i < n && fmt.at(i) == QLatin1Char(':')) {
+        if (readDigits(number) && i < n && fmt.at(i) == QLatin1Char(':')) {
             argIndex = number;
             ++i;
         } else {

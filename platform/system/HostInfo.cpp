@@ -113,11 +113,11 @@ qint64 ParentProcessID(qint64 processID)
     QFile status(QStringLiteral("/proc/%1/status").arg(processID));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // /proc files report no size: read them whole.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines)
         if (line.startsWith("PPid:"))
             return line.mid(5).trimmed().toLongLong();
-    }
     return 0;
 }
 

@@ -1,0 +1,66 @@
+// Starts the real program to check what only a whole process shows: the
+// second start and the orderly end of a run.
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+QProcessEnvironment ProgramEnvironment(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    QDir().mkpath(home + QStringLiteral("/tmp"));
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return env;
+}
+
+QString LogOf(const QString& home)
+{
+    const QDir tmp(home + QStringLiteral("/tmp"));
+    for (const QString& sub : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists(tmp.filePath(sub + QStringLiteral("/Pabulon.log"))))
+            return testing_support::ReadUtf16File(tmp.filePath(sub + QStringLiteral("/Pabulon.log")));
+    return {};
+}
+} // namespace
+
+TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
+{
+    QTemporaryDir home;
+    const QString program = testing_support::ProgramDir() + QStringLiteral("/pabulon");
+    ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+    const auto env = ProgramEnvironment(home.path());
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {QStringLiteral("-enjoy_the_silence")});
+    ASSERT_TRUE(first.waitForStarted());
+    // The first start is up once its guard's socket listens.
+    const QString socket = home.path() + QStringLiteral("/runtime/Global-PabulonExStart.sock");
+    for (int i = 0; i < 300 && !QFile::exists(socket); ++i)
+        QThread::msleep(100);
+    ASSERT_TRUE(QFile::exists(socket));
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {QStringLiteral("-enjoy_the_silence")});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 3);
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    const QString log = LogOf(home.path());
+    EXPECT_EQ(log.count(QStringLiteral("Session started")), 1) << log.toStdString();
+    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Session finished"))) << log.toStdString();
+}

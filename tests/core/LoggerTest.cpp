@@ -1,0 +1,109 @@
+#include "core/Exceptions.h"
+#include "core/Logger.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::ReadUtf16File;
+using testing_support::TMessageBoxRecorder;
+
+namespace {
+class EFIBInterBaseErrorStub : public Exception {
+public:
+    using Exception::Exception;
+    QString ClassName() const override { return QStringLiteral("EFIBInterBaseError"); }
+};
+} // namespace
+
+TEST(Logger, RecordsAreUtf16WithoutBomAndBracketTheSession)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + QStringLiteral("/Pabulon");
+    {
+        TAppLogger logger(nullptr, base);
+        logger.WriteMessage(QStringLiteral("без метки"), CONFMSG_INFO, 0);
+        logger.WriteMessage(QStringLiteral("вопрос"), CONFMSG_INFO, LF_USERCONFIRMATION);
+    }
+    QFile raw(base + QStringLiteral(".log"));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_NE(bytes.left(2), QByteArray("\xFF\xFE", 2));
+    EXPECT_EQ(raw.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    const QStringList lines = ReadUtf16File(base + QStringLiteral(".log")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    static const QRegularExpression stamped(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d:Session started$"));
+    EXPECT_TRUE(stamped.match(lines[0]).hasMatch()) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral(":без метки"));
+    EXPECT_EQ(lines[2], QStringLiteral(":Вопрос пользователю: вопрос"));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(":Session finished")));
+    EXPECT_EQ(lines[4], QString());
+}
+
+TEST(Logger, ShowMsgBoxRecordsAreInformationBoxes)
+{
+    QTemporaryDir dir;
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, dir.path() + QStringLiteral("/x"));
+    logger.WriteMessage(QStringLiteral("text"), CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("text\r\n"));
+    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONINFORMATION);
+    EXPECT_EQ(boxes.Boxes()[0].Caption, QStringLiteral("Информация"));
+}
+
+TEST(Logger, LongTextsAreCut)
+{
+    TMessageBoxRecorder boxes;
+    AppMessageBox(QString(2053, QLatin1Char('a')), CONFMSG_INFO);
+    AppMessageBox(QString(2054, QLatin1Char('b')), CONFMSG_INFO);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].Text.size(), 2053);
+    EXPECT_EQ(boxes.Boxes()[1].Text, QString(2048, QLatin1Char('b')) + QStringLiteral(", ..."));
+}
+
+TEST(Logger, SeverityDefaults)
+{
+    TMessageBoxRecorder boxes(IDNO);
+    EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), IDNO);
+    AppMessageBox(QStringLiteral("u"), CONFMSG_USER);
+    AppMessageBox(QStringLiteral("e"), CONFMSG_ERROR, MB_OKCANCEL, QStringLiteral("Own"));
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(boxes.Boxes()[0].Style & 0x0F, MB_YESNO);
+    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONQUESTION);
+    EXPECT_EQ(boxes.Boxes()[0].Caption, QStringLiteral("Вопрос"));
+    EXPECT_EQ(boxes.Boxes()[1].Caption, QString());
+    EXPECT_EQ(boxes.Boxes()[2].Caption, QStringLiteral("Own"));
+    EXPECT_EQ(boxes.Boxes()[2].Style & 0x0F, MB_OKCANCEL);
+    EXPECT_EQ(boxes.Boxes()[2].Style & 0xF0, MB_ICONERROR);
+    EXPECT_EQ(boxes.Boxes()[2].Style & (MB_TASKMODAL | MB_SETFOREGROUND), MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
+TEST(Logger, DatabaseErrorsAreDecodedFromUtf8)
+{
+    QTemporaryDir dir;
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, dir.path() + QStringLiteral("/x"));
+    const QString mangled = QString::fromLatin1(QStringLiteral("Ошибка").toUtf8());
+    logger.OnExceptionHandler(EFIBInterBaseErrorStub(mangled));
+    logger.OnExceptionHandler(Exception(mangled));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].Text,
+              QStringLiteral("Возникла ошибка в программе: EFIBInterBaseError\r\nсообщение:\r\nОшибка\r\n"));
+    EXPECT_TRUE(boxes.Boxes()[1].Text.contains(mangled));
+    EXPECT_TRUE(boxes.Boxes()[1].Text.contains(QStringLiteral(": Exception\r\n")));
+}
+
+TEST(Logger, UnwritableLogNotifiesAndGoesOn)
+{
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, QStringLiteral("/nonexistent-folder/x"));
+    logger.WriteMessage(QStringLiteral("lost"));
+    bool notified = false;
+    for (const auto& b : boxes.Boxes())
+        if (b.Plain && b.Text.startsWith(QStringLiteral("Error writing log file\r\nКод ошибки")))
+            notified = true;
+    EXPECT_TRUE(notified);
+}
