@@ -19,3 +19,9 @@ foreach(folder IN LISTS PABULON_DATA_FOLDERS)
 endforeach()
 
 add_custom_target(pabulon_program_folder ALL DEPENDS ${stamps})
+
+# The distribution database "PabulonOvrant-GlobDB.fdb", made from sql/create/
+# by the build's own tool (platform/firebird/mkdb).
+if(TARGET pabulon_dist_db)
+  add_dependencies(pabulon_program_folder pabulon_dist_db)
+endif()

@@ -1,0 +1,237 @@
+#include "platform/firebird/FbClient.h"
+
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbInternal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <dlfcn.h>
+#include <unistd.h>
+
+using namespace Firebird;
+
+namespace {
+
+struct TClientState {
+    void* Handle = nullptr;
+    QString File;
+    IMaster* Master = nullptr;
+    IUtil* Util = nullptr;
+    IProvider* Provider = nullptr;
+    int Major = 0;
+    int Minor = 0;
+    ISC_LONG (*SqlCode)(const ISC_STATUS*) = nullptr;
+    void (*SqlState)(char*, const ISC_STATUS*) = nullptr;
+};
+
+TClientState& State()
+{
+    static TClientState state;
+    return state;
+}
+
+// The embedded engine keeps its lock files in /tmp/firebird, a folder of
+// the server's group. A user who may not write there gets a private one,
+// so that embedded attachments work without the server's rights.
+void EnsureLockFolder()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QString shared = QStringLiteral("/tmp/firebird");
+    if (!QFileInfo::exists(shared) || access(shared.toLocal8Bit().constData(), W_OK | X_OK) == 0)
+        return;
+    const QString own = QDir::tempPath() + QStringLiteral("/firebird-") + QString::number(getuid());
+    QDir().mkpath(own);
+    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("FIREBIRD_LOCK", own.toLocal8Bit());
+}
+
+} // namespace
+
+bool TFbClient::Load(const QStringList& candidates, QString* error)
+{
+    Unload();
+    EnsureLockFolder();
+    QStringList reasons;
+    for (const QString& lib : candidates) {
+        if (lib.isEmpty())
+            continue;
+        // A bare soname goes to the system's search path; a path must exist.
+        if (lib.contains(QLatin1Char('/')) && !QFileInfo::exists(lib)) {
+            reasons << lib + QStringLiteral(": file not found");
+            continue;
+        }
+        void* handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            reasons << QString::fromLocal8Bit(dlerror());
+            continue;
+        }
+        using TGetMaster = IMaster* (*)();
+        auto getMaster = reinterpret_cast<TGetMaster>(dlsym(handle, "fb_get_master_interface"));
+        IMaster* master = getMaster ? getMaster() : nullptr;
+        if (!master) {
+            reasons << lib + QStringLiteral(": not a Firebird 3+ client library");
+            dlclose(handle);
+            continue;
+        }
+        TClientState& s = State();
+        s.Handle = handle;
+        s.File = lib;
+        s.Master = master;
+        s.Util = master->getUtilInterface();
+        s.Provider = master->getDispatcher();
+        s.SqlCode = reinterpret_cast<ISC_LONG (*)(const ISC_STATUS*)>(dlsym(handle, "isc_sqlcode"));
+        s.SqlState = reinterpret_cast<void (*)(char*, const ISC_STATUS*)>(dlsym(handle, "fb_sqlstate"));
+        using TVer = int (*)();
+        auto major = reinterpret_cast<TVer>(dlsym(handle, "isc_get_client_major_version"));
+        auto minor = reinterpret_cast<TVer>(dlsym(handle, "isc_get_client_minor_version"));
+        s.Major = major ? major() : 3;
+        s.Minor = minor ? minor() : 0;
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(getMaster), &info) && info.dli_fname)
+            s.File = QString::fromLocal8Bit(info.dli_fname);
+        return true;
+    }
+    if (error)
+        *error = reasons.join(QStringLiteral("; "));
+    return false;
+}
+
+bool TFbClient::IsLoaded() { return State().Master != nullptr; }
+
+void TFbClient::Unload()
+{
+    TClientState& s = State();
+    if (!s.Handle)
+        return;
+    if (s.Provider)
+        s.Provider->release();
+    // The engine keeps threads and atexit handlers of its own; closing the
+    // library under them is unsafe, so the handle stays mapped.
+    s = TClientState{};
+}
+
+QString TFbClient::LibraryFile() { return State().File; }
+int TFbClient::MajorVersion() { return State().Major; }
+int TFbClient::MinorVersion() { return State().Minor; }
+
+int TFbClient::EngineODS()
+{
+    switch (State().Major) {
+    case 2: return State().Minor >= 5 ? 112 : 111;
+    case 3: return 120;
+    case 4: return 130;
+    case 5: return 131;
+    default: return State().Major >= 6 ? 140 : 0;
+    }
+}
+
+namespace fbi {
+
+static TClientState& Loaded()
+{
+    TClientState& s = State();
+    if (!s.Master)
+        throw EFIBError(QStringLiteral("The Firebird client library is not loaded"));
+    return s;
+}
+
+IMaster* Master() { return Loaded().Master; }
+IUtil* Util() { return Loaded().Util; }
+IProvider* Provider() { return Loaded().Provider; }
+
+void ThrowLayerError(const QString& message) { throw EFIBError(message); }
+
+TStatus::TStatus() : FStatus(Master()->getStatus()), FWrapper(FStatus) {}
+TStatus::~TStatus() { FStatus->dispose(); }
+
+bool TStatus::Failed() const { return (const_cast<CheckStatusWrapper&>(FWrapper).getState() & IStatus::STATE_ERRORS) != 0; }
+
+void TStatus::Check()
+{
+    if (Failed())
+        throw ToError();
+}
+
+EFIBInterBaseError TStatus::ToError() const
+{
+    auto& w = const_cast<CheckStatusWrapper&>(FWrapper);
+    const ISC_STATUS* vector = w.getErrors();
+    std::vector<long> codes;
+    for (const ISC_STATUS* p = vector; p && *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        const ISC_STATUS value = *p++;
+        if (kind == isc_arg_gds && value != 0)
+            codes.push_back(static_cast<long>(value));
+        else if (kind == isc_arg_cstring)
+            ++p; // length, pointer
+    }
+    char buffer[2048] = {};
+    State().Util->formatStatus(buffer, sizeof buffer - 1, &w);
+    int sqlCode = State().SqlCode ? static_cast<int>(State().SqlCode(vector)) : 0;
+    QString sqlState;
+    if (State().SqlState) {
+        char st[8] = {};
+        State().SqlState(st, vector);
+        sqlState = QString::fromLatin1(st);
+    }
+    return EFIBInterBaseError(QString::fromUtf8(buffer).trimmed(), sqlCode, codes.empty() ? 0 : codes.front(),
+                              codes, sqlState);
+}
+
+TXpb::TXpb(unsigned kind)
+{
+    TStatus st;
+    FBuilder = Util()->getXpbBuilder(&st, kind, nullptr, 0);
+    st.Check();
+}
+TXpb::~TXpb() { FBuilder->dispose(); }
+
+void TXpb::Tag(unsigned char tag)
+{
+    TStatus st;
+    FBuilder->insertTag(&st, tag);
+    st.Check();
+}
+void TXpb::Int(unsigned char tag, int value)
+{
+    TStatus st;
+    FBuilder->insertInt(&st, tag, value);
+    st.Check();
+}
+void TXpb::Str(unsigned char tag, const QString& value) { Str(tag, value.toUtf8()); }
+void TXpb::Str(unsigned char tag, const QByteArray& value)
+{
+    TStatus st;
+    FBuilder->insertBytes(&st, tag, value.constData(), static_cast<unsigned>(value.size()));
+    st.Check();
+}
+const unsigned char* TXpb::Buffer()
+{
+    TStatus st;
+    auto* b = FBuilder->getBuffer(&st);
+    st.Check();
+    return b;
+}
+unsigned TXpb::Length()
+{
+    TStatus st;
+    unsigned n = FBuilder->getBufferLength(&st);
+    st.Check();
+    return n;
+}
+
+} // namespace fbi
+
+bool EFIBInterBaseError::HasGDSCode(long code) const
+{
+    for (long c : FCodes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+bool EFIBInterBaseError::IsLockConflict() const
+{
+    return HasGDSCode(FbGds::LockConflict) || HasGDSCode(FbGds::Deadlock) || HasGDSCode(FbGds::UpdateConflict);
+}

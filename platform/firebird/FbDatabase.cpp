@@ -1,0 +1,187 @@
+#include "platform/firebird/FbDatabase.h"
+
+#include "platform/firebird/FbInternal.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+
+#include <algorithm>
+
+using namespace Firebird;
+using fbi::TStatus;
+using fbi::TXpb;
+
+TFbDatabase::TFbDatabase() : FImpl(std::make_unique<Impl>())
+{
+    FDefaultTransaction = std::make_unique<TFbTransaction>(this);
+}
+
+TFbDatabase::~TFbDatabase()
+{
+    try {
+        Close(false, true);
+    } catch (...) {
+    }
+    // Queries and transactions that outlive the database forget it.
+    for (TFbQuery* q : std::vector<TFbQuery*>(FQueries))
+        q->FDatabase = nullptr;
+    FQueries.clear();
+    FDefaultTransaction.reset();
+    for (TFbTransaction* t : std::vector<TFbTransaction*>(FTransactions))
+        t->FDatabase = nullptr;
+}
+
+bool TFbDatabase::Connected() const { return FImpl->Attachment != nullptr; }
+
+namespace {
+void FillDpb(TXpb& dpb, const QString& user, const QString& password, const QString& role, const QString& charSet,
+             int dialect)
+{
+    dpb.Str(isc_dpb_utf8_filename, QByteArray());
+    if (!user.isEmpty())
+        dpb.Str(isc_dpb_user_name, user);
+    if (!password.isEmpty())
+        dpb.Str(isc_dpb_password, password);
+    if (!role.isEmpty())
+        dpb.Str(isc_dpb_sql_role_name, role);
+    if (!charSet.isEmpty())
+        dpb.Str(isc_dpb_lc_ctype, charSet);
+    dpb.Int(isc_dpb_sql_dialect, dialect);
+}
+} // namespace
+
+void TFbDatabase::Open()
+{
+    if (Connected())
+        return;
+    if (FDatabaseName.isEmpty())
+        fbi::ThrowLayerError(QStringLiteral("Database name is empty"));
+    TXpb dpb(IXpbBuilder::DPB);
+    FillDpb(dpb, FUserName, FPassword, FRoleName, FCharSet, FSQLDialect);
+    TStatus st;
+    IAttachment* att = fbi::Provider()->attachDatabase(&st, FDatabaseName.toUtf8().constData(), dpb.Length(), dpb.Buffer());
+    st.Check();
+    FImpl->Attachment = att;
+}
+
+void TFbDatabase::CreateDatabase(int pageSize, const QString& defaultCharSet)
+{
+    if (Connected())
+        fbi::ThrowLayerError(QStringLiteral("Database is already connected"));
+    TXpb dpb(IXpbBuilder::DPB);
+    FillDpb(dpb, FUserName, FPassword, FRoleName, FCharSet, FSQLDialect);
+    dpb.Int(isc_dpb_page_size, pageSize);
+    if (!defaultCharSet.isEmpty())
+        dpb.Str(isc_dpb_set_db_charset, defaultCharSet);
+    TStatus st;
+    IAttachment* att = fbi::Provider()->createDatabase(&st, FDatabaseName.toUtf8().constData(), dpb.Length(), dpb.Buffer());
+    st.Check();
+    FImpl->Attachment = att;
+}
+
+void TFbDatabase::Close(bool commitActive, bool force)
+{
+    if (!Connected())
+        return;
+    for (TFbQuery* q : std::vector<TFbQuery*>(FQueries))
+        q->Detached();
+    for (TFbTransaction* t : std::vector<TFbTransaction*>(FTransactions)) {
+        try {
+            if (t->Active()) {
+                if (commitActive)
+                    t->Commit();
+                else
+                    t->Rollback();
+            }
+        } catch (...) {
+            if (!force)
+                throw;
+        }
+        t->Detached();
+    }
+    TStatus st;
+    FImpl->Attachment->detach(&st);
+    if (st.Failed()) {
+        if (!force)
+            st.Check();
+        FImpl->Attachment->release();
+    }
+    FImpl->Attachment = nullptr;
+}
+
+void TFbDatabase::DropDatabase()
+{
+    if (!Connected())
+        fbi::ThrowLayerError(QStringLiteral("Database is not connected"));
+    for (TFbQuery* q : std::vector<TFbQuery*>(FQueries))
+        q->Detached();
+    for (TFbTransaction* t : std::vector<TFbTransaction*>(FTransactions)) {
+        if (t->Active())
+            t->Rollback();
+        t->Detached();
+    }
+    TStatus st;
+    FImpl->Attachment->dropDatabase(&st);
+    st.Check();
+    FImpl->Attachment = nullptr;
+}
+
+qint64 TFbDatabase::Gen_Id(const QString& generatorName, qint64 step)
+{
+    TFbQuery q(this);
+    q.SetSQL(QStringLiteral("select gen_id(%1, %2) from rdb$database").arg(generatorName).arg(step));
+    q.ExecQuery();
+    return q.Fields(0).AsInt64();
+}
+
+int TFbDatabase::ODSVersion()
+{
+    if (!Connected())
+        fbi::ThrowLayerError(QStringLiteral("Database is not connected"));
+    const unsigned char items[] = {isc_info_ods_version, isc_info_ods_minor_version, isc_info_end};
+    unsigned char buffer[64] = {};
+    TStatus st;
+    FImpl->Attachment->getInfo(&st, sizeof items, items, sizeof buffer, buffer);
+    st.Check();
+    int major = 0, minor = 0;
+    for (const unsigned char* p = buffer; *p != isc_info_end && p < buffer + sizeof buffer;) {
+        const unsigned char item = *p++;
+        const int len = p[0] | (p[1] << 8);
+        p += 2;
+        int value = 0;
+        for (int i = 0; i < len; ++i)
+            value |= p[i] << (8 * i);
+        p += len;
+        if (item == isc_info_ods_version)
+            major = value;
+        else if (item == isc_info_ods_minor_version)
+            minor = value;
+    }
+    return major * 10 + minor;
+}
+
+QString TFbDatabase::EngineVersion()
+{
+    TFbQuery q(this);
+    q.SetSQL(QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database"));
+    q.ExecQuery();
+    return q.Fields(0).AsString();
+}
+
+void TFbDatabase::RegisterTransaction(TFbTransaction* t)
+{
+    if (std::find(FTransactions.begin(), FTransactions.end(), t) == FTransactions.end())
+        FTransactions.push_back(t);
+}
+void TFbDatabase::UnregisterTransaction(TFbTransaction* t)
+{
+    FTransactions.erase(std::remove(FTransactions.begin(), FTransactions.end(), t), FTransactions.end());
+}
+void TFbDatabase::RegisterQuery(TFbQuery* q)
+{
+    if (std::find(FQueries.begin(), FQueries.end(), q) == FQueries.end())
+        FQueries.push_back(q);
+}
+void TFbDatabase::UnregisterQuery(TFbQuery* q)
+{
+    FQueries.erase(std::remove(FQueries.begin(), FQueries.end(), q), FQueries.end());
+}
