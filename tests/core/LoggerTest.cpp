@@ -107,3 +107,43 @@ TEST(Logger, UnwritableLogNotifiesAndGoesOn)
             notified = true;
     EXPECT_TRUE(notified);
 }
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+TEST(Logger, WaitsForAnotherHolderOfTheFile)
+{
+    QTemporaryDir dir;
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, dir.path() + QStringLiteral("/held"));
+    const QByteArray path = QFile::encodeName(logger.FileName());
+    const int fd = ::open(path.constData(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::thread holder([fd] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+    });
+    logger.WriteMessage(QStringLiteral("после ожидания"), CONFMSG_INFO, 0);
+    holder.join();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(ReadUtf16File(logger.FileName()).contains(QStringLiteral(":после ожидания\r\n")));
+}
+
+TEST(Logger, GivesUpAfterTenAttemptsWithANotice)
+{
+    QTemporaryDir dir;
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, dir.path() + QStringLiteral("/held"));
+    const int fd = ::open(QFile::encodeName(logger.FileName()).constData(), O_WRONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    logger.WriteMessage(QStringLiteral("потеряно"), CONFMSG_INFO, 0);
+    ::close(fd);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].Plain);
+    EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Error writing log file")));
+    EXPECT_FALSE(ReadUtf16File(logger.FileName()).contains(QStringLiteral("потеряно")));
+}
