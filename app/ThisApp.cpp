@@ -5,6 +5,7 @@
 #include "dictionaries/reference/Qlt.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
+#include "localisation/LangStartup.h"
 #include "localisation/TransUIMgr.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
@@ -53,6 +54,7 @@ void TThisApp::Create()
     TAbstApplication::Create();
     FDBDeveloperMode = HasCmdLineSwitch(QStringLiteral("db_developer_mode"));
     ThisApp = this;
+    CheckUILngFile(*LangDct, *TransUIMgr);
     ReloadLCStrings();
 }
 

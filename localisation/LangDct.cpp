@@ -1,26 +1,58 @@
 #include "localisation/LangDct.h"
 
+#include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/system/SettingsStore.h"
 
+#include <QLocale>
+#include <optional>
+
+namespace {
+
+std::optional<int> ReadID(TRegRoot root, const QString& key, const QString& name)
+{
+    TSettingsStore reg(root, true);
+    if (!reg.OpenKeyReadOnly(key) || !reg.ValueExists(name))
+        return std::nullopt;
+    bool ok = false;
+    const int v = reg.ReadValue(name).toString().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// The machine store keeps its keys under "SOFTWARE\..." as the original's
+// machine hive; keys there are compared with regard to case.
+QString MachineKey(const QString& key)
+{
+    if (key.startsWith(QLatin1String("Software\\")))
+        return QStringLiteral("SOFTWARE") + key.mid(8);
+    return key;
+}
+
+} // namespace
+
 TLangDct::TLangDct(const QString& regKeyMultilang) : FRegKey(regKeyMultilang)
+{
+    InitLanguages();
+}
+
+void TLangDct::InitLanguages()
 {
     FItems = {
         {1, QStringLiteral("Русский"), QStringLiteral("RU"), QStringLiteral("Russian")},
+        {42, QStringLiteral("Беларуская"), QStringLiteral("BE"), QStringLiteral("Belarusian")},
+        {3, QStringLiteral("Deutsch"), QStringLiteral("DE"), QStringLiteral("German")},
+        {14, QStringLiteral("Ελληνικά"), QStringLiteral("EL"), QStringLiteral("Greek")},
         {2, QStringLiteral("English"), QStringLiteral("EN"), QStringLiteral("English")},
+        {5, QStringLiteral("Español"), QStringLiteral("ES"), QStringLiteral("Spanish")},
+        {21, QStringLiteral("Italiano"), QStringLiteral("IT"), QStringLiteral("Italian")},
+        {4, QStringLiteral("Nederlands"), QStringLiteral("NL"), QStringLiteral("Dutch")},
+        {32, QStringLiteral("Português"), QStringLiteral("PT"), QStringLiteral("Portuguese")},
+        {10, QStringLiteral("Polski"), QStringLiteral("PL"), QStringLiteral("Polish")},
+        {51, QStringLiteral("Українська"), QStringLiteral("UK"), QStringLiteral("Ukrainian")},
     };
-    TSettingsStore reg(TRegRoot::CurrentUser, true);
-    if (reg.OpenKeyReadOnly(FRegKey)) {
-        if (reg.ValueExists(QStringLiteral("UILangID")))
-            FUILangID = reg.ReadInteger(QStringLiteral("UILangID"));
-        if (reg.ValueExists(QStringLiteral("DBLangID")))
-            FDBLangID = reg.ReadInteger(QStringLiteral("DBLangID"));
-        if (reg.ValueExists(QStringLiteral("ReportLangID")))
-            FReportLangID = reg.ReadInteger(QStringLiteral("ReportLangID"));
-    }
 }
 
-const TLang* TLangDct::GetByID(int id) const
+const TLang* TLangDct::GetLangByID(int id) const
 {
     for (const auto& l : FItems)
         if (l.ID == id)
@@ -28,13 +60,114 @@ const TLang* TLangDct::GetByID(int id) const
     return nullptr;
 }
 
+const TLang* TLangDct::GetLangByShortName(const QString& name) const
+{
+    for (const auto& l : FItems)
+        if (l.ShortName == name)
+            return &l;
+    return nullptr;
+}
+
+int TLangDct::LoadIDFromReg(const QString& regKey, const QString& name, int defID)
+{
+    if (auto v = ReadID(TRegRoot::CurrentUser, regKey, name))
+        return *v;
+    if (auto v = ReadID(TRegRoot::LocalMachine, MachineKey(regKey), name))
+        return *v;
+    if (auto v = ReadID(TRegRoot::LocalMachine, regKey, name))
+        return *v;
+    return defID;
+}
+
+void TLangDct::SaveIDToReg(const QString& name, int id) const
+{
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    if (reg.OpenKey(FRegKey, true))
+        reg.WriteInteger(name, id);
+}
+
+int TLangDct::UILangID()
+{
+    if (FUILangID == 0)
+        FUILangID = LoadIDFromReg(QStringLiteral("UILangID"), 1);
+    return FUILangID;
+}
+
 void TLangDct::SetUILangID(int id)
 {
     if (id == FUILangID)
         return;
     FUILangID = id;
-    TSettingsStore reg(TRegRoot::CurrentUser);
-    reg.OpenKey(FRegKey, true);
-    reg.WriteInteger(QStringLiteral("UILangID"), id);
+    SaveIDToReg(QStringLiteral("UILangID"), id);
+    if (OnUILangChanged)
+        OnUILangChanged();
     ReloadLCStrings();
+}
+
+void TLangDct::SetDBBackedID(int& field, int id, const char* regName, const char* column)
+{
+    if (id == field)
+        return;
+    field = id;
+    SaveIDToReg(QString::fromLatin1(regName), id);
+    if (!FDB) {
+        if (AppLogger())
+            AppLogger()->WriteMessage(QStringLiteral("%1 = %2 kept in the settings store only: no database connection")
+                                          .arg(QLatin1String(column))
+                                          .arg(id));
+        return;
+    }
+    // The column name comes from this class, never from outside.
+    FDB->ExecCommit(QStringLiteral("update APP$VERSION set %1 = ?").arg(QLatin1String(column)), {id});
+}
+
+void TLangDct::SetDBLangID(int id) { SetDBBackedID(FDBLangID, id, "DBLangID", "DATA_LANG_ID"); }
+
+void TLangDct::SetReportLangID(int id) { SetDBBackedID(FReportLangID, id, "ReportLangID", "REPORT_LANG_ID"); }
+
+void TLangDct::Load()
+{
+    int dl = 1;
+    int rl = 1;
+    if (FDB) {
+        const QVariantList row =
+            FDB->SelectRow(QStringLiteral("select coalesce(data_lang_id, 1) dl, coalesce(report_lang_id, 1) rl from APP$VERSION"));
+        if (row.size() >= 2) {
+            dl = row.at(0).isNull() ? 1 : row.at(0).toInt();
+            rl = row.at(1).isNull() ? 1 : row.at(1).toInt();
+        }
+    }
+    FDBLangID = LoadIDFromReg(QStringLiteral("DBLangID"), dl);
+    FReportLangID = LoadIDFromReg(QStringLiteral("ReportLangID"), rl);
+    if (FDB) {
+        FDB->SetSessionContext(QStringLiteral("DATA_LANG_ID"), FDBLangID);
+        FDB->SetSessionContext(QStringLiteral("REPORT_LANG_ID"), FReportLangID);
+    }
+}
+
+int DefaultDataLangIDForLocale(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Russian:     // 1049
+    case QLocale::Belarusian:  // 1059
+    case QLocale::Armenian:    // 1067
+    case QLocale::Azerbaijani: // 1068, 2092
+    case QLocale::Kazakh:      // 1087
+    case QLocale::Kyrgyz:      // 1088
+    case QLocale::Tatar:       // 1092
+    case QLocale::Georgian:    // 1079
+    case QLocale::Uzbek:       // 2115, 1091
+    case QLocale::Ukrainian:   // 1058
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+void SetConnectionLangContext(ILangDBGateway& db, const QString& regKeyMultilang)
+{
+    db.SetSessionContext(QStringLiteral("DATA_LANG_ID"), TLangDct::LoadIDFromReg(regKeyMultilang, QStringLiteral("DBLangID"), 1));
+    db.SetSessionContext(QStringLiteral("DEFAULT_DATA_LANG_ID"), DefaultDataLangIDForLocale(QLocale::system()));
+    db.SetSessionContext(QStringLiteral("REPORT_LANG_ID"),
+                         TLangDct::LoadIDFromReg(regKeyMultilang, QStringLiteral("ReportLangID"), 1));
 }

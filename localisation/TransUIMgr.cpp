@@ -1,21 +1,353 @@
 #include "localisation/TransUIMgr.h"
 
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "core/Logger.h"
 #include "localisation/LangDct.h"
+#include "localisation/TransProps.h"
+#include "platform/ui/AppForms.h"
 
-TTransUIMgr::TTransUIMgr(TLangDct* langDct, const QString& uiLngDir, const QString& reportLngDir)
-    : FLangDct(langDct), FUILngDir(uiLngDir), FReportLngDir(reportLngDir)
+#include <QFileInfo>
+#include <QMenu>
+#include <QMetaObject>
+#include <QObject>
+#include <QWidget>
+
+namespace {
+
+// Names compared as the original's look-up does: only A-Z fold to a-z.
+bool SameTextAZ(const QString& a, const QString& b)
 {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = static_cast<char16_t>(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = static_cast<char16_t>(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+QString WithDelimiter(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+// Every line break as CR LF.
+QString NormaliseLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return text;
+}
+
+// The components that `owner` owns, in creation order: its descendants,
+// down to (not into) frames, which own their own components, and without
+// other windows, which are forms of their own.
+void CollectOwned(const QObject* obj, std::vector<QObject*>& out)
+{
+    for (QObject* child : obj->children()) {
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && !qobject_cast<QMenu*>(w))
+            continue;
+        out.push_back(child);
+        if (!IsTransFrame(child))
+            CollectOwned(child, out);
+    }
+}
+
+// The name under which a component is looked up; the form itself falls
+// back to its class name without the "T" when it has no objectName.
+QString TransNameOf(const QObject* obj, bool isRoot)
+{
+    QString name = obj->objectName();
+    if (name.isEmpty() && isRoot) {
+        name = QString::fromLatin1(obj->metaObject()->className());
+        if (name.startsWith(QLatin1Char('T')))
+            name.remove(0, 1);
+    }
+    return name;
+}
+
+void LogLine(const QString& text)
+{
+    if (AppLogger())
+        AppLogger()->WriteMessage(text, CONFMSG_WARNING, LF_TIMESTAMP);
+}
+
+} // namespace
+
+QStringList GetTransClassList(const QObject* obj)
+{
+    QStringList list;
+    if (!obj)
+        return list;
+    for (const QMetaObject* mo = obj->metaObject(); mo; mo = mo->superClass()) {
+        const char* name = mo->className();
+        if (qstrcmp(name, "TForm") == 0 || qstrcmp(name, "TFrame") == 0 || qstrcmp(name, "TDataModule") == 0
+            || name[0] == 'Q')
+            break;
+        list << QString::fromLatin1(name);
+    }
+    return list;
+}
+
+QString TTransPropList::GetTranslation(const QString& formClassName, const QString& compName,
+                                       const QString& propName, const QString& def) const
+{
+    IXMLFormType form;
+    for (const IXMLFormType& f : FXMLTrans.Forms().Items())
+        if (SameTextAZ(f.ClassName(), formClassName)) {
+            form = f;
+            break;
+        }
+    if (form.IsNull())
+        return def;
+    if (SameTextAZ(form.Name(), compName)) {
+        for (const IXMLPropertyType& p : form.Properties().Items())
+            if (p.Name() == propName)
+                return p.Val();
+    }
+    for (const IXMLComponentType& c : form.Components().Items()) {
+        if (!SameTextAZ(c.Name(), compName))
+            continue;
+        for (const IXMLPropertyType& p : c.Properties().Items())
+            if (SameTextAZ(p.Name(), propName))
+                return p.Val();
+        break; // only the first component of that name
+    }
+    return def;
+}
+
+TTransFormMgr::TTransFormMgr()
+    : FSimplePropName{QStringLiteral("Caption"), QStringLiteral("Text"), QStringLiteral("DisplayLabel"),
+                      QStringLiteral("Title"), QStringLiteral("Hint")}
+{
+}
+
+void TTransFormMgr::Translate(const TTransPropList& propList, QObject* form)
+{
+    const int saved = ChangeScreenCursor(crHourGlass);
+    struct TRestore {
+        int cursor;
+        ~TRestore() { RestoreScreenCursor(cursor); }
+    } restore{saved};
+    FTransPropList = &propList;
+    TranslateComponent(GetTransClassList(form), form);
+}
+
+bool TTransFormMgr::FindTranslation(const QStringList& classList, const QString& compName, const QString& propPath,
+                                    QString& value, bool searchAncestors) const
+{
+    value.clear();
+    for (const QString& cls : classList) {
+        const QString v = FTransPropList->GetTranslation(cls, compName, propPath, QString());
+        if (!v.isEmpty()) {
+            value = v;
+            return true;
+        }
+        if (!searchAncestors)
+            break;
+    }
+    return false;
+}
+
+void TTransFormMgr::TranslateComponent(const QStringList& classList, QObject* component)
+{
+    if (IsTransToolBar(component))
+        return;
+    TranslateProperties(classList, component, true);
+    std::vector<QObject*> owned;
+    CollectOwned(component, owned);
+    // Actions first, so that controls linked to an action show its texts
+    // before their own entries, if any, overwrite them.
+    for (QObject* c : owned)
+        if (IsTransAction(c))
+            TranslateProperties(classList, c, false);
+    for (QObject* c : owned) {
+        if (IsTransAction(c))
+            continue;
+        if (IsTransFrame(c))
+            TranslateComponent(GetTransClassList(c), c);
+        else
+            TranslateProperties(classList, c, false);
+    }
+}
+
+void TTransFormMgr::TranslateProperties(const QStringList& classList, QObject* component, bool isRoot)
+{
+    if (IsTransToolBar(component))
+        return;
+    const QString name = TransNameOf(component, isRoot);
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+        return;
+    QString value;
+    for (const QString& propName : FSimplePropName) {
+        const auto prop = FindTransProperty(component, propName);
+        if (!prop)
+            continue;
+        if (FindTranslation(classList, name, propName, value, true)) {
+            prop->Set(value);
+        } else if (propName == QLatin1String("Hint")) {
+            if (const auto caption = FindTransProperty(component, QStringLiteral("Caption")))
+                prop->Set(caption->Get());
+        }
+    }
+    TranslateGrid(classList, component, isRoot);
+    for (const TTransPath& path : FindTransPaths(component))
+        if (FindTranslation(classList, name, path.Path, value, true))
+            path.Set(value);
+}
+
+void TTransFormMgr::TranslateGrid(const QStringList& classList, QObject* component, bool isRoot)
+{
+    const auto grid = TransGridOf(component);
+    if (!grid)
+        return;
+    const QString name = TransNameOf(component, isRoot);
+    QString value;
+    for (int i = 0, n = grid->TransColumnCount(); i < n; ++i) {
+        const QString prefix = QStringLiteral("Columns[%1]").arg(i);
+        // The entries of index i were written for the column that showed the
+        // recorded field; when that column has moved, they follow it.
+        int target = i;
+        if (FindTranslation(classList, name, prefix + QStringLiteral(".FieldName"), value, true)
+            && value != grid->TransColumnFieldName(i)) {
+            for (int j = 0; j < n; ++j)
+                if (grid->TransColumnFieldName(j) == value) {
+                    target = j;
+                    break;
+                }
+        }
+        if (FindTranslation(classList, name, prefix + QStringLiteral(".Title.Caption"), value, false))
+            grid->SetTransColumnTitle(target, value);
+        if (FindTranslation(classList, name, prefix + QStringLiteral(".PickList.Strings"), value, false))
+            grid->SetTransColumnPickList(target, TransLines(value));
+        if (FindTranslation(classList, name, prefix + QStringLiteral(".Footer.Value"), value, false))
+            grid->SetTransColumnFooter(target, value);
+        if (FindTranslation(classList, name, prefix + QStringLiteral(".Title.Hint"), value, false))
+            grid->SetTransColumnTitleHint(target, value);
+    }
+}
+
+TTransUIMgr::TTransUIMgr(TLangDct* langDct, const QString& pathLngFiles, const QString& pathFR3LngFiles)
+    : FLangDct(langDct), FPathLngFiles(pathLngFiles), FPathFR3LngFiles(pathFR3LngFiles)
+{
+}
+
+TTransUIMgr::~TTransUIMgr() = default;
+
+QString TTransUIMgr::LangCodeByLangID(int langID) const
+{
+    const TLang* lang = FLangDct ? FLangDct->GetLangByID(langID) : nullptr;
+    return lang ? lang->ShortName : QString();
 }
 
 QString TTransUIMgr::GetUILngFileName(int langID) const
 {
-    const TLang* lang = FLangDct ? FLangDct->GetByID(langID) : nullptr;
-    return FUILngDir + QLatin1Char('/') + (lang ? lang->ShortName : QString()) + QStringLiteral(".lng");
+    const TLang* lang = FLangDct ? FLangDct->GetLangByID(langID) : nullptr;
+    if (!lang)
+        throw Exception(Fmt(QStringLiteral("Unknown interface language ID=%d."), langID));
+    return WithDelimiter(FPathLngFiles) + lang->ShortName + QStringLiteral(".lng");
 }
 
-QString TTransUIMgr::LoadLCStr(int, const QString&)
+QString TTransUIMgr::GetReportLngFileName(int langID) const
 {
-    return {};
+    const TLang* lang = FLangDct ? FLangDct->GetLangByID(langID) : nullptr;
+    if (!lang)
+        throw Exception(Fmt(QStringLiteral("Unknown report language ID=%d."), langID));
+    return WithDelimiter(FPathFR3LngFiles) + QStringLiteral("FR3_") + lang->ShortName + QStringLiteral(".lng");
 }
 
-void TTransUIMgr::Translate(QObject*) {}
+IXMLMetaInfo TTransUIMgr::GetUITrans(int langID)
+{
+    if (const auto it = FXMLTransList.find(langID); it != FXMLTransList.end())
+        return it->second;
+    const QString fileName = GetUILngFileName(langID);
+    if (!QFileInfo::exists(fileName))
+        throw Exception(QStringLiteral("Error loading interface language file.\r\n") + fileName + QLatin1Char('.'));
+    IXMLMetaInfo doc;
+    try {
+        doc = LoadMetaInfo(fileName);
+    } catch (const std::exception& e) {
+        AppMessageBox(Fmt(QStringLiteral("Error loading localization file \r\n\r\n%s\r\n\r\nError message:\r\n %s"),
+                          fileName, ExceptionMessage(e)),
+                      CONFMSG_ERROR, MB_OK, QStringLiteral("Error"));
+        throw EProgramExit(7);
+    }
+    FXMLTransList.emplace(langID, doc);
+    return doc;
+}
+
+void TTransUIMgr::Translate(QObject* form)
+{
+    Translate(FLangDct ? FLangDct->UILangID() : 1, form);
+}
+
+void TTransUIMgr::Translate(int langID, QObject* form)
+{
+    if (!form)
+        return;
+    ApplyUITrans(GetUITrans(langID), form);
+}
+
+void TTransUIMgr::ApplyUITrans(const IXMLMetaInfo& doc, QObject* form)
+{
+    const TTransPropList propList(doc);
+    TTransFormMgr mgr;
+    mgr.Translate(propList, form);
+}
+
+void TTransUIMgr::BuildStringsCache(int langID, const IXMLMetaInfo& doc)
+{
+    // Built aside and installed whole: a file with a repeated StrID leaves
+    // no half-filled table behind and fails again at the next look-up.
+    FStringsCache.reset();
+    FCachedLangID = 0;
+    auto cache = std::make_unique<QHash<QString, QString>>();
+    for (const IXMLStringTBLType& s : doc.Strings().Items()) {
+        const QString id = s.StrID();
+        if (id.isEmpty()) {
+            LogLine(QStringLiteral("A String without StrID in the interface language file of language %1 is skipped")
+                        .arg(langID));
+            continue;
+        }
+        if (cache->contains(id))
+            throw Exception(QStringLiteral("Duplicate StrID \"%1\" in the interface language file %2.")
+                                .arg(id, GetUILngFileName(langID)));
+        cache->insert(id, s.Val());
+    }
+    FStringsCache = std::move(cache);
+    FCachedLangID = langID;
+}
+
+QString TTransUIMgr::LoadLCStr(const QString& strID)
+{
+    return LoadLCStr(FLangDct ? FLangDct->UILangID() : 1, strID);
+}
+
+QString TTransUIMgr::LoadLCStr(int langID, const QString& strID)
+{
+    const IXMLMetaInfo doc = GetUITrans(langID);
+    if (!FStringsCache || FCachedLangID != langID)
+        BuildStringsCache(langID, doc);
+    const auto it = FStringsCache->constFind(strID);
+    return it == FStringsCache->constEnd() ? QString() : NormaliseLineBreaks(*it);
+}
+
+QString TTransUIMgr::LoadLCStrAndFormat(const QString& strID, const QVariantList& args)
+{
+    return LoadLCStrAndFormat(FLangDct ? FLangDct->UILangID() : 1, strID, args);
+}
+
+QString TTransUIMgr::LoadLCStrAndFormat(int langID, const QString& strID, const QVariantList& args)
+{
+    const QString text = LoadLCStr(langID, strID);
+    return text.isEmpty() ? text : Format(text, args);
+}

@@ -1,0 +1,29 @@
+#include "localisation/LangStartup.h"
+
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "core/Logger.h"
+#include "localisation/LangDct.h"
+#include "localisation/TransUIMgr.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr int kEnglish = 2;
+constexpr int kExitNoUILngFile = 8;
+} // namespace
+
+void CheckUILngFile(TLangDct& langDct, TTransUIMgr& transUIMgr)
+{
+    const bool known = langDct.Contains(langDct.UILangID());
+    // The file is checked before the fallback is applied: switching the
+    // language already refills the message table from that file.
+    const QString fileName = transUIMgr.GetUILngFileName(known ? langDct.UILangID() : kEnglish);
+    if (!QFileInfo::exists(fileName)) {
+        AppMessageBox(Fmt(QStringLiteral("Interface localization file \r\n\r\n%s \r\n\r\nnot found."), fileName),
+                      CONFMSG_ERROR, MB_OK, QStringLiteral("Error"));
+        throw EProgramExit(kExitNoUILngFile);
+    }
+    if (!known)
+        langDct.SetUILangID(kEnglish);
+}

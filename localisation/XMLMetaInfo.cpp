@@ -1,0 +1,259 @@
+#include "localisation/XMLMetaInfo.h"
+
+#include <QFile>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace {
+
+pugi::xml_node N(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
+
+QString FromUtf8(const char* s) { return QString::fromUtf8(s); }
+
+// The attribute, added empty when the element lacks it (automatic node creation).
+pugi::xml_attribute EnsureAttr(pugi::xml_node_struct* node, const char* name)
+{
+    pugi::xml_node n = N(node);
+    pugi::xml_attribute a = n.attribute(name);
+    if (!a)
+        a = n.append_attribute(name);
+    return a;
+}
+
+IXMLMetaInfo BindRoot(std::shared_ptr<pugi::xml_document> doc, const QString& source)
+{
+    pugi::xml_node root = doc->document_element();
+    if (!root || std::strcmp(root.name(), "MetaInfo") != 0)
+        throw EIntfCastError(QStringLiteral("Interface not supported: the root element of %1 is not MetaInfo").arg(source));
+    return IXMLMetaInfo(doc, root.internal_object());
+}
+
+IXMLMetaInfo ParseBuffer(const QByteArray& bytes, const QString& source)
+{
+    auto doc = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result res = doc->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()),
+                                                        pugi::parse_default | pugi::parse_declaration);
+    if (!res)
+        throw EDOMParseError(QStringLiteral("%1 (%2, offset %3)")
+                                 .arg(QString::fromUtf8(res.description()), source)
+                                 .arg(static_cast<qlonglong>(res.offset)));
+    return BindRoot(std::move(doc), source);
+}
+
+} // namespace
+
+QString IXMLNode::NodeName() const { return FNode ? FromUtf8(N(FNode).name()) : QString(); }
+
+QString IXMLNode::TextAttr(const char* name) const
+{
+    return FromUtf8(EnsureAttr(FNode, name).value());
+}
+
+void IXMLNode::SetTextAttr(const char* name, const QString& value) const
+{
+    EnsureAttr(FNode, name).set_value(value.toUtf8().constData());
+}
+
+int IXMLNode::IntAttr(const char* name) const
+{
+    const QString text = TextAttr(name).trimmed();
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return v;
+}
+
+void IXMLNode::SetIntAttr(const char* name, int value) const { SetTextAttr(name, QString::number(value)); }
+
+bool IXMLNode::BoolAttr(const char* name) const
+{
+    const QString text = TextAttr(name).trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
+    return v != 0;
+}
+
+void IXMLNode::SetBoolAttr(const char* name, bool value) const
+{
+    SetTextAttr(name, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QDateTime IXMLNode::DateAttr(const char* name) const
+{
+    const QString text = TextAttr(name).trimmed();
+    QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(text, Qt::ISODate);
+    if (!dt.isValid())
+        throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    return dt;
+}
+
+void IXMLNode::SetDateAttr(const char* name, const QDateTime& value) const
+{
+    SetTextAttr(name, value.toString(Qt::ISODate));
+}
+
+pugi::xml_node_struct* IXMLNode::ChildList(const char* name) const
+{
+    pugi::xml_node n = N(FNode);
+    pugi::xml_node child = n.child(name);
+    if (!child)
+        child = n.append_child(name);
+    return child.internal_object();
+}
+
+int TXMLListBase::Count() const
+{
+    int count = 0;
+    for (pugi::xml_node c = N(FNode).child(FItemTag); c; c = c.next_sibling(FItemTag))
+        ++count;
+    return count;
+}
+
+std::vector<pugi::xml_node_struct*> TXMLListBase::ItemNodes() const
+{
+    std::vector<pugi::xml_node_struct*> nodes;
+    for (pugi::xml_node c = N(FNode).child(FItemTag); c; c = c.next_sibling(FItemTag))
+        nodes.push_back(c.internal_object());
+    return nodes;
+}
+
+pugi::xml_node_struct* TXMLListBase::ItemAt(int index) const
+{
+    int i = 0;
+    if (index >= 0)
+        for (pugi::xml_node c = N(FNode).child(FItemTag); c; c = c.next_sibling(FItemTag), ++i)
+            if (i == index)
+                return c.internal_object();
+    throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+pugi::xml_node_struct* TXMLListBase::AddItem() const
+{
+    return N(FNode).append_child(FItemTag).internal_object();
+}
+
+pugi::xml_node_struct* TXMLListBase::InsertItem(int index) const
+{
+    const int count = Count();
+    if (index < 0 || index > count)
+        throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
+    if (index == count)
+        return AddItem();
+    return N(FNode).insert_child_before(FItemTag, N(ItemAt(index))).internal_object();
+}
+
+void TXMLListBase::Clear() const
+{
+    pugi::xml_node n = N(FNode);
+    while (pugi::xml_node c = n.child(FItemTag))
+        n.remove_child(c);
+}
+
+void TXMLListBase::Delete(int index) const
+{
+    N(FNode).remove_child(N(ItemAt(index)));
+}
+
+void TXMLListBase::RemoveItem(pugi::xml_node_struct* item) const
+{
+    if (item && N(item).parent() == N(FNode))
+        N(FNode).remove_child(N(item));
+}
+
+void IXMLMetaInfo::SaveToFile(const QString& fileName) const
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+    const QByteArray bytes = SaveToString().toUtf8();
+    if (f.write(bytes) != bytes.size())
+        throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+}
+
+QString IXMLMetaInfo::SaveToString() const
+{
+    std::ostringstream out;
+    FDoc->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return QString::fromStdString(out.str());
+}
+
+IXMLMetaInfo LoadMetaInfo(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.exists())
+        throw EDOMParseError(QStringLiteral("File not found: %1").arg(fileName));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDOMParseError(QStringLiteral("Cannot read the file %1: %2").arg(fileName, f.errorString()));
+    return ParseBuffer(f.readAll(), fileName);
+}
+
+IXMLMetaInfo LoadMetaInfoFromString(const QString& xml)
+{
+    return ParseBuffer(xml.toUtf8(), QStringLiteral("the XML text"));
+}
+
+IXMLTransNode FindTransNode(const IXMLMetaInfo& doc, int kind, const QString& objName,
+                            const QString& compName, const QString& propName)
+{
+    if (doc.IsNull())
+        return {};
+    if (kind == tnkString) {
+        const IXMLStringListType strings = doc.Strings();
+        for (int i = 0, n = strings.Count(); i < n; ++i) {
+            const IXMLStringTBLType s = strings.Item(i);
+            if (s.StrID() == objName)
+                return IXMLTransNode(s.Document(), s.Node());
+        }
+        return {};
+    }
+    if (kind != tnkForm)
+        return {};
+    const IXMLFormList forms = doc.Forms();
+    IXMLFormType form;
+    for (int i = 0, n = forms.Count(); i < n && form.IsNull(); ++i)
+        if (forms.Item(i).Name() == objName)
+            form = forms.Item(i);
+    if (form.IsNull())
+        return {};
+    IXMLPropertyList props;
+    if (compName == QLatin1String(kObjectPropertiesName)) {
+        props = form.Properties();
+    } else {
+        const IXMLComponentList comps = form.Components();
+        for (int i = 0, n = comps.Count(); i < n && props.IsNull(); ++i)
+            if (comps.Item(i).Name() == compName)
+                props = comps.Item(i).Properties();
+        if (props.IsNull())
+            return {};
+    }
+    for (int i = 0, n = props.Count(); i < n; ++i) {
+        const IXMLPropertyType p = props.Item(i);
+        if (p.Name() == propName)
+            return IXMLTransNode(p.Document(), p.Node());
+    }
+    return {};
+}
+
+QString GetTransValue(const IXMLMetaInfo& doc, int kind, const QString& objName, const QString& compName,
+                      const QString& propName, const QString& def)
+{
+    const IXMLTransNode node = FindTransNode(doc, kind, objName, compName, propName);
+    return node.IsNull() ? def : node.Val();
+}
+
+QString GetTransHash(const IXMLMetaInfo& doc, int kind, const QString& objName, const QString& compName,
+                     const QString& propName, const QString& def)
+{
+    const IXMLTransNode node = FindTransNode(doc, kind, objName, compName, propName);
+    return node.IsNull() ? def : node.Hash();
+}
