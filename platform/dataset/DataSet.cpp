@@ -1,0 +1,1358 @@
+#include "platform/dataset/DataSet.h"
+
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/FilterExpression.h"
+#include "platform/dataset/VariantCompare.h"
+
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+TBookmark IdToBookmark(quint64 id)
+{
+    TBookmark b(sizeof(quint64), Qt::Uninitialized);
+    qToLittleEndian(id, b.data());
+    return b;
+}
+
+quint64 BookmarkToId(const TBookmark& b)
+{
+    return b.size() == sizeof(quint64) ? qFromLittleEndian<quint64>(b.constData()) : 0;
+}
+
+// Runs a restore step on every way out of a scope.
+template <typename F>
+class TFinally {
+public:
+    explicit TFinally(F f) : FFunc(std::move(f)) {}
+    ~TFinally() { FFunc(); }
+    TFinally(const TFinally&) = delete;
+    TFinally& operator=(const TFinally&) = delete;
+
+private:
+    F FFunc;
+};
+
+} // namespace
+
+TDataSet::TDataSet(const QString& name) : FName(name), FFields(this) {}
+
+TDataSet::~TDataSet()
+{
+    const auto sources = FDataSources;
+    for (TDataSource* s : sources)
+        s->SetDataSet(nullptr);
+}
+
+// ---------------------------------------------------------------- fields
+
+TField& TDataSet::AddField(const QString& name, TFieldType type, int size, TFieldKind kind)
+{
+    return AddField(std::make_unique<TField>(name, type, size, kind));
+}
+
+TField& TDataSet::AddField(std::unique_ptr<TField> field)
+{
+    CheckInactive();
+    TField& f = FFields.Add(std::move(field));
+    DataEvent(deLayoutChange);
+    return f;
+}
+
+void TDataSet::RemoveField(TField* field)
+{
+    CheckInactive();
+    FFields.Remove(field);
+    DataEvent(deLayoutChange);
+}
+
+void TDataSet::ClearFields()
+{
+    CheckInactive();
+    FFields.Clear();
+    DataEvent(deLayoutChange);
+}
+
+QStringList TDataSet::FieldNames() const
+{
+    QStringList names;
+    for (const auto& f : FFields)
+        names << f->FieldName();
+    return names;
+}
+
+QVariant TDataSet::FieldValues(const QString& names) const
+{
+    const QStringList list = SplitFieldNames(names);
+    if (list.size() == 1)
+        return FieldByName(list.front()).Value();
+    QVariantList values;
+    for (const QString& n : list)
+        values << FieldByName(n).Value();
+    return values;
+}
+
+bool TDataSet::HasCalcFields() const
+{
+    for (const auto& f : FFields)
+        if (f->FKind != fkData)
+            return true;
+    return false;
+}
+
+void TDataSet::SetFieldDefs(std::vector<TFieldDef> defs)
+{
+    FFieldDefs = std::move(defs);
+    BindFields();
+}
+
+// Data fields take the slots of their column definitions, so that loaded
+// rows need no reordering; calculated and lookup fields follow.
+void TDataSet::BindFields()
+{
+    std::vector<TField*> declaredOrder;
+    for (const auto& f : FFields.FList)
+        declaredOrder.push_back(f.get());
+    std::vector<std::unique_ptr<TField>> old = std::move(FFields.FList);
+    FFields.FList.clear();
+    bool created = false;
+    FCoerceSlots.clear();
+    auto take = [&old](const QString& name, bool dataOnly) -> std::unique_ptr<TField> {
+        for (auto it = old.begin(); it != old.end(); ++it)
+            if ((*it)->FFieldName.compare(name, Qt::CaseInsensitive) == 0 && (!dataOnly || (*it)->FKind == fkData)) {
+                std::unique_ptr<TField> f = std::move(*it);
+                old.erase(it);
+                return f;
+            }
+        return nullptr;
+    };
+    int slot = 0;
+    for (const TFieldDef& def : FFieldDefs) {
+        std::unique_ptr<TField> f = take(def.Name, true);
+        if (!f) {
+            f = std::make_unique<TField>(def.Name, def.DataType, def.Size);
+            f->FDataSet = this;
+            created = true;
+            f->FPrecision = def.Precision > 0 ? def.Precision : 15;
+        } else if (f->FDataType != def.DataType) {
+            FCoerceSlots.push_back(slot);
+        }
+        f->FSlot = slot++;
+        FFields.FList.push_back(std::move(f));
+    }
+    for (auto& f : old) {
+        if (f->FKind == fkData)
+            throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": "))
+                                 + DBMsg::FieldNotFound().arg(f->FFieldName));
+        f->FSlot = slot++;
+        FFields.FList.push_back(std::move(f));
+    }
+    FSlotCount = static_cast<size_t>(slot);
+    // Fields declared by code keep the order they were declared in.
+    if (!created) {
+        std::stable_sort(FFields.FList.begin(), FFields.FList.end(), [&declaredOrder](const auto& a, const auto& b) {
+            return std::find(declaredOrder.begin(), declaredOrder.end(), a.get())
+                < std::find(declaredOrder.begin(), declaredOrder.end(), b.get());
+        });
+    }
+    if (FFilterExpr)
+        FFilterExpr->Bind([this](const QString& n) { return FieldByName(n).FSlot; });
+}
+
+// ---------------------------------------------------------------- rows
+
+void TDataSet::ClearRows()
+{
+    FView.clear();
+    FRecords.clear();
+    FEditBuf.reset();
+    FCurrent = -1;
+    FBof = FEof = true;
+}
+
+void TDataSet::AddLoadedRow(std::vector<QVariant>&& values)
+{
+    auto rec = std::make_unique<TRecordData>();
+    rec->Values = std::move(values);
+    rec->Values.resize(FSlotCount);
+    for (int s : FCoerceSlots)
+        rec->Values[static_cast<size_t>(s)] = FFields.FList[static_cast<size_t>(s)]->Coerce(rec->Values[static_cast<size_t>(s)]);
+    rec->Id = FNextId++;
+    FRecords.push_back(std::move(rec));
+}
+
+std::unique_ptr<TRecordData> TDataSet::NewRecord()
+{
+    auto rec = std::make_unique<TRecordData>();
+    rec->Values.resize(FSlotCount);
+    rec->Id = FNextId++;
+    return rec;
+}
+
+std::unique_ptr<TRecordData> TDataSet::RemoveFromRecords(TRecordData* record)
+{
+    for (auto it = FRecords.begin(); it != FRecords.end(); ++it)
+        if (it->get() == record) {
+            std::unique_ptr<TRecordData> r = std::move(*it);
+            FRecords.erase(it);
+            return r;
+        }
+    return nullptr;
+}
+
+TRecordData* TDataSet::ActiveRecord() const
+{
+    if (FCalcRecord)
+        return FCalcRecord;
+    if (FTempRecord)
+        return FTempRecord;
+    if ((FState == dsEdit || FState == dsInsert) && FEditBuf)
+        return FEditBuf.get();
+    if (FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()))
+        return FView[static_cast<size_t>(FCurrent)];
+    return nullptr;
+}
+
+TRecordData* TDataSet::SetTempRecord(TRecordData* record) const
+{
+    TRecordData* saved = FTempRecord;
+    FTempRecord = record;
+    return saved;
+}
+
+TRecordData* TDataSet::RecordAtDisplayRow(int row) const
+{
+    if (row < 0)
+        return nullptr;
+    if (FState == dsInsert) {
+        if (row == FInsertIndex)
+            return FEditBuf.get();
+        if (row > FInsertIndex)
+            --row;
+    }
+    if (row >= static_cast<int>(FView.size()))
+        return nullptr;
+    if (FState == dsEdit && row == FCurrent && FEditBuf)
+        return FEditBuf.get();
+    return FView[static_cast<size_t>(row)];
+}
+
+// ---------------------------------------------------------------- values
+
+void TDataSet::EnsureCalc(TRecordData* rec) const
+{
+    if (rec != FCalcRecord && rec->CalcStamp != FCalcGeneration)
+        CalculateFields(rec);
+}
+
+QVariant TDataSet::GetFieldValue(const TField* field) const
+{
+    if (field == FValidatingField)
+        return FValidatingValue;
+    TRecordData* rec = ActiveRecord();
+    if (!rec || field->FSlot < 0 || static_cast<size_t>(field->FSlot) >= rec->Values.size())
+        return {};
+    if (field->FKind != fkData)
+        EnsureCalc(rec);
+    return rec->Values[static_cast<size_t>(field->FSlot)];
+}
+
+QVariant TDataSet::GetOldFieldValue(const TField* field) const
+{
+    TRecordData* rec = nullptr;
+    if (FCalcRecord)
+        rec = FCalcRecord;
+    else if (FTempRecord)
+        rec = FTempRecord;
+    else if (FState == dsInsert)
+        return {};
+    else if (FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()))
+        rec = FView[static_cast<size_t>(FCurrent)];
+    if (!rec || field->FSlot < 0 || field->FKind != fkData)
+        return {};
+    if (rec->Status == usInserted && rec != FTempRecord)
+        return {};
+    const std::vector<QVariant>& values = rec->Old ? *rec->Old : rec->Values;
+    return static_cast<size_t>(field->FSlot) < values.size() ? values[static_cast<size_t>(field->FSlot)] : QVariant();
+}
+
+void TDataSet::SetFieldRaw(TField* field, const QVariant& value)
+{
+    TRecordData* rec = ActiveRecord();
+    if (rec && field->FSlot >= 0 && static_cast<size_t>(field->FSlot) < rec->Values.size()) {
+        rec->Values[static_cast<size_t>(field->FSlot)] = field->Coerce(value);
+        rec->CalcStamp = 0;
+    }
+}
+
+void TDataSet::SetFieldValue(TField* field, const QVariant& value)
+{
+    if (FCalcRecord) {
+        if (field->FKind == fkData)
+            throw EDatabaseError(DBMsg::NotEditing());
+        FCalcRecord->Values[static_cast<size_t>(field->FSlot)] = field->Coerce(value);
+        return;
+    }
+    if (FState != dsEdit && FState != dsInsert) {
+        throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": ")) + DBMsg::NotEditing());
+    }
+    if (field->FReadOnly)
+        throw EDatabaseError(DBMsg::FieldReadOnly().arg(field->DisplayName()));
+    if (field->FKind == fkLookup) {
+        // Setting a lookup value sets the key fields of the row it names.
+        TDataSet* lds = field->FLookupDataSet;
+        if (!lds)
+            return;
+        const QVariant keys = value.isNull() ? QVariant() : lds->Lookup(field->FLookupResultField, value, field->FLookupKeyFields);
+        const QStringList keyFields = SplitFieldNames(field->FKeyFields);
+        const QVariantList keyList = keyFields.size() == 1 ? QVariantList{keys} : keys.toList();
+        for (int i = 0; i < keyFields.size(); ++i)
+            FieldByName(keyFields[i]).SetValue(keyList.value(i));
+        return;
+    }
+    const QVariant v = field->Coerce(value);
+    TRecordData* rec = FEditBuf.get();
+    if (field->OnValidate) {
+        FValidatingField = field;
+        FValidatingValue = v;
+        TFinally restore([this] { FValidatingField = nullptr; FValidatingValue.clear(); });
+        field->OnValidate(field);
+    }
+    rec->Values[static_cast<size_t>(field->FSlot)] = v;
+    if (field->FKind == fkData) {
+        FModified = true;
+        if (AutoCalcFields)
+            rec->CalcStamp = 0;
+    }
+    if (field->OnChange)
+        field->OnChange(field);
+    DataEvent(deFieldChange, field);
+}
+
+void TDataSet::CalculateFields(TRecordData* rec) const
+{
+    auto* self = const_cast<TDataSet*>(this);
+    bool any = false;
+    for (const auto& f : FFields)
+        if (f->FKind != fkData) {
+            rec->Values[static_cast<size_t>(f->FSlot)] = QVariant();
+            any = true;
+        }
+    rec->CalcStamp = FCalcGeneration;
+    if (!any)
+        return;
+    TRecordData* savedCalc = FCalcRecord;
+    const TDataSetState savedState = FState;
+    FCalcRecord = rec;
+    self->FState = dsCalcFields;
+    TFinally restore([&] {
+        FCalcRecord = savedCalc;
+        self->FState = savedState;
+    });
+    for (const auto& f : FFields) {
+        if (f->FKind != fkLookup || !f->FLookupDataSet || !f->FLookupDataSet->Active())
+            continue;
+        const QStringList keyFields = SplitFieldNames(f->FKeyFields);
+        QVariantList keys;
+        bool anyNull = false;
+        for (const QString& k : keyFields) {
+            const QVariant v = FieldByName(k).Value();
+            anyNull = anyNull || v.isNull();
+            keys << v;
+        }
+        if (anyNull)
+            continue;
+        rec->Values[static_cast<size_t>(f->FSlot)] = f->Coerce(
+            f->FLookupDataSet->Lookup(f->FLookupKeyFields, keys.size() == 1 ? keys.front() : QVariant(keys), f->FLookupResultField));
+    }
+    if (OnCalcFields)
+        OnCalcFields(self);
+}
+
+// ---------------------------------------------------------------- state
+
+void TDataSet::CheckActive() const
+{
+    if (FState == dsInactive && !FOpening)
+        throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": ")) + DBMsg::DataSetClosed());
+}
+
+void TDataSet::CheckInactive() const
+{
+    if (FState != dsInactive)
+        throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": ")) + DBMsg::DataSetOpen());
+}
+
+void TDataSet::CheckCanModify() const
+{
+    if (!CanModify())
+        throw EDatabaseError(DBMsg::DataSetReadOnly());
+}
+
+void TDataSet::SetState(TDataSetState state)
+{
+    if (FState == state)
+        return;
+    FState = state;
+    FModified = false;
+    DataEvent(deUpdateState);
+}
+
+void TDataSet::Open()
+{
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(this);
+    FOpening = true;
+    try {
+        ClearRows();
+        DoInternalOpen();
+        if (FFieldDefs.empty() && FSlotCount == 0)
+            BindFields();
+        FState = dsBrowse;
+        FOpening = false;
+        RebuildView();
+        FCurrent = FView.empty() ? -1 : 0;
+        FBof = true;
+        FEof = FView.empty();
+    } catch (...) {
+        FOpening = false;
+        FState = dsInactive;
+        ClearRows();
+        DoInternalClose();
+        throw;
+    }
+    ++FCalcGeneration;
+    DataEvent(deUpdateState);
+    DataEvent(deDataSetChange);
+    if (AfterOpen)
+        AfterOpen(this);
+    if (!IsEmpty())
+        DoAfterScroll();
+}
+
+void TDataSet::Close()
+{
+    if (!Active())
+        return;
+    if (BeforeClose)
+        BeforeClose(this);
+    FEditBuf.reset();
+    ClearRows();
+    FState = dsInactive;
+    FModified = false;
+    DoInternalClose();
+    DataEvent(deUpdateState);
+    if (AfterClose)
+        AfterClose(this);
+}
+
+void TDataSet::Refresh()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (BeforeRefresh)
+        BeforeRefresh(this);
+    const QString keys = RefreshKeyFields();
+    QVariant keyValues;
+    if (!keys.isEmpty() && !IsEmpty())
+        keyValues = FieldValues(keys);
+    const int recNo = RecNo();
+    DisableControls();
+    {
+        TFinally enable([this] { EnableControls(); });
+        ClearRows();
+        FOpening = true;
+        try {
+            DoInternalOpen();
+        } catch (...) {
+            FOpening = false;
+            throw;
+        }
+        FOpening = false;
+        ++FCalcGeneration;
+        RebuildView();
+        int target = -1;
+        if (!keyValues.isNull())
+            target = FindRow(keys, keyValues, 0, 0);
+        if (target < 0 && !FView.empty())
+            target = std::clamp(recNo - 1, 0, static_cast<int>(FView.size()) - 1);
+        FCurrent = target;
+        FBof = FEof = FView.empty();
+        FPendingChange = true;
+    }
+    if (AfterRefresh)
+        AfterRefresh(this);
+}
+
+// ---------------------------------------------------------------- navigation
+
+bool TDataSet::IsEmpty() const
+{
+    return FState != dsInsert && FView.empty();
+}
+
+int TDataSet::RecordCount() const
+{
+    return static_cast<int>(FView.size());
+}
+
+int TDataSet::RecNo() const
+{
+    if (FState == dsInsert)
+        return FInsertIndex + 1;
+    return FCurrent + 1;
+}
+
+void TDataSet::SetRecNo(int recNo)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (recNo >= 1 && recNo <= static_cast<int>(FView.size()) && recNo - 1 != FCurrent)
+        MoveTo(recNo - 1);
+}
+
+void TDataSet::DoBeforeScroll()
+{
+    if (BeforeScroll && FScrollDisableCount == 0)
+        BeforeScroll(this);
+}
+
+void TDataSet::DoAfterScroll()
+{
+    if (FScrollDisableCount > 0)
+        return;
+    DoAfterScrollHook();
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+void TDataSet::MoveTo(int viewIndex)
+{
+    DoBeforeScroll();
+    FCurrent = viewIndex;
+    FBof = FEof = false;
+    DataEvent(deDataSetScroll);
+    DoAfterScroll();
+}
+
+void TDataSet::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    DoBeforeScroll();
+    FCurrent = FView.empty() ? -1 : 0;
+    FBof = true;
+    FEof = FView.empty();
+    DataEvent(deDataSetScroll);
+    DoAfterScroll();
+}
+
+void TDataSet::Last()
+{
+    CheckActive();
+    CheckBrowseMode();
+    DoBeforeScroll();
+    FCurrent = static_cast<int>(FView.size()) - 1;
+    FEof = true;
+    FBof = FView.empty();
+    DataEvent(deDataSetScroll);
+    DoAfterScroll();
+}
+
+void TDataSet::Next()
+{
+    MoveBy(1);
+}
+
+void TDataSet::Prior()
+{
+    MoveBy(-1);
+}
+
+int TDataSet::MoveBy(int distance)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (distance == 0)
+        return 0;
+    DoBeforeScroll();
+    const int count = static_cast<int>(FView.size());
+    int target = FCurrent + distance;
+    FBof = FEof = false;
+    if (target >= count) {
+        target = count - 1;
+        FEof = true;
+    }
+    if (target < 0) {
+        target = count == 0 ? -1 : 0;
+        FBof = true;
+        FEof = FEof || count == 0;
+    }
+    const int moved = target - FCurrent;
+    FCurrent = target;
+    if (moved != 0) {
+        DataEvent(deDataSetScroll);
+        DoAfterScroll();
+    }
+    return moved;
+}
+
+int TDataSet::DisplayRowCount() const
+{
+    return static_cast<int>(FView.size()) + (FState == dsInsert ? 1 : 0);
+}
+
+int TDataSet::CurrentDisplayRow() const
+{
+    return FState == dsInsert ? FInsertIndex : FCurrent;
+}
+
+TBookmark TDataSet::BookmarkAt(int displayRow) const
+{
+    const TRecordData* rec = RecordAtDisplayRow(displayRow);
+    return rec ? IdToBookmark(rec->Id) : TBookmark();
+}
+
+int TDataSet::DisplayRowOf(const TBookmark& bookmark) const
+{
+    const quint64 id = BookmarkToId(bookmark);
+    if (FState == dsInsert && FEditBuf && FEditBuf->Id == id)
+        return FInsertIndex;
+    const int i = ViewIndexOfId(id);
+    if (i < 0)
+        return -1;
+    return FState == dsInsert && i >= FInsertIndex ? i + 1 : i;
+}
+
+void TDataSet::MoveToDisplayRow(int displayRow)
+{
+    CheckActive();
+    if (displayRow == CurrentDisplayRow())
+        return;
+    TRecordData* target = RecordAtDisplayRow(displayRow);
+    if (!target)
+        return;
+    CheckBrowseMode();
+    const int i = ViewIndexOfId(target->Id);
+    if (i >= 0 && i != FCurrent)
+        MoveTo(i);
+}
+
+TDataSet::TRecordScope::TRecordScope(const TDataSet& dataSet, int displayRow)
+    : FDataSet(const_cast<TDataSet&>(dataSet))
+{
+    TRecordData* rec = FDataSet.RecordAtDisplayRow(displayRow);
+    FValid = rec != nullptr;
+    FSaved = FDataSet.SetTempRecord(rec);
+}
+
+TDataSet::TRecordScope::~TRecordScope()
+{
+    FDataSet.SetTempRecord(FSaved);
+}
+
+// ---------------------------------------------------------------- editing
+
+void TDataSet::UpdateRecord()
+{
+    if (FState != dsEdit && FState != dsInsert)
+        throw EDatabaseError(DBMsg::NotEditing());
+    DataEvent(deUpdateRecord);
+}
+
+void TDataSet::CheckBrowseMode()
+{
+    CheckActive();
+    DataEvent(deCheckBrowseMode);
+    if (FState == dsEdit || FState == dsInsert) {
+        UpdateRecord();
+        if (FModified)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+void TDataSet::Edit()
+{
+    if (FState == dsEdit || FState == dsInsert)
+        return;
+    CheckActive();
+    if (FView.empty()) {
+        Insert();
+        return;
+    }
+    CheckBrowseMode();
+    CheckCanModify();
+    if (BeforeEdit)
+        BeforeEdit(this);
+    const TRecordData* cur = FView[static_cast<size_t>(FCurrent)];
+    FEditBuf = std::make_unique<TRecordData>();
+    FEditBuf->Values = cur->Values;
+    FEditBuf->Id = cur->Id;
+    FEditBuf->Status = cur->Status;
+    FEditBuf->CalcStamp = cur->CalcStamp;
+    SetState(dsEdit);
+    DataEvent(deRecordChange);
+    if (AfterEdit)
+        AfterEdit(this);
+}
+
+void TDataSet::BeginInsertAppend()
+{
+    CheckActive();
+    CheckBrowseMode();
+    CheckCanModify();
+    if (BeforeInsert)
+        BeforeInsert(this);
+    DoBeforeScroll();
+}
+
+void TDataSet::EndInsertAppend()
+{
+    FEditBuf = NewRecord();
+    SetState(dsInsert);
+    try {
+        DoNewRecord();
+        if (OnNewRecord)
+            OnNewRecord(this);
+    } catch (...) {
+        FEditBuf.reset();
+        FState = dsBrowse;
+        FCurrent = FView.empty() ? -1 : std::min(FInsertReturn < 0 ? 0 : FInsertReturn, static_cast<int>(FView.size()) - 1);
+        DataEvent(deUpdateState);
+        DataEvent(deDataSetChange);
+        throw;
+    }
+    FModified = false;
+    DataEvent(deDataSetChange);
+    if (AfterInsert)
+        AfterInsert(this);
+    DoAfterScroll();
+}
+
+void TDataSet::Insert()
+{
+    BeginInsertAppend();
+    FInsertIndex = FCurrent < 0 ? 0 : FCurrent;
+    FInsertReturn = FCurrent;
+    FAppending = false;
+    EndInsertAppend();
+}
+
+void TDataSet::Append()
+{
+    BeginInsertAppend();
+    FInsertIndex = static_cast<int>(FView.size());
+    FInsertReturn = FCurrent;
+    FAppending = true;
+    EndInsertAppend();
+}
+
+void TDataSet::CheckRequiredFields()
+{
+    for (const auto& f : FFields)
+        if (f->FKind == fkData && f->FRequired && !f->FReadOnly && f->Value().isNull())
+            throw EDatabaseError(DBMsg::FieldRequired().arg(f->DisplayName()));
+}
+
+void TDataSet::Post()
+{
+    CheckActive();
+    if (FState != dsEdit && FState != dsInsert)
+        return;
+    UpdateRecord();
+    if (BeforePost)
+        BeforePost(this);
+    CheckRequiredFields();
+    const bool inserting = FState == dsInsert;
+    if (!FCachedUpdates)
+        DoInternalPost(inserting); // a refusal leaves the row in edit state
+    std::unique_ptr<TRecordData> buf = std::move(FEditBuf);
+    buf->CalcStamp = 0;
+    TRecordData* posted;
+    if (inserting) {
+        if (FCachedUpdates) {
+            buf->Status = usInserted;
+            buf->ChangeSeq = ++FChangeSeq;
+        } else {
+            buf->Status = usUnmodified;
+        }
+        posted = buf.get();
+        // The natural position follows the view's neighbour.
+        auto pos = FRecords.end();
+        if (!FAppending && FInsertIndex < static_cast<int>(FView.size())) {
+            const TRecordData* before = FView[static_cast<size_t>(FInsertIndex)];
+            pos = std::find_if(FRecords.begin(), FRecords.end(), [before](const auto& r) { return r.get() == before; });
+        }
+        FRecords.insert(pos, std::move(buf));
+        FView.insert(FView.begin() + FInsertIndex, posted);
+        FCurrent = FInsertIndex;
+    } else {
+        posted = FView[static_cast<size_t>(FCurrent)];
+        if (FCachedUpdates && posted->Status == usUnmodified) {
+            posted->Old = std::make_unique<std::vector<QVariant>>(posted->Values);
+            posted->Status = usModified;
+            posted->ChangeSeq = ++FChangeSeq;
+        }
+        posted->Values = std::move(buf->Values);
+        posted->CalcStamp = 0;
+    }
+    FState = dsBrowse;
+    FModified = false;
+    FBof = FEof = false;
+    if (FFiltered && !RecordPassesFilter(posted)) {
+        FView.erase(FView.begin() + FCurrent);
+        FCurrent = std::min(FCurrent, static_cast<int>(FView.size()) - 1);
+        FBof = FEof = FView.empty();
+    }
+    DataEvent(deUpdateState);
+    DataEvent(deDataSetChange);
+    if (AfterPost)
+        AfterPost(this);
+}
+
+void TDataSet::Cancel()
+{
+    if (FState != dsEdit && FState != dsInsert)
+        return;
+    if (BeforeCancel)
+        BeforeCancel(this);
+    const bool inserting = FState == dsInsert;
+    FEditBuf.reset();
+    FState = dsBrowse;
+    FModified = false;
+    if (inserting) {
+        const int count = static_cast<int>(FView.size());
+        FCurrent = count == 0 ? -1 : std::min(FAppending ? count - 1 : FInsertIndex, count - 1);
+        FBof = FEof = count == 0;
+    }
+    DataEvent(deUpdateState);
+    DataEvent(deDataSetChange);
+    if (AfterCancel)
+        AfterCancel(this);
+}
+
+void TDataSet::Delete()
+{
+    CheckActive();
+    if (FState == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (FView.empty())
+        throw EDatabaseError(DBMsg::DataSetEmpty());
+    CheckCanModify();
+    DataEvent(deCheckBrowseMode);
+    if (BeforeDelete)
+        BeforeDelete(this);
+    DoBeforeScroll();
+    TRecordData* rec = FView[static_cast<size_t>(FCurrent)];
+    if (!FCachedUpdates) {
+        TRecordData* saved = SetTempRecord(rec);
+        TFinally restore([&] { SetTempRecord(saved); });
+        DoInternalDelete();
+    }
+    FEditBuf.reset();
+    FView.erase(FView.begin() + FCurrent);
+    if (FCachedUpdates && rec->Status != usInserted) {
+        if (rec->Status == usUnmodified)
+            rec->ChangeSeq = ++FChangeSeq;
+        rec->Status = usDeleted;
+    } else {
+        RemoveFromRecords(rec);
+    }
+    const int count = static_cast<int>(FView.size());
+    FCurrent = count == 0 ? -1 : std::min(FCurrent, count - 1);
+    FBof = FEof = count == 0;
+    const bool wasEditing = FState == dsEdit;
+    FState = dsBrowse;
+    FModified = false;
+    if (wasEditing)
+        DataEvent(deUpdateState);
+    DataEvent(deDataSetChange);
+    if (AfterDelete)
+        AfterDelete(this);
+    DoAfterScroll();
+}
+
+void TDataSet::AppendRecord(const QVariantList& values)
+{
+    Append();
+    int i = 0;
+    for (const auto& f : FFields) {
+        if (i >= values.size())
+            break;
+        if (f->FKind == fkData && !f->FReadOnly)
+            f->SetValue(values[i]);
+        ++i;
+    }
+    Post();
+}
+
+void TDataSet::InsertRecord(const QVariantList& values)
+{
+    Insert();
+    int i = 0;
+    for (const auto& f : FFields) {
+        if (i >= values.size())
+            break;
+        if (f->FKind == fkData && !f->FReadOnly)
+            f->SetValue(values[i]);
+        ++i;
+    }
+    Post();
+}
+
+// ---------------------------------------------------------------- bookmarks
+
+TBookmark TDataSet::GetBookmark() const
+{
+    if (FState == dsInsert || FCurrent < 0 || FCurrent >= static_cast<int>(FView.size()))
+        return {};
+    return IdToBookmark(FView[static_cast<size_t>(FCurrent)]->Id);
+}
+
+int TDataSet::ViewIndexOfId(quint64 id) const
+{
+    if (id == 0)
+        return -1;
+    for (size_t i = 0; i < FView.size(); ++i)
+        if (FView[i]->Id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool TDataSet::BookmarkValid(const TBookmark& bookmark) const
+{
+    return Active() && ViewIndexOfId(BookmarkToId(bookmark)) >= 0;
+}
+
+void TDataSet::GotoBookmark(const TBookmark& bookmark)
+{
+    CheckActive();
+    CheckBrowseMode();
+    const int i = ViewIndexOfId(BookmarkToId(bookmark));
+    if (i < 0)
+        throw EDatabaseError(DBMsg::RecordNotFound());
+    MoveTo(i);
+}
+
+int TDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const
+{
+    const int ia = ViewIndexOfId(BookmarkToId(a)), ib = ViewIndexOfId(BookmarkToId(b));
+    return ia < ib ? -1 : (ia > ib ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- search
+
+int TDataSet::FindRow(const QString& keyFields, const QVariant& keyValues, TLocateOptions options, int from) const
+{
+    const QStringList names = SplitFieldNames(keyFields);
+    if (names.isEmpty())
+        return -1;
+    std::vector<const TField*> fields;
+    for (const QString& n : names)
+        fields.push_back(&FieldByName(n));
+    QVariantList keys;
+    if (fields.size() == 1)
+        keys << (keyValues.typeId() == QMetaType::QVariantList && keyValues.toList().size() == 1 ? keyValues.toList().front() : keyValues);
+    else
+        keys = keyValues.toList();
+    if (keys.size() != static_cast<int>(fields.size()))
+        throw EDatabaseError(QStringLiteral("Locate: %1 key values for %2 key fields").arg(keys.size()).arg(fields.size()));
+    for (size_t k = 0; k < fields.size(); ++k)
+        if (!keys[static_cast<int>(k)].isNull())
+            keys[static_cast<int>(k)] = fields[k]->FKind == fkData && fields[k]->FDataType != ftUnknown
+                    && !(options & loPartialKey) ? fields[k]->Coerce(keys[static_cast<int>(k)]) : keys[static_cast<int>(k)];
+    const bool ci = options & loCaseInsensitive;
+    const bool partial = options & loPartialKey;
+    bool calc = false;
+    for (const TField* f : fields)
+        calc = calc || f->FKind != fkData;
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < FView.size(); ++i) {
+        TRecordData* rec = FView[i];
+        if (FState == dsEdit && static_cast<int>(i) == FCurrent && FEditBuf)
+            rec = FEditBuf.get();
+        if (calc)
+            EnsureCalc(rec);
+        bool match = true;
+        for (size_t k = 0; k < fields.size() && match; ++k) {
+            const QVariant& v = rec->Values[static_cast<size_t>(fields[k]->FSlot)];
+            const QVariant& key = keys[static_cast<int>(k)];
+            if (key.isNull())
+                match = v.isNull();
+            else if (v.isNull())
+                match = false;
+            else if (partial)
+                match = FieldValueStartsWith(v, key, ci);
+            else
+                match = FieldValuesEqual(v, key, ci);
+        }
+        if (match)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options)
+{
+    CheckActive();
+    CheckBrowseMode();
+    const int i = FindRow(keyFields, keyValues, options, 0);
+    if (i < 0)
+        return false;
+    MoveTo(i);
+    return true;
+}
+
+bool TDataSet::LocateNext(const QString& keyFields, const QVariant& keyValues, TLocateOptions options)
+{
+    CheckActive();
+    CheckBrowseMode();
+    const int i = FindRow(keyFields, keyValues, options, FCurrent + 1);
+    if (i < 0)
+        return false;
+    MoveTo(i);
+    return true;
+}
+
+QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) const
+{
+    if (!Active())
+        return {};
+    const int i = FindRow(keyFields, keyValues, 0, 0);
+    if (i < 0)
+        return {};
+    TRecordData* saved = SetTempRecord(FView[static_cast<size_t>(i)]);
+    TFinally restore([&] { SetTempRecord(saved); });
+    return FieldValues(resultFields);
+}
+
+// ---------------------------------------------------------------- filter and sort
+
+void TDataSet::SetFiltered(bool filtered)
+{
+    if (FFiltered == filtered)
+        return;
+    if (Active())
+        CheckBrowseMode();
+    FFiltered = filtered;
+    if (Active())
+        RebuildViewKeepPosition();
+}
+
+void TDataSet::SetFilter(const QString& expression)
+{
+    if (Active())
+        CheckBrowseMode();
+    std::unique_ptr<TFilterExpression> expr;
+    if (!expression.trimmed().isEmpty()) {
+        expr = TFilterExpression::Parse(expression);
+        if (Active() || FSlotCount > 0)
+            expr->Bind([this](const QString& n) { return FieldByName(n).FSlot; });
+    }
+    FFilterExpr = std::move(expr);
+    FFilterText = expression;
+    if (Active() && FFiltered)
+        RebuildViewKeepPosition();
+}
+
+void TDataSet::SetFilterOptions(TFilterOptions options)
+{
+    FFilterOptions = options;
+    if (Active() && FFiltered)
+        RebuildViewKeepPosition();
+}
+
+void TDataSet::RefreshFilter()
+{
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    RebuildViewKeepPosition();
+}
+
+void TDataSet::SetSortOrder(const QString& sortOrder)
+{
+    if (Active())
+        CheckBrowseMode();
+    FSortOrder = sortOrder;
+    if (Active())
+        RebuildViewKeepPosition();
+}
+
+bool TDataSet::RecordPassesFilter(TRecordData* rec) const
+{
+    if (!FFiltered)
+        return true;
+    if (FFilterExpr) {
+        if (HasCalcFields())
+            EnsureCalc(rec);
+        if (!FFilterExpr->Evaluate(rec->Values, FFilterOptions))
+            return false;
+    }
+    if (OnFilterRecord) {
+        auto* self = const_cast<TDataSet*>(this);
+        TRecordData* saved = SetTempRecord(rec);
+        const TDataSetState savedState = FState;
+        self->FState = dsFilter;
+        TFinally restore([&] {
+            SetTempRecord(saved);
+            self->FState = savedState;
+        });
+        bool accept = true;
+        OnFilterRecord(self, accept);
+        return accept;
+    }
+    return true;
+}
+
+void TDataSet::RebuildView()
+{
+    FView.clear();
+    FView.reserve(FRecords.size());
+    for (const auto& r : FRecords)
+        if (r->Status != usDeleted && RecordPassesFilter(r.get()))
+            FView.push_back(r.get());
+    SortView();
+}
+
+void TDataSet::RebuildViewKeepPosition()
+{
+    const quint64 id = FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()) ? FView[static_cast<size_t>(FCurrent)]->Id : 0;
+    RebuildView();
+    const int i = ViewIndexOfId(id);
+    FCurrent = i >= 0 ? i : (FView.empty() ? -1 : 0);
+    FBof = FEof = FView.empty();
+    DataEvent(deDataSetChange);
+}
+
+std::vector<TDataSet::TSortKey> TDataSet::ParseSortOrder() const
+{
+    std::vector<TSortKey> keys;
+    QString text = FSortOrder;
+    text.replace(QLatin1Char(','), QLatin1Char(';'));
+    for (const QString& part : SplitFieldNames(text)) {
+        QStringList words = part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool desc = false;
+        if (words.size() > 1) {
+            const QString dir = words.last().toLower();
+            if (dir == QLatin1String("desc") || dir == QLatin1String("descending")) {
+                desc = true;
+                words.removeLast();
+            } else if (dir == QLatin1String("asc") || dir == QLatin1String("ascending")) {
+                words.removeLast();
+            }
+        }
+        const TField& f = FieldByName(words.join(QLatin1Char(' ')));
+        keys.push_back({f.FSlot, desc, false});
+    }
+    return keys;
+}
+
+void TDataSet::SortView()
+{
+    if (FSortOrder.trimmed().isEmpty())
+        return;
+    const std::vector<TSortKey> keys = ParseSortOrder();
+    bool calc = false;
+    for (const TSortKey& k : keys)
+        calc = calc || FFields.FList[static_cast<size_t>(k.Slot)]->FKind != fkData;
+    if (calc)
+        for (TRecordData* r : FView)
+            EnsureCalc(r);
+    std::stable_sort(FView.begin(), FView.end(), [&keys](const TRecordData* a, const TRecordData* b) {
+        for (const TSortKey& k : keys) {
+            const int c = CompareFieldValues(a->Values[static_cast<size_t>(k.Slot)], b->Values[static_cast<size_t>(k.Slot)], k.CaseInsensitive);
+            if (c != 0)
+                return k.Descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------- cached updates
+
+void TDataSet::SetCachedUpdates(bool cached)
+{
+    if (FCachedUpdates == cached)
+        return;
+    if (Active() && !cached && UpdatesPending())
+        throw EDatabaseError(QStringLiteral("Cannot switch cached updates off while updates are pending"));
+    FCachedUpdates = cached;
+}
+
+bool TDataSet::UpdatesPending() const
+{
+    if (FState == dsEdit || FState == dsInsert)
+        if (FModified && FCachedUpdates)
+            return true;
+    for (const auto& r : FRecords)
+        if (r->Status != usUnmodified)
+            return true;
+    return false;
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const
+{
+    if (FState == dsInsert)
+        return usInserted;
+    const TRecordData* rec = ActiveRecord();
+    return rec ? rec->Status : usUnmodified;
+}
+
+std::vector<TRecordData*> TDataSet::PendingRecords() const
+{
+    std::vector<TRecordData*> pending;
+    for (const auto& r : FRecords)
+        if (r->Status != usUnmodified)
+            pending.push_back(r.get());
+    std::stable_sort(pending.begin(), pending.end(), [](const TRecordData* a, const TRecordData* b) { return a->ChangeSeq < b->ChangeSeq; });
+    return pending;
+}
+
+void TDataSet::ApplyUpdates()
+{
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<TRecordData*> skipped;
+    for (TRecordData* rec : PendingRecords()) {
+        const TUpdateKind kind = rec->Status == usInserted ? ukInsert : (rec->Status == usDeleted ? ukDelete : ukModify);
+        TRecordData* saved = SetTempRecord(rec);
+        TFinally restore([&] { SetTempRecord(saved); });
+        TUpdateAction action = uaApply;
+        if (OnUpdateRecord) {
+            int tries = 0;
+            do {
+                action = uaFail;
+                OnUpdateRecord(this, kind, action);
+            } while (action == uaRetry && ++tries < 10);
+        }
+        switch (action) {
+        case uaApply:
+            DoApplyRecord(kind);
+            break;
+        case uaApplied:
+            break;
+        case uaSkip:
+            skipped.push_back(rec);
+            break;
+        case uaAbort:
+            Abort();
+        case uaFail:
+        case uaRetry:
+            throw EDatabaseError(QStringLiteral("Cached update of a row failed"));
+        }
+    }
+    for (TRecordData* r : skipped)
+        r->ChangeSeq = 0; // keeps them pending, first in the next apply
+    const auto isSkipped = [&skipped](const TRecordData* r) { return std::find(skipped.begin(), skipped.end(), r) != skipped.end(); };
+    FRecords.erase(std::remove_if(FRecords.begin(), FRecords.end(),
+                                  [&](const auto& r) { return r->Status == usDeleted && !isSkipped(r.get()); }),
+                   FRecords.end());
+    for (const auto& r : FRecords)
+        if (!isSkipped(r.get())) {
+            r->Status = usUnmodified;
+            r->Old.reset();
+        }
+    DataEvent(deDataSetChange);
+}
+
+void TDataSet::CommitUpdates()
+{
+    FRecords.erase(std::remove_if(FRecords.begin(), FRecords.end(), [](const auto& r) { return r->Status == usDeleted; }),
+                   FRecords.end());
+    for (const auto& r : FRecords) {
+        r->Status = usUnmodified;
+        r->Old.reset();
+    }
+}
+
+void TDataSet::CancelUpdates()
+{
+    if (!Active())
+        return;
+    Cancel();
+    FRecords.erase(std::remove_if(FRecords.begin(), FRecords.end(), [](const auto& r) { return r->Status == usInserted; }),
+                   FRecords.end());
+    for (const auto& r : FRecords) {
+        if (r->Old)
+            r->Values = std::move(*r->Old);
+        r->Old.reset();
+        r->Status = usUnmodified;
+        r->CalcStamp = 0;
+    }
+    // Rows removed above may be the current one: position by id or clamp.
+    const quint64 id = FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()) ? FView[static_cast<size_t>(FCurrent)]->Id : 0;
+    bool currentGone = true;
+    for (const auto& r : FRecords)
+        if (r->Id == id)
+            currentGone = false;
+    const int oldIndex = FCurrent;
+    FView.clear();
+    RebuildView();
+    const int i = currentGone ? -1 : ViewIndexOfId(id);
+    FCurrent = i >= 0 ? i : (FView.empty() ? -1 : std::clamp(oldIndex, 0, static_cast<int>(FView.size()) - 1));
+    FBof = FEof = FView.empty();
+    DataEvent(deDataSetChange);
+}
+
+// ---------------------------------------------------------------- notification
+
+void TDataSet::DisableControls()
+{
+    if (FDisableCount == 0) {
+        FStateAtDisable = FState;
+        FPendingChange = false;
+    }
+    ++FDisableCount;
+}
+
+void TDataSet::EnableControls()
+{
+    if (FDisableCount == 0)
+        return;
+    if (--FDisableCount > 0)
+        return;
+    if (FState != FStateAtDisable)
+        Notify(deUpdateState, nullptr);
+    if (FPendingChange) {
+        FPendingChange = false;
+        Notify(deDataSetChange, nullptr);
+    }
+}
+
+void TDataSet::DataEvent(TDataEvent event, TField* field)
+{
+    // Rows may have changed under the calculated fields.
+    if (event == deDataSetChange)
+        ++FCalcGeneration;
+    if (FDisableCount > 0) {
+        if (event != deUpdateRecord && event != deCheckBrowseMode && event != deUpdateState)
+            FPendingChange = true;
+        return;
+    }
+    Notify(event, field);
+}
+
+void TDataSet::Notify(TDataEvent event, TField* field)
+{
+    const auto sources = FDataSources;
+    for (TDataSource* s : sources)
+        s->NotifyDataEvent(event, field);
+}
+
+void TDataSet::RegisterDataSource(TDataSource* source)
+{
+    if (std::find(FDataSources.begin(), FDataSources.end(), source) == FDataSources.end())
+        FDataSources.push_back(source);
+}
+
+void TDataSet::UnregisterDataSource(TDataSource* source)
+{
+    FDataSources.erase(std::remove(FDataSources.begin(), FDataSources.end(), source), FDataSources.end());
+}

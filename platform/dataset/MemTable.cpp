@@ -1,0 +1,94 @@
+#include "platform/dataset/MemTable.h"
+
+TMemTableEh::TMemTableEh(const QString& name) : TDataSet(name) {}
+
+void TMemTableEh::DoInternalOpen()
+{
+    std::vector<TFieldDef> defs;
+    for (const auto& f : Fields())
+        if (f->FieldKind() == fkData)
+            defs.push_back({f->FieldName(), f->DataType(), f->Size(), f->Required(), f->Precision(), 0});
+    SetFieldDefs(std::move(defs));
+}
+
+void TMemTableEh::EmptyTable()
+{
+    CheckActive();
+    Cancel();
+    ClearRows();
+    DataEvent(deDataSetChange);
+}
+
+void TMemTableEh::Refresh()
+{
+    CheckActive();
+    if (BeforeRefresh)
+        BeforeRefresh(this);
+    RefreshFilter();
+    if (AfterRefresh)
+        AfterRefresh(this);
+}
+
+void TMemTableEh::AppendRows(const std::vector<std::vector<QVariant>>& rows)
+{
+    AppendRows(std::vector<std::vector<QVariant>>(rows));
+}
+
+void TMemTableEh::AppendRows(std::vector<std::vector<QVariant>>&& rows)
+{
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<TField*> dataFields(FieldDefs().size(), nullptr);
+    for (const auto& f : Fields())
+        if (f->FieldKind() == fkData)
+            for (size_t i = 0; i < FieldDefs().size(); ++i)
+                if (FieldDefs()[i].Name == f->FieldName())
+                    dataFields[i] = f.get();
+    ReserveRows(static_cast<size_t>(RecordCount()) + rows.size());
+    for (auto& row : rows) {
+        row.resize(dataFields.size());
+        for (size_t i = 0; i < dataFields.size(); ++i)
+            if (!row[i].isNull())
+                row[i] = dataFields[i]->Coerce(row[i]);
+        AddLoadedRow(std::move(row));
+    }
+    FinishBulkLoad();
+}
+
+void TMemTableEh::LoadFromDataSet(TDataSet& source, bool appendRows)
+{
+    if (!Active()) {
+        if (FieldCount() == 0)
+            for (const auto& f : source.Fields())
+                if (f->FieldKind() == fkData) {
+                    TField& nf = AddField(f->FieldName(), f->DataType(), f->Size());
+                    nf.SetDisplayLabel(f->DisplayLabel() == f->FieldName() ? QString() : f->DisplayLabel());
+                    nf.SetDisplayFormat(f->DisplayFormat());
+                    nf.SetTag(f->Tag());
+                }
+        Open();
+    } else if (!appendRows) {
+        EmptyTable();
+    }
+    std::vector<TField*> from;
+    for (const TFieldDef& def : FieldDefs())
+        from.push_back(source.FindField(def.Name));
+    std::vector<std::vector<QVariant>> rows;
+    rows.reserve(static_cast<size_t>(source.DisplayRowCount()));
+    for (int r = 0; r < source.DisplayRowCount(); ++r) {
+        TRecordScope scope(source, r);
+        std::vector<QVariant> values(from.size());
+        for (size_t i = 0; i < from.size(); ++i)
+            if (from[i])
+                values[i] = from[i]->Value();
+        rows.push_back(std::move(values));
+    }
+    AppendRows(std::move(rows));
+}
+
+void TMemTableEh::FinishBulkLoad()
+{
+    InvalidateCalcFields();
+    RefreshFilter();
+    First();
+}
