@@ -1,0 +1,86 @@
+#pragma once
+// The database side of the application object: the working and the
+// distribution connections, the database list, the configuration
+// variables, the Firebird services engine, the upgrade switches and the
+// tables whose keys come from generators.
+
+#include "core/AbstApplication.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TdmAbstApp;
+class TISCEngine;
+class TAppDataBasesList;
+class TDBAttributesList;
+
+// Access levels of the privilege model, in this order.
+enum TAccessType {
+    atNone, atRsrvd1, atBrowseList, atReadOnly, atRsrvd3, atRsrvd4, atAllAccess, atRsrvd5, atRsrvd6,
+    atDnyNone, atRsrvd8, atDenyEdit, atDenyOpen, atRsrvd11, atDenyAll
+};
+
+// A table whose integer key is fed by a generator (TableName + "_GEN"
+// unless GenName is given).
+class TTableWGenDescriptor {
+public:
+    TTableWGenDescriptor(QString tableName, QString keyField, QString genName = {})
+        : TableName(std::move(tableName)), KeyField(std::move(keyField)), GenName(std::move(genName))
+    {}
+    QString GeneratorName() const { return GenName.isEmpty() ? TableName + QStringLiteral("_GEN") : GenName; }
+    QString TableName;
+    QString KeyField;
+    QString GenName;
+};
+
+class TAbstDBApplication : public TAbstApplication {
+public:
+    TAbstDBApplication();
+    ~TAbstDBApplication() override;
+
+    bool SingleInstanceOnly() override;
+    void Create() override;
+    void FetchInfo() override;
+    // The final class appends its descriptors to TablesWGens.
+    virtual void RegisterTablesWGens() {}
+    // True when the working database holds the program's tables.
+    virtual bool CheckDBStructure() { return true; }
+    virtual void SetMainDBConnection(std::unique_ptr<TdmAbstApp> value);
+    void SetGlobalDBConnection(std::unique_ptr<TdmAbstApp> value);
+
+    // Until the security model arrives: user 1, with every right.
+    virtual int CurrentUserID() { return 1; }
+    virtual TAccessType GetPrivilegeAccessType(const QString& /*privilegeName*/) { return atAllAccess; }
+
+    TdmAbstApp* dm() const { return FMainDBConnection.get(); }
+    TdmAbstApp* MainDBConnection() const { return FMainDBConnection.get(); }
+    TdmAbstApp* gdm() const { return FGlobalDBConnection.get(); }
+    TdmAbstApp* GlobalDBConnection() const { return FGlobalDBConnection.get(); }
+    // The configuration variables (VList) as the database-backed list.
+    TDBAttributesList* DBVList() const;
+    // The connect string of the database list's default entry.
+    QString UserDBName() const;
+
+    bool DontRestoreDBOnError() const { return FDontRestoreDBOnError; }
+    bool DontBackupDBFileOnDBUpgrade() const { return FDontBackupDBFileOnDBUpgrade; }
+    bool DontDefragmentOnDBUpgrade() const { return FDontDefragmentOnDBUpgrade; }
+    bool AllowStartSecondInstance() const { return FAllowStartSecondInstance; }
+
+    QString DistDBName;
+    std::unique_ptr<TISCEngine> IscEng;
+    std::unique_ptr<TAppDataBasesList> DBList;
+    QString DBIniFileName;
+    std::vector<std::unique_ptr<TTableWGenDescriptor>> TablesWGens;
+
+protected:
+    std::unique_ptr<TdmAbstApp> FMainDBConnection;
+    std::unique_ptr<TdmAbstApp> FGlobalDBConnection;
+    bool FDontRestoreDBOnError = false;
+    bool FDontBackupDBFileOnDBUpgrade = false;
+    bool FDontDefragmentOnDBUpgrade = false;
+    bool FAllowStartSecondInstance = false;
+};
+
+// The process-wide database application (null before one is created).
+TAbstDBApplication* DBApp();
