@@ -767,8 +767,9 @@ void TDataSet::Post()
     UpdateRecord();
     if (BeforePost)
         BeforePost(this);
-    CheckRequiredFields();
     const bool inserting = FState == dsInsert;
+    DoBeforePost(inserting);
+    CheckRequiredFields();
     if (!FCachedUpdates)
         DoInternalPost(inserting); // a refusal leaves the row in edit state
     std::unique_ptr<TRecordData> buf = std::move(FEditBuf);

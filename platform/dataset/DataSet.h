@@ -230,6 +230,8 @@ protected:
     virtual QString RefreshKeyFields() const { return {}; }
     // Called with the active record set up as a new row, before OnNewRecord.
     virtual void DoNewRecord() {}
+    // Called by Post after BeforePost, before the required fields are checked.
+    virtual void DoBeforePost(bool inserting) {}
     virtual void DoAfterScrollHook() {}
 
     // During DoInternalOpen.

@@ -5,6 +5,8 @@
 
 #include "platform/dataset/DataSet.h"
 
+class TFbQuery;
+
 class TMemTableEh : public TDataSet {
 public:
     explicit TMemTableEh(const QString& name = {});
@@ -19,6 +21,9 @@ public:
     // Copies the data fields of another dataset (when this table has no
     // fields yet) and its visible rows; the source keeps its position.
     void LoadFromDataSet(TDataSet& source, bool appendRows = true);
+    // Appends the rows of an executed query from its current row on. A
+    // closed table without fields first gets one field per column.
+    void LoadFromQuery(TFbQuery& query);
     // Appends rows without events: values in the order of the data fields,
     // converted to their types. The cursor goes to the first row.
     void AppendRows(const std::vector<std::vector<QVariant>>& rows);
