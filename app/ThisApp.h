@@ -42,6 +42,11 @@ public:
 
     std::array<TReportExportFilter, 8> ExportFilters;
     bool FDBDeveloperMode = false;
+    // Set by the script command "recalc_raw_dict_qlt": the raw materials'
+    // nutrient values are recalculated when the database is next prepared
+    // for work. The dictionary name is not used.
+    void RecalcRawDictQlt(const QString& /*dictName*/) { FNeedForFixupQuality = true; }
+    bool FNeedForFixupQuality = false;
     // Set when the dictionaries are loaded.
     std::unique_ptr<TQltDct> QltDct;
 

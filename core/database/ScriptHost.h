@@ -1,0 +1,53 @@
+#pragma once
+// What the SQL script engine needs from its surroundings: the program
+// folder, the application's raw-material recalculation flag and the
+// database services (defragmentation, backup, restore, client library).
+// The services engine of the application implements the same operations;
+// TDefaultScriptHost serves them through the Firebird service manager.
+
+#include <QString>
+
+class TScriptHost {
+public:
+    virtual ~TScriptHost() = default;
+
+    // The program folder with a trailing "/".
+    virtual QString StartupDir() const = 0;
+    // "recalc_raw_dict_qlt": marks the raw materials' nutrient values for
+    // recalculation at the next preparation of the database for work.
+    virtual void RecalcRawDictQlt(const QString& dictName) = 0;
+
+    // Backup and restore through a temporary file; false when it failed.
+    virtual bool PerformDefragment(const QString& dbName, bool fixFss) = 0;
+    virtual bool BackupDB(const QString& dbName, const QString& backupFile) = 0;
+    virtual bool RestoreDB(const QString& dbName, const QString& backupFile, bool fixFss) = 0;
+    // Loads the client library `libFile` (a full path) in place of the
+    // current one; returns the file that is loaded. Raises on failure.
+    virtual QString LoadClientLibrary(const QString& libFile) = 0;
+};
+
+// The program's own host: the application object's folder and flag, the
+// services through the Firebird service manager (the embedded engine needs
+// no credentials; a server takes the user and password set here).
+class TDefaultScriptHost : public TScriptHost {
+public:
+    QString StartupDir() const override;
+    void RecalcRawDictQlt(const QString& dictName) override;
+    bool PerformDefragment(const QString& dbName, bool fixFss) override;
+    bool BackupDB(const QString& dbName, const QString& backupFile) override;
+    bool RestoreDB(const QString& dbName, const QString& backupFile, bool fixFss) override;
+    QString LoadClientLibrary(const QString& libFile) override;
+
+    void SetServiceCredentials(const QString& user, const QString& password)
+    {
+        FUser = user;
+        FPassword = password;
+    }
+
+private:
+    QString FUser, FPassword;
+};
+
+// The temporary backup file of a defragmentation: the user's own temporary
+// folder + the database's file name + "-DefragmentTempFile.fbk".
+QString DefragmentTempFile(const QString& dbName);
