@@ -1,0 +1,296 @@
+#include "platform/script/ScriptEngine.h"
+
+#include "platform/script/detail/ScriptCompiler.h"
+
+#include <QRegularExpression>
+
+using namespace scriptengine;
+
+namespace {
+
+// Generous: formulas take hundreds of steps, a runaway loop stops within
+// a few seconds.
+std::atomic<qint64> gDefaultStepLimit{50'000'000};
+
+QString PosText(int line, int column)
+{
+    return QStringLiteral("%1:%2").arg(line).arg(column);
+}
+
+} // namespace
+
+// Connects a run to the engine's events.
+class TScriptEngine::THost : public TRuntimeHost {
+public:
+    explicit THost(TScriptEngine& engine) : FEngine(engine) {}
+
+    bool AcceptAssignment(const QString& name, TScriptType type, const TValue& oldValue,
+                          const TValue& newValue) override
+    {
+        bool accept = true;
+        FEngine.FOnSetVarValue(name, TypeName(type), oldValue.ToVariant(), newValue.ToVariant(), accept);
+        return accept;
+    }
+
+    void RunLine(TPos pos) override { FEngine.FOnRunLine(FEngine, pos.Line, pos.Col); }
+
+private:
+    TScriptEngine& FEngine;
+};
+
+// Marks the engine as running for the length of a run.
+class TRunningFlag {
+public:
+    explicit TRunningFlag(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TRunningFlag() { FFlag = false; }
+    TRunningFlag(const TRunningFlag&) = delete;
+    TRunningFlag& operator=(const TRunningFlag&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+QString TScriptVariable::Name() const
+{
+    return FEngine->FStore->Infos[size_t(FSlot)].Name;
+}
+
+QString TScriptVariable::TypeName() const
+{
+    return scriptengine::TypeName(FEngine->FStore->Infos[size_t(FSlot)].Type);
+}
+
+QVariant TScriptVariable::Value() const
+{
+    return FEngine->FStore->Values[size_t(FSlot)].ToVariant();
+}
+
+void TScriptVariable::SetValue(const QVariant& value)
+{
+    FEngine->SetVariable(Name(), value);
+}
+
+TScriptEngine::TScriptEngine()
+    : FSyntaxType(QStringLiteral("PascalScript")), FParent(&TScriptUnit::Global()), FUnit(new TScriptUnit),
+      FStore(new TGlobalStore), FHost(new THost(*this)), FStepLimit(gDefaultStepLimit.load())
+{
+}
+
+TScriptEngine::~TScriptEngine() = default;
+
+qint64 TScriptEngine::DefaultStepLimit()
+{
+    return gDefaultStepLimit.load();
+}
+
+void TScriptEngine::SetDefaultStepLimit(qint64 limit)
+{
+    gDefaultStepLimit.store(limit);
+}
+
+void TScriptEngine::RequireIdle(const char* action) const
+{
+    if (FRunning)
+        throw EScriptError(QStringLiteral("A running script cannot be %1").arg(QLatin1String(action)));
+}
+
+void TScriptEngine::Clear()
+{
+    RequireIdle("cleared");
+    FLines.clear();
+    FUnit->Clear();
+    FProgram.reset();
+    FStore->Clear();
+    FVariables.clear();
+    FErrorMsg.clear();
+    FErrorPos.clear();
+}
+
+QString TScriptEngine::ProgramText() const
+{
+    return FLines.join(QLatin1Char('\n'));
+}
+
+QStringList TScriptEngine::ProgramLines() const
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return ProgramText().split(breaks);
+}
+
+void TScriptEngine::AddMethod(const QString& syntax, TScriptMethod callback, const QString& category,
+                              const QString& description)
+{
+    RequireIdle("changed");
+    FUnit->AddMethod(syntax, std::move(callback), category, description);
+}
+
+void TScriptEngine::AddVariable(const QString& name, const QString& typeName, const QVariant& value)
+{
+    RequireIdle("changed");
+    TScriptType type = TScriptType::Variant;
+    if (!TypeFromName(typeName, type))
+        throw EScriptError(QStringLiteral("Undeclared type: '%1'").arg(typeName));
+    TValue v;
+    try {
+        v = ConvertLenient(type, TValue::FromVariant(value));
+    } catch (const TScriptFault& fault) {
+        throw EVariantError(fault.Message);
+    }
+    const int slot = FStore->IndexOf(name);
+    if (slot >= 0) {
+        FStore->Infos[size_t(slot)].Type = type;
+        FStore->Values[size_t(slot)] = std::move(v);
+        return;
+    }
+    FStore->Add(name, type, std::move(v), true);
+}
+
+bool TScriptEngine::Compile()
+{
+    RequireIdle("compiled");
+    FProgram.reset();
+    FStore->KeepHostOnly();
+    FVariables.clear();
+    FErrorMsg.clear();
+    FErrorPos.clear();
+    if (FSyntaxType.compare(QLatin1String("PascalScript"), Qt::CaseInsensitive) != 0) {
+        FErrorMsg = QStringLiteral("Unknown script syntax: %1").arg(FSyntaxType);
+        return false;
+    }
+    try {
+        FProgram = CompileProgram(ProgramText(), *FStore, {FStore.get(), FUnit.get(), FParent});
+        return true;
+    } catch (const TScriptFault& fault) {
+        SetError(fault.Message, fault.HasPos ? fault.Pos.Line : 0, fault.Pos.Col);
+    } catch (const Exception& e) {
+        SetError(e.Message(), 0, 0);
+    }
+    FStore->KeepHostOnly();
+    return false;
+}
+
+bool TScriptEngine::Execute()
+{
+    if (!FProgram)
+        return false;
+    RequireIdle("started again");
+    const TRunningFlag running(FRunning);
+    FTerminate.store(false);
+    FErrorMsg.clear();
+    FErrorPos.clear();
+    FErrorSetByProgram = false;
+    FStepsTaken = 0;
+    TRuntime rt(FStore->Values, FHost.get(), FStepLimit, &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
+    try {
+        const TNestingGuard nesting(FProgram->Main->Pos);
+        FProgram->Main->Exec(rt);
+        FStepsTaken = rt.Steps();
+        return true;
+    } catch (const TTerminated&) {
+        FStepsTaken = rt.Steps();
+        return false;
+    } catch (const TScriptFault& fault) {
+        FStepsTaken = rt.Steps();
+        const TPos pos = fault.HasPos ? fault.Pos : rt.CurrentPos;
+        SetError(fault.Message, pos.Line, pos.Col);
+        throw EScriptError(fault.Message);
+    } catch (const std::exception& e) {
+        FStepsTaken = rt.Steps();
+        if (!FErrorSetByProgram) {
+            const TPos pos = rt.FaultPosSet ? rt.FaultPos : rt.CurrentPos;
+            SetError(ExceptionMessage(e), pos.Line, pos.Col);
+        }
+        throw;
+    }
+}
+
+QVariant TScriptEngine::Evaluate(const QString& expression)
+{
+    TExprPtr e;
+    try {
+        e = CompileExpression(expression, FProgram.get(), {FStore.get(), FUnit.get(), FParent});
+    } catch (const TScriptFault& fault) {
+        throw EScriptError(fault.Message);
+    }
+    TRuntime rt(FStore->Values, nullptr, FStepLimit, &FTerminate, false, false);
+    try {
+        const TNestingGuard nesting(e->Pos);
+        return e->Eval(rt).ToVariant();
+    } catch (const TTerminated&) {
+        return QVariant();
+    } catch (const TScriptFault& fault) {
+        throw EScriptError(fault.Message);
+    }
+}
+
+QVariant TScriptEngine::Variable(const QString& name) const
+{
+    const int slot = FStore->IndexOf(name);
+    return slot < 0 ? QVariant() : FStore->Values[size_t(slot)].ToVariant();
+}
+
+void TScriptEngine::SetVariable(const QString& name, const QVariant& value)
+{
+    const int slot = FStore->IndexOf(name);
+    if (slot < 0) {
+        if (FRunning)
+            throw EScriptError(QStringLiteral("Unknown variable: '%1'").arg(name));
+        AddVariable(name, QStringLiteral("Variant"), value);
+        return;
+    }
+    try {
+        FStore->Values[size_t(slot)] =
+            ConvertLenient(FStore->Infos[size_t(slot)].Type, TValue::FromVariant(value));
+    } catch (const TScriptFault& fault) {
+        throw EVariantError(fault.Message);
+    }
+}
+
+TScriptVariable* TScriptEngine::Find(const QString& name)
+{
+    const int slot = FStore->IndexOf(name);
+    if (slot < 0)
+        return nullptr;
+    if (FVariables.size() < size_t(FStore->Count()))
+        FVariables.resize(size_t(FStore->Count()));
+    auto& variable = FVariables[size_t(slot)];
+    if (!variable)
+        variable.reset(new TScriptVariable(this, slot));
+    return variable.get();
+}
+
+QStringList TScriptEngine::VariableNames() const
+{
+    QStringList names;
+    for (const TGlobalStore::TInfo& info : FStore->Infos)
+        names.append(info.Name);
+    return names;
+}
+
+void TScriptEngine::SetErrorMsg(const QString& message)
+{
+    FErrorMsg = message;
+    FErrorSetByProgram = true;
+}
+
+void TScriptEngine::SetErrorPos(const QString& pos)
+{
+    FErrorPos = pos;
+    FErrorSetByProgram = true;
+}
+
+void TScriptEngine::SetError(const QString& message, int line, int column)
+{
+    FErrorMsg = message;
+    FErrorPos = line > 0 ? PosText(line, column) : QString();
+}
+
+int TScriptEngine::ErrorLine() const
+{
+    return FErrorPos.section(QLatin1Char(':'), 0, 0).toInt();
+}
+
+int TScriptEngine::ErrorColumn() const
+{
+    return FErrorPos.section(QLatin1Char(':'), 1, 1).toInt();
+}

@@ -1,0 +1,100 @@
+#include "platform/script/ScriptUnit.h"
+
+#include "platform/script/ScriptErrors.h"
+#include "platform/script/detail/ScriptCompiler.h"
+#include "platform/script/detail/ScriptStdLib.h"
+
+using namespace scriptengine;
+
+namespace {
+
+TSignature Declared(const QString& syntax)
+{
+    try {
+        return ParseDeclaration(syntax);
+    } catch (const TScriptFault& fault) {
+        throw EScriptError(QStringLiteral("Invalid declaration \"%1\": %2").arg(syntax, fault.Message));
+    }
+}
+
+} // namespace
+
+TScriptUnit::TScriptUnit() = default;
+TScriptUnit::~TScriptUnit() = default;
+
+void TScriptUnit::AddMethod(const QString& syntax, TScriptMethod callback, const QString& category,
+                            const QString& description)
+{
+    if (!callback)
+        throw EScriptError(QStringLiteral("No handler for \"%1\"").arg(syntax));
+    auto fn = std::make_shared<TNativeFunction>();
+    fn->Sig = Declared(syntax);
+    fn->Method = std::move(callback);
+    fn->Category = category;
+    fn->Description = description;
+    Add(std::move(fn));
+}
+
+void TScriptUnit::AddBuiltin(const QString& syntax, TBuiltinFn builtin)
+{
+    auto fn = std::make_shared<TNativeFunction>();
+    fn->Sig = Declared(syntax);
+    fn->Builtin = builtin;
+    Add(std::move(fn));
+}
+
+void TScriptUnit::Add(std::shared_ptr<TNativeFunction> fn)
+{
+    fn->UpperName = fn->Sig.Name.toUpper();
+    // Compiled programs keep their own reference, so a replaced function
+    // stays valid for them until they are compiled again.
+    const QString key = fn->UpperName;
+    FFunctions.insert(key, std::move(fn));
+}
+
+void TScriptUnit::AddConst(const QString& name, const QVariant& value)
+{
+    FConsts.insert(name.toUpper(), value);
+}
+
+bool TScriptUnit::HasFunction(const QString& name) const
+{
+    return FFunctions.contains(name.toUpper());
+}
+
+QStringList TScriptUnit::FunctionNames() const
+{
+    QStringList names;
+    for (const auto& fn : FFunctions)
+        names.append(fn->Sig.Name);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+void TScriptUnit::Clear()
+{
+    FFunctions.clear();
+    FConsts.clear();
+}
+
+std::shared_ptr<const TNativeFunction> TScriptUnit::FindFunction(const QString& upperName) const
+{
+    return FFunctions.value(upperName);
+}
+
+bool TScriptUnit::FindConst(const QString& upperName, QVariant& value) const
+{
+    const auto it = FConsts.constFind(upperName);
+    if (it == FConsts.constEnd())
+        return false;
+    value = it.value();
+    return true;
+}
+
+TScriptUnit& TScriptUnit::Global()
+{
+    static TScriptUnit unit;
+    static const bool registered = (RegisterStandardLibrary(unit), true);
+    (void)registered;
+    return unit;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A set of functions and constants that scripts can call: each engine has
+// its own, and every engine also sees its parent, normally the global unit
+// with the standard library (Abs, Round, Copy, Format, VarArrayCreate ...).
+// Functions are added from their declaration text, as a script would
+// declare them, with one handler that receives the name in upper case and
+// the arguments; there is nothing else a script can reach, in particular no
+// files, processes, network or databases.
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+
+namespace scriptengine {
+class TValue;
+class TRuntime;
+struct TNativeFunction;
+using TBuiltinFn = TValue (*)(TValue* args, int count, TRuntime& rt);
+} // namespace scriptengine
+
+// The handler of functions added by the program. Arguments arrive converted
+// to the declared parameter types (Null stays Null); the handler may change
+// the elements of "var" parameters. A procedure's result is ignored; a
+// function declared with a type gets its result converted to that type, an
+// empty (null) result becoming 0, '' or False.
+using TScriptMethod = std::function<QVariant(const QString& upperName, QVariantList& args)>;
+
+class TScriptUnit {
+public:
+    TScriptUnit();
+    ~TScriptUnit();
+    TScriptUnit(const TScriptUnit&) = delete;
+    TScriptUnit& operator=(const TScriptUnit&) = delete;
+
+    // "function GetMin(AQltID: string): Variant", "procedure Inherit".
+    // A second function of the same name replaces the first. A declaration
+    // that does not parse raises EScriptError.
+    void AddMethod(const QString& syntax, TScriptMethod callback, const QString& category = QString(),
+                   const QString& description = QString());
+    void AddConst(const QString& name, const QVariant& value);
+    bool HasFunction(const QString& name) const;
+    QStringList FunctionNames() const;
+    void Clear();
+
+    // The process-wide unit with the standard library, the parent of every
+    // new engine. Functions the program adds here are seen by every script.
+    static TScriptUnit& Global();
+
+    // For the compiler and the standard library.
+    void AddBuiltin(const QString& syntax, scriptengine::TBuiltinFn fn);
+    std::shared_ptr<const scriptengine::TNativeFunction> FindFunction(const QString& upperName) const;
+    bool FindConst(const QString& upperName, QVariant& value) const;
+
+private:
+    void Add(std::shared_ptr<scriptengine::TNativeFunction> fn);
+
+    QHash<QString, std::shared_ptr<const scriptengine::TNativeFunction>> FFunctions;
+    QHash<QString, QVariant> FConsts;
+};

@@ -1,0 +1,52 @@
+#include "platform/script/detail/ScriptRuntime.h"
+
+#include <limits>
+
+namespace scriptengine {
+
+namespace {
+
+constexpr int kMaxDepth = 400;
+// Stack the nested runs and calls may use, measured from the outermost run.
+constexpr std::ptrdiff_t kMaxStackBytes = 3 * 1024 * 1024;
+
+thread_local int tDepth = 0;
+thread_local const char* tStackBase = nullptr;
+
+} // namespace
+
+TRuntime::TRuntime(std::vector<TValue>& globals, TRuntimeHost* host, qint64 stepLimit,
+                   const std::atomic<bool>* terminate, bool assignHook, bool runLineHook)
+    : Globals(globals), FHost(host), FStepLimit(stepLimit > 0 ? stepLimit : std::numeric_limits<qint64>::max()),
+      FTerminate(terminate), FAssignHook(assignHook && host), FRunLineHook(runLineHook && host)
+{
+}
+
+void TRuntime::StepLimitExceeded()
+{
+    throw TScriptFault{QStringLiteral("Script stopped: it ran more than %1 steps").arg(FStepLimit), CurrentPos, true,
+                       false};
+}
+
+TNestingGuard::TNestingGuard(TPos pos)
+{
+    const char probe = 0;
+    if (tDepth == 0)
+        tStackBase = &probe;
+    const std::ptrdiff_t used = tStackBase - &probe;
+    if (tDepth >= kMaxDepth || used > kMaxStackBytes || used < -kMaxStackBytes)
+        throw TScriptFault{QStringLiteral("Stack overflow: calls nested too deeply"), pos, true, false};
+    ++tDepth;
+}
+
+TNestingGuard::~TNestingGuard()
+{
+    --tDepth;
+}
+
+int TNestingGuard::MaxDepth()
+{
+    return kMaxDepth;
+}
+
+} // namespace scriptengine

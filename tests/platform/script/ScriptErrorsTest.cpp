@@ -1,0 +1,154 @@
+// Compile and run-time errors: the message and the "line:col" position,
+// the step budget, deep recursion, and what a script cannot reach.
+
+#include "ScriptTestHelpers.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace script_test;
+
+namespace {
+
+struct TErrorCase {
+    const char* Program;
+    const char* Message;
+    const char* Pos;
+};
+
+} // namespace
+
+TEST(ScriptErrors, CompileErrorsGiveTheMessageAndTheOffendingToken)
+{
+    const TErrorCase cases[] = {
+        {"begin\n  x := 1;\nend.", "Undeclared identifier: 'x'", "2:3"},
+        {"var x: Integer;\nbegin\n  x := 1\n  x := 2;\nend.", "';' expected but identifier 'x' found", "4:3"},
+        {"var x: Variant;\nbegin\n  x := 'abc;\nend.", "Unterminated string", "3:8"},
+        {"var x: Variant;\n{ never closed\nbegin end.", "Unterminated comment", "2:1"},
+        {"var x: Foo;\nbegin end.", "Undeclared type: 'Foo'", "1:8"},
+        {"var x: Variant;\nbegin\n  x := Abs(1, 2);\nend.", "Too many actual parameters", "3:15"},
+        {"var x: Variant;\nbegin\n  x := Copy('a');\nend.", "Not enough actual parameters", "3:8"},
+        {"begin\n  1 := 2;\nend.", "Statement expected but number found", "2:3"},
+        {"begin\n  Break;\nend.", "BREAK or CONTINUE outside of loop", "2:3"},
+        {"var x: Variant;\nbegin\n  x := 1 / 0;\nend.", "Division by zero", "3:10"},
+        {"var x: Variant;\nbegin\n  if x then x := 1; else x := 2;\nend.", "';' not allowed before 'else'", "3:21"},
+        {"var x, x: Variant;\nbegin end.", "Identifier redeclared: 'x'", "1:8"},
+        {"const N = 1;\nbegin\n  N := 2;\nend.", "Left side cannot be assigned to", "3:3"},
+        {"var x: Variant;\nbegin\n  Inc(5);\nend.", "Variable required", "3:7"},
+        {"var x: Variant;\nbegin\n  x := (1 + 2;\nend.", "')' expected but ';' found", "3:14"},
+        {"var x: Variant;\nbegin\n  x := 1;", "'end' expected but end of text found", "3:10"},
+        {"var x: Variant;\nbegin\n  x := 1 ? 2;\nend.", "Illegal character in input: '?'", "3:10"},
+        {"procedure P;\nbegin end;\nvar x: Variant;\nbegin\n  x := P;\nend.", "Procedure 'P' has no value to use in an expression",
+         "5:8"},
+    };
+    for (const TErrorCase& c : cases) {
+        const TOutcome out = RunProgram(QString::fromUtf8(c.Program));
+        EXPECT_FALSE(out.Compiled) << c.Program;
+        EXPECT_EQ(out.Error, QString::fromUtf8(c.Message)) << c.Program;
+        EXPECT_EQ(out.Pos, QString::fromUtf8(c.Pos)) << c.Program;
+    }
+}
+
+TEST(ScriptErrors, RunTimeErrorsRaiseWithMessageAndPosition)
+{
+    const TErrorCase cases[] = {
+        {"var x, y: Variant;\nbegin\n  y := 0;\n  x := 1 / y;\nend.", "Division by zero", "4:10"},
+        {"var x, y: Variant;\nbegin\n  y := 0;\n  x := 5 mod y;\nend.", "Division by zero", "4:10"},
+        {"var x, y: Variant;\nbegin\n  y := 'abc';\n  x := y * 2;\nend.",
+         "Could not convert variant of type (String) into type (Double)", "4:10"},
+        {"var a, x: Variant;\nbegin\n  a := VarArrayCreate([0, 2], varVariant);\n  x := a[5];\nend.",
+         "Variant or safe array index out of bounds", "4:9"},
+        {"var a: Variant;\nbegin\n  a := VarArrayCreate([0, 2, 0, 1], varVariant);\n  a[3, 0] := 1;\nend.",
+         "Variant or safe array index out of bounds", "4:3"},
+        {"var x, y: Variant;\nbegin\n  x := 5;\n  y := x[1];\nend.", "Variant is not an array", "4:9"},
+        {"var i: Integer;\nbegin\n  i := Null;\nend.", "Could not convert variant of type (Null) into type (Integer)", "3:3"},
+        {"var x: Variant;\nbegin\n  x := StrToInt('12a');\nend.", "'12a' is not a valid integer value", "3:8"},
+        {"var x: Variant;\nbegin\n  x := Sqrt(-1);\nend.", "Invalid floating point operation", "3:8"},
+        {"var x: Variant;\nbegin\n  x := Power(-8, 1 / 3);\nend.", "Invalid floating point operation", "3:8"},
+        {"var x: Variant;\nbegin\n  if x then x := 1;\nend.", "Could not convert variant of type (Null) into type (Boolean)",
+         "3:6"},
+    };
+    for (const TErrorCase& c : cases) {
+        TScriptEngine fs;
+        fs.Lines().append(QString::fromUtf8(c.Program));
+        ASSERT_TRUE(fs.Compile()) << c.Program << ": " << fs.ErrorMsg();
+        try {
+            fs.Execute();
+            ADD_FAILURE() << "no error: " << c.Program;
+        } catch (const EScriptError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message)) << c.Program;
+        }
+        EXPECT_EQ(fs.ErrorMsg(), QString::fromUtf8(c.Message)) << c.Program;
+        EXPECT_EQ(fs.ErrorPos(), QString::fromUtf8(c.Pos)) << c.Program;
+        EXPECT_FALSE(fs.Running());
+    }
+}
+
+TEST(ScriptErrors, TheStepBudgetStopsARunawayScript)
+{
+    const struct {
+        const char* Program;
+        int FirstLine, LastLine; // where the loop stands
+    } cases[] = {
+        {"begin\n  while True do ;\nend.", 2, 2},
+        {"var i: Variant;\nbegin\n  repeat i := 1 until False;\nend.", 3, 3},
+        // The script cannot catch the stop and go on.
+        {"var i: Variant;\nbegin\n  while True do\n    try i := 1; except i := 2; end;\nend.", 3, 4},
+    };
+    for (const auto& c : cases) {
+        TScriptEngine fs;
+        fs.SetStepLimit(10'000);
+        fs.Lines().append(QString::fromUtf8(c.Program));
+        ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
+        EXPECT_THROW(fs.Execute(), EScriptError) << c.Program;
+        EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("Script stopped: it ran more than 10000 steps")) << c.Program;
+        EXPECT_GE(fs.ErrorLine(), c.FirstLine) << c.Program;
+        EXPECT_LE(fs.ErrorLine(), c.LastLine) << c.Program;
+        EXPECT_GT(fs.StepsTaken(), 10'000);
+    }
+    EXPECT_GE(TScriptEngine::DefaultStepLimit(), 1'000'000);
+    EXPECT_EQ(TScriptEngine().StepLimit(), TScriptEngine::DefaultStepLimit());
+}
+
+TEST(ScriptErrors, DeepRecursionStopsWithAnErrorNotACrash)
+{
+    TScriptEngine fs;
+    fs.Lines() << "var x: Variant;"
+               << "function F(n: Integer): Integer;"
+               << "begin"
+               << "  Result := F(n + 1) + 1;"
+               << "end;"
+               << "begin"
+               << "  x := F(1);"
+               << "end.";
+    ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
+    EXPECT_THROW(fs.Execute(), EScriptError);
+    EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("Stack overflow: calls nested too deeply"));
+    EXPECT_EQ(fs.ErrorLine(), 4);
+
+    // Nested too deeply in the text itself.
+    const TOutcome out = Eval(QString(500, QLatin1Char('(')) + QStringLiteral("1") + QString(500, QLatin1Char(')')));
+    EXPECT_FALSE(out.Compiled);
+    EXPECT_EQ(out.Error, QStringLiteral("Program nested too deeply"));
+}
+
+TEST(ScriptErrors, NoFilesProcessesNetworkOrDatabases)
+{
+    // What such access would be called: none of it exists for a script.
+    const char* const calls[] = {
+        "AssignFile(x, '/etc/passwd')", "x := FileExists('/etc/passwd')", "DeleteFile('/tmp/a')",
+        "x := LoadFromFile('/etc/passwd')", "ShellExecute(0, 'open', 'sh', '', '', 0)", "WinExec('sh', 0)",
+        "x := CreateOleObject('Excel.Application')", "x := TFileStream.Create('/tmp/a', 0)", "Exec('rm -rf /')",
+        "x := GetEnvironmentVariable('HOME')", "x := ExecSQL('drop table x')", "Halt(1)", "x := CreateProcess('sh')",
+    };
+    for (const char* call : calls) {
+        const TOutcome out = RunProgram(QStringLiteral("var x: Variant;\nbegin\n  %1;\nend.").arg(QString::fromUtf8(call)));
+        EXPECT_FALSE(out.Compiled) << call;
+        EXPECT_TRUE(out.Error.startsWith(QStringLiteral("Undeclared identifier"))) << call << ": " << out.Error;
+    }
+    static const QRegularExpression risky(
+        QStringLiteral("file|dir|exec|shell|process|socket|http|url|sql|query|ole|stream|load|save|halt|env|system"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : TScriptUnit::Global().FunctionNames())
+        EXPECT_FALSE(risky.match(name).hasMatch()) << name;
+}
