@@ -1,0 +1,49 @@
+#pragma once
+// Shared set-up of the localisation tests: a language folder of their own,
+// an application object that answers LoadAppLCStr through it, and the
+// placeholder grammar of the message table.
+
+#include "app/ThisApp.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace loc_test {
+
+// A UI language file with the given Strings (StrID, Val) and optional
+// extra XML inside MetaInfo (Forms).
+QString LngXml(const std::vector<std::pair<QString, QString>>& strings, const QString& forms = {});
+void WriteFile(const QString& path, const QString& text);
+
+// An application object (not started) whose language dictionary and
+// translator read a private folder; it is the global ThisApp while it lives.
+class TLangTestApp {
+public:
+    TLangTestApp();
+    ~TLangTestApp();
+    QString Dir() const { return FDir.path(); }
+    void WriteLng(const QString& shortName, const QString& xml) const;
+    TThisApp& App() { return *FApp; }
+    TLangDct& Dct() { return *FApp->LangDct; }
+    TTransUIMgr& Mgr() { return *FApp->TransUIMgr; }
+
+private:
+    QTemporaryDir FDir;
+    std::unique_ptr<TThisApp> FApp;
+    TThisApp* FPrevious;
+};
+
+// Placeholders of a format text in order ("%s", "%1:s", "%-10.*f"), without "%%".
+QStringList Placeholders(const QString& text);
+// The type letters of those placeholders, with explicit indexes resolved
+// to argument positions ("0s 1d 1s"): what a caller's values must fit.
+QStringList ArgumentSlots(const QString& text);
+
+// Removes every value of the user's language key.
+void ClearUserLangKey();
+
+} // namespace loc_test

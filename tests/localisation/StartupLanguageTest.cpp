@@ -1,0 +1,142 @@
+// Starts the real program to check the exits of the interface language
+// check: a missing UI language file (8) and an unreadable one (7). The
+// program runs from a folder of its own (a link to the executable beside a
+// languages folder made for the case), with private settings.
+#include "platform/system/SettingsStore.h"
+#include "tests/localisation/LocTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    bool Finished = false;   // ended by itself
+    bool WasRunning = false; // came up and was ended by the test
+};
+
+class TProgramFolder {
+public:
+    TProgramFolder()
+    {
+        QDir().mkpath(Home() + QStringLiteral("/tmp"));
+        QDir().mkpath(Home() + QStringLiteral("/runtime"));
+        QFile::setPermissions(Home() + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QDir().mkpath(Bin() + QStringLiteral("/languages"));
+        QFile::link(testing_support::ProgramDir() + QStringLiteral("/pabulon"), Bin() + QStringLiteral("/pabulon"));
+    }
+    QString Home() const { return FDir.path(); }
+    QString Bin() const { return FDir.path() + QStringLiteral("/bin"); }
+    void CopyShipped(const QString& shortName) const
+    {
+        QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/") + shortName + QStringLiteral(".lng"),
+                    Bin() + QStringLiteral("/languages/") + shortName + QStringLiteral(".lng"));
+    }
+    void Write(const QString& shortName, const QString& text) const
+    {
+        loc_test::WriteFile(Bin() + QStringLiteral("/languages/") + shortName + QStringLiteral(".lng"), text);
+    }
+    // The user's interface language in the program's settings store.
+    void SetUILangID(int id) const
+    {
+        const QString user = TSettingsStore::UserStoreFile();
+        const QString machine = TSettingsStore::MachineStoreFile();
+        TSettingsStore::SetStoreFolderOverride(Home() + QStringLiteral("/config/qel/registry.ini"), machine);
+        {
+            TSettingsStore reg(TRegRoot::CurrentUser);
+            reg.OpenKey(QStringLiteral("Software\\qel\\Pabulon\\Multilang"), true);
+            reg.WriteInteger(QStringLiteral("UILangID"), id);
+        }
+        TSettingsStore::SetStoreFolderOverride(user, machine);
+    }
+    TRun Run(bool stopWhenUp = false) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), Home() + QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home() + QStringLiteral("/runtime"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(Bin() + QStringLiteral("/pabulon"), {QStringLiteral("-enjoy_the_silence")});
+        TRun run;
+        if (!p.waitForStarted())
+            return run;
+        if (stopWhenUp) {
+            // Up once its single-instance guard listens.
+            const QString socket = Home() + QStringLiteral("/runtime/Global-PabulonExStart.sock");
+            for (int i = 0; i < 300 && !QFile::exists(socket) && p.state() == QProcess::Running; ++i)
+                QThread::msleep(100);
+            if (p.state() == QProcess::Running) {
+                run.WasRunning = true;
+                p.terminate();
+            }
+        }
+        run.Finished = p.waitForFinished(60000);
+        if (!run.Finished)
+            p.kill(), p.waitForFinished();
+        run.ExitCode = p.exitCode();
+        return run;
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+} // namespace
+
+TEST(StartupLanguage, MissingInterfaceLanguageFileEndsWithCode8)
+{
+    TProgramFolder folder;
+    folder.CopyShipped(QStringLiteral("EN")); // but not RU, the default interface language
+    const TRun run = folder.Run();
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, 8);
+}
+
+TEST(StartupLanguage, UnknownLanguageFallsBackToEnglishWhoseFileMustExist)
+{
+    TProgramFolder folder;
+    folder.CopyShipped(QStringLiteral("RU"));
+    folder.SetUILangID(99);
+    const TRun run = folder.Run();
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, 8);
+}
+
+TEST(StartupLanguage, UnreadableInterfaceLanguageFileEndsWithCode7)
+{
+    const QString broken[] = {QStringLiteral("<MetaInfo><Strings>"), QStringLiteral("<NotMetaInfo/>"),
+                              QStringLiteral("not xml at all")};
+    for (const QString& text : broken) {
+        TProgramFolder folder;
+        folder.Write(QStringLiteral("EN"), text);
+        folder.SetUILangID(2);
+        const TRun run = folder.Run();
+        ASSERT_TRUE(run.Finished) << text.toStdString();
+        EXPECT_EQ(run.ExitCode, 7) << text.toStdString();
+    }
+}
+
+TEST(StartupLanguage, StartsInRussianAndInEnglish)
+{
+    for (int id : {1, 2, 99}) {
+        TProgramFolder folder;
+        folder.CopyShipped(QStringLiteral("RU"));
+        folder.CopyShipped(QStringLiteral("EN"));
+        folder.SetUILangID(id);
+        const TRun run = folder.Run(true);
+        // Past the language check: running, or ended by a later step of
+        // start-up that needs more than this bare folder.
+        EXPECT_TRUE(run.WasRunning || (run.Finished && run.ExitCode != 7 && run.ExitCode != 8))
+            << id << ": exit code " << run.ExitCode;
+    }
+}

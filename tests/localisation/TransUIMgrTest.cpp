@@ -1,0 +1,278 @@
+// Translating a small form tree through the interface translation manager.
+#include "localisation/LangDct.h"
+#include "localisation/TransProps.h"
+#include "localisation/TransUIMgr.h"
+#include "tests/localisation/LocTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+// The frame base the original's frames derive from.
+class TFrame : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class TfrTestFrame : public TFrame {
+    Q_OBJECT
+public:
+    explicit TfrTestFrame(QWidget* parent) : TFrame(parent)
+    {
+        setObjectName(QStringLiteral("frTestFrame1"));
+        lblInFrame = new QLabel(QStringLiteral("Метка кадра"), this);
+        lblInFrame->setObjectName(QStringLiteral("lblInFrame"));
+    }
+    QLabel* lblInFrame;
+};
+
+class TfmTestBase : public QDialog {
+    Q_OBJECT
+public:
+    TfmTestBase()
+    {
+        setWindowTitle(QStringLiteral("Базовая форма"));
+        lblBase = new QLabel(QStringLiteral("Базовая метка"), this);
+        lblBase->setObjectName(QStringLiteral("lblBase"));
+    }
+    QLabel* lblBase;
+};
+
+class TfmTestDlg : public TfmTestBase {
+    Q_OBJECT
+public:
+    TfmTestDlg()
+    {
+        setObjectName(QStringLiteral("fmTestDlg"));
+        acSave = new QAction(QStringLiteral("Сохранить"), this);
+        acSave->setObjectName(QStringLiteral("acSave"));
+        btnOK = new QPushButton(QStringLiteral("Да"), this);
+        btnOK->setObjectName(QStringLiteral("btnOK"));
+        btnOK->setToolTip(QStringLiteral("Подсказка"));
+        btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+        btnCancel->setObjectName(QStringLiteral("btnCancel"));
+        tbMain = new QToolBar(QStringLiteral("Панель"), this);
+        tbMain->setObjectName(QStringLiteral("tbMain"));
+        tbPrint = new QToolButton(tbMain);
+        tbPrint->setObjectName(QStringLiteral("tbPrint"));
+        tbPrint->setText(QStringLiteral("Печать"));
+        cbKind = new QComboBox(this);
+        cbKind->setObjectName(QStringLiteral("cbKind"));
+        cbKind->addItems({QStringLiteral("Один"), QStringLiteral("Два"), QStringLiteral("Три")});
+        lblEmpty = new QLabel(QStringLiteral("Пустая"), this);
+        lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+        frame = new TfrTestFrame(this);
+        lblSameName = new QLabel(QStringLiteral("Вне кадра"), this);
+        lblSameName->setObjectName(QStringLiteral("lblInFrame"));
+        model = new QStandardItemModel(0, 2, this);
+        model->setHorizontalHeaderLabels({QStringLiteral("Код"), QStringLiteral("Имя")});
+        model->setHeaderData(0, Qt::Horizontal, QStringLiteral("ID"), kFieldNameRole);
+        model->setHeaderData(1, Qt::Horizontal, QStringLiteral("NAME"), kFieldNameRole);
+        dgrMain = new QTableView(this);
+        dgrMain->setObjectName(QStringLiteral("dgrMain"));
+        dgrMain->setModel(model);
+    }
+    QAction* acSave;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+    QToolBar* tbMain;
+    QToolButton* tbPrint;
+    QComboBox* cbKind;
+    QLabel* lblEmpty;
+    TfrTestFrame* frame;
+    QLabel* lblSameName;
+    QStandardItemModel* model;
+    QTableView* dgrMain;
+};
+
+namespace {
+
+QString Prop(const char* name, const char* val)
+{
+    return QStringLiteral("<Property Name=\"%1\" PropKind=\"1\" Val=\"%2\" Hash=\"\"/>")
+        .arg(QString::fromUtf8(name), QString::fromUtf8(val));
+}
+
+QString Comp(const char* name, const QString& props)
+{
+    return QStringLiteral("<Component Name=\"%1\" ClassName=\"T\" IsFrame=\"false\"><Properties>%2</Properties></Component>")
+        .arg(QString::fromUtf8(name), props);
+}
+
+QString Form(const char* cls, const char* name, const QString& comps, const QString& props = {})
+{
+    return QStringLiteral("<Form ClassName=\"%1\" Name=\"%2\"><Components>%3</Components><Properties>%4</Properties></Form>")
+        .arg(QString::fromUtf8(cls), QString::fromUtf8(name), comps, props);
+}
+
+QString EnglishForms(const char* formName = "fmTestDlg")
+{
+    return QStringLiteral("<Forms>")
+        + Form("TFMTESTDLG", formName,
+               Comp("acSave", Prop("Caption", "Save") + Prop("Hint", "Save the document"))
+                   + Comp("btnOK", Prop("caption", "Yes")) // component property names ignore case
+                   + Comp("tbMain", Prop("Caption", "Toolbar"))
+                   + Comp("tbPrint", Prop("Caption", "Print"))
+                   + Comp("cbKind", Prop("Items.Strings", "One&#13;&#10;Two"))
+                   + Comp("lblEmpty", Prop("Caption", ""))
+                   + Comp("lblInFrame", Prop("Caption", "Outside the frame"))
+                   + Comp("dgrMain", Prop("Columns[1].Title.Caption", "Name") + Prop("Columns[1].Title.Hint", "The name")),
+               Prop("Caption", "Test dialog"))
+        + Form("TfmTestBase", "fmTestBase",
+               Comp("lblBase", Prop("Caption", "Base label"))
+                   + Comp("dgrMain", Prop("Columns[0].Title.Caption", "Code from the ancestor")))
+        + Form("TfrTestFrame", "frTestFrame", Comp("lblInFrame", Prop("Caption", "Frame label")))
+        + QStringLiteral("</Forms>");
+}
+
+} // namespace
+
+TEST(TransUIMgr, ClassListEndsBeforeTheFrameworkClasses)
+{
+    TfmTestDlg dlg;
+    EXPECT_EQ(GetTransClassList(&dlg), (QStringList{QStringLiteral("TfmTestDlg"), QStringLiteral("TfmTestBase")}));
+    EXPECT_EQ(GetTransClassList(dlg.frame), QStringList{QStringLiteral("TfrTestFrame")});
+    EXPECT_TRUE(GetTransClassList(dlg.btnOK).isEmpty());
+}
+
+TEST(TransUIMgr, TranslatesAFormTree)
+{
+    loc_test::TLangTestApp t;
+    t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, EnglishForms()));
+    TfmTestDlg dlg;
+    t.Mgr().Translate(2, &dlg);
+    const struct {
+        QString actual;
+        const char* expected;
+    } cases[] = {
+        {dlg.windowTitle(), "Test dialog"},
+        {dlg.acSave->text(), "Save"},
+        {dlg.acSave->toolTip(), "Save the document"},
+        {dlg.btnOK->text(), "Yes"},
+        {dlg.btnOK->toolTip(), "Yes"},            // no Hint entry: the caption becomes the hint
+        {dlg.btnCancel->text(), "Отмена"},        // no entry at all
+        {dlg.btnCancel->toolTip(), "Отмена"},
+        {dlg.tbMain->windowTitle(), "Панель"},    // a toolbar is left alone
+        {dlg.tbPrint->text(), "Print"},           // but the buttons the form owns are not
+        {dlg.lblEmpty->text(), "Пустая"},         // an empty Val changes nothing
+        {dlg.lblBase->text(), "Base label"},      // found under the ancestor class
+        {dlg.frame->lblInFrame->text(), "Frame label"}, // only under the frame's class
+        {dlg.lblSameName->text(), "Outside the frame"},
+        {dlg.model->headerData(1, Qt::Horizontal).toString(), "Name"},
+        {dlg.model->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), "The name"},
+        {dlg.model->headerData(0, Qt::Horizontal).toString(), "Код"}, // ancestor's column entry is not applied
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));
+    ASSERT_EQ(dlg.cbKind->count(), 2);
+    EXPECT_EQ(dlg.cbKind->itemText(1), QStringLiteral("Two"));
+}
+
+TEST(TransUIMgr, AFormOfAnotherNameGetsOnlyComponentEntries)
+{
+    loc_test::TLangTestApp t;
+    t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, EnglishForms("fmOtherName")));
+    TfmTestDlg dlg;
+    t.Mgr().Translate(2, &dlg);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовая форма"));
+    EXPECT_EQ(dlg.btnOK->text(), QStringLiteral("Yes"));
+}
+
+TEST(TransUIMgr, FormLevelPropertyNamesMatchExactly)
+{
+    loc_test::TLangTestApp t;
+    const QString forms = QStringLiteral("<Forms>")
+        + Form("TfmTestDlg", "fmTestDlg", Comp("btnOK", Prop("CAPTION", "Yes")), Prop("caption", "Test dialog"))
+        + QStringLiteral("</Forms>");
+    t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
+    TfmTestDlg dlg;
+    t.Mgr().Translate(2, &dlg);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовая форма"));
+    EXPECT_EQ(dlg.btnOK->text(), QStringLiteral("Yes"));
+}
+
+TEST(TransUIMgr, GridEntriesFollowTheirRecordedField)
+{
+    loc_test::TLangTestApp t;
+    const QString forms = QStringLiteral("<Forms>")
+        + Form("TfmTestDlg", "fmTestDlg",
+               Comp("dgrMain", Prop("Columns[0].FieldName", "NAME") + Prop("Columns[0].Title.Caption", "Name")))
+        + QStringLiteral("</Forms>");
+    t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
+    TfmTestDlg dlg;
+    t.Mgr().Translate(2, &dlg);
+    EXPECT_EQ(dlg.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    EXPECT_EQ(dlg.model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Код"));
+}
+
+TEST(TransUIMgr, FormWithoutEntriesKeepsItsTextsButHintsFollowCaptions)
+{
+    loc_test::TLangTestApp t;
+    t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}));
+    TfmTestDlg dlg;
+    t.Mgr().Translate(2, &dlg);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовая форма"));
+    EXPECT_EQ(dlg.btnOK->text(), QStringLiteral("Да"));
+    EXPECT_EQ(dlg.btnOK->toolTip(), QStringLiteral("Да"));
+}
+
+TEST(TransUIMgr, FileNamesAndLanguageCodes)
+{
+    loc_test::TLangTestApp t;
+    EXPECT_EQ(t.Mgr().GetUILngFileName(2), t.Dir() + QStringLiteral("/EN.lng"));
+    EXPECT_EQ(t.Mgr().GetReportLngFileName(3), t.Dir() + QStringLiteral("/FR3_DE.lng"));
+    EXPECT_EQ(t.Mgr().LangCodeByLangID(51), QStringLiteral("UK"));
+    EXPECT_TRUE(t.Mgr().LangCodeByLangID(99).isEmpty());
+    try {
+        t.Mgr().GetUILngFileName(99);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Unknown interface language ID=99."));
+    }
+    EXPECT_THROW(t.Mgr().GetReportLngFileName(0), Exception);
+}
+
+TEST(TransUIMgr, MissingAndBrokenFiles)
+{
+    loc_test::TLangTestApp t;
+    TfmTestDlg dlg;
+    try {
+        t.Mgr().Translate(3, &dlg);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Error loading interface language file.\r\n") + t.Dir() + QStringLiteral("/DE.lng."));
+    }
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовая форма"));
+
+    t.WriteLng(QStringLiteral("ES"), QStringLiteral("<MetaInfo><Strings>"));
+    testing_support::TMessageBoxRecorder boxes;
+    try {
+        t.Mgr().LoadLCStr(5, QStringLiteral("ERROR"));
+        ADD_FAILURE() << "no exit";
+    } catch (const EProgramExit& e) {
+        EXPECT_EQ(e.ExitCode(), 7);
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Caption, QStringLiteral("Error"));
+    EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Error loading localization file \r\n\r\n") + t.Dir()));
+}
+
+TEST(TransUIMgr, LoadLCStrAndFormat)
+{
+    loc_test::TLangTestApp t;
+    t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({{QStringLiteral("SECTION_NUMBER"), QStringLiteral("Section No. %d")}}));
+    EXPECT_EQ(t.Mgr().LoadLCStrAndFormat(2, QStringLiteral("SECTION_NUMBER"), {7}), QStringLiteral("Section No. 7"));
+    EXPECT_TRUE(t.Mgr().LoadLCStrAndFormat(2, QStringLiteral("NONE"), {7}).isEmpty());
+    EXPECT_TRUE(t.Mgr().LoadLCStr(2, QStringLiteral("NONE")).isEmpty());
+}
+
+#include "TransUIMgrTest.moc"
