@@ -1,0 +1,161 @@
+#pragma once
+// The generic dictionary: all objects of one kind by ID, with the tree of
+// their groups, the dictionary-wide order of the objects, loading, saving
+// and reloading.
+//
+// TBaseDct (= TAbstDct<TAbstDctObject, TBaseDctGroup>) is the untyped core
+// through which windows hold any dictionary; TAbstDct<T, G> derives from it
+// and adds typed access only, so every operation works through either view
+// on the same objects.
+//
+// A concrete dictionary overrides Load: Clear, read the objects ordered by
+// SEQUENCE_ID and AddLoaded each, read the group rows and LoadGroupRows,
+// FileLoadedObjects, then call the generic Load.
+
+#include "dictionaries/framework/model/DctObjectGroup.h"
+
+#include <QUuid>
+#include <map>
+#include <memory>
+#include <vector>
+
+class TAbstDBApplication;
+
+// One row of a group table as the loader needs it.
+struct TGroupRow {
+    int ID = 0;
+    int ParentID = 0;
+    int SequenceID = 0;
+    QString Name;
+    QUuid GUID;
+};
+
+template <>
+class TAbstDct<TAbstDctObject, TBaseDctGroup> {
+public:
+    TAbstDct(TAbstDBApplication* app, TFbTransaction* tran);
+    virtual ~TAbstDct();
+    TAbstDct(const TAbstDct&) = delete;
+    TAbstDct& operator=(const TAbstDct&) = delete;
+
+    // ---- The map of objects
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TAbstDctObject* GetByID(int id) const;
+    bool ContainsKey(int id) const { return FItems.count(id) != 0; }
+    // Every object by ID (ascending).
+    const std::map<int, TAbstDctObject*>& Items() const { return FItems; }
+    // Writing Owner: attaches the object (see TAbstDctObject::SetOwner); on
+    // failure the object is destroyed and the error propagates.
+    TAbstDctObject* Attach(std::unique_ptr<TAbstDctObject> object);
+    // Adds a loaded object under its ID without further checks; raises
+    // "Duplicates not allowed" for an ID already there.
+    TAbstDctObject* AddLoaded(std::unique_ptr<TAbstDctObject> object);
+    // Takes the object out of its group and the map and destroys it.
+    void Remove(int id);
+    // Clears the tree, then the map; IsLoaded is kept.
+    void Clear();
+
+    TAbstDctObjectTree* DctTree() const { return FDctTree.get(); }
+    TAbstDBApplication* App() const { return FApp; }
+    TFbTransaction* Tran() const { return FTran; }
+    void SetTran(TFbTransaction* tran) { FTran = tran; }
+    bool IsLoaded() const { return FIsLoaded; }
+    int ftag = 0;
+
+    // ---- Virtual operations
+    virtual void InvalidateDct() {}
+    virtual void CheckDctIsInvalid() {}
+    // Places `subObject` (may be outside the map yet) among the others by
+    // its SequenceID, midway between its neighbours; renumbers the whole
+    // dictionary 100, 200, ... when two objects share a SequenceID.
+    virtual void ReorderObjects(TAbstDctObject* subObject);
+    // The generic tail of every concrete Load: repairs duplicate
+    // SequenceIDs (logged), sets IsLoaded, runs CheckDctIsInvalid.
+    virtual void Load(TFbTransaction* tran);
+    // Drops pending changes (RollbackRetaining), clears and loads again.
+    virtual void Reload(TFbTransaction* tran);
+    // Writes modified groups and objects, commits (retaining), runs
+    // InvalidateDct when something was written, then reloads; true when
+    // something was written.
+    virtual bool Save(TFbTransaction* tran);
+    // Name unique, else the short name's uniqueness decides; raising
+    // reports a duplicate name first.
+    virtual bool CheckObject(TAbstDctObject* object, bool raiseException);
+
+    // ---- Loading helpers for concrete dictionaries
+    // Builds the group tree from rows in any order: the group with ID 1 is
+    // the root; a group whose parent is missing, or that is cut off by a
+    // cycle, is put under the root and marked modified; duplicate IDs keep
+    // the first row; duplicate sibling SequenceIDs are renumbered. Every
+    // repair is logged. Returns the number of repairs.
+    int LoadGroupRows(const std::vector<TGroupRow>& rows);
+    // Files every object of the map into its group; an object whose group
+    // is not in the tree stays in the map only (logged).
+    void FileLoadedObjects();
+    // The dictionary's name in log lines.
+    virtual QString DctName() const { return QStringLiteral("TBaseDct"); }
+
+protected:
+    // Typed dictionaries hand in their typed tree.
+    void SetDctTree(std::unique_ptr<TAbstDctObjectTree> tree) { FDctTree = std::move(tree); }
+    void SetLoaded(bool loaded) { FIsLoaded = loaded; }
+
+private:
+    friend class TAbstDctObject;
+    // The object's destructor: drop it from the map when it is the one
+    // registered under its ID.
+    void ForgetObject(TAbstDctObject* object);
+    int RepairDuplicateSequenceIDs();
+
+    TAbstDBApplication* FApp;
+    std::map<int, TAbstDctObject*> FItems;
+    std::unique_ptr<TAbstDctObjectTree> FDctTree;
+    bool FIsLoaded = false;
+    TFbTransaction* FTran;
+};
+
+
+template <class T, class G>
+class TAbstDct : public TBaseDct {
+public:
+    using Tree = TGenericDctObjectTree<T, G>;
+    using Node = TObjectTreeNode<G>;
+
+    TAbstDct(TAbstDBApplication* app, TFbTransaction* tran) : TBaseDct(app, tran)
+    {
+        SetDctTree(std::make_unique<Tree>(this));
+    }
+
+    using TBaseDct::AddLoaded;
+    using TBaseDct::Attach;
+    T* GetByID(int id) const { return static_cast<T*>(TBaseDct::GetByID(id)); }
+    Tree* DctTree() const { return static_cast<Tree*>(TBaseDct::DctTree()); }
+    T* Attach(std::unique_ptr<T> object) { return static_cast<T*>(TBaseDct::Attach(std::move(object))); }
+    T* AddLoaded(std::unique_ptr<T> object) { return static_cast<T*>(TBaseDct::AddLoaded(std::move(object))); }
+    G* GetGroup(int groupID) const
+    {
+        Node* node = DctTree()->GetNodeByID(groupID);
+        return node ? node->Item() : nullptr;
+    }
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        for (const auto& [id, object] : this->Items())
+            f(static_cast<T*>(object));
+    }
+};
+
+// The dictionary-wide order, as pure functions over SequenceIDs.
+namespace DctOrder {
+// New objects of the last group (or of an empty dictionary) go here.
+constexpr int LastSequenceID = 2147483647;
+// Step of renumbering.
+constexpr int RenumberStep = 100;
+// previous + (next - previous) / 2 (truncating) when they differ by more
+// than 1, else `current`.
+int MidPoint(int previous, int next, int current);
+// True when two neighbours of a list sorted ascending are equal.
+bool HasDuplicates(const std::vector<int>& sortedIDs);
+// 100, 200, ... for positions 0, 1, ...
+std::vector<int> Renumbered(size_t count);
+} // namespace DctOrder

@@ -1,0 +1,228 @@
+#include "dictionaries/framework/model/DctObject.h"
+
+#include "core/Format.h"
+#include "dictionaries/framework/model/Dct.h"
+#include "localisation/LCStrings.h"
+
+#include <algorithm>
+#include <limits>
+
+TAbstDctObject::TAbstDctObject(TBaseDct* owner) : FOwner(owner) {}
+
+TAbstDctObject::~TAbstDctObject()
+{
+    if (!FOwner)
+        return;
+    // Leave both containers consistent: the group list and the map drop
+    // this object (and only this one) without destroying anything.
+    if (TAbstDctObjectTree* tree = FOwner->DctTree()) {
+        if (TAbstDctObjectLink* link = tree->FindLink(FID); link && link->DctObject() == this) {
+            if (TObjectGroup* group = link->Owner()->NodeObject())
+                group->ExtractSubObject(FID);
+            tree->RemoveLink(FID, this);
+        }
+    }
+    FOwner->ForgetObject(this);
+}
+
+TAbstObjectTreeNode* TAbstDctObject::GroupNodeOrRaise() const
+{
+    if (!FOwner || FGroupID == 0)
+        return nullptr;
+    TAbstDctObjectTree* tree = FOwner->DctTree();
+    if (!tree || tree->Count() == 0)
+        return nullptr;
+    return tree->NodeByID(FGroupID);
+}
+
+QString TAbstDctObject::GetGroupName() const
+{
+    TAbstObjectTreeNode* node = GroupNodeOrRaise();
+    return node && node->NodeObject() ? node->NodeObject()->Name() : QString();
+}
+
+int TAbstDctObject::GetSeqGroupID() const
+{
+    TAbstObjectTreeNode* node = GroupNodeOrRaise();
+    return node && node->NodeObject() ? node->NodeObject()->SequenceID() : 0;
+}
+
+void TAbstDctObject::SetID(int id)
+{
+    FID = id;
+    FModified = true;
+}
+
+void TAbstDctObject::SetName(const QString& name)
+{
+    if (FOwner)
+        IsNameUnique(name, true);
+    FName = name;
+    FModified = true;
+}
+
+void TAbstDctObject::SetSequenceID(int sequenceID)
+{
+    if (sequenceID == FSequenceID)
+        return;
+    FSequenceID = sequenceID;
+    FModified = true;
+}
+
+void TAbstDctObject::SetShortName(const QString& shortName)
+{
+    if (FOwner)
+        IsShortNameUnique(shortName, true);
+    FShortName = shortName;
+    FModified = true;
+}
+
+void TAbstDctObject::SetGUID(const QUuid& guid)
+{
+    FGUID = guid;
+    FModified = true;
+}
+
+bool TAbstDctObject::IsNameUnique(const QString& newName, bool raiseException, const TBaseDct* dct) const
+{
+    const TBaseDct* d = dct ? dct : FOwner;
+    if (!d)
+        return true;
+    const QString candidate = newName.trimmed();
+    for (const auto& [id, other] : d->Items()) {
+        if (other->ID() == ID())
+            continue;
+        if (other->Name() == candidate) {
+            if (raiseException)
+                throw Exception(Fmt(LC("Название <%s> не уникально в справочнике %s."), candidate, ClassName()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TAbstDctObject::IsShortNameUnique(const QString& newShortName, bool raiseException, const TBaseDct* dct) const
+{
+    const TBaseDct* d = dct ? dct : FOwner;
+    if (!d)
+        return true;
+    const QString candidate = newShortName.trimmed();
+    for (const auto& [id, other] : d->Items()) {
+        if (other->ID() == ID())
+            continue;
+        if (other->ShortName() == candidate) {
+            if (raiseException)
+                throw Exception(Fmt(LC("Сокращенное наименование <%s> не уникально в справочнике %s."), candidate,
+                                    ClassName()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TAbstDctObject::SetOwner(TBaseDct* newOwner)
+{
+    if (!newOwner)
+        return;
+    if (FOwner && FOwner != newOwner)
+        throw Exception(QStringLiteral("Owner already assigned"));
+    newOwner->CheckObject(this, true);
+    FOwner = newOwner;
+    if (newOwner->GetByID(FID) != this) {
+        if (newOwner->ContainsKey(FID))
+            throw EListError(DctIndexMsg::Duplicates());
+        newOwner->FItems.emplace(FID, this);
+    }
+    TAbstObjectTreeNode* node = newOwner->DctTree()->NodeByID(FGroupID);
+    auto* group = dynamic_cast<TBaseDctGroup*>(node->NodeObject());
+    if (!group)
+        throw EListError(DctIndexMsg::ItemNotFound());
+    group->SubObjects().Add(this);
+    if (FSequenceID == 0)
+        AssignNewSequenceID();
+    if (FModified)
+        newOwner->ReorderObjects(this);
+}
+
+void TAbstDctObject::AssignNewSequenceID()
+{
+    if (!FOwner || !FOwner->DctTree())
+        return;
+    TAbstDctObjectTree* tree = FOwner->DctTree();
+    const std::vector<int> groups = tree->PreOrderGroupIDs();
+    auto it = std::find(groups.begin(), groups.end(), FGroupID);
+    if (it == groups.end())
+        return;
+    for (++it; it != groups.end(); ++it) {
+        auto* group = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(*it)->NodeObject());
+        if (!group || group->SubObjects().Count() == 0)
+            continue;
+        int smallest = std::numeric_limits<int>::max();
+        for (const auto& [id, object] : group->SubObjects().Items())
+            smallest = std::min(smallest, object->SequenceID());
+        FSequenceID = smallest;
+        return;
+    }
+    FSequenceID = DctOrder::LastSequenceID;
+}
+
+void TAbstDctObject::SetGroupID(int newGroupID)
+{
+    if (newGroupID == FGroupID || newGroupID == 0)
+        return;
+    TBaseDctGroup* oldGroup = nullptr;
+    TBaseDctGroup* newGroup = nullptr;
+    if (FOwner) {
+        // Both groups are looked up before anything changes, so a missing
+        // group leaves the object where it was.
+        TAbstDctObjectTree* tree = FOwner->DctTree();
+        oldGroup = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(FGroupID)->NodeObject());
+        newGroup = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(newGroupID)->NodeObject());
+        if (!oldGroup || !newGroup)
+            throw EListError(DctIndexMsg::ItemNotFound());
+        oldGroup->ExtractSubObject(FID);
+    }
+    FGroupID = newGroupID;
+    AssignNewSequenceID();
+    if (FOwner) {
+        newGroup->SubObjects().Add(this);
+        FOwner->ReorderObjects(this);
+    }
+    FModified = true;
+}
+
+void TAbstDctObject::Assign(const TAbstDctObject& source)
+{
+    FID = source.FID;
+    FGUID = source.FGUID;
+    FSequenceID = source.FSequenceID;
+    AssignProperties(source);
+}
+
+void TAbstDctObject::AssignProperties(const TAbstDctObject& source)
+{
+    FName = source.FName;
+    FShortName = source.FShortName;
+}
+
+void TAbstDctObject::Delete(TFbTransaction*)
+{
+    // Only an object the owner actually holds ends here; a merely recorded
+    // owner (an object being edited) is left to whoever holds it.
+    if (FOwner && FOwner->GetByID(FID) == this)
+        delete this;
+}
+
+std::unique_ptr<TAbstDctObject> TAbstDctObject::CreateNew(TBaseDct* owner, const TAbstDctObject& sample)
+{
+    std::unique_ptr<TAbstDctObject> object = sample.CreateNew(owner, sample.GroupID());
+    object->SetSequenceID(sample.SequenceID());
+    if (owner)
+        owner->ReorderObjects(object.get());
+    return object;
+}
+
+void TAbstDctObject::MoveToNewGroup(int)
+{
+    throw Exception(QStringLiteral("Not implemented yet"));
+}

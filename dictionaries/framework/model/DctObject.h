@@ -1,0 +1,140 @@
+#pragma once
+// An entry of a dictionary: identity (ID and GUID), names, the group that
+// files it and its place in the dictionary-wide order (SequenceID).
+//
+// Ownership: an object attached to a dictionary belongs to it; `delete`
+// on it (directly, through Delete or through its group) takes it out of
+// the dictionary's map and of its group's sub-objects first, so neither
+// container ever destroys it twice.
+
+#include "dictionaries/framework/model/DctTypes.h"
+
+#include <QString>
+#include <QUuid>
+#include <memory>
+
+class TAbstObjectTreeNode;
+
+class TAbstDctObject {
+public:
+    // Records the owner only; the object is registered nowhere yet.
+    explicit TAbstDctObject(TBaseDct* owner = nullptr);
+    virtual ~TAbstDctObject();
+    TAbstDctObject(const TAbstDctObject&) = delete;
+    TAbstDctObject& operator=(const TAbstDctObject&) = delete;
+
+    // ---- Properties
+    int ID() const { return GetID(); }
+    QString Name() const { return GetName(); }
+    QString ShortName() const { return GetShortName(); }
+    int SequenceID() const { return GetSequenceID(); }
+    QString GroupName() const { return GetGroupName(); }
+    int SeqGroupID() const { return GetSeqGroupID(); }
+    int GroupID() const { return FGroupID; }
+    // Regroups the object (see SetGroupID below).
+    void SetGroupID(int newGroupID);
+    bool Modified() const { return FModified; }
+    TBaseDct* Owner() const { return FOwner; }
+    // Attaches the object to a dictionary, which owns it from then on.
+    // Prefer TBaseDct::Attach, which hands over a unique_ptr.
+    void SetOwner(TBaseDct* newOwner);
+    const QUuid& GUID() const { return FGUID; }
+    void SetGUID(const QUuid& guid);
+
+    // ---- Virtual operations
+    virtual int GetID() const { return FID; }
+    virtual QString GetGroupName() const;
+    virtual QString GetName() const { return FName; }
+    virtual int GetSeqGroupID() const;
+    virtual QString GetShortName() const { return FShortName; }
+    virtual int GetSequenceID() const { return FSequenceID; }
+    virtual void SetID(int id);
+    // Raises the uniqueness error of an owned object; stores the name untrimmed.
+    virtual void SetName(const QString& name);
+    virtual void SetSequenceID(int sequenceID);
+    virtual void SetModified(bool modified) { FModified = modified; }
+    virtual void SetShortName(const QString& shortName);
+    // Places a new object at the end of its group in the dictionary order.
+    virtual void AssignNewSequenceID();
+    virtual bool IsNameUnique(const QString& newName, bool raiseException, const TBaseDct* dct = nullptr) const;
+    virtual bool IsShortNameUnique(const QString& newShortName, bool raiseException,
+                                   const TBaseDct* dct = nullptr) const;
+    // A new object of this object's class: fresh ID and GUID, the group
+    // set, marked modified. Each concrete class supplies it.
+    virtual std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const = 0;
+    // Copies ID, GUID and SequenceID, then AssignProperties.
+    virtual void Assign(const TAbstDctObject& source);
+    // Copies name and short name as they stand (no checks, Modified kept).
+    virtual void AssignProperties(const TAbstDctObject& source);
+    // Removes the object from its owner, which ends its life; nothing
+    // without an owner. After Delete on an owned object `this` is gone.
+    virtual void Delete(TFbTransaction* tran);
+    // Writes the object when modified; true when it wrote.
+    virtual bool Save(TFbTransaction* tran) = 0;
+
+    // A new object of the sample's class in the sample's group, placed
+    // just before the sample when an owner is given.
+    static std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, const TAbstDctObject& sample);
+    // Regrouping is done by writing GroupID; this always fails.
+    void MoveToNewGroup(int newGroupID);
+
+    // The class name shown in the uniqueness messages.
+    virtual QString ClassName() const { return QStringLiteral("TAbstDctObject"); }
+
+protected:
+    int FID = 0;
+    QString FName;
+    TBaseDct* FOwner = nullptr;
+    int FGroupID = 0;
+    bool FModified = false;
+    int FSequenceID = 0;
+    QString FShortName;
+    QUuid FGUID;
+
+private:
+    friend TBaseDct;
+    // The node of the object's group in the owner's tree; raises "Item not
+    // found" when the group is not 0 and the tree holds groups but not it.
+    TAbstObjectTreeNode* GroupNodeOrRaise() const;
+};
+
+// The class reference through which data modules create objects of one
+// concrete class: the constructor with owner and the two CreateNew forms.
+class CAbstDctObjClass {
+public:
+    virtual ~CAbstDctObjClass() = default;
+    virtual std::unique_ptr<TAbstDctObject> Create(TBaseDct* owner) const = 0;
+    virtual std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const = 0;
+    std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, const TAbstDctObject& sample) const
+    {
+        return TAbstDctObject::CreateNew(owner, sample);
+    }
+};
+
+// The class reference of a concrete object class T, which must offer a
+// constructor taking the owner.
+template <class T>
+class TDctObjClassOf : public CAbstDctObjClass {
+public:
+    std::unique_ptr<TAbstDctObject> Create(TBaseDct* owner) const override { return std::make_unique<T>(owner); }
+    std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const override
+    {
+        return T(nullptr).CreateNew(owner, groupID);
+    }
+    using CAbstDctObjClass::CreateNew;
+};
+
+// Ties one object to the tree node of its group; lives in the object index
+// of the dictionary tree.
+class TAbstDctObjectLink {
+public:
+    TAbstDctObjectLink(TAbstObjectTreeNode* owner, TAbstDctObject* dctObject)
+        : FOwner(owner), FDctObject(dctObject)
+    {}
+    TAbstObjectTreeNode* Owner() const { return FOwner; }
+    TAbstDctObject* DctObject() const { return FDctObject; }
+
+private:
+    TAbstObjectTreeNode* FOwner;
+    TAbstDctObject* FDctObject;
+};

@@ -1,0 +1,111 @@
+#pragma once
+// A small dictionary for the tests: objects with a name and a short name,
+// groups kept in memory, and a group-table writer that records its calls.
+
+#include "core/Logger.h"
+#include "core/Utils.h"
+#include "dictionaries/framework/model/Dct.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+namespace dct_test {
+
+class TTestObj : public TAbstDctObject {
+public:
+    using TAbstDctObject::TAbstDctObject;
+    static inline int NextID = 1000;
+
+    std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const override
+    {
+        auto o = std::make_unique<TTestObj>(owner);
+        o->FID = NextID++;
+        o->FGUID = NewGUID();
+        o->FGroupID = groupID;
+        o->FModified = true;
+        return o;
+    }
+    bool Save(TFbTransaction*) override
+    {
+        if (!Modified())
+            return false;
+        ++Saves;
+        SetModified(false);
+        return true;
+    }
+    QString ClassName() const override { return QStringLiteral("TTestObj"); }
+    // A loaded object: fields as read from a row.
+    static std::unique_ptr<TTestObj> Loaded(TBaseDct* owner, int id, int groupID, int sequenceID, const QString& name)
+    {
+        auto o = std::make_unique<TTestObj>(owner);
+        o->FID = id;
+        o->FGroupID = groupID;
+        o->FSequenceID = sequenceID;
+        o->FName = name;
+        o->FShortName = name.left(3);
+        return o;
+    }
+    int Saves = 0;
+};
+
+using TTestGroup = TDctObjectGroup<TTestObj>;
+
+struct TNodeCall {
+    TNodeDataEventKind Kind;
+    int GroupID;
+};
+
+class TTestDct : public TAbstDct<TTestObj, TTestGroup> {
+public:
+    TTestDct() : TAbstDct(nullptr, nullptr)
+    {
+        DctTree()->OnNodeDataEvent = [this](TObjectGroup* g, TNodeDataEventKind kind, TFbTransaction*) {
+            Calls.push_back({kind, g ? g->ID() : 0});
+            return kind == ndekGetKey ? NextGroupID++ : 0;
+        };
+    }
+    void Build(const std::vector<TGroupRow>& groups) { LoadGroupRows(groups); }
+    TTestObj* AddObj(int id, int groupID, int sequenceID, const QString& name)
+    {
+        TTestObj* o = AddLoaded(TTestObj::Loaded(this, id, groupID, sequenceID, name));
+        if (auto* g = GetGroup(groupID))
+            g->FileObject(o);
+        return o;
+    }
+    // A new object attached to a group, as an editing window does it.
+    TTestObj* AttachNew(int groupID, const QString& name)
+    {
+        std::unique_ptr<TAbstDctObject> o = TTestObj(nullptr).CreateNew(nullptr, groupID);
+        o->SetName(name);
+        return static_cast<TTestObj*>(Attach(std::move(o)));
+    }
+    int NextGroupID = 100;
+    std::vector<TNodeCall> Calls;
+};
+
+inline TGroupRow Row(int id, int parent, int seq, const QString& name)
+{
+    return TGroupRow{id, parent, seq, name, QUuid()};
+}
+
+// Installs a logger over a temporary file for the test's lifetime.
+class TLogCapture {
+public:
+    TLogCapture() : FDir(testing_support::MakeTempDir())
+    {
+        FPrevious = AppLogger();
+        FLogger = std::make_unique<TAppLogger>(nullptr, FDir->path() + QStringLiteral("/dct"));
+        SetAppLogger(FLogger.get());
+    }
+    ~TLogCapture() { SetAppLogger(FPrevious); }
+    QString Text() const { return testing_support::ReadUtf16File(FLogger->FileName()); }
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TAppLogger> FLogger;
+    TAppLogger* FPrevious = nullptr;
+};
+
+} // namespace dct_test
