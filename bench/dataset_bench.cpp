@@ -1,0 +1,232 @@
+// The dataset layer under load: a 20,000 x 20 select opened into the
+// database dataset and scrolled end to end through the table model, next to
+// the bare fetch of the same rows; 100,000 rows loaded into the in-memory
+// table, then located, sorted and filtered.
+#include "platform/dataset/DataSetTableModel.h"
+#include "platform/dataset/FIBDataSet.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/firebird/FbClient.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kDbRows = 20000;
+constexpr int kMemRows = 100000;
+const QString kSelect = QStringLiteral("select * from WIDE order by ID");
+
+// One database with a table of 20 columns, made once for the run.
+struct TBenchDb {
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Db;
+
+    TBenchDb()
+    {
+        if (!TFbClient::IsLoaded())
+            TFbClient::Load({TFbClient::SystemLibraryName()});
+        Db = std::make_unique<TFbDatabase>();
+        Db->SetDatabaseName(Dir.filePath(QStringLiteral("bench.fdb")));
+        Db->CreateDatabase();
+        QString columns = QStringLiteral("ID integer not null primary key");
+        for (int c = 1; c < 20; ++c)
+            columns += c % 3 == 0 ? QStringLiteral(", S%1 varchar(40)").arg(c)
+                                  : (c % 3 == 1 ? QStringLiteral(", I%1 integer").arg(c) : QStringLiteral(", D%1 double precision").arg(c));
+        Exec(QStringLiteral("create table WIDE (%1)").arg(columns));
+        Exec(QStringLiteral(
+                 "execute block as declare i integer = 0; begin while (i < %1) do begin "
+                 "insert into WIDE values (:i, :i, :i * 1.5, 'text ' || :i, :i, :i * 2.5, 'name ' || :i, :i, :i * 3.5, "
+                 "'row ' || :i, :i, :i * 0.5, 'x' || :i, :i, :i * 0.25, 'y' || :i, :i, :i * 0.75, 'z' || :i, :i); "
+                 "i = i + 1; end end")
+                 .arg(kDbRows));
+    }
+    void Exec(const QString& sql)
+    {
+        TFbTransaction tr(Db.get());
+        tr.StartTransaction();
+        TFbQuery q(Db.get(), &tr);
+        q.SetSQL(sql);
+        q.ExecQuery();
+        tr.Commit();
+    }
+};
+
+TBenchDb& BenchDb()
+{
+    static TBenchDb db;
+    return db;
+}
+
+void BM_BareFetch(benchmark::State& state)
+{
+    TBenchDb& b = BenchDb();
+    for (auto _ : state) {
+        TFbTransaction tr(b.Db.get());
+        tr.SetReadCommitted();
+        tr.StartTransaction();
+        TFbQuery q(b.Db.get(), &tr);
+        q.SetSQL(kSelect);
+        q.ExecQuery();
+        qint64 rows = 0;
+        while (!q.Eof()) {
+            for (int c = 0; c < q.FieldCount(); ++c)
+                benchmark::DoNotOptimize(q.Fields(c).Value());
+            ++rows;
+            q.Next();
+        }
+        tr.Commit();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * kDbRows);
+}
+BENCHMARK(BM_BareFetch)->Unit(benchmark::kMillisecond);
+
+void BM_DataSetOpen(benchmark::State& state)
+{
+    TBenchDb& b = BenchDb();
+    for (auto _ : state) {
+        TpFIBDataSet ds;
+        ds.SetDatabase(b.Db.get());
+        ds.SetSelectSQL(kSelect);
+        ds.Open();
+        benchmark::DoNotOptimize(ds.RecordCount());
+        ds.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kDbRows);
+}
+BENCHMARK(BM_DataSetOpen)->Unit(benchmark::kMillisecond);
+
+// Opening, then every cell's display text through the model and the cursor
+// moved to every row, as a grid scrolled end to end does.
+void BM_DataSetOpenAndScrollModel(benchmark::State& state)
+{
+    TBenchDb& b = BenchDb();
+    for (auto _ : state) {
+        TpFIBDataSet ds;
+        ds.SetDatabase(b.Db.get());
+        ds.SetSelectSQL(kSelect);
+        TDataSource source(&ds);
+        TDataSetTableModel model(&source);
+        ds.Open();
+        const int rows = model.rowCount(), columns = model.columnCount();
+        for (int r = 0; r < rows; ++r) {
+            ds.MoveToDisplayRow(r);
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(model.data(model.index(r, c)));
+        }
+        ds.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kDbRows);
+}
+BENCHMARK(BM_DataSetOpenAndScrollModel)->Unit(benchmark::kMillisecond);
+
+void MakeTable(TMemTableEh& t)
+{
+    t.AddField(QStringLiteral("ID"), ftInteger);
+    t.AddField(QStringLiteral("NAME"), ftWideString, 64);
+    t.AddField(QStringLiteral("GRP"), ftInteger);
+    t.AddField(QStringLiteral("PRICE"), ftFloat);
+    t.AddField(QStringLiteral("M_DATE"), ftDate);
+    t.CreateDataSet();
+}
+
+std::vector<std::vector<QVariant>> MakeRows()
+{
+    std::vector<std::vector<QVariant>> rows;
+    rows.reserve(kMemRows);
+    for (int i = 0; i < kMemRows; ++i)
+        rows.push_back({i, QStringLiteral("Сырьё %1").arg((i * 7919) % kMemRows), i % 97, (i % 1000) * 1.25,
+                        QDate(2024, 1, 1).addDays(i % 365)});
+    return rows;
+}
+
+void BM_MemTableLoad100k(benchmark::State& state)
+{
+    const auto rows = MakeRows();
+    for (auto _ : state) {
+        TMemTableEh t;
+        MakeTable(t);
+        t.AppendRows(rows);
+        benchmark::DoNotOptimize(t.RecordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kMemRows);
+}
+BENCHMARK(BM_MemTableLoad100k)->Unit(benchmark::kMillisecond);
+
+void BM_MemTableAppendRecord100k(benchmark::State& state)
+{
+    const auto rows = MakeRows();
+    for (auto _ : state) {
+        TMemTableEh t;
+        MakeTable(t);
+        for (const auto& r : rows)
+            t.AppendRecord(QVariantList(r.begin(), r.end()));
+        benchmark::DoNotOptimize(t.RecordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kMemRows);
+}
+BENCHMARK(BM_MemTableAppendRecord100k)->Unit(benchmark::kMillisecond);
+
+struct TLoadedTable {
+    TMemTableEh T;
+    TLoadedTable()
+    {
+        MakeTable(T);
+        T.AppendRows(MakeRows());
+    }
+};
+
+void BM_Locate100k(benchmark::State& state)
+{
+    TLoadedTable t;
+    int key = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.T.Locate(QStringLiteral("NAME"), QStringLiteral("Сырьё %1").arg(key), loCaseInsensitive));
+        key = (key + 35317) % kMemRows;
+    }
+}
+BENCHMARK(BM_Locate100k)->Unit(benchmark::kMillisecond);
+
+void BM_Sort100k(benchmark::State& state)
+{
+    TLoadedTable t;
+    bool flip = false;
+    for (auto _ : state) {
+        t.T.SetSortOrder(flip ? QStringLiteral("GRP;NAME desc") : QStringLiteral("PRICE;ID"));
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_Sort100k)->Unit(benchmark::kMillisecond);
+
+void BM_FilterExpression100k(benchmark::State& state)
+{
+    TLoadedTable t;
+    t.T.SetFilter(QStringLiteral("GRP = 5 or PRICE > 1200 and NAME like '%9%'"));
+    for (auto _ : state) {
+        t.T.SetFiltered(true);
+        benchmark::DoNotOptimize(t.T.RecordCount());
+        t.T.SetFiltered(false);
+    }
+}
+BENCHMARK(BM_FilterExpression100k)->Unit(benchmark::kMillisecond);
+
+void BM_FilterCallback100k(benchmark::State& state)
+{
+    TLoadedTable t;
+    TField* grp = t.T.FindField(QStringLiteral("GRP"));
+    t.T.OnFilterRecord = [grp](TDataSet*, bool& accept) { accept = grp->AsInteger() == 5; };
+    for (auto _ : state) {
+        t.T.SetFiltered(true);
+        benchmark::DoNotOptimize(t.T.RecordCount());
+        t.T.SetFiltered(false);
+    }
+}
+BENCHMARK(BM_FilterCallback100k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

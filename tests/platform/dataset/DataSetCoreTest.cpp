@@ -1,0 +1,493 @@
+// The dataset model on the in-memory table: states, events, locate,
+// bookmarks, filters, sorting, calculated and lookup fields, cached updates.
+
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataSetCore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        T.SetName(QStringLiteral("mdsRaw"));
+        T.AddField(QStringLiteral("RAW_ID"), ftInteger);
+        T.AddField(QStringLiteral("RAW_NAME"), ftWideString, 128);
+        T.AddField(QStringLiteral("PRICE"), ftFloat);
+        T.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
+        T.CreateDataSet();
+        T.AppendRecord({1, QStringLiteral("Пшеница"), 10.5, 3});
+        T.AppendRecord({2, QStringLiteral("Ячмень"), 8.25, 1});
+        T.AppendRecord({3, QStringLiteral("кукуруза"), 12.0, 2});
+        T.AppendRecord({4, QStringLiteral("Овёс"), QVariant(), 2});
+        T.First();
+    }
+    int Id() const { return T.FieldByName(QStringLiteral("RAW_ID")).AsInteger(); }
+    TField& F(const char* name) { return T.FieldByName(QLatin1String(name)); }
+    std::vector<int> Ids()
+    {
+        std::vector<int> ids;
+        for (int r = 0; r < T.DisplayRowCount(); ++r) {
+            TDataSet::TRecordScope s(T, r);
+            ids.push_back(Id());
+        }
+        return ids;
+    }
+
+    TMemTableEh T;
+};
+
+} // namespace
+
+TEST_F(DataSetCore, EditPostAndCancel)
+{
+    T.Locate(QStringLiteral("RAW_ID"), 2);
+    T.Edit();
+    EXPECT_EQ(T.State(), dsEdit);
+    F("PRICE").SetAsFloat(9);
+    EXPECT_TRUE(T.Modified());
+    EXPECT_DOUBLE_EQ(F("PRICE").OldValue().toDouble(), 8.25);
+    T.Cancel();
+    EXPECT_EQ(T.State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(F("PRICE").AsFloat(), 8.25);
+    T.Edit();
+    F("PRICE").SetText(QStringLiteral("9.5"));
+    T.Post();
+    EXPECT_DOUBLE_EQ(F("PRICE").AsFloat(), 9.5);
+    EXPECT_EQ(Id(), 2);
+}
+
+TEST_F(DataSetCore, SettingAFieldOutsideEditFails)
+{
+    EXPECT_THROW(F("PRICE").SetValue(1), EDatabaseError);
+    F("PRICE").SetReadOnly(true);
+    T.Edit();
+    EXPECT_THROW(F("PRICE").SetValue(1), EDatabaseError);
+    T.Cancel();
+    EXPECT_THROW(F("NOPE"), EDatabaseError);
+    EXPECT_EQ(T.FindField(QStringLiteral("nope")), nullptr);
+    EXPECT_EQ(T.FindField(QStringLiteral("raw_id")), &F("RAW_ID"));
+}
+
+TEST_F(DataSetCore, RequiredFieldRefusesPostAndKeepsEdit)
+{
+    F("RAW_NAME").SetRequired(true);
+    F("RAW_NAME").SetDisplayLabel(QStringLiteral("Наименование"));
+    T.Append();
+    F("RAW_ID").SetValue(10);
+    try {
+        T.Post();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Field 'Наименование' must have a value"));
+    }
+    EXPECT_EQ(T.State(), dsInsert);
+    EXPECT_EQ(Id(), 10);
+    F("RAW_NAME").SetValue(QStringLiteral("Рожь"));
+    T.Post();
+    EXPECT_EQ(T.RecordCount(), 5);
+}
+
+TEST_F(DataSetCore, InsertGoesBeforeCurrentAppendToEnd)
+{
+    T.Locate(QStringLiteral("RAW_ID"), 3);
+    T.Insert();
+    EXPECT_EQ(T.RecNo(), 3);
+    EXPECT_EQ(T.DisplayRowCount(), 5);
+    EXPECT_EQ(T.RecordCount(), 4);
+    F("RAW_ID").SetValue(30);
+    T.Post();
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 30, 3, 4}));
+    T.Append();
+    F("RAW_ID").SetValue(40);
+    T.Post();
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 30, 3, 4, 40}));
+    EXPECT_EQ(T.RecNo(), 6);
+}
+
+TEST_F(DataSetCore, UnmodifiedInsertIsCancelledWhenLeaving)
+{
+    T.Append();
+    T.First();
+    EXPECT_EQ(T.RecordCount(), 4);
+    T.Append();
+    F("RAW_ID").SetValue(50);
+    T.First(); // a modified row is posted
+    EXPECT_EQ(T.RecordCount(), 5);
+}
+
+TEST_F(DataSetCore, CancelInsertReturnsToRow)
+{
+    T.Locate(QStringLiteral("RAW_ID"), 3);
+    T.Insert();
+    F("RAW_ID").SetValue(99);
+    T.Cancel();
+    EXPECT_EQ(Id(), 3);
+    T.Last();
+    T.Append();
+    T.Cancel();
+    EXPECT_EQ(Id(), 4);
+}
+
+TEST_F(DataSetCore, DeleteMovesToNextOrPrevious)
+{
+    T.Locate(QStringLiteral("RAW_ID"), 2);
+    T.Delete();
+    EXPECT_EQ(Id(), 3);
+    T.Last();
+    T.Delete();
+    EXPECT_EQ(Id(), 3);
+    EXPECT_EQ(T.RecordCount(), 2);
+    T.EmptyTable();
+    EXPECT_TRUE(T.IsEmpty());
+    EXPECT_THROW(T.Delete(), EDatabaseError);
+}
+
+TEST_F(DataSetCore, EventsComeInOrder)
+{
+    QStringList log;
+    auto hook = [&log](const char* name) { return [&log, name](TDataSet*) { log << QLatin1String(name); }; };
+    T.BeforeInsert = hook("BeforeInsert");
+    T.AfterInsert = hook("AfterInsert");
+    T.OnNewRecord = [&log](TDataSet* ds) {
+        log << QStringLiteral("OnNewRecord");
+        ds->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(0);
+    };
+    T.BeforePost = hook("BeforePost");
+    T.AfterPost = hook("AfterPost");
+    T.BeforeScroll = hook("BeforeScroll");
+    T.AfterScroll = hook("AfterScroll");
+    T.BeforeEdit = hook("BeforeEdit");
+    T.AfterEdit = hook("AfterEdit");
+    T.BeforeCancel = hook("BeforeCancel");
+    T.AfterCancel = hook("AfterCancel");
+    T.BeforeDelete = hook("BeforeDelete");
+    T.AfterDelete = hook("AfterDelete");
+    F("RAW_ID").OnValidate = [&log](TField* f) { log << QStringLiteral("Validate %1").arg(f->AsInteger()); };
+    F("RAW_ID").OnChange = [&log](TField* f) { log << QStringLiteral("Change %1").arg(f->AsInteger()); };
+
+    T.Append();
+    EXPECT_EQ(T.FieldByName(QStringLiteral("SEQUENCE_ID")).AsInteger(), 0);
+    EXPECT_FALSE(T.Modified());
+    F("RAW_ID").SetValue(7);
+    T.Post();
+    T.Edit();
+    T.Cancel();
+    T.Delete();
+    EXPECT_EQ(log, QStringList({QStringLiteral("BeforeInsert"), QStringLiteral("BeforeScroll"), QStringLiteral("OnNewRecord"),
+                                QStringLiteral("AfterInsert"), QStringLiteral("AfterScroll"), QStringLiteral("Validate 7"),
+                                QStringLiteral("Change 7"), QStringLiteral("BeforePost"), QStringLiteral("AfterPost"),
+                                QStringLiteral("BeforeEdit"), QStringLiteral("AfterEdit"), QStringLiteral("BeforeCancel"),
+                                QStringLiteral("AfterCancel"), QStringLiteral("BeforeDelete"), QStringLiteral("BeforeScroll"),
+                                QStringLiteral("AfterDelete"), QStringLiteral("AfterScroll")}));
+}
+
+TEST_F(DataSetCore, ValidateCanRefuseAValue)
+{
+    F("PRICE").OnValidate = [](TField* f) {
+        if (f->AsFloat() < 0)
+            throw EDatabaseError(QStringLiteral("negative"));
+    };
+    T.Edit();
+    EXPECT_THROW(F("PRICE").SetValue(-1), EDatabaseError);
+    EXPECT_DOUBLE_EQ(F("PRICE").AsFloat(), 10.5);
+    F("PRICE").SetValue(1);
+    EXPECT_DOUBLE_EQ(F("PRICE").AsFloat(), 1);
+}
+
+TEST_F(DataSetCore, GetTextAndSetTextHandlers)
+{
+    F("PRICE").SetDisplayFormat(QStringLiteral("0.00"));
+    EXPECT_EQ(F("PRICE").DisplayText(), QStringLiteral("10.50"));
+    EXPECT_EQ(F("PRICE").Text(), QStringLiteral("10.5"));
+    F("PRICE").OnGetText = [](TField* f, QString& text, bool display) {
+        if (display)
+            text = QStringLiteral("'недоступно'");
+    };
+    EXPECT_EQ(F("PRICE").DisplayText(), QStringLiteral("'недоступно'"));
+    QString typed;
+    F("PRICE").OnSetText = [&typed](TField* f, const QString& text) { typed = text; };
+    T.Edit();
+    F("PRICE").SetText(QStringLiteral("abc"));
+    EXPECT_EQ(typed, QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(F("PRICE").AsFloat(), 10.5);
+    F("PRICE").OnSetText = nullptr;
+    EXPECT_THROW(F("PRICE").SetText(QStringLiteral("abc")), EConvertError);
+    F("PRICE").SetText(QString());
+    EXPECT_TRUE(F("PRICE").IsNull());
+}
+
+TEST_F(DataSetCore, LocateOptionsAndLocateNext)
+{
+    EXPECT_FALSE(T.Locate(QStringLiteral("RAW_NAME"), QStringLiteral("КУКУРУЗА")));
+    EXPECT_EQ(Id(), 1);
+    EXPECT_TRUE(T.Locate(QStringLiteral("RAW_NAME"), QStringLiteral("КУКУРУЗА"), loCaseInsensitive));
+    EXPECT_EQ(Id(), 3);
+    EXPECT_TRUE(T.Locate(QStringLiteral("RAW_NAME"), QStringLiteral("Ячм"), loPartialKey));
+    EXPECT_EQ(Id(), 2);
+    EXPECT_TRUE(T.Locate(QStringLiteral("SEQUENCE_ID;RAW_NAME"), QVariantList{2, QStringLiteral("Овёс")}));
+    EXPECT_EQ(Id(), 4);
+    EXPECT_TRUE(T.Locate(QStringLiteral("SEQUENCE_ID"), 2));
+    EXPECT_EQ(Id(), 3);
+    EXPECT_TRUE(T.LocateNext(QStringLiteral("SEQUENCE_ID"), 2));
+    EXPECT_EQ(Id(), 4);
+    EXPECT_FALSE(T.LocateNext(QStringLiteral("SEQUENCE_ID"), 2));
+    EXPECT_TRUE(T.Locate(QStringLiteral("PRICE"), QVariant()));
+    EXPECT_EQ(Id(), 4);
+    EXPECT_TRUE(T.Locate(QStringLiteral("RAW_ID"), QStringLiteral("2")));
+    EXPECT_EQ(Id(), 2);
+    EXPECT_EQ(T.Lookup(QStringLiteral("RAW_ID"), 3, QStringLiteral("RAW_NAME")).toString(), QStringLiteral("кукуруза"));
+    EXPECT_EQ(Id(), 2);
+    EXPECT_TRUE(T.Lookup(QStringLiteral("RAW_ID"), 33, QStringLiteral("RAW_NAME")).isNull());
+}
+
+TEST_F(DataSetCore, Bookmarks)
+{
+    T.Locate(QStringLiteral("RAW_ID"), 3);
+    const TBookmark b = T.GetBookmark();
+    T.First();
+    EXPECT_TRUE(T.BookmarkValid(b));
+    T.GotoBookmark(b);
+    EXPECT_EQ(Id(), 3);
+    T.Delete();
+    EXPECT_FALSE(T.BookmarkValid(b));
+    EXPECT_THROW(T.GotoBookmark(b), EDatabaseError);
+    EXPECT_FALSE(T.BookmarkValid(TBookmark()));
+}
+
+TEST_F(DataSetCore, FilterByExpressionAndCallback)
+{
+    T.SetFilter(QStringLiteral("SEQUENCE_ID = 2 or PRICE > 10"));
+    EXPECT_EQ(T.RecordCount(), 4);
+    T.SetFiltered(true);
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 3, 4}));
+    T.SetFilter(QStringLiteral("RAW_NAME = 'КУК*'"));
+    EXPECT_EQ(T.RecordCount(), 0);
+    T.SetFilterOptions(foCaseInsensitive);
+    EXPECT_EQ(Ids(), (std::vector<int>{3}));
+    T.SetFilter(QStringLiteral("PRICE is null or RAW_ID in (1, 2)"));
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 4}));
+    T.SetFilter(QStringLiteral("[RAW_NAME] like '%ень'"));
+    EXPECT_EQ(Ids(), (std::vector<int>{2}));
+    T.SetFilter(QString());
+    T.OnFilterRecord = [](TDataSet* ds, bool& accept) { accept = ds->FieldByName(QStringLiteral("RAW_ID")).AsInteger() % 2 == 0; };
+    T.RefreshFilter();
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 4}));
+    // A posted row that no longer passes leaves the view.
+    T.First();
+    T.Edit();
+    F("RAW_ID").SetValue(5);
+    T.Post();
+    EXPECT_EQ(Ids(), (std::vector<int>{4}));
+    T.SetFiltered(false);
+    EXPECT_EQ(T.RecordCount(), 4);
+    EXPECT_THROW(T.SetFilter(QStringLiteral("RAW_ID = ")), EDatabaseError);
+    EXPECT_THROW(T.SetFilter(QStringLiteral("NOPE = 1")), EDatabaseError);
+}
+
+TEST_F(DataSetCore, SortKeepsCurrentRow)
+{
+    T.Locate(QStringLiteral("RAW_ID"), 3);
+    T.SetSortOrder(QStringLiteral("SEQUENCE_ID;RAW_ID desc"));
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 4, 3, 1}));
+    EXPECT_EQ(Id(), 3);
+    EXPECT_EQ(T.RecNo(), 3);
+    T.SortByFields(QStringLiteral("PRICE DESC"));
+    EXPECT_EQ(Ids(), (std::vector<int>{3, 1, 2, 4}));
+    T.SortByFields(QStringLiteral("RAW_NAME"));
+    EXPECT_EQ(Ids().front(), 3); // lower-case "к" sorts before upper-case letters of the alphabet
+    T.SortByFields(QString());
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(DataSetCore, CalculatedAndLookupFields)
+{
+    TMemTableEh groups;
+    groups.AddField(QStringLiteral("SEQ"), ftInteger);
+    groups.AddField(QStringLiteral("GROUP_NAME"), ftWideString, 32);
+    groups.CreateDataSet();
+    groups.AppendRecord({1, QStringLiteral("Первая")});
+    groups.AppendRecord({2, QStringLiteral("Вторая")});
+
+    TMemTableEh t;
+    t.AddField(QStringLiteral("ID"), ftInteger);
+    t.AddField(QStringLiteral("QNT"), ftFloat);
+    t.AddField(QStringLiteral("PRICE"), ftFloat);
+    t.AddField(QStringLiteral("SEQ"), ftInteger);
+    t.AddField(QStringLiteral("COST"), ftFloat, 0, fkCalculated);
+    t.AddField(QStringLiteral("GROUP_NAME"), ftWideString, 32, fkLookup)
+        .SetLookup(QStringLiteral("SEQ"), &groups, QStringLiteral("SEQ"), QStringLiteral("GROUP_NAME"));
+    int calcs = 0;
+    t.OnCalcFields = [&calcs](TDataSet* ds) {
+        ++calcs;
+        EXPECT_EQ(ds->State(), dsCalcFields);
+        ds->FieldByName(QStringLiteral("COST")).SetValue(ds->FieldByName(QStringLiteral("QNT")).AsFloat()
+                                                         * ds->FieldByName(QStringLiteral("PRICE")).AsFloat());
+    };
+    t.CreateDataSet();
+    t.AppendRecord({1, 2.0, 3.0, 2});
+    t.AppendRecord({2, 4.0, 5.0, 1});
+    t.First();
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("COST")).AsFloat(), 6.0);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("GROUP_NAME")).AsString(), QStringLiteral("Вторая"));
+    const int before = calcs;
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("COST")).AsFloat(), 6.0);
+    EXPECT_EQ(calcs, before); // values are kept until the row changes
+    t.Edit();
+    t.FieldByName(QStringLiteral("QNT")).SetValue(10);
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("COST")).AsFloat(), 30.0);
+    t.FieldByName(QStringLiteral("GROUP_NAME")).SetValue(QStringLiteral("Первая"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("SEQ")).AsInteger(), 1);
+    t.Post();
+    t.SetSortOrder(QStringLiteral("COST desc"));
+    t.First();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 1);
+    t.SetFilter(QStringLiteral("COST < 25"));
+    t.SetFiltered(true);
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 2);
+    // Declared order is kept for tables made by code.
+    EXPECT_EQ(t.Fields()[4]->FieldName(), QStringLiteral("COST"));
+}
+
+TEST_F(DataSetCore, CachedUpdatesApplyAndCancel)
+{
+    TMemTableEh t;
+    t.AddField(QStringLiteral("ID"), ftInteger);
+    t.AddField(QStringLiteral("NAME"), ftWideString, 20);
+    t.CreateDataSet();
+    t.AppendRecord({1, QStringLiteral("a")});
+    t.AppendRecord({2, QStringLiteral("b")});
+    t.AppendRecord({3, QStringLiteral("c")});
+    t.SetCachedUpdates(true);
+    t.First();
+    t.Edit();
+    t.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("A"));
+    t.Post();
+    EXPECT_EQ(t.UpdateStatus(), usModified);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAME")).OldValue().toString(), QStringLiteral("a"));
+    t.Next();
+    t.Delete();
+    t.AppendRecord({4, QStringLiteral("d")});
+    EXPECT_TRUE(t.UpdatesPending());
+    EXPECT_EQ(t.RecordCount(), 3);
+    t.CancelUpdates();
+    EXPECT_FALSE(t.UpdatesPending());
+    EXPECT_EQ(t.RecordCount(), 3);
+    t.First();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("a"));
+    t.Next();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 2);
+
+    // Apply: the handler sees every change in the order made.
+    t.First();
+    t.Edit();
+    t.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("A"));
+    t.Post();
+    t.Last();
+    t.Delete();
+    t.AppendRecord({5, QStringLiteral("e")});
+    QStringList seen;
+    t.OnUpdateRecord = [&seen](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) {
+        seen << QStringLiteral("%1:%2").arg(kind).arg(ds->FieldByName(QStringLiteral("ID")).AsInteger());
+        action = uaApplied;
+    };
+    t.ApplyUpdates();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("0:1"), QStringLiteral("2:3"), QStringLiteral("1:5")}));
+    EXPECT_FALSE(t.UpdatesPending());
+    t.OnUpdateRecord = [](TDataSet*, TUpdateKind, TUpdateAction& action) { action = uaFail; };
+    t.First();
+    t.Delete();
+    EXPECT_THROW(t.ApplyUpdates(), EDatabaseError);
+    EXPECT_TRUE(t.UpdatesPending());
+}
+
+TEST_F(DataSetCore, DisableControlsHoldsNotificationsBack)
+{
+    TDataSource ds(&T);
+    int changes = 0;
+    ds.OnDataChange = [&changes](TDataSource*, TField*) { ++changes; };
+    T.DisableControls();
+    T.DisableControls();
+    T.Next();
+    T.Edit();
+    F("PRICE").SetValue(1);
+    T.Post();
+    EXPECT_TRUE(T.ControlsDisabled());
+    T.EnableControls();
+    EXPECT_EQ(changes, 0);
+    T.EnableControls();
+    EXPECT_FALSE(T.ControlsDisabled());
+    EXPECT_EQ(changes, 1);
+    T.Next();
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DataSetCore, ScrollEventsCanBeSuspended)
+{
+    int scrolls = 0;
+    T.AfterScroll = [&scrolls](TDataSet*) { ++scrolls; };
+    T.DisableScrollEvents();
+    T.Next();
+    T.Locate(QStringLiteral("RAW_ID"), 4);
+    EXPECT_EQ(scrolls, 0);
+    T.EnableScrollEvents();
+    T.First();
+    EXPECT_EQ(scrolls, 1);
+}
+
+TEST_F(DataSetCore, ReopenKeepsFieldsAndHandlers)
+{
+    bool called = false;
+    F("PRICE").OnChange = [&called](TField*) { called = true; };
+    TField* price = &F("PRICE");
+    T.DestroyTable();
+    EXPECT_FALSE(T.Active());
+    EXPECT_THROW(T.First(), EDatabaseError);
+    T.CreateDataSet();
+    EXPECT_TRUE(T.IsEmpty());
+    EXPECT_EQ(&F("PRICE"), price);
+    T.Append();
+    F("PRICE").SetValue(1);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(DataSetCore, LoadFromDataSetAndBulkRows)
+{
+    T.SetSortOrder(QStringLiteral("SEQUENCE_ID"));
+    TMemTableEh copy;
+    copy.LoadFromDataSet(T);
+    EXPECT_EQ(copy.RecordCount(), 4);
+    EXPECT_EQ(copy.FieldByName(QStringLiteral("RAW_ID")).AsInteger(), 2);
+    copy.AppendRows({{QStringLiteral("7"), QStringLiteral("x"), QStringLiteral("1.5"), 0}});
+    copy.Last();
+    EXPECT_EQ(copy.FieldByName(QStringLiteral("RAW_ID")).Value().typeId(), QMetaType::Int);
+    EXPECT_DOUBLE_EQ(copy.FieldByName(QStringLiteral("PRICE")).AsFloat(), 1.5);
+}
+
+TEST_F(DataSetCore, FieldConversions)
+{
+    TMemTableEh t;
+    t.AddField(QStringLiteral("D"), ftDate);
+    t.AddField(QStringLiteral("DT"), ftDateTime);
+    t.AddField(QStringLiteral("B"), ftBoolean);
+    t.AddField(QStringLiteral("L"), ftLargeint);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName(QStringLiteral("D")).SetText(QStringLiteral("05.01.2024"));
+    t.FieldByName(QStringLiteral("DT")).SetAsDateTime(EncodeDateTime(2024, 1, 5, 10, 30));
+    t.FieldByName(QStringLiteral("B")).SetText(QStringLiteral("True"));
+    t.FieldByName(QStringLiteral("L")).SetValue(QStringLiteral("5000000000"));
+    t.Post();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).Value().toDate(), QDate(2024, 1, 5));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("D")).DisplayText(), QStringLiteral("05.01.2024"));
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("D")).AsDateTime(), EncodeDateTime(2024, 1, 5));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DT")).AsString(), QStringLiteral("05.01.2024 10:30:00"));
+    t.FieldByName(QStringLiteral("DT")).SetDisplayFormat(QStringLiteral("dd.mm.yyyy hh:nn"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DT")).DisplayText(), QStringLiteral("05.01.2024 10:30"));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("B")).AsBoolean());
+    EXPECT_EQ(t.FieldByName(QStringLiteral("B")).DisplayText(), QStringLiteral("True"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("L")).AsLargeInt(), 5000000000LL);
+}

@@ -1,0 +1,201 @@
+// The Qt adapters: table and tree models following the dataset.
+
+#include "platform/dataset/DataSetTableModel.h"
+#include "platform/dataset/DataSetTreeModel.h"
+#include "platform/dataset/MemTable.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Models : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        T.AddField(QStringLiteral("ID"), ftInteger);
+        T.AddField(QStringLiteral("PARENT"), ftInteger);
+        T.AddField(QStringLiteral("NAME"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Наименование"));
+        T.AddField(QStringLiteral("PRICE"), ftFloat).SetDisplayFormat(QStringLiteral("#,##0.00"));
+        T.AddField(QStringLiteral("USED"), ftBoolean);
+        T.AddField(QStringLiteral("HIDDEN"), ftInteger).SetVisible(false);
+        T.CreateDataSet();
+        T.AppendRecord({1, QVariant(), QStringLiteral("Корень"), 1.0, true});
+        T.AppendRecord({2, 1, QStringLiteral("Злаки"), 1234.5, false});
+        T.AppendRecord({3, 2, QStringLiteral("Пшеница"), 10.0, true});
+        T.AppendRecord({4, 1, QStringLiteral("Жмыхи"), 20.0, false});
+        T.AppendRecord({5, 2, QStringLiteral("Ячмень"), 30.0, false});
+        T.First();
+        Source.SetDataSet(&T);
+    }
+    TMemTableEh T;
+    TDataSource Source;
+};
+
+} // namespace
+
+TEST_F(Models, TableShowsFieldsAndFollowsEdits)
+{
+    TDataSetTableModel model(&Source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.columnCount(), 5); // HIDDEN is not visible
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Наименование"));
+    EXPECT_EQ(model.data(model.index(1, 3)).toString(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(model.data(model.index(0, 4), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(model.data(model.index(0, 4)).isNull());
+    EXPECT_TRUE(model.flags(model.index(0, 4)) & Qt::ItemIsUserCheckable);
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    T.Locate(QStringLiteral("ID"), 3);
+    T.Edit();
+    T.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Пшеница 3 кл."));
+    EXPECT_GT(changed.count(), 0);
+    EXPECT_EQ(model.data(model.index(2, 2)).toString(), QStringLiteral("Пшеница 3 кл."));
+    T.Post();
+
+    // Edits through the model go through the dataset.
+    EXPECT_TRUE(model.setData(model.index(3, 2), QStringLiteral("Жмых подсолнечный")));
+    EXPECT_EQ(T.State(), dsEdit);
+    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 4);
+    EXPECT_TRUE(model.setData(model.index(3, 4), Qt::Checked, Qt::CheckStateRole));
+    T.Post();
+    EXPECT_TRUE(T.FieldByName(QStringLiteral("USED")).AsBoolean());
+    EXPECT_EQ(T.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Жмых подсолнечный"));
+
+    // Inserting adds a row; sorting reorders.
+    T.Append();
+    EXPECT_EQ(model.rowCount(), 6);
+    T.Cancel();
+    EXPECT_EQ(model.rowCount(), 5);
+    T.SetSortOrder(QStringLiteral("PRICE desc"));
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), QStringLiteral("Злаки"));
+    T.SetFilter(QStringLiteral("PRICE < 25"));
+    T.SetFiltered(true);
+    EXPECT_EQ(model.rowCount(), 3);
+    T.Close();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(Models, RefusedEditReportsAndKeepsValue)
+{
+    TDataSetTableModel model(&Source);
+    QString reported;
+    model.OnEditError = [&reported](const std::exception& e) { reported = QString::fromUtf8(e.what()); };
+    EXPECT_FALSE(model.setData(model.index(0, 3), QStringLiteral("не число")));
+    EXPECT_FALSE(reported.isEmpty());
+    T.Cancel();
+    EXPECT_DOUBLE_EQ(T.FieldByName(QStringLiteral("PRICE")).AsFloat(), 1.0);
+    T.FieldByName(QStringLiteral("NAME")).OnValidate = [](TField*) { Abort(); };
+    reported.clear();
+    EXPECT_FALSE(model.setData(model.index(0, 2), QStringLiteral("x")));
+    EXPECT_TRUE(reported.isEmpty()); // a silent abort stays silent
+    T.FieldByName(QStringLiteral("PRICE")).SetReadOnly(true);
+    EXPECT_FALSE(model.flags(model.index(0, 3)) & Qt::ItemIsEditable);
+}
+
+TEST_F(Models, ColumnsColoursAndFonts)
+{
+    TDataSetTableModel model(&Source);
+    model.AddColumn(QStringLiteral("NAME"), QStringLiteral("Имя"));
+    TDBGridColumn& used = model.AddColumn(QStringLiteral("ID"));
+    used.CheckBox = true;
+    used.CheckedValue = 3;
+    model.ColumnsChanged();
+    model.OnGetCellParams = [](TDataSet* ds, TCellParams& p) {
+        if (ds->FieldByName(QStringLiteral("PRICE")).AsFloat() > 100)
+            p.Background = Qt::red;
+        if (p.Current) {
+            p.Font.setBold(true);
+            p.FontSet = true;
+        }
+    };
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя"));
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(model.data(model.index(0, 0), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model.data(model.index(1, 0), Qt::FontRole).isValid());
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+TEST_F(Models, ViewAndDataSetShareTheCurrentRow)
+{
+    QTableView view;
+    TDataSetTableModel model(&Source);
+    model.AttachView(&view);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    T.Locate(QStringLiteral("ID"), 4);
+    EXPECT_EQ(view.currentIndex().row(), 3);
+    view.setCurrentIndex(model.index(1, 1));
+    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 2);
+    // A pending edit is posted when the view moves on.
+    T.Edit();
+    T.FieldByName(QStringLiteral("PRICE")).SetValue(5);
+    view.setCurrentIndex(model.index(4, 1));
+    EXPECT_EQ(T.State(), dsBrowse);
+    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 5);
+    EXPECT_TRUE(view.isColumnHidden(5) || model.columnCount() == 5);
+}
+
+TEST_F(Models, TreeOverSelfReferencingRows)
+{
+    TDataSetTreeModel tree;
+    QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    tree.SetDataSource(&Source);
+    tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
+    tree.SetRootID(1);
+    ASSERT_EQ(tree.rowCount(), 1);
+    const QModelIndex root = tree.index(0, 0);
+    EXPECT_EQ(tree.data(root).toString(), QStringLiteral("Корень"));
+    ASSERT_EQ(tree.rowCount(root), 2);
+    const QModelIndex cereals = tree.index(0, 0, root);
+    EXPECT_EQ(tree.data(cereals).toString(), QStringLiteral("Злаки"));
+    EXPECT_EQ(tree.rowCount(cereals), 2);
+    EXPECT_EQ(tree.KeyOf(tree.index(1, 0, cereals)).toInt(), 5);
+    EXPECT_EQ(tree.parent(tree.index(1, 0, cereals)), cereals);
+
+    // Renaming updates the node; re-parenting moves it.
+    T.Locate(QStringLiteral("ID"), 5);
+    T.Edit();
+    T.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Ячмень пивоваренный"));
+    T.Post();
+    EXPECT_EQ(tree.data(tree.IndexOfKey(5)).toString(), QStringLiteral("Ячмень пивоваренный"));
+    T.Edit();
+    T.FieldByName(QStringLiteral("PARENT")).SetValue(4);
+    T.Post();
+    EXPECT_EQ(tree.KeyOf(tree.parent(tree.IndexOfKey(5))).toInt(), 4);
+    EXPECT_EQ(tree.CurrentIndex(), tree.IndexOfKey(5));
+
+    // New rows appear once posted; deleted ones go.
+    T.Append();
+    T.FieldByName(QStringLiteral("ID")).SetValue(6);
+    T.FieldByName(QStringLiteral("PARENT")).SetValue(2);
+    T.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Рожь"));
+    T.Post();
+    EXPECT_TRUE(tree.IndexOfKey(6).isValid());
+    EXPECT_EQ(tree.NodeCount(), 6);
+    T.Delete();
+    EXPECT_FALSE(tree.IndexOfKey(6).isValid());
+
+    // Without a root every parentless row is a top node.
+    tree.SetRootID(QVariant());
+    EXPECT_EQ(tree.rowCount(), 1);
+}
+
+TEST_F(Models, TreeViewFollowsTheCursor)
+{
+    QTreeView view;
+    TDataSetTreeModel tree;
+    tree.SetDataSource(&Source);
+    tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
+    tree.AttachView(&view);
+    T.Locate(QStringLiteral("ID"), 3);
+    EXPECT_EQ(tree.KeyOf(view.currentIndex()).toInt(), 3);
+    view.setCurrentIndex(tree.IndexOfKey(4));
+    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 4);
+}
