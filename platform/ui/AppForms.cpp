@@ -7,6 +7,7 @@ namespace {
 QPointer<QWidget> gMainForm;
 TAppForms::TExceptionHandler gHandler;
 int gCursor = crDefault;
+int gCursorChanges = 0;
 } // namespace
 
 namespace TAppForms {
@@ -75,6 +76,7 @@ int ChangeScreenCursor(int cursor)
 void RestoreScreenCursor(int cursor)
 {
     gCursor = cursor;
+    ++gCursorChanges;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     while (QGuiApplication::overrideCursor())
@@ -84,3 +86,5 @@ void RestoreScreenCursor(int cursor)
 }
 
 int CurrentScreenCursor() { return gCursor; }
+
+int ScreenCursorChangeCount() { return gCursorChanges; }

@@ -55,3 +55,5 @@ constexpr int crHourGlass = -11;
 int ChangeScreenCursor(int cursor);
 void RestoreScreenCursor(int cursor);
 int CurrentScreenCursor();
+// Grows with every change of the screen cursor (tells whether somebody changed it meanwhile).
+int ScreenCursorChangeCount();

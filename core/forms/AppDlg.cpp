@@ -1,0 +1,130 @@
+#include "core/forms/AppDlg.h"
+
+#include "localisation/LCStrings.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+// The platform's edit family: controls whose text a required edit needs.
+bool EditText(QObject* control, QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        text = e->text();
+        return true;
+    }
+    if (auto* e = qobject_cast<QPlainTextEdit*>(control)) {
+        text = e->toPlainText();
+        return true;
+    }
+    if (auto* e = qobject_cast<QTextEdit*>(control)) {
+        text = e->toPlainText();
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+TfmAppDlg::TfmAppDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fmAppDlg"));
+    setWindowTitle(QStringLiteral("fmAppDlg"));
+    resize(314, 205);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    InfoPanel = new QWidget(this);
+    InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
+    layout->addWidget(InfoPanel, 1);
+
+    ButtonsPanel = new QWidget(this);
+    ButtonsPanel->setObjectName(QStringLiteral("ButtonsPanel"));
+    ButtonsPanel->setFixedHeight(30);
+    layout->addWidget(ButtonsPanel);
+    auto* buttons = new QHBoxLayout(ButtonsPanel);
+    buttons->setContentsMargins(2, 2, 2, 2);
+    bbOK = new QPushButton(LC("Сохранить"), ButtonsPanel);
+    bbOK->setObjectName(QStringLiteral("bbOK"));
+    bbOK->setFixedSize(75, 25);
+    bbOK->setDefault(true);
+    bbCancel = new QPushButton(LC("Отмена"), ButtonsPanel);
+    bbCancel->setObjectName(QStringLiteral("bbCancel"));
+    bbCancel->setFixedSize(75, 25);
+    buttons->addWidget(bbOK);
+    buttons->addWidget(bbCancel);
+    buttons->addStretch(1);
+
+    connect(bbOK, &QPushButton::clicked, this, [this] {
+        bbOKClick();
+        done(mrOk);
+    });
+    connect(bbCancel, &QPushButton::clicked, this, [this] {
+        bbCancelClick();
+        done(mrCancel);
+    });
+}
+
+TfmAppDlg::~TfmAppDlg() = default;
+
+void TfmAppDlg::FormCreate() { TranslateForm(this); }
+
+void TfmAppDlg::WatchEdit(QObject* edit)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(edit))
+        connect(e, &QLineEdit::textChanged, this, [this, e] { InfoChange(e); });
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(edit))
+        connect(p, &QPlainTextEdit::textChanged, this, [this, p] { InfoChange(p); });
+    else if (auto* t = qobject_cast<QTextEdit*>(edit))
+        connect(t, &QTextEdit::textChanged, this, [this, t] { InfoChange(t); });
+}
+
+void TfmAppDlg::InfoChange(QObject*)
+{
+    bool enabled = true;
+    for (QObject* child : InfoPanel->children()) {
+        QString text;
+        if (ControlTag(child) > 0 && EditText(child, text))
+            enabled = enabled && !text.isEmpty();
+    }
+    bbOK->setEnabled(enabled);
+}
+
+void TfmAppDlg::ApplyCaption(const QString& caption, bool alwaysSet)
+{
+    if (!caption.isEmpty())
+        setWindowTitle(DlgCapt + caption);
+    else if (alwaysSet || !DlgCapt.isEmpty())
+        setWindowTitle(DlgCapt);
+}
+
+int TfmAppDlg::ShowDlg(PParamStore params, const QString& caption)
+{
+    Params = params;
+    ApplyCaption(caption, false);
+    InfoChange(nullptr);
+    return ExecModal(*this);
+}
+
+void TfmAppDlg::ShowNonModalDlg(PParamStore params, const QString& caption)
+{
+    Params = params;
+    ApplyCaption(caption, true);
+    InfoChange(nullptr);
+    PrepareToShow();
+    show();
+}
+
+void TfmAppDlg::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        PrepareToShow();
+        bbOK->setFocus();
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,127 @@
+#include "core/forms/AppProgressWindow.h"
+
+#include "core/forms/FormSupport.h"
+#include "localisation/LCStrings.h"
+#include "platform/ui/AppForms.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+TfmAppProgressWindow::TfmAppProgressWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("fmAppProgressWindow"));
+    setFocusPolicy(Qt::StrongFocus);
+    resize(349, 98);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    pnlBelow = new QFrame(this);
+    pnlBelow->setObjectName(QStringLiteral("pnlBelow"));
+    pnlBelow->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlBelow->setLineWidth(2);
+    outer->addWidget(pnlBelow);
+    auto* belowLayout = new QVBoxLayout(pnlBelow);
+    belowLayout->setContentsMargins(2, 2, 2, 2);
+    pnlAbove = new QFrame(pnlBelow);
+    pnlAbove->setObjectName(QStringLiteral("pnlAbove"));
+    pnlAbove->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    belowLayout->addWidget(pnlAbove);
+
+    auto* grid = new QGridLayout(pnlAbove);
+    lblInfo = new QLabel(LC("Производятся вычисления. Пожалуйста, подождите..."), pnlAbove);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setWordWrap(true);
+    lbExecuted = new QLabel(LC("Выполнено"), pnlAbove);
+    lbExecuted->setObjectName(QStringLiteral("lbExecuted"));
+    lblPercent = new QLabel(QStringLiteral("0%"), pnlAbove);
+    lblPercent->setObjectName(QStringLiteral("lblPercent"));
+    pbrDefault = new QProgressBar(pnlAbove);
+    pbrDefault->setObjectName(QStringLiteral("pbrDefault"));
+    pbrDefault->setRange(0, 100);
+    pbrDefault->setTextVisible(false);
+    grid->addWidget(lblInfo, 0, 0, 1, 3);
+    grid->addWidget(lbExecuted, 1, 0);
+    grid->addWidget(lblPercent, 1, 1);
+    grid->addWidget(pbrDefault, 2, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+
+    // The panel and its labels move the window.
+    for (QWidget* w : {static_cast<QWidget*>(pnlAbove), static_cast<QWidget*>(lblInfo),
+                       static_cast<QWidget*>(lbExecuted), static_cast<QWidget*>(lblPercent)})
+        w->installEventFilter(this);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    TranslateForm(this);
+}
+
+TfmAppProgressWindow::~TfmAppProgressWindow()
+{
+    hide();
+    TAppForms::ProcessMessages();
+}
+
+void TfmAppProgressWindow::BeginAction(const QString& actionName, TFontStyles fontStyle)
+{
+    FBreaked = false;
+    if (!actionName.isEmpty())
+        lblInfo->setText(actionName);
+    if (fontStyle != 0) {
+        QFont font = lblInfo->font();
+        font.setBold(fontStyle & fsBold);
+        font.setItalic(fontStyle & fsItalic);
+        font.setUnderline(fontStyle & fsUnderline);
+        font.setStrikeOut(fontStyle & fsStrikeOut);
+        lblInfo->setFont(font);
+    }
+    SetProgressTo(0);
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+    TAppForms::ProcessMessages();
+}
+
+void TfmAppProgressWindow::SetProgressTo(int value)
+{
+    FCurrPos = value;
+    lblPercent->setText(QString::number(value) + QLatin1Char('%'));
+    pbrDefault->setValue(std::clamp(value, 0, 100));
+    TAppForms::ProcessMessages();
+}
+
+void TfmAppProgressWindow::Bump(int value) { SetProgressTo(FCurrPos + value); }
+
+void TfmAppProgressWindow::Finish() { SetProgressTo(100); }
+
+void TfmAppProgressWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        FBreaked = true;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TfmAppProgressWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        if (QWindow* window = windowHandle())
+            window->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What every form of the program shares: translation at creation, the
+// modal results, the modal show that tests can drive without a nested
+// event loop, and the integer Tag that the original's controls carried.
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QObject;
+class QWidget;
+
+// Modal results, numbered as the original's.
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+// Translates a form into the current interface language through the
+// application object's translator; nothing before the application exists.
+void TranslateForm(QObject* form);
+
+// Shows the dialog modally and returns its modal result (a rejected dialog,
+// closed by Esc or its close box, gives mrCancel). While a modal driver is
+// set (tests), the dialog is shown without a nested event loop, the driver
+// works it (clicks, typing) and whatever it leaves open is closed as
+// cancelled.
+using TModalDriver = std::function<void(QDialog& dialog)>;
+int ExecModal(QDialog& dialog);
+void SetModalDriver(TModalDriver driver);
+bool HasModalDriver();
+
+// Sets a modal driver for the life of the object (tests).
+class TModalDriverScope {
+public:
+    explicit TModalDriverScope(TModalDriver driver);
+    ~TModalDriverScope();
+    TModalDriverScope(const TModalDriverScope&) = delete;
+    TModalDriverScope& operator=(const TModalDriverScope&) = delete;
+
+private:
+    TModalDriver FPrevious;
+};
+
+// The free integer of a control (0 when never set); the dialog base reads
+// it to find required edits.
+int ControlTag(const QObject* control);
+void SetControlTag(QObject* control, int tag);
