@@ -133,7 +133,11 @@ void TDataSet::BindFields()
         if (!f) {
             f = std::make_unique<TField>(def.Name, def.DataType, def.Size);
             f->FDataSet = this;
+            f->FAutoCreated = true;
             created = true;
+        } else if (f->FAutoCreated) {
+            f->FDataType = def.DataType; // the column of a new select text
+            f->FSize = def.Size;
             f->FPrecision = def.Precision > 0 ? def.Precision : 15;
         } else if (f->FDataType != def.DataType) {
             FCoerceSlots.push_back(slot);
@@ -142,6 +146,10 @@ void TDataSet::BindFields()
         FFields.FList.push_back(std::move(f));
     }
     for (auto& f : old) {
+        if (f->FKind == fkData && f->FAutoCreated) {
+            f.reset(); // its column is gone
+            continue;
+        }
         if (f->FKind == fkData)
             throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": "))
                                  + DBMsg::FieldNotFound().arg(f->FFieldName));

@@ -135,6 +135,7 @@ private:
     TFieldKind FKind;
     TDataSet* FDataSet = nullptr;
     int FSlot = -1; // position of the value in a record
+    bool FAutoCreated = false; // made by the dataset for a column, not by code
 
     int FTag = 0;
     bool FRequired = false;

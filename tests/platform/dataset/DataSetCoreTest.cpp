@@ -3,6 +3,7 @@
 
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/dataset/VariantCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -297,7 +298,14 @@ TEST_F(DataSetCore, SortKeepsCurrentRow)
     T.SortByFields(QStringLiteral("PRICE DESC"));
     EXPECT_EQ(Ids(), (std::vector<int>{3, 1, 2, 4}));
     T.SortByFields(QStringLiteral("RAW_NAME"));
-    EXPECT_EQ(Ids().front(), 3); // lower-case "к" sorts before upper-case letters of the alphabet
+    // Texts follow the user's collation, whatever the locale of the run.
+    QStringList names;
+    for (int r = 0; r < T.DisplayRowCount(); ++r) {
+        TDataSet::TRecordScope s(T, r);
+        names << F("RAW_NAME").AsString();
+    }
+    for (int i = 1; i < names.size(); ++i)
+        EXPECT_LE(CompareFieldValues(names[i - 1], names[i]), 0);
     T.SortByFields(QString());
     EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
 }
