@@ -15,12 +15,6 @@ class TISCEngine;
 class TAppDataBasesList;
 class TDBAttributesList;
 
-// Access levels of the privilege model, in this order.
-enum TAccessType {
-    atNone, atRsrvd1, atBrowseList, atReadOnly, atRsrvd3, atRsrvd4, atAllAccess, atRsrvd5, atRsrvd6,
-    atDnyNone, atRsrvd8, atDenyEdit, atDenyOpen, atRsrvd11, atDenyAll
-};
-
 // A table whose integer key is fed by a generator (TableName + "_GEN"
 // unless GenName is given).
 class TTableWGenDescriptor {
@@ -49,9 +43,11 @@ public:
     virtual void SetMainDBConnection(std::unique_ptr<TdmAbstApp> value);
     void SetGlobalDBConnection(std::unique_ptr<TdmAbstApp> value);
 
-    // Until the security model arrives: user 1, with every right.
+    // The signed-in program user and whether that user has full access
+    // (atAllAccess) to a privilege. Until the security model supplies them:
+    // user 1, with every right.
     virtual int CurrentUserID() { return 1; }
-    virtual TAccessType GetPrivilegeAccessType(const QString& /*privilegeName*/) { return atAllAccess; }
+    virtual bool HasFullAccess(const QString& /*privilegeName*/) { return true; }
 
     TdmAbstApp* dm() const { return FMainDBConnection.get(); }
     TdmAbstApp* MainDBConnection() const { return FMainDBConnection.get(); }
@@ -61,6 +57,9 @@ public:
     TDBAttributesList* DBVList() const;
     // The connect string of the database list's default entry.
     QString UserDBName() const;
+    // On a first start (no database in the list) makes the working database
+    // from the distribution database in `dataFolder` and registers it.
+    bool EnsureWorkingDatabase(const QString& dataFolder);
 
     bool DontRestoreDBOnError() const { return FDontRestoreDBOnError; }
     bool DontBackupDBFileOnDBUpgrade() const { return FDontBackupDBFileOnDBUpgrade; }

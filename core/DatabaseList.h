@@ -56,6 +56,9 @@ public:
     void ClearList();
     QString ListFileName() const;
     QString SelectedConnectString;
+    // The file copied by AddDB: the application's DistDBName unless set.
+    void SetDistDBName(const QString& name) { FDistDBName = name; }
+    QString DistDBName() const;
 
     // Without an entry, creates a working database from the distribution
     // database in `dataFolder` and registers it as the default ("Основная").
@@ -65,6 +68,7 @@ private:
     TAbstDBApplication* App;
     QString FFolder;
     QString FIniFileName;
+    QString FDistDBName;
     int FDefIdx = -1;
     std::vector<std::unique_ptr<TAppDatabaseEntry>> FItems;
 };

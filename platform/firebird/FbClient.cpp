@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -82,11 +83,23 @@ bool TFbClient::Load(const QStringList& candidates, QString* error)
         s.Provider = master->getDispatcher();
         s.SqlCode = reinterpret_cast<ISC_LONG (*)(const ISC_STATUS*)>(dlsym(handle, "isc_sqlcode"));
         s.SqlState = reinterpret_cast<void (*)(char*, const ISC_STATUS*)>(dlsym(handle, "fb_sqlstate"));
-        using TVer = int (*)();
-        auto major = reinterpret_cast<TVer>(dlsym(handle, "isc_get_client_major_version"));
-        auto minor = reinterpret_cast<TVer>(dlsym(handle, "isc_get_client_minor_version"));
-        s.Major = major ? major() : 3;
-        s.Minor = minor ? minor() : 0;
+        // The version text reads "LI-V6.3.11.33637 Firebird 3.0": the
+        // product version follows the word Firebird (the numbers after
+        // "V" are those of the old interface).
+        using TVer = void (*)(char*);
+        auto version = reinterpret_cast<TVer>(dlsym(handle, "isc_get_client_version"));
+        s.Major = 3;
+        s.Minor = 0;
+        if (version) {
+            char text[256] = {};
+            version(text);
+            static const QRegularExpression re(QStringLiteral("Firebird\\s+(\\d+)\\.(\\d+)"));
+            const auto m = re.match(QString::fromLatin1(text));
+            if (m.hasMatch()) {
+                s.Major = m.captured(1).toInt();
+                s.Minor = m.captured(2).toInt();
+            }
+        }
         Dl_info info{};
         if (dladdr(reinterpret_cast<void*>(getMaster), &info) && info.dli_fname)
             s.File = QString::fromLocal8Bit(info.dli_fname);
@@ -233,5 +246,9 @@ bool EFIBInterBaseError::HasGDSCode(long code) const
 
 bool EFIBInterBaseError::IsLockConflict() const
 {
-    return HasGDSCode(FbGds::LockConflict) || HasGDSCode(FbGds::Deadlock) || HasGDSCode(FbGds::UpdateConflict);
+    for (long c : {FbGds::LockConflict, FbGds::Deadlock, FbGds::UpdateConflict, FbGds::ReadConflict,
+                   FbGds::ConcurrentTransaction})
+        if (HasGDSCode(c))
+            return true;
+    return false;
 }

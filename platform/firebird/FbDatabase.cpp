@@ -12,7 +12,10 @@ using fbi::TXpb;
 
 TFbDatabase::TFbDatabase() : FImpl(std::make_unique<Impl>())
 {
+    // The program's own work runs read-committed (read_committed,
+    // rec_version, nowait), the default transaction included.
     FDefaultTransaction = std::make_unique<TFbTransaction>(this);
+    FDefaultTransaction->SetReadCommitted();
 }
 
 TFbDatabase::~TFbDatabase()
@@ -133,30 +136,39 @@ qint64 TFbDatabase::Gen_Id(const QString& generatorName, qint64 step)
     return q.Fields(0).AsInt64();
 }
 
-int TFbDatabase::ODSVersion()
+std::map<int, int> TFbDatabase::InfoValues(const std::vector<unsigned char>& items)
 {
     if (!Connected())
         fbi::ThrowLayerError(QStringLiteral("Database is not connected"));
-    const unsigned char items[] = {isc_info_ods_version, isc_info_ods_minor_version, isc_info_end};
-    unsigned char buffer[64] = {};
+    std::vector<unsigned char> request(items);
+    request.push_back(isc_info_end);
+    unsigned char buffer[256] = {};
     TStatus st;
-    FImpl->Attachment->getInfo(&st, sizeof items, items, sizeof buffer, buffer);
+    FImpl->Attachment->getInfo(&st, static_cast<unsigned>(request.size()), request.data(), sizeof buffer, buffer);
     st.Check();
-    int major = 0, minor = 0;
-    for (const unsigned char* p = buffer; *p != isc_info_end && p < buffer + sizeof buffer;) {
+    std::map<int, int> values;
+    for (const unsigned char* p = buffer; p < buffer + sizeof buffer - 3 && *p != isc_info_end;) {
         const unsigned char item = *p++;
         const int len = p[0] | (p[1] << 8);
         p += 2;
         int value = 0;
-        for (int i = 0; i < len; ++i)
+        for (int i = 0; i < len && i < 4; ++i)
             value |= p[i] << (8 * i);
         p += len;
-        if (item == isc_info_ods_version)
-            major = value;
-        else if (item == isc_info_ods_minor_version)
-            minor = value;
+        values[item] = value;
     }
-    return major * 10 + minor;
+    return values;
+}
+
+int TFbDatabase::ODSVersion()
+{
+    auto v = InfoValues({isc_info_ods_version, isc_info_ods_minor_version});
+    return v[isc_info_ods_version] * 10 + v[isc_info_ods_minor_version];
+}
+
+int TFbDatabase::DatabaseSQLDialect()
+{
+    return InfoValues({isc_info_db_sql_dialect})[isc_info_db_sql_dialect];
 }
 
 QString TFbDatabase::EngineVersion()

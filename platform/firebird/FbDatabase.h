@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     qint64 Gen_Id(const QString& generatorName, qint64 step);
     // On-disk structure of the attached database: major * 10 + minor.
     int ODSVersion();
+    // The SQL dialect the database was created with.
+    int DatabaseSQLDialect();
     // The engine's version text ("3.0.11").
     QString EngineVersion();
 
@@ -67,6 +70,7 @@ private:
     void UnregisterTransaction(TFbTransaction* t);
     void RegisterQuery(TFbQuery* q);
     void UnregisterQuery(TFbQuery* q);
+    std::map<int, int> InfoValues(const std::vector<unsigned char>& items);
 
     std::unique_ptr<Impl> FImpl;
     QString FDatabaseName;

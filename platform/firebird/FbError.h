@@ -29,8 +29,10 @@ public:
     // The message as the server sent it (same as Message()).
     QString IBMessage() const { return Message(); }
 
-    // -901 / 335544345 "lock conflict on no wait transaction", and the update
-    // conflicts of concurrent writers (335544336 deadlock, 335544451).
+    // -901 / 335544345 "lock conflict on no wait transaction", and the forms
+    // Firebird 3 reports for concurrent writers and readers: -913 with
+    // 335544336 (deadlock), 335544451 (update conflict), 335545096 (read
+    // conflict) or 335544878 (concurrent transaction).
     bool IsLockConflict() const;
 
 private:
@@ -45,6 +47,8 @@ namespace FbGds {
 constexpr long Deadlock = 335544336L;
 constexpr long LockConflict = 335544345L;
 constexpr long UpdateConflict = 335544451L;
+constexpr long ReadConflict = 335545096L;
+constexpr long ConcurrentTransaction = 335544878L;
 constexpr long IoError = 335544344L;
 constexpr long NetworkError = 335544721L; // unavailable database / server does not answer
 } // namespace FbGds

@@ -1,0 +1,303 @@
+#include "core/AttributesList.h"
+
+#include "core/DBApplication.h"
+#include "core/Format.h"
+
+// ---- TVariableEntry --------------------------------------------------------
+
+TVariableEntry::TVariableEntry(QString varName, TCFGVarType vType, QVariant defaultValue, bool isUser)
+    : FVType(vType), FVarName(std::move(varName)), FIsUser(isUser), FVarValue(defaultValue),
+      FDefaultValue(std::move(defaultValue))
+{}
+
+bool TVariableEntry::Changed() const
+{
+    if (FOldValue.isValid() != FVarValue.isValid())
+        return true;
+    return FOldValue != FVarValue;
+}
+
+QString TVariableEntry::Encode() const
+{
+    bool ok = false;
+    switch (FVType) {
+    case CFGVT_INT: {
+        const qlonglong v = FVarValue.toLongLong(&ok);
+        return ok ? QString::number(v) : QString();
+    }
+    case CFGVT_DOUBLE: {
+        const double v = FVarValue.toDouble(&ok);
+        return ok ? FloatToStr(v).replace(QLatin1Char(','), QLatin1Char('.')) : QString();
+    }
+    case CFGVT_BOOL:
+        if (!FVarValue.isValid() || FVarValue.isNull())
+            return {};
+        if (FVarValue.typeId() == QMetaType::QString) {
+            // A text must read as a number to count as a Boolean.
+            const qlonglong v = FVarValue.toString().trimmed().toLongLong(&ok);
+            return ok ? QString::number(v) : QString();
+        }
+        return FVarValue.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+    case CFGVT_STRING:
+        return FVarValue.toString();
+    case CFGVT_NULL:
+        return {}; // "NULL VType": nothing to encode
+    }
+    return {};
+}
+
+void TVariableEntry::Decode(const QString& value)
+{
+    if (value.isEmpty()) {
+        FVarValue = FDefaultValue;
+    } else {
+        bool ok = true;
+        switch (FVType) {
+        case CFGVT_INT: {
+            const int v = value.trimmed().toInt(&ok);
+            if (ok)
+                FVarValue = v;
+            break;
+        }
+        case CFGVT_DOUBLE: {
+            // "." and "," both read as the decimal separator.
+            QString t = value.trimmed();
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+            const double v = t.toDouble(&ok);
+            if (ok)
+                FVarValue = v;
+            break;
+        }
+        case CFGVT_BOOL: {
+            const qlonglong v = value.trimmed().toLongLong(&ok);
+            if (ok)
+                FVarValue = (v & 0xFF) != 0;
+            break;
+        }
+        case CFGVT_STRING:
+            FVarValue = value;
+            break;
+        case CFGVT_NULL:
+            return; // no value is assigned
+        }
+        if (!ok)
+            return; // a malformed number: try the store again next time
+    }
+    FOldValue = FVarValue;
+    FLoaded = true;
+}
+
+// ---- TAbstAttributesList ---------------------------------------------------
+
+int TAbstAttributesList::UserID() const
+{
+    if (CurrentUserID)
+        return CurrentUserID();
+    return DBApp() ? DBApp()->CurrentUserID() : 1;
+}
+
+bool TAbstAttributesList::GlobalsWritable() const
+{
+    if (MayChangeGlobals)
+        return MayChangeGlobals();
+    return !DBApp() || DBApp()->HasFullAccess(QStringLiteral("program_settings"));
+}
+
+void TAbstAttributesList::ReadVariable(TVariableEntry&)
+{
+    throw Exception(QStringLiteral("Abstract error"));
+}
+
+void TAbstAttributesList::Load() { throw Exception(QStringLiteral("Abstract error")); }
+void TAbstAttributesList::Save(bool) { throw Exception(QStringLiteral("Abstract error")); }
+void TAbstAttributesList::SaveUserVars() { throw Exception(QStringLiteral("Abstract error")); }
+
+QVariant TAbstAttributesList::GetVarValues(const QString& varName)
+{
+    const TVariableEntry* e = VarByName(varName);
+    return e ? e->VarValue() : QVariant();
+}
+
+void TAbstAttributesList::SetVarValues(const QString& varName, const QVariant& value)
+{
+    TVariableEntry* e = VarByName(varName);
+    if (!e)
+        return;
+    if (!e->IsUser() && !GlobalsWritable())
+        throw ECFGAccessDenied(Fmt(QStringLiteral("Changing CFG variable \"%s\" denied"), varName));
+    e->SetVarValue(value);
+}
+
+void TAbstAttributesList::Bind(const QString& varName, TCFGVarType vType, const QVariant& defaultValue, bool isUser)
+{
+    if (FEntries.count(varName))
+        return;
+    FEntries.emplace(varName, std::make_unique<TVariableEntry>(varName, vType, defaultValue, isUser));
+}
+
+void TAbstAttributesList::BindUserVar(const QString& varName, TCFGVarType vType, const QVariant& defaultValue)
+{
+    Bind(varName, vType, defaultValue, true);
+}
+
+TVariableEntry* TAbstAttributesList::VarByName(const QString& varName) const
+{
+    auto it = FEntries.find(varName);
+    return it == FEntries.end() ? nullptr : it->second.get();
+}
+
+void TAbstAttributesList::SetVars(const QString& varName, const TVariableEntry& value)
+{
+    if (TVariableEntry* e = VarByName(varName))
+        e->SetVarValue(value.VarValue());
+}
+
+void TAbstAttributesList::UnBindAndFlush(const QString& varName)
+{
+    auto it = FEntries.find(varName);
+    if (it == FEntries.end())
+        return;
+    WriteVariable(*it->second);
+    FEntries.erase(it);
+}
+
+void TAbstAttributesList::UnBindAndDiscard(const QString& varName) { FEntries.erase(varName); }
+
+// ---- TDBAttributesList -------------------------------------------------------
+
+TDBAttributesList::TDBAttributesList(TFbDatabase* db, TFbTransaction* tran) : FTran(tran), FDB(db) {}
+
+TDBAttributesList::~TDBAttributesList()
+{
+    FFetchQry.reset();
+    FUpdateQry.reset();
+    if (FOwnTran && FOwnTran->Active()) {
+        try {
+            FOwnTran->Commit();
+        } catch (...) {
+        }
+    }
+}
+
+void TDBAttributesList::AssignDatabase(TFbDatabase* db, TFbTransaction* tran)
+{
+    FFetchQry.reset();
+    FUpdateQry.reset();
+    FOwnTran.reset();
+    FDB = db;
+    FTran = tran;
+    FOwnTransaction = tran == nullptr;
+}
+
+void TDBAttributesList::PrepareStatements()
+{
+    if (!FTran && !FOwnTransaction)
+        AssignDatabase(FDB, nullptr);
+    FFetchQry = NewGCFIBQuery();
+    FUpdateQry = NewGCFIBQuery();
+    if (FTran && !FTran->Active())
+        FTran->StartTransaction();
+    PrepareFIBSQL(FDB, QStringLiteral("select v_val from cfg where attrib_name = :p and user_id = :user_id"), nullptr, FFetchQry);
+    PrepareFIBSQL(FDB, QStringLiteral("update or insert into cfg (attrib_name, v_val, user_id) values(:p1, :p2, :p3)"),
+                  FTran, FUpdateQry);
+}
+
+void TDBAttributesList::StartOwnTransaction()
+{
+    if (!FOwnTransaction)
+        return;
+    FOwnTran = CreateReadCommittedTransaction(FDB);
+    FTran = FOwnTran.get();
+}
+
+void TDBAttributesList::EndOwnTransaction()
+{
+    if (!FOwnTransaction)
+        return;
+    FUpdateQry.reset();
+    if (FOwnTran && FOwnTran->Active())
+        FOwnTran->Commit();
+    FOwnTran.reset();
+    FTran = nullptr;
+}
+
+void TDBAttributesList::ReadVariable(TVariableEntry& entry)
+{
+    if (!FFetchQry)
+        PrepareStatements();
+    FFetchQry->Close();
+    const int uid = entry.IsUser() ? UserID() : -1;
+    ExecPreparedFIBSQL(FFetchQry, {entry.VarName(), uid});
+    entry.Decode(FFetchQry->Eof() ? QString() : FFetchQry->Fields(0).AsString());
+}
+
+void TDBAttributesList::WriteVariable(TVariableEntry& entry)
+{
+    const QString text = entry.Encode();
+    int uid = -1;
+    if (entry.IsUser())
+        uid = UserID();
+    else if (!GlobalsWritable())
+        return; // stays changed
+    if (!FUpdateQry)
+        PrepareStatements();
+    ExecPreparedFIBSQL(FUpdateQry, {entry.VarName(), text, uid});
+    TAbstAttributesList::WriteVariable(entry);
+}
+
+QVariant TDBAttributesList::GetVarValues(const QString& varName)
+{
+    TVariableEntry* e = VarByName(varName);
+    if (!e)
+        return {};
+    if (!e->Loaded() && FDB && FDB->Connected())
+        ReadVariable(*e);
+    return e->VarValue();
+}
+
+void TDBAttributesList::Load()
+{
+    PrepareStatements();
+    for (auto& [name, entry] : FEntries)
+        ReadVariable(*entry);
+}
+
+void TDBAttributesList::Save(bool onlyUserVars)
+{
+    if (!FDB)
+        return;
+    StartOwnTransaction();
+    try {
+        PrepareStatements();
+        if (!FEntries.empty() && FTran)
+            for (auto& [name, entry] : FEntries)
+                if (entry->Changed() && (!onlyUserVars || entry->IsUser()))
+                    WriteVariable(*entry);
+    } catch (...) {
+        // What was written before the failure is kept.
+        try {
+            EndOwnTransaction();
+        } catch (...) {
+        }
+        throw;
+    }
+    EndOwnTransaction();
+}
+
+void TDBAttributesList::UnBindAndFlush(const QString& varName)
+{
+    if (!VarByName(varName))
+        return;
+    StartOwnTransaction();
+    try {
+        PrepareStatements();
+        TAbstAttributesList::UnBindAndFlush(varName);
+    } catch (...) {
+        try {
+            EndOwnTransaction();
+        } catch (...) {
+        }
+        throw;
+    }
+    EndOwnTransaction();
+}

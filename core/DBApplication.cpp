@@ -1,0 +1,107 @@
+#include "core/DBApplication.h"
+
+#include "core/AttributesList.h"
+#include "core/CmdLine.h"
+#include "core/DBConnection.h"
+#include "core/DatabaseList.h"
+#include "core/ISCEngine.h"
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "platform/system/SettingsStore.h"
+
+#include <QFileInfo>
+
+namespace {
+TAbstDBApplication* gDBApp = nullptr;
+}
+
+TAbstDBApplication* DBApp() { return gDBApp; }
+
+TAbstDBApplication::TAbstDBApplication() = default;
+
+TAbstDBApplication::~TAbstDBApplication()
+{
+    // The settings of a working database are saved; a failed one is not
+    // written to.
+    if (FMainDBConnection && !FMainDBConnection->DBFailed() && FMainDBConnection->Connected() && VList) {
+        try {
+            VList->Save(false);
+        } catch (const std::exception& e) {
+            if (Logger)
+                Logger->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR);
+        }
+    }
+    VList.reset();
+    FGlobalDBConnection.reset();
+    FMainDBConnection.reset();
+    IscEng.reset();
+    DBList.reset();
+    TablesWGens.clear();
+    if (gDBApp == this)
+        gDBApp = nullptr;
+}
+
+bool TAbstDBApplication::SingleInstanceOnly()
+{
+    return !HasCmdLineSwitch(QStringLiteral("allow-start-second-instance"));
+}
+
+void TAbstDBApplication::Create()
+{
+    TAbstApplication::Create();
+    gDBApp = this;
+    // 1. The upgrade switches.
+    FDontDefragmentOnDBUpgrade =
+        HasCmdLineSwitch(QStringLiteral("dont-defragment")) || HasCmdLineSwitch(QStringLiteral("do-not-defragment"));
+    FDontRestoreDBOnError = HasCmdLineSwitch(QStringLiteral("do-not-restore-db-on-error"));
+    FDontBackupDBFileOnDBUpgrade = HasCmdLineSwitch(QStringLiteral("do-not-backup-dbfile-on-upgrade"));
+    FAllowStartSecondInstance = HasCmdLineSwitch(QStringLiteral("allow-start-second-instance"));
+    SetDBDeveloperMode(HasCmdLineSwitch(QStringLiteral("db_developer_mode")));
+    // 2. The database list file; "-dbcfg" without a value keeps "db.ini".
+    DBIniFileName = QStringLiteral("db.ini");
+    QString cfg;
+    if (GetCmdLineSwitchValue(QStringLiteral("dbcfg"), cfg) && !cfg.isEmpty())
+        DBIniFileName = cfg;
+    // 3, 4.
+    VList = std::make_unique<TDBAttributesList>();
+    IscEng = std::make_unique<TISCEngine>(this);
+    TablesWGens.clear();
+    // 5, 6.
+    RegisterTablesWGens();
+    FetchInfo();
+    // 7.
+    DistDBName = BinDir + QStringLiteral("PabulonOvrant-GlobDB.fdb");
+}
+
+void TAbstDBApplication::FetchInfo()
+{
+    TAbstApplication::FetchInfo();
+    BinDir.clear();
+    TSettingsStore machine(TRegRoot::LocalMachine, true);
+    if (machine.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\qel\\") + AppSignature()))
+        BinDir = machine.ReadString(QStringLiteral("BinDirectory"));
+    if (BinDir.isEmpty() || !QFileInfo::exists(BinDir))
+        BinDir = StartupDir;
+    if (!BinDir.endsWith(QLatin1Char('/')))
+        BinDir += QLatin1Char('/');
+    DBList = std::make_unique<TAppDataBasesList>(this, StartupDir);
+}
+
+void TAbstDBApplication::SetMainDBConnection(std::unique_ptr<TdmAbstApp> value) { FMainDBConnection = std::move(value); }
+void TAbstDBApplication::SetGlobalDBConnection(std::unique_ptr<TdmAbstApp> value) { FGlobalDBConnection = std::move(value); }
+
+TDBAttributesList* TAbstDBApplication::DBVList() const { return dynamic_cast<TDBAttributesList*>(VList.get()); }
+
+QString TAbstDBApplication::UserDBName() const
+{
+    if (!DBList || DBList->DefIdx() < 0 || DBList->DefIdx() >= DBList->Count())
+        return {};
+    return DBList->DefaultDB().ConnectString();
+}
+
+bool TAbstDBApplication::EnsureWorkingDatabase(const QString& dataFolder)
+{
+    if (!DBList)
+        return false;
+    return DBList->EnsureDefaultEntry(dataFolder);
+}

@@ -1,0 +1,194 @@
+#include "core/DBConnection.h"
+
+#include "core/CmdLine.h"
+#include "core/DBApplication.h"
+#include "core/Format.h"
+#include "core/ISCEngine.h"
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "localisation/LCStrings.h"
+#include "platform/firebird/FbClient.h"
+#include "platform/firebird/FbConnectString.h"
+
+#include <QFileInfo>
+#include <cstdlib>
+
+TdmAbstApp::TdmAbstApp(TAbstDBApplication* app, const QString& dbName)
+    : fdbApp(std::make_unique<TFbDatabase>()), App(app)
+{
+    fibtDefault = fdbApp->DefaultTransaction();
+    fdbApp->SetDatabaseName(dbName);
+    if (App) {
+        DesiredDBVersion = App->AppVersion.get();
+        if (App->IscEng) {
+            fdbApp->SetUserName(App->IscEng->Credentials.UserName);
+            fdbApp->SetPassword(App->IscEng->Credentials.Password);
+        }
+    }
+}
+
+TdmAbstApp::~TdmAbstApp()
+{
+    if (fdbApp->Connected()) {
+        try {
+            fdbApp->Close(false, true);
+        } catch (...) {
+        }
+    }
+}
+
+void TdmAbstApp::SetDBFailed(bool value)
+{
+    FDBFailed = value;
+    if (value)
+        FDBOnline = false;
+}
+
+void TdmAbstApp::ReportConnectError(const QString& text)
+{
+    if (AppLogger())
+        AppLogger()->WriteMessage(text, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    else
+        AppMessageBox(text, CONFMSG_ERROR);
+}
+
+void TdmAbstApp::StartDB(const QString& dbName, bool checkVersionNeeded, const QString& charSet, bool connectForUpgrade)
+{
+    ConnectForUpgrade = connectForUpgrade;
+    SetDBFailed(false);
+    if (!dbName.isEmpty() && dbName != fdbApp->DatabaseName()) {
+        if (fdbApp->Connected())
+            StopDB();
+        SetDBFailed(false);
+        fdbApp->SetDatabaseName(dbName);
+    }
+    fdbApp->SetCharSet(charSet);
+    ConnectDB();
+    if (!FDBFailed) {
+        FIsRemote = TISCEngine::IsRemoteConnectString(fdbApp->DatabaseName());
+        const bool structureOk = App ? App->CheckDBStructure() : true;
+        if (structureOk && !FDBFailed) {
+            TFbDatabase* db = fdbApp.get();
+            if (!FieldExists(db, QStringLiteral("APP$VERSION"), QStringLiteral("UPGRADE_IN_PROGRESS"))) {
+                ExecFIBSQLCommit(db, QStringLiteral("alter table app$version add upgrade_in_progress int_wnull"));
+                ExecFIBSQLCommit(db, QStringLiteral("update app$version set upgrade_in_progress = 0"));
+            }
+            Version();
+            FFssFixed = FieldExists(db, QStringLiteral("APP$VERSION"), QStringLiteral("FSS_FIXED"));
+            if (checkVersionNeeded && DesiredDBVersion)
+                CheckDBVersion(DesiredDBVersion->AsString());
+        }
+    }
+    if (FDBFailed)
+        StopDB();
+}
+
+void TdmAbstApp::ConnectDB()
+{
+    if (fdbApp->Connected())
+        return;
+    const QString name = fdbApp->DatabaseName();
+    if (name.isEmpty()) {
+        ReportConnectError(LC("Не указано имя базы данных.\r\nОткройте меню \"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи укажите верное расположение файла БД."));
+        SetDBFailed(true);
+        return;
+    }
+    const bool local = !TISCEngine::IsRemoteProtocolConnectString(name);
+    try {
+        // The file must have the on-disk structure of the loaded engine. A
+        // missing file is left to the open, which names the problem.
+        if (local && !ConnectForUpgrade && QFileInfo::exists(TFbConnectString::Parse(name).Path)) {
+            const int ods = ReadFileODS(TFbConnectString::Parse(name).Path);
+            const int expected = TFbClient::EngineODS();
+            if (ods < expected) {
+                ReportConnectError(Fmt(LC("База данных\r\n%s\r\nимеет устаревшую структуру.\r\nОткройте меню\r\n\"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи проведите обновление структуры БД."), name));
+                SetDBFailed(true);
+                return;
+            }
+            if (ods > expected) {
+                ReportConnectError(Fmt(LC("База данных\r\n%s\r\nимеет несовместимую структуру хранения данных на диске.\r\nОбратитесь к системному администратору или специалистам команды Велантис."), name));
+                SetDBFailed(true);
+                return;
+            }
+        }
+        fdbApp->Open();
+    } catch (const EFIBInterBaseError& e) {
+        // A server that does not answer is reported as a server that is not
+        // running, not as a missing file.
+        if (e.SQLCode() == -904 || e.HasGDSCode(FbGds::NetworkError))
+            ReportConnectError(LC("Сервер баз данных не запущен.\r\nОткройте \"Панель управления\" и запустите сервер."));
+        else if (e.SQLCode() == -902 && !e.HasGDSCode(FbGds::NetworkError))
+            ReportConnectError(Fmt(LC("Не обнаружен файл БД:\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+        else
+            ReportConnectError(Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+        SetDBFailed(true);
+        return;
+    } catch (const EFIBError& e) {
+        // A file that is not a Firebird database.
+        ReportConnectError(Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+        SetDBFailed(true);
+        return;
+    }
+    // Forced writes on for a local file opened through a server.
+    if (!ConnectForUpgrade && local && App && App->IscEng && !App->IscEng->IsEmbeddedServer()) {
+        try {
+            fdbApp->Close();
+            App->IscEng->SetAsyncMode(name, false);
+        } catch (...) {
+        }
+        try {
+            fdbApp->Open();
+        } catch (const EFIBInterBaseError& e) {
+            ReportConnectError(Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+            SetDBFailed(true);
+        }
+    }
+}
+
+void TdmAbstApp::CheckDBVersion(const QString& version)
+{
+    if (version.isEmpty() || HasCmdLineSwitch(QStringLiteral("supress_db_version_match")))
+        return;
+    const int cmp = Version().Compare(version);
+    if (std::abs(cmp) <= 100)
+        return;
+    try {
+        const bool older = cmp <= 0;
+        AppMessageBox(Fmt(LC("Файл базы данных:\r\n%s\r\nпредназначен для использования в версии программы\r\n(%s),\r\nболее %s чем текущая\r\n(%s).\r\n\r\nШтатная эксплуатация программы невозможна!\r\n\r\nДля устранения проблем %s"),
+                          fdbApp->DatabaseName(), Version().AsString(), older ? LC("ранней") : LC("поздней"), version,
+                          older ? LC("откройте меню \"Система\\Администрирование БД\\Редактирование реестра БД\" и\r\nвыполните функцию \"Обновление структуры БД\".")
+                                : LC("свяжитесь с разработчиком!")),
+                      CONFMSG_ERROR);
+    } catch (...) {
+    }
+    SetDBFailed(true);
+}
+
+TAppVerInfo& TdmAbstApp::Version()
+{
+    if (!FVersion) {
+        FVersion = std::make_unique<TAppVerInfo>();
+        if (fdbApp->Connected() && TableExists(fdbApp.get(), QStringLiteral("APP$VERSION"))) {
+            IGCFIBQuery q = ExecFIBSQL(fdbApp.get(), QStringLiteral("select version from app$version"));
+            if (!q->Eof())
+                FVersion->SetAsString(q->FieldByName(QStringLiteral("VERSION")).AsString());
+            // The dialect is the database's own (program version 1.x would
+            // otherwise select dialect 1 for a dialect-3 database).
+            fdbApp->SetSQLDialect(fdbApp->DatabaseSQLDialect() >= 3 ? 3 : 1);
+        }
+    }
+    return *FVersion;
+}
+
+void TdmAbstApp::StopDB()
+{
+    if (OnStopDB)
+        OnStopDB(this);
+    if (fibtDefault->Active())
+        fibtDefault->Commit();
+    if (fdbApp->Connected()) {
+        fdbApp->Close(true, true); // commits what is pending, never rolls back
+        FVersion.reset();
+    }
+    SetDBFailed(true);
+}

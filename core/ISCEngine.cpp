@@ -1,0 +1,292 @@
+#include "core/ISCEngine.h"
+
+#include "core/AbstApplication.h"
+#include "core/CmdLine.h"
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "core/Logger.h"
+#include "core/Utils.h"
+#include "localisation/LCStrings.h"
+#include "platform/firebird/FbClient.h"
+#include "platform/firebird/FbConnectString.h"
+#include "platform/firebird/FbError.h"
+#include "platform/system/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
+#include <QTime>
+#include <iconv.h>
+
+// The log of one service call: text in Windows-1251, lines ending CR LF.
+class TServiceLog {
+public:
+    explicit TServiceLog(const QString& fileName) : FFile(fileName)
+    {
+        // A log that cannot be written (a remote path) is skipped.
+        if (FFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            FFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    void Line(const QString& text)
+    {
+        if (FFile.isOpen())
+            FFile.write(ToCp1251(text + QStringLiteral("\r\n")));
+    }
+
+private:
+    static QByteArray ToCp1251(const QString& text)
+    {
+        QByteArray in = text.toUtf8();
+        iconv_t cd = iconv_open("CP1251//TRANSLIT", "UTF-8");
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return in;
+        QByteArray out(in.size() * 2 + 16, '\0');
+        char* src = in.data();
+        size_t srcLeft = static_cast<size_t>(in.size());
+        char* dst = out.data();
+        size_t dstLeft = static_cast<size_t>(out.size());
+        while (srcLeft > 0) {
+            if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+                if (dstLeft > 0) { // an unconvertible character
+                    *dst++ = '?';
+                    --dstLeft;
+                }
+                ++src;
+                --srcLeft;
+            }
+        }
+        iconv_close(cd);
+        out.truncate(out.size() - static_cast<qsizetype>(dstLeft));
+        return out;
+    }
+    QFile FFile;
+};
+
+namespace {
+QString NowText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")); }
+QString ElapsedText(qint64 ms) { return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("hh:mm:ss.zzz")); }
+
+// The log sits beside the database: its path with an added extension.
+QString LogFileName(const QString& dbName, const char* ext)
+{
+    return TFbConnectString::Parse(dbName).Path + QString::fromLatin1(ext);
+}
+
+void ProcessMessages()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+} // namespace
+
+TDBCredentials TDBCredentials::FromSettings(const QString& signature)
+{
+    TDBCredentials c;
+    TSettingsStore machine(TRegRoot::LocalMachine, true);
+    if (machine.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\qel\\") + signature + QStringLiteral("\\Database"))) {
+        c.UserName = machine.ReadString(QStringLiteral("UserName"));
+        c.Password = machine.ReadString(QStringLiteral("Password"));
+    }
+    return c;
+}
+
+TISCEngine::TISCEngine(TAbstApplication* app) : App(app)
+{
+    if (App)
+        Credentials = TDBCredentials::FromSettings(App->AppSignature());
+}
+
+void TISCEngine::LoadClientLibrary(const QString& libName)
+{
+    QStringList candidates;
+    if (!libName.isEmpty()) {
+        candidates << libName;
+    } else {
+        QString user;
+        if (GetCmdLineSwitchValue(QStringLiteral("user_fbclient_lib"), user) && !user.isEmpty())
+            candidates << user;
+        if (App)
+            candidates << App->StartupDir + QStringLiteral("firebird/libfbclient.so.2");
+        candidates << TFbClient::SystemLibraryName();
+    }
+    FClientLibName = candidates.first();
+    QString error;
+    if (!TFbClient::Load(candidates, &error)) {
+        if (AppLogger())
+            AppLogger()->WriteMessage(QStringLiteral("Firebird client library: ") + error, CONFMSG_ERROR);
+        AppMessageBox(Fmt(LC("Невозможно загрузить клиентскую библиотеку Firebird: %s"), FClientLibName), CONFMSG_ERROR);
+        throw EProgramExit(5);
+    }
+    FClientLibName = TFbClient::LibraryFile();
+    const int major = TFbClient::MajorVersion(), minor = TFbClient::MinorVersion();
+    if (major >= 4)
+        FVersion = FB4_0;
+    else if (major == 3)
+        FVersion = FB3_0;
+    else if (major == 2)
+        FVersion = minor == 5 ? FB2_5 : minor == 1 ? FB2_1 : FB2;
+    else if (major == 1)
+        FVersion = minor == 5 ? FB1_5 : FB1;
+    else
+        FVersion = IBNone;
+    // The engine plugin beside the client opens local files without a server.
+    const QString libDir = QFileInfo(FClientLibName).absolutePath();
+    QStringList roots{qEnvironmentVariable("FIREBIRD"), libDir,
+                      libDir + QStringLiteral("/firebird/%1.%2").arg(major).arg(minor)};
+    FIsEmbeddedServer = false;
+    for (const QString& root : roots)
+        if (!root.isEmpty() && !QDir(root + QStringLiteral("/plugins")).entryList({QStringLiteral("libEngine*.so")}).isEmpty())
+            FIsEmbeddedServer = true;
+    if (AppLogger())
+        AppLogger()->WriteMessage(QStringLiteral("Firebird client library %1 (%2.%3)").arg(FClientLibName).arg(major).arg(minor));
+}
+
+int TISCEngine::EngineODS() const { return TFbClient::EngineODS(); }
+
+void TISCEngine::TextNotify(const QString& prefix, const QString& text)
+{
+    ProcessMessages();
+    WriteToLog(text);
+    if (!text.contains(QStringLiteral("Started")) && !text.contains(QStringLiteral("Finished"))) {
+        ProcessMessages();
+        if (OnProgress)
+            OnProgress(prefix + QStringLiteral("  ") + text.left(64));
+    }
+}
+
+void TISCEngine::WriteToLog(const QString& msg)
+{
+    if (FLog)
+        FLog->Line(msg);
+}
+
+bool TISCEngine::BackupDB(const QString& dbName, const QString& backupFile)
+{
+    TServiceLog log(LogFileName(dbName, ".B.log"));
+    FLog = &log;
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
+        log.Line(QStringLiteral("Started at: ") + NowText());
+        svc.Backup(backupFile, true, true, [this](const QString& l) { TextNotify(QStringLiteral("Backup "), l); });
+        log.Line(QStringLiteral("Finished at: ") + NowText() + QStringLiteral("\r\nTotal execution time: ")
+                 + ElapsedText(timer.elapsed()));
+    } catch (const EFIBInterBaseError& e) {
+        log.Line(e.Message());
+        FLog = nullptr;
+        throw;
+    } catch (...) {
+        FLog = nullptr;
+        throw;
+    }
+    FLog = nullptr;
+    return true;
+}
+
+bool TISCEngine::RestoreDB(const QString& dbName, const QString& backupFile, bool fixFss)
+{
+    TServiceLog log(LogFileName(dbName, ".R.log"));
+    FLog = &log;
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
+        log.Line(QStringLiteral("Started at: ") + NowText());
+        svc.Restore(backupFile, true, true, fixFss ? QStringLiteral("WIN1251") : QString(),
+                    [this](const QString& l) { TextNotify(QStringLiteral("Restore "), l); });
+        log.Line(QStringLiteral("Finished at: ") + NowText() + QStringLiteral("\r\nTotal execution time: ")
+                 + ElapsedText(timer.elapsed()));
+    } catch (const EFIBInterBaseError& e) {
+        log.Line(e.Message());
+        FLog = nullptr;
+        throw;
+    } catch (...) {
+        FLog = nullptr;
+        throw;
+    }
+    FLog = nullptr;
+    return true;
+}
+
+bool TISCEngine::PerformDefragment(const QString& dbName, bool fixFss)
+{
+    const QString temp = GetTempDir() + QFileInfo(TFbConnectString::Parse(dbName).Path).fileName()
+                         + QStringLiteral("-DefragmentTempFile.fbk");
+    struct TRemover {
+        QString File;
+        ~TRemover() { QFile::remove(File); }
+    } remover{temp};
+    if (!BackupDB(dbName, temp))
+        return false;
+    return RestoreDB(dbName, temp, fixFss);
+}
+
+void TISCEngine::FixDB(const QString& dbName, TValidateOptions options)
+{
+    TServiceLog log(LogFileName(dbName, ".Gfix.log"));
+    FLog = &log;
+    try {
+        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
+        log.Line(QStringLiteral("Started at: ") + NowText());
+        svc.Repair(options, [this](const QString& l) { TextNotify(QString(), l); });
+        log.Line(QStringLiteral("Finished at: ") + NowText());
+    } catch (const EFIBInterBaseError& e) {
+        log.Line(e.Message());
+        FLog = nullptr;
+        throw;
+    } catch (...) {
+        FLog = nullptr;
+        throw;
+    }
+    FLog = nullptr;
+}
+
+void TISCEngine::SetAsyncMode(const QString& dbName, bool enabled)
+{
+    TFbServiceManager(dbName, Credentials.UserName, Credentials.Password).SetAsyncMode(enabled);
+}
+
+int TISCEngine::GetODS(const QString& dbName) const
+{
+    return ReadFileODS(TFbConnectString::Parse(dbName).Path);
+}
+
+bool TISCEngine::IsRemoteProtocolConnectString(const QString& connectString)
+{
+    return TFbConnectString::Parse(connectString).HasServer();
+}
+
+bool TISCEngine::IsRemoteConnectString(const QString& connectString)
+{
+    const TFbConnectString cs = TFbConnectString::Parse(connectString);
+    if (!cs.HasServer())
+        return false;
+    const QString host = cs.Server.section(QLatin1Char('/'), 0, 0).trimmed();
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || host == QStringLiteral("127.0.0.1"))
+        return false;
+    QString resolved;
+    QHostAddress direct(host);
+    if (!direct.isNull()) {
+        resolved = direct.toString();
+    } else {
+        const QHostInfo info = QHostInfo::fromName(host);
+        for (const QHostAddress& a : info.addresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                resolved = a.toString();
+                break;
+            }
+    }
+    if (resolved.isEmpty())
+        return false;
+    QStringList own;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        own << a.toString();
+    own << QStringLiteral("127.0.0.1");
+    return !own.contains(resolved, Qt::CaseInsensitive);
+}
