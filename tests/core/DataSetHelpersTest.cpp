@@ -1,0 +1,423 @@
+// The dataset helpers against in-memory tables and a real database file.
+
+#include "core/DataSetHelpers.h"
+
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/FKViolationHandler.h"
+#include "platform/dataset/FIBDataSet.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/firebird/FbClient.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::TMessageBoxRecorder;
+
+namespace {
+
+std::unique_ptr<TMemTableEh> Table(const std::vector<std::pair<int, QString>>& rows)
+{
+    auto t = std::make_unique<TMemTableEh>(QStringLiteral("mtRows"));
+    t->AddField(QStringLiteral("ID"), ftInteger);
+    t->AddField(QStringLiteral("NAME"), ftString, 40);
+    t->CreateDataSet();
+    for (const auto& [id, name] : rows)
+        t->AppendRecord({id, name});
+    t->First();
+    return t;
+}
+
+class HelpersDb : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TFbClient::IsLoaded()) {
+            QString error;
+            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
+        }
+        Db = std::make_unique<TFbDatabase>();
+        Db->SetDatabaseName(Dir.filePath(QStringLiteral("helpers.fdb")));
+        Db->CreateDatabase();
+        for (const char* sql : {
+                 "create exception E_VITALINFO_DELETING 'The row is needed by the program'",
+                 "create table CLIENTS_DICT (CLIENT_ID integer not null primary key, CLIENT_NAME varchar(64))",
+                 "create table DOC_TYPES (DOC_TYPE_ID integer not null primary key, DOC_TYPE_NAME varchar(64))",
+                 "create view V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) as select DOC_TYPE_ID, DOC_TYPE_NAME from DOC_TYPES",
+                 "create table DOC_DCT (DOC_ID integer not null primary key, DOC_TYPE_ID integer, DOC_NUM varchar(20), "
+                 "CDATE date, CLIENT_ID integer)",
+                 "create table RAW_DICT (RAW_ID integer not null primary key, RAW_NAME varchar(64), SEQUENCE_ID integer, "
+                 "CLIENT_ID integer, NOTE blob sub_type text, DATA blob sub_type 0)",
+                 "create table RCPREP (RCPREP_ID integer not null primary key, RCP_ID integer, RAW_ID integer, "
+                 "constraint FK_RCPREP_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID))",
+                 "create table RAW_USE (USE_ID integer not null primary key, RAW_ID integer, "
+                 "constraint FK_RAW_USE_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID))",
+                 "create trigger RAW_DICT_BD for RAW_DICT before delete as begin "
+                 "if (old.RAW_ID = 99) then exception E_VITALINFO_DELETING; end",
+                 "insert into DOC_TYPES values (1, 'Рецепт')",
+                 "insert into CLIENTS_DICT values (1, 'Ферма')",
+                 "insert into DOC_DCT values (10, 1, '12', '2024-01-05', 1)",
+                 "insert into DOC_DCT values (11, 1, '13', '2024-02-07', null)",
+             })
+            Exec(QString::fromUtf8(sql));
+        for (int i = 1; i <= 5; ++i)
+            Exec(QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME, SEQUENCE_ID, CLIENT_ID) values (%1, 'Сырьё %1', %1, 1)").arg(i));
+        Exec(QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME, SEQUENCE_ID, CLIENT_ID) values (99, 'Вода', 99, 2)"));
+        Exec(QStringLiteral("insert into RCPREP values (1, 10, 2)"));
+        Exec(QStringLiteral("insert into RCPREP values (2, 11, 2)"));
+        Exec(QStringLiteral("insert into RAW_USE values (1, 3)"));
+    }
+    void TearDown() override
+    {
+        Raws.reset();
+        Db.reset();
+    }
+    void Exec(const QString& sql) { ExecFIBSQLCommit(Db.get(), sql); }
+    QVariant Scalar(const QString& sql, const QVariantList& params = {})
+    {
+        IGCFIBQuery q = ExecFIBSQLCommit(Db.get(), sql, params);
+        return q->Eof() ? QVariant() : q->Fields(0).Value();
+    }
+    TpFIBDataSet& OpenRaws(bool cached = false)
+    {
+        Raws = std::make_unique<TpFIBDataSet>(QStringLiteral("fdsRaw"));
+        Raws->SetDatabase(Db.get());
+        Raws->SetSelectSQL(QStringLiteral("select RAW_ID, RAW_NAME from RAW_DICT order by RAW_ID"));
+        Raws->SetDeleteSQL(QStringLiteral("delete from RAW_DICT where RAW_ID = :OLD_RAW_ID"));
+        Raws->SetUpdateSQL(QStringLiteral("update RAW_DICT set RAW_NAME = :RAW_NAME where RAW_ID = :OLD_RAW_ID"));
+        Raws->AutoUpdateOptions.KeyFields = QStringLiteral("RAW_ID");
+        Raws->SetCachedUpdates(cached);
+        Raws->Open();
+        return *Raws;
+    }
+    int RawCount() { return Scalar(QStringLiteral("select count(*) from RAW_DICT")).toInt(); }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Db;
+    std::unique_ptr<TpFIBDataSet> Raws;
+};
+
+} // namespace
+
+// ---- In-memory data
+
+TEST(DataSetHelpers, EditGuards)
+{
+    auto t = Table({{1, QStringLiteral("a")}});
+    PostIfEditing(nullptr);
+    EnsureEditMode(t.get());
+    EXPECT_EQ(t->State(), dsEdit);
+    t->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("b"));
+    PostIfEditing(t.get());
+    EXPECT_EQ(t->State(), dsBrowse);
+    EnsureEditMode(t.get());
+    t->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("c"));
+    CancelIfEditing(t.get());
+    EXPECT_EQ(t->FieldValue(QStringLiteral("NAME")).toString(), QStringLiteral("b"));
+
+    int calcs = 0;
+    t->OnCalcFields = [&](TDataSet*) { ++calcs; };
+    t->Edit();
+    EXPECT_THROW(CancelAndAbort(t.get()), EAbort);
+    EXPECT_EQ(t->State(), dsBrowse);
+    EXPECT_TRUE(static_cast<bool>(t->OnCalcFields)); // handler given back
+    EXPECT_NO_THROW(CancelAndAbort(nullptr));
+}
+
+TEST(DataSetHelpers, SetFieldValueIfChanged)
+{
+    auto t = Table({{1, QStringLiteral("a")}});
+    int posts = 0;
+    t->AfterPost = [&](TDataSet*) { ++posts; };
+    SetFieldValueIfChanged(t.get(), QStringLiteral("NAME"), QStringLiteral("a"));
+    EXPECT_EQ(t->State(), dsBrowse);
+    EXPECT_EQ(posts, 0);
+    SetFieldValueIfChanged(t.get(), QStringLiteral("NAME"), QStringLiteral("b"));
+    EXPECT_EQ(posts, 1);
+    SetFieldValueIfChanged(t.get(), QStringLiteral("NAME"), QVariant());
+    EXPECT_TRUE(t->FieldByName(QStringLiteral("NAME")).IsNull());
+    t->Append();
+    SetFieldValueIfChanged(t.get(), QStringLiteral("ID"), 7);
+    EXPECT_EQ(t->State(), dsInsert); // a new row stays unposted
+}
+
+TEST(DataSetHelpers, LocateBySubstrings)
+{
+    auto t = Table({{1, QStringLiteral("qq")}, {2, QStringLiteral("xABy")}, {3, QStringLiteral("ab")}});
+    t->Last();
+    EXPECT_TRUE(LocateBySubstrings(t.get(), {QStringLiteral("NAME")}, {QStringLiteral("ab")}));
+    EXPECT_EQ(t->FieldValue(QStringLiteral("ID")).toInt(), 2);
+    EXPECT_FALSE(LocateBySubstrings(t.get(), {QStringLiteral("NAME")}, {QStringLiteral("zz")}));
+    EXPECT_EQ(t->FieldValue(QStringLiteral("ID")).toInt(), 2); // back at the old row
+    EXPECT_FALSE(LocateBySubstrings(t.get(), {QStringLiteral("NAME")}, {QString()}));
+    EXPECT_FALSE(t->ControlsDisabled());
+}
+
+TEST(DataSetHelpers, NeighboursBookmarksAndReopen)
+{
+    auto t = Table({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}, {3, QStringLiteral("c")}});
+    EXPECT_EQ(GetNeighbourFieldInt(*t, QStringLiteral("ID")), 2);
+    t->Last();
+    EXPECT_EQ(GetNeighbourFieldInt(*t, QStringLiteral("ID")), 2);
+    QByteArray bm = SaveBookmark(t.get());
+    t->First();
+    RestoreBookmark(t.get(), bm);
+    EXPECT_EQ(t->FieldValue(QStringLiteral("ID")).toInt(), 2);
+    EXPECT_TRUE(bm.isEmpty());
+
+    t->Last();
+    DeleteAndLocateNeighbour(t.get(), QStringLiteral("ID"));
+    EXPECT_EQ(t->RecordCount(), 2);
+    EXPECT_EQ(t->FieldValue(QStringLiteral("ID")).toInt(), 2);
+
+    EXPECT_TRUE(DataSetHasRecords(t.get()));
+    ReopenDataSet(t.get());
+    EXPECT_TRUE(t->Active());
+    EXPECT_FALSE(DataSetHasRecords(t.get()));
+    EXPECT_EQ(t->FieldCount(), 2);
+    EXPECT_FALSE(DataSetHasRecords(nullptr));
+}
+
+TEST(DataSetHelpers, DeleteFromEmptyDataSetAsksNothing)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    auto t = Table({});
+    EXPECT_FALSE(DeleteDataSetRecord(t.get(), QStringLiteral("ID")));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(DataSetHelpers, DeleteKeepsTheCursorNearby)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    auto t = Table({{1, QStringLiteral("a")}, {2, QStringLiteral(" b ")}, {3, QStringLiteral("c")}});
+    t->Next();
+    EXPECT_TRUE(DeleteDataSetRecord(t.get(), QStringLiteral("ID")));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Удалить b?"));
+    EXPECT_EQ(t->FieldValue(QStringLiteral("ID")).toInt(), 3); // the row after it
+    t->Last();
+    EXPECT_TRUE(DeleteDataSetRecord(t.get(), QStringLiteral("ID"), {}, {}, true));
+    EXPECT_EQ(t->FieldValue(QStringLiteral("ID")).toInt(), 1); // the row before the last
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST(DataSetHelpers, AnsweringNoLeavesEverythingAndAbortsSilently)
+{
+    TMessageBoxRecorder boxes(IDNO);
+    auto t = Table({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}});
+    t->SetFilter(QStringLiteral("ID > 0"));
+    t->SetFiltered(true);
+    EXPECT_THROW(DeleteDataSetRecord(t.get(), QStringLiteral("ID"), QStringLiteral("NAME"),
+                                     [](TDataSet*, const QString&) { return QStringLiteral("имя"); }),
+                 EAbort);
+    EXPECT_EQ(boxes.Boxes().at(0).Text, QStringLiteral("Удалить имя?"));
+    EXPECT_EQ(t->RecordCount(), 2);
+    EXPECT_TRUE(t->Filtered());
+    EXPECT_FALSE(t->ControlsDisabled());
+    EXPECT_FALSE(t->ScrollEventsDisabled());
+}
+
+TEST(DataSetHelpers, Conversions)
+{
+    const QChar saved = FormatSettings().DecimalSeparator;
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EXPECT_EQ(FloatToSQLStr(1234.5678, 2), QStringLiteral("1234.57"));
+    EXPECT_EQ(FloatToSQLStr(0.5, 0), QStringLiteral("0.5"));
+    FormatSettings().DecimalSeparator = saved;
+    for (int id : {19, 20, 22, 33, 35, 37, 105, 109})
+        EXPECT_TRUE(IsAminoAcidQltID(id)) << id;
+    for (int id : {18, 21, 34, 36, 38, 104, 110})
+        EXPECT_FALSE(IsAminoAcidQltID(id)) << id;
+}
+
+TEST(DataSetHelpers, TextAndStreams)
+{
+    EXPECT_EQ(StreamToText({}), QString());
+    EXPECT_EQ(StreamToText(QByteArray("\xEF\xBB\xBF") + QStringLiteral("а\nб").toUtf8()), QStringLiteral("а\r\nб\r\n"));
+    EXPECT_EQ(StreamToText(QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8)), QStringLiteral("a\r\n"));
+    const QByteArray ansi = TextToStream(QStringLiteral("Жир\nx"));
+    EXPECT_EQ(ansi, QByteArray("\xC6\xE8\xF0\r\nx\r\n"));
+    EXPECT_EQ(StreamToText(ansi), QStringLiteral("Жир\r\nx\r\n"));
+}
+
+// ---- Database
+
+TEST_F(HelpersDb, DeletesAndReopens)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    TpFIBDataSet& raws = OpenRaws();
+    raws.Locate(QStringLiteral("RAW_ID"), 4);
+    int afterDelete = 0;
+    EXPECT_TRUE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, false, [&] { ++afterDelete; }));
+    EXPECT_EQ(boxes.Boxes().at(0).Text, QStringLiteral("Удалить Сырьё 4?"));
+    EXPECT_EQ(afterDelete, 1);
+    EXPECT_EQ(RawCount(), 5);
+    EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 5);
+}
+
+TEST_F(HelpersDb, ForeignKeyRefusalListsTheDocuments)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    TpFIBDataSet& raws = OpenRaws(true);
+    raws.Locate(QStringLiteral("RAW_ID"), 2);
+    EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
+                                     &TfmFKViolationHandler::ShowDependedObjects));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const QString fmt = QLocale::system().dateFormat(QLocale::ShortFormat);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("УДАЛЯЕМАЯ ЗАПИСЬ ПРИСУТСТВУЕТ В СЛЕДУЮЩИХ РЕЦЕПТАХ:\r\n")
+                                         + QStringLiteral("Рецепт№12 от ") + QDate(2024, 1, 5).toString(fmt) + QStringLiteral("\r")
+                                         + QStringLiteral("Рецепт№13 от ") + QDate(2024, 2, 7).toString(fmt) + QStringLiteral("\r"));
+    EXPECT_EQ(RawCount(), 6);
+    EXPECT_FALSE(raws.UpdatesPending());
+    EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 2);
+}
+
+TEST_F(HelpersDb, ForeignKeyRefusalWithoutHandlerShowsNothing)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    TpFIBDataSet& raws = OpenRaws(true);
+    raws.Locate(QStringLiteral("RAW_ID"), 2);
+    EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(raws.RecordCount(), 6);
+    EXPECT_FALSE(raws.UpdatesPending());
+}
+
+TEST_F(HelpersDb, DetailWithoutDocumentColumnGivesTheGeneralMessage)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    TpFIBDataSet& raws = OpenRaws();
+    raws.Locate(QStringLiteral("RAW_ID"), 3);
+    EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
+                                     &TfmFKViolationHandler::ShowDependedObjects));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("На удаляемый объект ссылаются другие объекты, удаление невозможно"));
+    EXPECT_EQ(RawCount(), 6);
+}
+
+TEST_F(HelpersDb, ProtectedRowIsReported)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    TpFIBDataSet& raws = OpenRaws();
+    raws.Locate(QStringLiteral("RAW_ID"), 99);
+    EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("Данный объект нельзя удалить,\r\nон необходим")));
+    EXPECT_EQ(RawCount(), 6);
+    EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 99);
+}
+
+TEST_F(HelpersDb, FKMessageParsing)
+{
+    // The message of the engine, taken from a real refusal.
+    QString msg;
+    try {
+        Exec(QStringLiteral("delete from RAW_DICT where RAW_ID = 2"));
+    } catch (const EFIBInterBaseError& e) {
+        EXPECT_EQ(e.SQLCode(), -530);
+        msg = e.Message();
+    }
+    auto names = TfmFKViolationHandler::ParseMessage(msg);
+    EXPECT_EQ(names.DetailTable, QStringLiteral("RCPREP"));
+    EXPECT_EQ(names.Constraint, QStringLiteral("FK_RCPREP_RAW"));
+    // The older form: a "(null)" part with two constraint markers before the table.
+    names = TfmFKViolationHandler::ParseMessage(QStringLiteral(
+        "Error \"(null)\" at constraint \"X\": violation of FOREIGN KEY constraint \"FK_A\" on table \"RCPREP\" x"));
+    EXPECT_EQ(names.Constraint, QStringLiteral("FK_A"));
+    EXPECT_EQ(names.DetailTable, QStringLiteral("RCPREP"));
+    TMessageBoxRecorder boxes;
+    TfmFKViolationHandler::ShowDependedObjects(Db.get(), {}, {}, 2); // empty message: nothing
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(HelpersDb, MoveRecordSequence)
+{
+    auto seqOf = [&](int id) { return Scalar(QStringLiteral("select SEQUENCE_ID from RAW_DICT where RAW_ID = ?"), {id}).toInt(); };
+    // Up from the first row of the group: nothing.
+    EXPECT_EQ(MoveRecordSequence(Db.get(), QStringLiteral("raw_dict"), QStringLiteral("raw_id"), 1, false,
+                                 QStringLiteral("client_id"), 1), 0);
+    EXPECT_EQ(seqOf(1), 1);
+    // Down: swapped with the next one.
+    EXPECT_EQ(MoveRecordSequence(Db.get(), QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), 1, true,
+                                 QStringLiteral("CLIENT_ID"), 1), 2);
+    EXPECT_EQ(seqOf(1), 2);
+    EXPECT_EQ(seqOf(2), 1);
+    // The last of group 1 cannot move down into group 2.
+    EXPECT_EQ(MoveRecordSequence(Db.get(), QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), 5, true,
+                                 QStringLiteral("CLIENT_ID"), 1), 0);
+    // Sequences 1, 2, 2: the duplicates go to the end, nothing is swapped.
+    Exec(QStringLiteral("update RAW_DICT set SEQUENCE_ID = 2 where RAW_ID = 3"));
+    EXPECT_EQ(MoveRecordSequence(Db.get(), QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), 2, true,
+                                 QStringLiteral("CLIENT_ID"), 1), 0);
+    EXPECT_EQ(seqOf(2), 1);
+    EXPECT_EQ(seqOf(1), 6);
+    EXPECT_EQ(seqOf(3), 7);
+    // A name that is not an identifier fails without touching anything.
+    EXPECT_EQ(MoveRecordSequence(Db.get(), QStringLiteral("RAW_DICT; drop"), QStringLiteral("RAW_ID"), 2, true), 0);
+}
+
+TEST_F(HelpersDb, BlobsAsTextAndBytes)
+{
+    for (const char* column : {"NOTE", "DATA"}) {
+        const QString c = QString::fromLatin1(column);
+        SaveTextToBlob(Db.get(), QStringLiteral("update RAW_DICT set %1 = :%1 where RAW_ID = 1").arg(c), c, nullptr,
+                       QStringLiteral("Первая\nвторая"));
+        EXPECT_EQ(LoadBlobAsText(Db.get(), QStringLiteral("select %1 from RAW_DICT where RAW_ID = ?").arg(c), c, nullptr, {1}),
+                  QStringLiteral("Первая\r\nвторая\r\n")) << column;
+    }
+    const QByteArray bytes = LoadBlobToStream(Db.get(), QStringLiteral("select DATA from RAW_DICT where RAW_ID = 1"),
+                                              QStringLiteral("DATA"));
+    EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF") + QStringLiteral("Первая\r\nвторая\r\n").toUtf8());
+    SaveStreamToBlob(Db.get(), QStringLiteral("update RAW_DICT set DATA = :DATA where RAW_ID = 2"), QStringLiteral("DATA"),
+                     nullptr, TextToStream(QStringLiteral("Жир")));
+    EXPECT_EQ(LoadBlobAsText(Db.get(), QStringLiteral("select DATA from RAW_DICT where RAW_ID = 2"), QStringLiteral("DATA")),
+              QStringLiteral("Жир\r\n")); // no mark: Windows-1251
+    EXPECT_TRUE(LoadBlobToStream(Db.get(), QStringLiteral("select NOTE from RAW_DICT where RAW_ID = -1"),
+                                 QStringLiteral("NOTE")).isEmpty());
+}
+
+TEST_F(HelpersDb, FlushAndCancelCachedUpdates)
+{
+    TpFIBDataSet& raws = OpenRaws(true);
+    int calcs = 0;
+    raws.OnCalcFields = [&](TDataSet*) { ++calcs; };
+    raws.SetFilter(QStringLiteral("RAW_ID < 50"));
+    raws.SetFiltered(true);
+    raws.Edit();
+    raws.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Новое"));
+    FlushDataSet(&raws, false, false);
+    EXPECT_FALSE(raws.UpdatesPending());
+    EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 1")).toString(), QStringLiteral("Новое"));
+    EXPECT_TRUE(raws.Filtered());
+    EXPECT_TRUE(static_cast<bool>(raws.OnCalcFields));
+    EXPECT_FALSE(raws.ScrollEventsDisabled());
+    EXPECT_FALSE(raws.ControlsDisabled());
+
+    raws.Edit();
+    raws.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Отмена"));
+    raws.Post();
+    CancelDataSetUpdates(&raws, false, true);
+    EXPECT_FALSE(raws.Active());
+    EXPECT_TRUE(static_cast<bool>(raws.OnCalcFields));
+    EXPECT_FALSE(raws.ScrollEventsDisabled());
+    EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 1")).toString(), QStringLiteral("Новое"));
+
+    RefreshDataSetKeepPosition(&raws, QStringLiteral("RAW_ID"), 3, false);
+    EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 3);
+    Exec(QStringLiteral("update RAW_DICT set RAW_NAME = 'Снаружи' where RAW_ID = 3"));
+    RefreshDataSetKeepPosition(&raws, QStringLiteral("RAW_ID"), QVariant(), true);
+    EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_NAME")).toString(), QStringLiteral("Снаружи"));
+}
+
+TEST_F(HelpersDb, QueryRowsIntoMemTable)
+{
+    auto t = Table({{100, QStringLiteral("first")}});
+    IGCFIBQuery q = ExecFIBSQL(Db.get(), QStringLiteral("select RAW_ID as ID, RAW_NAME as NAME, SEQUENCE_ID from RAW_DICT where RAW_ID < 3 order by RAW_ID"));
+    AppendQueryRowsToMemTable(*t, *q);
+    ASSERT_EQ(t->RecordCount(), 3);
+    t->Last();
+    EXPECT_EQ(t->FieldValue(QStringLiteral("NAME")).toString(), QStringLiteral("Сырьё 2"));
+}
