@@ -19,6 +19,9 @@ protected:
     {
         FSaved = ProgramCommandLine();
         QDir().mkpath(FDir.path() + QStringLiteral("/languages"));
+        // Start-up stops (exit code 8) without the interface language file.
+        QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/RU.lng"),
+                    FDir.path() + QStringLiteral("/languages/RU.lng"));
         TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 600); };
     }
     void TearDown() override
