@@ -120,10 +120,14 @@ void TACLList::Refresh()
     if (!sec || !dict)
         return;
     dict->Reload(sec->Database());
+    // Rows of members not in memory are ignored; the all-users row is kept,
+    // since every user's level starts from it.
     if (const auto* entries = dict->Entries(FOwner->ID()))
-        for (const auto& [memberID, access] : *entries)
-            if (TSecurityMember* member = sec->FindMember(memberID))
+        for (const auto& [memberID, access] : *entries) {
+            TSecurityMember* member = sec->FindMember(memberID);
+            if (member || memberID == AllUsersID)
                 FItems[memberID] = std::make_unique<TACLItem>(this, member, access);
+        }
 }
 
 void TACLList::Save()
