@@ -405,3 +405,45 @@ TEST_F(FIBDataSetTest, MemTableLoadsFromAQuery)
     EXPECT_EQ(t.FieldByName(QStringLiteral("RAW_NAME")).AsString(), QStringLiteral("Сырьё 1"));
     tr.Commit();
 }
+
+TEST_F(FIBDataSetTest, BlobColumnsAsTextAndBytes)
+{
+    Exec(QStringLiteral("create table DOCS (ID integer not null primary key, TXT blob sub_type text, BIN blob sub_type binary)"));
+    TpFIBDataSet ds;
+    ds.SetDatabase(Db.get());
+    ds.SetSelectSQL(QStringLiteral("select ID, TXT, BIN from DOCS"));
+    ds.SetInsertSQL(QStringLiteral("insert into DOCS (ID, TXT, BIN) values (:ID, :TXT, :BIN)"));
+    ds.Open();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("TXT")).DataType(), ftMemo);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("BIN")).DataType(), ftBlob);
+    const QString text = QStringLiteral("Строка 1\r\nСтрока 2");
+    const QByteArray bytes("\x00\x01\xff", 3);
+    ds.Append();
+    ds.FieldByName(QStringLiteral("ID")).SetValue(1);
+    ds.FieldByName(QStringLiteral("TXT")).SetValue(text);
+    ds.FieldByName(QStringLiteral("BIN")).SetAsBytes(bytes);
+    ds.Post();
+    ds.Close();
+    ds.Open();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("TXT")).AsString(), text);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("BIN")).AsBytes(), bytes);
+    EXPECT_FALSE(ds.FieldByName(QStringLiteral("BIN")).IsNull());
+}
+
+TEST_F(FIBDataSetTest, WithoutWriteStatementsTheDataSetIsReadOnly)
+{
+    TpFIBDataSet ds;
+    ds.SetDatabase(Db.get());
+    ds.SetSelectSQL(QStringLiteral("select RAW_ID from RAW_DICT"));
+    ds.Open();
+    EXPECT_FALSE(ds.CanModify());
+    EXPECT_THROW(ds.Edit(), EDatabaseError);
+    ds.Close();
+    ds.SetCachedUpdates(true); // in-place changes that are never written
+    ds.Open();
+    ds.Edit();
+    ds.Fields()[0]->SetValue(42);
+    ds.Post();
+    EXPECT_EQ(ds.Fields()[0]->AsInteger(), 42);
+    EXPECT_THROW(ds.ApplyUpdates(), EDatabaseError);
+}
