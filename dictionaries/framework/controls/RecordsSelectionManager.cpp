@@ -1,0 +1,232 @@
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
+
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/dataset/DataSetTableModel.h"
+
+#include <QTableView>
+#include <algorithm>
+
+TRecordsSelectionManager::TRecordsSelectionManager(QTableView* grid, const QString& keyFieldForMultiSel,
+                                                   bool isNeedCreateGridColMultiSel)
+    : FGrid(grid), FKeyFieldForMultiSel(keyFieldForMultiSel)
+{
+    // The grid's own click handlers stay connected and run first.
+    FClickConnection = connect(grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            GridCellClick(index.column());
+    });
+    ChangeGridDS(false, true);
+    if (isNeedCreateGridColMultiSel)
+        AddMultiSelColumn();
+}
+
+TRecordsSelectionManager::~TRecordsSelectionManager()
+{
+    if (FCurrDS && FCalcInstalled)
+        FCurrDS->OnCalcFields = FOldCalcEvt;
+    disconnect(FClickConnection);
+}
+
+TDataSetTableModel* TRecordsSelectionManager::GridModel(QTableView* grid)
+{
+    return grid ? qobject_cast<TDataSetTableModel*>(grid->model()) : nullptr;
+}
+
+TDataSet* TRecordsSelectionManager::GridDataSet(QTableView* grid)
+{
+    TDataSetTableModel* model = GridModel(grid);
+    return model ? model->DataSet() : nullptr;
+}
+
+void TRecordsSelectionManager::ChangeGridDS(bool isNeedOpen, bool isNeedCreateMultiSelField)
+{
+    TDataSet* ds = GridDataSet(FGrid);
+    if (!ds)
+        return;
+    if (isNeedCreateMultiSelField && !ds->FindField(MultiSelFieldName()))
+        CreateMultiSelField(ds);
+    InitDSEventForMultiSel();
+    if (isNeedOpen && !ds->Active())
+        ds->Open();
+}
+
+void TRecordsSelectionManager::CreateMultiSelField(TDataSet* ds)
+{
+    const bool wasOpen = ds->Active();
+    if (wasOpen)
+        ds->Close();
+    try {
+        TField& field = ds->AddField(MultiSelFieldName(), ftInteger, 0, fkCalculated);
+        field.SetDisplayLabel(LC("Выб."));
+        // Shown only through the marker column, never as a column of its own.
+        field.SetVisible(false);
+    } catch (...) {
+        if (wasOpen)
+            ds->Open();
+        throw;
+    }
+    if (wasOpen)
+        ds->Open();
+}
+
+void TRecordsSelectionManager::InitDSEventForMultiSel()
+{
+    TDataSet* ds = GridDataSet(FGrid);
+    if (!ds)
+        return;
+    // Binding the same dataset again keeps the handler found the first
+    // time: the manager never chains to itself.
+    if (!(ds == FCurrDS && FCalcInstalled)) {
+        if (FCurrDS && FCalcInstalled && FCurrDS != ds)
+            FCurrDS->OnCalcFields = FOldCalcEvt;
+        FOldCalcEvt = ds->OnCalcFields;
+    }
+    FCurrDS = ds;
+    FCalcInstalled = true;
+    ds->OnCalcFields = [this](TDataSet* d) { CalcMultiSelField(d); };
+}
+
+void TRecordsSelectionManager::CalcMultiSelField(TDataSet* ds)
+{
+    TField* key = ds->FindField(FKeyFieldForMultiSel);
+    TField* marker = ds->FindField(MultiSelFieldName());
+    if (key && marker) {
+        const bool selected =
+            !key->IsNull() && std::find(SelRecords.begin(), SelRecords.end(), key->AsInteger()) != SelRecords.end();
+        marker->SetValue(selected ? 1 : 0);
+    }
+    if (FOldCalcEvt)
+        FOldCalcEvt(ds);
+}
+
+void TRecordsSelectionManager::ShowMarkers()
+{
+    if (FCurrDS && FCurrDS->Active())
+        FCurrDS->InvalidateCalcFields();
+    if (FGrid)
+        FGrid->viewport()->update();
+}
+
+TResultSelRec TRecordsSelectionManager::SelectRecord(int id, bool oneRecord)
+{
+    FLastSelRecordID = id;
+    TResultSelRec result;
+    auto it = std::find(SelRecords.begin(), SelRecords.end(), id);
+    if (oneRecord && it != SelRecords.end()) {
+        SelRecords.erase(it);
+        result = UnSelRec;
+    } else {
+        if (it == SelRecords.end())
+            SelRecords.push_back(id);
+        result = SelRec;
+    }
+    if (OnChangeSelectRecord)
+        OnChangeSelectRecord(SelRecords, result == UnSelRec);
+    ShowMarkers();
+    return result;
+}
+
+TResultSelRec TRecordsSelectionManager::SelectCurrentRecord(QTableView* grid, const QString& keyFieldForMultiSel)
+{
+    TDataSet* ds = GridDataSet(grid);
+    TField* key = ds && ds->Active() ? ds->FindField(keyFieldForMultiSel) : nullptr;
+    if (!key || ds->IsEmpty())
+        return ErrorSelRec;
+    return SelectRecord(key->AsInteger(), true);
+}
+
+bool TRecordsSelectionManager::ColumnIsMarker(QTableView* grid, int column) const
+{
+    TDataSetTableModel* model = GridModel(grid);
+    return model && column >= 0 && column < static_cast<int>(model->Columns().size())
+        && model->Columns()[static_cast<size_t>(column)].FieldName == MultiSelFieldName();
+}
+
+TResultSelRec TRecordsSelectionManager::SelectCurrentRecord(QTableView* grid, int column,
+                                                            const QString& keyFieldForMultiSel)
+{
+    if (!ColumnIsMarker(grid, column))
+        return ErrorSelRec;
+    return SelectCurrentRecord(grid, keyFieldForMultiSel);
+}
+
+TResultSelRec TRecordsSelectionManager::SelectCurrentRecord()
+{
+    return SelectCurrentRecord(FGrid, FKeyFieldForMultiSel);
+}
+
+TResultSelRec TRecordsSelectionManager::SelectAllRecord(QTableView* grid, const QString& keyFieldForMultiSel)
+{
+    TDataSet* ds = GridDataSet(grid);
+    TField* key = ds && ds->Active() ? ds->FindField(keyFieldForMultiSel) : nullptr;
+    if (!key)
+        return ErrorSelRec;
+    const TBookmark position = ds->GetBookmark();
+    ds->DisableControls();
+    ds->DisableScrollEvents();
+    try {
+        for (ds->First(); !ds->Eof(); ds->Next())
+            SelectRecord(key->AsInteger(), false);
+        if (ds->BookmarkValid(position))
+            ds->GotoBookmark(position);
+    } catch (...) {
+        ds->EnableScrollEvents();
+        ds->EnableControls();
+        throw;
+    }
+    ds->EnableScrollEvents();
+    ds->EnableControls();
+    return SelRec;
+}
+
+bool TRecordsSelectionManager::IsDataChanged() const
+{
+    if (SelRecords.size() != FSelRecordsLastState.size())
+        return true;
+    return std::any_of(SelRecords.begin(), SelRecords.end(), [this](int id) {
+        return std::find(FSelRecordsLastState.begin(), FSelRecordsLastState.end(), id) == FSelRecordsLastState.end();
+    });
+}
+
+void TRecordsSelectionManager::SetIsDataChanged(bool value)
+{
+    if (!value)
+        FSelRecordsLastState = SelRecords;
+}
+
+void TRecordsSelectionManager::GridCellClick(int column)
+{
+    if (!ColumnIsMarker(FGrid, column) || !FCurrDS)
+        return;
+    if (SelectCurrentRecord(FGrid, column, FKeyFieldForMultiSel) == ErrorSelRec)
+        AppMessageBox(LC("Выбрать запись не удалось."), CONFMSG_ERROR);
+}
+
+void TRecordsSelectionManager::AddMultiSelColumn()
+{
+    TDataSetTableModel* model = GridModel(FGrid);
+    if (!model)
+        return;
+    for (const TDBGridColumn& c : model->Columns()) {
+        if (c.FieldName == MultiSelFieldName())
+            return;
+    }
+    // The marker column goes first; the other columns follow as they were.
+    const std::vector<TDBGridColumn> others = model->Columns();
+    TDBGridColumn& marker = model->AddColumn(MultiSelFieldName(), LC("Выб."));
+    marker.ReadOnly = true;
+    marker.CheckBox = true;
+    marker.CheckedValue = 1;
+    marker.UncheckedValue = 0;
+    marker.Width = 30;
+    marker.Visible = true;
+    std::vector<TDBGridColumn> columns{marker};
+    columns.insert(columns.end(), others.begin(), others.end());
+    model->ClearColumns();
+    for (const TDBGridColumn& c : columns)
+        model->AddColumn(c.FieldName, c.Title) = c;
+    model->ColumnsChanged();
+    if (FGrid)
+        FGrid->setColumnWidth(0, 30);
+}
