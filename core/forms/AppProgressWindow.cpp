@@ -38,10 +38,10 @@ TfmAppProgressWindow::TfmAppProgressWindow(QWidget* parent)
     belowLayout->addWidget(pnlAbove);
 
     auto* grid = new QGridLayout(pnlAbove);
-    lblInfo = new QLabel(LC("Производятся вычисления. Пожалуйста, подождите..."), pnlAbove);
+    lblInfo = new QLabel(QStringLiteral("Производятся вычисления. Пожалуйста, подождите..."), pnlAbove);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
-    lbExecuted = new QLabel(LC("Выполнено"), pnlAbove);
+    lbExecuted = new QLabel(QStringLiteral("Выполнено"), pnlAbove);
     lbExecuted->setObjectName(QStringLiteral("lbExecuted"));
     lblPercent = new QLabel(QStringLiteral("0%"), pnlAbove);
     lblPercent->setObjectName(QStringLiteral("lblPercent"));

@@ -14,14 +14,14 @@
 TfmResFormat::TfmResFormat(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("fmResFormat"));
-    setWindowTitle(LC("Формат результата"));
+    setWindowTitle(QStringLiteral("Формат результата"));
     resize(232, 87);
 
     auto* layout = new QVBoxLayout(this);
     SettingPanel = new QWidget(this);
     SettingPanel->setObjectName(QStringLiteral("SettingPanel"));
     auto* settings = new QHBoxLayout(SettingPanel);
-    lbText = new QLabel(LC("Число знаков после запятой"), SettingPanel);
+    lbText = new QLabel(QStringLiteral("Число знаков после запятой"), SettingPanel);
     lbText->setObjectName(QStringLiteral("lbText"));
     spnEdtFormat = new QSpinBox(SettingPanel);
     spnEdtFormat->setObjectName(QStringLiteral("spnEdtFormat"));

@@ -1,0 +1,124 @@
+#include "localisation/forms/LangSettingDlg.h"
+
+#include "app/ThisApp.h"
+#include "core/Logger.h"
+#include "core/WindowList.h"
+#include "localisation/LCStrings.h"
+#include "localisation/LangDct.h"
+#include "platform/ui/AppForms.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The id of the selected language, or nothing without a selection.
+bool SelectedID(const QComboBox* box, int& id)
+{
+    if (box->currentIndex() < 0)
+        return false;
+    id = box->currentData().toInt();
+    return true;
+}
+} // namespace
+
+TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWindowList* windows)
+    : TfmAppDlg(parent),
+      FLangDct(langDct ? langDct : (ThisApp ? ThisApp->LangDct.get() : nullptr)),
+      FWindows(windows ? windows : (ThisApp ? ThisApp->WindowList.get() : nullptr))
+{
+    setObjectName(QStringLiteral("fmLangSettingDlg"));
+    setWindowTitle(QStringLiteral("Настройки языка"));
+    auto* layout = new QVBoxLayout(InfoPanel);
+    auto addPair = [&](QLabel*& label, QComboBox*& box, const char* labelName, const QString& text, const char* boxName) {
+        label = new QLabel(text, InfoPanel);
+        label->setObjectName(QString::fromLatin1(labelName));
+        box = new QComboBox(InfoPanel);
+        box->setObjectName(QString::fromLatin1(boxName));
+        box->setEditable(false);
+        label->setBuddy(box);
+        layout->addWidget(label);
+        layout->addWidget(box);
+    };
+    addPair(lbUILang, cbxUILang, "lbUILang", QStringLiteral("Язык интерфейса программы:"), "cbxUILang");
+    addPair(lbDBLang, cbxDBLang, "lbDBLang", QStringLiteral("Язык базы данных:"), "cbxDBLang");
+    addPair(lbReportLang, cbxReportLang, "lbReportLang", QStringLiteral("Язык печатных форм и отчетов:"), "cbxReportLang");
+    layout->addStretch(1);
+    FormCreate();
+    // Connected after the lists are filled: only the user's choices count.
+    for (QComboBox* box : {cbxUILang, cbxDBLang, cbxReportLang})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { cbxLangChange(); });
+}
+
+std::function<void()>& TfmLangSettingDlg::ReloadDictionaries()
+{
+    static std::function<void()> reload;
+    return reload;
+}
+
+void TfmLangSettingDlg::FormCreate()
+{
+    TfmAppDlg::FormCreate();
+    FillLanguages();
+}
+
+void TfmLangSettingDlg::FillLanguages()
+{
+    for (QComboBox* box : {cbxUILang, cbxDBLang, cbxReportLang}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        if (FLangDct)
+            for (const TLang& lang : FLangDct->Items())
+                box->addItem(lang.Name, lang.ID);
+    }
+    if (!FLangDct)
+        return;
+    auto select = [](QComboBox* box, int id) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(box->findData(id));
+    };
+    if (cbxUILang->count() > 0) {
+        const QSignalBlocker quiet(cbxUILang);
+        cbxUILang->setCurrentIndex(0);
+    }
+    select(cbxUILang, FLangDct->UILangID());
+    select(cbxDBLang, FLangDct->DBLangID());
+    select(cbxReportLang, FLangDct->ReportLangID());
+}
+
+void TfmLangSettingDlg::bbOKClick()
+{
+    if (fNeedSaveStngLang)
+        ApplyLanguages();
+}
+
+void TfmLangSettingDlg::ApplyLanguages()
+{
+    if (!FLangDct)
+        return;
+    if (FWindows && FWindows->Count() > 0) {
+        if (AppMessageBox(LC("Для смены языка будут закрыты все окна программы.\r\nВы действительно хотите сменить язык?"),
+                          CONFMSG_QUESTION, MB_YESNO)
+            != IDYES)
+            return;
+        FWindows->CloseAllWindows();
+    }
+    int id = 0;
+    if (SelectedID(cbxUILang, id))
+        FLangDct->SetUILangID(id);
+    if (SelectedID(cbxDBLang, id))
+        FLangDct->SetDBLangID(id);
+    if (SelectedID(cbxReportLang, id))
+        FLangDct->SetReportLangID(id);
+    if (ReloadDictionaries()) {
+        const int saved = ChangeScreenCursor(crHourGlass);
+        try {
+            ReloadDictionaries()();
+        } catch (...) {
+            RestoreScreenCursor(saved);
+            throw;
+        }
+        RestoreScreenCursor(saved);
+    }
+}

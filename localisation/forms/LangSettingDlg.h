@@ -1,0 +1,50 @@
+#pragma once
+// Lets the user choose the interface, data and report languages. Applying
+// a change closes every open window first (after asking) and reloads the
+// application's dictionaries, so that everything shows the new texts.
+
+#include "core/forms/AppDlg.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class TAppWindowList;
+class TLangDct;
+
+class TfmLangSettingDlg : public TfmAppDlg {
+    Q_OBJECT
+public:
+    // Without arguments the application object's language dictionary and window list.
+    explicit TfmLangSettingDlg(QWidget* parent = nullptr, TLangDct* langDct = nullptr,
+                               TAppWindowList* windows = nullptr);
+
+    // Fills the three lists with the dictionary's languages and selects the current ones.
+    void FillLanguages();
+    // Asks before closing the open windows, sets the chosen languages and
+    // reloads the dictionaries.
+    void ApplyLanguages();
+    bool NeedSaveLanguages() const { return fNeedSaveStngLang; }
+
+    // Reloads every dictionary of the application (set by the application
+    // object at start-up; without it nothing is reloaded).
+    static std::function<void()>& ReloadDictionaries();
+
+    QLabel* lbUILang;
+    QComboBox* cbxUILang;
+    QLabel* lbDBLang;
+    QComboBox* cbxDBLang;
+    QLabel* lbReportLang;
+    QComboBox* cbxReportLang;
+
+protected:
+    void FormCreate() override;
+    void bbOKClick() override;
+
+private:
+    void cbxLangChange() { fNeedSaveStngLang = true; }
+
+    TLangDct* FLangDct;
+    TAppWindowList* FWindows;
+    bool fNeedSaveStngLang = false;
+};

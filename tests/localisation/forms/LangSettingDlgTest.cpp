@@ -1,0 +1,112 @@
+#include "localisation/forms/LangSettingDlg.h"
+
+#include "core/WindowList.h"
+#include "localisation/LangDct.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using testing_support::TMessageBoxRecorder;
+
+namespace {
+class LangSettingDlg : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dct.SetUILangID(1);
+        Dct.SetDBLangID(1);
+        Dct.SetReportLangID(1);
+        TfmLangSettingDlg::ReloadDictionaries() = [this] { ++Reloads; };
+    }
+    void TearDown() override { TfmLangSettingDlg::ReloadDictionaries() = nullptr; }
+
+    // Shows the dialog, lets `work` choose, and presses a button.
+    int Run(const std::function<void(TfmLangSettingDlg&)>& work, bool ok = true)
+    {
+        TfmLangSettingDlg dlg(nullptr, &Dct, &Windows);
+        TModalDriverScope driver([&](QDialog&) {
+            work(dlg);
+            (ok ? dlg.bbOK : dlg.bbCancel)->click();
+        });
+        return dlg.ShowDlg(nullptr);
+    }
+    static void Choose(QComboBox* box, int id) { box->setCurrentIndex(box->findData(id)); }
+
+    TLangDct Dct{QStringLiteral("Software\\qel\\PabulonTest\\Multilang")};
+    TAppWindowList Windows;
+    int Reloads = 0;
+};
+} // namespace
+
+TEST_F(LangSettingDlg, ListsTheLanguagesAndSelectsTheCurrentOnes)
+{
+    Dct.SetReportLangID(2);
+    Dct.SetDBLangID(777); // a database default the list lacks
+    TfmLangSettingDlg dlg(nullptr, &Dct, &Windows);
+    EXPECT_EQ(dlg.objectName(), QStringLiteral("fmLangSettingDlg"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Настройки языка"));
+    ASSERT_EQ(dlg.cbxUILang->count(), Dct.Count());
+    EXPECT_EQ(dlg.cbxUILang->itemText(0), Dct[0].Name);
+    EXPECT_EQ(dlg.cbxUILang->currentData().toInt(), 1);
+    EXPECT_EQ(dlg.cbxReportLang->currentData().toInt(), 2);
+    EXPECT_EQ(dlg.cbxDBLang->currentIndex(), -1);
+    EXPECT_FALSE(dlg.NeedSaveLanguages());
+}
+
+TEST_F(LangSettingDlg, WithoutOpenWindowsAppliesAtOnce)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    Dct.SetDBLangID(777);
+    EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxReportLang, 2); }), mrOk);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Dct.ReportLangID(), 2);
+    EXPECT_EQ(Dct.DBLangID(), 777); // no selection: unchanged
+    EXPECT_EQ(Reloads, 1);
+}
+
+TEST_F(LangSettingDlg, AnsweringNoChangesNothing)
+{
+    TMessageBoxRecorder boxes(IDNO);
+    QWidget editor;
+    editor.setObjectName(QStringLiteral("fmEditor"));
+    editor.show();
+    Windows.AddWindow(&editor);
+    EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxUILang, 2); }), mrOk);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text,
+              QStringLiteral("Для смены языка будут закрыты все окна программы.\r\nВы действительно хотите сменить язык?"));
+    EXPECT_EQ(Dct.UILangID(), 1);
+    EXPECT_EQ(Windows.Count(), 1);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(Reloads, 0);
+}
+
+TEST_F(LangSettingDlg, ChangingAwayAndBackStillClosesAndReloads)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    QWidget editor;
+    editor.setObjectName(QStringLiteral("fmEditor"));
+    editor.show();
+    Windows.AddWindow(&editor);
+    Run([](TfmLangSettingDlg& d) {
+        Choose(d.cbxDBLang, 3);
+        Choose(d.cbxDBLang, 1);
+    });
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Windows.Count(), 0);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(Dct.DBLangID(), 1);
+    EXPECT_EQ(Reloads, 1);
+}
+
+TEST_F(LangSettingDlg, CancelAndUnchangedOKApplyNothing)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxUILang, 2); }, false), mrCancel);
+    EXPECT_EQ(Run([](TfmLangSettingDlg&) {}), mrOk);
+    EXPECT_EQ(Dct.UILangID(), 1);
+    EXPECT_EQ(Reloads, 0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
