@@ -1,5 +1,7 @@
 #include "core/forms/ControlDescriptors.h"
 
+#include "app/ThisApp.h"
+#include "core/AttributesList.h"
 #include "core/Exceptions.h"
 
 #include <QComboBox>
@@ -35,6 +37,12 @@ double ToDouble(const QVariant& v)
 TControlDescriptors::TControlDescriptors(QWidget* owner, TConfigVarAccess vars)
     : FOwner(owner), FVars(std::move(vars))
 {
+    // By default the application's configuration variables.
+    if (!FVars.Get && !FVars.Set && ThisApp && ThisApp->VList) {
+        TAbstAttributesList* list = ThisApp->VList.get();
+        FVars.Get = [list](const QString& name) { return list->GetVarValues(name); };
+        FVars.Set = [list](const QString& name, const QVariant& value) { list->SetVarValues(name, value); };
+    }
 }
 
 void TControlDescriptors::AddItem(const QString& controlName, const QString& varDescr, QVariant* value)

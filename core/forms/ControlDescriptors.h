@@ -35,6 +35,7 @@ struct TConfigVarAccess {
 
 class TControlDescriptors {
 public:
+    // Without an accessor, the application object's variable list (VList).
     explicit TControlDescriptors(QWidget* owner, TConfigVarAccess vars = {});
 
     void AddItem(const QString& controlName, const QString& varDescr, QVariant* value);

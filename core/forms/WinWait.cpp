@@ -106,7 +106,7 @@ void TfmWinWait::HideWinModal()
         return;
     if (FShowed) {
         FShowed = false;
-        if (QApplication::activeWindow() != this && FActiveWindow == this)
+        if (QApplication::activeWindow() != this)
             FActiveWindow = nullptr;
         hide();
     }
