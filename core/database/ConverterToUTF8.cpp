@@ -51,7 +51,8 @@ private:
     void CreateTwinDomains();
     void CreateDomain(const QString& source, const QString& name, const QString& charSet);
     std::vector<TColumn> TextColumns(int charSetId);
-    void SetColumnType(const TColumn& column, const QString& prefix, const QString& charSet);
+    void SetColumnType(const TColumn& column, const QString& prefix);
+    void RestoreOwnType(const TColumn& column);
     void Rewrite(const TColumn& column, const QString& collation);
     void RememberTriggers();
     void SwitchTriggers(bool restore);
@@ -129,8 +130,7 @@ void TConverter::CreateTwinDomains()
 {
     const auto domains =
         Select(QStringLiteral("select rdb$field_name, rdb$character_length, rdb$character_set_id from rdb$fields "
-                              "where rdb$field_type = 37 and rdb$system_flag = 0 and rdb$character_set_id in (0, 52) "
-                              "and rdb$field_name not starting with 'RDB$'"));
+                              "where rdb$field_type = 37 and rdb$system_flag = 0 and rdb$character_set_id in (0, 52)"));
     for (const auto& d : domains) {
         if (d[1].toInt() == 0)
             continue;
@@ -159,15 +159,22 @@ std::vector<TColumn> TConverter::TextColumns(int charSetId)
     return columns;
 }
 
-// A named domain moves onto its twin; a column declared with its own type
-// keeps an implicit domain in the new character set.
-void TConverter::SetColumnType(const TColumn& column, const QString& prefix, const QString& charSet)
+// The column moves onto the twin of its domain. The engine ignores a change
+// of the character set alone in a column's own type, so a column declared
+// with its own type goes through the twin of its implicit domain too.
+void TConverter::SetColumnType(const TColumn& column, const QString& prefix)
 {
-    const QString type = IsImplicitDomain(column.Domain)
-                             ? QStringLiteral("varchar(%1) character set %2").arg(column.Length).arg(charSet)
-                             : Quoted(prefix + column.Domain);
     ExecCommit(QStringLiteral("alter table ") + Quoted(column.Table) + QStringLiteral(" alter column ") +
-               Quoted(column.Field) + QStringLiteral(" type ") + type);
+               Quoted(column.Field) + QStringLiteral(" type ") + Quoted(prefix + column.Domain));
+}
+
+// A column declared with its own type gets an implicit domain in UTF8 again.
+void TConverter::RestoreOwnType(const TColumn& column)
+{
+    if (!IsImplicitDomain(column.Domain))
+        return;
+    ExecCommit(QStringLiteral("alter table ") + Quoted(column.Table) + QStringLiteral(" alter column ") +
+               Quoted(column.Field) + QStringLiteral(" type varchar(%1) character set UTF8").arg(column.Length));
 }
 
 void TConverter::Rewrite(const TColumn& column, const QString& collation)
@@ -345,16 +352,18 @@ void TConverter::DoConvert()
     FTran->Commit();
 
     for (const TColumn& c : TextColumns(CharSetWin1251)) {
-        SetColumnType(c, QStringLiteral("UTF_"), QStringLiteral("UTF8"));
+        SetColumnType(c, QStringLiteral("UTF_"));
+        RestoreOwnType(c);
         FConverted.push_back(c);
     }
     FTran->Commit();
     // NONE holds the bytes of WIN1251 text: they become WIN1251 first, are
     // stored so, and only then turn into UTF8.
     for (const TColumn& c : TextColumns(CharSetNone)) {
-        SetColumnType(c, QStringLiteral("WIN_"), QStringLiteral("WIN1251"));
+        SetColumnType(c, QStringLiteral("WIN_"));
         Rewrite(c, QStringLiteral("WIN1251"));
-        SetColumnType(c, QStringLiteral("UTF_"), QStringLiteral("UTF8"));
+        SetColumnType(c, QStringLiteral("UTF_"));
+        RestoreOwnType(c);
         FConverted.push_back(c);
     }
     FTran->Commit();

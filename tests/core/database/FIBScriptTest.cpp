@@ -214,7 +214,7 @@ TEST_F(FIBScriptTest, CommandsWithWrongWordsFailWithTheirMessages)
         {"recalc_raw_dict_qlt", "Incorrect parameter count to recalc_raw_dict_qlt"},
         {"ignore errors", "Incorrect params to ignore errors"},
         {"/* open comment commit", "Error parsing comments"},
-        {"set blobfile 'a b.lob'", "Unterminated string in MakeTokens, source: set blobfile 'a b.lob' "},
+        {"set blobfile 'a b.lob", "Unterminated string in MakeTokens, source: set blobfile 'a b.lob"},
         {"set clientlib ../../lib/evil.so", "Incorrect client library name: ../../lib/evil.so"},
     };
     for (const auto& c : cases) {
