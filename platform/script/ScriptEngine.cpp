@@ -38,16 +38,25 @@ private:
     TScriptEngine& FEngine;
 };
 
-// Marks the engine as running for the length of a run.
+// Marks the engine as running, with the run's state, for the length of a run.
 class TRunningFlag {
 public:
-    explicit TRunningFlag(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TRunningFlag() { FFlag = false; }
+    TRunningFlag(bool& flag, TRuntime*& active, TRuntime& rt) : FFlag(flag), FActive(active)
+    {
+        FFlag = true;
+        FActive = &rt;
+    }
+    ~TRunningFlag()
+    {
+        FFlag = false;
+        FActive = nullptr;
+    }
     TRunningFlag(const TRunningFlag&) = delete;
     TRunningFlag& operator=(const TRunningFlag&) = delete;
 
 private:
     bool& FFlag;
+    TRuntime*& FActive;
 };
 
 QString TScriptVariable::Name() const
@@ -174,13 +183,14 @@ bool TScriptEngine::Execute()
     if (!FProgram)
         return false;
     RequireIdle("started again");
-    const TRunningFlag running(FRunning);
     FTerminate.store(false);
     FErrorMsg.clear();
     FErrorPos.clear();
     FErrorSetByProgram = false;
     FStepsTaken = 0;
+    FRunThread = std::this_thread::get_id();
     TRuntime rt(FStore->Values, FHost.get(), FStepLimit, &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
+    const TRunningFlag running(FRunning, FRuntime, rt);
     try {
         const TNestingGuard nesting(FProgram->Main->Pos);
         FProgram->Main->Exec(rt);
@@ -202,6 +212,13 @@ bool TScriptEngine::Execute()
         }
         throw;
     }
+}
+
+void TScriptEngine::Terminate()
+{
+    FTerminate.store(true);
+    if (FRuntime && FRunThread == std::this_thread::get_id())
+        FRuntime->CheckSoon();
 }
 
 QVariant TScriptEngine::Evaluate(const QString& expression)

@@ -26,10 +26,12 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace scriptengine {
 class TGlobalStore;
+class TRuntime;
 struct TProgram;
 } // namespace scriptengine
 
@@ -101,8 +103,9 @@ public:
     // through unchanged. Either way ErrorMsg and ErrorPos tell where, unless
     // the raiser already put its own there (SetErrorMsg, SetErrorPos).
     bool Execute();
-    // Stops a run at its next statement (from an event or a called function).
-    void Terminate() { FTerminate.store(true); }
+    // Stops a run at its next statement when called from an event or a
+    // function of the run, or soon after when called from another thread.
+    void Terminate();
     bool Running() const { return FRunning; }
     // An expression over the compiled program's global names and the units.
     QVariant Evaluate(const QString& expression);
@@ -156,6 +159,8 @@ private:
     bool FErrorSetByProgram = false;
     bool FRunning = false;
     std::atomic<bool> FTerminate{false};
+    scriptengine::TRuntime* FRuntime = nullptr; // of the run under way
+    std::thread::id FRunThread;
     qint64 FStepLimit;
     qint64 FStepsTaken = 0;
 };

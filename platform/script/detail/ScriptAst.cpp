@@ -252,28 +252,70 @@ TValue TUnaryExpr::Eval(TRuntime& rt) const
     return WithPos(Pos, [&] { return Unary(Op, v); });
 }
 
+TExprPtr MakeVarExpr(TPos pos, const TVarSlot& var)
+{
+    switch (var.Scope) {
+    case TVarSlot::TScope::Global: return std::make_unique<TScopedVarExpr<TVarSlot::TScope::Global>>(pos, var);
+    case TVarSlot::TScope::Local: return std::make_unique<TScopedVarExpr<TVarSlot::TScope::Local>>(pos, var);
+    default: return std::make_unique<TScopedVarExpr<TVarSlot::TScope::LocalRef>>(pos, var);
+    }
+}
+
 TValue TBinaryExpr::Eval(TRuntime& rt) const
 {
-    const TValue l = Left->Eval(rt);
-    if (l.Kind() == TKind::Bool) {
-        if (Op == TBinOp::And && !l.Bool())
-            return TValue(false);
-        if (Op == TBinOp::Or && l.Bool())
-            return TValue(true);
+    double real = 0;
+    TValue other;
+    if (EvalReal(rt, real, other))
+        return TValue(real);
+    return other;
+}
+
+bool TBinaryExpr::EvalReal(TRuntime& rt, double& real, TValue& other) const
+{
+    double a = 0, b = 0;
+    TValue l, r;
+    const bool realA = Left->EvalReal(rt, a, l);
+    if (!realA && l.Kind() == TKind::Bool) {
+        if (Op == TBinOp::And && !l.Bool()) {
+            other = TValue(false);
+            return false;
+        }
+        if (Op == TBinOp::Or && l.Bool()) {
+            other = TValue(true);
+            return false;
+        }
     }
-    const TValue r = Right->Eval(rt);
+    const bool realB = Right->EvalReal(rt, b, r);
+    if (realA)
+        l = TValue(a);
+    if (realB)
+        r = TValue(b);
+    return Finish(std::move(l), std::move(r), real, other);
+}
+
+bool TBinaryExpr::Finish(TValue l, TValue r, double& real, TValue& other) const
+{
     const TKind kl = l.Kind(), kr = r.Kind();
     if ((kl == TKind::Double || kl == TKind::Int) && (kr == TKind::Double || kr == TKind::Int)) {
         TValue result;
-        if (kl == TKind::Int && kr == TKind::Int) {
-            if (FastInteger(Op, l.Int(), r.Int(), result))
-                return result;
-        } else if (FastNumeric(Op, kl == TKind::Int ? double(l.Int()) : l.Dbl(),
-                               kr == TKind::Int ? double(r.Int()) : r.Dbl(), result)) {
-            return result;
+        const bool done = kl == TKind::Int && kr == TKind::Int
+            ? FastInteger(Op, l.Int(), r.Int(), result)
+            : FastNumeric(Op, kl == TKind::Int ? double(l.Int()) : l.Dbl(), kr == TKind::Int ? double(r.Int()) : r.Dbl(),
+                          result);
+        if (done) {
+            if (result.Kind() == TKind::Double) {
+                real = result.Dbl();
+                return true;
+            }
+            other = std::move(result);
+            return false;
         }
     }
-    return WithPos(Pos, [&] { return Binary(Op, l, r); });
+    other = WithPos(Pos, [&] { return Binary(Op, l, r); });
+    if (other.Kind() != TKind::Double)
+        return false;
+    real = other.Dbl();
+    return true;
 }
 
 bool TSetExpr::HasRanges() const
@@ -360,7 +402,7 @@ TValue TNativeCallExpr::Eval(TRuntime& rt) const
 {
     const TSignature& sig = Fn->Sig;
     const int n = int(sig.Params.size());
-    TValue local[6];
+    TValue local[4];
     std::vector<TValue> heap;
     TValue* args = local;
     if (n > int(std::size(local))) {
@@ -368,22 +410,35 @@ TValue TNativeCallExpr::Eval(TRuntime& rt) const
         args = heap.data();
     }
     const bool host = Fn->Builtin == nullptr;
+    bool byRef = false;
     for (int i = 0; i < n; ++i) {
         const TParam& p = sig.Params[size_t(i)];
         if (i >= int(Args.size())) {
             args[i] = p.Default;
-        } else if (p.ByRef) {
-            const TValue& v = SlotRef(rt, Args[size_t(i)]->AsVariable()->Var);
-            if (host && v.IsNull())
+            continue;
+        }
+        const TExpr& arg = *Args[size_t(i)];
+        if (p.ByRef) {
+            byRef = true;
+            const TValue& v = SlotRef(rt, arg.AsVariable()->Var);
+            if (p.Type == TScriptType::Variant || (host && v.IsNull()))
                 args[i] = v;
             else
-                args[i] = WithPos(Args[size_t(i)]->Pos, [&] { return ConvertTo(p.Type, v); });
+                args[i] = WithPos(arg.Pos, [&] { return ConvertTo(p.Type, v); });
+            continue;
+        }
+        double real = 0;
+        TValue v;
+        const bool isReal = arg.EvalReal(rt, real, v);
+        if (isReal && (p.Type == TScriptType::Variant || p.Type == TScriptType::Double)) {
+            args[i] = TValue(real);
         } else {
-            TValue v = Args[size_t(i)]->Eval(rt);
-            if (host && v.IsNull())
+            if (isReal)
+                v = TValue(real);
+            if (p.Type == TScriptType::Variant || (host && v.IsNull()))
                 args[i] = std::move(v);
             else
-                args[i] = WithPos(Args[size_t(i)]->Pos, [&] { return ConvertTo(p.Type, v); });
+                args[i] = WithPos(arg.Pos, [&] { return ConvertTo(p.Type, v); });
         }
     }
     TValue result;
@@ -404,11 +459,13 @@ TValue TNativeCallExpr::Eval(TRuntime& rt) const
             FailAt(e.Message(), Pos);
         }
     }
-    for (int i = 0; i < n && i < int(Args.size()); ++i) {
-        if (!sig.Params[size_t(i)].ByRef)
-            continue;
-        const TVarSlot& var = Args[size_t(i)]->AsVariable()->Var;
-        SlotRef(rt, var) = WithPos(Args[size_t(i)]->Pos, [&] { return ConvertTo(var.Type, args[i]); });
+    if (byRef) {
+        for (int i = 0; i < n && i < int(Args.size()); ++i) {
+            if (!sig.Params[size_t(i)].ByRef)
+                continue;
+            const TVarSlot& var = Args[size_t(i)]->AsVariable()->Var;
+            SlotRef(rt, var) = WithPos(Args[size_t(i)]->Pos, [&] { return ConvertTo(var.Type, args[i]); });
+        }
     }
     return result;
 }
@@ -448,7 +505,16 @@ TFlow TBlockStmt::Exec(TRuntime& rt) const
 TFlow TAssignStmt::Exec(TRuntime& rt) const
 {
     rt.Step(Pos);
-    TValue v = Value->Eval(rt);
+    double real = 0;
+    TValue v;
+    if (Value->EvalReal(rt, real, v)) {
+        if (Indices.empty() && !rt.HasAssignHook()
+            && (Target.Type == TScriptType::Variant || Target.Type == TScriptType::Double)) {
+            SlotRef(rt, Target).SetReal(real);
+            return TFlow::Normal;
+        }
+        v = TValue(real);
+    }
     if (!Indices.empty()) {
         AssignElement(rt, std::move(v));
         return TFlow::Normal;

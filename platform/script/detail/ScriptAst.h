@@ -65,6 +65,17 @@ public:
     explicit TExpr(TPos pos) : Pos(pos) {}
     virtual ~TExpr() = default;
     virtual TValue Eval(TRuntime& rt) const = 0;
+    // The numeric fast path: true with the value in real when it is a real
+    // number, otherwise false with the value in other. Formulas are mostly
+    // real arithmetic, which so runs without building values.
+    virtual bool EvalReal(TRuntime& rt, double& real, TValue& other) const
+    {
+        other = Eval(rt);
+        if (other.Kind() != TKind::Double)
+            return false;
+        real = other.Dbl();
+        return true;
+    }
     virtual bool IsConstant() const { return false; }
     virtual const TVarExpr* AsVariable() const { return nullptr; }
     TPos Pos;
@@ -75,17 +86,54 @@ class TConstExpr : public TExpr {
 public:
     TConstExpr(TPos pos, TValue value) : TExpr(pos), Value(std::move(value)) {}
     TValue Eval(TRuntime&) const override { return Value; }
+    bool EvalReal(TRuntime&, double& real, TValue& other) const override
+    {
+        if (Value.Kind() == TKind::Double) {
+            real = Value.Dbl();
+            return true;
+        }
+        other = Value;
+        return false;
+    }
     bool IsConstant() const override { return true; }
     TValue Value;
 };
 
+// A variable; one subclass per kind of slot so that reading it is direct.
 class TVarExpr : public TExpr {
 public:
     TVarExpr(TPos pos, TVarSlot var) : TExpr(pos), Var(std::move(var)) {}
-    TValue Eval(TRuntime& rt) const override { return SlotRef(rt, Var); }
     const TVarExpr* AsVariable() const override { return this; }
     TVarSlot Var;
 };
+
+template <TVarSlot::TScope Scope>
+class TScopedVarExpr : public TVarExpr {
+public:
+    using TVarExpr::TVarExpr;
+    const TValue& Ref(TRuntime& rt) const
+    {
+        if constexpr (Scope == TVarSlot::TScope::Global)
+            return rt.Globals[size_t(Var.Slot)];
+        else if constexpr (Scope == TVarSlot::TScope::Local)
+            return rt.Frame->Values[size_t(Var.Slot)];
+        else
+            return *rt.Frame->Refs[size_t(Var.Slot)];
+    }
+    TValue Eval(TRuntime& rt) const override { return Ref(rt); }
+    bool EvalReal(TRuntime& rt, double& real, TValue& other) const override
+    {
+        const TValue& v = Ref(rt);
+        if (v.Kind() == TKind::Double) {
+            real = v.Dbl();
+            return true;
+        }
+        other = v;
+        return false;
+    }
+};
+
+TExprPtr MakeVarExpr(TPos pos, const TVarSlot& var);
 
 // a[i, j], a[i][j], s[i]: indices are applied dimension by dimension.
 class TIndexExpr : public TExpr {
@@ -111,10 +159,18 @@ public:
     TBinaryExpr(TPos pos, TBinOp op, TExprPtr left, TExprPtr right)
         : TExpr(pos), Op(op), Left(std::move(left)), Right(std::move(right)) {}
     TValue Eval(TRuntime& rt) const override;
+    bool EvalReal(TRuntime& rt, double& real, TValue& other) const override;
     bool IsConstant() const override { return Left->IsConstant() && Right->IsConstant(); }
     TBinOp Op;
     TExprPtr Left, Right;
+
+    // Every case the fast paths leave: integers, texts, Null, errors.
+    bool Finish(TValue l, TValue r, double& real, TValue& other) const;
 };
+
+// A binary operator node; arithmetic and comparisons get specialised
+// nodes (ScriptArith.h).
+TExprPtr MakeBinaryExpr(TPos pos, TBinOp op, TExprPtr left, TExprPtr right);
 
 // [a, b, c]: an open array (a one-dimensional variant array) or, on the
 // right of "in", a set that may hold ranges (lo..hi).

@@ -803,7 +803,7 @@ private:
             default: return left;
             }
             Next();
-            left = Fold(std::make_unique<TBinaryExpr>(op.Pos, bin, std::move(left), SimpleExpression()));
+            left = Fold(MakeBinaryExpr(op.Pos, bin, std::move(left), SimpleExpression()));
         }
     }
 
@@ -821,7 +821,7 @@ private:
             default: return left;
             }
             Next();
-            left = Fold(std::make_unique<TBinaryExpr>(op.Pos, bin, std::move(left), Term()));
+            left = Fold(MakeBinaryExpr(op.Pos, bin, std::move(left), Term()));
         }
     }
 
@@ -842,7 +842,7 @@ private:
             default: return left;
             }
             Next();
-            left = Fold(std::make_unique<TBinaryExpr>(op.Pos, bin, std::move(left), Factor()));
+            left = Fold(MakeBinaryExpr(op.Pos, bin, std::move(left), Factor()));
         }
     }
 
@@ -907,7 +907,7 @@ private:
         const TToken tok = Cur();
         const TSymbol sym = LookupOrFail(tok);
         switch (sym.Kind) {
-        case TSymbol::TKind::Var: Next(); return Postfix(std::make_unique<TVarExpr>(tok.Pos, sym.Var));
+        case TSymbol::TKind::Var: Next(); return Postfix(MakeVarExpr(tok.Pos, sym.Var));
         case TSymbol::TKind::Const: Next(); return Postfix(std::make_unique<TConstExpr>(tok.Pos, sym.Const));
         case TSymbol::TKind::Routine:
         case TSymbol::TKind::Native: return Postfix(Call(sym, tok, true));

@@ -1,5 +1,6 @@
 #include "platform/script/detail/ScriptRuntime.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace scriptengine {
@@ -20,12 +21,27 @@ TRuntime::TRuntime(std::vector<TValue>& globals, TRuntimeHost* host, qint64 step
     : Globals(globals), FHost(host), FStepLimit(stepLimit > 0 ? stepLimit : std::numeric_limits<qint64>::max()),
       FTerminate(terminate), FAssignHook(assignHook && host), FRunLineHook(runLineHook && host)
 {
+    ScheduleCheck();
 }
 
-void TRuntime::StepLimitExceeded()
+void TRuntime::Check()
 {
-    throw TScriptFault{QStringLiteral("Script stopped: it ran more than %1 steps").arg(FStepLimit), CurrentPos, true,
-                       false};
+    if (FSteps > FStepLimit)
+        throw TScriptFault{QStringLiteral("Script stopped: it ran more than %1 steps").arg(FStepLimit), CurrentPos,
+                           true, false};
+    if (FTerminate && FTerminate->load(std::memory_order_relaxed))
+        throw TTerminated{};
+    if (FRunLineHook)
+        FHost->RunLine(CurrentPos);
+    ScheduleCheck();
+}
+
+void TRuntime::ScheduleCheck()
+{
+    // Terminate from another thread is seen within this many steps.
+    constexpr qint64 kInterval = 256;
+    const qint64 limitCheck = FStepLimit < std::numeric_limits<qint64>::max() ? FStepLimit + 1 : FStepLimit;
+    FNextCheck = FRunLineHook ? FSteps + 1 : std::min(FSteps + kInterval, limitCheck);
 }
 
 TNestingGuard::TNestingGuard(TPos pos)

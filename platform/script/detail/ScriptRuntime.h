@@ -46,17 +46,18 @@ public:
     TPos FaultPos;
     bool FaultPosSet = false;
 
+    // Counts one statement or loop turn. The budget, Terminate and the
+    // run-line event are looked at only when the count reaches the next
+    // check, which is every step while the event is set.
     void Step(TPos pos)
     {
         CurrentPos = pos;
-        if (++FSteps > FStepLimit)
-            StepLimitExceeded();
-        if (FTerminate && FTerminate->load(std::memory_order_relaxed))
-            throw TTerminated{};
-        if (FRunLineHook)
-            FHost->RunLine(pos);
+        if (++FSteps >= FNextCheck)
+            Check();
     }
     qint64 Steps() const { return FSteps; }
+    // Makes the next step look at Terminate at once.
+    void CheckSoon() { FNextCheck = 0; }
 
     bool HasAssignHook() const { return FAssignHook; }
     bool AcceptAssignment(const QString& name, TScriptType type, const TValue& oldValue, const TValue& newValue)
@@ -72,10 +73,12 @@ public:
     }
 
 private:
-    [[noreturn]] void StepLimitExceeded();
+    void Check();
+    void ScheduleCheck();
 
     TRuntimeHost* FHost;
     qint64 FSteps = 0;
+    qint64 FNextCheck = 0;
     qint64 FStepLimit;
     const std::atomic<bool>* FTerminate;
     bool FAssignHook;

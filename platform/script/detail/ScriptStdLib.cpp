@@ -78,6 +78,10 @@ double Power(double base, double exponent)
 
 TValue MinMax(TArgs a, bool max)
 {
+    if (a[0].Kind() == TKind::Double && a[1].Kind() == TKind::Double) {
+        const double p = a[0].Dbl(), q = a[1].Dbl();
+        return TValue(max ? (p > q ? p : q) : (p < q ? p : q));
+    }
     const TValue x = Numeric(a[0]), y = Numeric(a[1]);
     if (x.Kind() == TKind::Int && y.Kind() == TKind::Int)
         return TValue(max ? std::max(x.Int(), y.Int()) : std::min(x.Int(), y.Int()));

@@ -189,11 +189,42 @@ TValue TValue::FromVariant(const QVariant& v)
     }
     if (TVarArray::IsArray(v))
         return TValue(v.value<TVarArray>());
-    if (v.isNull() && !v.isValid())
+    if (!v.isValid())
         return TValue();
     TValue other;
-    other.V = v;
+    other.FKind = TKind::Other;
+    new (other.FData.Raw) QVariant(v);
     return other;
+}
+
+void TValue::CopyFrom(const TValue& other)
+{
+    FKind = other.FKind;
+    switch (FKind) {
+    case TKind::String: new (FData.Raw) QString(other.Str()); break;
+    case TKind::Array: new (FData.Raw) TVarArray(other.Arr()); break;
+    default: new (FData.Raw) QVariant(other.Other()); break;
+    }
+}
+
+void TValue::MoveFrom(TValue&& other) noexcept
+{
+    FKind = other.FKind;
+    switch (FKind) {
+    case TKind::String: new (FData.Raw) QString(std::move(*reinterpret_cast<QString*>(other.FData.Raw))); break;
+    case TKind::Array: new (FData.Raw) TVarArray(other.Arr()); break;
+    default: new (FData.Raw) QVariant(std::move(*reinterpret_cast<QVariant*>(other.FData.Raw))); break;
+    }
+}
+
+void TValue::Release() noexcept
+{
+    switch (FKind) {
+    case TKind::String: reinterpret_cast<QString*>(FData.Raw)->~QString(); break;
+    case TKind::Array: reinterpret_cast<TVarArray*>(FData.Raw)->~TVarArray(); break;
+    default: reinterpret_cast<QVariant*>(FData.Raw)->~QVariant(); break;
+    }
+    FKind = TKind::Null;
 }
 
 QVariant TValue::ToVariant() const

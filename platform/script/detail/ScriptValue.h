@@ -8,7 +8,7 @@
 
 #include <QString>
 #include <QVariant>
-#include <variant>
+#include <new>
 
 namespace scriptengine {
 
@@ -35,36 +35,106 @@ enum class TKind : quint8 { Null, Bool, Int, Double, String, Array, Other };
 
 class TValue {
 public:
-    TValue() = default;
-    TValue(bool b) : V(b) {}
-    TValue(int i) : V(qint64(i)) {}
-    TValue(qint64 i) : V(i) {}
-    TValue(double d) : V(d) {}
-    TValue(const QString& s) : V(s) {}
-    TValue(QString&& s) : V(std::move(s)) {}
-    TValue(const TVarArray& a) : V(a) {}
+    TValue() noexcept : FKind(TKind::Null) { FData.Int = 0; }
+    TValue(bool b) noexcept : FKind(TKind::Bool) { FData.Int = 0; FData.Bool = b; }
+    TValue(int i) noexcept : FKind(TKind::Int) { FData.Int = i; }
+    TValue(qint64 i) noexcept : FKind(TKind::Int) { FData.Int = i; }
+    TValue(double d) noexcept : FKind(TKind::Double) { FData.Dbl = d; }
+    TValue(const QString& s) : FKind(TKind::String) { new (FData.Raw) QString(s); }
+    TValue(QString&& s) noexcept : FKind(TKind::String) { new (FData.Raw) QString(std::move(s)); }
+    TValue(const TVarArray& a) : FKind(TKind::Array) { new (FData.Raw) TVarArray(a); }
     TValue(const char*) = delete;
+
+    // Numbers and Booleans copy as plain bits; only texts, arrays and other
+    // variants take the slow way.
+    TValue(const TValue& other)
+    {
+        if (other.IsPlain()) {
+            FKind = other.FKind;
+            FData.Int = other.FData.Int;
+        } else {
+            CopyFrom(other);
+        }
+    }
+    TValue(TValue&& other) noexcept
+    {
+        if (other.IsPlain()) {
+            FKind = other.FKind;
+            FData.Int = other.FData.Int;
+        } else {
+            MoveFrom(std::move(other));
+        }
+    }
+    TValue& operator=(const TValue& other)
+    {
+        if (this == &other)
+            return *this;
+        if (IsPlain() && other.IsPlain()) {
+            FKind = other.FKind;
+            FData.Int = other.FData.Int;
+            return *this;
+        }
+        TValue copy(other);
+        return *this = std::move(copy);
+    }
+    TValue& operator=(TValue&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        if (!IsPlain())
+            Release();
+        if (other.IsPlain()) {
+            FKind = other.FKind;
+            FData.Int = other.FData.Int;
+        } else {
+            MoveFrom(std::move(other));
+        }
+        return *this;
+    }
+    ~TValue()
+    {
+        if (!IsPlain())
+            Release();
+    }
+
+    // Makes the value a real number in place.
+    void SetReal(double d) noexcept
+    {
+        if (!IsPlain())
+            Release();
+        FKind = TKind::Double;
+        FData.Dbl = d;
+    }
 
     static TValue FromVariant(const QVariant& v);
     QVariant ToVariant() const;
 
-    TKind Kind() const { return TKind(V.index()); }
-    bool IsNull() const { return V.index() == 0; }
-    bool IsNumeric() const { return V.index() == 2 || V.index() == 3; }
+    TKind Kind() const { return FKind; }
+    bool IsNull() const { return FKind == TKind::Null; }
+    bool IsNumeric() const { return FKind == TKind::Int || FKind == TKind::Double; }
 
     // Unchecked access: call only after looking at Kind().
-    bool Bool() const { return *std::get_if<bool>(&V); }
-    qint64 Int() const { return *std::get_if<qint64>(&V); }
-    double Dbl() const { return *std::get_if<double>(&V); }
-    const QString& Str() const { return *std::get_if<QString>(&V); }
-    const TVarArray& Arr() const { return *std::get_if<TVarArray>(&V); }
-    TVarArray& Arr() { return *std::get_if<TVarArray>(&V); }
-    const QVariant& Other() const { return *std::get_if<QVariant>(&V); }
-
-    bool operator==(const TValue& other) const { return V == other.V; }
+    bool Bool() const { return FData.Bool; }
+    qint64 Int() const { return FData.Int; }
+    double Dbl() const { return FData.Dbl; }
+    const QString& Str() const { return *reinterpret_cast<const QString*>(FData.Raw); }
+    const TVarArray& Arr() const { return *reinterpret_cast<const TVarArray*>(FData.Raw); }
+    TVarArray& Arr() { return *reinterpret_cast<TVarArray*>(FData.Raw); }
+    const QVariant& Other() const { return *reinterpret_cast<const QVariant*>(FData.Raw); }
 
 private:
-    std::variant<std::monostate, bool, qint64, double, QString, TVarArray, QVariant> V;
+    bool IsPlain() const { return FKind < TKind::String; }
+    void CopyFrom(const TValue& other);
+    void MoveFrom(TValue&& other) noexcept;
+    void Release() noexcept;
+
+    TKind FKind;
+    union {
+        bool Bool;
+        qint64 Int;
+        double Dbl;
+        alignas(QVariant) unsigned char Raw[sizeof(QVariant)];
+    } FData;
 };
 
 // The declared types of variables, parameters and results.
