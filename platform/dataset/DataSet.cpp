@@ -173,6 +173,7 @@ void TDataSet::BindFields()
 void TDataSet::ClearRows()
 {
     FView.clear();
+    FViewIndexValid = false;
     FRecords.clear();
     FEditBuf.reset();
     FCurrent = -1;
@@ -644,7 +645,13 @@ void TDataSet::MoveToDisplayRow(int displayRow)
     if (!target)
         return;
     CheckBrowseMode();
-    const int i = ViewIndexOfId(target->Id);
+    // The row usually keeps its place; a posted or cancelled insert shifts it by one.
+    int i = -1;
+    for (int guess : {displayRow, displayRow - 1})
+        if (guess >= 0 && guess < static_cast<int>(FView.size()) && FView[static_cast<size_t>(guess)] == target)
+            i = guess;
+    if (i < 0)
+        i = ViewIndexOfId(target->Id);
     if (i >= 0 && i != FCurrent)
         MoveTo(i);
 }
@@ -799,6 +806,7 @@ void TDataSet::Post()
         }
         FRecords.insert(pos, std::move(buf));
         FView.insert(FView.begin() + FInsertIndex, posted);
+        FViewIndexValid = false;
         FCurrent = FInsertIndex;
     } else {
         posted = FView[static_cast<size_t>(FCurrent)];
@@ -815,6 +823,8 @@ void TDataSet::Post()
     FBof = FEof = false;
     if (FFiltered && !RecordPassesFilter(posted)) {
         FView.erase(FView.begin() + FCurrent);
+    FViewIndexValid = false;
+        FViewIndexValid = false;
         FCurrent = std::min(FCurrent, static_cast<int>(FView.size()) - 1);
         FBof = FEof = FView.empty();
     }
@@ -867,6 +877,7 @@ void TDataSet::Delete()
     }
     FEditBuf.reset();
     FView.erase(FView.begin() + FCurrent);
+    FViewIndexValid = false;
     if (FCachedUpdates && rec->Status != usInserted) {
         if (rec->Status == usUnmodified)
             rec->ChangeSeq = ++FChangeSeq;
@@ -929,10 +940,14 @@ int TDataSet::ViewIndexOfId(quint64 id) const
 {
     if (id == 0)
         return -1;
-    for (size_t i = 0; i < FView.size(); ++i)
-        if (FView[i]->Id == id)
-            return static_cast<int>(i);
-    return -1;
+    if (!FViewIndexValid) {
+        FViewIndex.clear();
+        FViewIndex.reserve(static_cast<qsizetype>(FView.size()));
+        for (size_t i = 0; i < FView.size(); ++i)
+            FViewIndex.insert(FView[i]->Id, static_cast<int>(i));
+        FViewIndexValid = true;
+    }
+    return FViewIndex.value(id, -1);
 }
 
 bool TDataSet::BookmarkValid(const TBookmark& bookmark) const
@@ -1123,6 +1138,7 @@ bool TDataSet::RecordPassesFilter(TRecordData* rec) const
 void TDataSet::RebuildView()
 {
     FView.clear();
+    FViewIndexValid = false;
     FView.reserve(FRecords.size());
     for (const auto& r : FRecords)
         if (r->Status != usDeleted && RecordPassesFilter(r.get()))
@@ -1174,6 +1190,7 @@ void TDataSet::SortView()
     if (calc)
         for (TRecordData* r : FView)
             EnsureCalc(r);
+    FViewIndexValid = false;
     std::stable_sort(FView.begin(), FView.end(), [&keys](const TRecordData* a, const TRecordData* b) {
         for (const TSortKey& k : keys) {
             const int c = CompareFieldValues(a->Values[static_cast<size_t>(k.Slot)], b->Values[static_cast<size_t>(k.Slot)], k.CaseInsensitive);
@@ -1303,6 +1320,7 @@ void TDataSet::CancelUpdates()
             currentGone = false;
     const int oldIndex = FCurrent;
     FView.clear();
+    FViewIndexValid = false;
     RebuildView();
     const int i = currentGone ? -1 : ViewIndexOfId(id);
     FCurrent = i >= 0 ? i : (FView.empty() ? -1 : std::clamp(oldIndex, 0, static_cast<int>(FView.size()) - 1));

@@ -10,6 +10,7 @@
 #include "platform/dataset/Field.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -299,6 +300,8 @@ private:
     // Natural order; rows deleted under cached updates stay here, hidden.
     std::vector<std::unique_ptr<TRecordData>> FRecords;
     std::vector<TRecordData*> FView;                    // visible rows in order
+    mutable QHash<quint64, int> FViewIndex;             // record id -> index in FView
+    mutable bool FViewIndexValid = false;
     int FCurrent = -1;                                  // index in FView
     bool FBof = true;
     bool FEof = true;

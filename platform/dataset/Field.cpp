@@ -454,7 +454,14 @@ QString TField::FormatValue(const QVariant& v, bool displayText) const
     case ftLargeint: case ftAutoInc:
         if (!picture.isEmpty())
             return FormatFloat(picture, v.toDouble());
-        return IsFloatFieldType(FDataType) ? FloatToStr(v.toDouble()) : v.toString();
+        if (IsFloatFieldType(FDataType)) {
+            // Whole numbers read the same in every format; skip the general formatter.
+            const double d = v.toDouble();
+            if (std::abs(d) < 1e15 && d == std::trunc(d))
+                return QString::number(static_cast<qint64>(d));
+            return FloatToStr(d);
+        }
+        return v.toString();
     case ftDate:
         return v.toDate().toString(picture.isEmpty() ? QStringLiteral("dd.MM.yyyy") : QtDateFormat(picture));
     case ftTime:

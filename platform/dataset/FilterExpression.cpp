@@ -12,6 +12,10 @@ struct TFilterExpression::TNode {
     int Slot = -1;     // bound field
     bool Negate = false;
     std::vector<std::unique_ptr<TNode>> Args;
+    // The compiled pattern of a LIKE, kept while the pattern text stays.
+    mutable QString LikePattern;
+    mutable bool LikeCaseInsensitive = false;
+    mutable QRegularExpression LikeRegex;
 };
 
 namespace {
@@ -346,7 +350,7 @@ bool Truth(const QVariant& v)
     return ok ? d != 0 : !v.toString().isEmpty();
 }
 
-bool LikeMatch(const QString& text, const QString& pattern, bool ci)
+QRegularExpression LikeRegex(const QString& pattern, bool ci)
 {
     QString rx;
     for (QChar c : pattern) {
@@ -357,10 +361,19 @@ bool LikeMatch(const QString& text, const QString& pattern, bool ci)
         else
             rx += QRegularExpression::escape(QString(c));
     }
-    QRegularExpression re(QRegularExpression::anchoredPattern(rx),
-                          (ci ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption)
-                              | QRegularExpression::DotMatchesEverythingOption);
-    return re.match(text).hasMatch();
+    return QRegularExpression(QRegularExpression::anchoredPattern(rx),
+                              (ci ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption)
+                                  | QRegularExpression::DotMatchesEverythingOption);
+}
+
+bool LikeMatch(const TNode& n, const QString& text, const QString& pattern, bool ci)
+{
+    if (n.LikePattern != pattern || n.LikeCaseInsensitive != ci || !n.LikeRegex.isValid() || n.LikeRegex.pattern().isEmpty()) {
+        n.LikeRegex = LikeRegex(pattern, ci);
+        n.LikePattern = pattern;
+        n.LikeCaseInsensitive = ci;
+    }
+    return n.LikeRegex.match(text).hasMatch();
 }
 
 bool CompareOp(const QString& op, const QVariant& a, const QVariant& b, TFilterOptions options)
@@ -405,7 +418,7 @@ QVariant Eval(const TNode& n, const std::vector<QVariant>& values, TFilterOption
         const QVariant a = Eval(*n.Args[0], values, options), b = Eval(*n.Args[1], values, options);
         if (a.isNull() || b.isNull())
             return false;
-        return LikeMatch(a.toString(), b.toString(), options & foCaseInsensitive) != n.Negate;
+        return LikeMatch(n, a.toString(), b.toString(), options & foCaseInsensitive) != n.Negate;
     }
     case TNode::nkIn: {
         const QVariant a = Eval(*n.Args[0], values, options);
