@@ -3,12 +3,15 @@
 #include "app/RootAppPanel.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
+#include "core/DBConnection.h"
+#include "core/ISCEngine.h"
 #include "core/Exceptions.h"
 #include "core/Format.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
 #include "localisation/LCStrings.h"
 #include "platform/ui/AppForms.h"
+#include "platform/system/HostInfo.h"
 #include "platform/ui/TerminationSignals.h"
 
 #include <memory>
@@ -34,6 +37,27 @@ int ProgramMain(int argc, char** argv)
         else
             AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
         return 1;
+    }
+
+    // The database: the client library (exit code 5 without one), a working
+    // database on the first start, the two connections, and the connection
+    // itself. A failed connection is shown and marked; the main window opens
+    // all the same.
+    try {
+        app->IscEng->LoadClientLibrary();
+        app->EnsureWorkingDatabase(HostInfo::UserDataDir());
+        app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
+        app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
+        app->Connect();
+    } catch (const EProgramExit& e) {
+        app.reset();
+        FreeAppLogger();
+        return e.ExitCode();
+    } catch (const std::exception& e) {
+        if (AppLogger())
+            AppLogger()->OnExceptionHandler(e);
+        if (app->MainDBConnection())
+            app->MainDBConnection()->SetDBFailed(true);
     }
 
     int exitCode = 0;

@@ -3,7 +3,7 @@
 // Later subsystems extend it with the database, settings, dictionaries and
 // plug-ins; start-up keeps the order of the base classes.
 
-#include "core/AbstApplication.h"
+#include "core/DBApplication.h"
 
 #include <QString>
 #include <array>
@@ -19,7 +19,7 @@ struct TReportExportFilter {
     QString DefaultPath;
 };
 
-class TThisApp : public TAbstApplication {
+class TThisApp : public TAbstDBApplication {
 public:
     TThisApp();
     ~TThisApp() override;
@@ -34,6 +34,19 @@ public:
     void SetFRExportPath(const QString& defaultExportPath) override;
     QString ClientSignature() override { return FClientSignature; }
     void SetClientSignature(const QString& signature) { FClientSignature = signature; }
+
+    // The 50 tables whose keys come from generators.
+    void RegisterTablesWGens() override;
+    // The working database holds APP$VERSION, RAW_DICT, RCPLIST and RCPREP.
+    bool CheckDBStructure() override;
+    // Picks the entry of "-dbname=" / "/dbname=" and starts the default entry.
+    void Connect();
+    // Makes entry newIdx (-1: the current default) the default and starts it
+    // (or `connectString`); on success sets the context variables and
+    // prepares the database for work. Failures are shown and mark it failed.
+    void SwitchToNewDB(int newIdx, const QString& connectString = {});
+    // Binds and loads the configuration variables and marks the database online.
+    void PrepareDBForWork();
 
     // True when the program was started to upgrade a database ("-perform_db_upgrade").
     static bool GetInitialDBUpgradeMode();

@@ -1,0 +1,71 @@
+// The connection module against the Firebird server that .ci/run starts
+// on loopback (scripts/fbserver). Skipped without it.
+
+#include "DbTestSupport.h"
+
+#include "core/AttributesList.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class ServerConnection : public DbTest {
+protected:
+    void SetUp() override
+    {
+        Server = qEnvironmentVariable("PABULON_FB_SERVER");
+        Folder = qEnvironmentVariable("PABULON_FB_DIR");
+        if (Server.isEmpty() || Folder.isEmpty())
+            GTEST_SKIP() << "no Firebird server: PABULON_FB_SERVER and PABULON_FB_DIR are not set (.ci/run sets them)";
+        DbTest::SetUp();
+        Path = Folder + QStringLiteral("/work-%1.fdb").arg(QCoreApplication::applicationPid());
+        QFile::remove(Path);
+        ASSERT_TRUE(QFile::copy(DistDB, Path));
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Desired.SetAsString(QStringLiteral("1.0.0.0"));
+    }
+    void TearDown() override
+    {
+        if (!Path.isEmpty())
+            QFile::remove(Path);
+    }
+    std::unique_ptr<TdmAbstApp> Start(const QString& connectString)
+    {
+        auto dm = std::make_unique<TdmAbstApp>(nullptr, connectString);
+        dm->fdbApp->SetUserName(qEnvironmentVariable("PABULON_FB_USER"));
+        dm->fdbApp->SetPassword(qEnvironmentVariable("PABULON_FB_PASSWORD"));
+        dm->DesiredDBVersion = &Desired;
+        dm->StartDB({}, true, QStringLiteral("utf8"), false);
+        return dm;
+    }
+    QString Server, Folder, Path;
+    TAppVerInfo Desired;
+    testing_support::TMessageBoxRecorder Boxes;
+};
+
+TEST_F(ServerConnection, StartsChecksAndStoresSettingsThroughTheServer)
+{
+    auto dm = Start(Server + QLatin1Char(':') + Path);
+    ASSERT_FALSE(dm->DBFailed()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    EXPECT_FALSE(dm->IsRemote()); // the server is this machine
+    EXPECT_EQ(dm->Version().AsString(), QStringLiteral("1.0.0.1"));
+    TDBAttributesList vars;
+    vars.CurrentUserID = [] { return 1; };
+    vars.MayChangeGlobals = [] { return true; };
+    vars.AssignDatabase(dm->fdbApp.get(), nullptr);
+    vars.Bind(QStringLiteral("Ratio"), CFGVT_DOUBLE, 0.0);
+    vars.SetVarValues(QStringLiteral("Ratio"), 1.5);
+    vars.Save();
+    EXPECT_EQ(ExecFIBSQLCommit(dm->fdbApp.get(), QStringLiteral("select v_val from cfg where attrib_name = 'Ratio'"))
+                  ->Fields(0).AsString(),
+              QStringLiteral("1.5"));
+
+    // The file is the server's now: the embedded engine cannot take it.
+    Boxes.Clear();
+    auto embedded = Start(Path);
+    EXPECT_TRUE(embedded->DBFailed());
+    EXPECT_EQ(Boxes.Boxes().size(), 1u);
+    dm->StopDB();
+}
+
+} // namespace
