@@ -2,7 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Logger.h"
-#include "localisation/LCStrings.h"
+#include "core/forms/FormSupport.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAction>
@@ -213,7 +213,7 @@ void SwitchToWindow(QWidget* window)
 TfmWindowListDlg::TfmWindowListDlg(TAppWindowList& list, QWidget* parent) : QDialog(parent), FList(list)
 {
     setObjectName(QStringLiteral("fmWindowListDlg"));
-    setWindowTitle(LC("Список окон"));
+    setWindowTitle(QStringLiteral("Список окон"));
     auto* layout = new QVBoxLayout(this);
     lbWindows = new QListWidget(this);
     lbWindows->setObjectName(QStringLiteral("lbWindows"));
@@ -233,6 +233,7 @@ TfmWindowListDlg::TfmWindowListDlg(TAppWindowList& list, QWidget* parent) : QDia
     connect(lbWindows, &QListWidget::itemActivated, this, [this] { Choose(); });
     connect(bbOK, &QPushButton::clicked, this, [this] { Choose(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    TranslateForm(this);
 }
 
 void TfmWindowListDlg::Choose()
