@@ -12,6 +12,9 @@ struct TVarArray::TData : public QSharedData {
 
 namespace {
 
+// Scripts work with a few thousand elements; far more is a runaway script.
+constexpr qint64 kMaxElements = 1'000'000;
+
 QVariant DefaultElement(int elementType)
 {
     switch (elementType) {
@@ -40,7 +43,7 @@ TVarArray::TVarArray(const std::vector<TVarArrayBound>& bounds, int elementType)
         if (b.High < b.Low - 1)
             throw EScriptError(QStringLiteral("Invalid variant array bounds"));
         count *= qint64(b.High) - b.Low + 1;
-        if (count > 50'000'000)
+        if (count > kMaxElements)
             throw EScriptError(QStringLiteral("Variant array too large"));
     }
     d->Bounds = bounds;
@@ -140,7 +143,7 @@ void TVarArray::Resize(int count)
         throw EScriptError(QStringLiteral("Only one-dimensional arrays can be resized"));
     if (count < 0)
         throw EScriptError(QStringLiteral("Invalid variant array bounds"));
-    if (count > 50'000'000)
+    if (count > kMaxElements)
         throw EScriptError(QStringLiteral("Variant array too large"));
     const int low = DimCount() == 1 ? d->Bounds[0].Low : 0;
     d->Bounds = {{low, low + count - 1}};

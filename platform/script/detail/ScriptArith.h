@@ -156,7 +156,7 @@ private:
             l = TValue(a);
         if (realB)
             r = TValue(b);
-        return Finish(std::move(l), std::move(r), real, other);
+        return Finish(rt, std::move(l), std::move(r), real, other);
     }
 
     L FLeft;
@@ -187,7 +187,7 @@ public:
             r = TValue(b);
         double real = 0;
         TValue other;
-        Finish(std::move(l), std::move(r), real, other);
+        Finish(rt, std::move(l), std::move(r), real, other);
         return other;
     }
     bool EvalReal(TRuntime& rt, double&, TValue& other) const override

@@ -290,10 +290,10 @@ bool TBinaryExpr::EvalReal(TRuntime& rt, double& real, TValue& other) const
         l = TValue(a);
     if (realB)
         r = TValue(b);
-    return Finish(std::move(l), std::move(r), real, other);
+    return Finish(rt, std::move(l), std::move(r), real, other);
 }
 
-bool TBinaryExpr::Finish(TValue l, TValue r, double& real, TValue& other) const
+bool TBinaryExpr::Finish(TRuntime& rt, TValue l, TValue r, double& real, TValue& other) const
 {
     const TKind kl = l.Kind(), kr = r.Kind();
     if ((kl == TKind::Double || kl == TKind::Int) && (kr == TKind::Double || kr == TKind::Int)) {
@@ -312,6 +312,8 @@ bool TBinaryExpr::Finish(TValue l, TValue r, double& real, TValue& other) const
         }
     }
     other = WithPos(Pos, [&] { return Binary(Op, l, r); });
+    if (other.Kind() == TKind::String)
+        rt.Charge(other.Str().size() / kCharsPerStep);
     if (other.Kind() != TKind::Double)
         return false;
     real = other.Dbl();

@@ -165,7 +165,7 @@ public:
     TExprPtr Left, Right;
 
     // Every case the fast paths leave: integers, texts, Null, errors.
-    bool Finish(TValue l, TValue r, double& real, TValue& other) const;
+    bool Finish(TRuntime& rt, TValue l, TValue r, double& real, TValue& other) const;
 };
 
 // A binary operator node; arithmetic and comparisons get specialised

@@ -17,6 +17,10 @@ struct TFrame {
     std::vector<TValue*> Refs;
 };
 
+// Characters and array elements that count as one step of work.
+constexpr qint64 kCharsPerStep = 64;
+constexpr qint64 kElementsPerStep = 16;
+
 // Thrown by Terminate: unwinds the run without an error.
 struct TTerminated {};
 
@@ -56,6 +60,14 @@ public:
             Check();
     }
     qint64 Steps() const { return FSteps; }
+    // Counts work that one statement does in bulk (long texts, large
+    // arrays) as steps, so that the budget also bounds it.
+    void Charge(qint64 steps)
+    {
+        FSteps += steps;
+        if (FSteps >= FNextCheck)
+            Check();
+    }
     // Makes the next step look at Terminate at once.
     void CheckSoon() { FNextCheck = 0; }
 

@@ -225,14 +225,42 @@ TValue StrToIntDef(TArgs a, int, TRuntime&)
     return TextToInteger(Text(a[0]), v) ? TValue(v) : a[1];
 }
 TValue FormatFloatFn(TArgs a, int, TRuntime&) { return TValue(FormatFloat(Text(a[0]), Real(a[1]))); }
-TValue FormatFn(TArgs a, int, TRuntime&)
+// Widths and precisions beyond any sensible text are refused before the
+// formatter tries to build them.
+void CheckPlaceholders(const QString& fmt)
 {
+    qint64 number = 0;
+    bool inPlaceholder = false;
+    for (QChar c : fmt) {
+        if (c == QLatin1Char('%')) {
+            inPlaceholder = !inPlaceholder;
+            number = 0;
+        } else if (inPlaceholder && c.isDigit()) {
+            number = number * 10 + c.digitValue();
+            if (number > 1000)
+                Fail(QStringLiteral("Format width or precision too large"));
+        } else if (inPlaceholder && c == QLatin1Char('*')) {
+            Fail(QStringLiteral("Format width or precision from the arguments is not supported"));
+        } else if (inPlaceholder && c.isLetter()) {
+            inPlaceholder = false;
+        } else {
+            number = 0;
+        }
+    }
+}
+
+TValue FormatFn(TArgs a, int, TRuntime& rt)
+{
+    CheckPlaceholders(Text(a[0]));
     QVariantList args;
     if (a[1].Kind() == TKind::Array)
         args = a[1].Arr().Elements();
     else if (!a[1].IsNull())
         args.append(a[1].ToVariant());
-    return TValue(Format(Text(a[0]), args));
+    const QString text = Format(Text(a[0]), args);
+    CheckedText(text);
+    rt.Charge(text.size() / kCharsPerStep);
+    return TValue(text);
 }
 
 TValue Copy(TArgs a, int, TRuntime&)
@@ -294,7 +322,7 @@ TValue Insert(TArgs a, int, TRuntime&)
     QString s = Text(a[1]);
     const qint64 index = std::clamp<qint64>(Integer(a[2]), 1, s.size() + 1);
     s.insert(qsizetype(index - 1), Text(a[0]));
-    a[1] = TValue(std::move(s));
+    a[1] = TValue(CheckedText(s));
     return TValue();
 }
 TValue Chr(TArgs a, int, TRuntime&)
@@ -330,13 +358,14 @@ TValue QuotedStr(TArgs a, int, TRuntime&)
     s.replace(QLatin1Char('\''), QLatin1String("''"));
     return TValue(QLatin1Char('\'') + s + QLatin1Char('\''));
 }
-TValue StringOfChar(TArgs a, int, TRuntime&)
+TValue StringOfChar(TArgs a, int, TRuntime& rt)
 {
     const qint64 count = Integer(a[1]);
     if (Text(a[0]).isEmpty() || count <= 0)
         return TValue(QString());
-    if (count > 100'000'000)
+    if (count > kMaxTextLength)
         Fail(QStringLiteral("String too long"));
+    rt.Charge(count / kCharsPerStep);
     return TValue(QString(qsizetype(count), Text(a[0]).at(0)));
 }
 TValue IntToHex(TArgs a, int, TRuntime&)
@@ -344,7 +373,7 @@ TValue IntToHex(TArgs a, int, TRuntime&)
     const qint64 digits = std::clamp<qint64>(Integer(a[1]), 0, 16);
     return TValue(QStringLiteral("%1").arg(quint64(Integer(a[0])), int(digits), 16, QLatin1Char('0')).toUpper());
 }
-TValue StringReplace(TArgs a, int, TRuntime&)
+TValue StringReplace(TArgs a, int, TRuntime& rt)
 {
     qint64 flags = 0;
     if (a[3].Kind() == TKind::Array) {
@@ -355,11 +384,12 @@ TValue StringReplace(TArgs a, int, TRuntime&)
     }
     const Qt::CaseSensitivity cs = (flags & 2) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     QString s = Text(a[0]);
+    rt.Charge(s.size() / kCharsPerStep);
     const QString& from = Text(a[1]);
     if (from.isEmpty())
         return TValue(s);
     if (flags & 1)
-        return TValue(s.replace(from, Text(a[2]), cs));
+        return TValue(QString(CheckedText(s.replace(from, Text(a[2]), cs))));
     const qsizetype at = s.indexOf(from, 0, cs);
     if (at >= 0)
         s.replace(at, from.size(), Text(a[2]));
@@ -386,7 +416,7 @@ TValue VarType(TArgs a, int, TRuntime&)
     default: return TValue(qint64(varVariant));
     }
 }
-TValue VarArrayCreate(TArgs a, int, TRuntime&)
+TValue VarArrayCreate(TArgs a, int, TRuntime& rt)
 {
     const QVariantList bounds = RequireArray(a[0]).Elements();
     if (bounds.isEmpty() || bounds.size() % 2 != 0)
@@ -399,7 +429,9 @@ TValue VarArrayCreate(TArgs a, int, TRuntime&)
             Fail(QStringLiteral("Invalid variant array bounds"));
         pairs.push_back({int(low), int(high)});
     }
-    return TValue(TVarArray(pairs, int(Integer(a[1]))));
+    TVarArray result(pairs, int(Integer(a[1])));
+    rt.Charge(result.ElementCount() / kElementsPerStep);
+    return TValue(result);
 }
 TValue VarArrayOf(TArgs a, int, TRuntime&)
 {
@@ -438,11 +470,12 @@ TValue Low(TArgs a, int, TRuntime&)
     RequireString(a[0]);
     return TValue(qint64(1));
 }
-TValue SetLength(TArgs a, int, TRuntime&)
+TValue SetLength(TArgs a, int, TRuntime& rt)
 {
     const qint64 count = Integer(a[1]);
-    if (count < 0 || count > 50'000'000)
+    if (count < 0 || count > kMaxTextLength)
         Fail(QStringLiteral("Invalid length"));
+    rt.Charge(count / kElementsPerStep);
     if (a[0].Kind() == TKind::String) {
         QString s = a[0].Str();
         if (count < s.size())

@@ -21,6 +21,13 @@ void FailAt(const QString& message, TPos pos)
     throw TScriptFault{message, pos, true, true};
 }
 
+const QString& CheckedText(const QString& s)
+{
+    if (s.size() > kMaxTextLength)
+        Fail(QStringLiteral("String too long"));
+    return s;
+}
+
 namespace {
 
 [[noreturn]] void CastError(TKind from, const QString& to)
@@ -83,8 +90,11 @@ TValue IntOrReal(TBinOp op, qint64 a, qint64 b)
 
 TValue Arithmetic(TBinOp op, const TValue& a, const TValue& b)
 {
-    if (op == TBinOp::Add && a.Kind() == TKind::String && b.Kind() == TKind::String)
+    if (op == TBinOp::Add && a.Kind() == TKind::String && b.Kind() == TKind::String) {
+        if (a.Str().size() + b.Str().size() > kMaxTextLength)
+            Fail(QStringLiteral("String too long"));
         return TValue(a.Str() + b.Str());
+    }
     const TValue x = AsNumber(a), y = AsNumber(b);
     if (op == TBinOp::Divide) {
         const double divisor = ToDouble(y);
@@ -118,8 +128,11 @@ TValue Integral(TBinOp op, const TValue& a, const TValue& b)
     case TBinOp::Mod:
         if (y == 0)
             Fail(QStringLiteral("Division by zero"));
-        if (y == -1)
-            return TValue(op == TBinOp::Mod ? qint64(0) : qint64(0) - x);
+        if (y == -1) {
+            if (op == TBinOp::Mod)
+                return TValue(qint64(0));
+            return x == std::numeric_limits<qint64>::min() ? TValue(-double(x)) : TValue(-x);
+        }
         return TValue(op == TBinOp::Mod ? x % y : x / y);
     case TBinOp::And: return TValue(x & y);
     case TBinOp::Or: return TValue(x | y);

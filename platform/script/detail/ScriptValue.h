@@ -31,6 +31,10 @@ struct TScriptFault {
 [[noreturn]] void Fail(const QString& message);
 [[noreturn]] void FailAt(const QString& message, TPos pos);
 
+// Texts longer than this end a run with an error instead of eating memory.
+constexpr qsizetype kMaxTextLength = 10'000'000;
+const QString& CheckedText(const QString& s);
+
 enum class TKind : quint8 { Null, Bool, Int, Double, String, Array, Other };
 
 class TValue {

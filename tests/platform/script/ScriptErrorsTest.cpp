@@ -67,6 +67,11 @@ TEST(ScriptErrors, RunTimeErrorsRaiseWithMessageAndPosition)
         {"var x: Variant;\nbegin\n  x := Power(-8, 1 / 3);\nend.", "Invalid floating point operation", "3:8"},
         {"var x: Variant;\nbegin\n  if x then x := 1;\nend.", "Could not convert variant of type (Null) into type (Boolean)",
          "3:6"},
+        // Sizes that only a runaway script reaches.
+        {"var x: Variant;\nbegin\n  x := StringOfChar('a', 20000000);\nend.", "String too long", "3:8"},
+        {"var x: Variant;\nbegin\n  x := 'ab';\n  while True do x := x + x;\nend.", "String too long", "4:24"},
+        {"var x: Variant;\nbegin\n  x := VarArrayCreate([0, 2000000], varVariant);\nend.", "Variant array too large", "3:8"},
+        {"var x: Variant;\nbegin\n  x := Format('%2000d', [1]);\nend.", "Format width or precision too large", "3:8"},
     };
     for (const TErrorCase& c : cases) {
         TScriptEngine fs;
@@ -94,6 +99,8 @@ TEST(ScriptErrors, TheStepBudgetStopsARunawayScript)
         {"var i: Variant;\nbegin\n  repeat i := 1 until False;\nend.", 3, 3},
         // The script cannot catch the stop and go on.
         {"var i: Variant;\nbegin\n  while True do\n    try i := 1; except i := 2; end;\nend.", 3, 4},
+        // Bulk work counts by its size.
+        {"var a, i: Variant;\nbegin\n  for i := 1 to 100000 do\n    a := VarArrayCreate([0, 999999], varVariant);\nend.", 4, 4},
     };
     for (const auto& c : cases) {
         TScriptEngine fs;
