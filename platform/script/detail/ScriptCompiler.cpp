@@ -932,9 +932,16 @@ private:
             Error(QStringLiteral("Not enough actual parameters"), tok.Pos);
         if (args.size() > sig.Params.size())
             Error(QStringLiteral("Too many actual parameters"), args[sig.Params.size()]->Pos);
-        for (size_t i = 0; i < args.size(); ++i)
-            if (sig.Params[i].ByRef && !args[i]->AsVariable())
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (!sig.Params[i].ByRef)
+                continue;
+            const TVarExpr* var = args[i]->AsVariable();
+            if (!var)
                 Error(QStringLiteral("Variable required"), args[i]->Pos);
+            // A routine of the script writes straight into the variable.
+            if (sym.Routine && var->Var.Type != sig.Params[i].Type)
+                Error(QStringLiteral("Types of actual and formal var parameters must be identical"), args[i]->Pos);
+        }
         if (sym.Routine)
             return std::make_unique<TRoutineCallExpr>(tok.Pos, sym.Routine, std::move(args));
         return std::make_unique<TNativeCallExpr>(tok.Pos, sym.Native, std::move(args));

@@ -10,6 +10,7 @@ namespace {
 constexpr int kMaxDepth = 400;
 // Stack the nested runs and calls may use, measured from the outermost run.
 constexpr std::ptrdiff_t kMaxStackBytes = 3 * 1024 * 1024;
+constexpr std::ptrdiff_t kUnrelatedStacks = 256 * 1024 * 1024;
 
 thread_local int tDepth = 0;
 thread_local const char* tStackBase = nullptr;
@@ -49,8 +50,11 @@ TNestingGuard::TNestingGuard(TPos pos)
     const char probe = 0;
     if (tDepth == 0)
         tStackBase = &probe;
+    // A distance beyond any real stack means the frames do not share one
+    // (a sanitizer's fake stack); then the depth alone counts.
     const std::ptrdiff_t used = tStackBase - &probe;
-    if (tDepth >= kMaxDepth || used > kMaxStackBytes || used < -kMaxStackBytes)
+    const bool deep = used > kMaxStackBytes && used < kUnrelatedStacks;
+    if (tDepth >= kMaxDepth || deep)
         throw TScriptFault{QStringLiteral("Stack overflow: calls nested too deeply"), pos, true, false};
     ++tDepth;
 }

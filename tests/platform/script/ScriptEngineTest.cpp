@@ -246,6 +246,21 @@ TEST(ScriptEngine, TheAssignmentEventSeesEveryAssignmentAndCanRefuseIt)
     EXPECT_EQ(fs.Variable("__7"), QVariant(9));
 }
 
+TEST(ScriptEngine, AnAssignmentEventThatRaisesEndsTheRunAtTheStatement)
+{
+    TScriptEngine fs;
+    fs.SetOnSetVarValue([](const QString& name, const QString&, const QVariant&, const QVariant&, bool&) {
+        if (name == QLatin1String("__x1"))
+            throw EConvertError(QStringLiteral("'x1' is not a valid integer value"));
+    });
+    fs.Lines() << "var __x1, y: Variant;" << "begin" << "  y := 1;" << "  __x1 := y;" << "  y := 2;" << "end.";
+    ASSERT_TRUE(fs.Compile());
+    EXPECT_THROW(fs.Execute(), EConvertError);
+    EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("'x1' is not a valid integer value"));
+    EXPECT_EQ(fs.ErrorPos(), QStringLiteral("4:3"));
+    EXPECT_EQ(fs.Variable("y"), QVariant(1));
+}
+
 TEST(ScriptEngine, TerminateStopsARunQuietly)
 {
     TScriptEngine fs;

@@ -40,6 +40,8 @@ TEST(ScriptErrors, CompileErrorsGiveTheMessageAndTheOffendingToken)
         {"var x: Variant;\nbegin\n  x := 1 ? 2;\nend.", "Illegal character in input: '?'", "3:10"},
         {"procedure P;\nbegin end;\nvar x: Variant;\nbegin\n  x := P;\nend.", "Procedure 'P' has no value to use in an expression",
          "5:8"},
+        {"procedure P(var d: Double);\nbegin d := 1.5; end;\nvar i: Integer;\nbegin\n  P(i);\nend.",
+         "Types of actual and formal var parameters must be identical", "5:5"},
     };
     for (const TErrorCase& c : cases) {
         const TOutcome out = RunProgram(QString::fromUtf8(c.Program));
