@@ -23,6 +23,21 @@ QProcessEnvironment ProgramEnvironment(const QString& home)
     return env;
 }
 
+// A program folder of the test's own: the executable and the shipped
+// folders linked, the distribution database copied, so that the database
+// list and the databases the run makes stay in the test's folder.
+QString MakeProgramFolder(const QString& home)
+{
+    const QString source = testing_support::ProgramDir();
+    const QString bin = home + QStringLiteral("/bin");
+    QDir().mkpath(bin);
+    for (const char* name : {"pabulon", "languages", "reports", "sql"})
+        QFile::link(source + QLatin1Char('/') + QLatin1String(name), bin + QLatin1Char('/') + QLatin1String(name));
+    QFile::copy(source + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"));
+    QFile::setPermissions(bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return bin;
+}
+
 QString LogOf(const QString& home)
 {
     const QDir tmp(home + QStringLiteral("/tmp"));
@@ -36,7 +51,7 @@ QString LogOf(const QString& home)
 TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
 {
     QTemporaryDir home;
-    const QString program = testing_support::ProgramDir() + QStringLiteral("/pabulon");
+    const QString program = MakeProgramFolder(home.path()) + QStringLiteral("/pabulon");
     ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
     const auto env = ProgramEnvironment(home.path());
 
@@ -49,6 +64,11 @@ TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
     for (int i = 0; i < 300 && !QFile::exists(socket); ++i)
         QThread::msleep(100);
     ASSERT_TRUE(QFile::exists(socket));
+    // The first start makes its working database and connects to it.
+    for (int i = 0; i < 300 && !LogOf(home.path()).contains(QStringLiteral("Connected to database")); ++i)
+        QThread::msleep(100);
+    EXPECT_TRUE(LogOf(home.path()).contains(QStringLiteral("Connected to database"))) << LogOf(home.path()).toStdString();
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/bin/db.ini")));
 
     QProcess second;
     second.setProcessEnvironment(env);
