@@ -320,14 +320,6 @@ bool TBinaryExpr::Finish(TRuntime& rt, TValue l, TValue r, double& real, TValue&
     return true;
 }
 
-bool TSetExpr::HasRanges() const
-{
-    for (const TItem& item : Items)
-        if (item.High)
-            return true;
-    return false;
-}
-
 TValue TSetExpr::Eval(TRuntime& rt) const
 {
     QVariantList values;

@@ -183,7 +183,6 @@ public:
     explicit TSetExpr(TPos pos) : TExpr(pos) {}
     TValue Eval(TRuntime& rt) const override;
     bool Contains(TRuntime& rt, const TValue& value) const;
-    bool HasRanges() const;
     std::vector<TItem> Items;
 };
 

@@ -64,9 +64,4 @@ TNestingGuard::~TNestingGuard()
     --tDepth;
 }
 
-int TNestingGuard::MaxDepth()
-{
-    return kMaxDepth;
-}
-
 } // namespace scriptengine

@@ -106,8 +106,6 @@ public:
     ~TNestingGuard();
     TNestingGuard(const TNestingGuard&) = delete;
     TNestingGuard& operator=(const TNestingGuard&) = delete;
-
-    static int MaxDepth();
 };
 
 } // namespace scriptengine
