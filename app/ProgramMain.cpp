@@ -49,6 +49,9 @@ int ProgramMain(int argc, char** argv)
         app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
         app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
         app->Connect();
+        // Without a working database no plug-in is made for the whole run.
+        if (app->MainDBConnection() && !app->MainDBConnection()->DBFailed())
+            app->LoadPlugins();
     } catch (const EProgramExit& e) {
         app.reset();
         FreeAppLogger();

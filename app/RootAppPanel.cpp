@@ -1,6 +1,7 @@
 #include "app/RootAppPanel.h"
 
 #include "app/ThisApp.h"
+#include "core/Format.h"
 #include "core/WindowList.h"
 #include "localisation/LCStrings.h"
 #include "platform/ui/AppForms.h"
@@ -14,7 +15,11 @@
 TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("fmRootAppPanel"));
-    setWindowTitle(ThisApp ? ThisApp->AppSignature() : QStringLiteral("Pabulon"));
+    // "ПАБУЛОН v.<major>.<minor>"
+    if (ThisApp && ThisApp->AppVersion)
+        setWindowTitle(Fmt(QStringLiteral("ПАБУЛОН v.%d.%d"), ThisApp->AppVersion->Major(), ThisApp->AppVersion->Minor()));
+    else
+        setWindowTitle(QStringLiteral("ПАБУЛОН"));
     miSystem = menuBar()->addMenu(LC("Система"));
     miSystem->setObjectName(QStringLiteral("miSystem"));
     QAction* acExit = miSystem->addAction(LC("Выход"));

@@ -1,15 +1,28 @@
 #include "app/ThisApp.h"
 
 #include "app/AppServices.h"
+#include "app/dictionaries/SmallLists.h"
+#include "app/notify/RefreshPoller.h"
+#include "app/security/LoginSwitch.h"
+#include "app/security/SecDM.h"
+#include "app/security/SignIn.h"
+#include "app/support/EventLog.h"
+#include "app/update/NewVersionCheck.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
 #include "core/Format.h"
+#include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "core/WindowList.h"
+#include "core/forms/LogMessagesViewer.h"
+#include "app/security/ACLMemberListUI.h"
 #include "dictionaries/reference/Qlt.h"
+#include "localisation/forms/LangSettingDlg.h"
 #include "localisation/LCStrings.h"
+#include "localisation/LangDBGateway.h"
 #include "localisation/LangDct.h"
 #include "localisation/LangStartup.h"
 #include "localisation/TransUIMgr.h"
@@ -17,6 +30,8 @@
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 TThisApp* ThisApp = nullptr;
 
@@ -24,19 +39,86 @@ namespace {
 // The maker's support address; an installation may set its own in the
 // machine's registry ("SOFTWARE\qel\Pabulon", value "SupportEMail").
 const char* const kDefaultSupportEMail = "support@pabulon.org";
+// The connect time-out of the new-version request while a database is prepared.
+constexpr int kNewVersionConnectTimeout = 1500;
+
+// The language dictionary as an owned dictionary: loaded first.
+class TLangDctSlot : public IOwnedDictionary {
+public:
+    explicit TLangDctSlot(TLangDct& dct) : FDct(dct) {}
+    void Load() override { FDct.Load(); }
+
+private:
+    TLangDct& FDct;
+};
+
+// The small lists of the application object register themselves.
+const bool kSmallListsRegistered = [] {
+    auto db = [](TThisApp& app) { return [&app] { return app.MainDBConnection()->fdbApp.get(); }; };
+    RegisterOwnedDictionary(TOwnedDct::RcpStatusList,
+                            [db](TThisApp& app) { return std::make_unique<TRcpStatusList>(db(app)); });
+    RegisterOwnedDictionary(TOwnedDct::HumidityNormalisationList,
+                            [](TThisApp&) { return std::make_unique<THumidityNormalisationList>(); });
+    RegisterOwnedDictionary(TOwnedDct::RacionScriptEQSysDct,
+                            [db](TThisApp& app) { return std::make_unique<TRacionScriptEQSysDct>(db(app)); });
+    return true;
+}();
 } // namespace
 
-TThisApp::TThisApp()
+TThisAppHooks& AppHooks()
 {
+    static TThisAppHooks hooks;
+    return hooks;
+}
+
+TThisApp::TThisApp()
+    : DocListLocalVersion([this]() -> TFbDatabase* {
+          return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
+      }),
+      FDictionaries(std::make_unique<TOwnedDictionaries>(*this)),
+      FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
+{
+    (void)kSmallListsRegistered;
     const char* kinds[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
     for (size_t i = 0; i < ExportFilters.size(); ++i)
         ExportFilters[i].Kind = QString::fromLatin1(kinds[i]);
+    FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
+    FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
+    FRefreshTimer->ReloadPriceLists = [this] {
+        FDictionaries->CheckAndReloadDictionaries(dctPriceList, DocListLocalVersion, true);
+    };
 }
 
 TThisApp::~TThisApp()
 {
-    if (ThisApp == this)
+    if (FRefreshTimer)
+        FRefreshTimer->Stop();
+    if (WindowList)
+        WindowList->CloseAllWindows(nullptr);
+    try {
+        if (IOwnedDictionary* templates = FDictionaries->Get(TOwnedDct::OVPTemplates))
+            if (MainDBConnection() && !MainDBConnection()->DBFailed())
+                templates->Save();
+    } catch (const std::exception& e) {
+        if (Logger)
+            Logger->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR);
+    }
+    FDictionaries->FreeAll();
+    // The settings are saved here, while the security data module still
+    // tells whose the per-user ones are; the base's own save then finds
+    // nothing changed.
+    try {
+        if (MainDBConnection() && MainDBConnection()->Connected())
+            MainDBStopped();
+    } catch (const std::exception& e) {
+        if (Logger)
+            Logger->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR);
+    }
+    FreeSecurityManager();
+    if (ThisApp == this) {
+        DisconnectServices();
         ThisApp = nullptr;
+    }
 }
 
 bool TThisApp::SingleInstanceOnly()
@@ -58,10 +140,42 @@ bool TThisApp::GetInitialDBUpgradeMode()
 void TThisApp::Create()
 {
     TAbstDBApplication::Create();
-    FDBDeveloperMode = HasCmdLineSwitch(QStringLiteral("db_developer_mode"));
     ThisApp = this;
     CheckUILngFile(*LangDct, *TransUIMgr);
     ReloadLCStrings();
+    FNeedForFixupQuality = false;
+    FDBDeveloperMode = HasCmdLineSwitch(QStringLiteral("db_developer_mode"));
+    SetDBDeveloperMode(FDBDeveloperMode);
+    ArchFileName = SysTmp + QLatin1Char('/') + AppSignature() + QStringLiteral("-Data.zip");
+    LangDct->OnUILangChanged = [this] { LoadFRResources(); };
+    FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
+    ConnectServices();
+}
+
+void TThisApp::ConnectServices()
+{
+    LogViewerSessionProvider() = [this] {
+        TLogViewerSession session;
+        if (MainDBConnection() && MainDBConnection()->Connected())
+            session.Database = MainDBConnection()->fdbApp.get();
+        session.UserName = CurrentUserName();
+        session.IsAdmin = SecDM && SecDM->IsAdmin();
+        return session;
+    };
+    TfmLangSettingDlg::ReloadDictionaries() = [this] { ReloadDictionaries(nullptr); };
+    // A saved access list makes the owner's document list move, so that
+    // other workstations refresh it.
+    TfmACLMemberListUI::OnACLSaved = [this](QWidget* owner) {
+        if (auto* list = dynamic_cast<IDocumentListOwner*>(owner))
+            InvalidateDocumentList(list->DocumentListType());
+    };
+}
+
+void TThisApp::DisconnectServices()
+{
+    LogViewerSessionProvider() = nullptr;
+    TfmLangSettingDlg::ReloadDictionaries() = nullptr;
+    TfmACLMemberListUI::OnACLSaved = nullptr;
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }
@@ -75,34 +189,6 @@ QString TThisApp::SupportEMail()
     return QString::fromLatin1(kDefaultSupportEMail);
 }
 
-QString TThisApp::ReportsExportDir() const
-{
-    const QString dir = HostInfo::UserDataDir() + QStringLiteral("/ReportsExport");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void TThisApp::SetFRExportFileName(const QString& fileName, const QString& defaultExportPath)
-{
-    if (!defaultExportPath.isEmpty() && QDir(defaultExportPath).exists())
-        SetFRExportPath(defaultExportPath);
-    QString name = fileName;
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?«<>|").contains(c))
-            c = QLatin1Char('_');
-    for (auto& f : ExportFilters)
-        f.FileName = name;
-}
-
-void TThisApp::SetFRExportPath(const QString& defaultExportPath)
-{
-    QString path = defaultExportPath.isEmpty() ? ReportsExportDir() : defaultExportPath;
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    for (auto& f : ExportFilters)
-        f.DefaultPath = path;
-}
-
 QString LoadAppLCStr(const QString& key)
 {
     if (!ThisApp || !ThisApp->TransUIMgr || !ThisApp->LangDct)
@@ -110,7 +196,55 @@ QString LoadAppLCStr(const QString& key)
     return ThisApp->TransUIMgr->LoadLCStr(ThisApp->LangDct->UILangID(), key);
 }
 
-// ---- the database -------------------------------------------------------------
+// ---- The signed-in user ----------------------------------------------------------
+
+TSecDM* TThisApp::SecurityManager() const
+{
+    return SecDM;
+}
+
+void TThisApp::FreeSecurityManager()
+{
+    TSecDM::Free();
+}
+
+int TThisApp::CurrentUserID()
+{
+    return SecDM ? SecDM->CurrentUserID() : -1;
+}
+
+QString TThisApp::CurrentUserName() const
+{
+    return SecDM && SecDM->CurrentUser() ? SecDM->CurrentUser()->Name() : QString();
+}
+
+bool TThisApp::HasFullAccess(const QString& privilegeName)
+{
+    return SecDM && SecDM->GetPrivilegeAccessType(privilegeName) == atAllAccess;
+}
+
+void TThisApp::SetCheckLogin(bool on)
+{
+    TdmAbstApp* main = MainDBConnection();
+    if (main && main->Connected())
+        LoginSwitch::Write(*main->fdbApp, FCheckLogin, on);
+}
+
+bool TThisApp::SignIn()
+{
+    TFbDatabase* db = MainDBConnection()->fdbApp.get();
+    FCheckLogin = LoginSwitch::Read(*db);
+    FreeSecurityManager();
+    const TLoginCredentials credentials = FCheckLogin != 0 ? ReadLoginCredentials() : TLoginCredentials();
+    if (!SignInProgramUser(db, FCheckLogin, credentials))
+        return false;
+    SetSessionContext(db, QStringLiteral("PABULON_USER_ID"), CurrentUserID());
+    if (Logger)
+        Logger->WriteMessage(QStringLiteral("Signed in as %1").arg(CurrentUserName()));
+    return true;
+}
+
+// ---- The database ------------------------------------------------------------------
 
 void TThisApp::RegisterTablesWGens()
 {
@@ -153,8 +287,10 @@ bool TThisApp::CheckDBStructure()
         TFbDatabase* db = main->fdbApp.get();
         result = true;
         for (const char* table : {"APP$VERSION", "RAW_DICT", "RCPLIST", "RCPREP"})
-            if (!TableExists(db, QString::fromLatin1(table)))
+            if (!TableExists(db, QString::fromLatin1(table))) {
                 result = false;
+                break;
+            }
         if (!result)
             AppMessageBox(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
                               db->DatabaseName()),
@@ -169,16 +305,30 @@ void TThisApp::Connect()
     for (int i = 1; i <= ParamCount(); ++i) {
         const QString item = ParamStr(i);
         const QString lower = item.toLower();
-        if (lower.startsWith(QStringLiteral("/dbname=")) || lower.startsWith(QStringLiteral("-dbname="))) {
-            QString name = item.mid(8);
-            if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
-                name = name.mid(1, name.size() - 2);
-            if (DBList)
-                DBList->SetDBEntryByName(name);
-            break;
+        if (!lower.startsWith(QStringLiteral("/dbname=")) && !lower.startsWith(QStringLiteral("-dbname=")))
+            continue;
+        QString name = item.mid(8, 1024);
+        if (name.startsWith(QLatin1Char('"'))) {
+            // Dequoted: up to the closing quote, a doubled quote standing for one.
+            QString plain;
+            for (int k = 1; k < name.size(); ++k) {
+                if (name[k] == QLatin1Char('"')) {
+                    if (k + 1 < name.size() && name[k + 1] == QLatin1Char('"')) {
+                        plain += QLatin1Char('"');
+                        ++k;
+                        continue;
+                    }
+                    break;
+                }
+                plain += name[k];
+            }
+            name = plain;
         }
+        if (DBList)
+            DBList->SetDBEntryByName(name);
+        break;
     }
-    SwitchToNewDB(-1);
+    SwitchToNewDB(DBList ? DBList->DefIdx() : -1);
 }
 
 void TThisApp::SwitchToNewDB(int newIdx, const QString& connectString)
@@ -187,40 +337,373 @@ void TThisApp::SwitchToNewDB(int newIdx, const QString& connectString)
     if (!main)
         return;
     try {
+        if (newIdx < 0 && DBList)
+            newIdx = DBList->DefIdx();
         if (newIdx >= 0 && DBList) {
             DBList->SetDefaultDB(newIdx);
             DBList->Flush();
         }
         const QString cs = connectString.isEmpty() ? UserDBName() : connectString;
         main->StartDB(cs, true, QStringLiteral("utf8"), false);
-        main->OnStopDB = [](TdmAbstApp* dm) { dm->SetDBOnline(false); };
-        if (main->DBFailed())
-            return;
-        if (Logger)
-            Logger->WriteMessage(QStringLiteral("Connected to database %1 (version %2)")
-                                     .arg(main->fdbApp->DatabaseName(), main->Version().AsString()));
-        // The language context variables of the connection.
-        TFbDatabase* db = main->fdbApp.get();
-        SetSessionContext(db, QStringLiteral("DATA_LANG_ID"), LangDct ? LangDct->LoadIDFromReg(QStringLiteral("DBLangID"), 1) : 1);
-        SetSessionContext(db, QStringLiteral("DEFAULT_DATA_LANG_ID"), DefaultDataLangIDForLocale(QLocale::system()));
-        SetSessionContext(db, QStringLiteral("REPORT_LANG_ID"), LangDct ? LangDct->LoadIDFromReg(QStringLiteral("ReportLangID"), 1) : 1);
-        SetSessionContext(db, QStringLiteral("CURRENT_PB_USER_ID"), CurrentUserID());
-        PrepareDBForWork();
-    } catch (const std::exception& e) {
-        AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
+        main->OnStopDB = [this](TdmAbstApp*) { MainDBStopped(); };
+        if (main->DBFailed()) {
+            FreeSecurityManager();
+        } else {
+            TFbDatabase* db = main->fdbApp.get();
+            if (Logger)
+                Logger->WriteMessage(QStringLiteral("Connected to database %1 (version %2)")
+                                         .arg(db->DatabaseName(), main->Version().AsString()));
+            // DATA_LANG_ID, DEFAULT_DATA_LANG_ID and REPORT_LANG_ID of the connection.
+            ConnectLanguagesToDatabase(*LangDct, db);
+            if (SignIn())
+                PrepareDBForWork();
+            else
+                main->SetDBFailed(true);
+        }
+    } catch (const EProgramExit&) {
+        throw;
+    } catch (const EAbort&) {
+        FreeSecurityManager();
         main->SetDBFailed(true);
+    } catch (const Exception& e) {
+        FreeSecurityManager();
+        main->SetDBFailed(true);
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
     }
+    CheckReportLngFile();
+    LoadFRResources();
 }
 
 void TThisApp::PrepareDBForWork()
 {
     TdmAbstApp* main = MainDBConnection();
+    // A failed or closed connection is never marked online.
     if (!main || !main->Connected() || main->DBFailed())
         return;
-    if (TDBAttributesList* vars = DBVList()) {
-        vars->AssignDatabase(main->fdbApp.get(), nullptr);
+    TFbDatabase* db = main->fdbApp.get();
+    TDBAttributesList* vars = DBVList();
+    if (vars) {
+        vars->AssignDatabase(db, nullptr);
         vars->Clear();
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        BindVListAttributes(*vars, TSettingsDefaults::Make(StartupDir, HostInfo::UserDataDir(),
+                                                           docs.isEmpty() ? MyDocumentsDir : docs,
+                                                           QDateTime::currentDateTime(),
+                                                           AppVersion ? AppVersion->GetShortVersion() : QString()));
         vars->Load();
+        OneCPassword::MigrateFromCFG(*vars, db);
+    }
+    CheckNewAppVersion(kNewVersionConnectTimeout);
+    LoadDictionaries();
+    if (IOwnedDictionary* templates = FDictionaries->Ensure(TOwnedDct::OVPTemplates))
+        templates->Load();
+    if (AppHooks().RecreateModelSelectors)
+        AppHooks().RecreateModelSelectors(*this);
+    LoadPictures(db);
+    if (vars && PriceListFilterFinishDate() < Now())
+        SetPriceListFilterFinishDate(Date() + 0.999988);
+    FetchEntprsAttr();
+    FormatSettings().CurrencyString = CurrencyShortName();
+    FPctLostByRaw = GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
+    ReadClientSignature(db);
+    // The work tables must be there; their counts are not used.
+    ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
+    ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
+    // The versions as they stand now are the starting point of the polling.
+    for (TDocumentListType list : {dltRcpList, dltConcentrateList, dltRacionList, dltPremixList, dltFeedPrgList,
+                                   dltRacionPrgList, dltPremixPrgList, dltRawDict, dltProdDict, dltQltDict,
+                                   dltPriceListDict})
+        DocListLocalVersion.CheckDocumentListIsInvalid(list);
+    FRefreshTimer->Start();
+    if (FNeedForFixupQuality) {
+        if (AppHooks().FixupRawQuality)
+            AppHooks().FixupRawQuality(*this);
+        FNeedForFixupQuality = false;
     }
     main->SetDBOnline(true);
+}
+
+void TThisApp::LoadPictures(TFbDatabase* db)
+{
+    EnterpriseLogo.clear();
+    StandardSign.clear();
+    UmbrellaPicture.clear();
+    auto blob = [db](const QString& sql, const QVariantList& params) {
+        IGCFIBQuery q = ExecFIBSQL(db, sql, params);
+        return q->Eof() || q->Fields(0).IsNull() ? QByteArray() : q->Fields(0).AsBytes();
+    };
+    if (FieldExists(db, QStringLiteral("CLIENTS_DICT"), QStringLiteral("LOGO")))
+        EnterpriseLogo = blob(QStringLiteral("select logo from clients_dict where client_id = 1"), {});
+    if (TableExists(db, QStringLiteral("APP_RESOURCES"))) {
+        const QString sql = QStringLiteral("select RESOURCE_DATA from APP_RESOURCES where RESOURCE_NAME = ?");
+        StandardSign = blob(sql, {QStringLiteral("StandardSign")});
+        UmbrellaPicture = blob(sql, {QStringLiteral("Umbrella")});
+    }
+}
+
+void TThisApp::FetchEntprsAttr()
+{
+    Entprs = TEnterpriseCard();
+    EntprsMaker = TEmployee();
+    if (AppHooks().FetchEntprsAttr) {
+        AppHooks().FetchEntprsAttr(*this);
+        return;
+    }
+    TFbDatabase* db = MainDBConnection()->fdbApp.get();
+    if (!TableExists(db, QStringLiteral("CLIENTS_DICT")))
+        return;
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT_ID, CLIENT_NAME, CLIENT_FNAME from CLIENTS_DICT where CLIENT_ID = 1"));
+    if (q->Eof())
+        return;
+    Entprs.ClientID = q->Fields(0).AsInteger();
+    Entprs.ClientName = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString();
+    Entprs.ClientFName = q->Fields(2).IsNull() ? QString() : q->Fields(2).AsString();
+}
+
+void TThisApp::ReadClientSignature(TFbDatabase* db)
+{
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT from APP$VERSION"));
+    SetClientSignature(q->Eof() || q->Fields(0).IsNull() ? QString() : q->Fields(0).AsString().trimmed());
+}
+
+void TThisApp::MainDBStopped()
+{
+    FRefreshTimer->Stop();
+    TdmAbstApp* main = MainDBConnection();
+    TDBAttributesList* vars = DBVList();
+    if (!main || main->DBFailed() || !vars || !vars->db())
+        return;
+    // A 1C password written by key goes to its file, never to CFG.
+    OneCPassword::MigrateFromCFG(*vars, vars->db());
+    vars->Save(false);
+}
+
+void TThisApp::StopDB()
+{
+    if (MainDBConnection())
+        MainDBConnection()->StopDB();
+    if (GlobalDBConnection())
+        GlobalDBConnection()->StopDB();
+}
+
+TFbDatabase* TThisApp::SettingsDatabase() const
+{
+    return MainDBConnection() && MainDBConnection()->Connected() ? MainDBConnection()->fdbApp.get() : nullptr;
+}
+
+void TThisApp::LoadPlugins()
+{
+    if (AppHooks().LoadPlugins)
+        AppHooks().LoadPlugins(*this);
+}
+
+void TThisApp::SetModulePresence(bool prmx, bool racion, bool mixedFeed)
+{
+    FPrmxModulePresent = prmx;
+    FRacionModulePresent = racion;
+    FMixedFeedModulePresent = mixedFeed;
+}
+
+void TThisApp::TriggerStartupEvent(const QString& msg)
+{
+    ++FStartupEventCnt;
+    if (OnStartupEvent)
+        OnStartupEvent(FStartupEventCnt, msg);
+}
+
+void TThisApp::LoadFRResources()
+{
+    static const char* const names[][2] = {{"RU", "Russian"}, {"EN", "English"},   {"ES", "Spanish"},
+                                           {"IT", "Italian"}, {"PT", "Portuguese"}, {"NL", "Dutch"},
+                                           {"EL", "Greek"},   {"DE", "German"},    {"PL", "Polish"},
+                                           {"UK", "Ukrainian"}};
+    const QString code = LangDct && TransUIMgr ? TransUIMgr->LangCodeByLangID(LangDct->UILangID()).toUpper() : QString();
+    FFRLanguage = QStringLiteral("English");
+    for (const auto& n : names)
+        if (code == QLatin1String(n[0]))
+            FFRLanguage = QString::fromLatin1(n[1]);
+}
+
+bool TThisApp::CheckReportLngFile()
+{
+    if (!LangDct || !TransUIMgr)
+        return true;
+    if (!LangDct->Contains(LangDct->UILangID()))
+        LangDct->SetUILangID(2);
+    const int reportLang = LangDct->ReportLangID();
+    if (reportLang == 1)
+        return true;
+    const QString file = TransUIMgr->GetReportLngFileName(reportLang);
+    if (QFile::exists(file))
+        return true;
+    AppMessageBox(Fmt(LC("Report localization file \r\n\r\n%s\r\n\r\nnot found.All reports will appear in russian language."), file),
+                  CONFMSG_ERROR, MB_ICONERROR, QStringLiteral("Error"));
+    LangDct->SetReportLangID(1);
+    return false;
+}
+
+// ---- New version -------------------------------------------------------------------
+
+void TThisApp::CheckNewAppVersion(int connectTimeout)
+{
+    TriggerStartupEvent(LC("Загрузка системной информации"));
+    try {
+        QString body, text;
+        TAppVerInfo received;
+        if (!FetchWhatsNew(WhatsNewRequestFromSettings(AppSignature(), connectTimeout), body)
+            || !ParseWhatsNewVersion(body, text, received) || !AppVersion)
+            return;
+        FExistNewAppVersion = IsNewerVersion(received, *AppVersion);
+        if (FExistNewAppVersion)
+            SetNewAppVersion(text);
+    } catch (const Exception&) {
+        // Silent: the check must never stop the start (a user without the
+        // right to change global settings cannot store the version).
+    }
+}
+
+// ---- Dictionaries and change notification ---------------------------------------
+
+void TThisApp::LoadDictionaries()
+{
+    if (!FDictionaries->Get(TOwnedDct::LangDct) && LangDct)
+        FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
+    FDictionaries->LoadDictionaries([this](const QString& step) { TriggerStartupEvent(step); },
+                                    [] {
+                                        if (AppHooks().ResetRawNamesCache)
+                                            AppHooks().ResetRawNamesCache();
+                                    });
+}
+
+void TThisApp::ReloadDictionaries(const void* editedDictionary)
+{
+    const TOwnedDct slot = editedDictionary ? FDictionaries->SlotOf(editedDictionary) : TOwnedDct::Count;
+    if (editedDictionary && slot == TOwnedDct::Count)
+        return; // a dictionary that nothing depends on
+    // The animal kinds are asked for through their property: made on first use.
+    if (slot == TOwnedDct::BeastDct)
+        BeastDct();
+    FDictionaries->ReloadDictionaries(slot);
+}
+
+void TThisApp::CheckAndReloadDictionaries(TDictionaries target)
+{
+    FDictionaries->CheckAndReloadDictionaries(target, DocListLocalVersion);
+}
+
+void TThisApp::BroadcastMessage(int msg)
+{
+    if (WindowList)
+        WindowList->BroadcastMessage(msg, 0, 0);
+}
+
+// ---- Event log, archive, reports, prices, 1C --------------------------------------
+
+void TThisApp::WriteLogMessage(const QString& message, const QString& context, int logMessageType,
+                               TFbTransaction* transaction)
+{
+    TdmAbstApp* main = MainDBConnection();
+    if (!main)
+        throw Exception(QStringLiteral("WriteLogMessage: no database"));
+    WriteLogMessageRow(main->fdbApp.get(), message, context, logMessageType,
+                       TLogEventOrigin{CurrentUserName(), LogonUserName, ComputerName}, transaction);
+}
+
+int TThisApp::CreateArch(TArchiveTypes types)
+{
+    TSupportArchiveSource source;
+    source.ArchiveFile = ArchFileName;
+    // The working database as it is connected; else the list's selected entry.
+    if (MainDBConnection() && MainDBConnection()->Connected())
+        source.ConnectString = MainDBConnection()->fdbApp->DatabaseName();
+    else if (DBList && DBList->DefIdx() >= 0)
+        source.ConnectString = DBList->DefaultDB().ConnectString();
+    source.BackupDir = DBBkDir();
+    if (source.BackupDir.isEmpty())
+        source.BackupDir = HostInfo::UserDataDir() + QStringLiteral("/backup/");
+    if (!source.BackupDir.endsWith(QLatin1Char('/')))
+        source.BackupDir += QLatin1Char('/');
+    source.LogFile = Logger ? Logger->FileName() : QString();
+    source.Backup = [this](const QString& cs, const QString& file) {
+        try {
+            return IscEng && IscEng->BackupDB(cs, file);
+        } catch (const Exception& e) {
+            if (Logger)
+                Logger->WriteMessage(e.Message(), CONFMSG_ERROR);
+            return false;
+        }
+    };
+    return CreateSupportArchive(types, source);
+}
+
+QString TThisApp::ReportsExportDir() const
+{
+    const QString dir = HostInfo::UserDataDir() + QStringLiteral("/ReportsExport");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void TThisApp::SetFRExportFileName(const QString& fileName, const QString& defaultExportPath)
+{
+    if (!defaultExportPath.isEmpty() && QDir(defaultExportPath).exists())
+        SetFRExportPath(defaultExportPath);
+    QString name = fileName;
+    for (QChar& c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    for (auto& f : ExportFilters)
+        f.FileName = name;
+}
+
+void TThisApp::SetFRExportPath(const QString& defaultExportPath)
+{
+    QString path = defaultExportPath.isEmpty() ? ReportsExportPath() : defaultExportPath;
+    if (path.isEmpty())
+        path = ReportsExportDir();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    for (auto& f : ExportFilters)
+        f.DefaultPath = path;
+}
+
+QString TThisApp::GetFRExportPath(const QString& defaultExportPath) const
+{
+    static const char* const order[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
+    QString taken;
+    for (const char* kind : order)
+        for (const auto& f : ExportFilters) {
+            if (f.Kind != QLatin1String(kind) || f.FileName.isEmpty())
+                continue;
+            const QFileInfo info(f.FileName);
+            QString folder = info.path();
+            if (!folder.endsWith(QLatin1Char('/')))
+                folder += QLatin1Char('/');
+            if (!info.suffix().isEmpty() && folder != defaultExportPath && f.FileName.contains(QLatin1Char('/')))
+                taken = f.FileName;
+        }
+    if (taken.isEmpty())
+        return defaultExportPath;
+    return QFileInfo(taken).path();
+}
+
+void TThisApp::RefreshReportsExportPath()
+{
+    SetReportsExportPath(GetFRExportPath(ReportsExportPath()));
+    if (VList)
+        VList->SaveUserVars();
+}
+
+QString TThisApp::FormatPrice(double price) const
+{
+    return Format(QStringLiteral("%10.*n"), {GetPriceRoundDigits(), price}).trimmed();
+}
+
+QVariant TThisApp::Get1COleServer()
+{
+    TOneCSettings settings;
+    settings.Version = Version_1C();
+    settings.Folder = ExternalWhsPrg();
+    settings.UserName = _1CUserName();
+    settings.Password = _1CPasswd();
+    return OneCLink.Get1COleServer(settings);
 }

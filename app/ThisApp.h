@@ -1,17 +1,32 @@
 #pragma once
-// The application object: one per process, reached through ThisApp.
-// Later subsystems extend it with the database, settings, dictionaries and
-// plug-ins; start-up keeps the order of the base classes.
+// The application object: one per process, reached through ThisApp. It
+// starts the program, connects and switches the working database, signs the
+// program user in, owns the program settings (TProgramSettings) and the
+// shared dictionaries, turns changes made on other workstations into window
+// messages, and offers the event log, the support archive, report export
+// names, price formatting and the 1C link.
 
+#include "app/dictionaries/OwnedDictionaries.h"
+#include "app/notify/DocListVersions.h"
+#include "app/notify/RcpSaveEvent.h"
+#include "app/onec/OneCLink.h"
+#include "app/settings/ProgramSettings.h"
+#include "app/support/SupportArchive.h"
 #include "core/DBApplication.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class TQltDct;
+class TSecDM;
+class TRefreshPoller;
+class TFbTransaction;
+class TThisApp;
 
-// The report export filters (PDF, XLS, XLSX, RTF, DOCX, ODS, ODT, JPEG):
+// The report export filters (XLSX, XLS, RTF, DOCX, JPEG, ODT, ODS, PDF):
 // their default file name and folder.
 struct TReportExportFilter {
     QString Kind;
@@ -19,11 +34,55 @@ struct TReportExportFilter {
     QString DefaultPath;
 };
 
-class TThisApp : public TAbstDBApplication {
+// The enterprise's own client card (client 1) and its responsible employee.
+struct TEnterpriseCard {
+    int ClientID = 0;
+    QString ClientName;
+    QString ClientFName;
+};
+struct TEmployee {
+    int ID = 0;
+    QString Name;
+    QString RespName;
+};
+
+// Steps of the start that later subsystems supply; an empty hook is skipped.
+struct TThisAppHooks {
+    // Reference dictionaries: Entprs and EntprsMaker from client 1 (by
+    // default only the client's names are read, when CLIENTS_DICT exists).
+    std::function<void(TThisApp&)> FetchEntprsAttr;
+    // Script extensions: frees and creates the three model selectors.
+    std::function<void(TThisApp&)> RecreateModelSelectors;
+    // Raw materials: recalculates every raw material's nutrient values with
+    // CurrentQltCalcSystem and saves them (asked for by an upgrade script).
+    std::function<void(TThisApp&)> FixupRawQuality;
+    // Raw materials: the light cache of raw-material names reloads on next use.
+    std::function<void()> ResetRawNamesCache;
+    // The plug-in manager: creates the registered plug-ins once.
+    std::function<void(TThisApp&)> LoadPlugins;
+};
+TThisAppHooks& AppHooks();
+
+// A reference to one owned dictionary, typed: ThisApp->QltDct->GetByID(...).
+template <class T>
+class TOwnedDctRef {
+public:
+    TOwnedDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDct slot) : FDcts(dcts), FSlot(slot) {}
+    T* get() const { return FDcts ? FDcts->As<T>(FSlot) : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    const std::unique_ptr<TOwnedDictionaries>& FDcts;
+    TOwnedDct FSlot;
+};
+
+class TThisApp : public TAbstDBApplication, public TProgramSettings {
 public:
     TThisApp();
     ~TThisApp() override;
 
+    // ---- Base-class hooks
     bool SingleInstanceOnly() override;
     void Create() override;
     QString AppSignature() override { return QStringLiteral("Pabulon"); }
@@ -33,38 +92,135 @@ public:
     void SetFRExportFileName(const QString& fileName, const QString& defaultExportPath) override;
     void SetFRExportPath(const QString& defaultExportPath) override;
     QString ClientSignature() override { return FClientSignature; }
-    void SetClientSignature(const QString& signature) { FClientSignature = signature; }
-
-    // The 50 tables whose keys come from generators.
+    void SetClientSignature(const QString& signature) { FClientSignature = signature.toUpper(); }
     void RegisterTablesWGens() override;
-    // The working database holds APP$VERSION, RAW_DICT, RCPLIST and RCPREP.
     bool CheckDBStructure() override;
-    // Picks the entry of "-dbname=" / "/dbname=" and starts the default entry.
-    void Connect();
-    // Makes entry newIdx (-1: the current default) the default and starts it
-    // (or `connectString`); on success sets the context variables and
-    // prepares the database for work. Failures are shown and mark it failed.
-    void SwitchToNewDB(int newIdx, const QString& connectString = {});
-    // Binds and loads the configuration variables and marks the database online.
-    void PrepareDBForWork();
 
-    // True when the program was started to upgrade a database ("-perform_db_upgrade").
+    // ---- The signed-in user (the security data module)
+    TSecDM* SecurityManager() const;
+    void FreeSecurityManager();
+    // -1 when nobody is signed in.
+    int CurrentUserID() override;
+    QString CurrentUserIDAsStr() { return QStringLiteral(".UserID.") + QString::number(CurrentUserID()); }
+    QString CurrentUserName() const;
+    bool HasFullAccess(const QString& privilegeName) override;
+    // The login-required switch of the database (0 off).
+    int CheckLogin() const { return FCheckLogin; }
+    void SetCheckLogin(bool on);
+
+    // ---- Start-up and the database
+    // Picks the entry of "-dbname=" / "/dbname=" and switches to the default entry.
+    void Connect();
+    // Makes entry newIdx (-1: the current default) the default, starts it
+    // (or `connectString`), signs in and prepares the database. Failures are
+    // shown and mark the database failed.
+    void SwitchToNewDB(int newIdx, const QString& connectString = {});
+    // Settings, new-version check, dictionaries, pictures, enterprise card,
+    // client signature, document-list versions, refresh timer; online.
+    void PrepareDBForWork();
+    // Stops the main connection, then the global one.
+    void StopDB();
+    void LoadPlugins();
+    bool PrmxModulePresent() const { return FPrmxModulePresent; }
+    bool RacionModulePresent() const { return FRacionModulePresent; }
+    bool MixedFeedModulePresent() const { return FMixedFeedModulePresent; }
+    void SetModulePresence(bool prmx, bool racion, bool mixedFeed);
+    // Reports one start-up step to OnStartupEvent (count, text).
+    void TriggerStartupEvent(const QString& msg);
+    std::function<void(int count, const QString& msg)> OnStartupEvent;
+    int StartupEventCnt() const { return FStartupEventCnt; }
     static bool GetInitialDBUpgradeMode();
-    // The folder where report exports go by default.
+    bool InitialDBUpgradeMode() const { return GetInitialDBUpgradeMode(); }
+    bool DBDeveloperMode() const { return FDBDeveloperMode; }
+    // The report engine's own language from the interface language.
+    void LoadFRResources();
+    QString FRLanguage() const { return FFRLanguage; }
+    // False (and the report language reset to Russian) when the report
+    // language file is missing.
+    bool CheckReportLngFile();
+
+    // ---- New version
+    // Asks the maker's site for the latest version; every error is silent.
+    void CheckNewAppVersion(int connectTimeout);
+    bool ExistNewAppVersion() const { return FExistNewAppVersion; }
+
+    // ---- Dictionaries and change notification
+    void LoadDictionaries();
+    // Reloads what depends on the edited dictionary (null: everything).
+    void ReloadDictionaries(const void* editedDictionary);
+    void CheckAndReloadDictionaries(TDictionaries target);
+    bool CheckDocumentListIsInvalid(TDocumentListType list) { return DocListLocalVersion.CheckDocumentListIsInvalid(list); }
+    qint64 GetDocumentListVersion(TDocumentListType list) const { return DocListLocalVersion.GetDocumentListVersion(list); }
+    void InvalidateDocumentList(TDocumentListType list) { DocListLocalVersion.InvalidateDocumentList(list); }
+    // Set by the upgrade command "recalc_raw_dict_qlt": the raw materials'
+    // nutrient values are recalculated when the database is next prepared.
+    void RecalcRawDictQlt(const QString& /*dictName*/) { FNeedForFixupQuality = true; }
+    bool NeedForFixupQuality() const { return FNeedForFixupQuality; }
+    TOwnedDictionaries& Dictionaries() { return *FDictionaries; }
+    IOwnedDictionary* BeastDct() { return FDictionaries->OnFirstUse(TOwnedDct::BeastDct); }
+    IOwnedDictionary* FeedTypeList() { return FDictionaries->OnFirstUse(TOwnedDct::FeedTypeList); }
+    TRefreshPoller& RefreshTimer() { return *FRefreshTimer; }
+
+    // ---- Event log, support archive, reports, prices, 1C
+    void WriteLogMessage(const QString& message, const QString& context, int logMessageType,
+                         TFbTransaction* transaction = nullptr);
+    int CreateArch(TArchiveTypes types);
+    QString GetFRExportPath(const QString& defaultExportPath) const;
+    // The folder of the last export becomes the user's export folder.
+    void RefreshReportsExportPath();
+    int GetPriceRoundDigits() const { return PrimaryCurrencyHasParts() ? 2 : 0; }
+    QString FormatPrice(double price) const;
+    QString GetCurrencyDisplayFormat() const { return PrimaryCurrencyHasParts() ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"); }
+    QVariant Get1COleServer();
+    // The 1C password, kept outside the database (see OneCPassword).
+    QString _1CPasswd() const { return OneCPassword::Read(); }
+    void Set_1CPasswd(const QString& value) { OneCPassword::Write(value); }
+    bool TakeNestedRcpExternalIDFromProd() const { return FClientSignature == QLatin1String("VARDEX") || FClientSignature == QLatin1String("TELMAR"); }
+    bool EnableRawBlocking() const { return FClientSignature == QLatin1String("SOLVANE"); }
+    // The folder where report exports go when no setting says otherwise.
     QString ReportsExportDir() const;
 
+    // ---- TProgramSettings
+    TAbstAttributesList* SettingsVars() const override { return VList.get(); }
+    TFbDatabase* SettingsDatabase() const override;
+
+    // ---- State
     std::array<TReportExportFilter, 8> ExportFilters;
     bool FDBDeveloperMode = false;
-    // Set by the script command "recalc_raw_dict_qlt": the raw materials'
-    // nutrient values are recalculated when the database is next prepared
-    // for work. The dictionary name is not used.
-    void RecalcRawDictQlt(const QString& /*dictName*/) { FNeedForFixupQuality = true; }
     bool FNeedForFixupQuality = false;
-    // Set when the dictionaries are loaded.
-    std::unique_ptr<TQltDct> QltDct;
+    bool PctLostByRaw() const { return FPctLostByRaw; }
+    TEnterpriseCard Entprs;
+    TEmployee EntprsMaker;
+    // Pictures of the working database; empty when it has none.
+    QByteArray EnterpriseLogo, UmbrellaPicture, StandardSign;
+    QString ArchFileName;
+    TDocListVersions DocListLocalVersion;
+    TRcpSaveDelegate OnRcpSave;
+    TOneCLink OneCLink;
 
 private:
+    void ConnectServices();
+    void DisconnectServices();
+    bool SignIn();
+    void MainDBStopped();
+    void FetchEntprsAttr();
+    void LoadPictures(TFbDatabase* db);
+    void ReadClientSignature(TFbDatabase* db);
+    void BroadcastMessage(int msg);
+
     QString FClientSignature;
+    int FCheckLogin = 0;
+    bool FPctLostByRaw = false;
+    bool FExistNewAppVersion = false;
+    bool FPrmxModulePresent = false, FRacionModulePresent = false, FMixedFeedModulePresent = false;
+    int FStartupEventCnt = 0;
+    QString FFRLanguage = QStringLiteral("Russian");
+    std::unique_ptr<TOwnedDictionaries> FDictionaries;
+    std::unique_ptr<TRefreshPoller> FRefreshTimer;
+
+public:
+    // The nutrient dictionary, once its subsystem registers it.
+    TOwnedDctRef<TQltDct> QltDct{FDictionaries, TOwnedDct::QltDct};
 };
 
 // The process-wide application object (null before it is created).

@@ -125,7 +125,7 @@ TEST_F(ThisAppTest, ExportFileNamesLoseForbiddenCharacters)
     auto app = Start({});
     app->SetFRExportFileName(QStringLiteral("Рецепт 5/1: «A»?"), FDir.path());
     for (const auto& f : app->ExportFilters) {
-        EXPECT_EQ(f.FileName, QStringLiteral("Рецепт 5_1_ _A»_"));
+        EXPECT_EQ(f.FileName, QStringLiteral("Рецепт 5_1_ «A»_"));
         EXPECT_EQ(f.DefaultPath, FDir.path() + QLatin1Char('/'));
     }
     EXPECT_FALSE(app->SupportEMail().isEmpty());

@@ -130,7 +130,9 @@ TEST_F(SignIn, ADatabaseWithoutSecurityTablesSignsNobodyIn)
 
 TEST_F(SignIn, LoginSwitchIsReadOnlyWithAMatchingIntegrityValue)
 {
-    EXPECT_EQ(LoginSwitch::Read(*Db), LoginSwitch::Required); // shipped without a valid value
+    EXPECT_EQ(LoginSwitch::Read(*Db), 0); // shipped with sign-in off
+    Exec(QStringLiteral("update APP$VERSION set FSS_COUNT = null"));
+    EXPECT_EQ(LoginSwitch::Read(*Db), LoginSwitch::Required); // no valid integrity value
     int value = 255;
     LoginSwitch::Write(*Db, value, false);
     EXPECT_EQ(value, 0);

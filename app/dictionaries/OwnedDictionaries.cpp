@@ -1,0 +1,274 @@
+#include "app/dictionaries/OwnedDictionaries.h"
+
+#include "core/Format.h"
+#include "localisation/LCStrings.h"
+#include "platform/ui/AppForms.h"
+
+#include <map>
+
+namespace {
+
+constexpr TOwnedDctInfo kInfo[OwnedDctCount] = {
+    {"LangDct", "Языки интерфейса", false, false},
+    {"OVPNamingDict", "Алгоритм расчета цены", false, false},
+    {"RcpStatusList", "Статусы рецептов", false, false},
+    {"HumidityNormalisationList", nullptr, false, false},
+    {"MeasureDct", "Единицы измерения", false, false},
+    {"CurrencyDct", "Валюты", false, false},
+    {"RacionScriptEQSysDct", nullptr, false, false},
+    {"RcpParamsDct", "Параметры рецептов", false, false},
+    {"QltDct", "Показатели питательности", false, false},
+    {"PhytaseTensorDct", "Фитазная активность", false, false},
+    {"QltSystems", "Системы оценки питательной ценности сырья", true, false},
+    {"AltQltGroupDct", "Группы показателей питательности", true, false},
+    {"FermentCategoryDct", "Категории ферментов", false, false},
+    {"FermentMatrixDct", "Матрицы аддитивности ферментов", false, false},
+    {"RawCategoryDct", "Категории сырья", false, false},
+    {"RawDct", "Ингредиенты", false, false},
+    {"ProdDct", "Нормативы кормления", false, false},
+    {"PriceListDct", "Прайс-листы", false, false},
+    {"GuarantedQltDct", "Гарантируемые показатели питательности", false, false},
+    {"UserBeastDct", nullptr, false, false},
+    {"RawScriptList", nullptr, false, true},
+    {"RcpParamScriptList", nullptr, false, true},
+    {"RacionScriptList", nullptr, false, true},
+    {"FFeedPrgTemplateDct", nullptr, false, false},
+    {"FRcpEnumParamList", nullptr, false, false},
+    {"FRestrictionTriggerList", nullptr, false, false},
+    {"FBeastDct", nullptr, false, false},
+    {"FFeedTypeList", nullptr, false, false},
+    {"OVPTemplates", nullptr, false, false},
+};
+
+// The order in which the application object frees what it owns.
+constexpr TOwnedDct kFreeOrder[] = {
+    TOwnedDct::OVPTemplates,       TOwnedDct::GuarantedQltDct,   TOwnedDct::PriceListDct,
+    TOwnedDct::QltDct,             TOwnedDct::RawDct,            TOwnedDct::ProdDct,
+    TOwnedDct::CurrencyDct,        TOwnedDct::AltQltGroupDct,    TOwnedDct::RawScriptList,
+    TOwnedDct::RcpParamScriptList, TOwnedDct::RacionScriptList,  TOwnedDct::UserBeastDct,
+    TOwnedDct::BeastDct,           TOwnedDct::FeedTypeList,      TOwnedDct::MeasureDct,
+    TOwnedDct::FeedPrgTemplateDct, TOwnedDct::RcpEnumParamList,  TOwnedDct::RcpStatusList,
+    TOwnedDct::HumidityNormalisationList, TOwnedDct::RacionScriptEQSysDct, TOwnedDct::RestrictionTriggerList,
+    TOwnedDct::RawCategoryDct,     TOwnedDct::FermentMatrixDct,  TOwnedDct::FermentCategoryDct,
+    TOwnedDct::PhytaseTensorDct,   TOwnedDct::RcpParamsDct,      TOwnedDct::OVPNamingDict,
+    TOwnedDct::QltSystems,         TOwnedDct::LangDct,
+};
+
+std::map<TOwnedDct, TOwnedDictionaryFactory>& Factories()
+{
+    static std::map<TOwnedDct, TOwnedDictionaryFactory> factories;
+    return factories;
+}
+
+// The hourglass for the length of a reload, restored also after an error.
+class THourGlass {
+public:
+    THourGlass() : FSaved(ChangeScreenCursor(crHourGlass)) {}
+    ~THourGlass() { RestoreScreenCursor(FSaved); }
+
+private:
+    int FSaved;
+};
+
+} // namespace
+
+void RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory)
+{
+    Factories()[slot] = std::move(factory);
+}
+
+bool OwnedDictionaryRegistered(TOwnedDct slot)
+{
+    auto it = Factories().find(slot);
+    return it != Factories().end() && it->second;
+}
+
+const TOwnedDctInfo& OwnedDctInfo(TOwnedDct slot)
+{
+    return kInfo[static_cast<int>(slot)];
+}
+
+TOwnedDictionaries::TOwnedDictionaries(TThisApp& app) : FApp(app) {}
+
+TOwnedDictionaries::~TOwnedDictionaries()
+{
+    FreeAll();
+}
+
+IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDct slot, bool anew)
+{
+    auto& item = FItems[Index(slot)];
+    if (item && !anew)
+        return item.get();
+    auto it = Factories().find(slot);
+    if (it == Factories().end() || !it->second)
+        return item.get();
+    item.reset();
+    item = it->second(FApp);
+    return item.get();
+}
+
+void TOwnedDictionaries::Set(TOwnedDct slot, std::unique_ptr<IOwnedDictionary> item)
+{
+    FItems[Index(slot)] = std::move(item);
+}
+
+TOwnedDct TOwnedDictionaries::SlotOf(const void* dictionary) const
+{
+    if (dictionary)
+        for (int i = 0; i < OwnedDctCount; ++i)
+            if (FItems[i] && dynamic_cast<const void*>(FItems[i].get()) == dictionary)
+                return static_cast<TOwnedDct>(i);
+    return TOwnedDct::Count;
+}
+
+void TOwnedDictionaries::Load(TOwnedDct slot)
+{
+    if (IOwnedDictionary* d = Get(slot))
+        d->Load();
+}
+void TOwnedDictionaries::ForceLoad(TOwnedDct slot)
+{
+    if (IOwnedDictionary* d = Get(slot))
+        d->ForceLoad();
+}
+void TOwnedDictionaries::Reload(TOwnedDct slot)
+{
+    if (IOwnedDictionary* d = Get(slot))
+        d->Reload();
+}
+void TOwnedDictionaries::Refresh(TOwnedDct slot)
+{
+    if (IOwnedDictionary* d = Get(slot))
+        d->Refresh();
+}
+void TOwnedDictionaries::Empty(TOwnedDct slot)
+{
+    if (IOwnedDictionary* d = Get(slot))
+        d->Empty();
+}
+
+void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent,
+                                          const std::function<void()>& beforeRawLoad)
+{
+    for (int i = 0; i <= Index(TOwnedDct::RestrictionTriggerList); ++i) {
+        const auto slot = static_cast<TOwnedDct>(i);
+        const TOwnedDctInfo& info = kInfo[i];
+        if (slot == TOwnedDct::UserBeastDct && startupEvent)
+            startupEvent(LC("Загрузка вспомогательных справочников"));
+        if (slot == TOwnedDct::RawDct && beforeRawLoad)
+            beforeRawLoad();
+        IOwnedDictionary* d = Ensure(slot, info.AlwaysAnew);
+        if (!d)
+            continue;
+        if (info.StartupName && startupEvent)
+            startupEvent(Format(LC("Загрузка справочника \"%s\""), {LC(info.StartupName)}));
+        if (info.Emptied)
+            d->Empty();
+        else
+            d->Load();
+    }
+}
+
+void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
+{
+    THourGlass hourGlass;
+    switch (edited) {
+    case TOwnedDct::Count:
+    case TOwnedDct::QltDct:
+        Load(TOwnedDct::PhytaseTensorDct);
+        ForceLoad(TOwnedDct::RawDct);
+        ForceLoad(TOwnedDct::ProdDct);
+        Load(TOwnedDct::PriceListDct);
+        Refresh(TOwnedDct::QltSystems);
+        Empty(TOwnedDct::RawScriptList);
+        Empty(TOwnedDct::RcpParamScriptList);
+        Empty(TOwnedDct::RacionScriptList);
+        Load(TOwnedDct::RcpStatusList);
+        Load(TOwnedDct::OVPNamingDict);
+        Load(TOwnedDct::FermentMatrixDct);
+        Load(TOwnedDct::RacionScriptEQSysDct);
+        Load(TOwnedDct::QltDct);
+        break;
+    case TOwnedDct::RawDct:
+        Load(TOwnedDct::PhytaseTensorDct);
+        ForceLoad(TOwnedDct::ProdDct);
+        Load(TOwnedDct::PriceListDct);
+        Refresh(TOwnedDct::QltSystems);
+        Empty(TOwnedDct::RawScriptList);
+        Empty(TOwnedDct::RcpParamScriptList);
+        Load(TOwnedDct::OVPNamingDict);
+        break;
+    case TOwnedDct::ProdDct:
+        Load(TOwnedDct::PriceListDct);
+        Refresh(TOwnedDct::QltSystems);
+        break;
+    case TOwnedDct::BeastDct:
+        Refresh(TOwnedDct::QltSystems);
+        break;
+    default:
+        break;
+    }
+}
+
+void TOwnedDictionaries::CheckAndReloadDictionaries(TDictionaries target, TDocListVersions& versions,
+                                                    bool priceListsMoved)
+{
+    auto qltStep = [&] {
+        if (!versions.CheckDocumentListIsInvalid(dltQltDict))
+            return;
+        Reload(TOwnedDct::QltDct);
+        versions.CheckDocumentListIsInvalid(dltRawDict);
+        Reload(TOwnedDct::RawDct);
+        versions.CheckDocumentListIsInvalid(dltProdDict);
+        Reload(TOwnedDct::ProdDct);
+        versions.CheckDocumentListIsInvalid(dltPriceListDict);
+        Reload(TOwnedDct::PriceListDct);
+        priceListsMoved = false;
+    };
+    auto rawStep = [&] {
+        if (!versions.CheckDocumentListIsInvalid(dltRawDict))
+            return;
+        Reload(TOwnedDct::RawDct);
+        versions.CheckDocumentListIsInvalid(dltProdDict);
+        Reload(TOwnedDct::ProdDct);
+        versions.CheckDocumentListIsInvalid(dltPriceListDict);
+        Reload(TOwnedDct::PriceListDct);
+        priceListsMoved = false;
+    };
+    auto prodStep = [&] {
+        if (versions.CheckDocumentListIsInvalid(dltProdDict))
+            Reload(TOwnedDct::ProdDct);
+    };
+    auto priceStep = [&] {
+        if (versions.CheckDocumentListIsInvalid(dltPriceListDict) || priceListsMoved)
+            Reload(TOwnedDct::PriceListDct);
+        priceListsMoved = false;
+    };
+    qltStep();
+    if (target == dctQlt)
+        return;
+    rawStep();
+    if (target == dctProd)
+        prodStep();
+    else if (target == dctPriceList)
+        priceStep();
+}
+
+IOwnedDictionary* TOwnedDictionaries::OnFirstUse(TOwnedDct slot)
+{
+    if (IOwnedDictionary* d = Get(slot))
+        return d;
+    IOwnedDictionary* d = Ensure(slot);
+    if (d)
+        d->Load();
+    return d;
+}
+
+void TOwnedDictionaries::FreeAll()
+{
+    for (TOwnedDct slot : kFreeOrder)
+        FItems[Index(slot)].reset();
+    for (auto& item : FItems)
+        item.reset();
+}

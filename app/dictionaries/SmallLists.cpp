@@ -1,0 +1,69 @@
+#include "app/dictionaries/SmallLists.h"
+
+#include "core/QueryHelpers.h"
+#include "localisation/LCStrings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// Rows of a two-column select (key, text) in a committed read of its own.
+std::map<int, QString> ReadKeyTexts(TFbDatabase* db, const QString& sql)
+{
+    std::map<int, QString> rows;
+    auto tr = CreateReadCommittedTransaction(db);
+    IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get());
+    for (; !q->Eof(); q->Next())
+        rows[q->Fields(0).AsInteger()] = q->Fields(1).AsString();
+    q->Close();
+    tr->Commit();
+    return rows;
+}
+} // namespace
+
+QString TKeyTextList::Text(int key) const
+{
+    auto it = FItems.find(key);
+    return it == FItems.end() ? QString() : it->second;
+}
+
+void TRcpStatusList::Load()
+{
+    FItems = ReadKeyTexts(FDatabase(), QStringLiteral("select RSL_ID, NAME from V_RCPSTATUSLIST order by 1"));
+}
+
+void TRcpStatusList::FillListUI(std::vector<TIDName>& list, bool uiReadOnly) const
+{
+    list.clear();
+    for (const auto& [key, text] : FItems) // ascending keys
+        if (uiReadOnly || (key != 30 && key != 40))
+            list.push_back({key, text});
+}
+
+void THumidityNormalisationList::Load()
+{
+    FItems = {{0, LC("На натуральную влажность")}, {1, LC("Сухой корм")}, {2, LC("Влажный корм")}};
+}
+
+void THumidityNormalisationList::FillListUI(std::vector<TIDName>& list) const
+{
+    list.clear();
+    for (int key : {0, 1})
+        list.push_back({key, Text(key)});
+}
+
+void TRacionScriptEQSysDct::Load()
+{
+    FItems = ReadKeyTexts(FDatabase(),
+                          QStringLiteral("select RSES_ID, RSES_NAME from V_RACION_SCRIPT_EQ_SYS order by abs(RSES_ID)"));
+    FItems.erase(2);
+}
+
+std::vector<int> TRacionScriptEQSysDct::GetKeysBySort() const
+{
+    std::vector<int> keys;
+    for (const auto& item : FItems)
+        keys.push_back(item.first);
+    std::stable_sort(keys.begin(), keys.end(), [](int a, int b) { return std::abs(a) < std::abs(b); });
+    return keys;
+}

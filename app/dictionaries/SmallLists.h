@@ -1,0 +1,59 @@
+#pragma once
+// Three small key-to-text lists owned by the application object: recipe
+// statuses, moisture normalisation modes and ration equation systems.
+
+#include "app/dictionaries/OwnedDictionaries.h"
+#include "core/Types.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+class TFbDatabase;
+
+using TDatabaseGetter = std::function<TFbDatabase*()>;
+
+class TKeyTextList : public IOwnedDictionary {
+public:
+    const std::map<int, QString>& Items() const { return FItems; }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    bool Contains(int key) const { return FItems.count(key) != 0; }
+    // The text of a key; empty for an unknown key.
+    QString Text(int key) const;
+
+protected:
+    std::map<int, QString> FItems;
+};
+
+// Recipe statuses (V_RCPSTATUSLIST). From 30 on a recipe is read-only.
+class TRcpStatusList : public TKeyTextList {
+public:
+    explicit TRcpStatusList(TDatabaseGetter database) : FDatabase(std::move(database)) {}
+    void Load() override;
+    // Keys ascending with their texts; 30 and 40 only for a read-only view.
+    void FillListUI(std::vector<TIDName>& list, bool uiReadOnly) const;
+
+private:
+    TDatabaseGetter FDatabase;
+};
+
+// 0 natural moisture, 1 dry feed, 2 wet feed (the last is not offered).
+class THumidityNormalisationList : public TKeyTextList {
+public:
+    THumidityNormalisationList() { Load(); }
+    void Load() override;
+    void FillListUI(std::vector<TIDName>& list) const;
+};
+
+// Ration requirement equation systems, without system 2.
+class TRacionScriptEQSysDct : public TKeyTextList {
+public:
+    explicit TRacionScriptEQSysDct(TDatabaseGetter database) : FDatabase(std::move(database)) {}
+    void Load() override;
+    // The keys by absolute value, smallest first.
+    std::vector<int> GetKeysBySort() const;
+
+private:
+    TDatabaseGetter FDatabase;
+};

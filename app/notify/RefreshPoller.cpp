@@ -1,0 +1,46 @@
+#include "app/notify/RefreshPoller.h"
+
+#include <QElapsedTimer>
+
+quint32 SystemTickCount()
+{
+    static QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<quint32>(started.elapsed());
+}
+
+TRefreshPoller::TRefreshPoller(TDocListVersions& versions, QObject* parent)
+    : QObject(parent), Clock(SystemTickCount), FVersions(versions)
+{
+    FTimer.setInterval(Interval);
+    connect(&FTimer, &QTimer::timeout, this, &TRefreshPoller::RefreshTimerTimer);
+}
+
+void TRefreshPoller::RefreshTimerTimer()
+{
+    if (!IsOnline || !IsOnline())
+        return;
+    const quint32 t = Clock();
+    // After the counter wrapped the pause counts as over: act at once.
+    const bool wrapped = t < FLastRefreshTickCount;
+    if (!wrapped && t - FLastRefreshTickCount < MinPause)
+        return;
+    // Noted before the checks: a failing check or a broadcast that lets the
+    // timer fire again makes the next attempt wait the full pause.
+    FLastRefreshTickCount = t;
+    static constexpr TDocumentListType order[] = {dltRcpList,     dltConcentrateList, dltRacionList,
+                                                  dltPremixList,  dltFeedPrgList,     dltRacionPrgList,
+                                                  dltPremixPrgList, dltPriceListDict};
+    for (TDocumentListType list : order) {
+        if (!FVersions.CheckDocumentListIsInvalid(list))
+            continue;
+        if (list == dltPriceListDict && ReloadPriceLists)
+            ReloadPriceLists();
+        if (Broadcast)
+            Broadcast(DocListChangedMessage(list));
+        return;
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The application object started in a program folder of its own, against a
+// copy of the distribution database opened through the embedded engine.
+
+#include "app/ThisApp.h"
+#include "app/security/SecDM.h"
+#include "core/CmdLine.h"
+#include "core/DBConnection.h"
+#include "core/ISCEngine.h"
+#include "platform/firebird/FbClient.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "platform/system/SettingsStore.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class AppDbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FSavedCmdLine = ProgramCommandLine();
+        ASSERT_TRUE(Dir.isValid());
+        QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
+        QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/RU.lng"),
+                    Dir.filePath(QStringLiteral("languages/RU.lng")));
+        DbFile = Dir.filePath(QStringLiteral("work.fdb"));
+        ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), DbFile));
+        QFile::setPermissions(DbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 600); };
+    }
+    void TearDown() override
+    {
+        App.reset();
+        SetProgramCommandLine(FSavedCmdLine);
+        TAbstApplication::ScreenSizeProvider = nullptr;
+    }
+
+    // Creates the application object with the connections, not connected.
+    TThisApp& Create(const QStringList& args = {})
+    {
+        App.reset();
+        SetProgramCommandLine(QStringList{Dir.filePath(QStringLiteral("pabulon")), QStringLiteral("-AllowMultiplyInstances")} + args);
+        App = ConstructApplication<TThisApp>();
+        App->IscEng->LoadClientLibrary();
+        App->SetMainDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));
+        App->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));
+        return *App;
+    }
+    // Creates it and switches to the database copy.
+    TThisApp& Start(const QStringList& args = {})
+    {
+        Create(args).SwitchToNewDB(-1, DbFile);
+        return *App;
+    }
+    bool Online() const { return App && App->MainDBConnection()->DBOnline(); }
+
+    std::unique_ptr<TFbDatabase> OpenDb() const
+    {
+        auto db = std::make_unique<TFbDatabase>();
+        db->SetDatabaseName(DbFile);
+        db->Open();
+        return db;
+    }
+    // A statement in a committed transaction of its own (on `db`, or a connection of its own).
+    void Exec(const QString& sql, const QVariantList& params = {}, TFbDatabase* db = nullptr)
+    {
+        std::unique_ptr<TFbDatabase> own;
+        if (!db) {
+            own = OpenDb();
+            db = own.get();
+        }
+        TFbTransaction tr(db);
+        tr.StartTransaction();
+        TFbQuery q(db, &tr);
+        q.SetSQL(sql);
+        for (int i = 0; i < params.size(); ++i)
+            q.SetParam(i, params[i]);
+        q.ExecQuery();
+        tr.Commit();
+    }
+    QVariant Scalar(const QString& sql, const QVariantList& params = {}, TFbDatabase* db = nullptr)
+    {
+        std::unique_ptr<TFbDatabase> own;
+        if (!db) {
+            own = OpenDb();
+            db = own.get();
+        }
+        TFbTransaction tr(db);
+        tr.SetReadCommitted();
+        tr.StartTransaction();
+        TFbQuery q(db, &tr);
+        q.SetSQL(sql);
+        for (int i = 0; i < params.size(); ++i)
+            q.SetParam(i, params[i]);
+        q.ExecQuery();
+        const QVariant v = q.Eof() ? QVariant() : q.Fields(0).AsVariant();
+        q.Close();
+        tr.Commit();
+        return v;
+    }
+
+    // Writes a value into the machine-wide store, which the program only reads.
+    static void WriteMachineString(const QString& key, const QString& name, const QString& value)
+    {
+        const QString user = TSettingsStore::UserStoreFile();
+        const QString machine = TSettingsStore::MachineStoreFile();
+        TSettingsStore::SetStoreFolderOverride(machine, machine);
+        {
+            TSettingsStore reg(TRegRoot::CurrentUser);
+            reg.OpenKey(key, true);
+            if (value.isEmpty())
+                reg.DeleteValue(name);
+            else
+                reg.WriteString(name, value);
+        }
+        TSettingsStore::SetStoreFolderOverride(user, machine);
+    }
+
+    QTemporaryDir Dir;
+    QString DbFile;
+    std::unique_ptr<TThisApp> App;
+    testing_support::TMessageBoxRecorder Boxes;
+
+private:
+    QStringList FSavedCmdLine;
+};

@@ -1,0 +1,167 @@
+// The application object against a real database: connection, sign-in,
+// preparation for work and the database switch.
+#include "AppDbTestSupport.h"
+
+#include "app/dictionaries/SmallLists.h"
+#include "app/notify/RefreshPoller.h"
+#include "app/security/LoginSwitch.h"
+#include "app/security/PasswordHash.h"
+#include "core/DatabaseList.h"
+#include "core/Format.h"
+
+namespace {
+
+class ThisAppDb : public AppDbTest {
+protected:
+    // The context variable as the application's own connection sees it.
+    QVariant Context(const QString& name)
+    {
+        return Scalar(QStringLiteral("select rdb$get_context('USER_SESSION', ?) from rdb$database"), {name},
+                      App->MainDBConnection()->fdbApp.get());
+    }
+    void RequireSignIn(const QString& adminPassword)
+    {
+        auto db = OpenDb();
+        int value = 0;
+        LoginSwitch::Write(*db, value, true);
+        Exec(QStringLiteral("update USERS set USER_PWD = ? where USER_ID = 1"), {PasswordHash::Make(adminPassword, 1000)},
+             db.get());
+    }
+};
+
+} // namespace
+
+TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
+{
+    std::vector<QString> steps;
+    Create();
+    App->OnStartupEvent = [&](int, const QString& msg) { steps.push_back(msg); };
+    App->SwitchToNewDB(-1, DbFile);
+    ASSERT_TRUE(Online()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    EXPECT_EQ(App->CheckLogin(), 0);
+    EXPECT_EQ(App->CurrentUserID(), 1);
+    EXPECT_EQ(App->CurrentUserIDAsStr(), QStringLiteral(".UserID.1"));
+    EXPECT_EQ(Context(QStringLiteral("CURRENT_PB_USER_ID")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(Context(QStringLiteral("PABULON_USER_ID")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(Context(QStringLiteral("DATA_LANG_ID")).toString(), QStringLiteral("1"));
+    // Settings: bound with their defaults and in force.
+    EXPECT_EQ(App->VList->Count(), ProgramSettingsCount());
+    EXPECT_EQ(ProgramSettingsCount(), 98);
+    EXPECT_EQ(App->FetchingLimit(), 1000);
+    EXPECT_EQ(App->CurrencyShortName(), QStringLiteral("руб."));
+    EXPECT_EQ(FormatSettings().CurrencyString, QStringLiteral("руб."));
+    EXPECT_EQ(App->RcpCodeFormat(), 2);
+    EXPECT_EQ(App->RcpRawNameFormat(), QStringLiteral("$KPROD$ №$DOC_NUM$ $COMMENT$"));
+    EXPECT_EQ(App->NewAppVersion(), App->AppVersion->GetShortVersion());
+    EXPECT_DOUBLE_EQ(App->TechVariationStaticPct(), 2.0);
+    EXPECT_TRUE(App->PctLostByRaw());
+    EXPECT_TRUE(App->ClientSignature().isEmpty());
+    // The lists of this object, loaded in their order with their steps.
+    auto* statuses = App->Dictionaries().As<TRcpStatusList>(TOwnedDct::RcpStatusList);
+    ASSERT_TRUE(statuses);
+    EXPECT_EQ(statuses->Count(), 3);
+    EXPECT_TRUE(App->Dictionaries().As<THumidityNormalisationList>(TOwnedDct::HumidityNormalisationList));
+    EXPECT_TRUE(App->Dictionaries().As<TRacionScriptEQSysDct>(TOwnedDct::RacionScriptEQSysDct));
+    const std::vector<QString> expectedSteps = {QStringLiteral("Загрузка системной информации"),
+                                                QStringLiteral("Загрузка справочника \"Языки интерфейса\""),
+                                                QStringLiteral("Загрузка справочника \"Статусы рецептов\""),
+                                                QStringLiteral("Загрузка вспомогательных справочников")};
+    EXPECT_EQ(steps, expectedSteps);
+    EXPECT_EQ(App->StartupEventCnt(), 4);
+    EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
+    // Freed on a switch and at the end.
+    App->StopDB();
+    EXPECT_FALSE(App->RefreshTimer().Timer().isActive());
+    App.reset();
+    EXPECT_EQ(SecDM, nullptr);
+}
+
+TEST_F(ThisAppDb, SignInWhenRequiredAcceptsOnlyTheRightPassword)
+{
+    RequireSignIn(QStringLiteral("s3cret"));
+    struct Case {
+        QStringList Args;
+        bool SignedIn;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("-user:Admin"), QStringLiteral("-password:wrong")}, false},
+        {{QStringLiteral("-user:nobody"), QStringLiteral("-password:s3cret")}, false},
+        {{QStringLiteral("-user:ADMIN"), QStringLiteral("-password:s3cret")}, true},
+    };
+    for (const Case& c : cases) {
+        Boxes.Clear();
+        Start(c.Args);
+        EXPECT_NE(App->CheckLogin(), 0);
+        EXPECT_EQ(Online(), c.SignedIn) << c.Args.join(' ').toStdString();
+        EXPECT_EQ(App->MainDBConnection()->DBFailed(), !c.SignedIn);
+        if (c.SignedIn) {
+            EXPECT_EQ(App->CurrentUserID(), 1);
+            EXPECT_TRUE(Boxes.Boxes().empty());
+        } else {
+            EXPECT_EQ(App->CurrentUserID(), -1);
+            ASSERT_EQ(Boxes.Boxes().size(), 1u);
+            EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Неверное имя пользователя или пароль."));
+            EXPECT_EQ(App->VList->Count(), 0); // nothing prepared
+        }
+    }
+    // The command-line password is warned about; the password itself is never logged.
+    const QString log = testing_support::ReadUtf16File(App->Logger->FileName());
+    EXPECT_TRUE(log.contains(QStringLiteral("-password_file")));
+    EXPECT_FALSE(log.contains(QStringLiteral("s3cret")));
+}
+
+TEST_F(ThisAppDb, ADatabaseWithoutSecurityTablesIsFailedWithTheError)
+{
+    Exec(QStringLiteral("drop table USERS_GROUPS"));
+    Exec(QStringLiteral("drop table USER_PRIVILEGES"));
+    Exec(QStringLiteral("drop table USERS"));
+    Start();
+    EXPECT_FALSE(Online());
+    EXPECT_TRUE(App->MainDBConnection()->DBFailed());
+    EXPECT_EQ(SecDM, nullptr);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral("USERS"))) << Boxes.Boxes()[0].Text.toStdString();
+}
+
+TEST_F(ThisAppDb, ADatabaseOfAnotherStructureIsRefused)
+{
+    Exec(QStringLiteral("drop table RCPREP"));
+    Start();
+    EXPECT_TRUE(App->MainDBConnection()->DBFailed());
+    EXPECT_EQ(SecDM, nullptr);
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Вы пытаетесь открыть файл БД неверной структуры.")));
+}
+
+TEST_F(ThisAppDb, DbNameSwitchPicksTheFirstEntryByName)
+{
+    const QString other = Dir.filePath(QStringLiteral("other.fdb"));
+    ASSERT_TRUE(QFile::copy(DbFile, other));
+    QFile ini(Dir.filePath(QStringLiteral("db.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Site1]\nDefault=1\nName=Main\nDBName=%1\n[Site2]\nDefault=0\nName=My base\nDBName=%2\n[Site3]\nDefault=0\nName=Third\nDBName=%1\n")
+                  .arg(DbFile, other)
+                  .toUtf8());
+    ini.close();
+    Create({QStringLiteral("-DBNAME=\"My base\""), QStringLiteral("/dbname=Third")}).Connect();
+    ASSERT_TRUE(Online());
+    EXPECT_EQ(App->DBList->DefIdx(), 1);
+    EXPECT_EQ(App->MainDBConnection()->fdbApp->DatabaseName(), other);
+}
+
+TEST_F(ThisAppDb, SwitchingDatabasesDropsThePicturesOfThePreviousOne)
+{
+    const QString other = Dir.filePath(QStringLiteral("other.fdb"));
+    ASSERT_TRUE(QFile::copy(DbFile, other));
+    Exec(QStringLiteral("create table APP_RESOURCES (RESOURCE_NAME varchar(64), RESOURCE_DATA blob sub_type binary)"));
+    Exec(QStringLiteral("insert into APP_RESOURCES values ('StandardSign', ?)"), {QByteArray("sign")});
+    Start();
+    ASSERT_TRUE(Online());
+    EXPECT_EQ(App->StandardSign, QByteArray("sign"));
+    EXPECT_TRUE(App->UmbrellaPicture.isEmpty());
+    App->StopDB();
+    App->SwitchToNewDB(-1, other);
+    ASSERT_TRUE(Online());
+    EXPECT_TRUE(App->StandardSign.isEmpty());
+}

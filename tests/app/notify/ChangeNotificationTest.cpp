@@ -1,0 +1,150 @@
+// Changes saved through another connection reach every open window of this
+// workstation as window messages, at the times of the refresh timer.
+#include "tests/app/AppDbTestSupport.h"
+
+#include "app/notify/RefreshPoller.h"
+#include "core/QueryHelpers.h"
+#include "core/WindowList.h"
+#include "platform/ui/AppForms.h"
+
+#include <QWidget>
+
+namespace {
+
+// A window that records the window messages it receives.
+class TRecordingWindow : public QWidget {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() >= 1025 && e->type() <= 1040)
+            Received.push_back(static_cast<int>(e->type()));
+        return QWidget::event(e);
+    }
+    std::vector<int> Received;
+};
+
+// A dictionary that counts its loads and notes them in a shared journal.
+class TCountingDct : public IOwnedDictionary {
+public:
+    TCountingDct(QString name, std::vector<QString>& journal) : FName(std::move(name)), FJournal(journal) {}
+    void Load() override { FJournal.push_back(FName); }
+
+private:
+    QString FName;
+    std::vector<QString>& FJournal;
+};
+
+class ChangeNotification : public AppDbTest {
+protected:
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        for (auto [slot, name] : {std::pair{TOwnedDct::QltDct, "Qlt"}, std::pair{TOwnedDct::RawDct, "Raw"},
+                                  std::pair{TOwnedDct::ProdDct, "Prod"}, std::pair{TOwnedDct::PriceListDct, "Price"}}) {
+            const QString n = QString::fromLatin1(name);
+            RegisterOwnedDictionary(slot, [this, n](TThisApp&) { return std::make_unique<TCountingDct>(n, Journal); });
+        }
+        Start();
+        ASSERT_TRUE(Online());
+        Journal.clear();
+        App->WindowList->AddWindow(&Window);
+        App->RefreshTimer().Clock = [this] { return Tick; };
+        App->RefreshTimer().Broadcast = [this](int msg) {
+            Journal.push_back(QString::number(msg));
+            App->WindowList->BroadcastMessage(msg);
+        };
+        Other = OpenDb(); // the other workstation
+    }
+    void TearDown() override
+    {
+        if (App)
+            App->WindowList->RemoveWindow(&Window);
+        Other.reset();
+        for (TOwnedDct slot : {TOwnedDct::QltDct, TOwnedDct::RawDct, TOwnedDct::ProdDct, TOwnedDct::PriceListDct})
+            RegisterOwnedDictionary(slot, nullptr);
+        AppDbTest::TearDown();
+    }
+    void SaveOnOtherWorkstation(const char* generator) { GenID(Other.get(), QString::fromLatin1(generator), 1); }
+    void TickAt(quint32 t)
+    {
+        Tick = t;
+        App->RefreshTimer().RefreshTimerTimer();
+    }
+
+    TRecordingWindow Window;
+    std::unique_ptr<TFbDatabase> Other;
+    std::vector<QString> Journal;
+    quint32 Tick = 0;
+};
+
+} // namespace
+
+TEST_F(ChangeNotification, EachActionReportsOneListAtMostEverySixSeconds)
+{
+    SaveOnOtherWorkstation("VER_RCPLIST_GEN");
+    SaveOnOtherWorkstation("VER_PREMIXLIST_GEN");
+    TickAt(5999);
+    EXPECT_TRUE(Window.Received.empty()); // not yet six seconds
+    TickAt(6000);
+    EXPECT_EQ(Window.Received, std::vector<int>{1030});
+    TickAt(11999);
+    EXPECT_EQ(Window.Received, std::vector<int>{1030});
+    TickAt(12000);
+    EXPECT_EQ(Window.Received, (std::vector<int>{1030, 1033}));
+    TickAt(18000);
+    EXPECT_EQ(Window.Received.size(), 2u); // nothing new
+
+    // Our own save moves the generator too: our windows hear of it as well.
+    App->InvalidateDocumentList(dltRacionPrgList);
+    TickAt(24000);
+    EXPECT_EQ(Window.Received.back(), 1035);
+
+    // After the tick counter wrapped the timer acts at its next tick.
+    SaveOnOtherWorkstation("VER_FEEDPRG_GEN");
+    TickAt(10);
+    EXPECT_EQ(Window.Received.back(), 1034);
+}
+
+TEST_F(ChangeNotification, PriceListsAreReloadedBeforeTheirMessage)
+{
+    SaveOnOtherWorkstation("VER_PRICE_LIST_GEN");
+    TickAt(6000);
+    EXPECT_EQ(Journal, (std::vector<QString>{QStringLiteral("Price"), QStringLiteral("1040")}));
+    EXPECT_EQ(Window.Received, std::vector<int>{1040});
+}
+
+TEST_F(ChangeNotification, NothingHappensWhileTheDatabaseIsOffline)
+{
+    SaveOnOtherWorkstation("VER_RCPLIST_GEN");
+    App->MainDBConnection()->SetDBOnline(false);
+    TickAt(6000);
+    EXPECT_TRUE(Window.Received.empty());
+    App->MainDBConnection()->SetDBOnline(true);
+    TickAt(6001);
+    EXPECT_EQ(Window.Received, std::vector<int>{1030});
+}
+
+TEST_F(ChangeNotification, ANutrientChangeReloadsTheCascadeOnce)
+{
+    SaveOnOtherWorkstation("VER_QLT_DICT_GEN");
+    SaveOnOtherWorkstation("VER_RAW_DICT_GEN");
+    App->CheckAndReloadDictionaries(dctRaw);
+    EXPECT_EQ(Journal, (std::vector<QString>{QStringLiteral("Qlt"), QStringLiteral("Raw"), QStringLiteral("Prod"),
+                                              QStringLiteral("Price")}));
+    Journal.clear();
+    App->CheckAndReloadDictionaries(dctPriceList);
+    EXPECT_TRUE(Journal.empty());
+    SaveOnOtherWorkstation("VER_PROD_DICT_GEN");
+    App->CheckAndReloadDictionaries(dctProd);
+    EXPECT_EQ(Journal, std::vector<QString>{QStringLiteral("Prod")});
+}
+
+TEST_F(ChangeNotification, ReloadAfterALocalEditFollowsTheEditedDictionary)
+{
+    App->ReloadDictionaries(App->Dictionaries().Get(TOwnedDct::ProdDct));
+    EXPECT_EQ(Journal, std::vector<QString>{QStringLiteral("Price")});
+    Journal.clear();
+    App->ReloadDictionaries(nullptr);
+    EXPECT_EQ(Journal, (std::vector<QString>{QStringLiteral("Raw"), QStringLiteral("Prod"), QStringLiteral("Price"),
+                                              QStringLiteral("Qlt")}));
+}
