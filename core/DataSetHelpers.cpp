@@ -6,6 +6,7 @@
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/database/ScriptFiles.h"
+#include "dictionaries/framework/controls/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
@@ -518,10 +519,8 @@ bool DataSetHasRecords(const TDataSet* ds) { return ds && ds->Active() && !ds->I
 
 TDataSet* GetGridDataSet(const QAbstractItemView* grid)
 {
-    if (!grid)
-        return nullptr;
-    auto* model = qobject_cast<TDataSetTableModel*>(grid->model());
-    return model ? model->DataSet() : nullptr;
+    TDataSource* source = GetGridDataSource(grid);
+    return source ? source->DataSet() : nullptr;
 }
 
 bool GridHasRecords(const QAbstractItemView* grid) { return DataSetHasRecords(GetGridDataSet(grid)); }

@@ -86,7 +86,7 @@ bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameFiel
 bool LocateBySubstrings(TDataSet* ds, const QStringList& fieldNames, const QStringList& values);
 
 bool DataSetHasRecords(const TDataSet* ds);
-// The dataset shown by a grid (a view over a TDataSetTableModel), or null.
+// The dataset of the grid's data source (GetGridDataSource), or null.
 TDataSet* GetGridDataSet(const QAbstractItemView* grid);
 bool GridHasRecords(const QAbstractItemView* grid);
 

@@ -4,83 +4,154 @@
 // edits and re-parenting done on the dataset; the dataset's cursor follows
 // the selected node once the user has paused for NavigationDelay
 // milliseconds (550 by default, at once when 0); rows can be added,
-// deleted and re-parented through the tree.
+// deleted and re-parented through the tree, and labels edited in place.
+//
+// Children appear in the order of their rows when the tree is built; a
+// node added or re-parented later goes last among its new siblings. Rows
+// are addressed by their display row in the dataset (no bookmarks).
 
 #include "core/Exceptions.h"
+#include "dictionaries/framework/controls/DataSourceAccess.h"
 
+#include <QIcon>
+#include <QList>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TDataSet;
 class TDataSource;
-class TDataSetTreeModel;
+class TField;
+class QStandardItem;
+class QStandardItemModel;
+class TDBTreeView;
 
 PABULON_EXCEPTION_CLASS(ETreeNotRetrieveable, Exception)
 PABULON_EXCEPTION_CLASS(ETreeNotFindItem, Exception)
 PABULON_EXCEPTION_CLASS(ETreeNotDeleteItem, Exception)
 
-class TDBTreeView : public QTreeView {
+// What a node carries: the key and parent key of its row. The tree owns
+// every record it created until Reset or its own destruction.
+struct TItemData {
+    int Data = 0;     // key of the row
+    int ParentID = 0; // parent key of the row
+    // Free for the window that shows the tree; the tree never reads it.
+    void* DataObject = nullptr;
+};
+
+class TDBTreeView : public QTreeView, public TDataAwareControl {
     Q_OBJECT
 public:
     static constexpr int DefaultNavigationDelay = 550;
+    // Item roles of the nodes.
+    static constexpr int KeyRole = Qt::UserRole + 10;
+    static constexpr int ImageIndexRole = Qt::UserRole + 11;
+    static constexpr int SelectedImageIndexRole = Qt::UserRole + 12;
 
     explicit TDBTreeView(QWidget* parent = nullptr);
     ~TDBTreeView() override;
 
-    TDataSource* DataSource() const { return FDataSource; }
-    void SetDataSource(TDataSource* source);
+    // ---- Binding
+    TDataSource* DataSource() const override;
+    // A source named as the current one is ignored (windows name their sources).
+    void SetDataSource(TDataSource* source) override;
     const QString& DataField() const { return FDataField; }
     void SetDataField(const QString& name);
     const QString& ParentField() const { return FParentField; }
     void SetParentField(const QString& name);
     const QString& LabelField() const { return FLabelField; }
     void SetLabelField(const QString& name);
+    // Optional integer fields with the node's image and selected-image index.
+    const QString& IconField() const { return FIconField; }
+    void SetIconField(const QString& name);
+    const QString& IconSelectedField() const { return FIconSelectedField; }
+    void SetIconSelectedField(const QString& name);
     int RootID() const { return FRootID; }
     void SetRootID(int rootID);
     int NavigationDelay() const { return FTimer.interval(); }
     void SetNavigationDelay(int milliseconds);
+    // The image list of the nodes (indices as the icon fields give them).
+    const QList<QIcon>& Images() const { return FImages; }
+    void SetImages(const QList<QIcon>& images);
+    // Labels are edited in place unless read-only.
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly);
+    // When false the automatic full resynchronisations are skipped
+    // (read-only pickers whose rows never change).
+    bool EnabledForceUpdate = true;
     bool Retrieved() const { return FRetrieved; }
-    TDataSetTreeModel* Model() const { return FModel; }
+    QStandardItemModel* Items() const { return FItems; }
 
     // Keys (decimal text) of the expanded nodes; writing re-expands them.
     QStringList Expanded();
     void SetExpanded(const QStringList& keys);
 
+    // ---- Events
     // Supplies the key of a row created through the tree (0 without it).
     std::function<void(TDBTreeView* sender, int& primaryKey)> OnGetKey;
     // May clear `enableDelete` to veto DBDelete.
     std::function<void(TDBTreeView* sender, bool& enableDelete)> BeforeDBDeletion;
+    // Before a build, with the number of rows other than the root row.
+    std::function<void(TDBTreeView* sender, int rowCount)> OnBeginRetrieve;
+    // During a build, with the number of rows placed so far.
+    std::function<void(TDBTreeView* sender, int rowCount)> OnRetrieveProgress;
     // After a build, with the number of nodes.
     std::function<void(TDBTreeView* sender, int rowCount)> OnEndRetrieve;
+    // Every node that leaves the tree (its data is already gone on Reset).
+    std::function<void(TDBTreeView* sender, const QModelIndex& node)> OnDBDeletion;
+    // Every node created from a row.
+    std::function<void(const QModelIndex& node)> OnAddedNode;
+    // May change the text of an in-place edit before it is stored.
+    std::function<void(TDBTreeView* sender, const QModelIndex& node, QString& text)> OnEdited;
+    // Replaces the post after an in-place edit on a database dataset with
+    // cached updates.
+    std::function<void(const QModelIndex& node)> OnAfterEdit;
 
+    // ---- Building
     bool IsRetrieveable() const;
+    // Empties the tree; Retrieved becomes false.
     void Reset();
     // Builds the tree; raises ETreeNotRetrieveable when a binding is missing.
     void Retrieve();
+    // Brings every node in step with its row (keys, parents, labels,
+    // images), removes nodes without a row and adds nodes for new rows.
+    void ForceUpdate();
+
+    // ---- Nodes
     // Every node's key in tree order.
     std::vector<int> NodeKeys() const;
-    int NodeCount() const { return static_cast<int>(NodeKeys().size()); }
-    // The node of a key, or an invalid index.
+    int NodeCount() const;
+    // The first node (tree order) with that key, or an invalid index.
     QModelIndex FindNode(int key) const;
+    // The node itself while it is still in the tree, else an invalid index.
+    QModelIndex FindNodeByPtr(const QModelIndex& node) const;
     // The absolute (tree-order) index of the first node with that key / label, else -1.
     int FindItemData(int key) const;
     int FindItemText(const QString& text) const;
-    // The position of the record with that key among the dataset's rows, else -1.
+    // The display row of the record with that key, else -1.
     int FindDataSourceData(int key) const;
+    // The data of a node, or none (a node without data, an invalid index).
+    TItemData* ItemData(const QModelIndex& node) const;
     int KeyOf(const QModelIndex& node) const;
 
+    // ---- Rows through the tree
     // A row beside / under the node, returning the new key.
-    int DBAdd(const QModelIndex& node, const QString& text);
-    int DBAddChild(const QModelIndex& node, const QString& text);
-    int CreateDataRow(const QString& text, int parentID);
+    int DBAdd(const QModelIndex& node, const QString& text, int imageIndex = -1, int selectedImageIndex = -1);
+    int DBAddChild(const QModelIndex& node, const QString& text, int imageIndex = -1, int selectedImageIndex = -1);
+    // Inserts and posts one row; its node is selected once the tree made it.
+    int CreateDataRow(const QString& text, int parentID, int imageIndex = -1, int selectedImageIndex = -1);
     // Deletes the selected node's row (not the root, not a node with children).
     void DBDelete();
     // Re-parents the selected node's row (not the root, not under itself
     // or its own descendants).
     void DBMove(int newParentID);
+    // Stores an in-place edit of the node's label in its row.
+    void EditLabel(const QModelIndex& node, QString text);
 
     // The selection changed: restart the navigation delay (or navigate at once).
     void Change(const QModelIndex& node);
@@ -89,24 +160,58 @@ public:
     virtual void RestoreExpanded();
 
 private:
-    TDataSet* BoundDataSet() const;
-    QModelIndex SelectedNodeOrRaise(const QString& message) const;
-    void NavigateNow(const QModelIndex& node);
-    void Rebind();
-    void ModelAboutToReset();
-    void ModelWasReset();
-    void FollowDataSet(const QModelIndex& node);
-    void CollectKeys(const QModelIndex& parent, std::vector<int>& keys, std::vector<QString>* labels) const;
+    class TLink;
+    class TLabelDelegate;
+    struct TRow {
+        int Key = 0;
+        int ParentID = 0;
+        QString Label;
+        QVariant Icon;
+        QVariant IconSelected;
+    };
 
-    TDataSetTreeModel* FModel;
-    TDataSource* FDataSource = nullptr;
+    TDataSet* BoundDataSet() const;
+    void Rebind();
+    TRow ReadRow(int displayRow) const;
+    QStandardItem* ItemOf(const QModelIndex& node) const;
+    QStandardItem* NodeItem(int key) const;
+    QStandardItem* NewNode(QStandardItem* parent, const TRow& row);
+    void RetrieveLevel(QStandardItem* node, std::vector<std::vector<int>>& pending, const TRow& row,
+                       int totalPending, int& placed);
+    QStandardItem* AddRecordNode(QStandardItem* parent, int displayRow);
+    bool UpdateNodeFromRecord(QStandardItem* item, int displayRow);
+    void DeleteNode(QStandardItem* item);
+    void NotifyDeletion(QStandardItem* item);
+    static int Level(const QStandardItem* item);
+    void DataChange();
+    void EditingChange();
+    void ActiveChange();
+    void FollowDataSet(const QModelIndex& node);
+    void NavigateNow(const QModelIndex& node);
+    QModelIndex SelectedNodeOrRaise(const QString& message) const;
+    void CollectNodes(QStandardItem* parent, std::vector<QStandardItem*>& nodes) const;
+    std::vector<QStandardItem*> AllNodes() const;
+
+    QStandardItemModel* FItems;
+    std::unique_ptr<TLink> FLink;
+    QPointer<TDataSource> FDataSource;
     QString FDataField;
     QString FParentField;
     QString FLabelField;
+    QString FIconField;
+    QString FIconSelectedField;
     int FRootID = 0;
+    int FRecordIndex = -1;
+    int FDeltaRecord = 0;
+    bool FInternalEditingFlag = false;
+    bool FInForcedUpdate = false;
     bool FRetrieved = false;
+    bool FReadOnly = false;
+    bool FFollowing = false;
+    bool FBinding = false;
+    QList<QIcon> FImages;
     QStringList FExpanded;
     QTimer FTimer;
     QPersistentModelIndex FPending;
-    bool FFollowing = false;
+    std::vector<std::unique_ptr<TItemData>> FNodeDataList;
 };

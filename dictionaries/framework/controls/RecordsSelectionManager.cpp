@@ -1,6 +1,7 @@
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 
 #include "core/Logger.h"
+#include "dictionaries/framework/controls/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSetTableModel.h"
 
@@ -35,8 +36,8 @@ TDataSetTableModel* TRecordsSelectionManager::GridModel(QTableView* grid)
 
 TDataSet* TRecordsSelectionManager::GridDataSet(QTableView* grid)
 {
-    TDataSetTableModel* model = GridModel(grid);
-    return model ? model->DataSet() : nullptr;
+    TDataSource* source = GetGridDataSource(grid);
+    return source ? source->DataSet() : nullptr;
 }
 
 void TRecordsSelectionManager::ChangeGridDS(bool isNeedOpen, bool isNeedCreateMultiSelField)

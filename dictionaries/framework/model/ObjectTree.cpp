@@ -1,7 +1,9 @@
 #include "dictionaries/framework/model/ObjectTree.h"
 
+#include "core/Format.h"
 #include "core/Utils.h"
 #include "localisation/LCStrings.h"
+#include "platform/dataset/DataSet.h"
 
 #include <QTreeWidget>
 #include <algorithm>
@@ -233,6 +235,63 @@ void TAbstObjectTreeNode::EnumChildGroupsIDs(std::vector<int>& list, bool includ
         if (node->NodeObject())
             list.push_back(node->NodeObject()->ID());
         stack.insert(stack.end(), node->FChildren.rbegin(), node->FChildren.rend());
+    }
+}
+
+namespace {
+// Appends and posts one row for a group.
+void AppendGroupRow(TDataSet* dataSet, const TObjectGroup* group)
+{
+    dataSet->Append();
+    dataSet->FieldByName(QStringLiteral("ID")).SetValue(group->ID());
+    dataSet->FieldByName(QStringLiteral("PARENT_ID")).SetValue(group->ParentID());
+    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(group->SequenceID());
+    dataSet->FieldByName(QStringLiteral("NAME")).SetValue(group->Name());
+    dataSet->Post();
+}
+
+// Keeps the dataset's controls disabled for a scope.
+class TControlsDisabled {
+public:
+    explicit TControlsDisabled(TDataSet* dataSet) : FDataSet(dataSet) { FDataSet->DisableControls(); }
+    ~TControlsDisabled() { FDataSet->EnableControls(); }
+    TControlsDisabled(const TControlsDisabled&) = delete;
+    TControlsDisabled& operator=(const TControlsDisabled&) = delete;
+
+private:
+    TDataSet* FDataSet;
+};
+} // namespace
+
+void TAbstObjectTreeNode::FillDataSet(TDataSet* dataSet, bool recursive)
+{
+    for (const char* name : {"ID", "PARENT_ID", "SEQUENCE_ID", "NAME"}) {
+        if (!dataSet->FindField(QString::fromLatin1(name)))
+            throw Exception(Fmt(QStringLiteral("DataSet %s does not contain required fields ID, PARENT_ID, "
+                                               "SEUQENCE_ID, NAME"),
+                                dataSet->Name()));
+    }
+    TControlsDisabled disabled(dataSet);
+    dataSet->Close();
+    dataSet->Open();
+    if (IsRoot() && FNodeObject)
+        AppendGroupRow(dataSet, FNodeObject.get());
+    AppendRows(dataSet, recursive);
+    dataSet->First();
+}
+
+void TAbstObjectTreeNode::AppendRows(TDataSet* dataSet, bool recursive) const
+{
+    // The rows follow the SequenceID order; the children list itself is
+    // left as it stands, so filling a dataset never reorders the tree.
+    std::vector<TAbstObjectTreeNode*> children = FChildren;
+    std::stable_sort(children.begin(), children.end(), &TAbstObjectTreeNode::NodeLess);
+    for (TAbstObjectTreeNode* child : children) {
+        if (!child->NodeObject())
+            continue;
+        AppendGroupRow(dataSet, child->NodeObject());
+        if (recursive)
+            child->AppendRows(dataSet, true);
     }
 }
 

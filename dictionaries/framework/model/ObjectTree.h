@@ -80,6 +80,12 @@ public:
     // descendant's in pre-order.
     void EnumChildGroupsIDs(std::vector<int>& list, bool includeSelf) const;
 
+    // Refills the dataset (closed and opened again) with one row per group
+    // (ID, PARENT_ID, SEQUENCE_ID, NAME): this node's when it is the root,
+    // then its children by SequenceID, each followed by its descendants
+    // when `recursive`. The cursor ends on the first row.
+    void FillDataSet(TDataSet* dataSet, bool recursive);
+
     // A child item under the parent item (a top item without one).
     QTreeWidgetItem* AddToTreeView(QTreeWidget* view, QTreeWidgetItem* parentItem, int imageIndex,
                                    bool selectItem);
@@ -91,6 +97,7 @@ private:
     friend class TAbstTree;
     friend class TObjectGroup;
     void RemoveChild(TAbstObjectTreeNode* child);
+    void AppendRows(TDataSet* dataSet, bool recursive) const;
     void AppendChild(TAbstObjectTreeNode* child);
 
     TAbstObjectTreeNode* FParent = nullptr;

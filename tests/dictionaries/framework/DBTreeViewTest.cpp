@@ -4,6 +4,8 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
 
+#include <QLineEdit>
+#include <QStandardItemModel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,22 @@ protected:
         Tree.SetDataSource(&Source);
     }
     int CurrentID() { return Table.FieldByName(QStringLiteral("ID")).AsInteger(); }
+    // Keys of a node's children, in display order.
+    std::vector<int> ChildKeys(int key)
+    {
+        std::vector<int> keys;
+        const QModelIndex node = Tree.FindNode(key);
+        for (int r = 0; r < Tree.Items()->rowCount(node); ++r)
+            keys.push_back(Tree.KeyOf(Tree.Items()->index(r, 0, node)));
+        return keys;
+    }
+    void SetParent(int key, int parent)
+    {
+        Table.Locate(QStringLiteral("ID"), key);
+        Table.Edit();
+        Table.FieldByName(QStringLiteral("PARENT")).SetValue(parent);
+        Table.Post();
+    }
     int SelectedKey() { return Tree.KeyOf(Tree.currentIndex()); }
     void Select(int key) { Tree.setCurrentIndex(Tree.FindNode(key)); }
 
@@ -184,6 +202,152 @@ TEST_F(DBTreeView, ExpandedGroupsSurviveARebuild)
     EXPECT_TRUE(Tree.isExpanded(Tree.FindNode(1)));
     EXPECT_TRUE(Tree.isExpanded(Tree.FindNode(2)));
     EXPECT_FALSE(Tree.isExpanded(Tree.FindNode(3)));
+}
+
+TEST_F(DBTreeView, LateRowsGoLastWhateverTheirPositionInTheDataset)
+{
+    // Built: children in row order.
+    EXPECT_EQ(ChildKeys(1), (std::vector<int>{2, 3}));
+    // A row inserted at the top of the dataset still goes last.
+    Table.First();
+    Table.Insert();
+    Table.FieldByName(QStringLiteral("ID")).SetValue(6);
+    Table.FieldByName(QStringLiteral("PARENT")).SetValue(1);
+    Table.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Жмыхи"));
+    Table.Post();
+    EXPECT_EQ(Table.RecNo(), 1);
+    EXPECT_EQ(ChildKeys(1), (std::vector<int>{2, 3, 6}));
+    // A re-parented row goes last among its new siblings (a rebuild would
+    // put 3 before 4, in row order).
+    SetParent(3, 2);
+    EXPECT_EQ(ChildKeys(2), (std::vector<int>{4, 3}));
+    EXPECT_EQ(ChildKeys(1), (std::vector<int>{2, 6}));
+    // Later resynchronisations keep that order.
+    Tree.ForceUpdate();
+    EXPECT_EQ(ChildKeys(2), (std::vector<int>{4, 3}));
+    // The orphan row 5 counts as a row without node, not as a new one.
+    EXPECT_FALSE(Tree.FindNode(5).isValid());
+    // Its parent appears: it is taken in at the next resynchronisation.
+    SetParent(5, 4);
+    Tree.ForceUpdate();
+    EXPECT_EQ(ChildKeys(4), (std::vector<int>{5}));
+}
+
+TEST_F(DBTreeView, ARowThatNoLongerReachesTheRootLeavesWithItsBranch)
+{
+    std::vector<int> deleted;
+    Tree.OnDBDeletion = [&](TDBTreeView* sender, const QModelIndex& node) { deleted.push_back(sender->KeyOf(node)); };
+    SetParent(2, 4); // 2 under its own child: a cycle cut off from the root
+    EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(deleted, (std::vector<int>{4, 2}));
+    SetParent(2, 1); // back: the branch returns
+    EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 3, 2, 4}));
+    SetParent(1, 3); // the root row stays the root whatever its parent
+    EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 3, 2, 4}));
+}
+
+TEST_F(DBTreeView, BuildEventsAndDeletionEvent)
+{
+    std::vector<int> begin, progress, end, added, deleted;
+    Tree.OnBeginRetrieve = [&](TDBTreeView*, int n) { begin.push_back(n); };
+    Tree.OnRetrieveProgress = [&](TDBTreeView*, int n) { progress.push_back(n); };
+    Tree.OnEndRetrieve = [&](TDBTreeView*, int n) { end.push_back(n); };
+    Tree.OnAddedNode = [&](const QModelIndex& node) { added.push_back(Tree.KeyOf(node)); };
+    Tree.Retrieve();
+    EXPECT_EQ(begin, (std::vector<int>{4})); // every row but the root row
+    EXPECT_EQ(progress, (std::vector<int>{2, 3, 3}));
+    EXPECT_EQ(end, (std::vector<int>{4}));
+    EXPECT_EQ(added, (std::vector<int>{1, 2, 3, 4}));
+
+    Tree.OnDBDeletion = [&](TDBTreeView* sender, const QModelIndex& node) { deleted.push_back(sender->KeyOf(node)); };
+    Table.Locate(QStringLiteral("ID"), 4);
+    Table.Delete();
+    EXPECT_EQ(deleted, (std::vector<int>{4}));
+    deleted.clear();
+    Tree.Reset(); // every node leaves, its data already gone
+    EXPECT_EQ(deleted, (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(DBTreeView, ImagesFromIconFieldsOrFromTheLevel)
+{
+    QPixmap pixmap(4, 4);
+    pixmap.fill(Qt::red);
+    Tree.SetImages({QIcon(pixmap), QIcon(pixmap)});
+    Tree.Retrieve();
+    auto image = [&](int key, int role) { return Tree.FindNode(key).data(role).toInt(); };
+    // Without icon fields: the level, capped at the last image; the root 0.
+    EXPECT_EQ(image(1, TDBTreeView::ImageIndexRole), 0);
+    EXPECT_EQ(image(2, TDBTreeView::ImageIndexRole), 1);
+    EXPECT_EQ(image(4, TDBTreeView::ImageIndexRole), 1);
+    EXPECT_EQ(image(4, TDBTreeView::SelectedImageIndexRole), 1);
+    EXPECT_FALSE(Tree.FindNode(4).data(Qt::DecorationRole).isNull());
+
+    Table.Close();
+    Table.AddField(QStringLiteral("IMG"), ftInteger);
+    Table.AddField(QStringLiteral("IMG_SEL"), ftInteger);
+    Table.CreateDataSet();
+    Table.AppendRows({{1, 0, QStringLiteral("Все"), 5, 6}, {2, 1, QStringLiteral("Зерно"), 7, 8}});
+    Tree.SetIconField(QStringLiteral("IMG"));
+    Tree.SetIconSelectedField(QStringLiteral("IMG_SEL"));
+    EXPECT_EQ(image(2, TDBTreeView::ImageIndexRole), 7);
+    EXPECT_EQ(image(2, TDBTreeView::SelectedImageIndexRole), 8);
+    EXPECT_TRUE(Tree.FindNode(2).data(Qt::DecorationRole).isNull()); // no image 7
+
+    int next = 30;
+    Tree.OnGetKey = [&](TDBTreeView*, int& key) { key = next++; };
+    Tree.DBAddChild(Tree.FindNode(2), QStringLiteral("Овёс"), 1, 0);
+    EXPECT_EQ(Table.Lookup(QStringLiteral("ID"), 30, QStringLiteral("IMG;IMG_SEL")), (QVariantList{1, 0}));
+    EXPECT_EQ(image(30, TDBTreeView::ImageIndexRole), 1);
+    EXPECT_EQ(image(30, TDBTreeView::SelectedImageIndexRole), 0);
+}
+
+TEST_F(DBTreeView, LabelsEditedInPlaceGoToTheRow)
+{
+    Tree.OnEdited = [](TDBTreeView*, const QModelIndex&, QString& text) { text = text.trimmed(); };
+    // Through the view's editor, as a user edits a label.
+    const QModelIndex node = Tree.FindNode(3);
+    QLineEdit editor;
+    editor.setText(QStringLiteral("  Минеральные добавки "));
+    Tree.itemDelegate()->setModelData(&editor, Tree.Items(), node);
+    EXPECT_EQ(Table.State(), dsBrowse);
+    EXPECT_EQ(Table.Lookup(QStringLiteral("ID"), 3, QStringLiteral("NAME")).toString(),
+              QStringLiteral("Минеральные добавки"));
+    EXPECT_EQ(Tree.FindNode(3).data().toString(), QStringLiteral("Минеральные добавки"));
+    EXPECT_EQ(CurrentID(), 3);
+
+    // An in-memory table posts even with cached updates and OnAfterEdit.
+    bool afterEdit = false;
+    Tree.OnAfterEdit = [&](const QModelIndex&) { afterEdit = true; };
+    Table.SetCachedUpdates(true);
+    Tree.EditLabel(Tree.FindNode(2), QStringLiteral("Зерновые"));
+    EXPECT_FALSE(afterEdit);
+    EXPECT_EQ(Table.State(), dsBrowse);
+    EXPECT_TRUE(Table.UpdatesPending());
+
+    Tree.SetReadOnly(true);
+    EXPECT_EQ(Tree.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(DBTreeView, SourcesNamedAlikeAreTheSameAndAGoneSourceUnbinds)
+{
+    Source.setObjectName(QStringLiteral("dsGroups"));
+    TMemTableEh other;
+    other.AddField(QStringLiteral("ID"), ftInteger);
+    other.AddField(QStringLiteral("PARENT"), ftInteger);
+    other.AddField(QStringLiteral("NAME"), ftString, 50);
+    other.CreateDataSet();
+    TDataSource sameName{&other};
+    sameName.setObjectName(QStringLiteral("dsGroups"));
+    Tree.SetDataSource(&sameName);
+    EXPECT_EQ(Tree.DataSource(), &Source);
+    {
+        TDataSource temporary{&other};
+        Tree.SetDataSource(&temporary);
+        EXPECT_TRUE(Tree.Retrieved());
+        EXPECT_EQ(Tree.NodeCount(), 0);
+    }
+    EXPECT_EQ(Tree.DataSource(), nullptr);
+    EXPECT_FALSE(Tree.Retrieved());
 }
 
 } // namespace
