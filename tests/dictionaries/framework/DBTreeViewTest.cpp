@@ -244,6 +244,23 @@ TEST_F(DBTreeView, ARowThatNoLongerReachesTheRootLeavesWithItsBranch)
     EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 3, 2, 4}));
     SetParent(1, 3); // the root row stays the root whatever its parent
     EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 3, 2, 4}));
+    SetParent(2, 4);
+    Tree.Retrieve(); // a build leaves the cycle out as well, and ends
+    EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 3}));
+}
+
+TEST_F(DBTreeView, DeletingTheLastRowBesideARowWithoutNodeRemovesItsNode)
+{
+    Tree.EnabledForceUpdate = false; // no resynchronisation to fall back on
+    Table.Append();
+    Table.FieldByName(QStringLiteral("ID")).SetValue(6);
+    Table.FieldByName(QStringLiteral("PARENT")).SetValue(1);
+    Table.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Жмыхи"));
+    Table.Post();
+    ASSERT_EQ(SelectedKey(), 6);
+    Table.Delete(); // the cursor moves back to the orphan row 5
+    EXPECT_FALSE(Tree.FindNode(6).isValid());
+    EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 2, 4, 3}));
 }
 
 TEST_F(DBTreeView, BuildEventsAndDeletionEvent)

@@ -4,11 +4,16 @@
 
 #include "core/QueryHelpers.h"
 #include "core/Utils.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/framework/model/GroupTreeItems.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/FIBDataSet.h"
 #include "tests/dictionaries/framework/TestDct.h"
 #include "platform/firebird/FbClient.h"
 
 #include <QStringList>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace dct_test;
@@ -299,6 +304,55 @@ TEST_F(DctDatabase, ReloadDropsUnsavedChangesAndKeepsTheTransaction)
     EXPECT_EQ(dct.Snapshot(), stored);
     dct.Reload(nullptr); // the pending update was rolled back
     EXPECT_EQ(dct.Snapshot(), stored);
+}
+
+TEST_F(DctDatabase, DeletingAGroupWithItsItemRunsOnTheGivenTransaction)
+{
+    Group(5, 1, 3, "Пустая");
+    TDbTestDct dct(Db.get(), Tran.get());
+    dct.Load(Tran.get());
+    QTreeWidget view;
+    dct.DctTree()->FillTreeView(&view, 0, 0);
+    auto countRows = [&] {
+        return ExecFIBSQL(Db.get(), QStringLiteral("select count(*) from TEST_GROUPS where GROUP_ID = 5"), {},
+                          Tran.get())->Fields(0).AsInteger();
+    };
+    auto other = CreateReadCommittedTransaction(Db.get());
+    DeleteGroupOfTreeItem(&dct, FindGroupItem(&view, 5), other.get());
+    EXPECT_EQ(dct.Tran(), Tran.get());
+    EXPECT_EQ(FindGroupItem(&view, 5), nullptr);
+    EXPECT_EQ(countRows(), 1); // not committed yet
+    other->Commit();
+    EXPECT_EQ(countRows(), 0);
+}
+
+TEST_F(DctDatabase, TreeLabelEditOnACachingDatabaseDatasetIsLeftToTheWindow)
+{
+    TpFIBDataSet groups(QStringLiteral("fdsGroups"));
+    groups.SetDatabase(Db.get());
+    groups.SetTransaction(Tran.get());
+    groups.SetSelectSQL(QStringLiteral("select GROUP_ID, PARENT, GROUP_NAME from TEST_GROUPS order by GROUP_ID"));
+    groups.SetCachedUpdates(true);
+    groups.Open();
+    TDataSource source(&groups);
+    TDBTreeView tree;
+    tree.SetRootID(1);
+    tree.SetDataField(QStringLiteral("GROUP_ID"));
+    tree.SetParentField(QStringLiteral("PARENT"));
+    tree.SetLabelField(QStringLiteral("GROUP_NAME"));
+    tree.SetDataSource(&source);
+    ASSERT_EQ(tree.NodeKeys(), (std::vector<int>{1, 2, 4, 3}));
+
+    int edited = 0;
+    tree.OnAfterEdit = [&](const QModelIndex& node) {
+        edited = tree.KeyOf(node);
+        EXPECT_EQ(groups.State(), dsEdit); // not posted: the window writes it
+        groups.Post();
+    };
+    tree.EditLabel(tree.FindNode(3), QStringLiteral("Минеральные добавки"));
+    EXPECT_EQ(edited, 3);
+    EXPECT_TRUE(groups.UpdatesPending());
+    EXPECT_EQ(tree.FindNode(3).data().toString(), QStringLiteral("Минеральные добавки"));
 }
 
 } // namespace
