@@ -294,11 +294,16 @@ QString Format(const QString& fmt, const QVariantList& args)
             continue;
         }
         // [index:]
+        // Widths, precisions and indexes beyond any sensible text are refused
+        // rather than overflowing.
+        constexpr int kMaxNumber = 100000;
         auto readDigits = [&](int& value) -> bool {
             const int start = i;
             value = 0;
             while (i < n && fmt.at(i).isDigit()) {
                 value = value * 10 + fmt.at(i).digitValue();
+                if (value > kMaxNumber)
+                    FormatError(fmt);
                 ++i;
             }
             return i > start;
@@ -309,16 +314,12 @@ QString Format(const QString& fmt, const QVariantList& args)
                 if (!IsIntegral(v))
                     FormatError(fmt);
                 value = v.toInt();
+                if (value > kMaxNumber || value < -kMaxNumber)
+                    FormatError(fmt);
                 ++i;
                 return true;
             }
-            int start = i;
-            value = 0;
-            while (i < n && fmt.at(i).isDigit()) {
-                value = value * 10 + fmt.at(i).digitValue();
-                ++i;
-            }
-            return i > start;
+            return readDigits(value);
         };
         int number = 0;
         const int save = i;

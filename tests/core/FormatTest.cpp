@@ -87,3 +87,11 @@ TEST(Format, FormatFloatPictures)
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.expected)) << c.picture;
 }
+
+TEST(Format, AbsurdWidthsAreRefused)
+{
+    EXPECT_THROW(Format(QStringLiteral("%99999999999d"), {1}), EConvertError);
+    EXPECT_THROW(Format(QStringLiteral("%.99999999999f"), {1.0}), EConvertError);
+    EXPECT_THROW(Format(QStringLiteral("%*d"), {2000000000, 1}), EConvertError);
+    EXPECT_EQ(Format(QStringLiteral("%3d"), {1}), QStringLiteral("  1"));
+}
