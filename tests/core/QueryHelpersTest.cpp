@@ -108,7 +108,7 @@ TEST_F(QueryHelpers, GeneratorsAndNewIDs)
 
 TEST_F(QueryHelpers, GeneratorFlags)
 {
-    ExecFIBSQLCommit(Db.get(), QStringLiteral("create generator PCT_LOST_BY_RAW"));
+    ExecFIBSQLCommit(Db.get(), QStringLiteral("recreate generator PCT_LOST_BY_RAW"));
     EXPECT_FALSE(GetGeneratorFlag(Db.get(), QStringLiteral("PCT_LOST_BY_RAW")));
     EXPECT_EQ(GenID(Db.get(), QStringLiteral("PCT_LOST_BY_RAW"), 0), 0);
     ExecFIBSQLCommit(Db.get(), QStringLiteral("set generator PCT_LOST_BY_RAW to 7"));
