@@ -65,9 +65,11 @@ QVariant TOneCLink::Get1COleServer(const TOneCSettings& settings)
                                  OneCConnectText(settings.Version, settings.Folder, settings.UserName,
                                                  settings.Password));
     } catch (const EOneCComError& e) {
+        const QString text = cannotStart + QStringLiteral("\r\n") + e.Message();
         if (AppLogger())
-            AppLogger()->WriteMessage(cannotStart + QStringLiteral("\r\n") + e.Message(), CONFMSG_INFO,
-                                      LF_TIMESTAMP | LF_SHOWMSGBOX);
+            AppLogger()->WriteMessage(text, CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
+        else
+            AppMessageBox(text, CONFMSG_INFO);
         FOleServer = QVariant();
         Abort();
     }

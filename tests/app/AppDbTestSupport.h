@@ -26,6 +26,11 @@ protected:
     {
         FSavedCmdLine = ProgramCommandLine();
         ASSERT_TRUE(Dir.isValid());
+        // Every test may run in a process of its own: load the client here.
+        if (!TFbClient::IsLoaded()) {
+            QString error;
+            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
+        }
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
         QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/RU.lng"),
                     Dir.filePath(QStringLiteral("languages/RU.lng")));
