@@ -45,6 +45,16 @@ int ProgramMain(int argc, char** argv)
     // all the same.
     try {
         app->IscEng->LoadClientLibrary();
+        // Upgrade mode ("-perform_db_upgrade:<db>"): the database is upgraded
+        // and the program ends, with 0 on success and 1 otherwise.
+        if (TThisApp::GetInitialDBUpgradeMode()) {
+            app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
+            app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
+            const bool upgraded = app->MainDBConnection()->MakeDistDB();
+            app.reset();
+            FreeAppLogger();
+            return upgraded ? 0 : 1;
+        }
         app->EnsureWorkingDatabase(HostInfo::UserDataDir());
         app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
         app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));

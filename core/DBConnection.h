@@ -42,6 +42,29 @@ public:
     TNotifyEvent OnStopDB;
     TProgressNotifyEvent OnUpgradeMetadataProgress;
 
+    // The database upgrade (core/database/DBUpgrade.cpp): the run of
+    // "-perform_db_upgrade:<db>" with "-db_upgrade_script:<file>", the
+    // upgrade of one database by script, its steps and helpers.
+    bool MakeDistDB();
+    bool TryToDBUpgrade(const QString& dbName, const QString& script, bool upgradeDistDB);
+    bool DoUpgrade(const QString& script, bool upgradeDistDB);
+    int RunUpgradeScript(const QString& script);
+    // 1 up to date, 4 needs the upgrade; null `cv` means DesiredDBVersion.
+    int GetUpgradeState(TAppVerInfo* cv = nullptr);
+    void FixSequences();
+    void FixGenerator(const QString& tableName, const QString& keyField, const QString& genName);
+    void NotifyUpgradeProgress(const QString& text);
+    QString LC_CTypeForUpgrade;
+    QString LogFileName;
+
+    // File copies and defragmentation (core/database/DBBackup.cpp).
+    void BackupDBByFileSystem(const QString& dbName);
+    bool RestoreDBByFileSystem(const QString& dbName);
+    bool PerformDefragment(const QString& dbName);
+
+    // Anonymisation (core/database/DBObfuscation.cpp).
+    bool ObfuscationDB(const QString& dbName, const QString& script);
+
     std::unique_ptr<TFbDatabase> fdbApp;
     TFbTransaction* fibtDefault = nullptr; // the database's default transaction
     TAbstDBApplication* App;

@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Logger.h"
 #include "core/Utils.h"
+#include "core/database/DBBackup.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbConnectString.h"
@@ -21,6 +22,9 @@
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTime>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iconv.h>
 
 // The log of one service call: text in Windows-1251, lines ending CR LF.
@@ -191,12 +195,17 @@ bool TISCEngine::BackupDB(const QString& dbName, const QString& backupFile)
 
 bool TISCEngine::RestoreDB(const QString& dbName, const QString& backupFile, bool fixFss)
 {
+    return Restore(dbName, dbName, backupFile, fixFss);
+}
+
+bool TISCEngine::Restore(const QString& dbName, const QString& target, const QString& backupFile, bool fixFss)
+{
     TServiceLog log(LogFileName(dbName, ".R.log"));
     FLog = &log;
     QElapsedTimer timer;
     timer.start();
     try {
-        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
+        TFbServiceManager svc(target, Credentials.UserName, Credentials.Password);
         log.Line(QStringLiteral("Started at: ") + NowText());
         svc.Restore(backupFile, true, true, fixFss ? QStringLiteral("WIN1251") : QString(),
                     [this](const QString& l) { TextNotify(QStringLiteral("Restore "), l); });
@@ -224,7 +233,27 @@ bool TISCEngine::PerformDefragment(const QString& dbName, bool fixFss)
     } remover{temp};
     if (!BackupDB(dbName, temp))
         return false;
-    return RestoreDB(dbName, temp, fixFss);
+    // A file of a server is restored over itself by the server. A local
+    // file is restored beside itself and replaces the database only once the
+    // restore is complete and nobody else is attached to the database.
+    if (TFbConnectString::Parse(dbName).HasServer())
+        return RestoreDB(dbName, temp, fixFss);
+    const QString restored = dbName + QStringLiteral(".defragment-tmp");
+    struct TRestoredRemover {
+        QString File;
+        ~TRestoredRemover() { QFile::remove(File); }
+    } restoredRemover{restored};
+    QFile::remove(restored);
+    if (!Restore(dbName, restored, temp, fixFss))
+        return false;
+    const int others = CountOtherAttachments(dbName, Credentials);
+    if (others > 0)
+        throw EFIBError(QStringLiteral("%1: the database is in use by %2 other connection(s)").arg(dbName).arg(others));
+    QFile::setPermissions(restored, QFile::permissions(dbName));
+    if (std::rename(QFile::encodeName(restored).constData(), QFile::encodeName(dbName).constData()) != 0)
+        throw EFIBError(QStringLiteral("%1: the defragmented database cannot replace the file: %2")
+                            .arg(dbName, QString::fromLocal8Bit(std::strerror(errno))));
+    return true;
 }
 
 void TISCEngine::FixDB(const QString& dbName, TValidateOptions options)

@@ -61,6 +61,8 @@ public:
     TDBCredentials Credentials;
 
 private:
+    // The restore of RestoreDB into `target`, logged beside `dbName`.
+    bool Restore(const QString& dbName, const QString& target, const QString& backupFile, bool fixFss);
     void TextNotify(const QString& prefix, const QString& text);
     void WriteToLog(const QString& msg);
 

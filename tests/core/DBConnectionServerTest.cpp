@@ -22,7 +22,10 @@ protected:
         QFile::remove(Path);
         ASSERT_TRUE(QFile::copy(DistDB, Path));
         QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Versions here count from 1.0.0; the distribution database carries
+        // the program's own release.
         Desired.SetAsString(QStringLiteral("1.0.0.0"));
+        ExecFIBSQLCommit(OpenDb(Path).get(), QStringLiteral("update app$version set version = '1.0.0.1'"));
     }
     void TearDown() override
     {

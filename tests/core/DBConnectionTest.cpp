@@ -9,7 +9,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // Versions here count from 1.0.0; the distribution database carries
+        // the program's own release.
         Desired.SetAsString(QStringLiteral("1.0.0.0"));
+        SetVersion(DbFile, QStringLiteral("1.0.0.1"));
     }
     void TearDown() override { SetProgramCommandLine(SavedArgs); }
     std::unique_ptr<TdmAbstApp> Start(const QString& file, bool checkVersion = true)

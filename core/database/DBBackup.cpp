@@ -1,0 +1,168 @@
+#include "core/database/DBBackup.h"
+
+#include "core/AbstApplication.h"
+#include "core/DBApplication.h"
+#include "core/DBConnection.h"
+#include "core/DateTime.h"
+#include "core/Exceptions.h"
+#include "core/Format.h"
+#include "core/ISCEngine.h"
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "core/Utils.h"
+#include "localisation/LCStrings.h"
+#include "platform/firebird/FbConnectString.h"
+#include "platform/system/HostInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString DBPath(const QString& dbName) { return TFbConnectString::Parse(dbName).Path; }
+
+const TDBCredentials& AppCredentials(const TAbstDBApplication* app)
+{
+    static const TDBCredentials none;
+    return app && app->IscEng ? app->IscEng->Credentials : none;
+}
+
+void LogError(const QString& text)
+{
+    if (AppLogger())
+        AppLogger()->WriteMessage(text, CONFMSG_ERROR);
+}
+} // namespace
+
+QString DBBackupFolder(const TAbstApplication* app)
+{
+    if (app && !app->StartupDir.isEmpty()) {
+        const QString folder = app->StartupDir + QStringLiteral("backup");
+        const QFileInfo info(QFileInfo::exists(folder) ? folder : app->StartupDir);
+        if (info.isDir() && info.isWritable())
+            return folder + QLatin1Char('/');
+    }
+    return HostInfo::UserDataDir() + QStringLiteral("/backup/");
+}
+
+QString DBBackupFileName(const QString& dbPath)
+{
+    return QFileInfo(dbPath).fileName() + QLatin1Char('.') + DateTimeToStampStr(Now());
+}
+
+bool CopyDBFile(const QString& source, const QString& target, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(source + QStringLiteral(": ") + in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(target + QStringLiteral(": ") + out.errorString());
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return fail(target + QStringLiteral(": ") + out.errorString());
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return fail(source + QStringLiteral(": ") + in.errorString());
+    }
+    if (!out.commit())
+        return fail(target + QStringLiteral(": ") + out.errorString());
+    QFile::setPermissions(target, kPrivateFile);
+    return true;
+}
+
+int CountOtherAttachments(const QString& dbName, const TDBCredentials& credentials)
+{
+    try {
+        TFbDatabase db;
+        db.SetDatabaseName(dbName);
+        db.SetUserName(credentials.UserName);
+        db.SetPassword(credentials.Password);
+        db.Open();
+        int count = 0;
+        {
+            IGCFIBQuery q = ExecFIBSQL(&db, QStringLiteral("select count(*) from mon$attachments "
+                                                           "where mon$attachment_id <> current_connection "
+                                                           "and mon$system_flag = 0"));
+            count = q->Fields(0).AsInteger();
+        }
+        db.DefaultTransaction()->Commit();
+        db.Close();
+        return count;
+    } catch (const EFIBError&) {
+        return 0;
+    }
+}
+
+// ---- TdmAbstApp -----------------------------------------------------------------
+
+void TdmAbstApp::BackupDBByFileSystem(const QString& dbName)
+{
+    const QString folder = DBBackupFolder(App);
+    const QString path = DBPath(dbName);
+    CurrDBBackupFile = folder + DBBackupFileName(path);
+    QString error;
+    bool ok = QDir().mkpath(folder);
+    if (ok)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    else
+        error = folder;
+    if (ok)
+        ok = CopyDBFile(path, CurrDBBackupFile, &error);
+    if (!ok) {
+        LogError(QStringLiteral("Backup copy failed: ") + error);
+        AppMessageBox(Fmt(LC("Невозможно создать средствами файловой системы\r\nрезервную копию базы данных:\r\n%s\r\nФайл резервной копии:\r\n%s\r\nДальнейшие действия могут полностью уничтожить ВСЕ данные!"),
+                          dbName, CurrDBBackupFile),
+                      CONFMSG_ERROR);
+        Abort();
+    }
+}
+
+bool TdmAbstApp::RestoreDBByFileSystem(const QString& dbName)
+{
+    if (CurrDBBackupFile.isEmpty() || !QFileInfo::exists(CurrDBBackupFile))
+        return false;
+    const QString path = DBPath(dbName);
+    QString error;
+    // Another attachment would go on writing into the replaced file.
+    const int others = CountOtherAttachments(dbName, AppCredentials(App));
+    bool ok = others == 0;
+    if (!ok)
+        error = QStringLiteral("%1: the database is in use by %2 other connection(s)").arg(dbName).arg(others);
+    else
+        ok = CopyDBFile(CurrDBBackupFile, path, &error);
+    if (!ok) {
+        LogError(QStringLiteral("Restoring the backup copy failed: ") + error);
+        AppMessageBox(LC("Восстановление БД завершилось c ошибками") + QStringLiteral("\r\n") + CurrDBBackupFile +
+                          QStringLiteral("\r\n") + error,
+                      CONFMSG_ERROR);
+    }
+    return ok;
+}
+
+bool TdmAbstApp::PerformDefragment(const QString& dbName)
+{
+    BackupDBByFileSystem(dbName); // its abort ends the defragmentation before anything changed
+    bool result = false;
+    try {
+        result = App && App->IscEng && App->IscEng->PerformDefragment(dbName, false);
+    } catch (...) {
+        RestoreDBByFileSystem(dbName);
+        throw;
+    }
+    if (!result)
+        RestoreDBByFileSystem(dbName);
+    return result;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The application object in a program folder of its own (languages/ and
+// the build's sql/ scripts), its working connection on a database in that
+// folder, message boxes recorded and progress texts collected.
+
+#include "app/ThisApp.h"
+#include "core/CmdLine.h"
+#include "core/DBConnection.h"
+#include "core/ISCEngine.h"
+#include "core/QueryHelpers.h"
+#include "platform/firebird/FbClient.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class AppDbFixture : public ::testing::Test {
+protected:
+    // Extra switches of the command line.
+    virtual QStringList Switches() const { return {}; }
+
+    void SetUp() override
+    {
+        FSavedArgs = ProgramCommandLine();
+        if (!TFbClient::IsLoaded()) {
+            QString error;
+            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
+        }
+        Startup = Dir.path() + QLatin1Char('/');
+        const QString programDir = testing_support::ProgramDir() + QLatin1Char('/');
+        QDir().mkpath(Startup + QStringLiteral("languages"));
+        QDir().mkpath(Startup + QStringLiteral("sql"));
+        ASSERT_TRUE(QFile::copy(programDir + QStringLiteral("languages/RU.lng"), Startup + QStringLiteral("languages/RU.lng")));
+        for (const char* script : {"Upgrade.sql", "DB-Obfuscator.sql"})
+            ASSERT_TRUE(QFile::copy(programDir + QStringLiteral("sql/") + QLatin1String(script),
+                                    Startup + QStringLiteral("sql/") + QLatin1String(script)));
+        DistDB = programDir + QStringLiteral("PabulonOvrant-GlobDB.fdb");
+        ASSERT_TRUE(QFile::exists(DistDB));
+        SetProgramCommandLine(QStringList{Startup + QStringLiteral("pabulon"), QStringLiteral("-AllowMultiplyInstances")} +
+                              Switches());
+        App = ConstructApplication<TThisApp>();
+        App->IscEng->LoadClientLibrary();
+        DbFile = Startup + QStringLiteral("work.fdb");
+        App->SetMainDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));
+        Dm = App->MainDBConnection();
+        Dm->OnUpgradeMetadataProgress = [this](const QString& text) { Progress << text; };
+    }
+    void TearDown() override
+    {
+        App.reset();
+        SetProgramCommandLine(FSavedArgs);
+    }
+
+    void CopyDist(const QString& target)
+    {
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(DistDB, target));
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // One statement in a connection of its own, committed.
+    void Exec(const QString& file, const QString& sql, const QVariantList& params = {})
+    {
+        TFbDatabase db;
+        db.SetDatabaseName(file);
+        db.Open();
+        ExecFIBSQLCommit(&db, sql, params);
+        db.Close();
+    }
+    QString Value(const QString& file, const QString& sql)
+    {
+        TFbDatabase db;
+        db.SetDatabaseName(file);
+        db.Open();
+        QString v;
+        {
+            IGCFIBQuery q = ExecFIBSQL(&db, sql);
+            v = q->Eof() || q->Fields(0).IsNull() ? QStringLiteral("<null>") : q->Fields(0).AsString().trimmed();
+        }
+        db.DefaultTransaction()->Commit();
+        db.Close();
+        return v;
+    }
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const auto& b : Boxes.Boxes())
+            texts << b.Text;
+        return texts;
+    }
+    QStringList BackupFiles() const
+    {
+        return QDir(Startup + QStringLiteral("backup")).entryList(QDir::Files, QDir::Name);
+    }
+    static QByteArray Bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Mode 0600: the owner (who is the user here) reads and writes.
+    static bool IsPrivate(const QString& file)
+    {
+        return QFile::permissions(file) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+    static QString Text(const QString& file) { return QString::fromUtf8(Bytes(file)); }
+
+    QTemporaryDir Dir;
+    QString Startup;
+    QString DistDB;
+    QString DbFile;
+    std::unique_ptr<TThisApp> App;
+    TdmAbstApp* Dm = nullptr;
+    QStringList Progress;
+    testing_support::TMessageBoxRecorder Boxes{IDYES};
+    QStringList FSavedArgs;
+};

@@ -1,0 +1,109 @@
+#include "AppDbFixture.h"
+
+#include "core/database/DBBackup.h"
+#include "core/Utils.h"
+#include "platform/system/HostInfo.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class DBBackupTest : public AppDbFixture {
+protected:
+    void SetUp() override
+    {
+        AppDbFixture::SetUp();
+        CopyDist(DbFile);
+        Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME) values (1, 'Пшеница')"));
+    }
+};
+
+TEST_F(DBBackupTest, CopiesGoToTheBackupFolderUnderTheirTimeStamp)
+{
+    Dm->BackupDBByFileSystem(DbFile);
+    const QString first = Dm->CurrDBBackupFile;
+    Dm->BackupDBByFileSystem(DbFile);
+    EXPECT_NE(Dm->CurrDBBackupFile, first) << "two copies keep apart";
+    EXPECT_EQ(BackupFiles().size(), 2);
+    EXPECT_TRUE(first.startsWith(Startup + QStringLiteral("backup/work.fdb.")));
+    // "2024. 6. 4 10.20.30.12": the stamp of DateTimeToStampStr.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("work\\.fdb\\.\\d{4}\\.[ \\d]\\d\\.[ \\d]\\d [ \\d]\\d\\.[ \\d]\\d\\.[ \\d]\\d\\.[ \\d]*\\d$"))
+                    .match(first).hasMatch())
+        << first.toStdString();
+    EXPECT_EQ(Bytes(first), Bytes(DbFile));
+    EXPECT_TRUE(IsPrivate(first));
+}
+
+TEST_F(DBBackupTest, UnwritableProgramFolderFallsBackToTheUserDataFolder)
+{
+    QFile taken(Startup + QStringLiteral("backup"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    EXPECT_EQ(DBBackupFolder(App.get()), HostInfo::UserDataDir() + QStringLiteral("/backup/"));
+    taken.remove();
+    EXPECT_EQ(DBBackupFolder(App.get()), Startup + QStringLiteral("backup/"));
+}
+
+TEST_F(DBBackupTest, RestoreReportsItsOutcome)
+{
+    Dm->CurrDBBackupFile.clear();
+    EXPECT_FALSE(Dm->RestoreDBByFileSystem(DbFile)) << "no copy, nothing restored";
+    Dm->BackupDBByFileSystem(DbFile);
+    Exec(DbFile, QStringLiteral("delete from RAW_DICT"));
+    EXPECT_TRUE(Dm->RestoreDBByFileSystem(DbFile));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from RAW_DICT")), QStringLiteral("Пшеница"));
+    EXPECT_TRUE(Boxes.Boxes().empty());
+
+    // A database that another connection holds is not overwritten.
+    TFbDatabase other;
+    other.SetDatabaseName(DbFile);
+    other.Open();
+    EXPECT_FALSE(Dm->RestoreDBByFileSystem(DbFile));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("Восстановление БД завершилось c ошибками")));
+    other.Close();
+}
+
+TEST_F(DBBackupTest, DefragmentationKeepsTheDataAndItsCopy)
+{
+    ASSERT_TRUE(Dm->PerformDefragment(DbFile));
+    EXPECT_EQ(BackupFiles().size(), 1);
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from RAW_DICT")), QStringLiteral("Пшеница"));
+    EXPECT_TRUE(IsPrivate(DbFile));
+    EXPECT_FALSE(QFile::exists(DbFile + QStringLiteral(".defragment-tmp")));
+    EXPECT_TRUE(QFile::exists(DbFile + QStringLiteral(".B.log")));
+    EXPECT_TRUE(QFile::exists(DbFile + QStringLiteral(".R.log")));
+    EXPECT_TRUE(QDir(GetTempDir()).entryList({QStringLiteral("work.fdb-DefragmentTempFile.fbk")}).isEmpty());
+}
+
+TEST_F(DBBackupTest, DefragmentationOfADatabaseInUseChangesNothing)
+{
+    TFbDatabase other;
+    other.SetDatabaseName(DbFile);
+    other.Open();
+    EXPECT_THROW(Dm->PerformDefragment(DbFile), EFIBError);
+    EXPECT_FALSE(QFile::exists(DbFile + QStringLiteral(".defragment-tmp")));
+    EXPECT_EQ(BackupFiles().size(), 1) << "the copy stays";
+    // The other connection goes on working in the same file.
+    ExecFIBSQLCommit(&other, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME) values (2, 'Ячмень')"));
+    other.Close();
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select count(*) from RAW_DICT")), QStringLiteral("2"));
+}
+
+TEST(DBFileCopy, FailedCopyLeavesTheTargetAsItWas)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("target"));
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("before");
+    t.close();
+    QString error;
+    EXPECT_FALSE(CopyDBFile(dir.filePath(QStringLiteral("missing")), target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(CopyDBFile(target, dir.filePath(QStringLiteral("no/such/folder/x")), &error));
+    QFile r(target);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_EQ(r.readAll(), QByteArray("before"));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The upgrade mode of the program: "-perform_db_upgrade:<db>" with
+// "-db_upgrade_script:<file>" upgrades the database and ends the process.
+#include "SchemaSnapshot.h"
+
+#include "core/VersionInfo.h"
+
+#include "platform/firebird/FbClient.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UpgradeModeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TFbClient::IsLoaded()) {
+            QString error;
+            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
+        }
+        Program = testing_support::ProgramDir() + QStringLiteral("/pabulon");
+        ASSERT_TRUE(QFile::exists(Program));
+        Db = Home.path() + QStringLiteral("/old.fdb");
+    }
+    int Run(const QString& db)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString home = Home.path();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        QDir().mkpath(home + QStringLiteral("/tmp"));
+        QDir().mkpath(home + QStringLiteral("/runtime"));
+        QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(Program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-perform_db_upgrade:") + db,
+                          QStringLiteral("-db_upgrade_script:") + testing_support::ProgramDir() + QStringLiteral("/sql/Upgrade.sql")});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    QString Version()
+    {
+        TFbDatabase db;
+        db.SetDatabaseName(Db);
+        db.Open();
+        TFbTransaction tr(&db);
+        tr.StartTransaction();
+        TFbQuery q(&db, &tr);
+        q.SetSQL(QStringLiteral("select version from app$version"));
+        q.ExecQuery();
+        const QString v = q.Fields(0).AsString().trimmed();
+        tr.Commit();
+        db.Close();
+        return v;
+    }
+    QTemporaryDir Home;
+    QString Program;
+    QString Db;
+};
+
+TEST_F(UpgradeModeTest, OldDatabaseIsUpgradedWithExitCode0)
+{
+    BuildDatabaseFromScripts(Db, FrozenSchemaFolder(QStringLiteral("1.0.0")), QStringLiteral("1.0.0.1"));
+    EXPECT_EQ(Run(Db), 0);
+    TAppVerInfo expected(QStringLiteral(PABULON_VERSION_TEXT));
+    expected.SetBuild(1);
+    EXPECT_EQ(Version(), expected.AsString());
+    EXPECT_TRUE(QFile::exists(Db + QStringLiteral(".DB-Upgrade.log")));
+    // Needing nothing more is a success as well.
+    EXPECT_EQ(Run(Db), 0);
+}
+
+TEST_F(UpgradeModeTest, UnknownVersionAndMissingFileEndWithExitCode1)
+{
+    BuildDatabaseFromScripts(Db, FrozenSchemaFolder(QStringLiteral("1.0.0")), QStringLiteral("0.5.0.1"));
+    const TSchemaSnapshot before = ReadSchemaSnapshot(Db);
+    EXPECT_EQ(Run(Db), 1);
+    EXPECT_EQ(Version(), QStringLiteral("0.5.0.1"));
+    EXPECT_TRUE(ReadSchemaSnapshot(Db) == before);
+    EXPECT_FALSE(QFile::exists(Db + QStringLiteral(".B.log"))) << "nothing ran on the file";
+    EXPECT_EQ(Run(Home.path() + QStringLiteral("/missing.fdb")), 1);
+}
+
+} // namespace
