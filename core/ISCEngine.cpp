@@ -169,27 +169,37 @@ void TISCEngine::WriteToLog(const QString& msg)
         FLog->Line(msg);
 }
 
-bool TISCEngine::BackupDB(const QString& dbName, const QString& backupFile)
+void TISCEngine::RunLoggedService(const QString& dbName, const char* logSuffix, bool reportTime,
+                                  const std::function<void(const std::function<void()>&)>& action)
 {
-    TServiceLog log(LogFileName(dbName, ".B.log"));
+    TServiceLog log(LogFileName(dbName, logSuffix));
     FLog = &log;
+    struct TLogReset {
+        TServiceLog*& Log;
+        ~TLogReset() { Log = nullptr; }
+    } reset{FLog};
     QElapsedTimer timer;
     timer.start();
     try {
-        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
-        log.Line(QStringLiteral("Started at: ") + NowText());
-        svc.Backup(backupFile, true, true, [this](const QString& l) { TextNotify(QStringLiteral("Backup "), l); });
-        log.Line(QStringLiteral("Finished at: ") + NowText() + QStringLiteral("\r\nTotal execution time: ")
-                 + ElapsedText(timer.elapsed()));
+        // The action attaches to the service manager first, then marks the start.
+        action([&] { log.Line(QStringLiteral("Started at: ") + NowText()); });
+        QString finished = QStringLiteral("Finished at: ") + NowText();
+        if (reportTime)
+            finished += QStringLiteral("\r\nTotal execution time: ") + ElapsedText(timer.elapsed());
+        log.Line(finished);
     } catch (const EFIBInterBaseError& e) {
         log.Line(e.Message());
-        FLog = nullptr;
-        throw;
-    } catch (...) {
-        FLog = nullptr;
         throw;
     }
-    FLog = nullptr;
+}
+
+bool TISCEngine::BackupDB(const QString& dbName, const QString& backupFile)
+{
+    RunLoggedService(dbName, ".B.log", true, [&](const std::function<void()>& started) {
+        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
+        started();
+        svc.Backup(backupFile, true, true, [this](const QString& l) { TextNotify(QStringLiteral("Backup "), l); });
+    });
     return true;
 }
 
@@ -200,26 +210,12 @@ bool TISCEngine::RestoreDB(const QString& dbName, const QString& backupFile, boo
 
 bool TISCEngine::Restore(const QString& dbName, const QString& target, const QString& backupFile, bool fixFss)
 {
-    TServiceLog log(LogFileName(dbName, ".R.log"));
-    FLog = &log;
-    QElapsedTimer timer;
-    timer.start();
-    try {
+    RunLoggedService(dbName, ".R.log", true, [&](const std::function<void()>& started) {
         TFbServiceManager svc(target, Credentials.UserName, Credentials.Password);
-        log.Line(QStringLiteral("Started at: ") + NowText());
+        started();
         svc.Restore(backupFile, true, true, fixFss ? QStringLiteral("WIN1251") : QString(),
                     [this](const QString& l) { TextNotify(QStringLiteral("Restore "), l); });
-        log.Line(QStringLiteral("Finished at: ") + NowText() + QStringLiteral("\r\nTotal execution time: ")
-                 + ElapsedText(timer.elapsed()));
-    } catch (const EFIBInterBaseError& e) {
-        log.Line(e.Message());
-        FLog = nullptr;
-        throw;
-    } catch (...) {
-        FLog = nullptr;
-        throw;
-    }
-    FLog = nullptr;
+    });
     return true;
 }
 
@@ -258,22 +254,11 @@ bool TISCEngine::PerformDefragment(const QString& dbName, bool fixFss)
 
 void TISCEngine::FixDB(const QString& dbName, TValidateOptions options)
 {
-    TServiceLog log(LogFileName(dbName, ".Gfix.log"));
-    FLog = &log;
-    try {
+    RunLoggedService(dbName, ".Gfix.log", false, [&](const std::function<void()>& started) {
         TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
-        log.Line(QStringLiteral("Started at: ") + NowText());
+        started();
         svc.Repair(options, [this](const QString& l) { TextNotify(QString(), l); });
-        log.Line(QStringLiteral("Finished at: ") + NowText());
-    } catch (const EFIBInterBaseError& e) {
-        log.Line(e.Message());
-        FLog = nullptr;
-        throw;
-    } catch (...) {
-        FLog = nullptr;
-        throw;
-    }
-    FLog = nullptr;
+    });
 }
 
 void TISCEngine::SetAsyncMode(const QString& dbName, bool enabled)

@@ -63,6 +63,10 @@ public:
 private:
     // The restore of RestoreDB into `target`, logged beside `dbName`.
     bool Restore(const QString& dbName, const QString& target, const QString& backupFile, bool fixFss);
+    // Runs one service with its log beside `dbName` ("Started at", "Finished
+    // at", the server's error); the action calls its argument once attached.
+    void RunLoggedService(const QString& dbName, const char* logSuffix, bool reportTime,
+                          const std::function<void(const std::function<void()>&)>& action);
     void TextNotify(const QString& prefix, const QString& text);
     void WriteToLog(const QString& msg);
 
