@@ -18,6 +18,8 @@
 
 int ProgramMain(int argc, char** argv)
 {
+    // Before Qt or the database client start any thread.
+    TTerminationSignals::BlockInThisProcess();
     TQtApplication qtApp(argc, argv);
     TTerminationSignals terminationSignals;
     QCoreApplication::setOrganizationName(QStringLiteral("qel"));

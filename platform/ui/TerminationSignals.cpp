@@ -4,45 +4,60 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <sys/socket.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace {
-int gSignalPipe[2] = {-1, -1};
-
-void OnSignal(int)
+sigset_t TerminationSet()
 {
-    const char byte = 1;
-    [[maybe_unused]] ssize_t n = ::write(gSignalPipe[0], &byte, 1);
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&set, sig);
+    return set;
 }
+
+bool gAtForkRegistered = false;
 } // namespace
+
+void TTerminationSignals::BlockInThisProcess()
+{
+    const sigset_t set = TerminationSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    if (!gAtForkRegistered) {
+        gAtForkRegistered = true;
+        pthread_atfork(nullptr, nullptr, &TTerminationSignals::RestoreInChild);
+    }
+}
+
+void TTerminationSignals::RestoreInChild()
+{
+    const sigset_t set = TerminationSet();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
 
 TTerminationSignals::TTerminationSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0)
+    BlockInThisProcess();
+    const sigset_t set = TerminationSet();
+    FSignalFd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (FSignalFd < 0)
         return;
-    FNotifier = std::make_unique<QSocketNotifier>(gSignalPipe[1], QSocketNotifier::Read);
-    connect(FNotifier.get(), &QSocketNotifier::activated, this, [] {
-        char byte;
-        [[maybe_unused]] ssize_t n = ::read(gSignalPipe[1], &byte, 1);
+    FNotifier = std::make_unique<QSocketNotifier>(FSignalFd, QSocketNotifier::Read);
+    connect(FNotifier.get(), &QSocketNotifier::activated, this, [this] {
+        signalfd_siginfo info;
+        while (::read(FSignalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+        }
         QCoreApplication::quit();
     });
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &sa, nullptr);
 }
 
+// The signals stay blocked: the process is ending, and a late signal must
+// not reach the database client's handlers while it detaches.
 TTerminationSignals::~TTerminationSignals()
 {
-    struct sigaction sa {};
-    sa.sa_handler = SIG_DFL;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &sa, nullptr);
     FNotifier.reset();
-    ::close(gSignalPipe[0]);
-    ::close(gSignalPipe[1]);
-    gSignalPipe[0] = gSignalPipe[1] = -1;
+    if (FSignalFd >= 0)
+        ::close(FSignalFd);
 }

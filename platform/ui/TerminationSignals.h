@@ -1,7 +1,21 @@
 #pragma once
 // Turns SIGTERM, SIGINT and SIGHUP into an orderly quit of the event loop,
 // so that a session ended by the desktop or by a service manager closes
-// its windows and database connections like a normal exit.
+// its windows, saves its settings and detaches from its databases like a
+// normal exit.
+//
+// The signals are blocked in every thread and read from a signalfd by the
+// event loop, so that no signal handler ever runs. That matters because
+// the Firebird client installs handlers of its own on the first attachment
+// that shut the engine down from a thread of theirs; racing our own orderly
+// close, that could hang the process with the engine's shared locks held
+// and stall every other program on the same lock folder.
+//
+// BlockInThisProcess() must run before the first thread is started (Qt's
+// platform plug-ins and the database client start threads): threads
+// inherit the mask. A blocked mask also survives exec, so children get the
+// signals back: fork() children through an atfork hook, QProcess children
+// through RestoreInChild() as their child-process modifier.
 
 #include <QObject>
 #include <memory>
@@ -11,9 +25,18 @@ class QSocketNotifier;
 class TTerminationSignals : public QObject {
     Q_OBJECT
 public:
+    // Blocks the signals in the calling thread and in the threads it starts
+    // from now on; idempotent.
+    static void BlockInThisProcess();
+    // Unblocks them again; for a child process before exec.
+    static void RestoreInChild();
+
+    // Starts quitting the application when one of the signals arrives
+    // (blocks them first if BlockInThisProcess() has not run yet).
     TTerminationSignals();
     ~TTerminationSignals() override;
 
 private:
+    int FSignalFd = -1;
     std::unique_ptr<QSocketNotifier> FNotifier;
 };

@@ -83,4 +83,7 @@ TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
     const QString log = LogOf(home.path());
     EXPECT_EQ(log.count(QStringLiteral("Session started")), 1) << log.toStdString();
     EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Session finished"))) << log.toStdString();
+    // The signal ends the run through our own close: the database client
+    // must not have shut the connections down under it.
+    EXPECT_FALSE(log.contains(QStringLiteral("shutdown"))) << log.toStdString();
 }
