@@ -79,7 +79,10 @@ int ProgramMain(int argc, char** argv)
     try {
         auto mainWindow = std::make_unique<TfmRootAppPanel>();
         mainWindow->showMaximized();
-        exitCode = qtApp.exec();
+        // A signal that came while starting (and was read by a local event
+        // loop) has asked for a quit no main loop was there to see.
+        if (!terminationSignals.QuitRequested())
+            exitCode = qtApp.exec();
         TAppForms::ProcessMessages();
         if (app->WindowList)
             app->WindowList->CloseAllWindows(nullptr);

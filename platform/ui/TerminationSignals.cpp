@@ -49,6 +49,7 @@ TTerminationSignals::TTerminationSignals()
         signalfd_siginfo info;
         while (::read(FSignalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
         }
+        FQuitRequested = true;
         QCoreApplication::quit();
     });
 }

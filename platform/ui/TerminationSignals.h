@@ -36,7 +36,12 @@ public:
     TTerminationSignals();
     ~TTerminationSignals() override;
 
+    // True once a signal has asked to quit; QCoreApplication::quit() is
+    // lost when it comes before the main event loop runs.
+    bool QuitRequested() const { return FQuitRequested; }
+
 private:
     int FSignalFd = -1;
+    bool FQuitRequested = false;
     std::unique_ptr<QSocketNotifier> FNotifier;
 };
