@@ -12,6 +12,7 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/system/SettingsStore.h"
+#include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -26,17 +27,12 @@ protected:
     {
         FSavedCmdLine = ProgramCommandLine();
         ASSERT_TRUE(Dir.isValid());
-        // Every test may run in a process of its own: load the client here.
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
+        ASSERT_TRUE(testing_support::LoadFbClient());
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
         QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/RU.lng"),
                     Dir.filePath(QStringLiteral("languages/RU.lng")));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
-        ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), DbFile));
-        QFile::setPermissions(DbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile));
         TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 600); };
     }
     void TearDown() override
@@ -65,49 +61,17 @@ protected:
     }
     bool Online() const { return App && App->MainDBConnection()->DBOnline(); }
 
-    std::unique_ptr<TFbDatabase> OpenDb() const
-    {
-        auto db = std::make_unique<TFbDatabase>();
-        db->SetDatabaseName(DbFile);
-        db->Open();
-        return db;
-    }
+    std::unique_ptr<TFbDatabase> OpenDb() const { return testing_support::OpenDb(DbFile); }
     // A statement in a committed transaction of its own (on `db`, or a connection of its own).
     void Exec(const QString& sql, const QVariantList& params = {}, TFbDatabase* db = nullptr)
     {
-        std::unique_ptr<TFbDatabase> own;
-        if (!db) {
-            own = OpenDb();
-            db = own.get();
-        }
-        TFbTransaction tr(db);
-        tr.StartTransaction();
-        TFbQuery q(db, &tr);
-        q.SetSQL(sql);
-        for (int i = 0; i < params.size(); ++i)
-            q.SetParam(i, params[i]);
-        q.ExecQuery();
-        tr.Commit();
+        const std::unique_ptr<TFbDatabase> own = db ? nullptr : OpenDb();
+        testing_support::ExecSql(db ? db : own.get(), sql, params);
     }
     QVariant Scalar(const QString& sql, const QVariantList& params = {}, TFbDatabase* db = nullptr)
     {
-        std::unique_ptr<TFbDatabase> own;
-        if (!db) {
-            own = OpenDb();
-            db = own.get();
-        }
-        TFbTransaction tr(db);
-        tr.SetReadCommitted();
-        tr.StartTransaction();
-        TFbQuery q(db, &tr);
-        q.SetSQL(sql);
-        for (int i = 0; i < params.size(); ++i)
-            q.SetParam(i, params[i]);
-        q.ExecQuery();
-        const QVariant v = q.Eof() ? QVariant() : q.Fields(0).AsVariant();
-        q.Close();
-        tr.Commit();
-        return v;
+        const std::unique_ptr<TFbDatabase> own = db ? nullptr : OpenDb();
+        return testing_support::ScalarSql(db ? db : own.get(), sql, params);
     }
 
     // Writes a value into the machine-wide store, which the program only reads.

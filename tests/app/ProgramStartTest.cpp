@@ -1,5 +1,6 @@
 // Starts the real program to check what only a whole process shows: the
 // second start and the orderly end of a run.
+#include "tests/support/ProgramProcess.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -9,20 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QProcessEnvironment ProgramEnvironment(const QString& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    QDir().mkpath(home + QStringLiteral("/tmp"));
-    QDir().mkpath(home + QStringLiteral("/runtime"));
-    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return env;
-}
-
 // A program folder of the test's own: the executable and the shipped
 // folders linked, the distribution database copied, so that the database
 // list and the databases the run makes stay in the test's folder.
@@ -53,7 +40,7 @@ TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
     QTemporaryDir home;
     const QString program = MakeProgramFolder(home.path()) + QStringLiteral("/pabulon");
     ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
-    const auto env = ProgramEnvironment(home.path());
+    const auto env = testing_support::ProgramEnvironment(home.path());
 
     QProcess first;
     first.setProcessEnvironment(env);

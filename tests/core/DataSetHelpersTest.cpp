@@ -9,6 +9,7 @@
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbClient.h"
+#include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLocale>
@@ -31,17 +32,13 @@ std::unique_ptr<TMemTableEh> Table(const std::vector<std::pair<int, QString>>& r
     return t;
 }
 
-class HelpersDb : public ::testing::Test {
+class HelpersDb : public testing_support::TFreshDbTest {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(Dir.filePath(QStringLiteral("helpers.fdb")));
-        Db->CreateDatabase();
+        TFreshDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const char* sql : {
                  "create exception E_VITALINFO_DELETING 'The row is needed by the program'",
                  "create table CLIENTS_DICT (CLIENT_ID integer not null primary key, CLIENT_NAME varchar(64))",
@@ -95,8 +92,6 @@ protected:
     }
     int RawCount() { return Scalar(QStringLiteral("select count(*) from RAW_DICT")).toInt(); }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
     std::unique_ptr<TpFIBDataSet> Raws;
 };
 

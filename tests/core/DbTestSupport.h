@@ -5,6 +5,7 @@
 #include "core/DBConnection.h"
 #include "core/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
+#include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -15,11 +16,8 @@ class DbTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
-        DistDB = testing_support::ProgramDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb");
+        ASSERT_TRUE(testing_support::LoadFbClient());
+        DistDB = testing_support::DistributionDb();
         ASSERT_TRUE(QFile::exists(DistDB)) << DistDB.toStdString();
         DbFile = CopyDist(QStringLiteral("work.fdb"));
     }
@@ -27,19 +25,11 @@ protected:
     QString CopyDist(const QString& name)
     {
         const QString file = Dir.filePath(name);
-        QFile::remove(file);
-        EXPECT_TRUE(QFile::copy(DistDB, file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_TRUE(testing_support::CopyDistributionDb(file));
         return file;
     }
 
-    std::unique_ptr<TFbDatabase> OpenDb(const QString& file)
-    {
-        auto db = std::make_unique<TFbDatabase>();
-        db->SetDatabaseName(file);
-        db->Open();
-        return db;
-    }
+    std::unique_ptr<TFbDatabase> OpenDb(const QString& file) { return testing_support::OpenDb(file); }
 
     QTemporaryDir Dir;
     QString DistDB;

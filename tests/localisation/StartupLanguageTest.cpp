@@ -4,6 +4,7 @@
 // languages folder made for the case), with private settings.
 #include "platform/system/SettingsStore.h"
 #include "tests/localisation/LocTestSupport.h"
+#include "tests/support/ProgramProcess.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -25,10 +26,6 @@ class TProgramFolder {
 public:
     TProgramFolder()
     {
-        QDir().mkpath(Home() + QStringLiteral("/tmp"));
-        QDir().mkpath(Home() + QStringLiteral("/runtime"));
-        QFile::setPermissions(Home() + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QDir().mkpath(Bin() + QStringLiteral("/languages"));
         QFile::link(testing_support::ProgramDir() + QStringLiteral("/pabulon"), Bin() + QStringLiteral("/pabulon"));
     }
@@ -58,14 +55,8 @@ public:
     }
     TRun Run(bool stopWhenUp = false) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("TMPDIR"), Home() + QStringLiteral("/tmp"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home() + QStringLiteral("/runtime"));
         QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(testing_support::ProgramEnvironment(Home()));
         p.start(Bin() + QStringLiteral("/pabulon"), {QStringLiteral("-enjoy_the_silence")});
         TRun run;
         if (!p.waitForStarted())

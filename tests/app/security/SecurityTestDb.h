@@ -7,6 +7,7 @@
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -18,14 +19,10 @@ class SecurityDbTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
+        ASSERT_TRUE(testing_support::LoadFbClient());
         ASSERT_TRUE(Dir.isValid());
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
-        ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), DbFile));
-        QFile::setPermissions(DbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile));
         Db = OpenDb();
     }
     void TearDown() override
@@ -34,44 +31,17 @@ protected:
         Db.reset();
     }
 
-    std::unique_ptr<TFbDatabase> OpenDb() const
-    {
-        auto db = std::make_unique<TFbDatabase>();
-        db->SetDatabaseName(DbFile);
-        db->Open();
-        return db;
-    }
+    std::unique_ptr<TFbDatabase> OpenDb() const { return testing_support::OpenDb(DbFile); }
 
     // Runs a statement in its own committed transaction.
     void Exec(const QString& sql, const QVariantList& params = {}, TFbDatabase* db = nullptr)
     {
-        TFbDatabase* target = db ? db : Db.get();
-        TFbTransaction tr(target);
-        tr.StartTransaction();
-        TFbQuery q(target, &tr);
-        q.SetSQL(sql);
-        for (int i = 0; i < params.size(); ++i)
-            q.SetParam(i, params[i]);
-        q.ExecQuery();
-        tr.Commit();
+        testing_support::ExecSql(db ? db : Db.get(), sql, params);
     }
-
     // The first column of the first row (null: invalid QVariant).
     QVariant Scalar(const QString& sql, const QVariantList& params = {}, TFbDatabase* db = nullptr)
     {
-        TFbDatabase* target = db ? db : Db.get();
-        TFbTransaction tr(target);
-        tr.SetReadCommitted();
-        tr.StartTransaction();
-        TFbQuery q(target, &tr);
-        q.SetSQL(sql);
-        for (int i = 0; i < params.size(); ++i)
-            q.SetParam(i, params[i]);
-        q.ExecQuery();
-        const QVariant v = q.Eof() ? QVariant() : q.Fields(0).AsVariant();
-        q.Close();
-        tr.Commit();
-        return v;
+        return testing_support::ScalarSql(db ? db : Db.get(), sql, params);
     }
 
     TSecDM* InitSec()

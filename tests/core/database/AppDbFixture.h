@@ -9,6 +9,7 @@
 #include "core/ISCEngine.h"
 #include "core/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
+#include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -24,10 +25,7 @@ protected:
     void SetUp() override
     {
         FSavedArgs = ProgramCommandLine();
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
+        ASSERT_TRUE(testing_support::LoadFbClient());
         Startup = Dir.path() + QLatin1Char('/');
         const QString programDir = testing_support::ProgramDir() + QLatin1Char('/');
         QDir().mkpath(Startup + QStringLiteral("languages"));
@@ -36,7 +34,7 @@ protected:
         for (const char* script : {"Upgrade.sql", "DB-Obfuscator.sql"})
             ASSERT_TRUE(QFile::copy(programDir + QStringLiteral("sql/") + QLatin1String(script),
                                     Startup + QStringLiteral("sql/") + QLatin1String(script)));
-        DistDB = programDir + QStringLiteral("PabulonOvrant-GlobDB.fdb");
+        DistDB = testing_support::DistributionDb();
         ASSERT_TRUE(QFile::exists(DistDB));
         SetProgramCommandLine(QStringList{Startup + QStringLiteral("pabulon"), QStringLiteral("-AllowMultiplyInstances")} +
                               Switches());
@@ -55,9 +53,7 @@ protected:
 
     void CopyDist(const QString& target)
     {
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(DistDB, target));
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testing_support::CopyDistributionDb(target));
     }
     // One statement in a connection of its own, committed.
     void Exec(const QString& file, const QString& sql, const QVariantList& params = {})

@@ -4,6 +4,7 @@
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ class ConverterToUTF8Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}));
-        }
+        ASSERT_TRUE(testing_support::LoadFbClient());
         Db.SetDatabaseName(Dir.filePath(QStringLiteral("old.fdb")));
         Db.SetCharSet(QStringLiteral("WIN1251"));
         Db.CreateDatabase(8192, QStringLiteral("WIN1251"));

@@ -5,6 +5,7 @@
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +40,7 @@ class FIBScriptTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
+        ASSERT_TRUE(testing_support::LoadFbClient());
         ASSERT_TRUE(Dir.isValid());
         Base = Dir.path() + QLatin1Char('/');
         Db = std::make_unique<TFbDatabase>();

@@ -3,6 +3,7 @@
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,9 +20,7 @@ struct TClassCase {
 TEST(ScriptErrorClass, JudgesTheServersRealMessages)
 {
     using K = TScriptErrorKind;
-    if (!TFbClient::IsLoaded()) {
-        ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}));
-    }
+    ASSERT_TRUE(testing_support::LoadFbClient());
     QTemporaryDir dir;
     TFbDatabase db;
     db.SetDatabaseName(dir.filePath(QStringLiteral("classes.fdb")));

@@ -8,6 +8,8 @@
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -21,28 +23,15 @@ class UpgradeModeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
+        ASSERT_TRUE(testing_support::LoadFbClient());
         Program = testing_support::ProgramDir() + QStringLiteral("/pabulon");
         ASSERT_TRUE(QFile::exists(Program));
         Db = Home.path() + QStringLiteral("/old.fdb");
     }
     int Run(const QString& db)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString home = Home.path();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        QDir().mkpath(home + QStringLiteral("/tmp"));
-        QDir().mkpath(home + QStringLiteral("/runtime"));
-        QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(testing_support::ProgramEnvironment(Home.path()));
         p.start(Program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-perform_db_upgrade:") + db,
                           QStringLiteral("-db_upgrade_script:") + testing_support::ProgramDir() + QStringLiteral("/sql/Upgrade.sql")});
         EXPECT_TRUE(p.waitForFinished(120000));

@@ -7,6 +7,7 @@
 #include "core/forms/LogContextFilter.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbClient.h"
+#include "tests/support/TestDb.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,17 +24,13 @@ struct TRecipeModule : ILogContextSource {
     QString GetContextFilterForLog() const override { return SingleDocumentLogPattern(rtRcp, 12); }
 };
 
-class LogViewer : public ::testing::Test {
+class LogViewer : public testing_support::TFreshDbTest {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(Dir.filePath(QStringLiteral("log.fdb")));
-        Db->CreateDatabase();
+        TFreshDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const char* sql : {
                  "create table LOG_MSG_TYPES (LMT_ID integer not null primary key, LOG_MSG_TYPE_NAME varchar(32) not null)",
                  "create view V_LOG_MSG_TYPE (LMT_ID, LOG_MSG_TYPE_NAME) as select LMT_ID, LOG_MSG_TYPE_NAME from LOG_MSG_TYPES",
@@ -50,7 +47,6 @@ protected:
         Add(now.addDays(-10), 2, QStringLiteral("Рецепт \"Бройлер\" (ID=12)"), QStringLiteral("старое"), QStringLiteral("ivanov"), QStringLiteral("pc1"));
         Add(now.addSecs(-10), 1, QStringLiteral("Рецепт \"Несушка\" (ID=120)"), QStringLiteral("другой"), QStringLiteral("ivan"), QStringLiteral("pc1"));
     }
-    void TearDown() override { Db.reset(); }
     void Add(const QDateTime& moment, int type, const QString& context, const QString& msg, const QString& user,
              const QString& machine)
     {
@@ -73,8 +69,6 @@ protected:
         return values;
     }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
 };
 
 } // namespace

@@ -9,8 +9,9 @@
 #include "dictionaries/framework/model/GroupTreeItems.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/FIBDataSet.h"
-#include "tests/dictionaries/framework/TestDct.h"
 #include "platform/firebird/FbClient.h"
+#include "tests/dictionaries/framework/TestDct.h"
+#include "tests/support/TestDb.h"
 
 #include <QStringList>
 #include <QTreeWidget>
@@ -121,37 +122,7 @@ private:
     TFbDatabase* FDb;
 };
 
-// A fresh embedded database in a temporary folder for each test.
-class FbTestBase : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
-        ASSERT_TRUE(Dir.isValid());
-        DbFile = Dir.filePath(QStringLiteral("dct.fdb"));
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(DbFile);
-        Db->CreateDatabase();
-    }
-    void TearDown() override { Db.reset(); }
-    // Runs a statement in its own committed transaction.
-    void Exec(const QString& sql)
-    {
-        TFbTransaction tr(Db.get());
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        tr.Commit();
-    }
-
-    QTemporaryDir Dir;
-    QString DbFile;
-    std::unique_ptr<TFbDatabase> Db;
-};
+using FbTestBase = testing_support::TFreshDbTest;
 
 class DctDatabase : public FbTestBase {
 protected:

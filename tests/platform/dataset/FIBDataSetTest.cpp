@@ -7,6 +7,7 @@
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,18 +15,13 @@
 
 namespace {
 
-class FIBDataSetTest : public ::testing::Test {
+class FIBDataSetTest : public testing_support::TFreshDbTest {
 protected:
     void SetUp() override
     {
-        if (!TFbClient::IsLoaded()) {
-            QString error;
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) << error.toStdString();
-        }
-        ASSERT_TRUE(Dir.isValid());
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(Dir.filePath(QStringLiteral("ds.fdb")));
-        Db->CreateDatabase();
+        TFreshDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Exec(QStringLiteral("create table RAW_DICT (RAW_ID integer not null primary key, RAW_NAME varchar(128) not null, "
                             "PRICE numeric(15,2), PARENT integer, SEQUENCE_ID integer, M_DATE timestamp default current_timestamp, "
                             "NOTE blob sub_type text)"));
@@ -44,28 +40,6 @@ protected:
     {
         Tr.reset();
         Db.reset();
-    }
-    void Exec(const QString& sql)
-    {
-        TFbTransaction tr(Db.get());
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        tr.Commit();
-    }
-    // A value read by a transaction of its own (what other workstations see).
-    QVariant Scalar(const QString& sql)
-    {
-        TFbTransaction tr(Db.get());
-        tr.SetReadCommitted();
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        const QVariant v = q.Eof() ? QVariant() : q.Fields(0).Value();
-        tr.Commit();
-        return v;
     }
     void SetupRaws(TpFIBDataSet& ds, bool ownTransaction = false)
     {
@@ -86,8 +60,6 @@ protected:
         ds.AutoUpdateOptions.KeyFields = QStringLiteral("RAW_ID");
     }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
     std::unique_ptr<TFbTransaction> Tr;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbServices.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,8 +23,7 @@ protected:
         Folder = qEnvironmentVariable("PABULON_FB_DIR");
         if (Server.isEmpty() || Folder.isEmpty())
             GTEST_SKIP() << "no Firebird server: PABULON_FB_SERVER and PABULON_FB_DIR are not set (.ci/run sets them)";
-        if (!TFbClient::IsLoaded())
-            ASSERT_TRUE(TFbClient::Load({TFbClient::SystemLibraryName()}));
+        ASSERT_TRUE(testing_support::LoadFbClient());
         User = qEnvironmentVariable("PABULON_FB_USER");
         Password = qEnvironmentVariable("PABULON_FB_PASSWORD");
         Path = Folder + QStringLiteral("/layer-%1.fdb").arg(QCoreApplication::applicationPid());

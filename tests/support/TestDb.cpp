@@ -1,0 +1,86 @@
+#include "tests/support/TestDb.h"
+
+#include "platform/firebird/FbClient.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+
+namespace testing_support {
+
+::testing::AssertionResult LoadFbClient()
+{
+    if (TFbClient::IsLoaded())
+        return ::testing::AssertionSuccess();
+    QString error;
+    if (TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << error.toStdString();
+}
+
+QString DistributionDb()
+{
+    return ProgramDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb");
+}
+
+::testing::AssertionResult CopyDistributionDb(const QString& target)
+{
+    QFile::remove(target);
+    if (!QFile::copy(DistributionDb(), target))
+        return ::testing::AssertionFailure() << "cannot copy " << DistributionDb().toStdString() << " to " << target.toStdString();
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return ::testing::AssertionSuccess();
+}
+
+std::unique_ptr<TFbDatabase> OpenDb(const QString& file)
+{
+    auto db = std::make_unique<TFbDatabase>();
+    db->SetDatabaseName(file);
+    db->Open();
+    return db;
+}
+
+namespace {
+void Run(TFbQuery& q, const QString& sql, const QVariantList& params)
+{
+    q.SetSQL(sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.SetParam(i, params[i]);
+    q.ExecQuery();
+}
+} // namespace
+
+void ExecSql(TFbDatabase* db, const QString& sql, const QVariantList& params)
+{
+    TFbTransaction tr(db);
+    tr.StartTransaction();
+    TFbQuery q(db, &tr);
+    Run(q, sql, params);
+    tr.Commit();
+}
+
+QVariant ScalarSql(TFbDatabase* db, const QString& sql, const QVariantList& params)
+{
+    TFbTransaction tr(db);
+    tr.SetReadCommitted();
+    tr.StartTransaction();
+    TFbQuery q(db, &tr);
+    Run(q, sql, params);
+    const QVariant v = q.Eof() ? QVariant() : q.Fields(0).AsVariant();
+    q.Close();
+    tr.Commit();
+    return v;
+}
+
+void TFreshDbTest::SetUp()
+{
+    ASSERT_TRUE(LoadFbClient());
+    ASSERT_TRUE(Dir.isValid());
+    DbFile = Dir.filePath(DbFileName());
+    Db = std::make_unique<TFbDatabase>();
+    Db->SetDatabaseName(DbFile);
+    Db->CreateDatabase();
+}
+
+} // namespace testing_support

@@ -1,0 +1,45 @@
+#pragma once
+// Database helpers for the test suites: the client loaded in the test's own
+// process (ctest runs one test per process), copies of the distribution
+// database, fresh embedded databases, and one-statement shortcuts.
+
+#include "platform/firebird/FbDatabase.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testing_support {
+
+// Loads the system's Firebird client unless a client is loaded already.
+::testing::AssertionResult LoadFbClient();
+// The build's distribution database.
+QString DistributionDb();
+// Copies the distribution database to `target` (replacing it), private to the user.
+::testing::AssertionResult CopyDistributionDb(const QString& target);
+// Opens an existing database file through the embedded engine.
+std::unique_ptr<TFbDatabase> OpenDb(const QString& file);
+// Runs one statement in a committed transaction of its own.
+void ExecSql(TFbDatabase* db, const QString& sql, const QVariantList& params = {});
+// The first column of the first row (an invalid QVariant for none or null).
+QVariant ScalarSql(TFbDatabase* db, const QString& sql, const QVariantList& params = {});
+
+// A fresh, empty embedded database in a temporary folder for each test.
+class TFreshDbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { Db.reset(); }
+    // The file name the database gets in the test's folder.
+    virtual QString DbFileName() const { return QStringLiteral("test.fdb"); }
+
+    void Exec(const QString& sql, const QVariantList& params = {}) { ExecSql(Db.get(), sql, params); }
+    QVariant Scalar(const QString& sql, const QVariantList& params = {}) { return ScalarSql(Db.get(), sql, params); }
+
+    QTemporaryDir Dir;
+    QString DbFile;
+    std::unique_ptr<TFbDatabase> Db;
+};
+
+} // namespace testing_support
