@@ -72,6 +72,24 @@ void ExactDigits(double a, QString& digits, int& intDigits)
     intDigits = static_cast<int>(intPart.size());
 }
 
+// Printing the whole expansion costs far more than the formatting around it,
+// so digits are printed with this many guard digits past the rounding
+// position. printf rounds the last guard digit to nearest, which decides a
+// half-away-from-zero rounding at the kept position in every case except a
+// guard of "5000...": that may be an exact half, and the exact expansion
+// decides it.
+constexpr int kGuardDigits = 20;
+
+bool MayBeExactHalf(const QString& digits, int keep)
+{
+    if (keep < 0 || keep >= digits.size() || digits.at(keep) != QLatin1Char('5'))
+        return false;
+    for (int i = keep + 1; i < digits.size(); ++i)
+        if (digits.at(i) != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
 TDecimalDigits SignificantDigits(double value, int significant)
 {
     TDecimalDigits r;
@@ -82,14 +100,22 @@ TDecimalDigits SignificantDigits(double value, int significant)
         return r;
     }
     significant = std::clamp(significant, 1, 18);
-    QString digits;
-    int intDigits = 0;
-    ExactDigits(a, digits, intDigits);
-    int lead = 0;
-    while (lead < digits.size() && digits.at(lead) == QLatin1Char('0'))
-        ++lead;
-    digits = digits.mid(lead);
-    r.exponent = intDigits - lead;
+    // "d.ddd...e+XX": the leading digit, the rest, and the exponent.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1 + kGuardDigits, a);
+    const QString text = QString::fromLatin1(buf);
+    const int e = text.indexOf(QLatin1Char('e'));
+    QString digits = text.left(1) + text.mid(2, e - 2);
+    r.exponent = text.mid(e + 1).toInt() + 1;
+    if (MayBeExactHalf(digits, significant)) {
+        int intDigits = 0;
+        ExactDigits(a, digits, intDigits);
+        int lead = 0;
+        while (lead < digits.size() && digits.at(lead) == QLatin1Char('0'))
+            ++lead;
+        digits = digits.mid(lead);
+        r.exponent = intDigits - lead;
+    }
     if (RoundDigitString(digits, significant))
         ++r.exponent;
     digits.truncate(significant);
@@ -103,12 +129,25 @@ TDecimalDigits SignificantDigits(double value, int significant)
 QString FixedDigits(double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 18);
-    QString digits;
-    int intDigits = 0;
-    ExactDigits(std::fabs(value), digits, intDigits);
+    const double a = std::fabs(value);
+    QByteArray buf(512, '\0');
+    int n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals + kGuardDigits, a);
+    if (n >= buf.size()) {
+        buf.resize(n + 1);
+        std::snprintf(buf.data(), buf.size(), "%.*f", decimals + kGuardDigits, a);
+    }
+    const QString text = QString::fromLatin1(buf.constData());
+    const int dot = text.indexOf(QLatin1Char('.'));
+    QString intPart = text.left(dot);
+    if (intPart == QLatin1String("0"))
+        intPart.clear();
+    QString digits = intPart + text.mid(dot + 1);
+    int intDigits = static_cast<int>(intPart.size());
+    if (MayBeExactHalf(digits, intDigits + decimals))
+        ExactDigits(a, digits, intDigits);
     if (RoundDigitString(digits, intDigits + decimals))
         ++intDigits;
-    QString intPart = digits.left(intDigits);
+    intPart = digits.left(intDigits);
     if (intPart.isEmpty())
         intPart = QStringLiteral("0");
     const QString frac = digits.mid(intDigits, decimals).leftJustified(decimals, QLatin1Char('0'));

@@ -67,6 +67,24 @@ TEST(Format, FloatToStrIsShortest)
         EXPECT_EQ(FloatToStr(c.value), QString::fromLatin1(c.expected)) << c.value;
 }
 
+// Halves are decided on the exact binary value: a real tie goes away from
+// zero, a value just below or above one goes where it lies.
+TEST(Format, RoundingDecidesOnTheExactValue)
+{
+    TDecimalGuard guard(QLatin1Char('.'));
+    const struct { const char* fmt; double value; const char* expected; } cases[] = {
+        {"%.2f", 1.125, "1.13"},  {"%.2f", -1.125, "-1.13"}, {"%.1f", 0.25, "0.3"},  {"%.0f", 0.5, "1"},
+        {"%.2f", 1.005, "1.00"},  {"%.2f", 2.675, "2.67"},   {"%.3f", 9.9995, "9.999"},
+        {"%.0f", 0.49999999999999994, "0"},                  {"%.2f", 1e14 + 0.125, "100000000000000.13"},
+        {"%.2f", 0.995, "0.99"},  {"%.2f", 0.9950000000000001, "1.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fmt(QString::fromLatin1(c.fmt), c.value), QString::fromLatin1(c.expected)) << c.fmt << " " << c.value;
+    // A 16-digit integer held exactly: its 15-digit rounding is a real tie.
+    EXPECT_EQ(FloatToStr(1234567890123455.0), QStringLiteral("1.23456789012346E15"));
+    EXPECT_EQ(FloatToStr(1234567890123454.0), QStringLiteral("1.23456789012345E15"));
+}
+
 TEST(Format, FormatFloatPictures)
 {
     TDecimalGuard guard(QLatin1Char('.'), QLatin1Char(','));
