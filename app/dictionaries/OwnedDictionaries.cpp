@@ -4,6 +4,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/ui/AppForms.h"
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -122,30 +123,10 @@ TOwnedDct TOwnedDictionaries::SlotOf(const void* dictionary) const
     return TOwnedDct::Count;
 }
 
-void TOwnedDictionaries::Load(TOwnedDct slot)
+void TOwnedDictionaries::Call(TOwnedDct slot, void (IOwnedDictionary::*operation)())
 {
     if (IOwnedDictionary* d = Get(slot))
-        d->Load();
-}
-void TOwnedDictionaries::ForceLoad(TOwnedDct slot)
-{
-    if (IOwnedDictionary* d = Get(slot))
-        d->ForceLoad();
-}
-void TOwnedDictionaries::Reload(TOwnedDct slot)
-{
-    if (IOwnedDictionary* d = Get(slot))
-        d->Reload();
-}
-void TOwnedDictionaries::Refresh(TOwnedDct slot)
-{
-    if (IOwnedDictionary* d = Get(slot))
-        d->Refresh();
-}
-void TOwnedDictionaries::Empty(TOwnedDct slot)
-{
-    if (IOwnedDictionary* d = Get(slot))
-        d->Empty();
+        (d->*operation)();
 }
 
 void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent,
@@ -176,35 +157,35 @@ void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
     switch (edited) {
     case TOwnedDct::Count:
     case TOwnedDct::QltDct:
-        Load(TOwnedDct::PhytaseTensorDct);
-        ForceLoad(TOwnedDct::RawDct);
-        ForceLoad(TOwnedDct::ProdDct);
-        Load(TOwnedDct::PriceListDct);
-        Refresh(TOwnedDct::QltSystems);
-        Empty(TOwnedDct::RawScriptList);
-        Empty(TOwnedDct::RcpParamScriptList);
-        Empty(TOwnedDct::RacionScriptList);
-        Load(TOwnedDct::RcpStatusList);
-        Load(TOwnedDct::OVPNamingDict);
-        Load(TOwnedDct::FermentMatrixDct);
-        Load(TOwnedDct::RacionScriptEQSysDct);
-        Load(TOwnedDct::QltDct);
+        Call(TOwnedDct::PhytaseTensorDct, &IOwnedDictionary::Load);
+        Call(TOwnedDct::RawDct, &IOwnedDictionary::ForceLoad);
+        Call(TOwnedDct::ProdDct, &IOwnedDictionary::ForceLoad);
+        Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Load);
+        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
+        Call(TOwnedDct::RawScriptList, &IOwnedDictionary::Empty);
+        Call(TOwnedDct::RcpParamScriptList, &IOwnedDictionary::Empty);
+        Call(TOwnedDct::RacionScriptList, &IOwnedDictionary::Empty);
+        Call(TOwnedDct::RcpStatusList, &IOwnedDictionary::Load);
+        Call(TOwnedDct::OVPNamingDict, &IOwnedDictionary::Load);
+        Call(TOwnedDct::FermentMatrixDct, &IOwnedDictionary::Load);
+        Call(TOwnedDct::RacionScriptEQSysDct, &IOwnedDictionary::Load);
+        Call(TOwnedDct::QltDct, &IOwnedDictionary::Load);
         break;
     case TOwnedDct::RawDct:
-        Load(TOwnedDct::PhytaseTensorDct);
-        ForceLoad(TOwnedDct::ProdDct);
-        Load(TOwnedDct::PriceListDct);
-        Refresh(TOwnedDct::QltSystems);
-        Empty(TOwnedDct::RawScriptList);
-        Empty(TOwnedDct::RcpParamScriptList);
-        Load(TOwnedDct::OVPNamingDict);
+        Call(TOwnedDct::PhytaseTensorDct, &IOwnedDictionary::Load);
+        Call(TOwnedDct::ProdDct, &IOwnedDictionary::ForceLoad);
+        Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Load);
+        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
+        Call(TOwnedDct::RawScriptList, &IOwnedDictionary::Empty);
+        Call(TOwnedDct::RcpParamScriptList, &IOwnedDictionary::Empty);
+        Call(TOwnedDct::OVPNamingDict, &IOwnedDictionary::Load);
         break;
     case TOwnedDct::ProdDct:
-        Load(TOwnedDct::PriceListDct);
-        Refresh(TOwnedDct::QltSystems);
+        Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Load);
+        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
         break;
     case TOwnedDct::BeastDct:
-        Refresh(TOwnedDct::QltSystems);
+        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
         break;
     default:
         break;
@@ -214,45 +195,32 @@ void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
 void TOwnedDictionaries::CheckAndReloadDictionaries(TDictionaries target, TDocListVersions& versions,
                                                     bool priceListsMoved)
 {
-    auto qltStep = [&] {
-        if (!versions.CheckDocumentListIsInvalid(dltQltDict))
+    // A moved dictionary reloads with every dictionary built on it, whose
+    // versions are then taken as seen.
+    const auto reloadCascade = [&](size_t first) {
+        static constexpr TOwnedDct chain[] = {TOwnedDct::QltDct, TOwnedDct::RawDct, TOwnedDct::ProdDct,
+                                              TOwnedDct::PriceListDct};
+        static constexpr TDocumentListType lists[] = {dltQltDict, dltRawDict, dltProdDict, dltPriceListDict};
+        if (!versions.CheckDocumentListIsInvalid(lists[first]))
             return;
-        Reload(TOwnedDct::QltDct);
-        versions.CheckDocumentListIsInvalid(dltRawDict);
-        Reload(TOwnedDct::RawDct);
-        versions.CheckDocumentListIsInvalid(dltProdDict);
-        Reload(TOwnedDct::ProdDct);
-        versions.CheckDocumentListIsInvalid(dltPriceListDict);
-        Reload(TOwnedDct::PriceListDct);
+        for (size_t i = first; i < std::size(chain); ++i) {
+            if (i > first)
+                versions.CheckDocumentListIsInvalid(lists[i]);
+            Call(chain[i], &IOwnedDictionary::Reload);
+        }
         priceListsMoved = false;
     };
-    auto rawStep = [&] {
-        if (!versions.CheckDocumentListIsInvalid(dltRawDict))
-            return;
-        Reload(TOwnedDct::RawDct);
-        versions.CheckDocumentListIsInvalid(dltProdDict);
-        Reload(TOwnedDct::ProdDct);
-        versions.CheckDocumentListIsInvalid(dltPriceListDict);
-        Reload(TOwnedDct::PriceListDct);
-        priceListsMoved = false;
-    };
-    auto prodStep = [&] {
-        if (versions.CheckDocumentListIsInvalid(dltProdDict))
-            Reload(TOwnedDct::ProdDct);
-    };
-    auto priceStep = [&] {
-        if (versions.CheckDocumentListIsInvalid(dltPriceListDict) || priceListsMoved)
-            Reload(TOwnedDct::PriceListDct);
-        priceListsMoved = false;
-    };
-    qltStep();
+    reloadCascade(0);
     if (target == dctQlt)
         return;
-    rawStep();
-    if (target == dctProd)
-        prodStep();
-    else if (target == dctPriceList)
-        priceStep();
+    reloadCascade(1);
+    if (target == dctProd) {
+        if (versions.CheckDocumentListIsInvalid(dltProdDict))
+            Call(TOwnedDct::ProdDct, &IOwnedDictionary::Reload);
+    } else if (target == dctPriceList) {
+        if (versions.CheckDocumentListIsInvalid(dltPriceListDict) || priceListsMoved)
+            Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Reload);
+    }
 }
 
 IOwnedDictionary* TOwnedDictionaries::OnFirstUse(TOwnedDct slot)

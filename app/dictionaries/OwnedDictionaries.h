@@ -124,11 +124,8 @@ public:
 
 private:
     static int Index(TOwnedDct slot) { return static_cast<int>(slot); }
-    void Load(TOwnedDct slot);
-    void ForceLoad(TOwnedDct slot);
-    void Reload(TOwnedDct slot);
-    void Refresh(TOwnedDct slot);
-    void Empty(TOwnedDct slot);
+    // Runs the operation on the slot's dictionary, when there is one.
+    void Call(TOwnedDct slot, void (IOwnedDictionary::*operation)());
 
     TThisApp& FApp;
     std::array<std::unique_ptr<IOwnedDictionary>, OwnedDctCount> FItems;
