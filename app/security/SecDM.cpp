@@ -5,9 +5,9 @@
 #include "app/security/PasswordHash.h"
 #include "app/security/SecPresentation.h"
 #include "core/Logger.h"
+#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 
@@ -23,16 +23,6 @@ std::unique_ptr<TSecDM>& Instance()
     static std::unique_ptr<TSecDM> instance;
     return instance;
 }
-
-// A started read-committed transaction of its own; rolled back unless committed.
-struct TOwnTransaction {
-    explicit TOwnTransaction(TFbDatabase* db) : Tr(db)
-    {
-        Tr.SetReadCommitted();
-        Tr.StartTransaction();
-    }
-    TFbTransaction Tr;
-};
 
 // The older stored form: the engine's HASH() of the password cast to a
 // string of 16 characters.
@@ -96,8 +86,8 @@ void TSecDM::InitMembers()
     TUserList users;
     TUserGroupList groups;
     {
-        TOwnTransaction own(FDatabase);
-        TFbQuery q(FDatabase, &own.Tr);
+        const auto tr = CreateReadCommittedTransaction(FDatabase);
+        TFbQuery q(FDatabase, tr.get());
         q.SetSQL(QStringLiteral("select PRIVILEGE_ID, PRIVILEGE_NAME, DESCRIPTION, POSSIBLE_ACCESS "
                                 "from PRIVILEGES_DCT order by PRIVILEGE_ID"));
         q.ExecQuery();
@@ -149,7 +139,7 @@ void TSecDM::InitMembers()
                 m->AddPrivilege(p, AccessTypeFromInt(q.Fields(3).AsInteger()), q.Fields(0).AsInteger());
         }
         q.Close();
-        own.Tr.Commit();
+        tr->Commit();
     }
 
     const int currentID = CurrentUserID();
@@ -205,19 +195,7 @@ void TSecDM::SetCurrentUser(TUser* user)
 {
     FCurrentUser = user;
     if (FDatabase && FDatabase->Connected())
-        SetSessionContext(QStringLiteral("CURRENT_PB_USER_ID"), CurrentUserID());
-}
-
-void TSecDM::SetSessionContext(const QString& name, int value)
-{
-    TOwnTransaction own(FDatabase);
-    TFbQuery q(FDatabase, &own.Tr);
-    q.SetSQL(QStringLiteral("select rdb$set_context('USER_SESSION', ?, ?) from rdb$database"));
-    q.SetParam(0, name);
-    q.SetParam(1, QString::number(value));
-    q.ExecQuery();
-    q.Close();
-    own.Tr.Commit();
+        SetSessionContext(FDatabase, QStringLiteral("CURRENT_PB_USER_ID"), CurrentUserID());
 }
 
 int TSecDM::Login(const QString& userName, const QString& password)
@@ -229,21 +207,13 @@ int TSecDM::Login(const QString& userName, const QString& password)
         if (!LoginPrompt || !LoginPrompt(name, pwd))
             return LOGIN_CANCELLED;
     }
-    int userID = 0;
-    QString stored;
-    {
-        TOwnTransaction own(FDatabase);
-        TFbQuery q(FDatabase, &own.Tr);
-        q.SetSQL(QStringLiteral("select USER_ID, USER_PWD from USERS where lower(USER_NAME) = ? and IS_GROUP = 0"));
-        q.SetParam(0, name.toLower());
-        q.ExecQuery();
-        if (q.Eof())
-            return LOGIN_REFUSED;
-        userID = q.Fields(0).AsInteger();
-        stored = q.Fields(1).IsNull() ? QString() : q.Fields(1).AsString().trimmed();
-        q.Close();
-        own.Tr.Commit();
-    }
+    const IGCFIBQuery q = ExecFIBSQLCommit(
+        FDatabase, QStringLiteral("select USER_ID, USER_PWD from USERS where lower(USER_NAME) = ? and IS_GROUP = 0"),
+        {name.toLower()});
+    if (q->Eof())
+        return LOGIN_REFUSED;
+    const int userID = q->Fields(0).AsInteger();
+    const QString stored = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString().trimmed();
     if (stored.isEmpty() || !CheckStoredPassword(userID, stored, pwd))
         return LOGIN_REFUSED;
     TUser* user = FUsers.Find(userID);
@@ -255,7 +225,7 @@ int TSecDM::Login(const QString& userName, const QString& password)
             return LOGIN_REFUSED;
     }
     SetCurrentUser(user);
-    SetSessionContext(QStringLiteral("PABULON_USER_ID"), userID);
+    SetSessionContext(FDatabase, QStringLiteral("PABULON_USER_ID"), userID);
     return LOGIN_OK;
 }
 
@@ -273,27 +243,17 @@ bool TSecDM::CheckOlderFormPassword(const QString& stored, const QString& passwo
 {
     if (password.size() > kOlderFormMaxLength)
         return false;
-    TOwnTransaction own(FDatabase);
-    TFbQuery q(FDatabase, &own.Tr);
-    q.SetSQL(QStringLiteral("select hash(cast(? as varchar(16))) from rdb$database"));
-    q.SetParam(0, password);
-    q.ExecQuery();
-    const QString computed = q.Fields(0).IsNull() ? QString() : QString::number(q.Fields(0).AsInt64());
-    q.Close();
-    own.Tr.Commit();
+    const IGCFIBQuery q =
+        ExecFIBSQLCommit(FDatabase, QStringLiteral("select hash(cast(? as varchar(16))) from rdb$database"), {password});
+    const QString computed = q->Fields(0).IsNull() ? QString() : QString::number(q->Fields(0).AsInt64());
     return !computed.isEmpty() && PasswordHash::ConstantTimeEquals(computed.toUtf8(), stored.toUtf8());
 }
 
 void TSecDM::ReplaceStoredPassword(int userID, const QString& password)
 {
     // The older form is accepted once: the same sign-in stores the current form.
-    TOwnTransaction own(FDatabase);
-    TFbQuery q(FDatabase, &own.Tr);
-    q.SetSQL(QStringLiteral("update USERS set USER_PWD = ? where USER_ID = ?"));
-    q.SetParam(0, PasswordHash::Make(password));
-    q.SetParam(1, userID);
-    q.ExecQuery();
-    own.Tr.Commit();
+    ExecFIBSQLCommit(FDatabase, QStringLiteral("update USERS set USER_PWD = ? where USER_ID = ?"),
+                     {PasswordHash::Make(password), userID});
 }
 
 // ---- Members and catalogue
@@ -345,9 +305,7 @@ TPrivilege* TSecDM::FindPrivilegeByName(const QString& name) const
 
 TPrivilege* TSecDM::GetPrivileges(int index) const
 {
-    if (index < 0 || index >= PrivelegesCount())
-        throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return FPrivileges[static_cast<size_t>(index)].get();
+    return SecListItem(FPrivileges, index).get();
 }
 
 TSecurityMember* TSecDM::GetMemberByIdx(int index) const
@@ -375,14 +333,8 @@ void TSecDM::CheckNameFree(const QString& name, int exceptID) const
 
 int TSecDM::NextMemberID()
 {
-    TOwnTransaction own(FDatabase);
-    TFbQuery q(FDatabase, &own.Tr);
-    q.SetSQL(QStringLiteral("select gen_id(USERS_GEN, 1) from rdb$database"));
-    q.ExecQuery();
-    const int id = static_cast<int>(q.Fields(0).AsInt64());
-    q.Close();
-    own.Tr.Commit();
-    return id;
+    const IGCFIBQuery q = ExecFIBSQLCommit(FDatabase, QStringLiteral("select gen_id(USERS_GEN, 1) from rdb$database"));
+    return static_cast<int>(q->Fields(0).AsInt64());
 }
 
 TUser* TSecDM::NewUser(const QString& name, const QString& password, const QString& description,
@@ -408,31 +360,26 @@ QString TSecDM::DeleteUser(int id)
 {
     if (id == AdminUserID || id == AdminGroupID)
         Abort();
-    TUser* user = FUsers.Find(id);
-    if (!user)
-        return {};
-    QStringList names;
-    for (int i = 0; i < user->GroupsCount(); ++i)
-        names << user->GetGroup(i)->Name();
-    const QString text = names.join(QStringLiteral(", "));
-    if (text.isEmpty())
-        user->Delete();
-    return text;
+    return DeleteWhenUnheld(FUsers.Find(id));
 }
 
 QString TSecDM::DeleteGroup(int id)
 {
     if (id == AdminUserID || id == AdminGroupID)
         Abort();
-    TUserGroup* group = FGroups.Find(id);
-    if (!group)
+    return DeleteWhenUnheld(FGroups.Find(id));
+}
+
+QString TSecDM::DeleteWhenUnheld(TSecurityMember* member)
+{
+    if (!member)
         return {};
     QStringList names;
-    for (int i = 0; i < group->UsersCount(); ++i)
-        names << group->GetUser(i)->Name();
+    for (int i = 0; i < member->OwnedObjectsCount(); ++i)
+        names << member->GetOwnedObjects(i)->Name();
     const QString text = names.join(QStringLiteral(", "));
     if (text.isEmpty())
-        group->Delete();
+        member->Delete();
     return text;
 }
 
@@ -515,89 +462,84 @@ void TSecDM::Save()
     std::vector<TSecurityMember*> deleted;
     std::map<TUserPrivilege*, int> newPrivilegeIDs;
     {
-        TOwnTransaction own(FDatabase);
-        try {
-            TFbQuery q(FDatabase, &own.Tr);
-            for (int i = MembersCount() - 1; i >= 0; --i) {
-                TSecurityMember* m = GetMemberByIdx(i);
-                if (!m->Deleted())
-                    continue;
-                q.SetSQL(QStringLiteral("delete from USERS_GROUPS where USER_ID = ? or GROUP_ID = ?"));
-                q.SetParam(0, m->ID());
+        // Rolled back when anything fails before the commit.
+        const auto tr = CreateReadCommittedTransaction(FDatabase);
+        TFbQuery q(FDatabase, tr.get());
+        for (int i = MembersCount() - 1; i >= 0; --i) {
+            TSecurityMember* m = GetMemberByIdx(i);
+            if (!m->Deleted())
+                continue;
+            q.SetSQL(QStringLiteral("delete from USERS_GROUPS where USER_ID = ? or GROUP_ID = ?"));
+            q.SetParam(0, m->ID());
+            q.SetParam(1, m->ID());
+            q.ExecQuery();
+            q.SetSQL(QStringLiteral("delete from USERS where USER_ID = ?"));
+            q.SetParam(0, m->ID());
+            q.ExecQuery();
+            deleted.push_back(m);
+        }
+        for (int i = 0; i < MembersCount(); ++i) {
+            TSecurityMember* m = GetMemberByIdx(i);
+            if (m->Deleted() || !m->Modified())
+                continue;
+            q.SetSQL(QStringLiteral("update or insert into USERS (USER_ID, USER_NAME, IS_GROUP, DESCRIPTION) "
+                                    "values (?, ?, ?, ?) matching (USER_ID)"));
+            q.SetParam(0, m->ID());
+            q.SetParam(1, m->Name());
+            q.SetParam(2, m->IsGroup() ? 1 : 0);
+            q.SetParam(3, m->Description());
+            q.ExecQuery();
+            const TUser* user = m->IsGroup() ? nullptr : static_cast<TUser*>(m);
+            if (user && !user->PendingPassword().isEmpty()) {
+                q.SetSQL(QStringLiteral("update USERS set USER_PWD = ? where USER_ID = ?"));
+                q.SetParam(0, PasswordHash::Make(user->PendingPassword()));
                 q.SetParam(1, m->ID());
                 q.ExecQuery();
-                q.SetSQL(QStringLiteral("delete from USERS where USER_ID = ?"));
-                q.SetParam(0, m->ID());
-                q.ExecQuery();
-                deleted.push_back(m);
             }
-            for (int i = 0; i < MembersCount(); ++i) {
-                TSecurityMember* m = GetMemberByIdx(i);
-                if (m->Deleted() || !m->Modified())
-                    continue;
-                q.SetSQL(QStringLiteral("update or insert into USERS (USER_ID, USER_NAME, IS_GROUP, DESCRIPTION) "
-                                        "values (?, ?, ?, ?) matching (USER_ID)"));
-                q.SetParam(0, m->ID());
-                q.SetParam(1, m->Name());
-                q.SetParam(2, m->IsGroup() ? 1 : 0);
-                q.SetParam(3, m->Description());
-                q.ExecQuery();
-                const TUser* user = m->IsGroup() ? nullptr : static_cast<TUser*>(m);
-                if (user && !user->PendingPassword().isEmpty()) {
-                    q.SetSQL(QStringLiteral("update USERS set USER_PWD = ? where USER_ID = ?"));
-                    q.SetParam(0, PasswordHash::Make(user->PendingPassword()));
-                    q.SetParam(1, m->ID());
-                    q.ExecQuery();
-                }
-            }
-            for (int i = 0; i < GroupsCount(); ++i) {
-                TUserGroup* g = GetGroupByIdx(i);
-                if (g->Deleted() || !g->UserListModified())
-                    continue;
-                q.SetSQL(QStringLiteral("delete from USERS_GROUPS where GROUP_ID = ?"));
-                q.SetParam(0, g->ID());
-                q.ExecQuery();
-                for (int j = 0; j < g->UsersCount(); ++j) {
-                    if (g->GetUser(j)->Deleted())
-                        continue;
-                    q.SetSQL(QStringLiteral("insert into USERS_GROUPS (USER_ID, GROUP_ID) values (?, ?)"));
-                    q.SetParam(0, g->GetUser(j)->ID());
-                    q.SetParam(1, g->ID());
-                    q.ExecQuery();
-                }
-            }
-            for (int i = 0; i < MembersCount(); ++i) {
-                TSecurityMember* m = GetMemberByIdx(i);
-                if (m->Deleted())
-                    continue;
-                for (int j = 0; j < m->PrivilegeCount(); ++j) {
-                    TUserPrivilege* entry = m->GetPrivilege(j);
-                    if (!entry->Modified())
-                        continue;
-                    int id = entry->UserPrivilegeID();
-                    if (id == 0) {
-                        q.SetSQL(QStringLiteral("select gen_id(USER_PRIVILEGES_GEN, 1) from rdb$database"));
-                        q.ExecQuery();
-                        id = static_cast<int>(q.Fields(0).AsInt64());
-                        q.Close();
-                        newPrivilegeIDs[entry] = id;
-                    }
-                    q.SetSQL(QStringLiteral("update or insert into USER_PRIVILEGES "
-                                            "(USER_PRIVILEGE_ID, USER_ID, PRIVILEGE_ID, ACCESS) "
-                                            "values (?, ?, ?, ?) matching (USER_PRIVILEGE_ID)"));
-                    q.SetParam(0, id);
-                    q.SetParam(1, m->ID());
-                    q.SetParam(2, entry->Privilege()->ID());
-                    q.SetParam(3, static_cast<int>(entry->Access()));
-                    q.ExecQuery();
-                }
-            }
-            own.Tr.Commit();
-        } catch (...) {
-            if (own.Tr.Active())
-                own.Tr.Rollback();
-            throw;
         }
+        for (int i = 0; i < GroupsCount(); ++i) {
+            TUserGroup* g = GetGroupByIdx(i);
+            if (g->Deleted() || !g->UserListModified())
+                continue;
+            q.SetSQL(QStringLiteral("delete from USERS_GROUPS where GROUP_ID = ?"));
+            q.SetParam(0, g->ID());
+            q.ExecQuery();
+            for (int j = 0; j < g->UsersCount(); ++j) {
+                if (g->GetUser(j)->Deleted())
+                    continue;
+                q.SetSQL(QStringLiteral("insert into USERS_GROUPS (USER_ID, GROUP_ID) values (?, ?)"));
+                q.SetParam(0, g->GetUser(j)->ID());
+                q.SetParam(1, g->ID());
+                q.ExecQuery();
+            }
+        }
+        for (int i = 0; i < MembersCount(); ++i) {
+            TSecurityMember* m = GetMemberByIdx(i);
+            if (m->Deleted())
+                continue;
+            for (int j = 0; j < m->PrivilegeCount(); ++j) {
+                TUserPrivilege* entry = m->GetPrivilege(j);
+                if (!entry->Modified())
+                    continue;
+                int id = entry->UserPrivilegeID();
+                if (id == 0) {
+                    q.SetSQL(QStringLiteral("select gen_id(USER_PRIVILEGES_GEN, 1) from rdb$database"));
+                    q.ExecQuery();
+                    id = static_cast<int>(q.Fields(0).AsInt64());
+                    q.Close();
+                    newPrivilegeIDs[entry] = id;
+                }
+                q.SetSQL(QStringLiteral("update or insert into USER_PRIVILEGES "
+                                        "(USER_PRIVILEGE_ID, USER_ID, PRIVILEGE_ID, ACCESS) "
+                                        "values (?, ?, ?, ?) matching (USER_PRIVILEGE_ID)"));
+                q.SetParam(0, id);
+                q.SetParam(1, m->ID());
+                q.SetParam(2, entry->Privilege()->ID());
+                q.SetParam(3, static_cast<int>(entry->Access()));
+                q.ExecQuery();
+            }
+        }
+        tr->Commit();
     }
 
     // Committed: now the members in memory follow.
@@ -636,10 +578,7 @@ void TSecDM::Cancel()
 {
     const int currentID = CurrentUserID();
     FCurrentUser = nullptr;
-    FHotRawListAccessList->Clear();
-    FRcpFolderAccessList->Clear();
-    FFeedPrgFolderAccessList->Clear();
-    InitMembers();
+    InitMembers(); // drops the access lists' entries too
     SetCurrentUser(FUsers.Find(currentID));
 }
 

@@ -148,15 +148,14 @@ public:
     const TUserGroupList& Groups() const { return FGroups; }
 
 private:
-    void ClearMembers();
-    void ReadCatalogue();
-    void ReadMembers();
     void InitPrivileges(TSecurityMember* member);
-    void SetSessionContext(const QString& name, int value);
     bool CheckStoredPassword(int userID, const QString& stored, const QString& password);
     bool CheckOlderFormPassword(const QString& stored, const QString& password);
     void ReplaceStoredPassword(int userID, const QString& password);
     int NextMemberID();
+    // The names of the members that hold `member` (its groups, or a group's
+    // users); only when there are none is it marked deleted.
+    QString DeleteWhenUnheld(TSecurityMember* member);
     bool ActivePrivilegeEntry(TSecurityMember*& member, TUserPrivilege*& entry) const;
     void WriteActiveAccess(TAccessType access);
 

@@ -7,6 +7,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The list of an Edit names the member (by ID).
+bool Listed(const TDynArrOfSecMember& members, int id)
+{
+    return std::any_of(members.begin(), members.end(), [id](const TSecurityMember* m) { return m && m->ID() == id; });
+}
+
+} // namespace
+
 // ---- TUserPrivilege
 
 void TUserPrivilege::SetAccess(TAccessType access)
@@ -125,9 +135,7 @@ TUserPrivilege* TSecurityMember::FindPrivilege(const QString& privilegeName) con
 
 TUserPrivilege* TSecurityMember::GetPrivilege(int index) const
 {
-    if (index < 0 || index >= PrivilegeCount())
-        throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return FPrivileges[static_cast<size_t>(index)].get();
+    return SecListItem(FPrivileges, index).get();
 }
 
 void TSecurityMember::SetPrivilegeToAccessType(const TPrivilege* privilege, TAccessType access)
@@ -196,11 +204,8 @@ void TUser::Edit(const QString& name, const QString& password, const QString& de
     SetName(name);
     SetPassword(password);
     SetDescription(description);
-    const auto wanted = [&groups](int id) {
-        return std::any_of(groups.begin(), groups.end(), [id](TSecurityMember* m) { return m && m->ID() == id; });
-    };
     for (int i = GroupsCount() - 1; i >= 0; --i)
-        if (!wanted(FGroups[static_cast<size_t>(i)]->ID()))
+        if (!Listed(groups, FGroups[static_cast<size_t>(i)]->ID()))
             RemoveFromGroup(FGroups[static_cast<size_t>(i)]);
     for (TSecurityMember* m : groups)
         if (m && m->IsGroup() && !FindGroup(m->ID()))
@@ -262,9 +267,7 @@ TSecurityMember* TUser::FindMember(int memberID) const
 
 TUserGroup* TUser::GetGroup(int index) const
 {
-    if (index < 0 || index >= GroupsCount())
-        throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return FGroups[static_cast<size_t>(index)];
+    return SecListItem(FGroups, index);
 }
 
 TSecurityMember* TUser::GetOwnedObjects(int index) const
@@ -280,11 +283,8 @@ void TUserGroup::Edit(const QString& name, const QString& description, const TDy
         FOwner->CheckNameFree(name, FID);
     SetName(name);
     SetDescription(description);
-    const auto wanted = [&users](int id) {
-        return std::any_of(users.begin(), users.end(), [id](TSecurityMember* m) { return m && m->ID() == id; });
-    };
     for (int i = UsersCount() - 1; i >= 0; --i)
-        if (!wanted(FUsers[static_cast<size_t>(i)]->ID()))
+        if (!Listed(users, FUsers[static_cast<size_t>(i)]->ID()))
             RemoveUser(FUsers[static_cast<size_t>(i)]);
     for (TSecurityMember* m : users)
         if (m && !m->IsGroup() && !FindUser(m->ID()))
@@ -293,36 +293,17 @@ void TUserGroup::Edit(const QString& name, const QString& description, const TDy
         FOwner->BuildDataSets();
 }
 
+// Membership is kept on both sides by the user's own operations.
 void TUserGroup::AddUser(TUser* user)
 {
-    if (!user)
-        return;
-    if (!FindUser(user->ID())) {
-        FUsers.push_back(user);
-        FModified = true;
-    }
-    if (!user->FindGroup(FID)) {
-        user->FGroups.push_back(this);
-        user->FModified = true;
-        FUserListModified = true;
-    }
+    if (user)
+        user->AddToGroup(this);
 }
 
 void TUserGroup::RemoveUser(TUser* user)
 {
-    if (!user)
-        return;
-    auto it = std::find(FUsers.begin(), FUsers.end(), user);
-    if (it != FUsers.end()) {
-        FUsers.erase(it);
-        FModified = true;
-        FUserListModified = true;
-    }
-    auto jt = std::find(user->FGroups.begin(), user->FGroups.end(), this);
-    if (jt != user->FGroups.end()) {
-        user->FGroups.erase(jt);
-        user->FModified = true;
-    }
+    if (user)
+        user->RemoveFromGroup(this);
 }
 
 void TUserGroup::RemoveAllUsers()
@@ -346,9 +327,7 @@ TSecurityMember* TUserGroup::FindMember(int memberID) const
 
 TUser* TUserGroup::GetUser(int index) const
 {
-    if (index < 0 || index >= UsersCount())
-        throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return FUsers[static_cast<size_t>(index)];
+    return SecListItem(FUsers, index);
 }
 
 TSecurityMember* TUserGroup::GetOwnedObjects(int index) const

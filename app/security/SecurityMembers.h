@@ -27,6 +27,16 @@ constexpr int AllUsersID = -1;
 
 using TDynArrOfSecMember = std::vector<TSecurityMember*>;
 
+// The item at `index` of one of the security model's lists; an index out of
+// range raises EArgumentOutOfRangeException.
+template <class TItems>
+const typename TItems::value_type& SecListItem(const TItems& items, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= items.size())
+        throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return items[static_cast<size_t>(index)];
+}
+
 // One entry of the privilege catalogue.
 class TPrivilege {
 public:
@@ -166,7 +176,6 @@ public:
     int OwnedObjectsCount() const override { return GroupsCount(); }
 
 private:
-    friend class TUserGroup;
     QString FPassword;
     std::vector<TUserGroup*> FGroups;
 };
@@ -201,7 +210,7 @@ template <typename T>
 class TSecMemberList {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
-    T* operator[](int index) const;
+    T* operator[](int index) const { return SecListItem(FItems, index).get(); }
     T* Find(int id) const
     {
         for (const auto& m : FItems)
@@ -234,14 +243,6 @@ public:
 private:
     std::vector<std::unique_ptr<T>> FItems;
 };
-
-template <typename T>
-T* TSecMemberList<T>::operator[](int index) const
-{
-    if (index < 0 || index >= Count())
-        throw EArgumentOutOfRangeException(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return FItems[static_cast<size_t>(index)].get();
-}
 
 class TUserList : public TSecMemberList<TUser> {
 public:
