@@ -2,10 +2,8 @@
 
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
+#include "core/QueryHelpers.h"
 #include "localisation/TransUIMgr.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -106,17 +104,9 @@ bool TfmAuthorizationDlg::UserNamesHidden() const
 {
     if (!FSecDM || !FSecDM->Database() || !FSecDM->Database()->Connected())
         return false;
-    TFbTransaction tr(FSecDM->Database());
-    tr.SetReadCommitted();
-    tr.StartTransaction();
-    TFbQuery q(FSecDM->Database(), &tr);
-    q.SetSQL(QStringLiteral("select V_VAL from CFG where ATTRIB_NAME = ?"));
-    q.SetParam(0, QStringLiteral("HideUserNameToLogin"));
-    q.ExecQuery();
-    const bool hidden = !q.Eof() && q.Fields(0).AsString() != QStringLiteral("0");
-    q.Close();
-    tr.Commit();
-    return hidden;
+    const IGCFIBQuery q = ExecFIBSQLCommit(FSecDM->Database(), QStringLiteral("select V_VAL from CFG where ATTRIB_NAME = ?"),
+                                           {QStringLiteral("HideUserNameToLogin")});
+    return !q->Eof() && q->Fields(0).AsString() != QStringLiteral("0");
 }
 
 void TfmAuthorizationDlg::FillUsers()

@@ -1,9 +1,6 @@
 #include "app/security/LoginSwitch.h"
 
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbError.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
+#include "core/QueryHelpers.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -21,17 +18,9 @@ const char* const kIntegrity =
 int Read(TFbDatabase& db)
 {
     try {
-        TFbTransaction tr(&db);
-        tr.SetReadCommitted();
-        tr.StartTransaction();
-        TFbQuery q(&db, &tr);
-        q.SetSQL(QStringLiteral("select STATUS_SW from APP$VERSION where FSS_COUNT = %1")
-                     .arg(QString::fromLatin1(kIntegrity)));
-        q.ExecQuery();
-        const int value = q.Eof() || q.Fields(0).IsNull() ? Required : q.Fields(0).AsInteger();
-        q.Close();
-        tr.Commit();
-        return value;
+        const IGCFIBQuery q = ExecFIBSQLCommit(
+            &db, QStringLiteral("select STATUS_SW from APP$VERSION where FSS_COUNT = %1").arg(QString::fromLatin1(kIntegrity)));
+        return q->Eof() || q->Fields(0).IsNull() ? Required : q->Fields(0).AsInteger();
     } catch (const EFIBError&) {
         return Required;
     }
