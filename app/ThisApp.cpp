@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <iterator>
 
 TThisApp* ThisApp = nullptr;
 
@@ -41,6 +42,8 @@ namespace {
 const char* const kDefaultSupportEMail = "support@pabulon.org";
 // The connect time-out of the new-version request while a database is prepared.
 constexpr int kNewVersionConnectTimeout = 1500;
+// The report export filters, in the order the last export's folder is looked for.
+const char* const kExportKinds[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
 
 // The language dictionary as an owned dictionary: loaded first.
 class TLangDctSlot : public IOwnedDictionary {
@@ -79,9 +82,9 @@ TThisApp::TThisApp()
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {
     (void)kSmallListsRegistered;
-    const char* kinds[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
+    static_assert(std::size(kExportKinds) == std::tuple_size_v<decltype(ExportFilters)>);
     for (size_t i = 0; i < ExportFilters.size(); ++i)
-        ExportFilters[i].Kind = QString::fromLatin1(kinds[i]);
+        ExportFilters[i].Kind = QString::fromLatin1(kExportKinds[i]);
     FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
     FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
     FRefreshTimer->ReloadPriceLists = [this] {
@@ -668,19 +671,19 @@ void TThisApp::SetFRExportPath(const QString& defaultExportPath)
 
 QString TThisApp::GetFRExportPath(const QString& defaultExportPath) const
 {
-    static const char* const order[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
+    // The filters stand in kExportKinds order: the last one that names a
+    // file in another folder wins.
     QString taken;
-    for (const char* kind : order)
-        for (const auto& f : ExportFilters) {
-            if (f.Kind != QLatin1String(kind) || f.FileName.isEmpty())
-                continue;
-            const QFileInfo info(f.FileName);
-            QString folder = info.path();
-            if (!folder.endsWith(QLatin1Char('/')))
-                folder += QLatin1Char('/');
-            if (!info.suffix().isEmpty() && folder != defaultExportPath && f.FileName.contains(QLatin1Char('/')))
-                taken = f.FileName;
-        }
+    for (const auto& f : ExportFilters) {
+        if (f.FileName.isEmpty())
+            continue;
+        const QFileInfo info(f.FileName);
+        QString folder = info.path();
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        if (!info.suffix().isEmpty() && folder != defaultExportPath && f.FileName.contains(QLatin1Char('/')))
+            taken = f.FileName;
+    }
     if (taken.isEmpty())
         return defaultExportPath;
     return QFileInfo(taken).path();
