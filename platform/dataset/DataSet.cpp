@@ -823,7 +823,6 @@ void TDataSet::Post()
     FBof = FEof = false;
     if (FFiltered && !RecordPassesFilter(posted)) {
         FView.erase(FView.begin() + FCurrent);
-    FViewIndexValid = false;
         FViewIndexValid = false;
         FCurrent = std::min(FCurrent, static_cast<int>(FView.size()) - 1);
         FBof = FEof = FView.empty();
@@ -1303,6 +1302,9 @@ void TDataSet::CancelUpdates()
     if (!Active())
         return;
     Cancel();
+    // Read before the inserted rows are freed: the current row may be one of them.
+    const quint64 id = FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()) ? FView[static_cast<size_t>(FCurrent)]->Id : 0;
+    const int oldIndex = FCurrent;
     FRecords.erase(std::remove_if(FRecords.begin(), FRecords.end(), [](const auto& r) { return r->Status == usInserted; }),
                    FRecords.end());
     for (const auto& r : FRecords) {
@@ -1312,17 +1314,9 @@ void TDataSet::CancelUpdates()
         r->Status = usUnmodified;
         r->CalcStamp = 0;
     }
-    // Rows removed above may be the current one: position by id or clamp.
-    const quint64 id = FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()) ? FView[static_cast<size_t>(FCurrent)]->Id : 0;
-    bool currentGone = true;
-    for (const auto& r : FRecords)
-        if (r->Id == id)
-            currentGone = false;
-    const int oldIndex = FCurrent;
-    FView.clear();
-    FViewIndexValid = false;
+    // A removed current row is no longer in the view: clamp to its place.
     RebuildView();
-    const int i = currentGone ? -1 : ViewIndexOfId(id);
+    const int i = ViewIndexOfId(id);
     FCurrent = i >= 0 ? i : (FView.empty() ? -1 : std::clamp(oldIndex, 0, static_cast<int>(FView.size()) - 1));
     FBof = FEof = FView.empty();
     DataEvent(deDataSetChange);

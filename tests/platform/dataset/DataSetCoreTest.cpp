@@ -360,6 +360,16 @@ TEST_F(DataSetCore, CalculatedAndLookupFields)
     EXPECT_EQ(t.Fields()[4]->FieldName(), QStringLiteral("COST"));
 }
 
+TEST_F(DataSetCore, CancellingUpdatesOnAnInsertedRowGoesToItsNeighbour)
+{
+    T.SetCachedUpdates(true);
+    T.AppendRecord({5, QStringLiteral("Рожь"), 7.0, 5});
+    ASSERT_EQ(Id(), 5);
+    T.CancelUpdates();
+    EXPECT_EQ(T.RecordCount(), 4);
+    EXPECT_EQ(Id(), 4);
+}
+
 TEST_F(DataSetCore, CachedUpdatesApplyAndCancel)
 {
     TMemTableEh t;
