@@ -901,20 +901,18 @@ void TDataSet::Delete()
 void TDataSet::AppendRecord(const QVariantList& values)
 {
     Append();
-    int i = 0;
-    for (const auto& f : FFields) {
-        if (i >= values.size())
-            break;
-        if (f->FKind == fkData && !f->FReadOnly)
-            f->SetValue(values[i]);
-        ++i;
-    }
-    Post();
+    PostRecordValues(values);
 }
 
 void TDataSet::InsertRecord(const QVariantList& values)
 {
     Insert();
+    PostRecordValues(values);
+}
+
+// Values in field order; calculated, lookup and read-only fields keep their place but take none.
+void TDataSet::PostRecordValues(const QVariantList& values)
+{
     int i = 0;
     for (const auto& f : FFields) {
         if (i >= values.size())

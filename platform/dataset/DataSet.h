@@ -272,6 +272,7 @@ private:
     void DoAfterScroll();
     void BeginInsertAppend();
     void EndInsertAppend();
+    void PostRecordValues(const QVariantList& values);
     std::unique_ptr<TRecordData> NewRecord();
     int FindRow(const QString& keyFields, const QVariant& keyValues, TLocateOptions options, int from) const;
     void MoveTo(int viewIndex);
