@@ -151,8 +151,7 @@ void TDataSet::BindFields()
             continue;
         }
         if (f->FKind == fkData)
-            throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": "))
-                                 + DBMsg::FieldNotFound().arg(f->FFieldName));
+            throw EDatabaseError(NamePrefix() + DBMsg::FieldNotFound().arg(f->FFieldName));
         f->FSlot = slot++;
         FFields.FList.push_back(std::move(f));
     }
@@ -304,7 +303,7 @@ void TDataSet::SetFieldValue(TField* field, const QVariant& value)
         return;
     }
     if (FState != dsEdit && FState != dsInsert) {
-        throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": ")) + DBMsg::NotEditing());
+        throw EDatabaseError(NamePrefix() + DBMsg::NotEditing());
     }
     if (field->FReadOnly)
         throw EDatabaseError(DBMsg::FieldReadOnly().arg(field->DisplayName()));
@@ -381,16 +380,21 @@ void TDataSet::CalculateFields(TRecordData* rec) const
 
 // ---------------------------------------------------------------- state
 
+QString TDataSet::NamePrefix() const
+{
+    return FName.isEmpty() ? QString() : FName + QStringLiteral(": ");
+}
+
 void TDataSet::CheckActive() const
 {
     if (FState == dsInactive && !FOpening)
-        throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": ")) + DBMsg::DataSetClosed());
+        throw EDatabaseError(NamePrefix() + DBMsg::DataSetClosed());
 }
 
 void TDataSet::CheckInactive() const
 {
     if (FState != dsInactive)
-        throw EDatabaseError((FName.isEmpty() ? QString() : FName + QStringLiteral(": ")) + DBMsg::DataSetOpen());
+        throw EDatabaseError(NamePrefix() + DBMsg::DataSetOpen());
 }
 
 void TDataSet::CheckCanModify() const

@@ -251,6 +251,8 @@ protected:
     void DataEvent(TDataEvent event, TField* field = nullptr);
     void CheckActive() const;
     void CheckInactive() const;
+    // "name: " before the messages about this dataset; empty without a name.
+    QString NamePrefix() const;
     bool OpeningOrClosing() const { return FOpening; }
 
 private:

@@ -27,6 +27,11 @@ TFieldType FieldTypeOfFbField(const TFbField& f)
     }
 }
 
+QString FieldNameOfFbField(const TFbField& f)
+{
+    return f.Name().isEmpty() ? f.FieldName() : f.Name();
+}
+
 namespace {
 
 bool StartsWithPrefix(const QString& name, const char* prefix, QString& rest)
@@ -151,15 +156,14 @@ TFIBParam& TpFIBDataSet::ParamByName(const QString& name) const
 {
     TFIBParam* p = FindParam(name);
     if (!p)
-        throw EDatabaseError(QStringLiteral("%1Parameter '%2' not found")
-                                 .arg(Name().isEmpty() ? QString() : Name() + QStringLiteral(": "), name));
+        throw EDatabaseError(NamePrefix() + QStringLiteral("Parameter '%1' not found").arg(name));
     return *p;
 }
 
 void TpFIBDataSet::CheckDatabase() const
 {
     if (!FDatabase)
-        throw EDatabaseError(QStringLiteral("%1Database not assigned").arg(Name().isEmpty() ? QString() : Name() + QStringLiteral(": ")));
+        throw EDatabaseError(NamePrefix() + QStringLiteral("Database not assigned"));
     if (!FDatabase->Connected())
         throw EDatabaseError(QStringLiteral("Database is not connected"));
 }
@@ -228,7 +232,7 @@ void TpFIBDataSet::DoInternalOpen()
 {
     CheckDatabase();
     if (FSelectSQL.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("%1Empty select statement").arg(Name().isEmpty() ? QString() : Name() + QStringLiteral(": ")));
+        throw EDatabaseError(NamePrefix() + QStringLiteral("Empty select statement"));
     if (!FTransaction && !FOwnTransaction) {
         FOwnTransaction = std::make_unique<TFbTransaction>(FDatabase);
         FOwnTransaction->SetReadCommitted();
@@ -255,7 +259,7 @@ void TpFIBDataSet::DoInternalOpen()
     defs.reserve(static_cast<size_t>(q.FieldCount()));
     for (int i = 0; i < q.FieldCount(); ++i) {
         const TFbField& c = q.Fields(i);
-        QString name = c.Name().isEmpty() ? c.FieldName() : c.Name();
+        const QString name = FieldNameOfFbField(c);
         // Duplicate column names (joins) get a suffix, as "ID_1".
         QString unique = name;
         for (int k = 1;; ++k) {
@@ -322,7 +326,7 @@ void TpFIBDataSet::ExecRowStatement(TStatement& st, const QString& sql, const ch
 {
     CheckDatabase();
     if (sql.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("%1No %2 statement").arg(Name().isEmpty() ? QString() : Name() + QStringLiteral(": "), QLatin1String(what)));
+        throw EDatabaseError(NamePrefix() + QStringLiteral("No %1 statement").arg(QLatin1String(what)));
     TFbTransaction* tr = EffectiveUpdateTransaction();
     if (!tr) {
         FOwnTransaction = std::make_unique<TFbTransaction>(FDatabase);
@@ -347,7 +351,7 @@ void TpFIBDataSet::RefreshActiveRecord()
     if (!q.Eof()) {
         for (int i = 0; i < q.FieldCount(); ++i) {
             const TFbField& c = q.Fields(i);
-            if (TField* f = FindField(c.Name().isEmpty() ? c.FieldName() : c.Name()); f && f->FieldKind() == fkData)
+            if (TField* f = FindField(FieldNameOfFbField(c)); f && f->FieldKind() == fkData)
                 SetFieldRaw(f, c.Value());
         }
     }

@@ -31,6 +31,8 @@ class TFbField;
 
 // The field type of a Firebird result column.
 TFieldType FieldTypeOfFbField(const TFbField& column);
+// The name a result column gives its field: the alias, else the relation's column.
+QString FieldNameOfFbField(const TFbField& column);
 
 // A parameter of the select statement.
 class TFIBParam {

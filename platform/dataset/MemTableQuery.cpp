@@ -11,7 +11,7 @@ void TMemTableEh::LoadFromQuery(TFbQuery& query)
             for (int i = 0; i < query.FieldCount(); ++i) {
                 const TFbField& c = query.Fields(i);
                 const TFieldType type = FieldTypeOfFbField(c);
-                AddField(c.Name().isEmpty() ? c.FieldName() : c.Name(), type == ftUnknown ? ftWideString : type,
+                AddField(FieldNameOfFbField(c), type == ftUnknown ? ftWideString : type,
                          IsStringFieldType(type) && !IsBlobFieldType(type) ? std::max(c.Size() / 4, 1) : 0);
             }
         Open();
@@ -22,7 +22,7 @@ void TMemTableEh::LoadFromQuery(TFbQuery& query)
         int found = -1;
         for (int i = 0; i < query.FieldCount() && found < 0; ++i) {
             const TFbField& c = query.Fields(i);
-            if ((c.Name().isEmpty() ? c.FieldName() : c.Name()).compare(def.Name, Qt::CaseInsensitive) == 0)
+            if (FieldNameOfFbField(c).compare(def.Name, Qt::CaseInsensitive) == 0)
                 found = i;
         }
         column.push_back(found);
