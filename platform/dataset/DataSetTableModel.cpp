@@ -7,6 +7,28 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+QVariant CellParamsRoleValue(const TCellParams& p, int role)
+{
+    switch (role) {
+    case Qt::BackgroundRole:
+        return p.Background.isValid() ? QVariant(p.Background) : QVariant();
+    case Qt::ForegroundRole:
+        return p.Foreground.isValid() ? QVariant(p.Foreground) : QVariant();
+    case Qt::FontRole:
+        return p.FontSet ? QVariant(p.Font) : QVariant();
+    default:
+        return {};
+    }
+}
+
+void ReportDataError(const TDataErrorEvent& handler, const std::exception& e)
+{
+    if (handler)
+        handler(e);
+    else
+        TAppForms::HandleException(e);
+}
+
 TDataSetTableModel::TDataSetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 TDataSetTableModel::TDataSetTableModel(TDataSource* source, QObject* parent) : QAbstractTableModel(parent)
@@ -172,16 +194,7 @@ QVariant TDataSetTableModel::CellParamsValue(int row, int column, int role) cons
     p.GridColumn = &FColumns[static_cast<size_t>(column)];
     p.Current = row == ds->CurrentDisplayRow();
     OnGetCellParams(ds, p);
-    switch (role) {
-    case Qt::BackgroundRole:
-        return p.Background.isValid() ? QVariant(p.Background) : QVariant();
-    case Qt::ForegroundRole:
-        return p.Foreground.isValid() ? QVariant(p.Foreground) : QVariant();
-    case Qt::FontRole:
-        return p.FontSet ? QVariant(p.Font) : QVariant();
-    default:
-        return {};
-    }
+    return CellParamsRoleValue(p, role);
 }
 
 QVariant TDataSetTableModel::data(const QModelIndex& index, int role) const
@@ -251,7 +264,7 @@ bool TDataSetTableModel::setData(const QModelIndex& index, const QVariant& value
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
-        ReportError(e);
+        ReportDataError(OnEditError, e);
         return false;
     }
 }
@@ -315,7 +328,7 @@ void TDataSetTableModel::AttachView(QAbstractItemView* view)
                     ds->MoveToDisplayRow(current.row());
                 } catch (const EAbort&) {
                 } catch (const std::exception& e) {
-                    ReportError(e);
+                    ReportDataError(OnEditError, e);
                 }
                 FSyncing = false;
                 SyncView(); // back to the dataset's row when the move was refused
@@ -335,12 +348,4 @@ void TDataSetTableModel::SyncView()
     FView->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     FView->scrollTo(idx);
     FSyncing = false;
-}
-
-void TDataSetTableModel::ReportError(const std::exception& e)
-{
-    if (OnEditError)
-        OnEditError(e);
-    else
-        TAppForms::HandleException(e);
 }

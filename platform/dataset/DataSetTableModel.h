@@ -48,6 +48,11 @@ struct TCellParams {
 using TGetCellParamsEvent = std::function<void(TDataSet* dataSet, TCellParams& params)>;
 using TDataErrorEvent = std::function<void(const std::exception& e)>;
 
+// What the callback set for a colour or font role; invalid when it left it.
+QVariant CellParamsRoleValue(const TCellParams& params, int role);
+// A failed edit goes to the handler, else to the program's handler.
+void ReportDataError(const TDataErrorEvent& handler, const std::exception& e);
+
 class TDataSetTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -116,7 +121,6 @@ private:
     void CurrentRowChanged_(TField* field);
     void BindColumns();
     void SyncView();
-    void ReportError(const std::exception& e);
     QVariant CellParamsValue(int row, int column, int role) const;
 
     TLink FLink{*this};

@@ -1,7 +1,6 @@
 #include "platform/dataset/DataSetTreeModel.h"
 
 #include "platform/dataset/VariantCompare.h"
-#include "platform/ui/AppForms.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -262,11 +261,7 @@ QVariant TDataSetTreeModel::data(const QModelIndex& index, int role) const
             p.Field = f;
             p.Current = row == ds->CurrentDisplayRow();
             OnGetCellParams(ds, p);
-            if (role == Qt::BackgroundRole)
-                return p.Background.isValid() ? QVariant(p.Background) : QVariant();
-            if (role == Qt::ForegroundRole)
-                return p.Foreground.isValid() ? QVariant(p.Foreground) : QVariant();
-            return p.FontSet ? QVariant(p.Font) : QVariant();
+            return CellParamsRoleValue(p, role);
         }
         default:
             return {};
@@ -291,7 +286,7 @@ bool TDataSetTreeModel::setData(const QModelIndex& index, const QVariant& value,
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
-        ReportError(e);
+        ReportDataError(OnEditError, e);
         return false;
     }
 }
@@ -333,7 +328,7 @@ void TDataSetTreeModel::AttachView(QAbstractItemView* view)
                     ds->MoveToDisplayRow(DisplayRowOfNode(static_cast<TNode*>(current.internalPointer())));
                 } catch (const EAbort&) {
                 } catch (const std::exception& e) {
-                    ReportError(e);
+                    ReportDataError(OnEditError, e);
                 }
                 FSyncing = false;
                 SyncView();
@@ -352,12 +347,4 @@ void TDataSetTreeModel::SyncView()
     FView->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     FView->scrollTo(idx);
     FSyncing = false;
-}
-
-void TDataSetTreeModel::ReportError(const std::exception& e)
-{
-    if (OnEditError)
-        OnEditError(e);
-    else
-        TAppForms::HandleException(e);
 }

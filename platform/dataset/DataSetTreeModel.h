@@ -88,7 +88,6 @@ private:
     TField* ColumnField(int column) const;
     int DisplayRowOfNode(const TNode* node) const;
     void SyncView();
-    void ReportError(const std::exception& e);
 
     TLink FLink{*this};
     QString FKeyField, FParentField, FLabelField;
