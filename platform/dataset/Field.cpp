@@ -444,7 +444,7 @@ QString TField::FormatValue(const QVariant& v, bool displayText) const
 {
     if (v.isNull())
         return {};
-    const QString& picture = displayText ? FDisplayFormat : (FEditFormat.isEmpty() ? QString() : FEditFormat);
+    const QString& picture = displayText ? FDisplayFormat : FEditFormat;
     switch (FDataType) {
     case ftBoolean: {
         const QStringList parts = FDisplayValues.split(QLatin1Char(';'));
