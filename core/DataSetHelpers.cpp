@@ -8,15 +8,14 @@
 #include "core/database/ScriptFiles.h"
 #include "dictionaries/framework/controls/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
-#include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/firebird/FbError.h"
 
 #include <QAbstractItemView>
-#include <QObject>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <exception>
 #include <iconv.h>
 
@@ -124,18 +123,11 @@ QString JoinLinesCRLF(const QStringList& lines)
     return out;
 }
 
+// A byte-order mark names the encoding (the decoder drops it); without one, Windows-1251.
 QString DecodeText(const QByteArray& data)
 {
-    if (data.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(data.mid(3));
-    if (data.startsWith("\xFF\xFE"))
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(data.constData() + 2), (data.size() - 2) / 2);
-    if (data.startsWith("\xFE\xFF")) {
-        QByteArray swapped = data.mid(2);
-        for (qsizetype i = 0; i + 1 < swapped.size(); i += 2)
-            std::swap(swapped[i], swapped[i + 1]);
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(swapped.constData()), swapped.size() / 2);
-    }
+    if (const auto bom = QStringConverter::encodingForData(data))
+        return QStringDecoder(*bom).decode(data);
     return DecodeWin1251(data);
 }
 
