@@ -3,6 +3,7 @@
 #include "platform/script/ScriptErrors.h"
 
 #include <QStringList>
+#include <limits>
 
 struct TVarArray::TData : public QSharedData {
     std::vector<TVarArrayBound> Bounds;
@@ -40,7 +41,7 @@ TVarArray::TVarArray(const std::vector<TVarArrayBound>& bounds, int elementType)
 {
     qint64 count = bounds.empty() ? 0 : 1;
     for (const TVarArrayBound& b : bounds) {
-        if (b.High < b.Low - 1)
+        if (qint64(b.High) < qint64(b.Low) - 1)
             throw EScriptError(QStringLiteral("Invalid variant array bounds"));
         count *= qint64(b.High) - b.Low + 1;
         if (count > kMaxElements)
@@ -146,6 +147,8 @@ void TVarArray::Resize(int count)
     if (count > kMaxElements)
         throw EScriptError(QStringLiteral("Variant array too large"));
     const int low = DimCount() == 1 ? d->Bounds[0].Low : 0;
+    if (qint64(low) + count - 1 > std::numeric_limits<int>::max())
+        throw EScriptError(QStringLiteral("Invalid variant array bounds"));
     d->Bounds = {{low, low + count - 1}};
     const QVariant fill = DefaultElement(d->ElementType);
     if (count < d->Items.size())

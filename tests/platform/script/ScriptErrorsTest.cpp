@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace script_test;
 
 namespace {
@@ -117,6 +119,19 @@ TEST(ScriptErrors, TheStepBudgetStopsARunawayScript)
     }
     EXPECT_GE(TScriptEngine::DefaultStepLimit(), 1'000'000);
     EXPECT_EQ(TScriptEngine().StepLimit(), TScriptEngine::DefaultStepLimit());
+}
+
+TEST(ScriptErrors, ArrayBoundsReachTheEdgesOfTheIntegerRangeWithoutWrappingRound)
+{
+    const TOutcome lowest = Eval("VarArrayLowBound(VarArrayCreate([-2147483648, -2147483647], varVariant), 1)");
+    EXPECT_TRUE(lowest.Completed) << lowest.Error;
+    EXPECT_EQ(lowest.R, QVariant(std::numeric_limits<int>::min()));
+
+    const TOutcome grown = RunProgram("var R, a: Variant;\nbegin\n  a := VarArrayCreate([2147483647, 2147483647], varVariant);\n"
+                                      "  SetLength(a, 2);\n  R := VarArrayHighBound(a, 1);\nend.");
+    EXPECT_FALSE(grown.Completed);
+    EXPECT_EQ(grown.Error, QStringLiteral("Invalid variant array bounds"));
+    EXPECT_EQ(grown.Pos, QStringLiteral("4:3"));
 }
 
 TEST(ScriptErrors, DeepRecursionStopsWithAnErrorNotACrash)
