@@ -19,23 +19,6 @@ double Real(const TValue& v) { return v.Kind() == TKind::Double ? v.Dbl() : ToDo
 qint64 Integer(const TValue& v) { return v.Kind() == TKind::Int ? v.Int() : ToInt(v); }
 const QString& Text(const TValue& v) { return v.Str(); }
 
-double Checked(double x)
-{
-    if (std::isnan(x))
-        Fail(QStringLiteral("Invalid floating point operation"));
-    if (std::isinf(x))
-        Fail(QStringLiteral("Floating point overflow"));
-    return x;
-}
-
-qint64 ToInt64(double x)
-{
-    Checked(x);
-    if (x >= 9.2233720368547758e18 || x < -9.2233720368547758e18)
-        Fail(QStringLiteral("Integer overflow"));
-    return qint64(x);
-}
-
 // A number for the functions that keep integers integral.
 TValue Numeric(const TValue& v)
 {
@@ -70,10 +53,10 @@ double Power(double base, double exponent)
     if (base == 0.0 && exponent > 0.0)
         return 0.0;
     if (std::trunc(exponent) == exponent && std::fabs(exponent) <= 2147483647.0)
-        return Checked(IntPower(base, qint64(exponent)));
+        return CheckedReal(IntPower(base, qint64(exponent)));
     if (base < 0.0)
         Fail(QStringLiteral("Invalid floating point operation"));
-    return Checked(std::exp(exponent * std::log(base)));
+    return CheckedReal(std::exp(exponent * std::log(base)));
 }
 
 TValue MinMax(TArgs a, bool max)
@@ -129,54 +112,44 @@ TValue Sqr(TArgs a, int, TRuntime&)
             return TValue(r);
     }
     const double d = ToDouble(n);
-    return TValue(Checked(d * d));
+    return TValue(CheckedReal(d * d));
 }
 
 TValue Round(TArgs a, int, TRuntime&) { return TValue(RoundHalfEven(Real(a[0]))); }
-TValue Trunc(TArgs a, int, TRuntime&) { return TValue(ToInt64(std::trunc(Real(a[0])))); }
-TValue Ceil(TArgs a, int, TRuntime&) { return TValue(ToInt64(std::ceil(Real(a[0])))); }
-TValue Floor(TArgs a, int, TRuntime&) { return TValue(ToInt64(std::floor(Real(a[0])))); }
+TValue Trunc(TArgs a, int, TRuntime&) { return TValue(WholeToInt(std::trunc(Real(a[0])))); }
+TValue Ceil(TArgs a, int, TRuntime&) { return TValue(WholeToInt(std::ceil(Real(a[0])))); }
+TValue Floor(TArgs a, int, TRuntime&) { return TValue(WholeToInt(std::floor(Real(a[0])))); }
 TValue Int(TArgs a, int, TRuntime&) { return TValue(std::trunc(Real(a[0]))); }
 TValue Frac(TArgs a, int, TRuntime&)
 {
     const double x = Real(a[0]);
     return TValue(x - std::trunc(x));
 }
-TValue Sqrt(TArgs a, int, TRuntime&) { return TValue(Checked(std::sqrt(Real(a[0])))); }
-TValue Exp(TArgs a, int, TRuntime&) { return TValue(Checked(std::exp(Real(a[0])))); }
-TValue Ln(TArgs a, int, TRuntime&)
+TValue Sqrt(TArgs a, int, TRuntime&) { return TValue(CheckedReal(std::sqrt(Real(a[0])))); }
+TValue Exp(TArgs a, int, TRuntime&) { return TValue(CheckedReal(std::exp(Real(a[0])))); }
+// The argument of a logarithm: positive.
+double LogArgument(const TValue& v)
 {
-    const double x = Real(a[0]);
+    const double x = Real(v);
     if (x <= 0.0)
         Fail(QStringLiteral("Invalid floating point operation"));
-    return TValue(std::log(x));
+    return x;
 }
-TValue Log10(TArgs a, int, TRuntime&)
-{
-    const double x = Real(a[0]);
-    if (x <= 0.0)
-        Fail(QStringLiteral("Invalid floating point operation"));
-    return TValue(std::log10(x));
-}
-TValue Log2(TArgs a, int, TRuntime&)
-{
-    const double x = Real(a[0]);
-    if (x <= 0.0)
-        Fail(QStringLiteral("Invalid floating point operation"));
-    return TValue(std::log2(x));
-}
+TValue Ln(TArgs a, int, TRuntime&) { return TValue(std::log(LogArgument(a[0]))); }
+TValue Log10(TArgs a, int, TRuntime&) { return TValue(std::log10(LogArgument(a[0]))); }
+TValue Log2(TArgs a, int, TRuntime&) { return TValue(std::log2(LogArgument(a[0]))); }
 TValue LogN(TArgs a, int, TRuntime&)
 {
-    const double base = Real(a[0]), x = Real(a[1]);
-    if (x <= 0.0 || base <= 0.0 || base == 1.0)
+    const double base = LogArgument(a[0]);
+    if (base == 1.0)
         Fail(QStringLiteral("Invalid floating point operation"));
-    return TValue(std::log(x) / std::log(base));
+    return TValue(std::log(LogArgument(a[1])) / std::log(base));
 }
 TValue PowerFn(TArgs a, int, TRuntime&) { return TValue(Power(Real(a[0]), Real(a[1]))); }
-TValue IntPowerFn(TArgs a, int, TRuntime&) { return TValue(Checked(IntPower(Real(a[0]), Integer(a[1])))); }
-TValue Sin(TArgs a, int, TRuntime&) { return TValue(Checked(std::sin(Real(a[0])))); }
-TValue Cos(TArgs a, int, TRuntime&) { return TValue(Checked(std::cos(Real(a[0])))); }
-TValue Tan(TArgs a, int, TRuntime&) { return TValue(Checked(std::tan(Real(a[0])))); }
+TValue IntPowerFn(TArgs a, int, TRuntime&) { return TValue(CheckedReal(IntPower(Real(a[0]), Integer(a[1])))); }
+TValue Sin(TArgs a, int, TRuntime&) { return TValue(CheckedReal(std::sin(Real(a[0])))); }
+TValue Cos(TArgs a, int, TRuntime&) { return TValue(CheckedReal(std::cos(Real(a[0])))); }
+TValue Tan(TArgs a, int, TRuntime&) { return TValue(CheckedReal(std::tan(Real(a[0])))); }
 TValue ArcTan(TArgs a, int, TRuntime&) { return TValue(std::atan(Real(a[0]))); }
 TValue Pi(TArgs, int, TRuntime&) { return TValue(3.14159265358979323846); }
 TValue Min(TArgs a, int, TRuntime&) { return MinMax(a, false); }

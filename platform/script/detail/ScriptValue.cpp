@@ -40,15 +40,6 @@ namespace {
     Fail(QStringLiteral("Invalid variant operation"));
 }
 
-double CheckedReal(double x)
-{
-    if (std::isnan(x))
-        Fail(QStringLiteral("Invalid floating point operation"));
-    if (std::isinf(x))
-        Fail(QStringLiteral("Floating point overflow"));
-    return x;
-}
-
 // The numeric form of an operand of arithmetic: Int or Double.
 TValue AsNumber(const TValue& v)
 {
@@ -256,14 +247,26 @@ QVariant TValue::ToVariant() const
     }
 }
 
-qint64 RoundHalfEven(double x)
+double CheckedReal(double x)
+{
+    if (std::isnan(x))
+        Fail(QStringLiteral("Invalid floating point operation"));
+    if (std::isinf(x))
+        Fail(QStringLiteral("Floating point overflow"));
+    return x;
+}
+
+qint64 WholeToInt(double x)
 {
     CheckedReal(x);
     if (x >= 9.2233720368547758e18 || x < -9.2233720368547758e18)
         Fail(QStringLiteral("Integer overflow"));
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return qint64(2.0 * std::round(x / 2.0));
-    return qint64(std::round(x));
+    return qint64(x);
+}
+
+qint64 RoundHalfEven(double x)
+{
+    return WholeToInt(std::fabs(x - std::trunc(x)) == 0.5 ? 2.0 * std::round(x / 2.0) : std::round(x));
 }
 
 bool TextToNumber(const QString& text, TValue& number)

@@ -31,6 +31,21 @@ struct TScriptFault {
 [[noreturn]] void Fail(const QString& message);
 [[noreturn]] void FailAt(const QString& message, TPos pos);
 
+// Runs f; a fault without a position gets pos, that of the construct at hand.
+template <class F>
+auto WithPos(TPos pos, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (TScriptFault& fault) {
+        if (!fault.HasPos) {
+            fault.Pos = pos;
+            fault.HasPos = true;
+        }
+        throw;
+    }
+}
+
 // Texts longer than this end a run with an error instead of eating memory.
 constexpr qsizetype kMaxTextLength = 10'000'000;
 const QString& CheckedText(const QString& s);
@@ -161,6 +176,10 @@ TValue DefaultOf(TScriptType type);
 bool TextToNumber(const QString& text, TValue& number);
 // Delphi's rounding of reals to integers: half to even.
 qint64 RoundHalfEven(double x);
+// NaN and infinities raise; any other real passes.
+double CheckedReal(double x);
+// A real without fraction as an integer; outside the Int64 range raises.
+qint64 WholeToInt(double x);
 
 enum class TBinOp : quint8 {
     Add, Sub, Mul, Divide, IntDiv, Mod, And, Or, Xor, Shl, Shr,
