@@ -35,16 +35,7 @@ struct TGlobalOperand {
         }
         return 0;
     }
-    bool Real(TRuntime& rt, double& real, TValue& other) const
-    {
-        const TValue& v = rt.Globals[Slot];
-        if (v.Kind() == TKind::Double) {
-            real = v.Dbl();
-            return true;
-        }
-        other = v;
-        return false;
-    }
+    bool Real(TRuntime& rt, double& real, TValue& other) const { return RealOrValue(rt.Globals[Slot], real, other); }
     size_t Slot;
 };
 
@@ -62,15 +53,7 @@ struct TConstOperand {
         real = AsReal;
         return Shape;
     }
-    bool Real(TRuntime&, double& real, TValue& other) const
-    {
-        if (Value.Kind() == TKind::Double) {
-            real = Value.Dbl();
-            return true;
-        }
-        other = Value;
-        return false;
-    }
+    bool Real(TRuntime&, double& real, TValue& other) const { return RealOrValue(Value, real, other); }
     TValue Value;
     int Shape;
     double AsReal;

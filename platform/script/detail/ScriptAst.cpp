@@ -8,21 +8,6 @@ namespace scriptengine {
 
 namespace {
 
-// Gives a fault without a position the position of the construct at hand.
-template <class F>
-auto WithPos(TPos pos, F&& f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (TScriptFault& fault) {
-        if (!fault.HasPos) {
-            fault.Pos = pos;
-            fault.HasPos = true;
-        }
-        throw;
-    }
-}
-
 bool Truth(TRuntime& rt, const TExpr& cond)
 {
     const TValue v = cond.Eval(rt);
@@ -148,6 +133,21 @@ private:
     TFrame* FSaved;
 };
 
+// The comparisons, alike for integers and reals.
+template <class T>
+bool FastCompare(TBinOp op, T a, T b, TValue& result)
+{
+    switch (op) {
+    case TBinOp::Eq: result = TValue(a == b); return true;
+    case TBinOp::Ne: result = TValue(a != b); return true;
+    case TBinOp::Lt: result = TValue(a < b); return true;
+    case TBinOp::Le: result = TValue(a <= b); return true;
+    case TBinOp::Gt: result = TValue(a > b); return true;
+    case TBinOp::Ge: result = TValue(a >= b); return true;
+    default: return false;
+    }
+}
+
 bool FastNumeric(TBinOp op, double a, double b, TValue& result)
 {
     double x = 0;
@@ -160,13 +160,7 @@ bool FastNumeric(TBinOp op, double a, double b, TValue& result)
             return false;
         x = a / b;
         break;
-    case TBinOp::Eq: result = TValue(a == b); return true;
-    case TBinOp::Ne: result = TValue(a != b); return true;
-    case TBinOp::Lt: result = TValue(a < b); return true;
-    case TBinOp::Le: result = TValue(a <= b); return true;
-    case TBinOp::Gt: result = TValue(a > b); return true;
-    case TBinOp::Ge: result = TValue(a >= b); return true;
-    default: return false;
+    default: return FastCompare(op, a, b, result);
     }
     if (!std::isfinite(x))
         return false;
@@ -190,13 +184,7 @@ bool FastInteger(TBinOp op, qint64 a, qint64 b, TValue& result)
         if (__builtin_mul_overflow(a, b, &r))
             return false;
         break;
-    case TBinOp::Eq: result = TValue(a == b); return true;
-    case TBinOp::Ne: result = TValue(a != b); return true;
-    case TBinOp::Lt: result = TValue(a < b); return true;
-    case TBinOp::Le: result = TValue(a <= b); return true;
-    case TBinOp::Gt: result = TValue(a > b); return true;
-    case TBinOp::Ge: result = TValue(a >= b); return true;
-    default: return false;
+    default: return FastCompare(op, a, b, result);
     }
     result = TValue(r);
     return true;
@@ -440,13 +428,7 @@ TValue TNativeCallExpr::Eval(TRuntime& rt) const
         result = CallMethod(rt, args, n);
     } else {
         try {
-            result = Fn->Builtin(args, n, rt);
-        } catch (TScriptFault& fault) {
-            if (!fault.HasPos) {
-                fault.Pos = Pos;
-                fault.HasPos = true;
-            }
-            throw;
+            result = WithPos(Pos, [&] { return Fn->Builtin(args, n, rt); });
         } catch (const EAbort&) {
             throw;
         } catch (const Exception& e) {

@@ -58,6 +58,18 @@ inline TValue& SlotRef(TRuntime& rt, const TVarSlot& v)
     }
 }
 
+// How the numeric fast path reads a value it holds: true with the number in
+// real when it is a real, otherwise false with a copy in other.
+inline bool RealOrValue(const TValue& v, double& real, TValue& other)
+{
+    if (v.Kind() == TKind::Double) {
+        real = v.Dbl();
+        return true;
+    }
+    other = v;
+    return false;
+}
+
 class TVarExpr;
 
 class TExpr {
@@ -86,15 +98,7 @@ class TConstExpr : public TExpr {
 public:
     TConstExpr(TPos pos, TValue value) : TExpr(pos), Value(std::move(value)) {}
     TValue Eval(TRuntime&) const override { return Value; }
-    bool EvalReal(TRuntime&, double& real, TValue& other) const override
-    {
-        if (Value.Kind() == TKind::Double) {
-            real = Value.Dbl();
-            return true;
-        }
-        other = Value;
-        return false;
-    }
+    bool EvalReal(TRuntime&, double& real, TValue& other) const override { return RealOrValue(Value, real, other); }
     bool IsConstant() const override { return true; }
     TValue Value;
 };
@@ -123,13 +127,7 @@ public:
     TValue Eval(TRuntime& rt) const override { return Ref(rt); }
     bool EvalReal(TRuntime& rt, double& real, TValue& other) const override
     {
-        const TValue& v = Ref(rt);
-        if (v.Kind() == TKind::Double) {
-            real = v.Dbl();
-            return true;
-        }
-        other = v;
-        return false;
+        return RealOrValue(Ref(rt), real, other);
     }
 };
 

@@ -57,15 +57,7 @@ TValue EvalConst(const TExpr& e)
 {
     std::vector<TValue> none;
     TRuntime rt(none, nullptr, 0, nullptr, false, false);
-    try {
-        return e.Eval(rt);
-    } catch (TScriptFault& fault) {
-        if (!fault.HasPos) {
-            fault.Pos = e.Pos;
-            fault.HasPos = true;
-        }
-        throw;
-    }
+    return WithPos(e.Pos, [&] { return e.Eval(rt); });
 }
 
 class TParser {
