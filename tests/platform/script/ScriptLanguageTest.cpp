@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 using namespace script_test;
 
@@ -25,6 +26,17 @@ struct TExprCase {
     const char* Expression;
     QVariant Expected;
 };
+
+// Evaluates each expression and compares the value it gives.
+void ExpectValues(std::span<const TExprCase> cases)
+{
+    for (const TExprCase& c : cases) {
+        const TOutcome out = Eval(QString::fromUtf8(c.Expression));
+        EXPECT_TRUE(out.Compiled && out.Completed) << c.Expression << ": " << out.Error << " at " << out.Pos;
+        EXPECT_TRUE(SameValue(out.R, c.Expected))
+            << c.Expression << " gave " << Show(out.R) << ", expected " << Show(c.Expected);
+    }
+}
 
 struct TProgramCase {
     const char* Name;
@@ -90,12 +102,7 @@ TEST(ScriptLanguage, ExpressionsFollowPascalPrecedenceAndVariantRules)
         {"7 in [1..3, 5..9]", true},
         {"'b' in ['a', 'b']", true},
     };
-    for (const TExprCase& c : cases) {
-        const TOutcome out = Eval(QString::fromUtf8(c.Expression));
-        EXPECT_TRUE(out.Compiled && out.Completed) << c.Expression << ": " << out.Error << " at " << out.Pos;
-        EXPECT_TRUE(SameValue(out.R, c.Expected))
-            << c.Expression << " gave " << Show(out.R) << ", expected " << Show(c.Expected);
-    }
+    ExpectValues(cases);
 }
 
 TEST(ScriptLanguage, StandardFunctions)
@@ -152,12 +159,7 @@ TEST(ScriptLanguage, StandardFunctions)
         {"SameText('ABC', 'abc')", true},
         {"Chr(65) + IntToStr(Ord('B'))", QStringLiteral("A66")},
     };
-    for (const TExprCase& c : cases) {
-        const TOutcome out = Eval(QString::fromUtf8(c.Expression));
-        EXPECT_TRUE(out.Compiled && out.Completed) << c.Expression << ": " << out.Error << " at " << out.Pos;
-        EXPECT_TRUE(SameValue(out.R, c.Expected))
-            << c.Expression << " gave " << Show(out.R) << ", expected " << Show(c.Expected);
-    }
+    ExpectValues(cases);
 }
 
 TEST(ScriptLanguage, StatementsDeclarationsAndRoutines)
