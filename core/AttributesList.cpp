@@ -221,6 +221,22 @@ void TDBAttributesList::EndOwnTransaction()
     FTran = nullptr;
 }
 
+void TDBAttributesList::InOwnTransaction(const std::function<void()>& work)
+{
+    StartOwnTransaction();
+    try {
+        work();
+    } catch (...) {
+        // What was written before the failure is kept.
+        try {
+            EndOwnTransaction();
+        } catch (...) {
+        }
+        throw;
+    }
+    EndOwnTransaction();
+}
+
 void TDBAttributesList::ReadVariable(TVariableEntry& entry)
 {
     if (!FFetchQry)
@@ -266,38 +282,21 @@ void TDBAttributesList::Save(bool onlyUserVars)
 {
     if (!FDB)
         return;
-    StartOwnTransaction();
-    try {
+    InOwnTransaction([&] {
         PrepareStatements();
         if (!FEntries.empty() && FTran)
             for (auto& [name, entry] : FEntries)
                 if (entry->Changed() && (!onlyUserVars || entry->IsUser()))
                     WriteVariable(*entry);
-    } catch (...) {
-        // What was written before the failure is kept.
-        try {
-            EndOwnTransaction();
-        } catch (...) {
-        }
-        throw;
-    }
-    EndOwnTransaction();
+    });
 }
 
 void TDBAttributesList::UnBindAndFlush(const QString& varName)
 {
     if (!VarByName(varName))
         return;
-    StartOwnTransaction();
-    try {
+    InOwnTransaction([&] {
         PrepareStatements();
         TAbstAttributesList::UnBindAndFlush(varName);
-    } catch (...) {
-        try {
-            EndOwnTransaction();
-        } catch (...) {
-        }
-        throw;
-    }
-    EndOwnTransaction();
+    });
 }

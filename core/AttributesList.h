@@ -108,6 +108,9 @@ private:
     void PrepareStatements();
     void StartOwnTransaction();
     void EndOwnTransaction();
+    // Runs the work in the list's own transaction when it has one, which is
+    // committed also when the work fails.
+    void InOwnTransaction(const std::function<void()>& work);
 
     bool FOwnTransaction = false;
     TFbTransaction* FTran = nullptr;
