@@ -57,12 +57,10 @@ bool RoundDigitString(QString& digits, int keep)
     return true;
 }
 
-// The exact decimal expansion of |value|: its digits without the point and
-// the number of digits before the point (0 below one).
-void ExactDigits(double a, QString& digits, int& intDigits)
+// Splits printf's "%f" text of a non-negative number into its digits
+// without the point and the number of digits before the point (0 below one).
+void SplitFixedText(const char* buf, QString& digits, int& intDigits)
 {
-    char buf[1200];
-    std::snprintf(buf, sizeof buf, "%.400f", a);
     const QString text = QString::fromLatin1(buf);
     const int dot = text.indexOf(QLatin1Char('.'));
     QString intPart = text.left(dot);
@@ -70,6 +68,14 @@ void ExactDigits(double a, QString& digits, int& intDigits)
         intPart.clear();
     digits = intPart + text.mid(dot + 1);
     intDigits = static_cast<int>(intPart.size());
+}
+
+// The exact decimal expansion of |value|, split as above.
+void ExactDigits(double a, QString& digits, int& intDigits)
+{
+    char buf[1200];
+    std::snprintf(buf, sizeof buf, "%.400f", a);
+    SplitFixedText(buf, digits, intDigits);
 }
 
 // Printing the whole expansion costs far more than the formatting around it,
@@ -130,24 +136,16 @@ QString FixedDigits(double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 18);
     const double a = std::fabs(value);
-    QByteArray buf(512, '\0');
-    int n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals + kGuardDigits, a);
-    if (n >= buf.size()) {
-        buf.resize(n + 1);
-        std::snprintf(buf.data(), buf.size(), "%.*f", decimals + kGuardDigits, a);
-    }
-    const QString text = QString::fromLatin1(buf.constData());
-    const int dot = text.indexOf(QLatin1Char('.'));
-    QString intPart = text.left(dot);
-    if (intPart == QLatin1String("0"))
-        intPart.clear();
-    QString digits = intPart + text.mid(dot + 1);
-    int intDigits = static_cast<int>(intPart.size());
+    char buf[512]; // at most 309 integer digits, the point and 38 decimals
+    std::snprintf(buf, sizeof buf, "%.*f", decimals + kGuardDigits, a);
+    QString digits;
+    int intDigits = 0;
+    SplitFixedText(buf, digits, intDigits);
     if (MayBeExactHalf(digits, intDigits + decimals))
         ExactDigits(a, digits, intDigits);
     if (RoundDigitString(digits, intDigits + decimals))
         ++intDigits;
-    intPart = digits.left(intDigits);
+    QString intPart = digits.left(intDigits);
     if (intPart.isEmpty())
         intPart = QStringLiteral("0");
     const QString frac = digits.mid(intDigits, decimals).leftJustified(decimals, QLatin1Char('0'));
@@ -496,10 +494,24 @@ QStringList PictureSections(const QString& picture)
     return sections;
 }
 
+// Drops the trailing zeros of the decimals of a '.'-text beyond the first
+// `kept` ('#' places), and the point when no decimal is left.
+void DropOptionalDecimals(QString& text, int kept)
+{
+    const int dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return;
+    const int keep = dot + 1 + kept;
+    while (text.size() > keep && text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+}
+
 QString FormatBySection(const QString& section, double value)
 {
     // Analyse the digit placeholders of the section.
-    int intZeros = 0, intHashes = 0, fracZeros = 0, fracCount = 0;
+    int intZeros = 0, fracZeros = 0, fracCount = 0;
     bool thousands = false, inFrac = false, scientific = false;
     int expDigits = 0;
     bool expSign = false;
@@ -518,7 +530,6 @@ QString FormatBySection(const QString& section, double value)
         }
         if (scientific)
             continue;
-        Q_UNUSED(intHashes);
         if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
             if (firstDigit < 0)
                 firstDigit = i;
@@ -527,8 +538,8 @@ QString FormatBySection(const QString& section, double value)
                 ++fracCount;
                 if (c == QLatin1Char('0'))
                     fracZeros = fracCount; // every place up to the last '0' is kept
-            } else {
-                (c == QLatin1Char('0') ? intZeros : intHashes)++;
+            } else if (c == QLatin1Char('0')) {
+                ++intZeros;
             }
         } else if (c == QLatin1Char('.')) {
             if (!inFrac) {
@@ -553,41 +564,29 @@ QString FormatBySection(const QString& section, double value)
                 firstDigit = i;
         }
     }
-    const int fracHashes = fracCount - fracZeros;
+    const bool optionalDecimals = fracCount > fracZeros;
     const auto& fs = FormatSettings();
     QString number;
     if (firstDigit < 0) {
         number.clear();
     } else if (scientific) {
-        const int decimals = fracZeros + fracHashes;
         const double a = std::fabs(value);
         int exp = a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
         double mant = a == 0.0 ? 0.0 : a / std::pow(10.0, exp);
-        QString m = FixedDigits(mant, decimals);
+        QString m = FixedDigits(mant, fracCount);
         if (m.startsWith(QStringLiteral("10"))) {
             ++exp;
-            m = FixedDigits(mant / 10.0, decimals);
+            m = FixedDigits(mant / 10.0, fracCount);
         }
-        if (fracHashes > 0 && m.contains(QLatin1Char('.'))) {
-            int keep = m.indexOf(QLatin1Char('.')) + 1 + fracZeros;
-            while (m.size() > keep && m.endsWith(QLatin1Char('0')))
-                m.chop(1);
-            if (m.endsWith(QLatin1Char('.')))
-                m.chop(1);
-        }
+        if (optionalDecimals)
+            DropOptionalDecimals(m, fracZeros);
         m.replace(QLatin1Char('.'), fs.DecimalSeparator);
         QString e = QString::number(std::abs(exp)).rightJustified(std::max(expDigits, 1), QLatin1Char('0'));
         number = m + QLatin1Char('E') + (exp < 0 ? QStringLiteral("-") : (expSign ? QStringLiteral("+") : QString())) + e;
     } else {
-        const int decimals = fracZeros + fracHashes;
-        QString plain = FixedDigits(value, decimals);
-        if (fracHashes > 0 && plain.contains(QLatin1Char('.'))) {
-            const int keep = plain.indexOf(QLatin1Char('.')) + 1 + fracZeros;
-            while (plain.size() > keep && plain.endsWith(QLatin1Char('0')))
-                plain.chop(1);
-            if (plain.endsWith(QLatin1Char('.')))
-                plain.chop(1);
-        }
+        QString plain = FixedDigits(value, fracCount);
+        if (optionalDecimals)
+            DropOptionalDecimals(plain, fracZeros);
         const int dot = plain.indexOf(QLatin1Char('.'));
         QString intPart = dot < 0 ? plain : plain.left(dot);
         const QString frac = dot < 0 ? QString() : plain.mid(dot + 1);
