@@ -107,10 +107,8 @@ TCubicInterpolation::TCubicInterpolation(const TDynArrOfDouble& ax, const TDynAr
         throw EMathError(QStringLiteral("Error spline: at least three points are needed"));
     x.assign(ax.begin(), ax.begin() + static_cast<long>(n));
     y.assign(ay.begin(), ay.begin() + static_cast<long>(n));
-    h.assign(n, 0);
-    l.assign(n, 0);
-    delta.assign(n, 0);
-    lambda.assign(n, 0);
+    // Work arrays of the construction only.
+    TDynArrOfDouble h(n, 0), l(n, 0), delta(n, 0), lambda(n, 0);
     c.assign(n, 0);
     d.assign(n, 0);
     b.assign(n, 0);

@@ -26,6 +26,7 @@ public:
 
 private:
     double ValueAt(double v) const;
-    TDynArrOfDouble x, y, h, l, delta, lambda, c, d, b;
+    // The points and the coefficients of each piece.
+    TDynArrOfDouble x, y, c, d, b;
     int N = 0;
 };
