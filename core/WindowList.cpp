@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -210,7 +209,7 @@ void SwitchToWindow(QWidget* window)
     window->activateWindow();
 }
 
-TfmWindowListDlg::TfmWindowListDlg(TAppWindowList& list, QWidget* parent) : QDialog(parent), FList(list)
+TfmWindowListDlg::TfmWindowListDlg(TAppWindowList& list, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmWindowListDlg"));
     setWindowTitle(QStringLiteral("Список окон"));

@@ -91,7 +91,6 @@ public:
 
 private:
     void Choose();
-    TAppWindowList& FList;
 };
 
 // Brings a window to the front, restoring it when minimised.
