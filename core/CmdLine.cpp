@@ -2,8 +2,6 @@
 
 #include "platform/system/HostInfo.h"
 
-#include <QCoreApplication>
-
 namespace {
 QStringList& CommandLine()
 {

@@ -4,7 +4,6 @@
 #include "core/Exceptions.h"
 #include "core/Format.h"
 #include "core/Logger.h"
-#include "core/NumericHelpers.h"
 #include "dictionaries/reference/Qlt.h"
 #include "localisation/LCStrings.h"
 #include "platform/system/HostInfo.h"
@@ -225,16 +224,7 @@ TDateTime EndOfTheMonthDT(TDateTime d)
 {
     int y, m, day;
     YMD(d, y, m, day);
-    int last = 31;
-    if (m == 2)
-        last = 29;
-    else if (m == 4 || m == 6 || m == 9 || m == 11)
-        last = 30;
-    try {
-        return EncodeDateTime(y, m, last, 23, 59, 59, 999);
-    } catch (const EConvertError&) {
-        return EncodeDateTime(y, m, last - 1, 23, 59, 59, 999);
-    }
+    return EncodeDateTime(y, m, QDate(y, m, 1).daysInMonth(), 23, 59, 59, 999);
 }
 
 TDateTime StartOfTheYearDT(TDateTime d)
