@@ -23,14 +23,13 @@ protected:
     }
     QVariant Stored(const QString& name, int user)
     {
-        IGCFIBQuery q = ExecFIBSQLCommit(Db.get(), QStringLiteral("select v_val from cfg where attrib_name = ? and user_id = ?"),
-                                         {name, user});
-        return q->Eof() || q->Fields(0).IsNull() ? QVariant() : QVariant(q->Fields(0).AsString());
+        return testing_support::ScalarSql(Db.get(), QStringLiteral("select v_val from cfg where attrib_name = ? and user_id = ?"),
+                                          {name, user});
     }
     void Store(const QString& name, int user, const QVariant& text)
     {
-        ExecFIBSQLCommit(Db.get(), QStringLiteral("update or insert into cfg (attrib_name, v_val, user_id) values (?, ?, ?)"),
-                         {name, text, user});
+        testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into cfg (attrib_name, v_val, user_id) values (?, ?, ?)"),
+                                 {name, text, user});
     }
     std::unique_ptr<TFbDatabase> Db;
     std::unique_ptr<TDBAttributesList> List;
