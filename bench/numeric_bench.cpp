@@ -21,4 +21,25 @@ static void BM_FormatMessage(benchmark::State& state)
 }
 BENCHMARK(BM_FormatMessage);
 
+// The grids' display texts: a picture per column, the shortest text elsewhere.
+static void BM_FormatFloatPicture(benchmark::State& state)
+{
+    double x = 0.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatFloat(QStringLiteral("#,##0.###"), x));
+        x += 12.345678;
+    }
+}
+BENCHMARK(BM_FormatFloatPicture);
+
+static void BM_FloatToStr(benchmark::State& state)
+{
+    double x = 0.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FloatToStr(x));
+        x += 0.1234567;
+    }
+}
+BENCHMARK(BM_FloatToStr);
+
 BENCHMARK_MAIN();
