@@ -3,7 +3,7 @@
 #include "app/AppServices.h"
 
 #include <QHash>
-#include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -12,7 +12,9 @@ struct TLCState {
     std::vector<QString> current;
     QHash<QString, int> byKey;
     QHash<QString, int> byDefault;
-    QHash<QString, QString> unknown; // texts asked for that the table lacks
+    // Texts asked for that the table lacks. LC() hands out references to
+    // them, so they live in nodes that later insertions never move.
+    std::set<QString> unknown;
 };
 
 TLCState& State()
@@ -61,10 +63,7 @@ const QString& LC(const char* russianDefault)
     const auto it = s.byDefault.constFind(def);
     if (it != s.byDefault.constEnd())
         return s.current[*it];
-    auto u = s.unknown.find(def);
-    if (u == s.unknown.end())
-        u = s.unknown.insert(def, def);
-    return *u;
+    return *s.unknown.insert(def).first;
 }
 
 const QString& LCKey(const QString& key)

@@ -112,3 +112,12 @@ TEST(LCTable, LCReadsTheCurrentTextAndPassesUnknownTextsThrough)
     EXPECT_TRUE(LCKey(QStringLiteral("NO_SUCH_KEY")).isEmpty());
     EXPECT_EQ(LCIndexOfKey(QStringLiteral("error")), -1);
 }
+
+TEST(LCTable, AnUnknownTextStaysValidWhileOthersAreAsked)
+{
+    // Callers keep the reference LC() returns (several texts formatted into one).
+    const QString& first = LC("Первый текст, которого нет в таблице");
+    for (int i = 0; i < 5000; ++i)
+        LC(QStringLiteral("Другой текст %1, которого нет в таблице").arg(i).toUtf8().constData());
+    EXPECT_EQ(first, QStringLiteral("Первый текст, которого нет в таблице"));
+}
