@@ -208,39 +208,36 @@ IXMLTransNode FindTransNode(const IXMLMetaInfo& doc, int kind, const QString& ob
     if (doc.IsNull())
         return {};
     if (kind == tnkString) {
-        const IXMLStringListType strings = doc.Strings();
-        for (int i = 0, n = strings.Count(); i < n; ++i) {
-            const IXMLStringTBLType s = strings.Item(i);
+        for (const IXMLStringTBLType& s : doc.Strings().Items())
             if (s.StrID() == objName)
-                return IXMLTransNode(s.Document(), s.Node());
-        }
+                return s;
         return {};
     }
     if (kind != tnkForm)
         return {};
-    const IXMLFormList forms = doc.Forms();
     IXMLFormType form;
-    for (int i = 0, n = forms.Count(); i < n && form.IsNull(); ++i)
-        if (forms.Item(i).Name() == objName)
-            form = forms.Item(i);
+    for (const IXMLFormType& f : doc.Forms().Items())
+        if (f.Name() == objName) {
+            form = f;
+            break;
+        }
     if (form.IsNull())
         return {};
     IXMLPropertyList props;
     if (compName == QLatin1String(kObjectPropertiesName)) {
         props = form.Properties();
     } else {
-        const IXMLComponentList comps = form.Components();
-        for (int i = 0, n = comps.Count(); i < n && props.IsNull(); ++i)
-            if (comps.Item(i).Name() == compName)
-                props = comps.Item(i).Properties();
+        for (const IXMLComponentType& c : form.Components().Items())
+            if (c.Name() == compName) {
+                props = c.Properties();
+                break;
+            }
         if (props.IsNull())
             return {};
     }
-    for (int i = 0, n = props.Count(); i < n; ++i) {
-        const IXMLPropertyType p = props.Item(i);
+    for (const IXMLPropertyType& p : props.Items())
         if (p.Name() == propName)
-            return IXMLTransNode(p.Document(), p.Node());
-    }
+            return p;
     return {};
 }
 

@@ -80,11 +80,13 @@ protected:
     const char* FItemTag = "";
 };
 
-// A list of typed items, item element named by the list.
+// A list of typed items; the item type names its element (kItemTag).
 template <typename TItem>
 class IXMLNodeList : public TXMLListBase {
 public:
-    using TXMLListBase::TXMLListBase;
+    IXMLNodeList() = default;
+    IXMLNodeList(std::shared_ptr<pugi::xml_document> doc, pugi::xml_node_struct* node)
+        : TXMLListBase(std::move(doc), node, TItem::kItemTag) {}
     TItem Item(int index) const { return TItem(FDoc, ItemAt(index)); }
     TItem operator[](int index) const { return Item(index); }
     std::vector<TItem> Items() const
@@ -99,28 +101,30 @@ public:
     void Remove(const TItem& item) const { RemoveItem(item.Node()); }
 };
 
-class IXMLPropertyType : public IXMLNode {
+// An element holding a translated text: a Property of a form or a String.
+class IXMLTransNode : public IXMLNode {
 public:
     using IXMLNode::IXMLNode;
-    QString Name() const { return TextAttr("Name"); }
-    void SetName(const QString& v) const { SetTextAttr("Name", v); }
-    int PropKind() const { return IntAttr("PropKind"); }
-    void SetPropKind(int v) const { SetIntAttr("PropKind", v); }
     QString Val() const { return TextAttr("Val"); }
     void SetVal(const QString& v) const { SetTextAttr("Val", v); }
     QString Hash() const { return TextAttr("Hash"); }
     void SetHash(const QString& v) const { SetTextAttr("Hash", v); }
 };
 
-class IXMLPropertyList : public IXMLNodeList<IXMLPropertyType> {
+class IXMLPropertyType : public IXMLTransNode {
 public:
-    IXMLPropertyList() = default;
-    IXMLPropertyList(std::shared_ptr<pugi::xml_document> doc, pugi::xml_node_struct* node)
-        : IXMLNodeList(std::move(doc), node, "Property") {}
+    static constexpr const char* kItemTag = "Property";
+    using IXMLTransNode::IXMLTransNode;
+    QString Name() const { return TextAttr("Name"); }
+    void SetName(const QString& v) const { SetTextAttr("Name", v); }
+    int PropKind() const { return IntAttr("PropKind"); }
+    void SetPropKind(int v) const { SetIntAttr("PropKind", v); }
 };
+using IXMLPropertyList = IXMLNodeList<IXMLPropertyType>;
 
 class IXMLComponentType : public IXMLNode {
 public:
+    static constexpr const char* kItemTag = "Component";
     using IXMLNode::IXMLNode;
     QString Name() const { return TextAttr("Name"); }
     void SetName(const QString& v) const { SetTextAttr("Name", v); }
@@ -130,16 +134,11 @@ public:
     void SetIsFrame(bool v) const { SetBoolAttr("IsFrame", v); }
     IXMLPropertyList Properties() const { return {FDoc, ChildList("Properties")}; }
 };
-
-class IXMLComponentList : public IXMLNodeList<IXMLComponentType> {
-public:
-    IXMLComponentList() = default;
-    IXMLComponentList(std::shared_ptr<pugi::xml_document> doc, pugi::xml_node_struct* node)
-        : IXMLNodeList(std::move(doc), node, "Component") {}
-};
+using IXMLComponentList = IXMLNodeList<IXMLComponentType>;
 
 class IXMLFormType : public IXMLNode {
 public:
+    static constexpr const char* kItemTag = "Form";
     using IXMLNode::IXMLNode;
     QString ClassName() const { return TextAttr("ClassName"); }
     void SetClassName(const QString& v) const { SetTextAttr("ClassName", v); }
@@ -148,31 +147,16 @@ public:
     IXMLComponentList Components() const { return {FDoc, ChildList("Components")}; }
     IXMLPropertyList Properties() const { return {FDoc, ChildList("Properties")}; }
 };
+using IXMLFormList = IXMLNodeList<IXMLFormType>;
 
-class IXMLFormList : public IXMLNodeList<IXMLFormType> {
+class IXMLStringTBLType : public IXMLTransNode {
 public:
-    IXMLFormList() = default;
-    IXMLFormList(std::shared_ptr<pugi::xml_document> doc, pugi::xml_node_struct* node)
-        : IXMLNodeList(std::move(doc), node, "Form") {}
-};
-
-class IXMLStringTBLType : public IXMLNode {
-public:
-    using IXMLNode::IXMLNode;
+    static constexpr const char* kItemTag = "String";
+    using IXMLTransNode::IXMLTransNode;
     QString StrID() const { return TextAttr("StrID"); }
     void SetStrID(const QString& v) const { SetTextAttr("StrID", v); }
-    QString Val() const { return TextAttr("Val"); }
-    void SetVal(const QString& v) const { SetTextAttr("Val", v); }
-    QString Hash() const { return TextAttr("Hash"); }
-    void SetHash(const QString& v) const { SetTextAttr("Hash", v); }
 };
-
-class IXMLStringListType : public IXMLNodeList<IXMLStringTBLType> {
-public:
-    IXMLStringListType() = default;
-    IXMLStringListType(std::shared_ptr<pugi::xml_document> doc, pugi::xml_node_struct* node)
-        : IXMLNodeList(std::move(doc), node, "String") {}
-};
+using IXMLStringListType = IXMLNodeList<IXMLStringTBLType>;
 
 class IXMLMetaInfo : public IXMLNode {
 public:
@@ -207,16 +191,6 @@ IXMLMetaInfo LoadMetaInfoFromString(const QString& xml);
 enum TTransNodeKind { tnkForm = 1, tnkString = 2 };
 // The name under which a form's own properties are listed beside its components.
 inline constexpr const char* kObjectPropertiesName = "Object properties";
-
-// One entry found by FindTransNode: a Property (kind 1) or a String (kind 2).
-class IXMLTransNode : public IXMLNode {
-public:
-    using IXMLNode::IXMLNode;
-    QString Val() const { return TextAttr("Val"); }
-    void SetVal(const QString& v) const { SetTextAttr("Val", v); }
-    QString Hash() const { return TextAttr("Hash"); }
-    void SetHash(const QString& v) const { SetTextAttr("Hash", v); }
-};
 
 // The entry of a form property (kind 1, by the Form's Name) or of a message
 // (kind 2, by StrID); a null node when there is none. Exact comparisons.
