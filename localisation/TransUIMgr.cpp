@@ -199,18 +199,17 @@ void TTransFormMgr::TranslateProperties(const QStringList& classList, QObject* c
                 prop->Set(caption->Get());
         }
     }
-    TranslateGrid(classList, component, isRoot);
+    TranslateGrid(classList, component, name);
     for (const TTransPath& path : FindTransPaths(component))
         if (FindTranslation(classList, name, path.Path, value, true))
             path.Set(value);
 }
 
-void TTransFormMgr::TranslateGrid(const QStringList& classList, QObject* component, bool isRoot)
+void TTransFormMgr::TranslateGrid(const QStringList& classList, QObject* component, const QString& name)
 {
     const auto grid = TransGridOf(component);
     if (!grid)
         return;
-    const QString name = TransNameOf(component, isRoot);
     QString value;
     for (int i = 0, n = grid->TransColumnCount(); i < n; ++i) {
         const QString prefix = QStringLiteral("Columns[%1]").arg(i);

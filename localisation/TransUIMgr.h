@@ -50,7 +50,7 @@ private:
                          QString& value, bool searchAncestors) const;
     void TranslateComponent(const QStringList& classList, QObject* component);
     void TranslateProperties(const QStringList& classList, QObject* component, bool isRoot);
-    void TranslateGrid(const QStringList& classList, QObject* component, bool isRoot);
+    void TranslateGrid(const QStringList& classList, QObject* component, const QString& name);
 
     QStringList FSimplePropName;
     const TTransPropList* FTransPropList = nullptr;
