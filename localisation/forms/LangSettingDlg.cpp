@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,10 +77,6 @@ void TfmLangSettingDlg::FillLanguages()
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(box->findData(id));
     };
-    if (cbxUILang->count() > 0) {
-        const QSignalBlocker quiet(cbxUILang);
-        cbxUILang->setCurrentIndex(0);
-    }
     select(cbxUILang, FLangDct->UILangID());
     select(cbxDBLang, FLangDct->DBLangID());
     select(cbxReportLang, FLangDct->ReportLangID());
