@@ -35,28 +35,18 @@ public:
 // Writes a value into the machine-wide store, which the program only reads.
 void WriteMachineValue(const QString& key, const QString& name, int value)
 {
-    const QString user = TSettingsStore::UserStoreFile();
-    const QString machine = TSettingsStore::MachineStoreFile();
-    TSettingsStore::SetStoreFolderOverride(machine, machine);
-    {
-        TSettingsStore reg(TRegRoot::CurrentUser);
-        reg.OpenKey(key, true);
-        reg.WriteInteger(name, value);
-    }
-    TSettingsStore::SetStoreFolderOverride(user, machine);
+    const loc_test::TUserStoreAt machine(TSettingsStore::MachineStoreFile());
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    reg.OpenKey(key, true);
+    reg.WriteInteger(name, value);
 }
 
 void ClearMachineStore()
 {
-    const QString user = TSettingsStore::UserStoreFile();
-    const QString machine = TSettingsStore::MachineStoreFile();
-    TSettingsStore::SetStoreFolderOverride(machine, machine);
-    {
-        TSettingsStore reg(TRegRoot::CurrentUser);
-        reg.DeleteKey(QStringLiteral("SOFTWARE"));
-        reg.DeleteKey(QStringLiteral("Software"));
-    }
-    TSettingsStore::SetStoreFolderOverride(user, machine);
+    const loc_test::TUserStoreAt machine(TSettingsStore::MachineStoreFile());
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    reg.DeleteKey(QStringLiteral("SOFTWARE"));
+    reg.DeleteKey(QStringLiteral("Software"));
 }
 
 bool UserHasValue(const QString& name)

@@ -99,4 +99,12 @@ void ClearUserLangKey()
     reg.DeleteKey(kMultilang);
 }
 
+TUserStoreAt::TUserStoreAt(const QString& userFile)
+    : FUserFile(TSettingsStore::UserStoreFile()), FMachineFile(TSettingsStore::MachineStoreFile())
+{
+    TSettingsStore::SetStoreFolderOverride(userFile, FMachineFile);
+}
+
+TUserStoreAt::~TUserStoreAt() { TSettingsStore::SetStoreFolderOverride(FUserFile, FMachineFile); }
+
 } // namespace loc_test

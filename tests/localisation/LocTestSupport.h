@@ -46,4 +46,19 @@ QStringList ArgumentSlots(const QString& text);
 // Removes every value of the user's language key.
 void ClearUserLangKey();
 
+// Points the user's settings store at another file while it lives, the
+// machine store staying: how a test writes the machine store, which the
+// program only reads, or the store of a program it starts.
+class TUserStoreAt {
+public:
+    explicit TUserStoreAt(const QString& userFile);
+    ~TUserStoreAt();
+    TUserStoreAt(const TUserStoreAt&) = delete;
+    TUserStoreAt& operator=(const TUserStoreAt&) = delete;
+
+private:
+    QString FUserFile;
+    QString FMachineFile;
+};
+
 } // namespace loc_test

@@ -43,15 +43,10 @@ public:
     // The user's interface language in the program's settings store.
     void SetUILangID(int id) const
     {
-        const QString user = TSettingsStore::UserStoreFile();
-        const QString machine = TSettingsStore::MachineStoreFile();
-        TSettingsStore::SetStoreFolderOverride(Home() + QStringLiteral("/config/qel/registry.ini"), machine);
-        {
-            TSettingsStore reg(TRegRoot::CurrentUser);
-            reg.OpenKey(QStringLiteral("Software\\qel\\Pabulon\\Multilang"), true);
-            reg.WriteInteger(QStringLiteral("UILangID"), id);
-        }
-        TSettingsStore::SetStoreFolderOverride(user, machine);
+        const loc_test::TUserStoreAt programStore(Home() + QStringLiteral("/config/qel/registry.ini"));
+        TSettingsStore reg(TRegRoot::CurrentUser);
+        reg.OpenKey(QStringLiteral("Software\\qel\\Pabulon\\Multilang"), true);
+        reg.WriteInteger(QStringLiteral("UILangID"), id);
     }
     TRun Run(bool stopWhenUp = false) const
     {

@@ -33,9 +33,17 @@ protected:
         return dlg.ShowDlg(nullptr);
     }
     static void Choose(QComboBox* box, int id) { box->setCurrentIndex(box->findData(id)); }
+    // An open window of the program, which a language change closes.
+    void OpenEditor()
+    {
+        Editor.setObjectName(QStringLiteral("fmEditor"));
+        Editor.show();
+        Windows.AddWindow(&Editor);
+    }
 
     TLangDct Dct{QStringLiteral("Software\\qel\\PabulonTest\\Multilang")};
     TAppWindowList Windows;
+    QWidget Editor;
     int Reloads = 0;
 };
 } // namespace
@@ -69,34 +77,28 @@ TEST_F(LangSettingDlg, WithoutOpenWindowsAppliesAtOnce)
 TEST_F(LangSettingDlg, AnsweringNoChangesNothing)
 {
     TMessageBoxRecorder boxes(IDNO);
-    QWidget editor;
-    editor.setObjectName(QStringLiteral("fmEditor"));
-    editor.show();
-    Windows.AddWindow(&editor);
+    OpenEditor();
     EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxUILang, 2); }), mrOk);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text,
               QStringLiteral("Для смены языка будут закрыты все окна программы.\r\nВы действительно хотите сменить язык?"));
     EXPECT_EQ(Dct.UILangID(), 1);
     EXPECT_EQ(Windows.Count(), 1);
-    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(Editor.isVisible());
     EXPECT_EQ(Reloads, 0);
 }
 
 TEST_F(LangSettingDlg, ChangingAwayAndBackStillClosesAndReloads)
 {
     TMessageBoxRecorder boxes(IDYES);
-    QWidget editor;
-    editor.setObjectName(QStringLiteral("fmEditor"));
-    editor.show();
-    Windows.AddWindow(&editor);
+    OpenEditor();
     Run([](TfmLangSettingDlg& d) {
         Choose(d.cbxDBLang, 3);
         Choose(d.cbxDBLang, 1);
     });
     EXPECT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(Windows.Count(), 0);
-    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(Editor.isVisible());
     EXPECT_EQ(Dct.DBLangID(), 1);
     EXPECT_EQ(Reloads, 1);
 }
