@@ -96,9 +96,7 @@ bool TdmAbstApp::ObfuscationDB(const QString& dbName, const QString& script)
         StartDB(dbName, false, QStringLiteral("UTF8"), false);
         if (DBFailed())
             throw Exception(QStringLiteral("Cannot open the database ") + dbName);
-        TDefaultScriptHost host;
-        if (services)
-            host.SetServiceCredentials(services->Credentials.UserName, services->Credentials.Password);
+        TDefaultScriptHost host(services);
         std::unique_ptr<TFbTransaction> tr = CreateReadCommittedTransaction(fdbApp.get());
         TFIBScript engine(&host);
         engine.SetDatabase(fdbApp.get());

@@ -401,9 +401,7 @@ int TdmAbstApp::RunUpgradeScript(const QString& script)
     }
     journal.Open(LogFileName);
 
-    TDefaultScriptHost host;
-    if (App && App->IscEng)
-        host.SetServiceCredentials(App->IscEng->Credentials.UserName, App->IscEng->Credentials.Password);
+    TDefaultScriptHost host(App ? App->IscEng.get() : nullptr);
     std::unique_ptr<TFbTransaction> tr = CreateReadCommittedTransaction(fdbApp.get());
     TFIBScript engine(&host);
     engine.SetDatabase(fdbApp.get());

@@ -2,10 +2,13 @@
 // What the SQL script engine needs from its surroundings: the program
 // folder, the application's raw-material recalculation flag and the
 // database services (defragmentation, backup, restore, client library).
-// The services engine of the application implements the same operations;
-// TDefaultScriptHost serves them through the Firebird service manager.
+// TDefaultScriptHost serves the services through the application's
+// services engine (TISCEngine).
 
 #include <QString>
+#include <memory>
+
+class TISCEngine;
 
 class TScriptHost {
 public:
@@ -27,10 +30,16 @@ public:
 };
 
 // The program's own host: the application object's folder and flag, the
-// services through the Firebird service manager (the embedded engine needs
-// no credentials; a server takes the user and password set here).
+// services through `services` (not owned), else the application object's
+// engine, else an engine of its own without credentials (the embedded
+// engine needs none).
 class TDefaultScriptHost : public TScriptHost {
 public:
+    explicit TDefaultScriptHost(TISCEngine* services = nullptr);
+    ~TDefaultScriptHost() override;
+    TDefaultScriptHost(const TDefaultScriptHost&) = delete;
+    TDefaultScriptHost& operator=(const TDefaultScriptHost&) = delete;
+
     QString StartupDir() const override;
     void RecalcRawDictQlt(const QString& dictName) override;
     bool PerformDefragment(const QString& dbName, bool fixFss) override;
@@ -38,14 +47,11 @@ public:
     bool RestoreDB(const QString& dbName, const QString& backupFile, bool fixFss) override;
     QString LoadClientLibrary(const QString& libFile) override;
 
-    void SetServiceCredentials(const QString& user, const QString& password)
-    {
-        FUser = user;
-        FPassword = password;
-    }
-
 private:
-    QString FUser, FPassword;
+    TISCEngine& Services();
+
+    TISCEngine* FServices;
+    std::unique_ptr<TISCEngine> FOwnServices;
 };
 
 // The temporary backup file of a defragmentation: the user's own temporary
