@@ -13,6 +13,7 @@
 #include "core/Utils.h"
 #include "core/database/DBBackup.h"
 #include "core/database/FIBScript.h"
+#include "core/database/ScriptParser.h"
 #include "core/database/ScriptHost.h"
 #include "core/database/ScriptRunJournal.h"
 #include "localisation/LCStrings.h"
@@ -52,10 +53,7 @@ bool ReadUpgradeScriptLines(const QString& fileName, QStringList& lines)
     QString text = QString::fromUtf8(f.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    lines = ScriptLinesFromText(text);
     return true;
 }
 
