@@ -1,9 +1,7 @@
 #include "core/database/ConverterToUTF8.h"
 
 #include "core/Format.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
+#include "core/QueryHelpers.h"
 
 #include <QVariantList>
 #include <memory>
@@ -46,7 +44,7 @@ private:
     // Reading in the converter's own transaction.
     std::vector<QVariantList> Select(const QString& sql, const QVariantList& params = {});
     // A change committed at once in a transaction of its own.
-    void ExecCommit(const QString& sql, const QVariantList& params = {});
+    void ExecCommit(const QString& sql);
 
     void CreateTwinDomains();
     void CreateDomain(const QString& source, const QString& name, const QString& charSet);
@@ -72,37 +70,21 @@ std::vector<QVariantList> TConverter::Select(const QString& sql, const QVariantL
 {
     if (!FTran->Active())
         FTran->StartTransaction();
-    TFbQuery q(&FDB, FTran.get());
-    q.SetSQL(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.ExecQuery();
+    IGCFIBQuery q = ExecFIBSQL(&FDB, sql, params, FTran.get());
     std::vector<QVariantList> rows;
-    for (; !q.Eof(); q.Next()) {
+    for (; !q->Eof(); q->Next()) {
         QVariantList row;
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const QVariant v = q.Fields(i).Value();
+        for (int i = 0; i < q->FieldCount(); ++i) {
+            const QVariant v = q->Fields(i).Value();
             row << (v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v);
         }
         rows.push_back(row);
     }
-    q.Close();
+    q->Close();
     return rows;
 }
 
-void TConverter::ExecCommit(const QString& sql, const QVariantList& params)
-{
-    TFbTransaction tr(&FDB);
-    tr.SetReadCommitted();
-    tr.StartTransaction();
-    TFbQuery q(&FDB, &tr);
-    q.SetSQL(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.ExecQuery();
-    q.Close();
-    tr.Commit();
-}
+void TConverter::ExecCommit(const QString& sql) { ExecFIBSQLCommit(&FDB, sql); }
 
 // A twin keeps the domain's length, default, not-null flag and check.
 void TConverter::CreateDomain(const QString& source, const QString& name, const QString& charSet)
