@@ -1,8 +1,6 @@
 #include "core/database/ConverterToUTF8.h"
 #include "core/database/FIBScript.h"
-#include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 #include "tests/support/TestDb.h"
 
@@ -62,18 +60,7 @@ protected:
         script.Execute(QString());
         ASSERT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     }
-    QVariant Value(const QString& sql)
-    {
-        TFbTransaction tr(&Db);
-        tr.StartTransaction();
-        TFbQuery q(&Db, &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        const QVariant v = q.Eof() ? QVariant() : q.Fields(0).Value();
-        q.Close();
-        tr.Commit();
-        return v;
-    }
+    QVariant Value(const QString& sql) { return testing_support::ScalarSql(&Db, sql); }
     int CharSetOf(const char* table, const char* column)
     {
         return Value(QStringLiteral("select f.rdb$character_set_id from rdb$relation_fields rf join rdb$fields f on "

@@ -1,13 +1,10 @@
 #include "core/database/FIBScript.h"
 #include "core/database/ScriptErrorClass.h"
 #include "core/database/ScriptHost.h"
-#include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 #include "tests/support/TestDb.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -92,15 +89,7 @@ protected:
     {
         if (!Db->Connected())
             Db->Open();
-        TFbTransaction tr(Db.get());
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        const QVariant v = q.Eof() ? QVariant() : q.Fields(0).Value();
-        q.Close();
-        tr.Commit();
-        return v;
+        return testing_support::ScalarSql(Db.get(), sql);
     }
     void WriteFile(const QString& name, const QByteArray& bytes)
     {

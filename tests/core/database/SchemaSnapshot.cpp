@@ -4,6 +4,7 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbScript.h"
 #include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,18 +13,6 @@
 #include <set>
 
 namespace {
-
-void Exec(TFbDatabase& db, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction tr(&db);
-    tr.StartTransaction();
-    TFbQuery q(&db, &tr);
-    q.SetSQL(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.ExecQuery();
-    tr.Commit();
-}
 
 // Values that depend on the day a database was made: only whether they are set.
 bool IsDayDependent(const TFbField& f)
@@ -89,10 +78,10 @@ void BuildDatabaseFromScripts(const QString& file, const QString& folder, const 
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         for (const QString& stmt : SplitSqlScript(QString::fromUtf8(f.readAll()))) {
             if (stmt.compare(QStringLiteral("commit"), Qt::CaseInsensitive) != 0)
-                Exec(db, stmt);
+                testing_support::ExecSql(&db, stmt);
         }
     }
-    Exec(db, QStringLiteral("update app$version set version = ?"), {version});
+    testing_support::ExecSql(&db, QStringLiteral("update app$version set version = ?"), {version});
     db.Close();
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

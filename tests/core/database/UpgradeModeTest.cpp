@@ -4,10 +4,7 @@
 
 #include "core/VersionInfo.h"
 
-#include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
@@ -39,18 +36,8 @@ protected:
     }
     QString Version()
     {
-        TFbDatabase db;
-        db.SetDatabaseName(Db);
-        db.Open();
-        TFbTransaction tr(&db);
-        tr.StartTransaction();
-        TFbQuery q(&db, &tr);
-        q.SetSQL(QStringLiteral("select version from app$version"));
-        q.ExecQuery();
-        const QString v = q.Fields(0).AsString().trimmed();
-        tr.Commit();
-        db.Close();
-        return v;
+        const auto db = testing_support::OpenDb(Db);
+        return testing_support::ScalarSql(db.get(), QStringLiteral("select version from app$version")).toString().trimmed();
     }
     QTemporaryDir Home;
     QString Program;
