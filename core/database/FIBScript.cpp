@@ -63,6 +63,11 @@ void TFIBScript::SetDatabase(TFbDatabase* db) { FDatabase = db; }
 
 void TFIBScript::SetTransaction(TFbTransaction* tr) { FTransaction = tr; }
 
+void TFIBScript::SetScriptText(const QString& text)
+{
+    FScript = ScriptLinesFromText(text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text);
+}
+
 TScriptHost& TFIBScript::Host()
 {
     if (!FHost) {

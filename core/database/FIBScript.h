@@ -48,7 +48,7 @@ public:
     const QStringList& Script() const { return FScript; }
     void SetScript(const QStringList& lines) { FScript = lines; }
     // Loads the lines of a UTF-8 text (a byte-order mark is skipped).
-    void SetScriptText(const QString& text) { FScript = ScriptLinesFromText(text); }
+    void SetScriptText(const QString& text);
 
     // Runs the whole script; `baseFolder` (with a trailing "/") prefixes the
     // blob, bulk and fixlocale files.

@@ -152,6 +152,14 @@ TEST_F(FIBScriptTest, RunsStatementsProceduresAndCommitsEachOne)
     EXPECT_EQ(Progress[0].LineNo, 1);
 }
 
+TEST_F(FIBScriptTest, ByteOrderMarkOfTheTextIsNoPartOfTheFirstStatement)
+{
+    Run(QStringLiteral("\uFEFFcreate table T (A integer);\ninsert into T values (1);"));
+    EXPECT_FALSE(Script->Error()) << AllTexts().toStdString();
+    EXPECT_EQ(Script->Script().first(), QStringLiteral("create table T (A integer);"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from T")).toInt(), 1);
+}
+
 TEST_F(FIBScriptTest, HardErrorStopsTheRunAndKeepsEarlierStatements)
 {
     Run(QStringLiteral("create table T (A integer);\ninsert into T values (1);\ninsert into NOPE values (2);\n"
