@@ -83,41 +83,41 @@ void TAbstDctObject::SetGUID(const QUuid& guid)
     FModified = true;
 }
 
+namespace {
+// Another object of the dictionary whose property (name or short name)
+// equals `value`, or none.
+const TAbstDctObject* FindOtherWith(const TBaseDct* dct, const TAbstDctObject& self, const QString& value,
+                                    QString (TAbstDctObject::*property)() const)
+{
+    if (!dct)
+        return nullptr;
+    for (const auto& [id, other] : dct->Items()) {
+        if (other->ID() != self.ID() && (other->*property)() == value)
+            return other;
+    }
+    return nullptr;
+}
+} // namespace
+
 bool TAbstDctObject::IsNameUnique(const QString& newName, bool raiseException, const TBaseDct* dct) const
 {
-    const TBaseDct* d = dct ? dct : FOwner;
-    if (!d)
-        return true;
     const QString candidate = newName.trimmed();
-    for (const auto& [id, other] : d->Items()) {
-        if (other->ID() == ID())
-            continue;
-        if (other->Name() == candidate) {
-            if (raiseException)
-                throw Exception(Fmt(LC("Название <%s> не уникально в справочнике %s."), candidate, ClassName()));
-            return false;
-        }
-    }
-    return true;
+    if (!FindOtherWith(dct ? dct : FOwner, *this, candidate, &TAbstDctObject::Name))
+        return true;
+    if (raiseException)
+        throw Exception(Fmt(LC("Название <%s> не уникально в справочнике %s."), candidate, ClassName()));
+    return false;
 }
 
 bool TAbstDctObject::IsShortNameUnique(const QString& newShortName, bool raiseException, const TBaseDct* dct) const
 {
-    const TBaseDct* d = dct ? dct : FOwner;
-    if (!d)
-        return true;
     const QString candidate = newShortName.trimmed();
-    for (const auto& [id, other] : d->Items()) {
-        if (other->ID() == ID())
-            continue;
-        if (other->ShortName() == candidate) {
-            if (raiseException)
-                throw Exception(Fmt(LC("Сокращенное наименование <%s> не уникально в справочнике %s."), candidate,
-                                    ClassName()));
-            return false;
-        }
-    }
-    return true;
+    if (!FindOtherWith(dct ? dct : FOwner, *this, candidate, &TAbstDctObject::ShortName))
+        return true;
+    if (raiseException)
+        throw Exception(Fmt(LC("Сокращенное наименование <%s> не уникально в справочнике %s."), candidate,
+                            ClassName()));
+    return false;
 }
 
 void TAbstDctObject::SetOwner(TBaseDct* newOwner)
