@@ -3,6 +3,8 @@
 #include "core/QueryHelpers.h"
 #include "core/Utils.h"
 
+#include <unordered_set>
+
 namespace {
 
 QString Columns(const TGroupTableDef& d, const QString& alias)
@@ -11,18 +13,27 @@ QString Columns(const TGroupTableDef& d, const QString& alias)
         .arg(alias, d.KeyField, d.ParentField, d.SequenceField, d.NameField, d.GuidField);
 }
 
-void ReadInto(std::vector<TGroupRow>& rows, TFbDatabase* db, TFbTransaction* tran, const QString& sql)
+// Appends the query's rows except the groups an earlier read returned
+// (`read`), then adds the new ones to `read`.
+void ReadInto(std::vector<TGroupRow>& rows, std::unordered_set<int>& read, TFbDatabase* db, TFbTransaction* tran,
+              const QString& sql)
 {
+    const size_t before = rows.size();
     IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tran);
     for (; !q->Eof(); q->Next()) {
+        const int id = q->Fields(0).AsInteger();
+        if (read.count(id))
+            continue;
         TGroupRow row;
-        row.ID = q->Fields(0).AsInteger();
+        row.ID = id;
         row.ParentID = q->Fields(1).IsNull() ? 0 : q->Fields(1).AsInteger();
         row.SequenceID = q->Fields(2).IsNull() ? 0 : q->Fields(2).AsInteger();
         row.Name = q->Fields(3).AsString();
         row.GUID = StrToGUIDNoBraces(q->Fields(4).AsString().trimmed());
         rows.push_back(std::move(row));
     }
+    for (size_t i = before; i < rows.size(); ++i)
+        read.insert(rows[i].ID);
 }
 
 QVariant GuidValue(const QUuid& guid)
@@ -45,13 +56,14 @@ std::vector<TGroupRow> ReadGroupRows(TFbDatabase* db, TFbTransaction* tran, cons
 {
     CheckGroupTableDef(d);
     std::vector<TGroupRow> rows;
-    ReadInto(rows, db, tran,
+    std::unordered_set<int> read;
+    ReadInto(rows, read, db, tran,
              QStringLiteral("select %1 from %2(1, 0) s join %3 g on g.%4 = s.%4")
                  .arg(Columns(d, QStringLiteral("g")), d.SelectProcedure, d.Table, d.KeyField));
-    ReadInto(rows, db, tran,
-             QStringLiteral("select %1 from %2 g where not exists (select 1 from %3(1, 0) s where s.%4 = g.%4) "
-                            "order by g.%5, g.%4")
-                 .arg(Columns(d, QStringLiteral("g")), d.Table, d.SelectProcedure, d.KeyField, d.SequenceField));
+    // The procedure runs once; the table's rows it did not reach follow.
+    ReadInto(rows, read, db, tran,
+             QStringLiteral("select %1 from %2 g order by g.%3, g.%4")
+                 .arg(Columns(d, QStringLiteral("g")), d.Table, d.SequenceField, d.KeyField));
     return rows;
 }
 
