@@ -405,21 +405,31 @@ QStandardItem* TDBTreeView::NewNode(QStandardItem* parent, const TRow& row)
     item->setData(QVariant::fromValue(reinterpret_cast<quintptr>(data)), ItemDataRole);
     item->setData(row.Key, KeyRole);
     (parent ? parent : FItems->invisibleRootItem())->appendRow(item);
-    // The root shows image 0; deeper nodes the image of their level (the
-    // last image below that), or none without images.
-    const int level = Level(item);
-    int image = -1;
-    if (!FIconField.isEmpty())
-        image = row.Icon.toInt();
-    else if (!parent)
-        image = 0;
-    else if (!FImages.isEmpty())
-        image = std::min(level, static_cast<int>(FImages.size()) - 1);
-    item->setData(image, ImageIndexRole);
-    item->setData(FIconSelectedField.isEmpty() ? image : row.IconSelected.toInt(), SelectedImageIndexRole);
+    ApplyImages(item, row);
     if (OnAddedNode)
         OnAddedNode(item->index());
     return item;
+}
+
+void TDBTreeView::ApplyImages(QStandardItem* item, const TRow& row)
+{
+    // From the icon fields; else the root shows image 0 and deeper nodes
+    // the image of their level (the last image below that), or none
+    // without images.
+    int image = -1;
+    if (!FIconField.isEmpty())
+        image = row.Icon.toInt();
+    else if (!item->parent())
+        image = 0;
+    else if (!FImages.isEmpty())
+        image = std::min(Level(item), static_cast<int>(FImages.size()) - 1);
+    const int selectedImage = FIconSelectedField.isEmpty() ? image : row.IconSelected.toInt();
+    // Only a change is stored, so an unchanged node raises no update.
+    const std::pair<int, int> images[] = {{ImageIndexRole, image}, {SelectedImageIndexRole, selectedImage}};
+    for (const auto& [role, value] : images) {
+        if (item->data(role) != QVariant(value))
+            item->setData(value, role);
+    }
 }
 
 void TDBTreeView::NotifyDeletion(QStandardItem* item)
@@ -545,12 +555,6 @@ void TDBTreeView::Retrieve()
 // ---------------------------------------------------------------------------
 // Following the dataset
 
-QStandardItem* TDBTreeView::AddRecordNode(QStandardItem* parent, int displayRow)
-{
-    QStandardItem* item = NewNode(parent, ReadRow(displayRow));
-    return UpdateNodeFromRecord(item, displayRow) ? item : nullptr;
-}
-
 bool TDBTreeView::UpdateNodeFromRecord(QStandardItem* item, int displayRow)
 {
     TItemData* data = ItemData(item->index());
@@ -590,15 +594,7 @@ bool TDBTreeView::UpdateNodeFromRecord(QStandardItem* item, int displayRow)
         if (wasCurrent)
             FollowDataSet(item->index());
     }
-    const int level = Level(item);
-    const int defaultImage = FImages.isEmpty() ? (item->parent() ? -1 : 0)
-                                               : std::min(level, static_cast<int>(FImages.size()) - 1);
-    const int image = FIconField.isEmpty() ? defaultImage : row.Icon.toInt();
-    const int selectedImage = FIconSelectedField.isEmpty() ? image : row.IconSelected.toInt();
-    if (item->data(ImageIndexRole).toInt() != image)
-        item->setData(image, ImageIndexRole);
-    if (item->data(SelectedImageIndexRole).toInt() != selectedImage)
-        item->setData(selectedImage, SelectedImageIndexRole);
+    ApplyImages(item, row);
     if (item->text() != row.Label)
         item->setText(row.Label);
     return true;
@@ -662,8 +658,9 @@ void TDBTreeView::ForceUpdate()
     }
     // New rows under parents that have a node.
     for (int r : newRows) {
-        if (QStandardItem* parent = NodeItem(ReadRow(r).ParentID))
-            AddRecordNode(parent, r);
+        const TRow row = ReadRow(r);
+        if (QStandardItem* parent = NodeItem(row.ParentID))
+            NewNode(parent, row);
     }
 }
 
@@ -700,10 +697,8 @@ void TDBTreeView::DataChange()
         // A row came: a node for it under its parent's node.
         const TRow row = ReadRow(active);
         if (!NodeItem(row.Key)) {
-            if (QStandardItem* parent = NodeItem(row.ParentID)) {
-                if (QStandardItem* added = AddRecordNode(parent, active))
-                    FollowDataSet(added->index());
-            }
+            if (QStandardItem* parent = NodeItem(row.ParentID))
+                FollowDataSet(NewNode(parent, row)->index());
         } else if (EnabledForceUpdate) {
             ForceUpdate();
         }

@@ -176,9 +176,7 @@ private:
     QStandardItem* ItemOf(const QModelIndex& node) const;
     QStandardItem* NodeItem(int key) const;
     QStandardItem* NewNode(QStandardItem* parent, const TRow& row);
-    void RetrieveLevel(QStandardItem* node, std::vector<std::vector<int>>& pending, const TRow& row,
-                       int totalPending, int& placed);
-    QStandardItem* AddRecordNode(QStandardItem* parent, int displayRow);
+    void ApplyImages(QStandardItem* item, const TRow& row);
     bool UpdateNodeFromRecord(QStandardItem* item, int displayRow);
     void DeleteNode(QStandardItem* item);
     void NotifyDeletion(QStandardItem* item);
