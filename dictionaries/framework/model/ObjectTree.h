@@ -224,11 +224,6 @@ public:
     Node* Root() const { return static_cast<Node*>(RootNode()); }
     void SetRoot(Node* root) { SetRootNode(root); }
     Node* GetNodeByID(int id) const { return static_cast<Node*>(FindNode(id)); }
-    ~TGenericObjectTree() override
-    {
-        SetDeleting();
-        DestroyAllNodes();
-    }
 
 protected:
     std::unique_ptr<TAbstObjectTreeNode> CreateNode() override { return std::make_unique<Node>(this); }
@@ -239,11 +234,6 @@ class TGenericDctObjectTree : public TAbstDctObjectTree {
 public:
     using Node = TObjectTreeNode<G>;
     using TAbstDctObjectTree::TAbstDctObjectTree;
-    ~TGenericDctObjectTree() override
-    {
-        SetDeleting();
-        DestroyAllNodes();
-    }
 
     Node* Root() const { return static_cast<Node*>(RootNode()); }
     void SetRoot(Node* root) { SetRootNode(root); }
