@@ -3,16 +3,10 @@
 // adding the item of a node under the item of a group, and deleting a
 // group together with its item.
 
+#include "dictionaries/framework/model/DctTypes.h"
+
 class QTreeWidget;
 class QTreeWidgetItem;
-class TAbstObjectTreeNode;
-class TFbTransaction;
-template <class T>
-class TDctObjectGroup;
-template <class T, class G>
-class TAbstDct;
-class TAbstDctObject;
-using TBaseDct = TAbstDct<TAbstDctObject, TDctObjectGroup<TAbstDctObject>>;
 
 // The first item (tree order) carrying that group ID, or none.
 QTreeWidgetItem* FindGroupItem(QTreeWidget* treeView, int groupID);
