@@ -19,20 +19,6 @@ protected:
                    Row(5, 2, 2, "Grain")});
     }
     TTestDct::Node* Node(int id) { return dct.DctTree()->GetNodeByID(id); }
-    std::vector<int> ChildIDs(int id)
-    {
-        std::vector<int> ids;
-        for (TAbstObjectTreeNode* n : Node(id)->Children())
-            ids.push_back(n->NodeObject()->ID());
-        return ids;
-    }
-    std::vector<int> ChildSeqs(int id)
-    {
-        std::vector<int> seqs;
-        for (TAbstObjectTreeNode* n : Node(id)->Children())
-            seqs.push_back(n->NodeObject()->SequenceID());
-        return seqs;
-    }
     TTestDct dct;
 };
 
@@ -135,21 +121,15 @@ TEST_F(DctModel, GroupSequenceChangeExchangesAndRenumbers)
     TTestDct d;
     d.Build({Row(1, 0, 1, "Root"), Row(11, 1, 1, "a"), Row(12, 1, 2, "b"), Row(13, 1, 3, "c"), Row(14, 1, 4, "d")});
     d.DctTree()->GetNodeByID(14)->Item()->SetSequenceID(2);
-    std::vector<int> ids;
-    std::vector<int> seqs;
-    for (TAbstObjectTreeNode* n : d.DctTree()->Root()->Children()) {
-        ids.push_back(n->NodeObject()->ID());
-        seqs.push_back(n->NodeObject()->SequenceID());
-    }
-    EXPECT_EQ(ids, (std::vector<int>{11, 14, 13, 12}));
-    EXPECT_EQ(seqs, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ChildIDs(d.DctTree()->Root()), (std::vector<int>{11, 14, 13, 12}));
+    EXPECT_EQ(ChildSeqs(d.DctTree()->Root()), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(DctModel, MoveUpDownAtTheEndsChangeNothing)
 {
     Node(4)->MoveUp();
     Node(5)->MoveDown();
-    EXPECT_EQ(ChildIDs(2), (std::vector<int>{4, 5}));
+    EXPECT_EQ(ChildIDs(Node(2)), (std::vector<int>{4, 5}));
     EXPECT_FALSE(Node(4)->Item()->Modified());
     EXPECT_FALSE(Node(5)->Item()->Modified());
 }
@@ -159,14 +139,10 @@ TEST_F(DctModel, MoveDownRenumbersFromOne)
     TTestDct d;
     d.Build({Row(1, 0, 1, "Root"), Row(11, 1, 10, "a"), Row(12, 1, 20, "b"), Row(13, 1, 30, "c")});
     d.DctTree()->GetNodeByID(11)->MoveDown();
-    std::vector<int> ids, seqs;
-    for (TAbstObjectTreeNode* n : d.DctTree()->Root()->Children()) {
-        ids.push_back(n->NodeObject()->ID());
-        seqs.push_back(n->NodeObject()->SequenceID());
+    for (TAbstObjectTreeNode* n : d.DctTree()->Root()->Children())
         EXPECT_TRUE(n->NodeObject()->Modified());
-    }
-    EXPECT_EQ(ids, (std::vector<int>{12, 11, 13}));
-    EXPECT_EQ(seqs, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ChildIDs(d.DctTree()->Root()), (std::vector<int>{12, 11, 13}));
+    EXPECT_EQ(ChildSeqs(d.DctTree()->Root()), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(DctModel, AddAndCopyGroups)
@@ -250,7 +226,7 @@ TEST_F(DctModel, DeletingGroupsAndNodes)
     EXPECT_EQ(Node(4), nullptr);
     ASSERT_EQ(dct.Calls.size(), 1u);
     EXPECT_EQ(dct.Calls[0].Kind, ndekDelete);
-    EXPECT_EQ(ChildIDs(2), (std::vector<int>{5}));
+    EXPECT_EQ(ChildIDs(Node(2)), (std::vector<int>{5}));
 
     // A node deleted in memory takes the objects it files with it.
     Node(5)->Delete();
@@ -352,10 +328,7 @@ TEST_F(DctModel, SortOrdersChildrenBySequenceThenID)
     TTestDct d;
     d.Build({Row(1, 0, 1, "Root"), Row(12, 1, 3, "b"), Row(11, 1, 1, "a"), Row(13, 1, 2, "c")});
     d.DctTree()->Sort();
-    std::vector<int> ids;
-    for (TAbstObjectTreeNode* n : d.DctTree()->Root()->Children())
-        ids.push_back(n->NodeObject()->ID());
-    EXPECT_EQ(ids, (std::vector<int>{11, 13, 12}));
+    EXPECT_EQ(ChildIDs(d.DctTree()->Root()), (std::vector<int>{11, 13, 12}));
 }
 
 } // namespace

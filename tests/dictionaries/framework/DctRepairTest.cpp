@@ -8,14 +8,6 @@ using namespace dct_test;
 
 namespace {
 
-std::vector<int> ChildIDs(TAbstObjectTreeNode* node)
-{
-    std::vector<int> ids;
-    for (TAbstObjectTreeNode* n : node->Children())
-        ids.push_back(n->NodeObject()->ID());
-    return ids;
-}
-
 TEST(DctRepair, OrphansAndCyclesGoUnderTheRootAndAreLogged)
 {
     TLogCapture log;
@@ -35,10 +27,7 @@ TEST(DctRepair, OrphansAndCyclesGoUnderTheRootAndAreLogged)
     EXPECT_EQ(ChildIDs(tree->FindNode(6)), (std::vector<int>{7}));
     EXPECT_EQ(ChildIDs(tree->FindNode(7)), (std::vector<int>{8}));
     // Root level numbered by position; moved groups carry their repair.
-    std::vector<int> seqs;
-    for (TAbstObjectTreeNode* n : tree->RootNode()->Children())
-        seqs.push_back(n->NodeObject()->SequenceID());
-    EXPECT_EQ(seqs, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ChildSeqs(tree->RootNode()), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(tree->FindNode(5)->NodeObject()->ParentID(), 1);
     EXPECT_TRUE(tree->FindNode(5)->NodeObject()->Modified());
     EXPECT_FALSE(tree->FindNode(3)->NodeObject()->Modified());

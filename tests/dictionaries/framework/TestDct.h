@@ -90,6 +90,22 @@ inline TGroupRow Row(int id, int parent, int seq, const QString& name)
     return TGroupRow{id, parent, seq, name, QUuid()};
 }
 
+// The IDs / SequenceIDs of a node's child groups, in children order.
+inline std::vector<int> ChildIDs(const TAbstObjectTreeNode* node)
+{
+    std::vector<int> ids;
+    for (TAbstObjectTreeNode* n : node->Children())
+        ids.push_back(n->NodeObject()->ID());
+    return ids;
+}
+inline std::vector<int> ChildSeqs(const TAbstObjectTreeNode* node)
+{
+    std::vector<int> seqs;
+    for (TAbstObjectTreeNode* n : node->Children())
+        seqs.push_back(n->NodeObject()->SequenceID());
+    return seqs;
+}
+
 // Installs a logger over a temporary file for the test's lifetime.
 class TLogCapture {
 public:
