@@ -2,7 +2,7 @@
 
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/dataset/MemTable.h"
+#include "tests/dictionaries/framework/TestGroupTable.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -14,10 +14,7 @@ class DBTreeView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Table.AddField(QStringLiteral("ID"), ftInteger);
-        Table.AddField(QStringLiteral("PARENT"), ftInteger);
-        Table.AddField(QStringLiteral("NAME"), ftString, 50);
-        Table.CreateDataSet();
+        dct_test::CreateGroupTable(Table);
         // 5 names a parent that does not exist.
         Table.AppendRows({{1, 0, QStringLiteral("Все")},
                           {2, 1, QStringLiteral("Зерно")},
@@ -45,6 +42,18 @@ protected:
         Table.Locate(QStringLiteral("ID"), key);
         Table.Edit();
         Table.FieldByName(QStringLiteral("PARENT")).SetValue(parent);
+        Table.Post();
+    }
+    // Posts row 6 "Жмыхи" under the root through Append, or through Insert at the cursor.
+    void PostOilcakeRow(bool insertAtCursor)
+    {
+        if (insertAtCursor)
+            Table.Insert();
+        else
+            Table.Append();
+        Table.FieldByName(QStringLiteral("ID")).SetValue(6);
+        Table.FieldByName(QStringLiteral("PARENT")).SetValue(1);
+        Table.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Жмыхи"));
         Table.Post();
     }
     int SelectedKey() { return Tree.KeyOf(Tree.currentIndex()); }
@@ -111,11 +120,7 @@ TEST_F(DBTreeView, NodesFollowTheDataset)
     Table.Locate(QStringLiteral("ID"), 4);
     EXPECT_EQ(SelectedKey(), 4);
 
-    Table.Append();
-    Table.FieldByName(QStringLiteral("ID")).SetValue(6);
-    Table.FieldByName(QStringLiteral("PARENT")).SetValue(1);
-    Table.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Жмыхи"));
-    Table.Post();
+    PostOilcakeRow(false);
     EXPECT_EQ(Tree.NodeKeys(), (std::vector<int>{1, 2, 4, 3, 6}));
 
     Table.Locate(QStringLiteral("ID"), 4);
@@ -210,11 +215,7 @@ TEST_F(DBTreeView, LateRowsGoLastWhateverTheirPositionInTheDataset)
     EXPECT_EQ(ChildKeys(1), (std::vector<int>{2, 3}));
     // A row inserted at the top of the dataset still goes last.
     Table.First();
-    Table.Insert();
-    Table.FieldByName(QStringLiteral("ID")).SetValue(6);
-    Table.FieldByName(QStringLiteral("PARENT")).SetValue(1);
-    Table.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Жмыхи"));
-    Table.Post();
+    PostOilcakeRow(true);
     EXPECT_EQ(Table.RecNo(), 1);
     EXPECT_EQ(ChildKeys(1), (std::vector<int>{2, 3, 6}));
     // A re-parented row goes last among its new siblings (a rebuild would
@@ -252,11 +253,7 @@ TEST_F(DBTreeView, ARowThatNoLongerReachesTheRootLeavesWithItsBranch)
 TEST_F(DBTreeView, DeletingTheLastRowBesideARowWithoutNodeRemovesItsNode)
 {
     Tree.EnabledForceUpdate = false; // no resynchronisation to fall back on
-    Table.Append();
-    Table.FieldByName(QStringLiteral("ID")).SetValue(6);
-    Table.FieldByName(QStringLiteral("PARENT")).SetValue(1);
-    Table.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Жмыхи"));
-    Table.Post();
+    PostOilcakeRow(false);
     ASSERT_EQ(SelectedKey(), 6);
     Table.Delete(); // the cursor moves back to the orphan row 5
     EXPECT_FALSE(Tree.FindNode(6).isValid());
@@ -349,10 +346,7 @@ TEST_F(DBTreeView, SourcesNamedAlikeAreTheSameAndAGoneSourceUnbinds)
 {
     Source.setObjectName(QStringLiteral("dsGroups"));
     TMemTableEh other;
-    other.AddField(QStringLiteral("ID"), ftInteger);
-    other.AddField(QStringLiteral("PARENT"), ftInteger);
-    other.AddField(QStringLiteral("NAME"), ftString, 50);
-    other.CreateDataSet();
+    dct_test::CreateGroupTable(other);
     TDataSource sameName{&other};
     sameName.setObjectName(QStringLiteral("dsGroups"));
     Tree.SetDataSource(&sameName);

@@ -7,6 +7,7 @@
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"
 #include "platform/dataset/MemTable.h"
+#include "tests/dictionaries/framework/TestGroupTable.h"
 
 #include <QTableView>
 #include <QTreeView>
@@ -18,10 +19,7 @@ class DataSourceAccess : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Table.AddField(QStringLiteral("ID"), ftInteger);
-        Table.AddField(QStringLiteral("PARENT"), ftInteger);
-        Table.AddField(QStringLiteral("NAME"), ftString, 50);
-        Table.CreateDataSet();
+        dct_test::CreateGroupTable(Table);
         Table.AppendRows({{1, 0, QStringLiteral("Все")}, {2, 1, QStringLiteral("Зерно")}});
         Empty.AddField(QStringLiteral("ID"), ftInteger);
         Empty.CreateDataSet();
