@@ -46,7 +46,6 @@ public:
     void Str(unsigned char tag, const QByteArray& value);
     const unsigned char* Buffer();
     unsigned Length();
-    Firebird::IXpbBuilder* Builder() { return FBuilder; }
 
 private:
     Firebird::IXpbBuilder* FBuilder;

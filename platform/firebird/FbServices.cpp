@@ -18,7 +18,7 @@ TFbServiceManager::TFbServiceManager(const QString& connectString, QString user,
         FUser = QStringLiteral("SYSDBA");
 }
 
-void TFbServiceManager::Run(const std::function<void(void*)>& fill, const TTextNotify& notify)
+void TFbServiceManager::Run(const std::function<void(TXpb&)>& fill, const TTextNotify& notify)
 {
     TXpb attach(IXpbBuilder::SPB_ATTACH);
     if (!FUser.isEmpty())
@@ -36,7 +36,7 @@ void TFbServiceManager::Run(const std::function<void(void*)>& fill, const TTextN
     };
     try {
         TXpb start(IXpbBuilder::SPB_START);
-        fill(&start);
+        fill(start);
         svc->start(&st, start.Length(), start.Buffer());
         st.Check();
         // Read the output line by line until the service has finished.
@@ -66,8 +66,7 @@ void TFbServiceManager::Run(const std::function<void(void*)>& fill, const TTextN
 
 void TFbServiceManager::Backup(const QString& backupFile, bool noGarbageCollection, bool verbose, const TTextNotify& notify)
 {
-    Run([&](void* b) {
-        auto& x = *static_cast<TXpb*>(b);
+    Run([&](TXpb& x) {
         x.Tag(isc_action_svc_backup);
         x.Str(isc_spb_dbname, FPath);
         x.Str(isc_spb_bkp_file, backupFile);
@@ -81,8 +80,7 @@ void TFbServiceManager::Backup(const QString& backupFile, bool noGarbageCollecti
 void TFbServiceManager::Restore(const QString& backupFile, bool replace, bool verbose, const QString& fixFssCharSet,
                                 const TTextNotify& notify)
 {
-    Run([&](void* b) {
-        auto& x = *static_cast<TXpb*>(b);
+    Run([&](TXpb& x) {
         x.Tag(isc_action_svc_restore);
         x.Str(isc_spb_bkp_file, backupFile);
         x.Str(isc_spb_dbname, FPath);
@@ -98,8 +96,7 @@ void TFbServiceManager::Restore(const QString& backupFile, bool replace, bool ve
 
 void TFbServiceManager::Repair(TValidateOptions options, const TTextNotify& notify)
 {
-    Run([&](void* b) {
-        auto& x = *static_cast<TXpb*>(b);
+    Run([&](TXpb& x) {
         x.Tag(isc_action_svc_repair);
         x.Str(isc_spb_dbname, FPath);
         x.Int(isc_spb_options, static_cast<int>(options));
@@ -108,8 +105,7 @@ void TFbServiceManager::Repair(TValidateOptions options, const TTextNotify& noti
 
 void TFbServiceManager::SetAsyncMode(bool enabled)
 {
-    Run([&](void* b) {
-        auto& x = *static_cast<TXpb*>(b);
+    Run([&](TXpb& x) {
         x.Tag(isc_action_svc_properties);
         x.Str(isc_spb_dbname, FPath);
         const char mode = enabled ? isc_spb_prp_wm_async : isc_spb_prp_wm_sync;

@@ -17,6 +17,8 @@ enum TValidateOption : unsigned {
 };
 using TValidateOptions = unsigned; // a set of TValidateOption bits
 
+namespace fbi { class TXpb; }
+
 class TFbServiceManager {
 public:
     using TTextNotify = std::function<void(const QString& line)>;
@@ -38,7 +40,7 @@ public:
     void SetAsyncMode(bool enabled);
 
 private:
-    void Run(const std::function<void(void* builder)>& fill, const TTextNotify& notify);
+    void Run(const std::function<void(fbi::TXpb& request)>& fill, const TTextNotify& notify);
     QString FService; // "service_mgr" or "host/port:service_mgr"
     QString FPath;
     QString FUser, FPassword;
