@@ -2,43 +2,19 @@
 
 #include "core/Exceptions.h"
 #include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbScript.h"
 
 QString NameBareParameters(const QString& sql)
 {
     QString out;
     out.reserve(sql.size() + 16);
     int counter = 0;
-    const int n = sql.size();
-    for (int i = 0; i < n; ++i) {
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // Quoted text or identifier, doubled quotes included.
-            const int start = i++;
-            while (i < n) {
-                if (sql.at(i) == c) {
-                    if (i + 1 < n && sql.at(i + 1) == c) {
-                        i += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++i;
-            }
-            out += sql.mid(start, i - start + 1);
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            const int end = sql.indexOf(QLatin1Char('\n'), i);
-            const int stop = end < 0 ? n : end;
-            out += sql.mid(i, stop - i);
-            i = stop - 1;
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            const int stop = end < 0 ? n : end + 2;
-            out += sql.mid(i, stop - i);
-            i = stop - 1;
+        if (const qsizetype end = SqlQuoteOrCommentEnd(sql, i); end > i) {
+            out += sql.mid(i, end - i);
+            i = end - 1;
             continue;
         }
         const bool named = i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'));

@@ -2,6 +2,7 @@
 
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbInternal.h"
+#include "platform/firebird/FbScript.h"
 #include "platform/firebird/FbTransaction.h"
 
 #include <QRegularExpression>
@@ -125,6 +126,12 @@ struct TFbQuery::Impl {
     IMessageMetadata* OutMeta = nullptr;
     unsigned Type = 0;
     std::vector<unsigned char> OutBuffer;
+    // How each column of the output message is read, taken once at prepare.
+    struct TColumn {
+        unsigned Offset = 0, NullOffset = 0, Type = 0, Length = 0, CharSet = 0;
+        int Scale = 0, SubType = 0;
+    };
+    std::vector<TColumn> Columns;
     // The input message built for the last kinds of values bound.
     IMessageMetadata* BoundMeta = nullptr;
     std::vector<TBindSlot> BoundSlots;
@@ -149,6 +156,7 @@ struct TFbQuery::Impl {
         BoundSlots.clear();
         Release(InMeta);
         Release(OutMeta);
+        Columns.clear();
         if (Statement) {
             TStatus st;
             Statement->free(&st);
@@ -255,15 +263,24 @@ void TFbQuery::Prepare()
         FImpl->OutBuffer.assign(out->getMessageLength(&st), 0);
         st.Check();
         FFields.assign(outCount, TFbField());
+        FImpl->Columns.assign(outCount, {});
         for (unsigned i = 0; i < outCount; ++i) {
+            Impl::TColumn& col = FImpl->Columns[i];
+            col.Offset = out->getOffset(&st, i);
+            col.NullOffset = out->getNullOffset(&st, i);
+            col.Type = out->getType(&st, i) & ~1u;
+            col.Length = out->getLength(&st, i);
+            col.CharSet = out->getCharSet(&st, i);
+            col.Scale = out->getScale(&st, i);
+            col.SubType = out->getSubType(&st, i);
             TFbField& f = FFields[i];
             f.FName = QString::fromUtf8(out->getAlias(&st, i));
             f.FField = QString::fromUtf8(out->getField(&st, i));
             f.FRelation = QString::fromUtf8(out->getRelation(&st, i));
-            f.FScale = out->getScale(&st, i);
-            f.FSize = static_cast<int>(out->getLength(&st, i));
+            f.FScale = col.Scale;
+            f.FSize = static_cast<int>(col.Length);
             f.FNullable = out->isNullable(&st, i);
-            f.FType = FieldTypeOf(out->getType(&st, i) & ~1u, f.FScale, out->getSubType(&st, i));
+            f.FType = FieldTypeOf(col.Type, col.Scale, col.SubType);
             st.Check();
         }
     } catch (...) {
@@ -644,20 +661,19 @@ void TFbQuery::FetchRow()
 
 void TFbQuery::ReadRow()
 {
-    TStatus st;
-    IMessageMetadata* meta = FImpl->OutMeta;
     const unsigned char* buf = FImpl->OutBuffer.data();
     for (unsigned i = 0; i < FFields.size(); ++i) {
         TFbField& f = FFields[i];
-        const auto nullFlag = *reinterpret_cast<const ISC_SHORT*>(buf + meta->getNullOffset(&st, i));
+        const Impl::TColumn& col = FImpl->Columns[i];
+        const auto nullFlag = *reinterpret_cast<const ISC_SHORT*>(buf + col.NullOffset);
         f.FIsNull = nullFlag != 0;
         if (f.FIsNull) {
             f.FValue = QVariant();
             continue;
         }
-        const unsigned char* p = buf + meta->getOffset(&st, i);
-        const unsigned type = meta->getType(&st, i) & ~1u;
-        const int scale = meta->getScale(&st, i);
+        const unsigned char* p = buf + col.Offset;
+        const unsigned type = col.Type;
+        const int scale = col.Scale;
         auto scaled = [&](qint64 raw) -> QVariant {
             if (scale >= 0)
                 return raw;
@@ -699,9 +715,8 @@ void TFbQuery::ReadRow()
             f.FValue = *p != 0;
             break;
         case SQL_TEXT: {
-            const unsigned len = meta->getLength(&st, i);
-            const QByteArray raw(reinterpret_cast<const char*>(p), len);
-            if (meta->getCharSet(&st, i) == kCharSetOctets)
+            const QByteArray raw(reinterpret_cast<const char*>(p), col.Length);
+            if (col.CharSet == kCharSetOctets)
                 f.FValue = raw;
             else {
                 QString s = QString::fromUtf8(raw);
@@ -717,7 +732,7 @@ void TFbQuery::ReadRow()
             ISC_USHORT len;
             std::memcpy(&len, p, sizeof len);
             const QByteArray raw(reinterpret_cast<const char*>(p + sizeof len), len);
-            f.FValue = meta->getCharSet(&st, i) == kCharSetOctets ? QVariant(raw) : QVariant(QString::fromUtf8(raw));
+            f.FValue = col.CharSet == kCharSetOctets ? QVariant(raw) : QVariant(QString::fromUtf8(raw));
             break;
         }
         case SQL_TYPE_DATE: {
@@ -742,7 +757,7 @@ void TFbQuery::ReadRow()
             ISC_QUAD id;
             std::memcpy(&id, p, sizeof id);
             const QByteArray data = ReadBlob(FDatabase->impl()->Attachment, FImpl->CursorTransaction, id);
-            f.FValue = meta->getSubType(&st, i) == 1 ? QVariant(QString::fromUtf8(data)) : QVariant(data);
+            f.FValue = col.SubType == 1 ? QVariant(QString::fromUtf8(data)) : QVariant(data);
             break;
         }
         default:
@@ -845,7 +860,18 @@ QString ConvertParamsToPositional(const QString& sql, QStringList* names)
     static const QRegularExpression psql(
         QStringLiteral("^\\s*(create|alter|recreate|execute\\s+block|declare|set\\s+term)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    const bool keepColons = psql.match(sql).hasMatch();
+    // The first word decides; blanks and comments before it do not count.
+    qsizetype start = 0;
+    while (start < sql.size()) {
+        if (sql[start].isSpace())
+            ++start;
+        else if (const qsizetype end = SqlQuoteOrCommentEnd(sql, start);
+                 end > start && sql[start] != QLatin1Char('\'') && sql[start] != QLatin1Char('"'))
+            start = end;
+        else
+            break;
+    }
+    const bool keepColons = psql.match(sql.mid(start)).hasMatch();
     QString out;
     out.reserve(sql.size());
     const qsizetype n = sql.size();
@@ -853,31 +879,9 @@ QString ConvertParamsToPositional(const QString& sql, QStringList* names)
     auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            out += sql.mid(i, j - i + 1);
-            i = j;
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            if (j < 0)
-                j = n - 1;
-            out += sql.mid(i, j - i + 1);
-            i = j;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
-            j = j < 0 ? n - 1 : j + 1;
-            out += sql.mid(i, j - i + 1);
-            i = j;
+        if (const qsizetype end = SqlQuoteOrCommentEnd(sql, i); end > i) {
+            out += sql.mid(i, end - i);
+            i = end - 1;
         } else if (c == QLatin1Char('?') || (c == QLatin1Char(':') && !keepColons && i + 1 < n && isNameStart(sql[i + 1]))) {
             qsizetype j = i + 1;
             while (j < n && isNameChar(sql[j]))

@@ -410,6 +410,10 @@ TEST(FbParams, NamedParametersBecomePositional)
     EXPECT_EQ(ConvertParamsToPositional(QStringLiteral("create trigger x for t before insert as begin new.a = :a; end"), &names),
               QStringLiteral("create trigger x for t before insert as begin new.a = :a; end"));
     EXPECT_TRUE(names.isEmpty());
+    // Comments before the first word do not hide a procedure body.
+    const QString commented = QStringLiteral("/* header */ -- note\n  execute block as declare x int; begin x = :x; end");
+    EXPECT_EQ(ConvertParamsToPositional(commented, &names), commented);
+    EXPECT_TRUE(names.isEmpty());
 }
 
 TEST(FbScript, SplitsStatementsAndHonoursSetTerm)
