@@ -81,10 +81,8 @@ void TFbDatabase::CreateDatabase(int pageSize, const QString& defaultCharSet)
     FImpl->Attachment = att;
 }
 
-void TFbDatabase::Close(bool commitActive, bool force)
+void TFbDatabase::ReleaseUsers(bool commitActive, bool force)
 {
-    if (!Connected())
-        return;
     for (TFbQuery* q : std::vector<TFbQuery*>(FQueries))
         q->Detached();
     for (TFbTransaction* t : std::vector<TFbTransaction*>(FTransactions)) {
@@ -101,6 +99,13 @@ void TFbDatabase::Close(bool commitActive, bool force)
         }
         t->Detached();
     }
+}
+
+void TFbDatabase::Close(bool commitActive, bool force)
+{
+    if (!Connected())
+        return;
+    ReleaseUsers(commitActive, force);
     TStatus st;
     FImpl->Attachment->detach(&st);
     if (st.Failed()) {
@@ -115,13 +120,7 @@ void TFbDatabase::DropDatabase()
 {
     if (!Connected())
         fbi::ThrowLayerError(QStringLiteral("Database is not connected"));
-    for (TFbQuery* q : std::vector<TFbQuery*>(FQueries))
-        q->Detached();
-    for (TFbTransaction* t : std::vector<TFbTransaction*>(FTransactions)) {
-        if (t->Active())
-            t->Rollback();
-        t->Detached();
-    }
+    ReleaseUsers(false, false);
     TStatus st;
     FImpl->Attachment->dropDatabase(&st);
     st.Check();
@@ -169,14 +168,6 @@ int TFbDatabase::ODSVersion()
 int TFbDatabase::DatabaseSQLDialect()
 {
     return InfoValues({isc_info_db_sql_dialect})[isc_info_db_sql_dialect];
-}
-
-QString TFbDatabase::EngineVersion()
-{
-    TFbQuery q(this);
-    q.SetSQL(QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database"));
-    q.ExecQuery();
-    return q.Fields(0).AsString();
 }
 
 void TFbDatabase::RegisterTransaction(TFbTransaction* t)

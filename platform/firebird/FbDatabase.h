@@ -56,8 +56,6 @@ public:
     int ODSVersion();
     // The SQL dialect the database was created with.
     int DatabaseSQLDialect();
-    // The engine's version text ("3.0.11").
-    QString EngineVersion();
 
     // Implementation access for the layer's own classes.
     struct Impl;
@@ -71,6 +69,9 @@ private:
     void RegisterQuery(TFbQuery* q);
     void UnregisterQuery(TFbQuery* q);
     std::map<int, int> InfoValues(const std::vector<unsigned char>& items);
+    // Frees the prepared statements and ends every transaction (commits or
+    // rolls back the active ones; `force` ignores errors on the way).
+    void ReleaseUsers(bool commitActive, bool force);
 
     std::unique_ptr<Impl> FImpl;
     QString FDatabaseName;

@@ -46,6 +46,12 @@ void TFbTransaction::SetReadCommitted()
 
 bool TFbTransaction::Active() const { return FImpl->Transaction != nullptr; }
 
+void TFbTransaction::RequireActive() const
+{
+    if (!Active())
+        fbi::ThrowLayerError(QStringLiteral("Transaction is not active"));
+}
+
 void TFbTransaction::StartTransaction()
 {
     if (Active())
@@ -80,8 +86,7 @@ void TFbTransaction::StartTransaction()
 
 void TFbTransaction::Commit()
 {
-    if (!Active())
-        fbi::ThrowLayerError(QStringLiteral("Transaction is not active"));
+    RequireActive();
     TStatus st;
     FImpl->Transaction->commit(&st);
     st.Check();
@@ -90,8 +95,7 @@ void TFbTransaction::Commit()
 
 void TFbTransaction::Rollback()
 {
-    if (!Active())
-        fbi::ThrowLayerError(QStringLiteral("Transaction is not active"));
+    RequireActive();
     TStatus st;
     FImpl->Transaction->rollback(&st);
     if (st.Failed()) {
@@ -105,8 +109,7 @@ void TFbTransaction::Rollback()
 
 void TFbTransaction::CommitRetaining()
 {
-    if (!Active())
-        fbi::ThrowLayerError(QStringLiteral("Transaction is not active"));
+    RequireActive();
     TStatus st;
     FImpl->Transaction->commitRetaining(&st);
     st.Check();
@@ -114,8 +117,7 @@ void TFbTransaction::CommitRetaining()
 
 void TFbTransaction::RollbackRetaining()
 {
-    if (!Active())
-        fbi::ThrowLayerError(QStringLiteral("Transaction is not active"));
+    RequireActive();
     TStatus st;
     FImpl->Transaction->rollbackRetaining(&st);
     st.Check();

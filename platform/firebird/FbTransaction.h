@@ -37,6 +37,7 @@ public:
 private:
     friend class TFbDatabase;
     void Detached(); // the database went away
+    void RequireActive() const; // raises EFIBError when not started
     TFbDatabase* FDatabase = nullptr;
     QStringList FParams;
     std::unique_ptr<Impl> FImpl;
