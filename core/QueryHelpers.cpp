@@ -18,6 +18,14 @@ void BindParams(TFbQuery& q, const QVariantList& params, const char* who)
     for (int i = 0; i < n; ++i)
         q.SetParam(i, params[i]); // the layer stores an empty text as NULL
 }
+
+// A generator name is spliced into the statement: only a plain identifier passes.
+const QString& GeneratorName(const QString& name)
+{
+    if (!IsPlainSqlIdentifier(name))
+        throw Exception(QStringLiteral("Invalid generator name: %1").arg(name));
+    return name;
+}
 } // namespace
 
 void SetDBDeveloperMode(bool on) { gDeveloperMode = on; }
@@ -58,8 +66,6 @@ void ExecPreparedFIBSQL(const IGCFIBQuery& query, const QVariantList& params)
 IGCFIBQuery ExecFIBSQL(TFbDatabase* db, const QString& sql, const QVariantList& params, TFbTransaction* tr)
 {
     IGCFIBQuery q = NewGCFIBQuery();
-    if (!tr && !db->DefaultTransaction()->Active())
-        db->DefaultTransaction()->StartTransaction();
     PrepareFIBSQL(db, sql, tr, q);
     ExecPreparedFIBSQL(q, params);
     return q;
@@ -97,9 +103,8 @@ IGCFIBQuery ExecFIBSQLCommit(TFbDatabase* db, const QString& sql, const QVariant
 
 qint64 GenID(TFbDatabase* db, const QString& generatorName, int step)
 {
-    if (!IsPlainSqlIdentifier(generatorName))
-        throw Exception(QStringLiteral("Invalid generator name: %1").arg(generatorName));
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select gen_id(%1,%2) g from rdb$database").arg(generatorName).arg(step));
+    IGCFIBQuery q = ExecFIBSQL(
+        db, QStringLiteral("select gen_id(%1,%2) g from rdb$database").arg(GeneratorName(generatorName)).arg(step));
     return db->SQLDialect() == 3 ? q->Fields(0).AsInt64() : q->Fields(0).AsInteger();
 }
 
@@ -111,9 +116,8 @@ qint64 GetNewID(TFbDatabase* db, const QString& generatorName, int step)
 
 void SetGeneratorFlag(TFbDatabase* db, const QString& generatorName, bool value)
 {
-    if (!IsPlainSqlIdentifier(generatorName))
-        throw Exception(QStringLiteral("Invalid generator name: %1").arg(generatorName));
-    ExecFIBSQLCommit(db, QStringLiteral("set generator \"%1\" to %2").arg(generatorName).arg(value ? 1 : 0));
+    // Unquoted, so that the name means the same generator as in GenID.
+    ExecFIBSQLCommit(db, QStringLiteral("set generator %1 to %2").arg(GeneratorName(generatorName)).arg(value ? 1 : 0));
 }
 
 bool GetGeneratorFlag(TFbDatabase* db, const QString& generatorName)

@@ -116,6 +116,11 @@ TEST_F(QueryHelpers, GeneratorFlags)
     EXPECT_EQ(GenID(Db.get(), QStringLiteral("PCT_LOST_BY_RAW"), 0), 1);
     SetGeneratorFlag(Db.get(), QStringLiteral("PCT_LOST_BY_RAW"), false);
     EXPECT_FALSE(GetGeneratorFlag(Db.get(), QStringLiteral("PCT_LOST_BY_RAW")));
+    // A name in lower case means the same generator when it is set.
+    ExecFIBSQLCommit(Db.get(), QStringLiteral("set generator PCT_LOST_BY_RAW to 7"));
+    EXPECT_TRUE(GetGeneratorFlag(Db.get(), QStringLiteral("pct_lost_by_raw")));
+    SetGeneratorFlag(Db.get(), QStringLiteral("pct_lost_by_raw"), false);
+    EXPECT_EQ(GenID(Db.get(), QStringLiteral("PCT_LOST_BY_RAW"), 0), 0);
 }
 
 TEST_F(QueryHelpers, CatalogueLookupsAndSessionContext)
