@@ -27,15 +27,8 @@ TdmAbstApp::TdmAbstApp(TAbstDBApplication* app, const QString& dbName)
     }
 }
 
-TdmAbstApp::~TdmAbstApp()
-{
-    if (fdbApp->Connected()) {
-        try {
-            fdbApp->Close(false, true);
-        } catch (...) {
-        }
-    }
-}
+// The database closes itself (rolling back what is active) as it goes.
+TdmAbstApp::~TdmAbstApp() = default;
 
 void TdmAbstApp::SetDBFailed(bool value)
 {
@@ -97,8 +90,9 @@ void TdmAbstApp::ConnectDB()
     try {
         // The file must have the on-disk structure of the loaded engine. A
         // missing file is left to the open, which names the problem.
-        if (local && !ConnectForUpgrade && QFileInfo::exists(TFbConnectString::Parse(name).Path)) {
-            const int ods = ReadFileODS(TFbConnectString::Parse(name).Path);
+        const QString path = TFbConnectString::Parse(name).Path;
+        if (local && !ConnectForUpgrade && QFileInfo::exists(path)) {
+            const int ods = ReadFileODS(path);
             const int expected = TFbClient::EngineODS();
             if (ods < expected) {
                 ReportConnectError(Fmt(LC("База данных\r\n%s\r\nимеет устаревшую структуру.\r\nОткройте меню\r\n\"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи проведите обновление структуры БД."), name));
@@ -117,7 +111,7 @@ void TdmAbstApp::ConnectDB()
         // running, not as a missing file.
         if (e.SQLCode() == -904 || e.HasGDSCode(FbGds::NetworkError))
             ReportConnectError(LC("Сервер баз данных не запущен.\r\nОткройте \"Панель управления\" и запустите сервер."));
-        else if (e.SQLCode() == -902 && !e.HasGDSCode(FbGds::NetworkError))
+        else if (e.SQLCode() == -902)
             ReportConnectError(Fmt(LC("Не обнаружен файл БД:\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
         else
             ReportConnectError(Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
