@@ -12,8 +12,8 @@
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbError.h"
 #include "platform/system/SettingsStore.h"
+#include "platform/ui/AppForms.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -81,11 +81,11 @@ QString LogFileName(const QString& dbName, const char* ext)
     return TFbConnectString::Parse(dbName).Path + QString::fromLatin1(ext);
 }
 
-void ProcessMessages()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
+// Removes a temporary file when the work that needed it ends.
+struct TFileRemover {
+    QString File;
+    ~TFileRemover() { QFile::remove(File); }
+};
 } // namespace
 
 TDBCredentials TDBCredentials::FromSettings(const QString& signature)
@@ -154,10 +154,9 @@ int TISCEngine::EngineODS() const { return TFbClient::EngineODS(); }
 
 void TISCEngine::TextNotify(const QString& prefix, const QString& text)
 {
-    ProcessMessages();
+    TAppForms::ProcessMessages();
     WriteToLog(text);
     if (!text.contains(QStringLiteral("Started")) && !text.contains(QStringLiteral("Finished"))) {
-        ProcessMessages();
         if (OnProgress)
             OnProgress(prefix + QStringLiteral("  ") + text.left(64));
     }
@@ -223,10 +222,7 @@ bool TISCEngine::PerformDefragment(const QString& dbName, bool fixFss)
 {
     const QString temp = GetTempDir() + QFileInfo(TFbConnectString::Parse(dbName).Path).fileName()
                          + QStringLiteral("-DefragmentTempFile.fbk");
-    struct TRemover {
-        QString File;
-        ~TRemover() { QFile::remove(File); }
-    } remover{temp};
+    const TFileRemover remover{temp};
     if (!BackupDB(dbName, temp))
         return false;
     // A file of a server is restored over itself by the server. A local
@@ -235,10 +231,7 @@ bool TISCEngine::PerformDefragment(const QString& dbName, bool fixFss)
     if (TFbConnectString::Parse(dbName).HasServer())
         return RestoreDB(dbName, temp, fixFss);
     const QString restored = dbName + QStringLiteral(".defragment-tmp");
-    struct TRestoredRemover {
-        QString File;
-        ~TRestoredRemover() { QFile::remove(File); }
-    } restoredRemover{restored};
+    const TFileRemover restoredRemover{restored};
     QFile::remove(restored);
     if (!Restore(dbName, restored, temp, fixFss))
         return false;
