@@ -6,7 +6,6 @@
 #include <QSysInfo>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,21 +118,6 @@ qint64 ParentProcessID(qint64 processID)
         if (line.startsWith("PPid:"))
             return line.mid(5).trimmed().toLongLong();
     return 0;
-}
-
-qint64 CurrentProcessID()
-{
-    return ::getpid();
-}
-
-bool EnsurePrivateFile(const QString& path)
-{
-    const QByteArray p = QFile::encodeName(path);
-    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
 }
 
 } // namespace HostInfo

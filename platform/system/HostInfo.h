@@ -24,10 +24,7 @@ QString OSDescription();
 
 // The parent id recorded for a process, 0 when it is not running.
 qint64 ParentProcessID(qint64 processID);
-qint64 CurrentProcessID();
 
-// Creates a file that holds data (logs, dumps) with mode 0600 when it is new.
-bool EnsurePrivateFile(const QString& path);
 // Overrides the temporary folder (tests).
 void SetUserTempDirOverride(const QString& dir);
 

@@ -58,14 +58,6 @@ void TSettingsStore::SetRootKey(TRegRoot root)
     FSettings = std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
-QString TSettingsStore::GroupOf(const QString& key) const
-{
-    const QString k = NormaliseKey(key);
-    if (k.isEmpty())
-        return FKey;
-    return k;
-}
-
 bool TSettingsStore::OpenKey(const QString& key, bool canCreate)
 {
     const QString group = NormaliseKey(key);
@@ -93,7 +85,7 @@ bool TSettingsStore::KeyExists(const QString& key) const
 
 bool TSettingsStore::DeleteKey(const QString& key)
 {
-    if (FReadOnly || FRoot == TRegRoot::LocalMachine)
+    if (!Writable())
         return false;
     FSettings->remove(NormaliseKey(key));
     Sync();
@@ -120,25 +112,19 @@ int TSettingsStore::ReadInteger(const QString& name) const
     return ReadValue(name).toInt();
 }
 
-bool TSettingsStore::ReadBool(const QString& name) const
-{
-    const QVariant v = ReadValue(name);
-    if (v.typeId() == QMetaType::QString)
-        return v.toString() == QLatin1String("1") || v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    return v.toBool();
-}
-
 void TSettingsStore::WriteString(const QString& name, const QString& value)
 {
-    if (FReadOnly || FRoot == TRegRoot::LocalMachine)
-        return;
-    FSettings->setValue(FKey + QLatin1Char('/') + name, value);
-    Sync();
+    WriteValue(name, value);
 }
 
 void TSettingsStore::WriteInteger(const QString& name, int value)
 {
-    if (FReadOnly || FRoot == TRegRoot::LocalMachine)
+    WriteValue(name, value);
+}
+
+void TSettingsStore::WriteValue(const QString& name, const QVariant& value)
+{
+    if (!Writable())
         return;
     FSettings->setValue(FKey + QLatin1Char('/') + name, value);
     Sync();
@@ -151,31 +137,15 @@ void TSettingsStore::WriteBool(const QString& name, bool value)
 
 bool TSettingsStore::DeleteValue(const QString& name)
 {
-    if (FReadOnly || !ValueExists(name))
+    if (!Writable() || !ValueExists(name))
         return false;
     FSettings->remove(FKey + QLatin1Char('/') + name);
     Sync();
     return true;
 }
 
-QStringList TSettingsStore::GetValueNames() const
-{
-    FSettings->beginGroup(FKey);
-    const QStringList keys = FSettings->childKeys();
-    FSettings->endGroup();
-    return keys;
-}
-
-QStringList TSettingsStore::GetKeyNames() const
-{
-    FSettings->beginGroup(FKey);
-    const QStringList keys = FSettings->childGroups();
-    FSettings->endGroup();
-    return keys;
-}
-
 void TSettingsStore::Sync()
 {
-    if (!FReadOnly && FRoot == TRegRoot::CurrentUser)
+    if (Writable())
         FSettings->sync();
 }

@@ -36,14 +36,11 @@ public:
     bool ValueExists(const QString& name) const;
     QString ReadString(const QString& name) const;
     int ReadInteger(const QString& name) const;  // 0 for a missing value
-    bool ReadBool(const QString& name) const;
     QVariant ReadValue(const QString& name, const QVariant& def = {}) const;
     void WriteString(const QString& name, const QString& value);
     void WriteInteger(const QString& name, int value);
     void WriteBool(const QString& name, bool value);
     bool DeleteValue(const QString& name);
-    QStringList GetValueNames() const;
-    QStringList GetKeyNames() const;
 
     // Where the stores live (tests point them to a folder of their own).
     static QString UserStoreFile();
@@ -51,7 +48,9 @@ public:
     static void SetStoreFolderOverride(const QString& userFile, const QString& machineFile);
 
 private:
-    QString GroupOf(const QString& key) const;
+    // Only the current user's store, opened for writing, takes changes.
+    void WriteValue(const QString& name, const QVariant& value);
+    bool Writable() const { return !FReadOnly && FRoot == TRegRoot::CurrentUser; }
     void Sync();
 
     TRegRoot FRoot;

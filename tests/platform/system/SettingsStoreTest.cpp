@@ -1,5 +1,8 @@
 #include "platform/system/SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 TEST(SettingsStore, KeysAndValuesRoundTrip)
@@ -26,4 +29,22 @@ TEST(SettingsStore, MachineStoreIsReadOnly)
     machine.OpenKey(QStringLiteral("SOFTWARE\\qel\\Pabulon"), true);
     machine.WriteString(QStringLiteral("BinDirectory"), QStringLiteral("/opt"));
     EXPECT_FALSE(machine.ValueExists(QStringLiteral("BinDirectory")));
+}
+
+TEST(SettingsStore, MachineStoreKeepsItsValuesAgainstDeletes)
+{
+    QDir().mkpath(QFileInfo(TSettingsStore::MachineStoreFile()).absolutePath());
+    {
+        QSettings file(TSettingsStore::MachineStoreFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("SOFTWARE/qel/Pabulon/BinDirectory"), QStringLiteral("/opt/pabulon"));
+    }
+    {
+        TSettingsStore machine(TRegRoot::LocalMachine);
+        ASSERT_TRUE(machine.OpenKey(QStringLiteral("SOFTWARE\\qel\\Pabulon"), false));
+        EXPECT_FALSE(machine.DeleteValue(QStringLiteral("BinDirectory")));
+        EXPECT_FALSE(machine.DeleteKey(QStringLiteral("SOFTWARE\\qel\\Pabulon")));
+    }
+    TSettingsStore machine(TRegRoot::LocalMachine, true);
+    ASSERT_TRUE(machine.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\qel\\Pabulon")));
+    EXPECT_EQ(machine.ReadString(QStringLiteral("BinDirectory")), QStringLiteral("/opt/pabulon"));
 }
