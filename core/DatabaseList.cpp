@@ -70,6 +70,15 @@ TIniSections ReadIni(const QString& fileName)
     return sections;
 }
 
+// An error of the list: logged and shown, or only shown before the log exists.
+void ReportListError(const QString& msg)
+{
+    if (AppLogger())
+        AppLogger()->WriteMessage(msg, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    else
+        AppMessageBox(msg, CONFMSG_ERROR);
+}
+
 bool IniBool(const QString& v)
 {
     const QString t = v.trimmed().toLower();
@@ -190,12 +199,8 @@ bool TAppDataBasesList::Flush()
         if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
             throw Exception(out.errorString());
     } catch (const std::exception& e) {
-        const QString msg = Fmt(QStringLiteral("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName,
-                                ExceptionMessage(e));
-        if (AppLogger())
-            AppLogger()->WriteMessage(msg, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
-        else
-            AppMessageBox(msg, CONFMSG_ERROR);
+        ReportListError(Fmt(QStringLiteral("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName,
+                            ExceptionMessage(e)));
         Fetch();
         return false;
     }
@@ -241,11 +246,7 @@ bool TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
         const QString source = DistDBName();
         QDir().mkpath(QFileInfo(dbName).absolutePath());
         if (source.isEmpty() || !QFile::copy(source, dbName)) {
-            const QString msg = Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), dbName, source);
-            if (AppLogger())
-                AppLogger()->WriteMessage(msg, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
-            else
-                AppMessageBox(msg, CONFMSG_ERROR);
+            ReportListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), dbName, source));
             return false;
         }
         QFile::setPermissions(dbName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
