@@ -35,7 +35,8 @@ TValue Numeric(const TValue& v)
 double IntPower(double base, qint64 exponent)
 {
     double result = 1.0;
-    quint64 e = quint64(exponent < 0 ? -exponent : exponent);
+    // Unsigned negation: the lowest Int64 has no positive counterpart.
+    quint64 e = exponent < 0 ? 0 - quint64(exponent) : quint64(exponent);
     double b = base;
     while (e) {
         if (e & 1)
