@@ -406,8 +406,16 @@ bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameFiel
         Abort();
     }
 
+    // Read before the controls are suspended: a wrong key field throws here,
+    // where nothing is left to resume but the scroll events.
+    QVariant key;
+    try {
+        key = ds->FieldByName(keyField).Value();
+    } catch (...) {
+        resumeScroll();
+        throw;
+    }
     ds->DisableControls();
-    const QVariant key = ds->FieldByName(keyField).Value();
     const bool filtered = ds->Filtered();
     QVariant deletedKey;
     QVariant showKey;

@@ -253,6 +253,18 @@ TEST_F(HelpersDb, DeletesAndReopens)
     EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 5);
 }
 
+// A key field the dataset lacks fails the call, and leaves neither the
+// controls nor the scroll events suspended.
+TEST_F(HelpersDb, AWrongKeyFieldLeavesNothingSuspended)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    TpFIBDataSet& raws = OpenRaws();
+    EXPECT_ANY_THROW(DeleteDataSetRecord(&raws, QStringLiteral("NO_SUCH_ID"), QStringLiteral("RAW_NAME")));
+    EXPECT_FALSE(raws.ControlsDisabled());
+    EXPECT_FALSE(raws.ScrollEventsDisabled());
+    EXPECT_EQ(RawCount(), 6);
+}
+
 TEST_F(HelpersDb, ForeignKeyRefusalListsTheDocuments)
 {
     TMessageBoxRecorder boxes(IDYES);
