@@ -134,6 +134,9 @@ public:
     bool DBDeveloperMode() const { return FDBDeveloperMode; }
     // The report engine's own language from the interface language.
     void LoadFRResources();
+    // RoundTo and RoundTo05 for every report and script (once, at start-up).
+    void RegisterReportFunctions();
+    QVariant CallReportFunction(const QString& upperName, const QVariantList& args);
     QString FRLanguage() const { return FFRLanguage; }
     // False (and the report language reset to Russian) when the report
     // language file is missing.
@@ -205,6 +208,8 @@ private:
     void MainDBStopped();
     void FetchEntprsAttr();
     void LoadPictures(TFbDatabase* db);
+    // The export filters and the program's pictures for the report engine.
+    void ConnectReportServices();
     void ReadClientSignature(TFbDatabase* db);
     void BroadcastMessage(int msg);
 

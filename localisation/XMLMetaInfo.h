@@ -13,6 +13,7 @@
 
 #include "core/Exceptions.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -180,6 +181,17 @@ public:
     void SaveToFile(const QString& fileName) const;
     QString SaveToString() const;
 };
+
+// The document handling both typed views share (this one and the report
+// language file's).
+namespace xml_meta_detail {
+std::shared_ptr<pugi::xml_document> ParseDocument(const QByteArray& bytes, const QString& source);
+std::shared_ptr<pugi::xml_document> LoadDocument(const QString& fileName);
+// The root element; EIntfCastError when it has another name.
+pugi::xml_node_struct* RootElement(const pugi::xml_document& doc, const char* rootName, const QString& source);
+QString SaveDocument(const pugi::xml_document& doc);
+void SaveDocumentToFile(const pugi::xml_document& doc, const QString& fileName);
+} // namespace xml_meta_detail
 
 // Loads a language file; raises EDOMParseError for a missing, unreadable
 // or malformed file and EIntfCastError when the root is not "MetaInfo".

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers of the report tests: the program's formatting for the engine,
+// in-memory tables from rows, the test templates, and reading exports back.
+
+#include "platform/dataset/MemTable.h"
+#include "platform/report/PreparedReport.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace report_test {
+
+// The templates of the tests: <folder>/<name>.fr3.
+QString TemplatePath(const QString& name);
+
+// Puts the program's formatting into the engine and removes every other
+// hook for the life of the object (each test sets its own).
+class TServicesScope {
+public:
+    TServicesScope();
+    ~TServicesScope();
+};
+
+struct TColumn {
+    QString Name;
+    TFieldType Type;
+    int Size = 0;
+};
+// An open table with those fields and rows.
+std::unique_ptr<TMemTableEh> MakeTable(const QString& name, const std::vector<TColumn>& columns,
+                                       const std::vector<std::vector<QVariant>>& rows);
+
+// The text items of a page made by one object, in order.
+QStringList TextsOf(const TfrxPreparedPages& pages, int page, const QString& objectName);
+// Every text of the document, page after page.
+QStringList AllTexts(const TfrxPreparedPages& pages);
+
+// The text of a PDF page by page (pdftotext), in reading order.
+QStringList PdfPageTexts(const QString& fileName);
+// A member of a zip archive; empty when missing.
+QByteArray ZipMember(const QString& zipFile, const QString& member);
+// Every text node of an XML document, in document order, joined by "\n".
+QString XmlTexts(const QByteArray& xml);
+
+} // namespace report_test
