@@ -278,6 +278,14 @@ private:
                     BuildView(*v, col->Left + shown * col->Width + v->Left, out);
         }
 
+        // Views grow only in a band that grows with them.
+        if (!band->CanGrow)
+            for (TLaidOut& v : out)
+                if (v.Height > v.DesignHeight) {
+                    v.Height = v.DesignHeight;
+                    for (TfrxPreparedItem& item : v.Items)
+                        item.Rect.setHeight(std::min(item.Rect.height(), v.DesignHeight));
+                }
         // Views below one that grew move down by its growth.
         std::vector<TLaidOut*> order;
         for (TLaidOut& v : out)

@@ -167,14 +167,15 @@ void DocxCell(QXmlStreamWriter& w, const TfrxGrid& grid, const TfrxGridCell* cel
                 w.writeEmptyElement(QStringLiteral("w:i"));
             if (item->Font.StrikeOut)
                 w.writeEmptyElement(QStringLiteral("w:strike"));
-            if (item->Font.Underline) {
-                w.writeEmptyElement(QStringLiteral("w:u"));
-                w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
-            }
+            // The schema fixes the order: colour, size, then underline.
             w.writeEmptyElement(QStringLiteral("w:color"));
             w.writeAttribute(QStringLiteral("w:val"), Hex(item->Font.Color));
             w.writeEmptyElement(QStringLiteral("w:sz"));
             w.writeAttribute(QStringLiteral("w:val"), QString::number(int(std::lround(item->Font.Size * 2))));
+            if (item->Font.Underline) {
+                w.writeEmptyElement(QStringLiteral("w:u"));
+                w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+            }
             w.writeEndElement(); // rPr
             w.writeStartElement(QStringLiteral("w:t"));
             w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));

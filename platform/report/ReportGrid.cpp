@@ -63,7 +63,6 @@ TfrxGrid BuildGrid(const TfrxPreparedPages& pages, int fromPage, int toPage)
             ys.push_back(pageTop + item.Rect.top());
             ys.push_back(pageTop + item.Rect.bottom());
         }
-        ys.push_back(pageTop);
         pageTop += pages.Page(p).Height;
     }
     xs = Snap(xs);
@@ -83,7 +82,6 @@ TfrxGrid BuildGrid(const TfrxPreparedPages& pages, int fromPage, int toPage)
     std::vector<std::vector<char>> taken(grid.RowHeights.size(), std::vector<char>(grid.ColWidths.size(), 0));
     for (int p = fromPage; p <= toPage; ++p) {
         const double top = pageTops[size_t(p - fromPage)];
-        grid.PageFirstRow.push_back(IndexOf(ys, top));
         for (const TfrxPreparedItem& item : pages.Page(p).Items) {
             const bool image = item.Kind == TfrxItemKind::Image;
             if (!IsTableItem(item) && !image)

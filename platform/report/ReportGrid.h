@@ -2,7 +2,7 @@
 // The table behind the editable exports: the column and row edges of the
 // text items of pages (edges closer than half a millimetre are one), and a
 // cell for each item spanning the columns and rows it covers. Pages are
-// stacked one below the other; a page starts a new row.
+// stacked one below the other.
 
 #include "platform/report/PreparedReport.h"
 
@@ -19,7 +19,6 @@ struct TfrxGrid {
     std::vector<double> ColWidths;     // mm
     std::vector<double> RowHeights;    // mm
     std::vector<TfrxGridCell> Cells;   // by row, then column
-    std::vector<int> PageFirstRow;     // the first row of each page
     std::vector<const TfrxPreparedItem*> Images;
     std::vector<std::pair<int, int>> ImageAt; // row and column of each image
 

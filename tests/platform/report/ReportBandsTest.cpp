@@ -1,8 +1,6 @@
 // Bands, groups, aggregates, page breaks and the texts they print.
 #include "platform/report/Report.h"
-#include "platform/report/ReportExport.h"
 #include "tests/platform/report/ReportTestSupport.h"
-#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +13,7 @@ protected:
     void SetUp() override
     {
         std::vector<std::vector<QVariant>> rows;
-        for (int i = 1; i <= Rows; ++i)
+        for (int i = 1; i <= 60; ++i)
             rows.push_back({i, QStringLiteral("Сырьё %1").arg(i), i % 10 == 0 ? 0.0 : i * 10.5,
                             QStringLiteral("Группа %1").arg((i - 1) / 20 + 1)});
         Raw = MakeTable(QStringLiteral("mdsRaw"),
@@ -28,7 +26,8 @@ protected:
         Report.EnableDataSet(&frdsRaw);
     }
 
-    int Rows = 60;
+    const TfrxPreparedPages& Pages() const { return Report.PreparedPages(); }
+
     TServicesScope Services;
     std::unique_ptr<TMemTableEh> Raw;
     TfrxDataSetOwner Owner;
@@ -36,13 +35,136 @@ protected:
     TfrxReport Report{&Owner};
 };
 
+double Bottom(const TfrxPreparedItem* item)
+{
+    return item->Rect.bottom();
+}
+
 } // namespace
 
-TEST_F(ReportBands, Smoke)
+TEST_F(ReportBands, GroupsPrintTheirHeadersRowsAndSumsInOrder)
 {
     frdsRaw.SetDataSet(Raw.get());
     ASSERT_TRUE(Report.PrepareReport());
-    ExportReport(Report.PreparedPages(), TfrxExportKind::PDF, QStringLiteral("/tmp/s20/bands.pdf"), QStringLiteral("Bands"));
-    for (const QString& t : AllTexts(Report.PreparedPages()))
-        printf("%s\n", qPrintable(t));
+    ASSERT_EQ(Pages().Count(), 2);
+    const QStringList texts = AllTexts(Pages());
+    // Each group: its header, its twenty rows, then its footer with the sum
+    // and count of those rows only.
+    const QStringList groupSums = TextsOf(Pages(), 0, QStringLiteral("mGroupSum")) + TextsOf(Pages(), 1, QStringLiteral("mGroupSum"));
+    EXPECT_EQ(groupSums, (QStringList{QStringLiteral("Итого по группе: 1,890.00"), QStringLiteral("Итого по группе: 5,670.00"),
+                                      QStringLiteral("Итого по группе: 9,450.00")}));
+    const int header2 = int(texts.indexOf(QStringLiteral("Группа 2")));
+    ASSERT_GT(header2, 0);
+    EXPECT_EQ(texts.indexOf(QStringLiteral("Итого по группе: 1,890.00")), header2 - 2); // after row 20, then its count
+    EXPECT_EQ(texts.at(header2 - 1), QStringLiteral("20"));
+    EXPECT_EQ(texts.at(header2 + 2), QStringLiteral("Сырьё 21"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Всего: 17,010.00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Позиций: 60, максимальная цена 619.5")));
+}
+
+TEST_F(ReportBands, PagesRepeatTheirHeaderAndCountThemselves)
+{
+    frdsRaw.SetDataSet(Raw.get());
+    Report.PrepareReport();
+    ASSERT_EQ(Pages().Count(), 2);
+    EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mPageHeader")), QStringList{QStringLiteral("Прайс-лист, стр. 1 из 2")});
+    EXPECT_EQ(TextsOf(Pages(), 1, QStringLiteral("mPageHeader")), QStringList{QStringLiteral("Прайс-лист, стр. 2 из 2")});
+    EXPECT_EQ(TextsOf(Pages(), 1, QStringLiteral("mPageFooter")), QStringList{QStringLiteral("Страница 2")});
+    // The title once; the column header on both pages (ReprintOnNewPage).
+    EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mTitle")).size(), 1);
+    EXPECT_TRUE(TextsOf(Pages(), 1, QStringLiteral("mTitle")).isEmpty());
+    EXPECT_EQ(TextsOf(Pages(), 1, QStringLiteral("mHdrName")), QStringList{QStringLiteral("Наименование")});
+    // No row crosses into the page footer.
+    const double footerTop = Pages().ItemsOf(0, QStringLiteral("mPageFooter")).front()->Rect.top();
+    for (const TfrxPreparedItem* item : Pages().ItemsOf(0, QStringLiteral("mName")))
+        EXPECT_LE(Bottom(item), footerTop - 1 + 0.001);
+}
+
+TEST_F(ReportBands, FormatsAndHighlightsFollowTheValue)
+{
+    frdsRaw.SetDataSet(Raw.get());
+    Report.PrepareReport();
+    const auto prices = Pages().ItemsOf(0, QStringLiteral("mPrice"));
+    ASSERT_GE(prices.size(), 10u);
+    EXPECT_EQ(prices[0]->Text, QStringLiteral("10.50"));
+    EXPECT_EQ(prices[0]->Value.toDouble(), 10.5);
+    EXPECT_EQ(prices[0]->Font.Color, QColor(Qt::black));
+    // Row 10 costs nothing: red and bold.
+    EXPECT_EQ(prices[9]->Text, QStringLiteral("0.00"));
+    EXPECT_EQ(prices[9]->Font.Color, QColor(255, 0, 0));
+    EXPECT_TRUE(prices[9]->Font.Bold);
+    EXPECT_FALSE(prices[8]->Font.Bold);
+}
+
+TEST_F(ReportBands, AGrowingTextStretchesItsBandAndTheFramesBesideIt)
+{
+    Raw->First();
+    Raw->Edit();
+    Raw->FieldByName(QStringLiteral("RAW_NAME")).SetAsString(QString(QStringLiteral("очень длинное наименование ")).repeated(8));
+    Raw->Post();
+    frdsRaw.SetDataSet(Raw.get());
+    Report.PrepareReport();
+    const TfrxPreparedItem* name = Pages().ItemsOf(0, QStringLiteral("mName")).front();
+    const TfrxPreparedItem* price = Pages().ItemsOf(0, QStringLiteral("mPrice")).front();
+    const TfrxPreparedItem* no = Pages().ItemsOf(0, QStringLiteral("mNo")).front();
+    EXPECT_GT(name->Rect.height(), 6.0);
+    EXPECT_GT(name->Lines.size(), 1);
+    // The price follows the band's height; the number keeps its own.
+    EXPECT_DOUBLE_EQ(price->Rect.height(), name->Rect.height());
+    EXPECT_DOUBLE_EQ(no->Rect.height(), 6.0);
+    const TfrxPreparedItem* next = Pages().ItemsOf(0, QStringLiteral("mName")).at(1);
+    EXPECT_NEAR(next->Rect.top(), name->Rect.bottom(), 0.001);
+}
+
+TEST_F(ReportBands, AnEmptyDataSetPrintsNoHeaderOrFooter)
+{
+    Raw->EmptyTable();
+    frdsRaw.SetDataSet(Raw.get());
+    Report.PrepareReport();
+    ASSERT_EQ(Pages().Count(), 1);
+    EXPECT_TRUE(TextsOf(Pages(), 0, QStringLiteral("mHdrName")).isEmpty());
+    EXPECT_TRUE(TextsOf(Pages(), 0, QStringLiteral("mTotal")).isEmpty());
+    EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mSummary")), QStringList{QStringLiteral("Позиций: 0, максимальная цена ")});
+}
+
+TEST_F(ReportBands, PreparingAgainStartsOverAndAppendingAddsPages)
+{
+    frdsRaw.SetDataSet(Raw.get());
+    Report.PrepareReport();
+    Report.PrepareReport();
+    EXPECT_EQ(Pages().Count(), 2);
+    EXPECT_EQ(TextsOf(Pages(), 1, QStringLiteral("mGroupSum")).last(), QStringLiteral("Итого по группе: 9,450.00"));
+    Report.PrepareReport(false);
+    ASSERT_EQ(Pages().Count(), 4);
+    // Page numbers run on through the document; the count is the document's.
+    EXPECT_EQ(TextsOf(Pages(), 2, QStringLiteral("mPageHeader")), QStringList{QStringLiteral("Прайс-лист, стр. 3 из 4")});
+    EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mPageHeader")), QStringList{QStringLiteral("Прайс-лист, стр. 1 из 4")});
+    EXPECT_EQ(TextsOf(Pages(), 3, QStringLiteral("mGroupSum")).last(), QStringLiteral("Итого по группе: 9,450.00"));
+}
+
+TEST_F(ReportBands, VariablesHoldExpressionsAndValues)
+{
+    frdsRaw.SetDataSet(Raw.get());
+    Report.SetStrVariable(QStringLiteral("Title"), QStringLiteral("Цены 'прайса'"));
+    Report.PrepareReport();
+    EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mTitle")), QStringList{QStringLiteral("Цены 'прайса'")});
+    Report.SetVariable(QStringLiteral("Title"), QStringLiteral("'Итог ' + IntToStr(<Digits> * 2)"));
+    Report.PrepareReport();
+    EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mTitle")), QStringList{QStringLiteral("Итог 4")});
+    Report.SetVariable(QStringLiteral("Title"), 42);
+    Report.PrepareReport();
+    EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mTitle")), QStringList{QStringLiteral("42")});
+}
+
+TEST_F(ReportBands, LoadingATemplateReplacesItsVariablesButKeepsThePages)
+{
+    frdsRaw.SetDataSet(Raw.get());
+    Report.SetVariable(QStringLiteral("Extra"), 1);
+    Report.PrepareReport();
+    Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
+    EXPECT_FALSE(Report.Variables().Contains(QStringLiteral("Extra")));
+    EXPECT_TRUE(Report.Variables().Contains(QStringLiteral("Digits")));
+    EXPECT_EQ(Pages().Count(), 2);
+    EXPECT_NE(Report.FindBand(QStringLiteral("GroupFooter1")), nullptr);
+    EXPECT_EQ(Report.FindObject(QStringLiteral("mgroupsum")), Report.FindObject(QStringLiteral("mGroupSum")));
 }
