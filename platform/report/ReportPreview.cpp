@@ -297,10 +297,12 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
             TfrxExportKind k;
             if (!ExportKindFromName(f.Kind, k) || k != kind)
                 continue;
+            // A bare name until the user chose a file; then that file's path.
             const QFileInfo file(f.FileName);
-            folder = f.FileName.contains(QLatin1Char('/')) ? file.path() : f.DefaultPath;
+            const bool chosen = file.isAbsolute();
+            folder = chosen ? file.path() : f.DefaultPath;
             if (!f.FileName.isEmpty())
-                name = f.FileName.contains(QLatin1Char('/')) ? file.completeBaseName() : f.FileName;
+                name = chosen ? file.completeBaseName() : f.FileName;
             break;
         }
     }
