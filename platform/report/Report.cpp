@@ -70,6 +70,7 @@ void TfrxReport::ClearTemplate()
     ReportName.clear();
     FPages.clear();
     FByName.clear();
+    FObjects.clear();
     FVariables.Clear();
     FScriptText.clear();
 }
@@ -89,38 +90,12 @@ void TfrxReport::RegisterObject(TfrxComponent* obj, TfrxComponent* parent)
         obj->FParent = parent;
     if (!obj->Name.isEmpty())
         FByName.insert(obj->Name.toUpper(), obj);
+    FObjects.push_back(obj);
 }
 
 std::vector<TfrxComponent*> TfrxReport::AllObjects() const
 {
-    std::vector<TfrxComponent*> all;
-    std::function<void(TfrxBand*)> addBand = [&](TfrxBand* band) {
-        if (!band)
-            return;
-        all.push_back(band);
-        for (const auto& v : band->Views)
-            all.push_back(v.get());
-        addBand(band->HeaderBand);
-        for (TfrxBand* g : band->Groups) {
-            addBand(g);
-            addBand(g->GroupFooterBand);
-        }
-        for (TfrxBand* d : band->Details)
-            addBand(d);
-        addBand(band->FooterBand);
-    };
-    for (const auto& page : FPages) {
-        all.push_back(page.get());
-        for (TfrxColumnBand* c : page->ColumnBands)
-            all.push_back(c);
-        addBand(page->PageHeader);
-        addBand(page->ReportTitle);
-        for (TfrxBand* d : page->DataBands)
-            addBand(d);
-        addBand(page->ReportSummary);
-        addBand(page->PageFooter);
-    }
-    return all;
+    return FObjects;
 }
 
 std::vector<TfrxMemoView*> TfrxReport::AllMemos() const

@@ -83,7 +83,7 @@ public:
     void RegisterObject(TfrxComponent* obj, TfrxComponent* parent);
 
     const std::vector<std::unique_ptr<TfrxPage>>& Pages() const { return FPages; }
-    // Every object in template order (pages, their bands, the views).
+    // Every object in the order the template holds them.
     std::vector<TfrxComponent*> AllObjects() const;
     // The text views in template order (what the language file translates).
     std::vector<TfrxMemoView*> AllMemos() const;
@@ -147,6 +147,7 @@ private:
     QString FFileName;
     std::vector<std::unique_ptr<TfrxPage>> FPages;
     QHash<QString, TfrxComponent*> FByName; // upper-case name
+    std::vector<TfrxComponent*> FObjects;
     std::vector<TfrxDBDataset*> FDataSets;
     TfrxVariables FVariables;
     QString FScriptText;
