@@ -2,29 +2,25 @@
 
 #include <pugixml.hpp>
 
-void IXMLFR3MetaInfo::SaveToFile(const QString& fileName) const
+namespace {
+
+IXMLFR3MetaInfo Bind(std::shared_ptr<pugi::xml_document> doc, const QString& source)
 {
-    xml_meta_detail::SaveDocumentToFile(*FDoc, fileName);
+    pugi::xml_node_struct* root = xml_meta_detail::RootElement(*doc, "FR3MetaInfo", source);
+    return IXMLFR3MetaInfo(std::move(doc), root);
 }
 
-QString IXMLFR3MetaInfo::SaveToString() const
-{
-    return xml_meta_detail::SaveDocument(*FDoc);
-}
+} // namespace
 
 IXMLFR3MetaInfo LoadFR3MetaInfo(const QString& fileName)
 {
-    auto doc = xml_meta_detail::LoadDocument(fileName);
-    pugi::xml_node_struct* root = xml_meta_detail::RootElement(*doc, "FR3MetaInfo", fileName);
-    return IXMLFR3MetaInfo(std::move(doc), root);
+    return Bind(xml_meta_detail::LoadDocument(fileName), fileName);
 }
 
 IXMLFR3MetaInfo LoadFR3MetaInfoFromString(const QString& xml)
 {
     const QString source = QStringLiteral("the XML text");
-    auto doc = xml_meta_detail::ParseDocument(xml.toUtf8(), source);
-    pugi::xml_node_struct* root = xml_meta_detail::RootElement(*doc, "FR3MetaInfo", source);
-    return IXMLFR3MetaInfo(std::move(doc), root);
+    return Bind(xml_meta_detail::ParseDocument(xml.toUtf8(), source), source);
 }
 
 IXMLFR3MetaInfo NewFR3MetaInfo()

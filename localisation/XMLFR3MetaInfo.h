@@ -31,23 +31,10 @@ public:
 };
 using IXMLFR3MetaInfo_Reports = IXMLNodeList<IXMLReportType>;
 
-class IXMLFR3MetaInfo : public IXMLNode {
+class IXMLFR3MetaInfo : public IXMLLngRoot {
 public:
-    using IXMLNode::IXMLNode;
-    QDateTime CreationDate() const { return DateAttr("CreationDate"); }
-    void SetCreationDate(const QDateTime& v) const { SetDateAttr("CreationDate", v); }
-    QDateTime LastModificationDate() const { return DateAttr("LastModificationDate"); }
-    void SetLastModificationDate(const QDateTime& v) const { SetDateAttr("LastModificationDate", v); }
-    int FormatVersion() const { return IntAttr("FormatVersion"); }
-    void SetFormatVersion(int v) const { SetIntAttr("FormatVersion", v); }
-    QString LngCode() const { return TextAttr("LngCode"); }
-    void SetLngCode(const QString& v) const { SetTextAttr("LngCode", v); }
-    QString LngName() const { return TextAttr("LngName"); }
-    void SetLngName(const QString& v) const { SetTextAttr("LngName", v); }
+    using IXMLLngRoot::IXMLLngRoot;
     IXMLFR3MetaInfo_Reports Reports() const { return {FDoc, ChildList("Reports")}; }
-
-    void SaveToFile(const QString& fileName) const;
-    QString SaveToString() const;
 };
 
 // Loads a report language file: EDOMParseError for a missing, unreadable

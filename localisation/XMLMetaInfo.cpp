@@ -209,12 +209,12 @@ void TXMLListBase::RemoveItem(pugi::xml_node_struct* item) const
         N(FNode).remove_child(N(item));
 }
 
-void IXMLMetaInfo::SaveToFile(const QString& fileName) const
+void IXMLLngRoot::SaveToFile(const QString& fileName) const
 {
     xml_meta_detail::SaveDocumentToFile(*FDoc, fileName);
 }
 
-QString IXMLMetaInfo::SaveToString() const
+QString IXMLLngRoot::SaveToString() const
 {
     return xml_meta_detail::SaveDocument(*FDoc);
 }

@@ -159,11 +159,11 @@ public:
 };
 using IXMLStringListType = IXMLNodeList<IXMLStringTBLType>;
 
-class IXMLMetaInfo : public IXMLNode {
+// The root of a language file: the descriptive attributes both kinds of
+// language file carry, and saving the whole document.
+class IXMLLngRoot : public IXMLNode {
 public:
     using IXMLNode::IXMLNode;
-    QString AppVersion() const { return TextAttr("AppVersion"); }
-    void SetAppVersion(const QString& v) const { SetTextAttr("AppVersion", v); }
     QDateTime CreationDate() const { return DateAttr("CreationDate"); }
     void SetCreationDate(const QDateTime& v) const { SetDateAttr("CreationDate", v); }
     QDateTime LastModificationDate() const { return DateAttr("LastModificationDate"); }
@@ -174,12 +174,19 @@ public:
     void SetLngCode(const QString& v) const { SetTextAttr("LngCode", v); }
     QString LngName() const { return TextAttr("LngName"); }
     void SetLngName(const QString& v) const { SetTextAttr("LngName", v); }
-    IXMLFormList Forms() const { return {FDoc, ChildList("Forms")}; }
-    IXMLStringListType Strings() const { return {FDoc, ChildList("Strings")}; }
 
     // Writes the whole document (UTF-8 unless its declaration says otherwise).
     void SaveToFile(const QString& fileName) const;
     QString SaveToString() const;
+};
+
+class IXMLMetaInfo : public IXMLLngRoot {
+public:
+    using IXMLLngRoot::IXMLLngRoot;
+    QString AppVersion() const { return TextAttr("AppVersion"); }
+    void SetAppVersion(const QString& v) const { SetTextAttr("AppVersion", v); }
+    IXMLFormList Forms() const { return {FDoc, ChildList("Forms")}; }
+    IXMLStringListType Strings() const { return {FDoc, ChildList("Strings")}; }
 };
 
 // The document handling both typed views share (this one and the report

@@ -277,6 +277,23 @@ QImage TfrxPreparedPages::PageImage(int index, double dpi, QColor background) co
     return image;
 }
 
+bool IsNumberVariant(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong: return true;
+    default: return false;
+    }
+}
+
 double TextLineHeight(const TfrxFont& font)
 {
     return Metrics(font).lineSpacing() / kUnitsPerMm;

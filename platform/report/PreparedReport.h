@@ -89,6 +89,9 @@ private:
     std::vector<TfrxPreparedPage> FPages;
 };
 
+// A number of any of the integer or real types (what exports write as a number).
+bool IsNumberVariant(const QVariant& value);
+
 // Text layout shared by the engine (heights) and the renderer: the lines a
 // text breaks into within a width (mm), and the height of one line (mm).
 QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap);

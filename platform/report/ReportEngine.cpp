@@ -24,18 +24,6 @@ bool SameValue(const QVariant& a, const QVariant& b)
     return a == b;
 }
 
-bool IsNumeric(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
 
 // One view laid out inside its band: its items in band coordinates.
 struct TLaidOut {
@@ -366,7 +354,7 @@ private:
     {
         const TfrxExpanded e = Ev.Expand(memo.Text, &memo);
         QString text = e.Text;
-        if (memo.HideZeros && e.Single && IsNumeric(e.Value) && e.Value.toDouble() == 0)
+        if (memo.HideZeros && e.Single && IsNumberVariant(e.Value) && e.Value.toDouble() == 0)
             text.clear();
         memo.PrintedText = text;
         memo.PrintedValue = e.Single ? e.Value : QVariant(text);
@@ -555,7 +543,7 @@ private:
                 for (int c = from; c < to; ++c) {
                     const QVariant v = cross->Cell(r, c);
                     FPage->Items.push_back(cell(cross->RowHeaderWidth + (c - from) * cross->CellWidth, cross->CellWidth,
-                                                TfrxEvaluator::ValueToText(v, cross->CellFormat, nullptr), false, IsNumeric(v)));
+                                                TfrxEvaluator::ValueToText(v, cross->CellFormat, nullptr), false, IsNumberVariant(v)));
                 }
                 FCursor += cross->RowHeight;
             }

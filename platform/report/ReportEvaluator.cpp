@@ -148,22 +148,6 @@ QDateTime DateTimeOf(const QVariant& v)
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
 }
 
-bool IsNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong: return true;
-    default: return false;
-    }
-}
 
 bool IsDateLike(const QVariant& v)
 {
@@ -751,8 +735,8 @@ QString TfrxEvaluator::ValueToText(const QVariant& value, const QString& display
             return ReportFormatDateTime(displayFormat, DateTimeOf(value));
         if (displayFormat.contains(QLatin1Char('%')))
             return ReportFormat(displayFormat, {value});
-        bool ok = IsNumber(value);
-        double d = value.toDouble(&ok);
+        bool ok = false;
+        const double d = value.toDouble(&ok);
         if (ok)
             return ReportFormatFloat(displayFormat, d);
         return value.toString();

@@ -74,7 +74,6 @@ public:
     static QString ValueToText(const QVariant& value, const QString& displayFormat, const TField* field);
 
     TfrxRunState State;
-    TfrxScriptObjects& Objects() { return *FObjects; }
 
 private:
     struct TCompiled;
@@ -107,5 +106,4 @@ private:
     QSet<QString> FScriptNames; // upper case
     int FVariableDepth = 0;
     bool FFunctionsRegistered = false;
-    int FUserFunctionsRegistered = 0;
 };

@@ -73,18 +73,6 @@ QString Mm(double mm)
     return QString::number(mm, 'f', 2) + QStringLiteral("mm");
 }
 
-bool IsNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
 
 QStringList Paragraphs(const QString& text)
 {
@@ -390,7 +378,7 @@ void OdfTable(QXmlStreamWriter& w, TOdfStyles& styles, const TfrxGrid& grid, con
                 w.writeAttribute(QStringLiteral("table:number-columns-spanned"), QString::number(cell->ColSpan));
             if (cell->RowSpan > 1)
                 w.writeAttribute(QStringLiteral("table:number-rows-spanned"), QString::number(cell->RowSpan));
-            if (spreadsheet && IsNumber(it.Value) && !it.HasTotalPages) {
+            if (spreadsheet && IsNumberVariant(it.Value) && !it.HasTotalPages) {
                 w.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("float"));
                 w.writeAttribute(QStringLiteral("office:value"), QString::number(it.Value.toDouble(), 'g', 17));
             } else {

@@ -18,18 +18,6 @@ lxw_color_t Rgb(const QColor& c)
     return lxw_color_t((c.red() << 16) | (c.green() << 8) | c.blue());
 }
 
-bool IsNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
 
 // A display format that spreadsheets read the same way ("#,##0.00").
 bool SpreadsheetFormat(const QString& format)
@@ -148,7 +136,7 @@ void ExportXlsx(const TfrxPreparedPages& pages, const QString& fileName, const Q
         worksheet_set_row(sheet, lxw_row_t(r), grid.RowHeights[r] / 25.4 * 72, nullptr);
     for (const TfrxGridCell& cell : grid.Cells) {
         const TfrxPreparedItem& item = *cell.Item;
-        const bool number = IsNumber(item.Value) && SpreadsheetFormat(item.DisplayFormat) && !item.HasTotalPages;
+        const bool number = IsNumberVariant(item.Value) && SpreadsheetFormat(item.DisplayFormat) && !item.HasTotalPages;
         lxw_format* format = book.Format(cell, number);
         const QByteArray text = cell.Text.toUtf8();
         const lxw_row_t r = lxw_row_t(cell.Row);

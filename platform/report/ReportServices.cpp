@@ -1,14 +1,6 @@
 #include "platform/report/ReportServices.h"
 
-#include <QDialog>
-#include <QFileDialog>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include <array>
-#include <cmath>
 
 namespace {
 

@@ -19,16 +19,7 @@ class ReportExport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<std::vector<QVariant>> rows;
-        for (int i = 1; i <= 60; ++i)
-            rows.push_back({i, QStringLiteral("Сырьё %1").arg(i), i % 10 == 0 ? 0.0 : i * 10.5,
-                            QStringLiteral("Группа %1").arg((i - 1) / 20 + 1)});
-        Raw = MakeTable(QStringLiteral("mdsRaw"),
-                        {{QStringLiteral("RAW_ID"), ftInteger},
-                         {QStringLiteral("RAW_NAME"), ftWideString, 128},
-                         {QStringLiteral("PRICE"), ftFloat},
-                         {QStringLiteral("GROUP_NAME"), ftWideString, 64}},
-                        rows);
+        Raw = MakePriceTable(60, 20);
         frdsRaw.SetDataSet(Raw.get());
         Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
         Report.EnableDataSet(&frdsRaw);

@@ -20,15 +20,7 @@ class ReportPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<std::vector<QVariant>> rows;
-        for (int i = 1; i <= 90; ++i)
-            rows.push_back({i, QStringLiteral("Сырьё %1").arg(i), i * 1.5, QStringLiteral("Группа")});
-        Raw = MakeTable(QStringLiteral("mdsRaw"),
-                        {{QStringLiteral("RAW_ID"), ftInteger},
-                         {QStringLiteral("RAW_NAME"), ftWideString, 128},
-                         {QStringLiteral("PRICE"), ftFloat},
-                         {QStringLiteral("GROUP_NAME"), ftWideString, 64}},
-                        rows);
+        Raw = MakePriceTable(90, 1000);
         frdsRaw.SetDataSet(Raw.get());
         Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
         Report.EnableDataSet(&frdsRaw);

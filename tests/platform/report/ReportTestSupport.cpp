@@ -40,6 +40,20 @@ std::unique_ptr<TMemTableEh> MakeTable(const QString& name, const std::vector<TC
     return t;
 }
 
+std::unique_ptr<TMemTableEh> MakePriceTable(int rows, int perGroup)
+{
+    std::vector<std::vector<QVariant>> values;
+    for (int i = 1; i <= rows; ++i)
+        values.push_back({i, QStringLiteral("Сырьё %1").arg(i), i % 10 == 0 ? 0.0 : i * 10.5,
+                          QStringLiteral("Группа %1").arg((i - 1) / perGroup + 1)});
+    return MakeTable(QStringLiteral("mdsRaw"),
+                     {{QStringLiteral("RAW_ID"), ftInteger},
+                      {QStringLiteral("RAW_NAME"), ftWideString, 128},
+                      {QStringLiteral("PRICE"), ftFloat},
+                      {QStringLiteral("GROUP_NAME"), ftWideString, 64}},
+                     values);
+}
+
 QStringList TextsOf(const TfrxPreparedPages& pages, int page, const QString& objectName)
 {
     QStringList texts;

@@ -33,6 +33,10 @@ struct TColumn {
 std::unique_ptr<TMemTableEh> MakeTable(const QString& name, const std::vector<TColumn>& columns,
                                        const std::vector<std::vector<QVariant>>& rows);
 
+// The raw materials of a price list for Bands.fr3 (RAW_ID, RAW_NAME, PRICE,
+// GROUP_NAME): "Сырьё i" at i * 10.5, every tenth free, `perGroup` a group.
+std::unique_ptr<TMemTableEh> MakePriceTable(int rows, int perGroup);
+
 // The text items of a page made by one object, in order.
 QStringList TextsOf(const TfrxPreparedPages& pages, int page, const QString& objectName);
 // Every text of the document, page after page.
