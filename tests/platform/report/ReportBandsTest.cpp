@@ -159,3 +159,35 @@ TEST_F(ReportBands, LoadingATemplateReplacesItsVariablesButKeepsThePages)
     EXPECT_NE(Report.FindBand(QStringLiteral("GroupFooter1")), nullptr);
     EXPECT_EQ(Report.FindObject(QStringLiteral("mgroupsum")), Report.FindObject(QStringLiteral("mGroupSum")));
 }
+
+TEST(ReportBandConditions, ConditionsHideBandsAndStartPages)
+{
+    TServicesScope services;
+    auto raw = MakePriceTable(12, 4);
+    TfrxDataSetOwner owner;
+    TfrxDBDataset frdsRaw(&owner, QStringLiteral("frdsRaw"), raw.get());
+    TfrxReport report(&owner);
+    report.LoadFromString(QStringLiteral(R"(<Report Name="C"><Page Name="Page1">
+  <MasterData Name="MasterData1" DataSet="frdsRaw" Height="6" Visible="&lt;frdsRaw.&quot;PRICE&quot;&gt; &lt;&gt; 0">
+    <GroupHeader Name="GroupHeader1" Height="6" StartNewPage="&lt;frdsRaw.&quot;GROUP_NAME&quot;&gt; &lt;&gt; 'Группа 2'"
+                 Condition="&lt;frdsRaw.&quot;GROUP_NAME&quot;&gt;">
+      <Memo Name="mGroup" Width="80" Text="[&lt;frdsRaw.&quot;GROUP_NAME&quot;&gt;]"/>
+    </GroupHeader>
+    <Memo Name="mName" Width="80" Text="[&lt;frdsRaw.&quot;RAW_NAME&quot;&gt;]"/>
+    <Footer Name="Footer1" Height="6" Visible="COUNT(MasterData1) &gt; 100">
+      <Memo Name="mCount" Width="80" Text="[COUNT(MasterData1)]"/>
+    </Footer>
+  </MasterData>
+</Page></Report>)"));
+    report.EnableDataSet(&frdsRaw);
+    ASSERT_TRUE(report.PrepareReport());
+    const TfrxPreparedPages& pages = report.PreparedPages();
+    // Groups 1 and 3 start a page (the first is at the top already); group 2 does not.
+    ASSERT_EQ(pages.Count(), 2);
+    EXPECT_EQ(TextsOf(pages, 0, QStringLiteral("mGroup")), (QStringList{QStringLiteral("Группа 1"), QStringLiteral("Группа 2")}));
+    EXPECT_EQ(TextsOf(pages, 1, QStringLiteral("mGroup")), QStringList{QStringLiteral("Группа 3")});
+    // Row 10 costs nothing and is hidden; the footer's condition fails.
+    EXPECT_EQ(TextsOf(pages, 1, QStringLiteral("mName")),
+              (QStringList{QStringLiteral("Сырьё 9"), QStringLiteral("Сырьё 11"), QStringLiteral("Сырьё 12")}));
+    EXPECT_TRUE(TextsOf(pages, 1, QStringLiteral("mCount")).isEmpty());
+}
