@@ -211,5 +211,5 @@ QString SnapshotDifference(const TSchemaSnapshot& a, const TSchemaSnapshot& b)
 
 QString FrozenSchemaFolder(const QString& release)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/data/schema-") + release;
+    return QStringLiteral(PABULON_SOURCE_DIR "/tests/core/database/data/schema-") + release;
 }
