@@ -23,6 +23,16 @@ constexpr int kDbRows = 20000;
 constexpr int kMemRows = 100000;
 const QString kSelect = QStringLiteral("select * from WIDE order by ID");
 
+void ExecCommitted(TFbDatabase* db, const QString& sql)
+{
+    TFbTransaction tr(db);
+    tr.StartTransaction();
+    TFbQuery q(db, &tr);
+    q.SetSQL(sql);
+    q.ExecQuery();
+    tr.Commit();
+}
+
 // One database with a table of 20 columns, made once for the run.
 struct TBenchDb {
     QTemporaryDir Dir;
@@ -47,15 +57,7 @@ struct TBenchDb {
                  "i = i + 1; end end")
                  .arg(kDbRows));
     }
-    void Exec(const QString& sql)
-    {
-        TFbTransaction tr(Db.get());
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        tr.Commit();
-    }
+    void Exec(const QString& sql) { ExecCommitted(Db.get(), sql); }
 };
 
 TBenchDb& BenchDb()
@@ -263,15 +265,7 @@ struct TServerBenchDb {
         if (Db && Db->Connected())
             Db->DropDatabase();
     }
-    void Exec(const QString& sql)
-    {
-        TFbTransaction tr(Db.get());
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        tr.Commit();
-    }
+    void Exec(const QString& sql) { ExecCommitted(Db.get(), sql); }
 };
 
 TServerBenchDb& ServerBenchDb()

@@ -22,6 +22,32 @@ quint64 BookmarkToId(const TBookmark& b)
     return b.size() == sizeof(quint64) ? qFromLittleEndian<quint64>(b.constData()) : 0;
 }
 
+// The values of a search as a list, one per key field.
+QVariantList KeyValueList(const QVariant& keyValues, size_t fieldCount, const char* who)
+{
+    QVariantList keys;
+    if (fieldCount == 1)
+        keys << (keyValues.typeId() == QMetaType::QVariantList && keyValues.toList().size() == 1 ? keyValues.toList().front() : keyValues);
+    else
+        keys = keyValues.toList();
+    if (keys.size() != static_cast<int>(fieldCount))
+        throw EDatabaseError(QStringLiteral("%1: %2 key values for %3 key fields").arg(QLatin1String(who)).arg(keys.size()).arg(fieldCount));
+    return keys;
+}
+
+template <typename T>
+void AddOnce(std::vector<T*>& list, T* item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+template <typename T>
+void RemoveAll(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
 bool IsDeferred(const QVariant& v)
 {
     static const int type = qMetaTypeId<TDeferredValue>();
@@ -215,7 +241,7 @@ void TDataSet::BindFields()
         });
     }
     if (FFilterExpr)
-        FFilterExpr->Bind([this](const QString& n) { return FieldByName(n).FSlot; });
+        BindFilter(*FFilterExpr);
 }
 
 // ---------------------------------------------------------------- rows
@@ -1119,13 +1145,7 @@ int TDataSet::FindRow(const QString& keyFields, const QVariant& keyValues, TLoca
     std::vector<const TField*> fields;
     for (const QString& n : names)
         fields.push_back(&FieldByName(n));
-    QVariantList keys;
-    if (fields.size() == 1)
-        keys << (keyValues.typeId() == QMetaType::QVariantList && keyValues.toList().size() == 1 ? keyValues.toList().front() : keyValues);
-    else
-        keys = keyValues.toList();
-    if (keys.size() != static_cast<int>(fields.size()))
-        throw EDatabaseError(QStringLiteral("Locate: %1 key values for %2 key fields").arg(keys.size()).arg(fields.size()));
+    QVariantList keys = KeyValueList(keyValues, fields.size(), "Locate");
     for (size_t k = 0; k < fields.size(); ++k)
         if (!keys[static_cast<int>(k)].isNull())
             keys[static_cast<int>(k)] = fields[k]->FKind == fkData && fields[k]->FDataType != ftUnknown
@@ -1195,14 +1215,7 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
     }
     int i = -1;
     if (indexable) {
-        QVariantList keys;
-        if (fields.size() == 1)
-            keys << (keyValues.typeId() == QMetaType::QVariantList && keyValues.toList().size() == 1 ? keyValues.toList().front() : keyValues);
-        else
-            keys = keyValues.toList();
-        if (keys.size() != static_cast<int>(fields.size()))
-            throw EDatabaseError(QStringLiteral("Lookup: %1 key values for %2 key fields").arg(keys.size()).arg(fields.size()));
-        i = IndexedRow(fields, keys);
+        i = IndexedRow(fields, KeyValueList(keyValues, fields.size(), "Lookup"));
     } else {
         i = FindRow(keyFields, keyValues, 0, 0);
     }
@@ -1266,12 +1279,22 @@ void TDataSet::SetFilter(const QString& expression)
     if (!expression.trimmed().isEmpty()) {
         expr = TFilterExpression::Parse(expression);
         if (Active() || FSlotCount > 0)
-            expr->Bind([this](const QString& n) { return FieldByName(n).FSlot; });
+            BindFilter(*expr);
     }
     FFilterExpr = std::move(expr);
     FFilterText = expression;
     if (Active() && FFiltered)
         RebuildViewKeepPosition();
+}
+
+void TDataSet::BindFilter(TFilterExpression& expr)
+{
+    std::vector<int> read; // the values the filter reads
+    expr.Bind([this, &read](const QString& n) {
+        read.push_back(FieldByName(n).FSlot);
+        return read.back();
+    });
+    FFilterSlots = std::move(read);
 }
 
 void TDataSet::SetFilterOptions(TFilterOptions options)
@@ -1310,7 +1333,9 @@ bool TDataSet::RecordPassesFilter(TRecordData* rec) const
     if (FFilterExpr) {
         if (HasCalcFields())
             EnsureCalc(rec);
-        ResolveDeferred(rec);
+        if (FHasDeferred)
+            for (int slot : FFilterSlots)
+                SlotValue(rec, static_cast<size_t>(slot));
         if (!FFilterExpr->Evaluate(rec->Values, FFilterOptions))
             return false;
     }
@@ -1594,13 +1619,12 @@ void TDataSet::Notify(TDataEvent event, TField* field)
 
 void TDataSet::RegisterDataSource(TDataSource* source)
 {
-    if (std::find(FDataSources.begin(), FDataSources.end(), source) == FDataSources.end())
-        FDataSources.push_back(source);
+    AddOnce(FDataSources, source);
 }
 
 void TDataSet::UnregisterDataSource(TDataSource* source)
 {
-    FDataSources.erase(std::remove(FDataSources.begin(), FDataSources.end(), source), FDataSources.end());
+    RemoveAll(FDataSources, source);
 }
 
 void TDataSet::NotifyRowChanging()
@@ -1613,13 +1637,12 @@ void TDataSet::NotifyRowChanging()
 
 void TDataSet::AddLookupDependent(TField* field)
 {
-    if (std::find(FLookupDependents.begin(), FLookupDependents.end(), field) == FLookupDependents.end())
-        FLookupDependents.push_back(field);
+    AddOnce(FLookupDependents, field);
 }
 
 void TDataSet::RemoveLookupDependent(TField* field)
 {
-    FLookupDependents.erase(std::remove(FLookupDependents.begin(), FLookupDependents.end(), field), FLookupDependents.end());
+    RemoveAll(FLookupDependents, field);
 }
 
 // The rows changed: the datasets whose lookup fields read them compute
@@ -1632,8 +1655,8 @@ void TDataSet::LookupSourceChanged()
     TFinally done([this] { FNotifyingLookups = false; });
     std::vector<TDataSet*> readers;
     for (TField* f : FLookupDependents)
-        if (f->FDataSet && std::find(readers.begin(), readers.end(), f->FDataSet) == readers.end())
-            readers.push_back(f->FDataSet);
+        if (f->FDataSet)
+            AddOnce(readers, f->FDataSet);
     for (TDataSet* ds : readers)
         if (ds->Active())
             ds->DataEvent(deDataSetChange);

@@ -309,6 +309,7 @@ private:
     void BindFields();
     void RebuildView();
     bool RecordPassesFilter(TRecordData* record) const;
+    void BindFilter(TFilterExpression& expr);
     void SortView();
     std::vector<TSortKey> ParseSortOrder() const;
     void SetState(TDataSetState state);
@@ -372,6 +373,7 @@ private:
     QString FFilterText;
     TFilterOptions FFilterOptions = 0;
     std::unique_ptr<TFilterExpression> FFilterExpr;
+    std::vector<int> FFilterSlots; // slots the expression reads
     QString FSortOrder;
 
     int FDisableCount = 0;

@@ -472,15 +472,7 @@ void TpFIBDataSet::ExecRowStatement(TStatement& st, const QString& sql, const ch
     if (sql.trimmed().isEmpty())
         throw EDatabaseError(NamePrefix() + QStringLiteral("No %1 statement").arg(QLatin1String(what)));
     TFbQuery& q = PrepareStatement(st, sql, StartedUpdateTransaction());
-    for (int i = 0; i < st.Names.size() && i < q.ParamCount(); ++i)
-        q.SetParam(i, RowParamValue(st.Names[i]));
-    try {
-        q.ExecQuery();
-    } catch (const EFIBInterBaseError& e) {
-        if (e.IsLockConflict())
-            throw RecordLockedError(e);
-        throw;
-    }
+    RunRowQuery(st, q);
     if (q.Open())
         q.Close();
     // A plain statement on one row must touch that row and no other.
@@ -517,20 +509,35 @@ void TpFIBDataSet::WriteAtomically(const std::function<void()>& write)
     ExecSavepointStatement(FSavepointRelease, QStringLiteral("RELEASE SAVEPOINT ") + FSavepointName + QStringLiteral(" ONLY"));
 }
 
+void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
+{
+    for (int i = 0; i < st.Names.size() && i < q.ParamCount(); ++i)
+        q.SetParam(i, RowParamValue(st.Names[i]));
+    try {
+        q.ExecQuery();
+    } catch (const EFIBInterBaseError& e) {
+        if (e.IsLockConflict())
+            throw RecordLockedError(e);
+        throw;
+    }
+}
+
+void TpFIBDataSet::TakeColumns(TFbQuery& q)
+{
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        const TFbField& c = q.Fields(i);
+        if (TField* f = FindField(FieldNameOfFbField(c)); f && f->FieldKind() == fkData)
+            SetFieldRaw(f, c.Value());
+    }
+}
+
 bool TpFIBDataSet::RefreshActiveRecord()
 {
     TFbQuery& q = PrepareStatement(FRefresh, FRefreshSQL, StartedUpdateTransaction());
-    for (int i = 0; i < FRefresh.Names.size() && i < q.ParamCount(); ++i)
-        q.SetParam(i, RowParamValue(FRefresh.Names[i]));
-    q.ExecQuery();
+    RunRowQuery(FRefresh, q);
     const bool found = !q.Eof();
-    if (found) {
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const TFbField& c = q.Fields(i);
-            if (TField* f = FindField(FieldNameOfFbField(c)); f && f->FieldKind() == fkData)
-                SetFieldRaw(f, c.Value());
-        }
-    }
+    if (found)
+        TakeColumns(q);
     if (q.Open())
         q.Close();
     return found;
@@ -572,25 +579,13 @@ void TpFIBDataSet::DoInternalEdit()
     }
     static const QRegularExpression withLock(QStringLiteral("\\s+with\\s+lock\\s*$"), QRegularExpression::CaseInsensitiveOption);
     TFbQuery& q = PrepareStatement(FLock, FLockReadsOnly ? QString(lockSQL).remove(withLock) : lockSQL, tr);
-    for (int i = 0; i < FLock.Names.size() && i < q.ParamCount(); ++i)
-        q.SetParam(i, RowParamValue(FLock.Names[i]));
-    try {
-        q.ExecQuery();
-    } catch (const EFIBInterBaseError& e) {
-        if (e.IsLockConflict())
-            throw RecordLockedError(e);
-        throw;
-    }
+    RunRowQuery(FLock, q);
     FRowLocked = !FLockReadsOnly;
     if (q.Eof())
         throw ERecordDeleted(DBMsg::RecordDeleted());
     // A row with cached changes keeps them; any other takes the stored values.
     if (UpdateStatus() == usUnmodified) {
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const TFbField& c = q.Fields(i);
-            if (TField* f = FindField(FieldNameOfFbField(c)); f && f->FieldKind() == fkData)
-                SetFieldRaw(f, c.Value());
-        }
+        TakeColumns(q);
         if (q.Open())
             q.Close();
         if (!FRefreshSQL.trimmed().isEmpty() && !RefreshActiveRecord())

@@ -199,6 +199,11 @@ private:
     // Runs the row statements of `write` under a savepoint: all or nothing.
     void WriteAtomically(const std::function<void()>& write);
     void ExecSavepointStatement(TStatement& st, const QString& sql);
+    // Binds the active record's values and runs; a lock conflict comes out
+    // with the message users read.
+    void RunRowQuery(TStatement& st, TFbQuery& q);
+    // The columns of the query's row into the active record's fields of their names.
+    void TakeColumns(TFbQuery& q);
     // False when the refresh statement finds no row.
     bool RefreshActiveRecord();
     void CommitIfAuto();
