@@ -1,6 +1,8 @@
 #include "platform/script/ScriptEngine.h"
 
+#include "platform/script/ScriptClass.h"
 #include "platform/script/detail/ScriptCompiler.h"
+#include "platform/script/detail/ScriptStack.h"
 
 #include <QRegularExpression>
 
@@ -8,9 +10,18 @@ using namespace scriptengine;
 
 namespace {
 
-// Generous: formulas take hundreds of steps, a runaway loop stops within
-// a few seconds.
+// Generous: formulas take hundreds of steps; the time limit stops a
+// runaway loop first.
 std::atomic<qint64> gDefaultStepLimit{50'000'000};
+// A formula runs in microseconds; a script still busy after a second is
+// stuck, and the window it froze comes back.
+std::atomic<qint64> gDefaultTimeLimit{1000};
+// Deep enough for any recursion a formula or report script needs.
+constexpr int kDefaultMaxCallDepth = 10'000;
+
+// The watch of long runs and the thread whose engines ask it.
+IScriptRunWatch* gRunWatch = nullptr;
+std::thread::id gRunWatchThread;
 
 QString PosText(int line, int column)
 {
@@ -34,14 +45,29 @@ public:
 
     void RunLine(TPos pos) override { FEngine.FOnRunLine(FEngine, pos.Line, pos.Col); }
 
+    bool ContinueLongRun(qint64 elapsedMs) override
+    {
+        IScriptRunWatch* watch = RunWatch();
+        return !watch || watch->ContinueRun(FEngine, elapsedMs);
+    }
+
+    // The watch of this thread, if any.
+    static IScriptRunWatch* RunWatch()
+    {
+        return gRunWatch && gRunWatchThread == std::this_thread::get_id() ? gRunWatch : nullptr;
+    }
+
 private:
     TScriptEngine& FEngine;
 };
 
-// Marks the engine as running, with the run's state, for the length of a run.
+// Marks the engine as running, with the run's state, for the length of a
+// run; at its end tells the watch of long runs, when it was asked, and
+// gives back the stack memory that deep recursion touched.
 class TRunningFlag {
 public:
-    TRunningFlag(bool& flag, TRuntime*& active, TRuntime& rt) : FFlag(flag), FActive(active)
+    TRunningFlag(TScriptEngine& engine, bool& flag, TRuntime*& active, TRuntime& rt, IScriptRunWatch* watch)
+        : FEngine(engine), FFlag(flag), FActive(active), FRt(rt), FWatch(watch), FStacksBefore(FreshStacksTaken())
     {
         FFlag = true;
         FActive = &rt;
@@ -50,13 +76,21 @@ public:
     {
         FFlag = false;
         FActive = nullptr;
+        if (FWatch && FRt.Watched())
+            FWatch->RunEnded(FEngine);
+        if (FreshStacksTaken() != FStacksBefore)
+            ReleaseIdleStacks();
     }
     TRunningFlag(const TRunningFlag&) = delete;
     TRunningFlag& operator=(const TRunningFlag&) = delete;
 
 private:
+    TScriptEngine& FEngine;
     bool& FFlag;
     TRuntime*& FActive;
+    TRuntime& FRt;
+    IScriptRunWatch* FWatch;
+    quint64 FStacksBefore;
 };
 
 QString TScriptVariable::Name() const
@@ -81,7 +115,8 @@ void TScriptVariable::SetValue(const QVariant& value)
 
 TScriptEngine::TScriptEngine()
     : FSyntaxType(QStringLiteral("PascalScript")), FParent(&TScriptUnit::Global()), FUnit(new TScriptUnit),
-      FStore(new TGlobalStore), FHost(new THost(*this)), FStepLimit(gDefaultStepLimit.load())
+      FStore(new TGlobalStore), FHost(new THost(*this)), FStepLimit(gDefaultStepLimit.load()),
+      FTimeLimit(gDefaultTimeLimit.load()), FMaxCallDepth(kDefaultMaxCallDepth)
 {
 }
 
@@ -95,6 +130,32 @@ qint64 TScriptEngine::DefaultStepLimit()
 void TScriptEngine::SetDefaultStepLimit(qint64 limit)
 {
     gDefaultStepLimit.store(limit);
+}
+
+qint64 TScriptEngine::DefaultTimeLimit()
+{
+    return gDefaultTimeLimit.load();
+}
+
+void TScriptEngine::SetDefaultTimeLimit(qint64 milliseconds)
+{
+    gDefaultTimeLimit.store(milliseconds);
+}
+
+void TScriptEngine::SetRunWatch(IScriptRunWatch* watch)
+{
+    gRunWatch = watch;
+    gRunWatchThread = std::this_thread::get_id();
+}
+
+IScriptRunWatch* TScriptEngine::RunWatch()
+{
+    return THost::RunWatch();
+}
+
+TRunLimits TScriptEngine::Limits() const
+{
+    return {FStepLimit, FTimeLimit, FMaxCallDepth};
 }
 
 void TScriptEngine::RequireIdle(const char* action) const
@@ -149,9 +210,21 @@ void TScriptEngine::AddVariable(const QString& name, const QString& typeName, co
     if (slot >= 0) {
         FStore->Infos[size_t(slot)].Type = type;
         FStore->Values[size_t(slot)] = std::move(v);
+        FStore->NoteWritten(slot);
         return;
     }
     FStore->Add(name, type, std::move(v), true);
+}
+
+void TScriptEngine::AddObject(const QString& name, QObject* instance, const QString& className)
+{
+    AddVariable(name, QStringLiteral("Variant"), TScriptObject(instance, className).ToVariant());
+}
+
+TScriptClass& TScriptEngine::AddClass(const QString& name, const QString& parentName)
+{
+    RequireIdle("changed");
+    return FUnit->AddClass(name, parentName);
 }
 
 bool TScriptEngine::Compile()
@@ -168,6 +241,7 @@ bool TScriptEngine::Compile()
     }
     try {
         FProgram = CompileProgram(ProgramText(), *FStore, {FStore.get(), FUnit.get(), FParent});
+        FStore->KeepStartValues();
         return true;
     } catch (const TScriptFault& fault) {
         SetError(fault.Message, fault.HasPos ? fault.Pos.Line : 0, fault.Pos.Col);
@@ -189,11 +263,13 @@ bool TScriptEngine::Execute()
     FErrorSetByProgram = false;
     FStepsTaken = 0;
     FRunThread = std::this_thread::get_id();
-    TRuntime rt(FStore->Values, FHost.get(), FStepLimit, &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
-    const TRunningFlag running(FRunning, FRuntime, rt);
+    FStore->Restart();
+    TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
+    rt.OwnUnit = FUnit.get();
+    rt.ParentUnit = FParent;
+    const TRunningFlag running(*this, FRunning, FRuntime, rt, THost::RunWatch());
     try {
-        const TNestingGuard nesting(FProgram->Main->Pos);
-        FProgram->Main->Exec(rt);
+        RunWithStackRoom(FProgram->Main->Pos, [&] { FProgram->Main->Exec(rt); });
         FStepsTaken = rt.Steps();
         return true;
     } catch (const TTerminated&) {
@@ -229,10 +305,13 @@ QVariant TScriptEngine::Evaluate(const QString& expression)
     } catch (const TScriptFault& fault) {
         throw EScriptError(fault.Message);
     }
-    TRuntime rt(FStore->Values, nullptr, FStepLimit, &FTerminate, false, false);
+    TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), false);
+    rt.OwnUnit = FUnit.get();
+    rt.ParentUnit = FParent;
     try {
-        const TNestingGuard nesting(e->Pos);
-        return e->Eval(rt).ToVariant();
+        TValue result;
+        RunWithStackRoom(e->Pos, [&] { result = e->Eval(rt); });
+        return result.ToVariant();
     } catch (const TTerminated&) {
         return QVariant();
     } catch (const TScriptFault& fault) {
@@ -261,6 +340,10 @@ void TScriptEngine::SetVariable(const QString& name, const QVariant& value)
     } catch (const TScriptFault& fault) {
         throw EVariantError(fault.Message);
     }
+    // Written while the script runs (the program's functions do), the value
+    // is part of the run; written between runs, the next run starts with it.
+    if (!FRunning)
+        FStore->NoteWritten(slot);
 }
 
 TScriptVariable* TScriptEngine::Find(const QString& name)
