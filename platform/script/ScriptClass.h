@@ -6,34 +6,36 @@
 // calls their methods and reads and writes their properties with a dot:
 //
 //   Picture1.LoadPicture('Logo');
-//   Memo1.DisplayFormat.FormatStr := '%2.2f';
-//   if Report.FindObject('Memo2') <> nil then ...
+//   Memo1.Format.FormatStr := '%2.2f';
+//   if Report.Find('Memo2') <> nil then Report.Find('Memo2').Visible := False;
 //
 // As with functions, one handler may serve many members: it gets the
 // object, the name of the class that holds the member, the member's name in
-// upper case and the arguments converted to the declared types. How a
-// report engine would expose its picture objects:
+// upper case and the arguments converted to the declared types. How the
+// report engine exposes its picture objects, say:
 //
-//   TScriptClass& view = TScriptUnit::Global().AddClass("TfrxView", "TfrxComponent");
+//   TScriptClass& view = TScriptUnit::Global().AddClass("TReportView");
 //   view.AddProperty("Visible", "Boolean",
-//       [](QObject* o, const QString&, const QString&) { return QVariant(o->property("visible")); },
+//       [](QObject* o, const QString&, const QString&) { return o->property("visible"); },
 //       [](QObject* o, const QString&, const QString&, const QVariant& v) { o->setProperty("visible", v); });
-//   TScriptUnit::Global().AddClass("TfrxPictureView", "TfrxView")
+//   TScriptUnit::Global().AddClass("TfrxPictureView", "TReportView")
 //       .AddMethod("procedure LoadPicture(Name: string)",
-//                  [](QObject* o, const QString&, const QString& name, QVariantList& args) {
+//                  [](QObject* o, const QString&, const QString&, QVariantList& args) {
 //                      static_cast<TfrxPictureView*>(o)->LoadPicture(args[0].toString());
 //                      return QVariant();
 //                  });
 //   ...
 //   TScriptEngine fs;                    // the script of one report
 //   fs.AddObject("Picture1", picture);   // a TfrxPictureView, a QObject
+//   fs.AddClass("TfrxPictureView").AddMethod(...);   // members for this script only
 //
-// A script's own functions may also take and return objects
-// (TScriptObject::ToVariant, TScriptObject::InstanceOf). Members are looked
-// up while the script runs: in the object's class, then in its ancestors,
-// each in the engine's own unit first and then in its parent. An unknown
-// member, a Null object or an object freed meanwhile is a run-time error at
-// the member; nothing else of the object is reachable.
+// A script's functions may also take and return objects
+// (TScriptObject::ToVariant, TScriptObject::InstanceOf), and a script may
+// declare variables of a registered class (var p: TfrxPictureView). Members
+// are looked up while the script runs: in the object's class, then in its
+// ancestors, each in the engine's own unit first and then in its parent.
+// An unknown member, a Null object or an object freed meanwhile is a
+// run-time error at the member; nothing else of the object is reachable.
 
 #include <QHash>
 #include <QMetaType>

@@ -20,8 +20,15 @@ std::atomic<qint64> gDefaultTimeLimit{1000};
 constexpr int kDefaultMaxCallDepth = 10'000;
 
 // The watch of long runs and the thread whose engines ask it.
-IScriptRunWatch* gRunWatch = nullptr;
-std::thread::id gRunWatchThread;
+std::atomic<IScriptRunWatch*> gRunWatch{nullptr};
+std::atomic<std::thread::id> gRunWatchThread;
+
+// The watch of this thread's runs, if any.
+IScriptRunWatch* ThreadRunWatch()
+{
+    IScriptRunWatch* watch = gRunWatch.load();
+    return watch && gRunWatchThread.load() == std::this_thread::get_id() ? watch : nullptr;
+}
 
 QString PosText(int line, int column)
 {
@@ -47,27 +54,18 @@ public:
 
     bool ContinueLongRun(qint64 elapsedMs) override
     {
-        IScriptRunWatch* watch = RunWatch();
+        IScriptRunWatch* watch = ThreadRunWatch();
         return !watch || watch->ContinueRun(FEngine, elapsedMs);
-    }
-
-    // The watch of this thread, if any.
-    static IScriptRunWatch* RunWatch()
-    {
-        return gRunWatch && gRunWatchThread == std::this_thread::get_id() ? gRunWatch : nullptr;
     }
 
 private:
     TScriptEngine& FEngine;
 };
 
-// Marks the engine as running, with the run's state, for the length of a
-// run; at its end tells the watch of long runs, when it was asked, and
-// gives back the stack memory that deep recursion touched.
+// Marks the engine as running, with the run's state, for the length of a run.
 class TRunningFlag {
 public:
-    TRunningFlag(TScriptEngine& engine, bool& flag, TRuntime*& active, TRuntime& rt, IScriptRunWatch* watch)
-        : FEngine(engine), FFlag(flag), FActive(active), FRt(rt), FWatch(watch), FStacksBefore(FreshStacksTaken())
+    TRunningFlag(bool& flag, TRuntime*& active, TRuntime& rt) : FFlag(flag), FActive(active)
     {
         FFlag = true;
         FActive = &rt;
@@ -76,19 +74,36 @@ public:
     {
         FFlag = false;
         FActive = nullptr;
-        if (FWatch && FRt.Watched())
-            FWatch->RunEnded(FEngine);
-        if (FreshStacksTaken() != FStacksBefore)
-            ReleaseIdleStacks();
     }
     TRunningFlag(const TRunningFlag&) = delete;
     TRunningFlag& operator=(const TRunningFlag&) = delete;
 
 private:
-    TScriptEngine& FEngine;
     bool& FFlag;
     TRuntime*& FActive;
-    TRuntime& FRt;
+};
+
+// At the end of a run, however it ends: tells the watch of long runs when
+// it was asked, and gives back the stack memory that deep recursion touched.
+class TRunEnd {
+public:
+    TRunEnd(const TScriptEngine& engine, const TRuntime& rt)
+        : FEngine(engine), FRt(rt), FWatch(ThreadRunWatch()), FStacksBefore(FreshStacksTaken())
+    {
+    }
+    ~TRunEnd()
+    {
+        if (FWatch && FRt.Watched())
+            FWatch->RunEnded(FEngine);
+        if (FreshStacksTaken() != FStacksBefore)
+            ReleaseIdleStacks();
+    }
+    TRunEnd(const TRunEnd&) = delete;
+    TRunEnd& operator=(const TRunEnd&) = delete;
+
+private:
+    const TScriptEngine& FEngine;
+    const TRuntime& FRt;
     IScriptRunWatch* FWatch;
     quint64 FStacksBefore;
 };
@@ -144,13 +159,13 @@ void TScriptEngine::SetDefaultTimeLimit(qint64 milliseconds)
 
 void TScriptEngine::SetRunWatch(IScriptRunWatch* watch)
 {
-    gRunWatch = watch;
-    gRunWatchThread = std::this_thread::get_id();
+    gRunWatchThread.store(std::this_thread::get_id());
+    gRunWatch.store(watch);
 }
 
 IScriptRunWatch* TScriptEngine::RunWatch()
 {
-    return THost::RunWatch();
+    return ThreadRunWatch();
 }
 
 TRunLimits TScriptEngine::Limits() const
@@ -267,7 +282,8 @@ bool TScriptEngine::Execute()
     TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
     rt.OwnUnit = FUnit.get();
     rt.ParentUnit = FParent;
-    const TRunningFlag running(*this, FRunning, FRuntime, rt, THost::RunWatch());
+    const TRunEnd end(*this, rt);
+    const TRunningFlag running(FRunning, FRuntime, rt);
     try {
         RunWithStackRoom(FProgram->Main->Pos, [&] { FProgram->Main->Exec(rt); });
         FStepsTaken = rt.Steps();
@@ -308,6 +324,7 @@ QVariant TScriptEngine::Evaluate(const QString& expression)
     TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), false);
     rt.OwnUnit = FUnit.get();
     rt.ParentUnit = FParent;
+    const TRunEnd end(*this, rt);
     try {
         TValue result;
         RunWithStackRoom(e->Pos, [&] { result = e->Eval(rt); });

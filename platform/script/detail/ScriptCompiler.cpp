@@ -213,11 +213,6 @@ private:
             out = it.value();
             return true;
         }
-        if (TRoutine* later = FAhead.value(upper)) {
-            out.Kind = TSymbol::TKind::Routine;
-            out.Routine = later;
-            return true;
-        }
         const TGlobalStore* store = FStore ? FStore : FNames.Globals;
         if (store) {
             const int slot = store->IndexOf(upper);
@@ -243,7 +238,16 @@ private:
                 return true;
             }
         }
-        return CoreSymbol(upper, out);
+        if (CoreSymbol(upper, out))
+            return true;
+        // Last, a routine of the script declared further down the text: a
+        // name that means something where it stands keeps that meaning.
+        if (TRoutine* later = FAhead.value(upper)) {
+            out.Kind = TSymbol::TKind::Routine;
+            out.Routine = later;
+            return true;
+        }
+        return false;
     }
 
     static bool CoreSymbol(const QString& upper, TSymbol& out)

@@ -93,7 +93,7 @@ struct TReport {
         gCalls.clear();
         fs.AddObject("Picture1", &Picture);
         fs.AddObject("Memo1", &Memo);
-        fs.AddMethod("function FindObject(Name: String): TTestView", [this](const QString&, QVariantList& args) {
+        fs.AddMethod("function Find(Name: String): TTestView", [this](const QString&, QVariantList& args) {
             QObject* found = args[0].toString() == QLatin1String("Picture1") ? static_cast<QObject*>(&Picture) : nullptr;
             return found ? TScriptObject(found).ToVariant() : QVariant();
         });
@@ -133,9 +133,9 @@ TEST(ScriptClass, MethodsAndPropertiesOfTheProgramsObjects)
                                     "  n := Memo1.Measure(1, w);\n"
                                     "  R := VarToStr(Memo1.Format.FormatStr) + '|' + VarToStr(Picture1.Visible) + '|' + Memo1.Text\n"
                                     "    + '|' + IntToStr(n) + '|' + FloatToStr(w);\n"
-                                    "  p := FindObject('Picture1');\n"
-                                    "  if Assigned(p) and (p = Picture1) and (FindObject('x') = nil) then\n"
-                                    "    R := R + '|' + NameOf(p) + '|' + NameOf(FindObject('x'));");
+                                    "  p := Find('Picture1');\n"
+                                    "  if Assigned(p) and (p = Picture1) and (Find('x') = nil) then\n"
+                                    "    R := R + '|' + NameOf(p) + '|' + NameOf(Find('x'));");
     ASSERT_TRUE(out.Completed) << out.Error << " at " << out.Pos;
     EXPECT_EQ(report.Picture.Loaded, QStringLiteral("Logo"));
     EXPECT_FALSE(report.Picture.Visible);
@@ -179,7 +179,7 @@ TEST(ScriptClass, WrongMembersNullAndFreedObjectsAreErrorsAtTheMember)
         {"  R := Memo1.Text('x');", "'Text' is a property, not a method", "3:14"},
         {"  Picture1.LoadPicture;", "Not enough actual parameters", "3:12"},
         {"  n := Memo1.Measure(1, 2);", "Variable required", "3:25"},
-        {"  p := FindObject('none');\n  p.Visible := True;", "Object reference is Null: 'Visible'", "4:5"},
+        {"  p := Find('none');\n  p.Visible := True;", "Object reference is Null: 'Visible'", "4:5"},
         {"  R := 5;\n  R.Visible := True;", "Object required before '.Visible'", "4:5"},
     };
     for (const auto& c : cases) {
