@@ -65,11 +65,16 @@ private:
     int FSlot;
 };
 
-// Raised by an assignment statement of the script before the value is
-// stored; clearing accept refuses the assignment (the variable keeps its
-// value and the script goes on). For an element (a[i] := v) the old and new
-// values are those of the element. varType is the declared type: "Variant",
-// "Integer", "Double", "String", "Boolean" or "Array".
+// Raised before the script changes one of its variables, whatever the way:
+// an assignment, an element (a[i] := v), a for counter, a var or out
+// argument written back by a standard procedure (Inc, Dec, Delete ...), by
+// a function of the program or by the script's own routine. The name is
+// that of the variable changed, also when a routine changes it through a
+// parameter. Clearing accept refuses the change (the variable keeps its
+// value and the script goes on). For an element the old and new values are
+// those of the element. varType is the declared type: "Variant",
+// "Integer", "Double", "String", "Boolean" or "Array". Writes by name from
+// the program (SetVariable) do not raise it.
 using TSetVarValueEvent = std::function<void(const QString& varName, const QString& varType,
                                              const QVariant& oldValue, const QVariant& newValue, bool& accept)>;
 // Raised before each statement runs, with its position in the program.
