@@ -156,7 +156,9 @@ private:
 };
 
 // The economic worksheets: the template of each type is the ECONOMIC_TPL of
-// one animal kind (24 layers, 25 broilers, 3 pigs, 4 cattle).
+// one animal kind (24 layers, 25 broilers, 3 pigs, 4 cattle). The mapping
+// goes both ways, cattle included, so that a cattle recipe is offered the
+// worksheet whose template kind 4 holds.
 enum TEconomicType { etNone = 0, etLayer, etBroiler, etPig, etCow };
 // The type of exactly these kinds; etNone for any other kind.
 TEconomicType BeastTypeToEconomicType(int bstID);

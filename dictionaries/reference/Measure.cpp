@@ -36,20 +36,11 @@ double TMeasure::ConvertTo(const TMeasure& newMeasure) const
     return coefficient;
 }
 
-int TMeasure::GetConvertableList(std::vector<TMeasure*>& list) const
+int TMeasure::CollectConvertable(std::vector<TMeasure*>& list, bool onlyCompatible) const
 {
     list.clear();
     for (const auto& unit : FOwner->FItems)
-        if (CanConvertTo(unit->ID(), true))
-            list.push_back(unit.get());
-    return static_cast<int>(list.size());
-}
-
-int TMeasure::GetFullConvertableList(std::vector<TMeasure*>& list) const
-{
-    list.clear();
-    for (const auto& unit : FOwner->FItems)
-        if (CanConvertTo(unit->ID(), false))
+        if (CanConvertTo(unit->ID(), onlyCompatible))
             list.push_back(unit.get());
     return static_cast<int>(list.size());
 }

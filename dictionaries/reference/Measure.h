@@ -47,12 +47,13 @@ public:
     // "Неприводимые единицы измерения %d -> %d" when there is none.
     double ConvertTo(const TMeasure& newMeasure) const;
     // The units (this one included) reachable directly, in dictionary order.
-    int GetConvertableList(std::vector<TMeasure*>& list) const;
+    int GetConvertableList(std::vector<TMeasure*>& list) const { return CollectConvertable(list, true); }
     // The units reachable through either map.
-    int GetFullConvertableList(std::vector<TMeasure*>& list) const;
+    int GetFullConvertableList(std::vector<TMeasure*>& list) const { return CollectConvertable(list, false); }
 
 private:
     friend class TMeasureDct;
+    int CollectConvertable(std::vector<TMeasure*>& list, bool onlyCompatible) const;
     TMeasureDct* FOwner;
     QString FName;
     int FID = 0;

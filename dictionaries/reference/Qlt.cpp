@@ -23,6 +23,13 @@ TMeasure* AppMeasure(int measureID)
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
+// An integer column of the row, 0 for null.
+int IntegerOf(TFbQuery& row, const char* name)
+{
+    const TFbField& f = row.FieldByName(QString::fromLatin1(name));
+    return f.IsNull() ? 0 : f.AsInteger();
+}
+
 int MeasureKey(const TMeasure* measure)
 {
     return measure ? measure->ID() : 0;
@@ -136,10 +143,7 @@ TBeastList& TQlt::BeastList()
 
 void TQlt::Load(TFbQuery& row)
 {
-    auto integer = [&row](const char* name) {
-        const TFbField& f = row.FieldByName(QString::fromLatin1(name));
-        return f.IsNull() ? 0 : f.AsInteger();
-    };
+    auto integer = [&row](const char* name) { return IntegerOf(row, name); };
     auto text = [&row](const char* name) { return TrimmedText(row.FieldByName(QString::fromLatin1(name))); };
     FID = integer("QLT_ID");
     FSequenceID = integer("SEQUENCE_ID");
@@ -265,13 +269,9 @@ TMeasure* TQltDctItem::PremixMeasure() const
 void TQltDctItem::Load(TFbQuery& row)
 {
     TQlt::Load(row);
-    auto integer = [&row](const char* name) {
-        const TFbField& f = row.FieldByName(QString::fromLatin1(name));
-        return f.IsNull() ? 0 : f.AsInteger();
-    };
-    FRoundDigitsMF = integer("ROUND_DIGITS_MF");
-    FRoundDigitsRacion = integer("ROUND_DIGITS_RACION");
-    FRoundDigitsPrmx = integer("ROUND_DIGITS_PRMX");
+    FRoundDigitsMF = IntegerOf(row, "ROUND_DIGITS_MF");
+    FRoundDigitsRacion = IntegerOf(row, "ROUND_DIGITS_RACION");
+    FRoundDigitsPrmx = IntegerOf(row, "ROUND_DIGITS_PRMX");
 }
 
 void TQltDctItem::AssignProperties(const TAbstDctObject& source)
