@@ -20,7 +20,6 @@
 #include "core/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "app/security/ACLMemberListUI.h"
-#include "dictionaries/reference/Qlt.h"
 #include "localisation/forms/LangSettingDlg.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDBGateway.h"
@@ -645,7 +644,7 @@ void TThisApp::ReloadDictionaries(const void* editedDictionary)
         return; // a dictionary that nothing depends on
     // The animal kinds are asked for through their property: made on first use.
     if (slot == TOwnedDct::BeastDct)
-        BeastDct();
+        FDictionaries->OnFirstUse(TOwnedDct::BeastDct);
     FDictionaries->ReloadDictionaries(slot);
 }
 

@@ -21,6 +21,13 @@
 #include <memory>
 
 class TQltDct;
+class TMeasureDct;
+class TCurrencyDct;
+class TAltQltGroupDct;
+class TGuarantedQltDct;
+class TUserBeastDct;
+class TBeastDct;
+class TFeedTypeList;
 class TSecDM;
 class TRefreshPoller;
 class TFbTransaction;
@@ -70,6 +77,22 @@ public:
     TOwnedDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDct slot) : FDcts(dcts), FSlot(slot) {}
     T* get() const { return FDcts ? FDcts->As<T>(FSlot) : nullptr; }
     T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    const std::unique_ptr<TOwnedDictionaries>& FDcts;
+    TOwnedDct FSlot;
+};
+
+// A dictionary made and loaded on its first use: ThisApp->BeastDct->Find(...).
+template <class T>
+class TFirstUseDctRef {
+public:
+    TFirstUseDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDct slot) : FDcts(dcts), FSlot(slot) {}
+    T* get() const { return FDcts ? dynamic_cast<T*>(FDcts->OnFirstUse(FSlot)) : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
@@ -160,8 +183,6 @@ public:
     void RecalcRawDictQlt(const QString& /*dictName*/) { FNeedForFixupQuality = true; }
     bool NeedForFixupQuality() const { return FNeedForFixupQuality; }
     TOwnedDictionaries& Dictionaries() { return *FDictionaries; }
-    IOwnedDictionary* BeastDct() { return FDictionaries->OnFirstUse(TOwnedDct::BeastDct); }
-    IOwnedDictionary* FeedTypeList() { return FDictionaries->OnFirstUse(TOwnedDct::FeedTypeList); }
     TRefreshPoller& RefreshTimer() { return *FRefreshTimer; }
 
     // ---- Event log, support archive, reports, prices, 1C
@@ -224,8 +245,17 @@ private:
     std::unique_ptr<TRefreshPoller> FRefreshTimer;
 
 public:
-    // The nutrient dictionary, once its subsystem registers it.
+    // The dictionaries of the reference and raw-material subsystems, once
+    // they register their classes; the animal kinds and the feed types are
+    // made and loaded on first use.
+    TOwnedDctRef<TMeasureDct> MeasureDct{FDictionaries, TOwnedDct::MeasureDct};
+    TOwnedDctRef<TCurrencyDct> CurrencyDct{FDictionaries, TOwnedDct::CurrencyDct};
     TOwnedDctRef<TQltDct> QltDct{FDictionaries, TOwnedDct::QltDct};
+    TOwnedDctRef<TAltQltGroupDct> AltQltGroupDct{FDictionaries, TOwnedDct::AltQltGroupDct};
+    TOwnedDctRef<TGuarantedQltDct> GuarantedQltDct{FDictionaries, TOwnedDct::GuarantedQltDct};
+    TOwnedDctRef<TUserBeastDct> UserBeastDct{FDictionaries, TOwnedDct::UserBeastDct};
+    TFirstUseDctRef<TBeastDct> BeastDct{FDictionaries, TOwnedDct::BeastDct};
+    TFirstUseDctRef<TFeedTypeList> FeedTypeList{FDictionaries, TOwnedDct::FeedTypeList};
 };
 
 // The process-wide application object (null before it is created).

@@ -7,6 +7,7 @@
 #include "core/Logger.h"
 #include "core/ReportGlue.h"
 #include "core/WindowList.h"
+#include "core/forms/ScriptRunProgress.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
@@ -33,6 +34,7 @@ TAbstApplication::TAbstApplication() = default;
 
 TAbstApplication::~TAbstApplication()
 {
+    ScriptRunProgress.reset();
     WindowList.reset();
     VList.reset();
     areg.reset();
@@ -115,6 +117,8 @@ void TAbstApplication::Create()
     CheckScreenSize();
     // 14.
     WindowList = std::make_unique<TAppWindowList>();
+    ScriptRunProgress = std::make_unique<TScriptRunProgress>();
+    TScriptEngine::SetRunWatch(ScriptRunProgress.get());
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
     TPropStorageManager::SetDefaultManager(AppPropStorageManager);

@@ -66,9 +66,14 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
     const std::vector<QString> expectedSteps = {QStringLiteral("Загрузка системной информации"),
                                                 QStringLiteral("Загрузка справочника \"Языки интерфейса\""),
                                                 QStringLiteral("Загрузка справочника \"Статусы рецептов\""),
+                                                QStringLiteral("Загрузка справочника \"Единицы измерения\""),
+                                                QStringLiteral("Загрузка справочника \"Валюты\""),
+                                                QStringLiteral("Загрузка справочника \"Показатели питательности\""),
+                                                QStringLiteral("Загрузка справочника \"Группы показателей питательности\""),
+                                                QStringLiteral("Загрузка справочника \"Гарантируемые показатели питательности\""),
                                                 QStringLiteral("Загрузка вспомогательных справочников")};
     EXPECT_EQ(steps, expectedSteps);
-    EXPECT_EQ(App->StartupEventCnt(), 4);
+    EXPECT_EQ(App->StartupEventCnt(), 9);
     EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
     // Freed on a switch and at the end.
     App->StopDB();
@@ -115,6 +120,7 @@ TEST_F(ThisAppDb, ADatabaseWithoutSecurityTablesIsFailedWithTheError)
 {
     Exec(QStringLiteral("drop table USERS_GROUPS"));
     Exec(QStringLiteral("drop table USER_PRIVILEGES"));
+    Exec(QStringLiteral("drop table USER_BEASTS"));
     Exec(QStringLiteral("drop table USERS"));
     Start();
     EXPECT_FALSE(Online());
