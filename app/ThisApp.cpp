@@ -27,6 +27,7 @@
 #include "localisation/LangStartup.h"
 #include "localisation/TransUIMgr.h"
 #include "platform/report/ReportServices.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptUnit.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
@@ -199,6 +200,11 @@ void TThisApp::RegisterReportFunctions()
     };
     TScriptUnit::Global().AddMethod(QStringLiteral("function RoundTo(const Value: Extended; Digits: integer): Extended"), call);
     TScriptUnit::Global().AddMethod(QStringLiteral("function RoundTo05(const Value: Extended; Digits: integer): Extended"), call);
+    // Older templates set a text view's Format.FormatStr: it reads as no
+    // value and writing it changes nothing.
+    TScriptUnit::Global().AddClass(QStringLiteral("TfrxFormat"))
+        .AddProperty(QStringLiteral("FormatStr"), QStringLiteral("String"), {},
+                     [](QObject*, const QString&, const QString&, const QVariant&) {});
 }
 
 QVariant TThisApp::CallReportFunction(const QString& upperName, const QVariantList& args)

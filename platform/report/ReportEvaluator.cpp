@@ -243,6 +243,7 @@ void TfrxEvaluator::Begin()
         lines << QStringLiteral("function __Call_%1: Integer; begin %1; Result := 0; end;").arg(h);
     lines << QStringLiteral("begin") << QStringLiteral("end.");
     fs.Lines() = lines;
+    FObjects->Publish(fs);
     if (!fs.Compile())
         throw EReportError(ReportText(TfrxText::ScriptError).arg(fs.ErrorMsg(), fs.ErrorPos()));
     try {
@@ -273,7 +274,7 @@ void TfrxEvaluator::Begin()
         if (m.hasMatch())
             FScriptNames.insert(m.captured(1).toUpper());
     }
-    for (const char* n : {"IIF", "FORMATDATETIME", "GETPROP", "SETPROP", "LOADPICTURE", "__F", "__V", "__A"})
+    for (const char* n : {"IIF", "FORMATDATETIME", "__F", "__V", "__A"})
         FScriptNames.insert(QString::fromLatin1(n));
     State = TfrxRunState();
 }
@@ -431,6 +432,14 @@ TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, con
                 ++i;
             const QString name = expr.mid(start, i - start);
             const QString upper = name.toUpper();
+            // A member after a dot belongs to its object.
+            qsizetype last = out.size() - 1;
+            while (last >= 0 && out.at(last).isSpace())
+                --last;
+            if (last >= 0 && out.at(last) == QLatin1Char('.')) {
+                out += name;
+                continue;
+            }
             int j = i;
             while (j < n && expr.at(j).isSpace())
                 ++j;
@@ -499,21 +508,6 @@ TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, con
                     }
                 }
                 out += name;
-                continue;
-            }
-            if (j < n && expr.at(j) == QLatin1Char('.') && j + 1 < n && IsIdentStart(expr.at(j + 1))
-                && FObjects->IsObjectName(name)) {
-                int k = j;
-                QStringList members;
-                while (k < n && expr.at(k) == QLatin1Char('.') && k + 1 < n && IsIdentStart(expr.at(k + 1))) {
-                    int e = k + 1;
-                    while (e < n && IsIdentPart(expr.at(e)))
-                        ++e;
-                    members.append(expr.mid(k + 1, e - k - 1));
-                    k = e;
-                }
-                out += FObjects->MemberRead(name, members.join(QLatin1Char('.')));
-                i = k;
                 continue;
             }
             const bool system = name.endsWith(QLatin1Char('#'));

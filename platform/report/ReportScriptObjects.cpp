@@ -1,163 +1,161 @@
 #include "platform/report/ReportScriptObjects.h"
 
 #include "platform/report/Report.h"
-#include "platform/report/ReportErrors.h"
-#include "platform/report/ReportServices.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptEngine.h"
 
 namespace {
 
-QString Quoted(const QString& s)
+enum TPart { ptObject = 0, ptFont = 1, ptFormat = 2 };
+
+// The report object a script value stands for.
+class THandleBase : public QObject {
+public:
+    explicit THandleBase(TfrxComponent* target) : Target(target) {}
+    TfrxComponent* Target;
+};
+
+template <class T>
+T& Obj(QObject* o)
 {
-    QString q = s;
-    q.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
+    return static_cast<T&>(*static_cast<THandleBase*>(o)->Target);
 }
 
-[[noreturn]] void NoProperty(const TfrxComponent& obj, const QString& property)
+QColor ColorOf(const QVariant& v)
 {
-    throw EReportError(QStringLiteral("%1 (%2) has no property \"%3\"").arg(obj.Name, obj.ClassName(), property));
+    return QColor::fromString(v.toString().replace(QLatin1Char('$'), QLatin1Char('#')));
 }
 
 } // namespace
 
-void TfrxScriptObjects::Register(TScriptEngine& engine)
+TfrxScriptObjects::TfrxScriptObjects(TfrxReport& report) : FReport(report) {}
+
+TfrxScriptObjects::~TfrxScriptObjects() = default;
+
+QObject* TfrxScriptObjects::HandleOf(TfrxComponent* obj, int part)
 {
-    engine.AddMethod(QStringLiteral("function GetProp(ObjectName, PropName: String): Variant"),
-                     [this](const QString&, QVariantList& a) {
-                         return GetProperty(Object(a.at(0).toString()), a.at(1).toString());
-                     });
-    engine.AddMethod(QStringLiteral("procedure SetProp(ObjectName, PropName: String; Value: Variant)"),
-                     [this](const QString&, QVariantList& a) {
-                         SetProperty(Object(a.at(0).toString()), a.at(1).toString(), a.at(2));
-                         return QVariant();
-                     });
-    engine.AddMethod(QStringLiteral("procedure LoadPicture(ObjectName, Name: String)"),
-                     [this](const QString&, QVariantList& a) {
-                         CallMethod(Object(a.at(0).toString()), QStringLiteral("LoadPicture"), {a.at(1)});
-                         return QVariant();
-                     });
+    auto& handle = FHandles[part][obj];
+    if (!handle)
+        handle = std::make_unique<THandleBase>(obj);
+    return handle.get();
 }
 
-bool TfrxScriptObjects::IsObjectName(const QString& name) const
+void TfrxScriptObjects::Register(TScriptEngine& fs)
 {
-    return FReport.FindObject(name) != nullptr;
-}
+    fs.AddClass(QStringLiteral("TfrxComponent"))
+        .AddProperty(QStringLiteral("Name"), QStringLiteral("String"),
+                     [](QObject* o, const QString&, const QString&) { return QVariant(Obj<TfrxComponent>(o).Name); });
 
-QString TfrxScriptObjects::MemberRead(const QString& object, const QString& member) const
-{
-    return QStringLiteral("GetProp(%1, %2)").arg(Quoted(object), Quoted(member));
-}
-
-TfrxComponent& TfrxScriptObjects::Object(const QString& name) const
-{
-    TfrxComponent* obj = FReport.FindObject(name);
-    if (!obj)
-        throw EReportError(ReportText(TfrxText::UnknownObject).arg(name));
-    return *obj;
-}
-
-QVariant TfrxScriptObjects::GetProperty(TfrxComponent& obj, const QString& property) const
-{
-    const QString p = property.toLower();
-    if (auto* band = dynamic_cast<TfrxBand*>(&obj)) {
-        if (p == QLatin1String("visible"))
-            return band->Visible;
-        if (p == QLatin1String("height"))
-            return band->PrintedHeight > 0 ? band->PrintedHeight : band->Height;
-        if (p == QLatin1String("top"))
-            return band->PrintedTop;
-        if (p == QLatin1String("dataset"))
-            return band->DataSet;
-        if (p == QLatin1String("name"))
-            return band->Name;
-        NoProperty(obj, property);
+    auto geometry = [](double TfrxView::*member) {
+        return std::make_pair(
+            [member](QObject* o, const QString&, const QString&) { return QVariant(Obj<TfrxView>(o).*member); },
+            [member](QObject* o, const QString&, const QString&, const QVariant& v) { Obj<TfrxView>(o).*member = v.toDouble(); });
+    };
+    TScriptClass& view = fs.AddClass(QStringLiteral("TfrxView"), QStringLiteral("TfrxComponent"));
+    for (const auto& [name, member] : {std::pair{"Left", &TfrxView::Left}, std::pair{"Top", &TfrxView::Top},
+                                       std::pair{"Width", &TfrxView::Width}, std::pair{"Height", &TfrxView::Height}}) {
+        const auto access = geometry(member);
+        view.AddProperty(QString::fromLatin1(name), QStringLiteral("Double"), access.first, access.second);
     }
-    auto* view = dynamic_cast<TfrxView*>(&obj);
-    if (!view)
-        NoProperty(obj, property);
-    if (p == QLatin1String("left"))
-        return view->Left;
-    if (p == QLatin1String("top"))
-        return view->Top;
-    if (p == QLatin1String("width"))
-        return view->Width;
-    if (p == QLatin1String("height"))
-        return view->Height;
-    if (p == QLatin1String("visible"))
-        return view->Visible;
-    if (p == QLatin1String("name"))
-        return view->Name;
-    if (auto* memo = dynamic_cast<TfrxMemoView*>(view)) {
-        if (p == QLatin1String("text"))
-            return memo->PrintedText.isNull() ? memo->Text : memo->PrintedText;
-        if (p == QLatin1String("value"))
-            return memo->PrintedValue;
-        if (p == QLatin1String("font.bold"))
-            return memo->Font.Bold;
-        if (p == QLatin1String("font.italic"))
-            return memo->Font.Italic;
-        if (p == QLatin1String("font.color"))
-            return memo->Font.Color.name();
-        if (p == QLatin1String("fill"))
-            return memo->Fill.isValid() ? memo->Fill.name() : QString();
-    }
-    if (auto* code = dynamic_cast<TfrxBarcodeView*>(view); code && p == QLatin1String("text"))
-        return code->Text;
-    NoProperty(obj, property);
+    view.AddProperty(
+        QStringLiteral("Visible"), QStringLiteral("Boolean"),
+        [](QObject* o, const QString&, const QString&) { return QVariant(Obj<TfrxView>(o).Visible); },
+        [](QObject* o, const QString&, const QString&, const QVariant& v) { Obj<TfrxView>(o).Visible = v.toBool(); });
+
+    fs.AddClass(QStringLiteral("TfrxMemoView"), QStringLiteral("TfrxView"))
+        .AddProperty(
+            QStringLiteral("Text"), QStringLiteral("String"),
+            [](QObject* o, const QString&, const QString&) {
+                const TfrxMemoView& m = Obj<TfrxMemoView>(o);
+                return QVariant(m.PrintedText.isNull() ? m.Text : m.PrintedText);
+            },
+            [](QObject* o, const QString&, const QString&, const QVariant& v) { Obj<TfrxMemoView>(o).Text = v.toString(); })
+        .AddProperty(QStringLiteral("Value"), QStringLiteral("Variant"),
+                     [](QObject* o, const QString&, const QString&) { return Obj<TfrxMemoView>(o).PrintedValue; })
+        .AddProperty(
+            QStringLiteral("Fill"), QStringLiteral("String"),
+            [](QObject* o, const QString&, const QString&) {
+                const QColor& c = Obj<TfrxMemoView>(o).Fill;
+                return QVariant(c.isValid() ? c.name() : QString());
+            },
+            [](QObject* o, const QString&, const QString&, const QVariant& v) { Obj<TfrxMemoView>(o).Fill = ColorOf(v); })
+        .AddProperty(QStringLiteral("Font"), QStringLiteral("Variant"),
+                     [this](QObject* o, const QString&, const QString&) {
+                         return TScriptObject(HandleOf(static_cast<THandleBase*>(o)->Target, ptFont), QStringLiteral("TfrxFont"))
+                             .ToVariant();
+                     })
+        .AddProperty(QStringLiteral("Format"), QStringLiteral("Variant"), [this](QObject* o, const QString&, const QString&) {
+            return TScriptObject(HandleOf(static_cast<THandleBase*>(o)->Target, ptFormat), QStringLiteral("TfrxFormat"))
+                .ToVariant();
+        });
+
+    auto font = [](QObject* o) -> TfrxFont& { return Obj<TfrxMemoView>(o).Font; };
+    fs.AddClass(QStringLiteral("TfrxFont"))
+        .AddProperty(
+            QStringLiteral("Name"), QStringLiteral("String"), [font](QObject* o, const QString&, const QString&) { return QVariant(font(o).Name); },
+            [font](QObject* o, const QString&, const QString&, const QVariant& v) { font(o).Name = v.toString(); })
+        .AddProperty(
+            QStringLiteral("Size"), QStringLiteral("Double"), [font](QObject* o, const QString&, const QString&) { return QVariant(font(o).Size); },
+            [font](QObject* o, const QString&, const QString&, const QVariant& v) { font(o).Size = v.toDouble(); })
+        .AddProperty(
+            QStringLiteral("Bold"), QStringLiteral("Boolean"), [font](QObject* o, const QString&, const QString&) { return QVariant(font(o).Bold); },
+            [font](QObject* o, const QString&, const QString&, const QVariant& v) { font(o).Bold = v.toBool(); })
+        .AddProperty(
+            QStringLiteral("Italic"), QStringLiteral("Boolean"),
+            [font](QObject* o, const QString&, const QString&) { return QVariant(font(o).Italic); },
+            [font](QObject* o, const QString&, const QString&, const QVariant& v) { font(o).Italic = v.toBool(); })
+        .AddProperty(
+            QStringLiteral("Underline"), QStringLiteral("Boolean"),
+            [font](QObject* o, const QString&, const QString&) { return QVariant(font(o).Underline); },
+            [font](QObject* o, const QString&, const QString&, const QVariant& v) { font(o).Underline = v.toBool(); })
+        .AddProperty(
+            QStringLiteral("Color"), QStringLiteral("String"),
+            [font](QObject* o, const QString&, const QString&) { return QVariant(font(o).Color.name()); },
+            [font](QObject* o, const QString&, const QString&, const QVariant& v) { font(o).Color = ColorOf(v); });
+    // Its members are the program's (a display format of older templates).
+    fs.AddClass(QStringLiteral("TfrxFormat"));
+
+    fs.AddClass(QStringLiteral("TfrxPictureView"), QStringLiteral("TfrxView"))
+        .AddMethod(QStringLiteral("procedure LoadPicture(Name: string)"), [](QObject* o, const QString&, const QString&, QVariantList& args) {
+            Obj<TfrxPictureView>(o).LoadPicture(args.value(0).toString());
+            return QVariant();
+        });
+    fs.AddClass(QStringLiteral("TfrxBarCodeView"), QStringLiteral("TfrxView"))
+        .AddProperty(
+            QStringLiteral("Text"), QStringLiteral("String"),
+            [](QObject* o, const QString&, const QString&) { return QVariant(Obj<TfrxBarcodeView>(o).Text); },
+            [](QObject* o, const QString&, const QString&, const QVariant& v) { Obj<TfrxBarcodeView>(o).Text = v.toString(); });
+    for (const char* name : {"TfrxLineView", "TfrxShapeView", "TfrxCrossView"})
+        fs.AddClass(QString::fromLatin1(name), QStringLiteral("TfrxView"));
+
+    fs.AddClass(QStringLiteral("TfrxBand"), QStringLiteral("TfrxComponent"))
+        .AddProperty(
+            QStringLiteral("Visible"), QStringLiteral("Boolean"),
+            [](QObject* o, const QString&, const QString&) { return QVariant(Obj<TfrxBand>(o).Visible); },
+            [](QObject* o, const QString&, const QString&, const QVariant& v) { Obj<TfrxBand>(o).Visible = v.toBool(); })
+        .AddProperty(
+            QStringLiteral("Height"), QStringLiteral("Double"),
+            [](QObject* o, const QString&, const QString&) {
+                const TfrxBand& b = Obj<TfrxBand>(o);
+                return QVariant(b.PrintedHeight > 0 ? b.PrintedHeight : b.Height);
+            },
+            [](QObject* o, const QString&, const QString&, const QVariant& v) { Obj<TfrxBand>(o).Height = v.toDouble(); })
+        .AddProperty(QStringLiteral("Top"), QStringLiteral("Double"),
+                     [](QObject* o, const QString&, const QString&) { return QVariant(Obj<TfrxBand>(o).PrintedTop); })
+        .AddProperty(QStringLiteral("DataSet"), QStringLiteral("String"),
+                     [](QObject* o, const QString&, const QString&) { return QVariant(Obj<TfrxBand>(o).DataSet); });
+    for (TfrxBandType type : {TfrxBandType::ReportTitle, TfrxBandType::ReportSummary, TfrxBandType::PageHeader,
+                              TfrxBandType::PageFooter, TfrxBandType::Header, TfrxBandType::Footer, TfrxBandType::GroupHeader,
+                              TfrxBandType::GroupFooter, TfrxBandType::MasterData, TfrxBandType::DetailData})
+        fs.AddClass(QStringLiteral("Tfrx") + BandTypeName(type), QStringLiteral("TfrxBand"));
+    fs.AddClass(QStringLiteral("TfrxReportPage"), QStringLiteral("TfrxComponent"));
+    fs.AddClass(QStringLiteral("TfrxColumnBand"), QStringLiteral("TfrxComponent"));
 }
 
-void TfrxScriptObjects::SetProperty(TfrxComponent& obj, const QString& property, const QVariant& value)
+void TfrxScriptObjects::Publish(TScriptEngine& fs)
 {
-    const QString p = property.toLower();
-    if (auto* band = dynamic_cast<TfrxBand*>(&obj)) {
-        if (p == QLatin1String("visible"))
-            band->Visible = value.toBool();
-        else if (p == QLatin1String("height"))
-            band->Height = value.toDouble();
-        else
-            NoProperty(obj, property);
-        return;
-    }
-    auto* view = dynamic_cast<TfrxView*>(&obj);
-    if (!view)
-        NoProperty(obj, property);
-    if (p == QLatin1String("left"))
-        view->Left = value.toDouble();
-    else if (p == QLatin1String("top"))
-        view->Top = value.toDouble();
-    else if (p == QLatin1String("width"))
-        view->Width = value.toDouble();
-    else if (p == QLatin1String("height"))
-        view->Height = value.toDouble();
-    else if (p == QLatin1String("visible"))
-        view->Visible = value.toBool();
-    else if (auto* memo = dynamic_cast<TfrxMemoView*>(view)) {
-        if (p == QLatin1String("text"))
-            memo->Text = value.toString();
-        else if (p == QLatin1String("font.bold"))
-            memo->Font.Bold = value.toBool();
-        else if (p == QLatin1String("font.italic"))
-            memo->Font.Italic = value.toBool();
-        else if (p == QLatin1String("font.color"))
-            memo->Font.Color = QColor::fromString(value.toString().replace(QLatin1Char('$'), QLatin1Char('#')));
-        else if (p == QLatin1String("fill"))
-            memo->Fill = QColor::fromString(value.toString().replace(QLatin1Char('$'), QLatin1Char('#')));
-        else
-            NoProperty(obj, property);
-    } else if (auto* code = dynamic_cast<TfrxBarcodeView*>(view); code && p == QLatin1String("text")) {
-        code->Text = value.toString();
-    } else {
-        NoProperty(obj, property);
-    }
-}
-
-void TfrxScriptObjects::CallMethod(TfrxComponent& obj, const QString& method, const QVariantList& args)
-{
-    auto* picture = dynamic_cast<TfrxPictureView*>(&obj);
-    if (picture && method.compare(QLatin1String("LoadPicture"), Qt::CaseInsensitive) == 0) {
-        picture->LoadPicture(args.value(0).toString());
-        return;
-    }
-    throw EReportError(QStringLiteral("%1 (%2) has no method \"%3\"").arg(obj.Name, obj.ClassName(), method));
+    for (auto& handles : FHandles)
+        handles.clear();
+    for (TfrxComponent* obj : FReport.AllObjects())
+        fs.AddObject(obj->Name, HandleOf(obj, ptObject), obj->ClassName());
 }

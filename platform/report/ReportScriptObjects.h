@@ -1,18 +1,26 @@
 #pragma once
 // How the report's objects reach its script and expressions: the one
-// place that knows it. Expressions read a property as Object.Property
-// (Memo1.Text, MasterData1.Visible); the template's script routines read
-// and change them with GetProp('Memo1', 'Text'), SetProp('Memo1',
-// 'Visible', False) and LoadPicture('Picture1', 'Logo').
+// place that knows it. Every object of the template is a global of the
+// report's script under its name, an instance of its class, so that
+// expressions read and the template's script routines change them with a
+// dot:
 //
-// Properties: every view has Left, Top, Width, Height and Visible; a text
-// view also Text, Font.Bold, Font.Italic, Font.Color (as $RRGGBB) and Fill;
-// a band Visible, Height, Top (where it printed) and, for a data band,
-// DataSet; a picture view answers LoadPicture.
+//   Memo1.Text := 'x';            MasterData1.Visible := False;
+//   Picture1.LoadPicture('Logo'); Memo1.Font.Bold := True;
+//   if MasterData1.Height > 5 then ...
+//
+// Classes and members: TfrxComponent (Name); TfrxView (Left, Top, Width,
+// Height, Visible); TfrxMemoView (Text, Value as printed, Font with Name,
+// Size, Bold, Italic, Underline and Color as '#RRGGBB', Fill, Format of
+// class TfrxFormat, whose members the program may register);
+// TfrxPictureView (LoadPicture); TfrxBarCodeView (Text); TfrxLineView,
+// TfrxShapeView, TfrxCrossView; TfrxBand and its kinds (TfrxMasterData ...:
+// Visible, Height, Top as printed, DataSet); TfrxReportPage; TfrxColumnBand.
 
+#include <QObject>
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
+#include <memory>
+#include <unordered_map>
 
 class TfrxComponent;
 class TfrxReport;
@@ -20,20 +28,22 @@ class TScriptEngine;
 
 class TfrxScriptObjects {
 public:
-    explicit TfrxScriptObjects(TfrxReport& report) : FReport(report) {}
+    explicit TfrxScriptObjects(TfrxReport& report);
+    ~TfrxScriptObjects();
+    TfrxScriptObjects(const TfrxScriptObjects&) = delete;
+    TfrxScriptObjects& operator=(const TfrxScriptObjects&) = delete;
 
-    // Adds what the script needs to reach the objects.
+    // The classes, once per engine.
     void Register(TScriptEngine& engine);
-    bool IsObjectName(const QString& name) const;
-    // The script text that reads Object.Member in an expression.
-    QString MemberRead(const QString& object, const QString& member) const;
-
-    QVariant GetProperty(TfrxComponent& obj, const QString& property) const;
-    void SetProperty(TfrxComponent& obj, const QString& property, const QVariant& value);
-    void CallMethod(TfrxComponent& obj, const QString& method, const QVariantList& args);
+    // The objects of the template now loaded, as globals of the script;
+    // those of a template loaded before are gone (a script that kept one
+    // finds it freed).
+    void Publish(TScriptEngine& engine);
 
 private:
-    TfrxComponent& Object(const QString& name) const;
+    QObject* HandleOf(TfrxComponent* obj, int part);
 
     TfrxReport& FReport;
+    // Per object: itself, its font, its format (keys are object and part).
+    std::unordered_map<TfrxComponent*, std::unique_ptr<QObject>> FHandles[3];
 };

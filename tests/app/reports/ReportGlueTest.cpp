@@ -18,8 +18,15 @@ namespace {
 
 const char* const kTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Report Name="Rep">
+  <Script><![CDATA[
+procedure OldFormat;
+begin
+  mRound.Format.FormatStr := '%2.2f';
+  mCaption.Visible := VarToStr(mRound.Format.FormatStr) = '';
+end;
+]]></Script>
   <Page Name="Page1">
-    <ReportTitle Name="ReportTitle1" Height="20">
+    <ReportTitle Name="ReportTitle1" Height="20" OnBeforePrint="OldFormat">
       <Memo Name="mCaption" Text="%1"/>
       <Memo Name="mRound" Left="60" Text="[RoundTo(2.345, 2)] [RoundTo05(123.4, 0)]"/>
       <Picture Name="pctLogo" Left="120" Program="Logo"/>
@@ -142,6 +149,8 @@ TEST_F(ReportGlue, ReportsRoundAndShowTheEnterprisesLogo)
     ASSERT_TRUE(report.PrepareReport());
     const TfrxPreparedPages& pages = report.PreparedPages();
     EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mRound")).front()->Text, QStringLiteral("2.35 123"));
+    // Format.FormatStr of older templates is accepted and changes nothing.
+    EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mCaption")).size(), 1u);
     EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("pctLogo")).front()->Kind, TfrxItemKind::Image);
     App->SetRoundPremixTechCard05(true);
     report.PrepareReport();

@@ -191,6 +191,9 @@ TEST(ReportEvents, HostAndScriptSeeEveryObjectAroundItsPrinting)
     EXPECT_DOUBLE_EQ(lastFooterPos, 18 + 8);
     // The template's own handlers: one counts the rows, the other writes the count.
     EXPECT_EQ(TextsOf(pages, 0, QStringLiteral("mNote")), QStringList{QStringLiteral("Строк: 3, высота 6")});
+    EXPECT_TRUE(pages.ItemsOf(0, QStringLiteral("mNote")).front()->Font.Bold);
+    // An expression reads another object's text as it printed.
+    EXPECT_EQ(TextsOf(pages, 0, QStringLiteral("mLength")), (QStringList{QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")}));
     EXPECT_EQ(report.ScriptVariable(QStringLiteral("Rows")).toInt(), 3);
 }
 
