@@ -464,7 +464,6 @@ private:
     void BuildBarcode(TfrxBarcodeView& code, TLaidOut& lo)
     {
         const QString text = Ev.Expand(code.Text, &code).Text;
-        code.PrintedText = text;
         if (text.isEmpty())
             return;
         TfrxPreparedItem bars = Item(TfrxItemKind::Bars, lo, code);

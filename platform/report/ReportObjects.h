@@ -189,7 +189,6 @@ public:
     QString Text;
     bool ShowText = true;
     TfrxFont Font;
-    QString PrintedText;
 };
 
 // A table of values that code fills before it prints (AddValue), with the
