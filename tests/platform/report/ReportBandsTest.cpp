@@ -8,22 +8,9 @@ using namespace report_test;
 
 namespace {
 
-class ReportBands : public ::testing::Test {
+class ReportBands : public ::testing::Test, protected TBandsReport {
 protected:
-    void SetUp() override
-    {
-        Raw = MakePriceTable(60, 20);
-        Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
-        Report.EnableDataSet(&frdsRaw);
-    }
-
-    const TfrxPreparedPages& Pages() const { return Report.PreparedPages(); }
-
-    TServicesScope Services;
-    std::unique_ptr<TMemTableEh> Raw;
-    TfrxDataSetOwner Owner;
-    TfrxDBDataset frdsRaw{&Owner, QStringLiteral("frdsRaw"), nullptr};
-    TfrxReport Report{&Owner};
+    ReportBands() : TBandsReport(60, 20) {}
 };
 
 double Bottom(const TfrxPreparedItem* item)
@@ -35,7 +22,6 @@ double Bottom(const TfrxPreparedItem* item)
 
 TEST_F(ReportBands, GroupsPrintTheirHeadersRowsAndSumsInOrder)
 {
-    frdsRaw.SetDataSet(Raw.get());
     ASSERT_TRUE(Report.PrepareReport());
     ASSERT_EQ(Pages().Count(), 2);
     const QStringList texts = AllTexts(Pages());
@@ -55,7 +41,6 @@ TEST_F(ReportBands, GroupsPrintTheirHeadersRowsAndSumsInOrder)
 
 TEST_F(ReportBands, PagesRepeatTheirHeaderAndCountThemselves)
 {
-    frdsRaw.SetDataSet(Raw.get());
     Report.PrepareReport();
     ASSERT_EQ(Pages().Count(), 2);
     EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mPageHeader")), QStringList{QStringLiteral("Прайс-лист, стр. 1 из 2")});
@@ -73,7 +58,6 @@ TEST_F(ReportBands, PagesRepeatTheirHeaderAndCountThemselves)
 
 TEST_F(ReportBands, FormatsAndHighlightsFollowTheValue)
 {
-    frdsRaw.SetDataSet(Raw.get());
     Report.PrepareReport();
     const auto prices = Pages().ItemsOf(0, QStringLiteral("mPrice"));
     ASSERT_GE(prices.size(), 10u);
@@ -93,7 +77,6 @@ TEST_F(ReportBands, AGrowingTextStretchesItsBandAndTheFramesBesideIt)
     Raw->Edit();
     Raw->FieldByName(QStringLiteral("RAW_NAME")).SetAsString(QString(QStringLiteral("очень длинное наименование ")).repeated(8));
     Raw->Post();
-    frdsRaw.SetDataSet(Raw.get());
     Report.PrepareReport();
     const TfrxPreparedItem* name = Pages().ItemsOf(0, QStringLiteral("mName")).front();
     const TfrxPreparedItem* price = Pages().ItemsOf(0, QStringLiteral("mPrice")).front();
@@ -110,7 +93,6 @@ TEST_F(ReportBands, AGrowingTextStretchesItsBandAndTheFramesBesideIt)
 TEST_F(ReportBands, AnEmptyDataSetPrintsNoHeaderOrFooter)
 {
     Raw->EmptyTable();
-    frdsRaw.SetDataSet(Raw.get());
     Report.PrepareReport();
     ASSERT_EQ(Pages().Count(), 1);
     EXPECT_TRUE(TextsOf(Pages(), 0, QStringLiteral("mHdrName")).isEmpty());
@@ -120,7 +102,6 @@ TEST_F(ReportBands, AnEmptyDataSetPrintsNoHeaderOrFooter)
 
 TEST_F(ReportBands, PreparingAgainStartsOverAndAppendingAddsPages)
 {
-    frdsRaw.SetDataSet(Raw.get());
     Report.PrepareReport();
     Report.PrepareReport();
     EXPECT_EQ(Pages().Count(), 2);
@@ -135,7 +116,6 @@ TEST_F(ReportBands, PreparingAgainStartsOverAndAppendingAddsPages)
 
 TEST_F(ReportBands, VariablesHoldExpressionsAndValues)
 {
-    frdsRaw.SetDataSet(Raw.get());
     Report.SetStrVariable(QStringLiteral("Title"), QStringLiteral("Цены 'прайса'"));
     Report.PrepareReport();
     EXPECT_EQ(TextsOf(Pages(), 0, QStringLiteral("mTitle")), QStringList{QStringLiteral("Цены 'прайса'")});
@@ -149,7 +129,6 @@ TEST_F(ReportBands, VariablesHoldExpressionsAndValues)
 
 TEST_F(ReportBands, LoadingATemplateReplacesItsVariablesButKeepsThePages)
 {
-    frdsRaw.SetDataSet(Raw.get());
     Report.SetVariable(QStringLiteral("Extra"), 1);
     Report.PrepareReport();
     Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));

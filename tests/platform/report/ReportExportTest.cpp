@@ -15,14 +15,11 @@ using namespace report_test;
 
 namespace {
 
-class ReportExport : public ::testing::Test {
+class ReportExport : public ::testing::Test, protected TBandsReport {
 protected:
+    ReportExport() : TBandsReport(60, 20) {}
     void SetUp() override
     {
-        Raw = MakePriceTable(60, 20);
-        frdsRaw.SetDataSet(Raw.get());
-        Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
-        Report.EnableDataSet(&frdsRaw);
         ASSERT_TRUE(Report.PrepareReport());
         ASSERT_EQ(Report.PreparedPages().Count(), 2);
     }
@@ -35,12 +32,7 @@ protected:
         return file;
     }
 
-    TServicesScope Services;
     std::unique_ptr<QTemporaryDir> Dir = testing_support::MakeTempDir();
-    std::unique_ptr<TMemTableEh> Raw;
-    TfrxDataSetOwner Owner;
-    TfrxDBDataset frdsRaw{&Owner, QStringLiteral("frdsRaw")};
-    TfrxReport Report{&Owner};
 };
 
 // RTF text with its Unicode escapes read back.

@@ -16,25 +16,17 @@ using namespace report_test;
 
 namespace {
 
-class ReportPreview : public ::testing::Test {
+class ReportPreview : public ::testing::Test, protected TBandsReport {
 protected:
+    ReportPreview() : TBandsReport(90, 1000) {}
     void SetUp() override
     {
-        Raw = MakePriceTable(90, 1000);
-        frdsRaw.SetDataSet(Raw.get());
-        Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
-        Report.EnableDataSet(&frdsRaw);
         Report.ReportName = QStringLiteral("Прайс");
         Report.PrepareReport();
         ASSERT_EQ(Report.PreparedPages().Count(), 3);
     }
 
-    TServicesScope Services;
     std::unique_ptr<QTemporaryDir> Dir = testing_support::MakeTempDir();
-    std::unique_ptr<TMemTableEh> Raw;
-    TfrxDataSetOwner Owner;
-    TfrxDBDataset frdsRaw{&Owner, QStringLiteral("frdsRaw")};
-    TfrxReport Report{&Owner};
 };
 
 } // namespace

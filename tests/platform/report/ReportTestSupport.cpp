@@ -54,6 +54,13 @@ std::unique_ptr<TMemTableEh> MakePriceTable(int rows, int perGroup)
                      values);
 }
 
+TBandsReport::TBandsReport(int rows, int perGroup) : Raw(MakePriceTable(rows, perGroup))
+{
+    frdsRaw.SetDataSet(Raw.get());
+    Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
+    Report.EnableDataSet(&frdsRaw);
+}
+
 QStringList TextsOf(const TfrxPreparedPages& pages, int page, const QString& objectName)
 {
     QStringList texts;

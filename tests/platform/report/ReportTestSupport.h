@@ -4,6 +4,7 @@
 
 #include "platform/dataset/MemTable.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/report/Report.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,17 @@ std::unique_ptr<TMemTableEh> MakeTable(const QString& name, const std::vector<TC
 // The raw materials of a price list for Bands.fr3 (RAW_ID, RAW_NAME, PRICE,
 // GROUP_NAME): "Сырьё i" at i * 10.5, every tenth free, `perGroup` a group.
 std::unique_ptr<TMemTableEh> MakePriceTable(int rows, int perGroup);
+
+// Bands.fr3 loaded over a price table of that many rows, its data set enabled.
+struct TBandsReport {
+    TBandsReport(int rows, int perGroup);
+    TServicesScope Services;
+    std::unique_ptr<TMemTableEh> Raw;
+    TfrxDataSetOwner Owner;
+    TfrxDBDataset frdsRaw{&Owner, QStringLiteral("frdsRaw")};
+    TfrxReport Report{&Owner};
+    const TfrxPreparedPages& Pages() const { return Report.PreparedPages(); }
+};
 
 // The text items of a page made by one object, in order.
 QStringList TextsOf(const TfrxPreparedPages& pages, int page, const QString& objectName);
