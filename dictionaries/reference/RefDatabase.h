@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 class TFbDatabase;
 class TFbField;
@@ -14,6 +15,13 @@ class TFbTransaction;
 class TAbstDBApplication;
 
 using TDatabaseProvider = std::function<TFbDatabase*()>;
+
+// A name with its key, as the choice lists of the editors take them.
+struct TNamedID {
+    int ID = 0;
+    QString Name;
+};
+using TNamedIDList = std::vector<TNamedID>;
 
 // The application's main connection.
 TDatabaseProvider MainDatabaseOf(TAbstDBApplication& app);
