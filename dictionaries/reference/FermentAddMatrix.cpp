@@ -219,27 +219,11 @@ void TFermentAddCoefficient::SetModified(bool value)
 // ---------------------------------------------------------------------------
 // Lists
 
-TFermentAddMatrixRow* TFermentAddMatrixRowsList::GetByID(int id) const
-{
-    for (const auto& row : FItems)
-        if (row->ID() == id)
-            return row.get();
-    return nullptr;
-}
-
 TFermentAddMatrixRow* TFermentAddMatrixRowsList::GetByPresentCategories(const TFermentCategoriesList& list) const
 {
     for (const auto& row : FItems)
         if (row->HasCategories(list))
             return row.get();
-    return nullptr;
-}
-
-TFermentAddMatrixColumn* TFermentAddMatrixColumnsList::GetByID(int id) const
-{
-    for (const auto& column : FItems)
-        if (column->ID() == id)
-            return column.get();
     return nullptr;
 }
 
@@ -281,9 +265,7 @@ TFermentAddMatrix::~TFermentAddMatrix()
 
 TFbDatabase* TFermentAddMatrix::Database() const
 {
-    if (FOwner && FOwner->App() && FOwner->App()->MainDBConnection())
-        return FOwner->App()->MainDBConnection()->fdbApp.get();
-    return AppMainDatabase();
+    return MainDatabaseOfDct(FOwner);
 }
 
 int TFermentAddMatrix::NewRowID() const
@@ -714,9 +696,7 @@ TFermentAddMatrixDct::TFermentAddMatrixDct(TAbstDBApplication* app, TFbTransacti
 
 TFbDatabase* TFermentAddMatrixDct::Database() const
 {
-    if (App() && App()->MainDBConnection())
-        return App()->MainDBConnection()->fdbApp.get();
-    return AppMainDatabase();
+    return MainDatabaseOfDct(this);
 }
 
 void TFermentAddMatrixDct::Load(TFbTransaction* tran)
@@ -739,11 +719,8 @@ void TFermentAddMatrixDct::Load(TFbTransaction* tran)
 
 bool TFermentAddMatrixDct::Save(TFbTransaction* tran)
 {
-    if (tran || Tran())
-        return TAbstDct::Save(tran);
-    bool written = false;
-    RunInTransaction(Database(), nullptr, [&](TFbTransaction* own) { written = TAbstDct::Save(own); });
-    return written;
+    const auto save = [this](TFbTransaction* t) { return TAbstDct::Save(t); };
+    return tran || Tran() ? save(tran) : SaveInOwnTransaction(Database(), save);
 }
 
 TNamedIDList TFermentAddMatrixDct::GetList() const

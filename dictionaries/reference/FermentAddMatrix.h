@@ -152,6 +152,14 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
     T* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
+    // The item with that key (rows and columns), or none.
+    T* GetByID(int id) const
+    {
+        for (const auto& item : FItems)
+            if (item->ID() == id)
+                return item.get();
+        return nullptr;
+    }
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
 
@@ -163,14 +171,12 @@ protected:
 
 class TFermentAddMatrixRowsList : public TFermentAddMatrixList<TFermentAddMatrixRow> {
 public:
-    TFermentAddMatrixRow* GetByID(int id) const;
     // The row with exactly these categories, in any order.
     TFermentAddMatrixRow* GetByPresentCategories(const TFermentCategoriesList& list) const;
 };
 
 class TFermentAddMatrixColumnsList : public TFermentAddMatrixList<TFermentAddMatrixColumn> {
 public:
-    TFermentAddMatrixColumn* GetByID(int id) const;
     // The column with as many members, each matching one of `list` by both keys.
     TFermentAddMatrixColumn* GetByQltOrQltGroupList(const std::vector<TQltOrQltGroupKey>& list) const;
 };

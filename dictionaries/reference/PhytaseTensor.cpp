@@ -128,13 +128,6 @@ TPhytaseTensor* TPhytaseTensorList::FindByBeast(int beastID) const
     return static_cast<TPhytaseTensor*>(TAbstQltTensorList::FindByBeast(beastID));
 }
 
-void TPhytaseTensorList::Cancel()
-{
-    if (!Modified())
-        return;
-    Load();
-}
-
 int TPhytaseTensorList::NewTensorID(TAbstQltTensor&)
 {
     return static_cast<int>(GetNewID(Database(), QStringLiteral("FTU_TENSOR_GEN")));

@@ -74,8 +74,6 @@ public:
     // Reads the version's tensors (FTU_TENSOR), each with its tables.
     void Load() override;
     TPhytaseTensor* FindByBeast(int beastID) const;
-    // A modified list reads its stored state again.
-    void Cancel();
 
     static constexpr int PhytaseQltID = 111;
     static constexpr int PhytaseDoseMeasureID = 26;

@@ -60,6 +60,18 @@ void MoveOut(std::vector<std::unique_ptr<T>>& from, const T* item, std::vector<s
     from.erase(it);
 }
 
+// The save of a table, a tensor or a list: check, write in `tran` or in a
+// transaction of its own, and clear the marks only when all went well.
+template <class T>
+void SaveLevel(T& level, TFbDatabase* db, TFbTransaction* tran)
+{
+    if (!level.Modified())
+        return;
+    level.CheckBeforeSave();
+    RunInTransaction(db, tran, [&level](TFbTransaction* tr) { level.WriteChanges(tr); });
+    level.MarkSaved();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -405,11 +417,7 @@ void TAbstQltTensorValues::MarkSaved()
 
 void TAbstQltTensorValues::Save(TFbTransaction* tran)
 {
-    if (!FModified)
-        return;
-    CheckBeforeSave();
-    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
-    MarkSaved();
+    SaveLevel(*this, Database(), tran);
 }
 
 void TAbstQltTensorValues::Load()
@@ -629,11 +637,7 @@ void TAbstQltTensor::CheckBeforeSave() const
 
 void TAbstQltTensor::Save(TFbTransaction* tran)
 {
-    if (!FModified)
-        return;
-    CheckBeforeSave();
-    RunInTransaction(FOwner->Database(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
-    MarkSaved();
+    SaveLevel(*this, FOwner->Database(), tran);
 }
 
 void TAbstQltTensor::Load()
@@ -800,11 +804,13 @@ void TAbstQltTensorList::MarkSaved()
 
 void TAbstQltTensorList::Save(TFbTransaction* tran)
 {
-    if (!FModified)
-        return;
-    CheckBeforeSave();
-    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
-    MarkSaved();
+    SaveLevel(*this, Database(), tran);
+}
+
+void TAbstQltTensorList::Cancel()
+{
+    if (FModified)
+        Load();
 }
 
 void TAbstQltTensorList::Load()

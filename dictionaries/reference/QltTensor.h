@@ -370,6 +370,8 @@ public:
     // The base: loaded, removed tensors dropped, not modified; a descendant
     // first reads its tensors (AddLoadedTensor).
     virtual void Load();
+    // Throws the unsaved changes away: a modified list reads its stored state again.
+    void Cancel();
 
     void WriteChanges(TFbTransaction* tran);
     void MarkSaved();
