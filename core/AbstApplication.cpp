@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
+#include "core/forms/ScriptRunProgress.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
@@ -31,6 +32,7 @@ TAbstApplication::TAbstApplication() = default;
 
 TAbstApplication::~TAbstApplication()
 {
+    ScriptRunProgress.reset();
     WindowList.reset();
     VList.reset();
     areg.reset();
@@ -113,6 +115,8 @@ void TAbstApplication::Create()
     CheckScreenSize();
     // 14.
     WindowList = std::make_unique<TAppWindowList>();
+    ScriptRunProgress = std::make_unique<TScriptRunProgress>();
+    TScriptEngine::SetRunWatch(ScriptRunProgress.get());
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
     TPropStorageManager::SetDefaultManager(AppPropStorageManager);

@@ -26,6 +26,7 @@ class TTransUIMgr;
 class TSettingsStore;
 class TSingleInstanceGuard;
 class TPropStorageManager;
+class TScriptRunProgress;
 
 // The version information of the program file.
 struct TFileVersionInfo {
@@ -99,6 +100,8 @@ public:
     QMenuBar* MainWindowMenu = nullptr;
     std::unique_ptr<TAbstAttributesList> VList;
     std::unique_ptr<TAppWindowList> WindowList;
+    // Shows long script runs and lets the user stop them with Esc.
+    std::unique_ptr<TScriptRunProgress> ScriptRunProgress;
     QWidget* Splash = nullptr;
     bool SilentMode = false;
     std::unique_ptr<TLangDct> LangDct;

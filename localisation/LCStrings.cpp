@@ -1,6 +1,7 @@
 #include "localisation/LCStrings.h"
 
 #include "app/AppServices.h"
+#include "platform/dataset/DBConsts.h"
 
 #include <QHash>
 #include <set>
@@ -43,6 +44,8 @@ void SetLCStringDefaults()
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i)
         s.current[i] = QString::fromUtf8(table[i].Default);
+    // The dataset layer's messages to the user are entries of this table.
+    DBMsg::SetTranslator([](const char* russianDefault) { return LC(russianDefault); });
 }
 
 void ReloadLCStrings()
