@@ -238,12 +238,13 @@ void TAbstRaw::AssignProperties(const TAbstDctObject& source)
 void TAbstRaw::WriteCore(TFbTransaction* tran)
 {
     TFbDatabase* db = Database();
-    FRawUseConstraints->SetTransaction(tran);
-    RawUseConstraints().WriteChanges(tran);
     ExecFIBSQL(db,
                QStringLiteral("update or insert into v_raw_dict (RAW_ID, RAW_NAME, COMMENT, EXTERNAL_ID, GUID) values (:a1, :a2, "
                               ":a3, :a4, :a5)matching(raw_id)"),
                {RawID(), Name(), FComment, FExternalID, GuidValue(GUID())}, tran);
+    // After the raw's row: the constraints of a new raw refer to it.
+    FRawUseConstraints->SetTransaction(tran);
+    RawUseConstraints().WriteChanges(tran);
     RawNamesCache().ResetLoadingTimeStamp();
     FExclusionChanged = false;
     TRawDct* raws = dynamic_cast<TRawDct*>(Owner());

@@ -151,6 +151,12 @@ void TRawDct::ForceLoad(TFbTransaction* tran)
     Load(tran);
 }
 
+void TRawDct::Reload(TFbTransaction* tran)
+{
+    RawNamesCache().ResetLoadingTimeStamp();
+    TAbstDct::Reload(tran);
+}
+
 bool TRawDct::Save(TFbTransaction* tran)
 {
     const auto save = [this](TFbTransaction* t) { return TAbstDct::Save(t); };

@@ -110,7 +110,9 @@ public:
     void Load(TFbTransaction* tran) override;
     // The same after marking the name cache stale.
     void ForceLoad(TFbTransaction* tran);
-    using TBaseDct::Reload;
+    // Reads the names again too: the reload follows a change that the
+    // names may be part of.
+    void Reload(TFbTransaction* tran) override;
     // The generic save; without any transaction in one of its own, so that
     // groups and raws are written together.
     bool Save(TFbTransaction* tran) override;
