@@ -175,25 +175,23 @@ void TRawDct::CheckDctIsInvalid()
 
 void TRawDct::LoadAllRawQlt(TFbTransaction* tran)
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from raw_qlt order by raw_id"), {}, tran);
+    // The rows come in the table's order; consecutive rows of one raw are
+    // the usual case, so the raw of the previous row is tried first.
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from raw_qlt"), {}, tran);
     const TRawQltColumns columns = TRawQltColumns::Of(*q);
-    TRaw* raw = nullptr;
+    TAbstRawQltList* list = nullptr;
     int rawID = 0;
-    bool first = true;
     for (; !q->Eof(); q->Next()) {
         const int rowRawID = q->Fields(columns.RawID).AsInteger();
-        if (first || rowRawID != rawID) {
-            first = false;
+        if (!list || rowRawID != rawID) {
             rawID = rowRawID;
-            raw = GetByID(rawID);
+            TRaw* raw = GetByID(rawID);
             // A raw whose values were read already keeps them.
-            if (raw && raw->RawQltListIfMade() && raw->RawQltListIfMade()->Loaded())
-                raw = nullptr;
+            list = raw && !(raw->RawQltListIfMade() && raw->RawQltListIfMade()->Loaded()) ? &raw->RawQltListForBatch() : nullptr;
+            if (!list)
+                continue;
         }
-        if (!raw)
-            continue;
-        TAbstRawQltList& list = raw->RawQltListForBatch();
-        if (TRawQlt* value = list.GetByID(q->Fields(columns.QltID).AsInteger()))
+        if (TRawQlt* value = list->GetByID(q->Fields(columns.QltID).AsInteger()))
             value->LoadFromQuery(*q, columns);
     }
     // Every raw counts as read, also those without a stored value.

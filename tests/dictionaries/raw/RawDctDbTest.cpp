@@ -270,6 +270,33 @@ TEST_F(RawDct, ACopyTakesEverythingUnderNewRowKeys)
     EXPECT_TRUE(reread.IsFerment());
 }
 
+// A raw of another kind (a product, a price-list row) writes its own rows.
+class TOtherKindOfRaw : public TRaw {
+public:
+    using TRaw::TRaw;
+};
+
+TEST_F(RawDct, ARawOfAnotherClassSavedAsARawWritesOnlyItsCommonPart)
+{
+    TOtherKindOfRaw other(nullptr);
+    other.SetRawID(-4242);
+    other.SetName(QStringLiteral("Продукт"));
+    other.RawQltListForBatch().SetLoaded(true);
+    other.RawQltList().GetByID(7)->SetValue(12);
+    EXPECT_TRUE(other.Save(nullptr));
+    EXPECT_EQ(RowsOf(-4242), (QStringList{"RAW_DICT=1", "RAW_DICT_LNG=1"}));
+}
+
+TEST_F(RawDct, AValueDeletedGoesWithItsRow)
+{
+    TRaw& raw = Raw(Maize);
+    ASSERT_TRUE(raw.RawQltList().GetByID(306));
+    raw.RawQltList().GetByID(306)->Delete(nullptr);
+    EXPECT_EQ(raw.RawQltList().GetByID(306), nullptr);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_QLT where RAW_ID = ? and QLT_ID = 306"), {Maize}), 0);
+    EXPECT_EQ(Raws().GetPremixFiller(), 0);
+}
+
 TEST_F(RawDct, TheNameCacheIsReadOnceWithinThirtySecondsUnlessASaveMadeItStale)
 {
     const int reads = RawNamesCache().LoadCount();

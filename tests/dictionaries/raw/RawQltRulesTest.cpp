@@ -294,6 +294,60 @@ TEST_F(RawQltRules, FormulasRunUnlessTheValuesAreKeptByHand)
     SetRawQltScriptProvider(previous);
 }
 
+// A feed programme's store of raw data.
+class TTestStorage : public IRawQltStorage {
+public:
+    const TRawQltDataMap& GetRawQltData(int storageID) override
+    {
+        Asked = storageID;
+        return Records;
+    }
+    TRawQltDataMap Records;
+    int Asked = 0;
+};
+
+class TProgrammeLine : public TRaw {
+public:
+    explicit TProgrammeLine(IRawQltStorage& storage) : FStorage(storage) {}
+    IRawQltStorage* QltStorage() const override { return &FStorage; }
+
+private:
+    IRawQltStorage& FStorage;
+};
+
+TEST_F(RawQltRules, AProgrammeLineReadsItsValuesFromTheProgrammeStore)
+{
+    TTestStorage storage;
+    storage.Records[7] = {7, 18.5, 20.1, false};
+    storage.Records[999] = {999, 1, 1, true}; // a nutrient the dictionary does not know
+    TProgrammeLine line(storage);
+    line.SetStorageID(42);
+    EXPECT_DOUBLE_EQ(line.RawQltList().ReadQlt(7), 18.5);
+    EXPECT_DOUBLE_EQ(line.RawQltList().GetByID(7)->ValueInDM(), 20.1);
+    EXPECT_FALSE(line.RawQltList().GetByID(7)->IsCalcByFormula());
+    EXPECT_FALSE(line.RawQltList().GetByID(7)->Modified());
+    EXPECT_EQ(storage.Asked, 42);
+}
+
+TEST_F(RawQltRules, AfterDryMatterZeroNewValuesAsFedHaveZeroOnDryMatter)
+{
+    Prepare(0);
+    Q(9).SetValue(4);
+    EXPECT_DOUBLE_EQ(Q(9).Value(), 4);
+    EXPECT_DOUBLE_EQ(Q(9).ValueInDM(), 0);
+    EXPECT_DOUBLE_EQ(Q(7).Value(), 0);
+}
+
+TEST(RawUseConstraintsModel, NeedsItsRaw)
+{
+    try {
+        TRawUseConstraints constraints(nullptr);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("AOwnerRaw must be TAbstRaw!"));
+    }
+}
+
 TEST(RawNames, MarkedShortNamesAndStubKeys)
 {
     TRaw raw;
