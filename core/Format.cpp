@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -303,6 +304,133 @@ bool IsText(const QVariant& v)
 
 } // namespace
 
+namespace {
+
+// One placeholder after its "%": "[index:][-][width][.precision]type",
+// "*" for a width or precision taken from the arguments.
+struct TPlaceholder {
+    int Index = -1; // an explicit argument index, -1 for the next argument
+    bool LeftJustify = false;
+    int Width = -1;
+    bool WidthFromArg = false;
+    int Precision = -1;
+    bool PrecisionFromArg = false;
+    QChar Type; // in lower case
+};
+
+// Reads the placeholder that starts at `i` (just after its "%", which is
+// not "%%"); false when the text there is no placeholder. Widths,
+// precisions and indexes beyond any sensible text are refused rather than
+// overflowing.
+bool ParsePlaceholder(const QString& fmt, int& i, TPlaceholder& p)
+{
+    constexpr int kMaxNumber = 100000;
+    const int n = fmt.size();
+    // -1 for a number past the limit, 0 for no digits, 1 for a number.
+    auto readDigits = [&](int& value) -> int {
+        const int start = i;
+        value = 0;
+        while (i < n && fmt.at(i).isDigit()) {
+            value = value * 10 + fmt.at(i).digitValue();
+            if (value > kMaxNumber)
+                return -1;
+            ++i;
+        }
+        return i > start ? 1 : 0;
+    };
+    p = TPlaceholder();
+    int number = 0;
+    const int save = i;
+    const int index = readDigits(number);
+    if (index < 0)
+        return false;
+    if (index > 0 && i < n && fmt.at(i) == QLatin1Char(':')) {
+        p.Index = number;
+        ++i;
+    } else {
+        i = save;
+    }
+    if (i < n && fmt.at(i) == QLatin1Char('-')) {
+        p.LeftJustify = true;
+        ++i;
+    }
+    if (i < n && fmt.at(i) == QLatin1Char('*')) {
+        p.WidthFromArg = true;
+        ++i;
+    } else {
+        const int width = readDigits(number);
+        if (width < 0)
+            return false;
+        if (width > 0)
+            p.Width = number;
+    }
+    if (i < n && fmt.at(i) == QLatin1Char('.')) {
+        ++i;
+        if (i < n && fmt.at(i) == QLatin1Char('*')) {
+            p.PrecisionFromArg = true;
+            ++i;
+        } else {
+            const int precision = readDigits(number);
+            if (precision < 0)
+                return false;
+            p.Precision = precision > 0 ? number : 0;
+        }
+    }
+    if (i >= n)
+        return false;
+    p.Type = fmt.at(i).toLower();
+    ++i;
+    return QStringLiteral("sduxefgnmp").contains(p.Type);
+}
+
+// The kind of argument a type letter takes: 's' text, 'd' integer, 'f'
+// number, 'p' pointer.
+QChar ArgumentKind(QChar type)
+{
+    switch (type.unicode()) {
+    case 's': return QLatin1Char('s');
+    case 'd':
+    case 'u':
+    case 'x': return QLatin1Char('d');
+    case 'p': return QLatin1Char('p');
+    default: return QLatin1Char('f');
+    }
+}
+
+} // namespace
+
+std::optional<std::map<int, QString>> FormatArgumentKinds(const QString& fmt)
+{
+    std::map<int, QString> kinds;
+    auto use = [&](int index, QChar kind) {
+        QString& k = kinds[index];
+        if (!k.contains(kind)) {
+            k += kind;
+            std::sort(k.begin(), k.end());
+        }
+    };
+    int argIndex = 0;
+    for (int i = 0; i < fmt.size();) {
+        if (fmt.at(i++) != QLatin1Char('%'))
+            continue;
+        if (i < fmt.size() && fmt.at(i) == QLatin1Char('%')) {
+            ++i;
+            continue;
+        }
+        TPlaceholder p;
+        if (!ParsePlaceholder(fmt, i, p))
+            return std::nullopt;
+        if (p.Index >= 0)
+            argIndex = p.Index;
+        if (p.WidthFromArg)
+            use(argIndex++, QLatin1Char('d'));
+        if (p.PrecisionFromArg)
+            use(argIndex++, QLatin1Char('d'));
+        use(argIndex++, ArgumentKind(p.Type));
+    }
+    return kinds;
+}
+
 QString Format(const QString& fmt, const QVariantList& args)
 {
     QString out;
@@ -310,10 +438,19 @@ QString Format(const QString& fmt, const QVariantList& args)
     int argIndex = 0;
     const int n = fmt.size();
     int i = 0;
-    auto nextArg = [&](int& index) -> const QVariant& {
-        if (index < 0 || index >= args.size())
+    auto nextArg = [&]() -> const QVariant& {
+        if (argIndex < 0 || argIndex >= args.size())
             FormatError(fmt);
-        return args.at(index++);
+        return args.at(argIndex++);
+    };
+    auto numberArg = [&]() {
+        const QVariant& v = nextArg();
+        if (!IsIntegral(v))
+            FormatError(fmt);
+        const qlonglong value = v.toLongLong();
+        if (value > 100000 || value < -100000)
+            FormatError(fmt);
+        return static_cast<int>(value);
     };
     while (i < n) {
         const QChar c = fmt.at(i);
@@ -323,70 +460,20 @@ QString Format(const QString& fmt, const QVariantList& args)
             continue;
         }
         ++i;
-        if (i >= n)
-            FormatError(fmt);
-        if (fmt.at(i) == QLatin1Char('%')) {
+        if (i < n && fmt.at(i) == QLatin1Char('%')) {
             out += QLatin1Char('%');
             ++i;
             continue;
         }
-        // [index:]
-        // Widths, precisions and indexes beyond any sensible text are refused
-        // rather than overflowing.
-        constexpr int kMaxNumber = 100000;
-        auto readDigits = [&](int& value) -> bool {
-            const int start = i;
-            value = 0;
-            while (i < n && fmt.at(i).isDigit()) {
-                value = value * 10 + fmt.at(i).digitValue();
-                if (value > kMaxNumber)
-                    FormatError(fmt);
-                ++i;
-            }
-            return i > start;
-        };
-        auto readNumber = [&](int& value) -> bool {
-            if (i < n && fmt.at(i) == QLatin1Char('*')) {
-                const QVariant& v = nextArg(argIndex);
-                if (!IsIntegral(v))
-                    FormatError(fmt);
-                value = v.toInt();
-                if (value > kMaxNumber || value < -kMaxNumber)
-                    FormatError(fmt);
-                ++i;
-                return true;
-            }
-            return readDigits(value);
-        };
-        int number = 0;
-        const int save = i;
-        if (readDigits(number) && i < n && fmt.at(i) == QLatin1Char(':')) {
-            argIndex = number;
-            ++i;
-        } else {
-            i = save;
-        }
-        bool leftJustify = false;
-        if (i < n && fmt.at(i) == QLatin1Char('-')) {
-            leftJustify = true;
-            ++i;
-        }
-        int width = -1;
-        if (readNumber(number))
-            width = number;
-        int precision = -1;
-        if (i < n && fmt.at(i) == QLatin1Char('.')) {
-            ++i;
-            if (readNumber(number))
-                precision = number;
-            else
-                precision = 0;
-        }
-        if (i >= n)
+        TPlaceholder p;
+        if (!ParsePlaceholder(fmt, i, p))
             FormatError(fmt);
-        const QChar type = fmt.at(i).toLower();
-        ++i;
-        const QVariant& arg = nextArg(argIndex);
+        if (p.Index >= 0)
+            argIndex = p.Index;
+        const int width = p.WidthFromArg ? numberArg() : p.Width;
+        const int precision = p.PrecisionFromArg ? numberArg() : p.Precision;
+        const QChar type = p.Type;
+        const QVariant& arg = nextArg();
         QString piece;
         switch (type.unicode()) {
         case 's': {
@@ -459,7 +546,7 @@ QString Format(const QString& fmt, const QVariantList& args)
             FormatError(fmt);
         }
         if (width > piece.size())
-            piece = leftJustify ? piece.leftJustified(width) : piece.rightJustified(width);
+            piece = p.LeftJustify ? piece.leftJustified(width) : piece.rightJustified(width);
         out += piece;
     }
     return out;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <map>
+#include <optional>
 #include <type_traits>
 
 // The program's number format, derived once from the user's locale.
@@ -22,6 +24,12 @@ void InitFormatSettingsFromLocale();
 // Fails with EConvertError when a placeholder has no argument or an argument
 // of another type; arguments beyond the placeholders are ignored.
 QString Format(const QString& fmt, const QVariantList& args);
+
+// The arguments a text takes when it is formatted: for each argument index
+// the kinds of value its placeholders want ("s" text, "d" integer, "f"
+// number, "p" pointer; two letters when two placeholders disagree).
+// Nothing when the text is no valid format.
+std::optional<std::map<int, QString>> FormatArgumentKinds(const QString& fmt);
 
 template <typename T>
 QVariant FmtArg(const T& value)

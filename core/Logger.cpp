@@ -171,6 +171,23 @@ QString RepairUtf8Message(const QString& message)
     return decoded.contains(QChar(QChar::ReplacementCharacter)) ? message : decoded;
 }
 
+// A text of the logger's own with its values: the message table's text, or
+// the built-in one when that does not take the values. Never raises: the
+// logger is what reports errors.
+template <typename... Args>
+QString LoggerText(const char* russianDefault, const Args&... args)
+{
+    try {
+        return Fmt(LC(russianDefault), args...);
+    } catch (...) {
+    }
+    try {
+        return Fmt(QString::fromUtf8(russianDefault), args...);
+    } catch (...) {
+    }
+    return QString::fromUtf8(russianDefault);
+}
+
 } // namespace
 
 void SetMessageBoxHook(TMessageBoxHook hook)
@@ -225,11 +242,11 @@ TAppLogger::~TAppLogger()
     WriteMessage(QStringLiteral("Session finished"), CONFMSG_INFO, LF_TIMESTAMP);
 }
 
-void TAppLogger::WriteMessage(const QString& msg, TSeverityCode, TAppLoggerFlags flags, int errorCode)
+void TAppLogger::WriteMessage(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags, int errorCode)
 {
     QString text = msg;
     if (flags & LF_USERCONFIRMATION)
-        text = Fmt(LC("Вопрос пользователю: %s"), msg);
+        text = LoggerText("Вопрос пользователю: %s", msg);
     text += QStringLiteral("\r\n");
     QString record = ((flags & LF_TIMESTAMP) ? TimeStamp() : QString()) + QLatin1Char(':') + text;
     if (flags & LF_LASTERROR) {
@@ -265,10 +282,15 @@ void TAppLogger::OnExceptionHandler(const std::exception& e)
 
 void TAppLogger::OnExceptionHandler(const QString& className, QString message)
 {
-    if (className == QLatin1String("EFIBInterBaseError"))
-        message = RepairUtf8Message(message);
-    WriteMessage(Fmt(LC("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s"), className, message),
-                 CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    // Called from handlers of last resort: nothing may escape from here.
+    try {
+        if (className == QLatin1String("EFIBInterBaseError"))
+            message = RepairUtf8Message(message);
+        WriteMessage(LoggerText("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s", className, message),
+                     CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    } catch (...) {
+        std::cerr << className.toStdString() << ": " << message.toStdString() << std::endl;
+    }
 }
 
 void TAppLogger::ConnectToApplication()

@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/Format.h"
 #include "core/Logger.h"
+#include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransProps.h"
 #include "platform/ui/AppForms.h"
@@ -347,6 +348,10 @@ QString TTransUIMgr::LoadLCStrAndFormat(const QString& strID, const QVariantList
 
 QString TTransUIMgr::LoadLCStrAndFormat(int langID, const QString& strID, const QVariantList& args)
 {
-    const QString text = LoadLCStr(langID, strID);
+    QString text = LoadLCStr(langID, strID);
+    // A translation that does not take these values falls back to the
+    // built-in text of the message.
+    if (!text.isEmpty() && !LCTranslationFits(strID, text))
+        text = QString::fromUtf8(LCStringTable()[LCIndexOfKey(strID)].Default);
     return text.isEmpty() ? text : Format(text, args);
 }

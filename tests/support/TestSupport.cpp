@@ -21,6 +21,17 @@ TMessageBoxRecorder::~TMessageBoxRecorder()
     });
 }
 
+TLogCapture::TLogCapture() : FDir(MakeTempDir())
+{
+    FPrevious = AppLogger();
+    FLogger = std::make_unique<TAppLogger>(nullptr, FDir->path() + QStringLiteral("/test"));
+    SetAppLogger(FLogger.get());
+}
+
+TLogCapture::~TLogCapture() { SetAppLogger(FPrevious); }
+
+QString TLogCapture::Text() const { return ReadUtf16File(FLogger->FileName()); }
+
 QString ProgramDir()
 {
     const QString dir = qEnvironmentVariable("PABULON_PROGRAM_DIR");

@@ -27,6 +27,22 @@ private:
     std::function<int(const TMessageBoxRequest&)> FAnswerer;
 };
 
+// Installs a logger over a temporary file for the test's lifetime.
+class TLogCapture {
+public:
+    TLogCapture();
+    ~TLogCapture();
+    TLogCapture(const TLogCapture&) = delete;
+    TLogCapture& operator=(const TLogCapture&) = delete;
+    QString Text() const;
+    TAppLogger& Logger() { return *FLogger; }
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TAppLogger> FLogger;
+    TAppLogger* FPrevious = nullptr;
+};
+
 // The program folder of the build (languages/, reports/, sql/ ...).
 QString ProgramDir();
 // A fresh temporary folder for one test.
