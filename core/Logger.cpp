@@ -119,17 +119,18 @@ QString TimeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
-// Appends UTF-16LE code units to the log, retrying while another process holds it.
+// Appends UTF-16LE code units to the log, retrying while another process
+// holds it; other failures are not retried. The log is never reached
+// through a symbolic link.
 bool AppendRecord(const QString& fileName, const QString& record, int& lastError)
 {
     const QByteArray path = QFile::encodeName(fileName);
     int fd = -1;
     for (int attempt = 0; attempt < 10; ++attempt) {
-        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             lastError = errno;
-            PlainBox(QStringLiteral("Error opening log file, error message: ") + record, MB_ICONINFORMATION);
-            continue;
+            return false;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             break;
@@ -149,7 +150,7 @@ bool AppendRecord(const QString& fileName, const QString& record, int& lastError
     }
     const ssize_t written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     if (written != bytes.size())
-        lastError = errno;
+        lastError = written < 0 ? errno : ENOSPC;
     ::flock(fd, LOCK_UN);
     ::close(fd);
     return written == bytes.size();
@@ -255,12 +256,20 @@ void TAppLogger::WriteMessage(const QString& msg, TSeverityCode severity, TAppLo
             record = Fmt(QStringLiteral("%s результат выполнения операции = %s"), record, sys);
     }
     int lastError = 0;
-    if (!AppendRecord(FFileName, record, lastError)) {
-        errno = lastError;
-        NotifyError(QStringLiteral("Error writing log file"));
+    if (AppendRecord(FFileName, record, lastError)) {
+        FWriteFailed = false;
+    } else if (!FWriteFailed) {
+        // One notice, then the log stays quiet until a record gets through.
+        FWriteFailed = true;
+        if (!FFailureNoticed) {
+            FFailureNoticed = true;
+            AppMessageBox(Fmt(QStringLiteral("%s\r\n%s\r\nКод ошибки %d.\r\nСообщение для разработчика:\r\n%s"),
+                              QStringLiteral("Error writing log file"), FFileName, lastError, FormatErrorMsg(lastError)),
+                          CONFMSG_WARNING);
+        }
     }
     if (flags & LF_SHOWMSGBOX)
-        AppMessageBox(text, CONFMSG_INFO);
+        AppMessageBox(text, severity == CONFMSG_QUESTION || severity == CONFMSG_USER ? CONFMSG_INFO : severity);
 }
 
 void TAppLogger::DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity)
