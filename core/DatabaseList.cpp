@@ -132,8 +132,9 @@ void TAppDataBasesList::Fetch()
     FDefIdx = -1;
     // Sections in the order of their numbers; a gap in the numbers is
     // closed, a section without a connect string is dropped.
-    for (const auto& [number, keys] : ReadIni(ListFileName())) {
-        auto get = [&](const char* k) {
+    for (const auto& section : ReadIni(ListFileName())) {
+        const auto& keys = section.second;
+        auto get = [&keys](const char* k) {
             auto it = keys.find(QString::fromLatin1(k));
             return it == keys.end() ? QString() : it->second;
         };
