@@ -1,12 +1,14 @@
 #include "core/DatabaseList.h"
 
 #include "core/DBApplication.h"
+#include "core/DBConnection.h"
 #include "core/Exceptions.h"
 #include "core/Format.h"
 #include "core/Logger.h"
 #include "core/Utils.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbConnectString.h"
+#include "platform/firebird/FbDatabase.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>
@@ -413,13 +415,32 @@ bool TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
     return false;
 }
 
+bool TAppDataBasesList::FileInUseElsewhere(int idx, const QString& file) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (i != idx && LocalFile(FItems[static_cast<size_t>(i)]->ConnectString()) == file)
+            return true;
+    if (LocalFile(DistDBName()) == file)
+        return true;
+    if (App)
+        for (const TdmAbstApp* dm : {App->MainDBConnection(), App->GlobalDBConnection()})
+            if (dm && dm->Connected() && LocalFile(dm->fdbApp->DatabaseName()) == file)
+                return true;
+    return false;
+}
+
 bool TAppDataBasesList::RemoveDB(int idx)
 {
     TAppDatabaseEntry& e = Items(idx);
-    if (AppMessageBox(Fmt(LC("Удалить файл базы данных %s?"), e.Name), CONFMSG_QUESTION, MB_YESNO) != IDYES)
+    const QString file = LocalFile(e.ConnectString());
+    // Only a file that nothing else uses goes with its entry.
+    const bool deleteFile = !file.isEmpty() && !FileInUseElsewhere(idx, file);
+    const QString question =
+        deleteFile ? Fmt(LC("Удалить файл базы данных %s?"), QStringLiteral("\"%1\" (%2)").arg(e.Name, file))
+                   : Fmt(LC("Удалить из списка базу данных \"%s\"?\r\nФайл базы данных %s удален не будет."), e.Name,
+                         file.isEmpty() ? e.ConnectString() : file);
+    if (AppMessageBox(question, CONFMSG_QUESTION, MB_YESNO) != IDYES)
         return false;
-    if (!e.isRemote())
-        QFile::remove(e.ConnectString()); // a failed delete is not an error
     FItems.erase(FItems.begin() + idx);
     // The default follows its entry, or moves to the first one.
     if (idx == FDefIdx) {
@@ -429,7 +450,12 @@ bool TAppDataBasesList::RemoveDB(int idx)
     } else if (idx < FDefIdx) {
         --FDefIdx;
     }
-    return Flush();
+    // The file goes only once the list no longer names it.
+    if (!Flush())
+        return false;
+    if (deleteFile)
+        QFile::remove(file); // a failed delete is not an error
+    return true;
 }
 
 void TAppDataBasesList::ClearList()

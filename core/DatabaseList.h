@@ -66,8 +66,9 @@ public:
     // (nothing registered, no copy left) when the file exists, the copy
     // fails or the list cannot be written.
     bool AddDB(const QString& name, const QString& dbName);
-    // After asking, deletes the database file and the entry; the default
-    // moves to the first entry when it was the removed one.
+    // After asking, removes the entry; its database file is deleted only
+    // when no other entry names it and it is not open. The default moves
+    // to the first entry when it was the removed one.
     bool RemoveDB(int idx);
     void ClearList();
     // The file the list is written to, and the one it was read from.
@@ -106,6 +107,7 @@ private:
     QString ProgramFolderFile() const;
     QString RenderText() const;
     std::vector<TSavedEntry> CurrentState() const;
+    bool FileInUseElsewhere(int idx, const QString& file) const;
     void ReportProblem() const;
 
     TAbstDBApplication* App;

@@ -1,11 +1,19 @@
 #include "DbTestSupport.h"
 
+#include "core/DBApplication.h"
 #include "core/DatabaseList.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
 namespace {
+
+// The database side of an application object, not started.
+class TAbstDBApplicationStub : public TAbstDBApplication {
+public:
+    void SetFRExportFileName(const QString&, const QString&) override {}
+    void SetFRExportPath(const QString&) override {}
+};
 
 class DbList : public DbTest {
 protected:
@@ -259,6 +267,52 @@ TEST_F(DbList, AFailedFlushIsReportedAndTheFileKept)
     QFile kept(Dir.filePath(QStringLiteral("moved/db.ini")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), text);
+}
+
+TEST_F(DbList, AFileInUseIsOnlyUnregistered)
+{
+    const QString a = Dir.filePath(QStringLiteral("a.fdb")), shared = Dir.filePath(QStringLiteral("shared.fdb"));
+    ASSERT_TRUE(QFile::copy(DistDB, a) && QFile::copy(DistDB, shared));
+    ASSERT_TRUE(QFile::link(shared, Dir.filePath(QStringLiteral("link.fdb"))));
+    WriteIni(QStringLiteral("[Site0]\nName=A\nDBName=%1\n[Site1]\nName=Shared\nDBName=%2\n"
+                            "[Site2]\nName=Same file\nDBName=%3\n[Site3]\nName=Distribution\nDBName=%4\n"
+                            "[Site4]\nName=Server\nDBName=srv:/data/x.fdb\n")
+                 .arg(a, shared, Dir.filePath(QStringLiteral("sub/../link.fdb")), DistDB));
+    auto l = MakeList();
+    ASSERT_EQ(l->Count(), 5);
+    Boxes.SetAnswer(IDYES);
+    // The question names the file; the distribution database, a file that
+    // another entry names and a server's database are never deleted.
+    for (const QString& name : {QStringLiteral("Distribution"), QStringLiteral("Shared"), QStringLiteral("Server")}) {
+        Boxes.Clear();
+        int idx = 0;
+        while (l->Items(idx).Name != name)
+            ++idx;
+        const QString file = TAppDataBasesList::LocalFile(l->Items(idx).ConnectString());
+        ASSERT_TRUE(l->RemoveDB(idx)) << name.toStdString();
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral("удален не будет"))) << Boxes.Boxes()[0].Text.toStdString();
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(file)) << Boxes.Boxes()[0].Text.toStdString();
+            EXPECT_TRUE(QFile::exists(file)) << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFile::exists(DistDB));
+    EXPECT_TRUE(QFile::exists(shared));
+    // The last entry of the shared file takes it along; the question says so.
+    Boxes.Clear();
+    ASSERT_EQ(l->Items(1).Name, QStringLiteral("Same file"));
+    ASSERT_TRUE(l->RemoveDB(1));
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(shared)) << Boxes.Boxes()[0].Text.toStdString();
+    EXPECT_FALSE(QFile::exists(shared));
+    // An open database stays where it is.
+    TAbstDBApplicationStub app;
+    app.SetMainDBConnection(std::make_unique<TdmAbstApp>(&app, a));
+    app.MainDBConnection()->fdbApp->Open();
+    TAppDataBasesList withApp(&app, Dir.path(), QStringLiteral("db.ini"));
+    ASSERT_EQ(withApp.Count(), 1);
+    ASSERT_TRUE(withApp.RemoveDB(0));
+    EXPECT_TRUE(QFile::exists(a));
 }
 
 TEST_F(DbList, FirstStartMakesAWorkingDatabase)
