@@ -210,3 +210,21 @@ create view V_RACION_SCRIPT_EQ_SYS (RSES_ID, RSES_NAME, COMMENT) as
 update APP$VERSION set STATUS_SW = 0, DATE_GS = current_date where STATUS_SW is null and FSS_COUNT is null;
 update APP$VERSION set FSS_COUNT = cast(hash('STATUS_SW=' || coalesce(cast(STATUS_SW as varchar(11)), '') ||
   ascii_char(59) || 'DATE_GS=' || coalesce(cast(cast(DATE_GS as date) as varchar(10)), '')) as varchar(64)) where FSS_COUNT is null;
+
+/* v.1.0.1.1 : release 1.0.1 to 1.0.2, rights of every account (keep this block last in the file) */
+set term ^ ;
+execute block as
+  declare variable N varchar(63);
+begin
+  for select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
+    execute statement 'grant all on "' || N || '" to public';
+  for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES
+      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
+    execute statement 'grant execute on procedure "' || N || '" to public';
+  for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS
+      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
+    execute statement 'grant execute on function "' || N || '" to public';
+  for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
+    execute statement 'grant usage on generator "' || N || '" to public';
+end^
+set term ; ^
