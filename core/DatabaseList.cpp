@@ -9,6 +9,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbDatabase.h"
+#include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>
@@ -111,7 +112,18 @@ QString TAppDataBasesList::ProgramFolderFile() const
     return folder + name;
 }
 
-QString TAppDataBasesList::ListFileName() const { return ProgramFolderFile(); }
+QString TAppDataBasesList::ListFileName() const
+{
+    const QString own = ProgramFolderFile();
+    // A file named outright is used as it is.
+    if (!FIniFileName.isEmpty() || (App && QDir::isAbsolutePath(App->DBIniFileName)))
+        return own;
+    const QFileInfo fi(own);
+    if (fi.exists() ? fi.isWritable() : CanWriteInto(fi.absolutePath()))
+        return own;
+    // A program folder installed for the whole machine: the user's own list.
+    return HostInfo::UserConfigDir() + QLatin1Char('/') + fi.fileName();
+}
 
 bool TAppDataBasesList::CanWrite() const
 {
@@ -161,7 +173,10 @@ void TAppDataBasesList::Fetch()
     FProblem.clear();
     FLineBreak = QStringLiteral("\n");
 
-    FSourceFile = ListFileName();
+    // The user's list, or the program folder's while the user has none.
+    const QString target = ListFileName();
+    const QString shipped = ProgramFolderFile();
+    FSourceFile = !QFileInfo::exists(target) && target != shipped && QFileInfo::exists(shipped) ? shipped : target;
     QByteArray bytes;
     if (QFile f(FSourceFile); f.open(QIODevice::ReadOnly))
         bytes = f.readAll();

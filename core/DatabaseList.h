@@ -4,6 +4,10 @@
 // "Default", "DB_GUID", "Name" and "DBName". The entry used last is kept per
 // user as "LastUsedDB" under "Software\qel\<signature>".
 //
+// A program folder that the user may not write (an installation for the
+// whole machine) keeps its list, if any, as the starting point; the user's
+// own list then lives in the user's configuration folder.
+//
 // The file is written only when the list has changed, and what the list
 // does not understand (comments, other keys, other sections) is written
 // back as it was read. A file that is not UTF-8 text, or that holds text
@@ -71,7 +75,8 @@ public:
     // to the first entry when it was the removed one.
     bool RemoveDB(int idx);
     void ClearList();
-    // The file the list is written to, and the one it was read from.
+    // The file the list is written to, and the one it was read from (the
+    // program folder's list before the user has one of their own).
     QString ListFileName() const;
     QString SourceFileName() const { return FSourceFile; }
     // Why the file must not be written ("" when it may).

@@ -78,6 +78,12 @@ QString UserDataDir()
     return dir;
 }
 
+QString UserConfigDir()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return dir.isEmpty() ? QDir::homePath() + QStringLiteral("/.config/qel/Pabulon") : dir;
+}
+
 QString UserRuntimeDir()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -20,6 +20,8 @@ bool MakePrivateDir(const QString& dir);
 QString PrivateDirUnder(const QString& base, const QString& name);
 // A per-user data folder for files the program folder cannot take.
 QString UserDataDir();
+// The per-user configuration folder of the program (not created).
+QString UserConfigDir();
 // The per-user folder for run-time files (locks, sockets), mode 0700.
 QString UserRuntimeDir();
 

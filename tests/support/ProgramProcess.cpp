@@ -1,7 +1,13 @@
 #include "tests/support/ProgramProcess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -18,6 +24,56 @@ QProcessEnvironment ProgramEnvironment(const QString& home)
     // The runtime folder must be private, as the session's own is.
     QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return env;
+}
+
+TThrowawayAccount::TThrowawayAccount()
+{
+    if (::getuid() != 0) {
+        FReason = QStringLiteral("only the superuser can make a throw-away account");
+        return;
+    }
+    const QString useradd = QStandardPaths::findExecutable(QStringLiteral("useradd"));
+    FLauncher = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (useradd.isEmpty() || FLauncher.isEmpty()) {
+        FReason = QStringLiteral("useradd or setpriv is missing");
+        return;
+    }
+    FName = QStringLiteral("pabtest%1").arg(QCoreApplication::applicationPid());
+    QProcess add;
+    add.start(useradd, {QStringLiteral("--system"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                        QStringLiteral("/usr/sbin/nologin"), FName});
+    if (!add.waitForFinished(30000) || add.exitCode() != 0) {
+        FReason = QStringLiteral("useradd failed: ") + QString::fromLocal8Bit(add.readAllStandardError());
+        FName.clear();
+        return;
+    }
+    if (const passwd* pw = ::getpwnam(FName.toLocal8Bit().constData())) {
+        FUid = static_cast<int>(pw->pw_uid);
+        FGid = static_cast<int>(pw->pw_gid);
+    } else {
+        FReason = QStringLiteral("the new account is not found");
+    }
+}
+
+TThrowawayAccount::~TThrowawayAccount()
+{
+    if (FName.isEmpty())
+        return;
+    QProcess del;
+    del.start(QStandardPaths::findExecutable(QStringLiteral("userdel")), {FName});
+    del.waitForFinished(30000);
+}
+
+bool TThrowawayAccount::Give(const QString& path) const
+{
+    return Ready() && ::chown(QFile::encodeName(path).constData(), static_cast<uid_t>(FUid), static_cast<gid_t>(FGid)) == 0;
+}
+
+QStringList TThrowawayAccount::LaunchArguments(const QString& program, const QStringList& args) const
+{
+    return QStringList{QStringLiteral("--reuid=%1").arg(FUid), QStringLiteral("--regid=%1").arg(FGid),
+                       QStringLiteral("--clear-groups"), QStringLiteral("--"), program}
+           + args;
 }
 
 } // namespace testing_support
