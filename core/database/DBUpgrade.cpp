@@ -260,19 +260,19 @@ bool TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script, bo
     return result;
 }
 
-bool TdmAbstApp::DoUpgrade(const QString& script, bool upgradeDistDB)
+bool TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
 {
     const QString dbName = fdbApp->DatabaseName();
     TISCEngine* engine = App ? App->IscEng.get() : nullptr;
     const bool dontDefragment = App && App->DontDefragmentOnDBUpgrade();
     bool copyMade = false;
     CurrDBBackupFile.clear();
-    if (!upgradeDistDB) {
-        NotifyUpgradeProgress(LC("Резервное копирование файла БД"));
-        if (!App || !App->DontBackupDBFileOnDBUpgrade()) {
-            BackupDBByFileSystem(dbName); // aborts when the copy fails
-            copyMade = true;
-        }
+    // The upgrade mode's database is protected like any other: a failed
+    // run must not leave it half upgraded.
+    NotifyUpgradeProgress(LC("Резервное копирование файла БД"));
+    if (!App || !App->DontBackupDBFileOnDBUpgrade()) {
+        BackupDBByFileSystem(dbName); // aborts when the copy fails
+        copyMade = true;
     }
     if (engine)
         engine->SetAsyncMode(dbName, true);

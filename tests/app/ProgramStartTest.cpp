@@ -13,31 +13,9 @@
 #include <iostream>
 
 namespace {
-// A program folder of the test's own: the executable and the shipped
-// folders linked, the distribution database copied, so that the database
-// list and the databases the run makes stay in the test's folder.
-QString MakeProgramFolder(const QString& home)
-{
-    const QString source = testing_support::ProgramDir();
-    const QString bin = home + QStringLiteral("/bin");
-    QDir().mkpath(bin);
-    for (const char* name : {"pabulon", "languages", "reports", "sql"})
-        QFile::link(source + QLatin1Char('/') + QLatin1String(name), bin + QLatin1Char('/') + QLatin1String(name));
-    QFile::copy(source + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"));
-    // As installed: every account reads it to make its working database.
-    QFile::setPermissions(bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return bin;
-}
+using testing_support::LogOf;
+using testing_support::MakeProgramFolder;
 
-QString LogOf(const QString& home)
-{
-    const QDir tmp(home + QStringLiteral("/tmp"));
-    for (const QString& sub : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (QFile::exists(tmp.filePath(sub + QStringLiteral("/Pabulon.log"))))
-            return testing_support::ReadUtf16File(tmp.filePath(sub + QStringLiteral("/Pabulon.log")));
-    return {};
-}
 // Starts the program, waits until its log says it is connected once more
 // (or it ends), ends it and gives the log.
 QString RunUntilConnected(const QString& program, const QStringList& args, const QString& home,

@@ -1,5 +1,7 @@
 #include "tests/support/ProgramProcess.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,28 @@ QProcessEnvironment ProgramEnvironment(const QString& home)
     // The runtime folder must be private, as the session's own is.
     QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return env;
+}
+
+QString MakeProgramFolder(const QString& home)
+{
+    const QString source = ProgramDir();
+    const QString bin = home + QStringLiteral("/bin");
+    QDir().mkpath(bin);
+    for (const char* name : {"pabulon", "languages", "reports", "sql"})
+        QFile::link(source + QLatin1Char('/') + QLatin1String(name), bin + QLatin1Char('/') + QLatin1String(name));
+    QFile::copy(source + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"));
+    QFile::setPermissions(bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return bin;
+}
+
+QString LogOf(const QString& home)
+{
+    const QDir tmp(home + QStringLiteral("/tmp"));
+    for (const QString& sub : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists(tmp.filePath(sub + QStringLiteral("/Pabulon.log"))))
+            return ReadUtf16File(tmp.filePath(sub + QStringLiteral("/Pabulon.log")));
+    return {};
 }
 
 TThrowawayAccount::TThrowawayAccount()

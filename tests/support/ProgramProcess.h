@@ -13,6 +13,14 @@ namespace testing_support {
 // Makes the folders below `home` and returns the environment.
 QProcessEnvironment ProgramEnvironment(const QString& home);
 
+// A program folder of the test's own under `home` ("home/bin"): the
+// executable and the shipped folders linked, the distribution database
+// copied (readable by every account, as installed), so that the database
+// list, the databases and the backups a run makes stay in the test's folder.
+QString MakeProgramFolder(const QString& home);
+// The log of the program run with ProgramEnvironment(home).
+QString LogOf(const QString& home);
+
 // A local account of its own for one test, made with useradd and removed
 // again; only the superuser can make one (else Reason() says why not).
 // Programs started through it run under that account.
