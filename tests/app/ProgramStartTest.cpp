@@ -11,6 +11,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 using testing_support::LogOf;
@@ -86,6 +87,31 @@ TEST(ProgramStart, AReadOnlyProgramFolderServesAnotherAccountFromItsOwnFolders)
         }
     }
     QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(ProgramStart, ALogThatCannotBeWrittenStopsNothingInSilentMode)
+{
+    QTemporaryDir home;
+    const QString bin = MakeProgramFolder(home.path());
+    const auto env = testing_support::ProgramEnvironment(home.path());
+    // The log's name is taken by a folder in the private temporary folder.
+    const QString temp = home.path() + QStringLiteral("/tmp/qel-%1").arg(::getuid());
+    ASSERT_TRUE(QDir().mkpath(temp + QStringLiteral("/Pabulon.log")));
+    QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(bin + QStringLiteral("/pabulon"), {QStringLiteral("-enjoy_the_silence")});
+    ASSERT_TRUE(p.waitForStarted());
+    // No box waits for an answer: the start goes on to its working database.
+    for (int i = 0; i < 300 && p.state() == QProcess::Running && !QFile::exists(bin + QStringLiteral("/db.ini")); ++i)
+        QThread::msleep(100);
+    EXPECT_TRUE(QFile::exists(bin + QStringLiteral("/db.ini")));
+    QThread::msleep(500);
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo(temp + QStringLiteral("/Pabulon.log")).isDir());
 }
 
 TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
