@@ -111,6 +111,10 @@ void TdmAbstApp::ConnectDB()
         // running, not as a missing file.
         if (e.SQLCode() == -904 || e.HasGDSCode(FbGds::NetworkError))
             ReportConnectError(LC("Сервер баз данных не запущен.\r\nОткройте \"Панель управления\" и запустите сервер."));
+        else if (e.SQLCode() == -902 && local && QFileInfo::exists(TFbConnectString::Parse(name).Path))
+            // The file is there: it cannot be read as a database (cut short, damaged).
+            ReportConnectError(Fmt(LC("Файл БД поврежден или не является базой данных:\r\n%s,\r\nсообщение для разработчика:\r\n%s"),
+                                   name, e.Message()));
         else if (e.SQLCode() == -902)
             ReportConnectError(Fmt(LC("Не обнаружен файл БД:\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
         else
