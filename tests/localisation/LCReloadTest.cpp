@@ -119,13 +119,23 @@ TEST(LCReload, SettingTheSameLanguageReadsNoFile)
 TEST(LCReload, AFailingFileChangesNoEntry)
 {
     loc_test::TLangTestApp t;
-    // A repeated StrID: the first entries would be fine, yet none is applied.
+    // A repeated StrID makes the file unreadable: the first entries would be
+    // fine, yet none is applied, and the program ends with code 7.
+    testing_support::TMessageBoxRecorder boxes;
     t.WriteLng(QStringLiteral("RU"), LngXml({{QStringLiteral("INFO"), QStringLiteral("a")},
                                              {QStringLiteral("ERROR"), QStringLiteral("b")},
                                              {QStringLiteral("ERROR"), QStringLiteral("c")}}));
-    EXPECT_THROW(ReloadLCStrings(), Exception);
-    EXPECT_EQ(ChangedEntries(), 0);
-    EXPECT_THROW(ReloadLCStrings(), Exception); // and again: no half-filled cache was kept
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            ReloadLCStrings();
+            ADD_FAILURE() << "no exit";
+        } catch (const EProgramExit& e) {
+            EXPECT_EQ(e.ExitCode(), 7);
+        }
+        EXPECT_EQ(ChangedEntries(), 0);
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("Duplicate StrID \"ERROR\"")));
     // A missing file of the language.
     loc_test::TLangTestApp u;
     EXPECT_THROW(ReloadLCStrings(), Exception);
