@@ -132,12 +132,29 @@ TDecimalDigits SignificantDigits(double value, int significant)
 }
 
 // Fixed-point text of |value| with `decimals` decimals, using '.', halves
-// rounded away from zero.
-QString FixedDigits(double value, int decimals)
+// rounded away from zero. At most `precision` digits are significant: the
+// places beyond them are zeros, whatever the binary value holds there.
+QString FixedDigits(double value, int decimals, int precision = 18)
 {
-    decimals = std::clamp(decimals, 0, 18);
+    decimals = std::max(decimals, 0);
     const double a = std::fabs(value);
-    char buf[512]; // at most 309 integer digits, the point and 38 decimals
+    if (a == 0.0)
+        return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+    const TDecimalDigits sig = SignificantDigits(a, precision);
+    if (sig.exponent + decimals > precision) {
+        // More places than significant digits: the digits, then zeros.
+        QString intPart, frac;
+        if (sig.exponent <= 0) {
+            intPart = QStringLiteral("0");
+            frac = QString(-sig.exponent, QLatin1Char('0')) + sig.digits;
+        } else {
+            intPart = sig.digits.left(sig.exponent).leftJustified(sig.exponent, QLatin1Char('0'));
+            frac = sig.digits.mid(sig.exponent);
+        }
+        frac = frac.leftJustified(decimals, QLatin1Char('0'), true);
+        return decimals > 0 ? intPart + QLatin1Char('.') + frac : intPart;
+    }
+    char buf[512]; // at most 309 integer digits or 341 decimals here, and the guard digits
     std::snprintf(buf, sizeof buf, "%.*f", decimals + kGuardDigits, a);
     QString digits;
     int intDigits = 0;
@@ -212,7 +229,7 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
         const auto sig = SignificantDigits(value, precision);
         if (!sig.zero && sig.exponent > precision)
             return FloatToStrF(value, TFloatFormat::ffGeneral, precision, 0);
-        const QString plain = FixedDigits(value, digits);
+        const QString plain = FixedDigits(value, std::clamp(digits, 0, 18), precision);
         QString text = ApplySeparators(plain, format == TFloatFormat::ffNumber);
         if (value < 0 && !IsZeroText(plain))
             text.prepend(QLatin1Char('-'));
@@ -291,9 +308,25 @@ bool IsIntegral(const QVariant& v)
     }
 }
 
+// The number placeholders (e, f, g, n, m) take floating-point values only,
+// as an integer is no argument of theirs.
 bool IsFloating(const QVariant& v)
 {
-    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || IsIntegral(v);
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+// An integer argument of 64 bits (Int64), as opposed to one of 32.
+bool IsWide(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsText(const QVariant& v)
@@ -488,21 +521,27 @@ QString Format(const QString& fmt, const QVariantList& args)
         case 'u': {
             if (!IsIntegral(arg))
                 FormatError(fmt);
-            qlonglong v = arg.toLongLong();
-            if (type == QLatin1Char('u') && v < 0)
-                v = static_cast<qlonglong>(static_cast<quint32>(v));
-            QString digits = QString::number(v < 0 ? -static_cast<qulonglong>(v) : static_cast<qulonglong>(v));
+            const qlonglong v = arg.toLongLong();
+            const int id = arg.typeId();
+            const bool isUnsigned = id == QMetaType::UInt || id == QMetaType::ULong || id == QMetaType::ULongLong
+                                 || id == QMetaType::UShort;
+            // "u" shows the bits of the argument's own width without a sign.
+            const bool negative = type == QLatin1Char('d') && !isUnsigned && v < 0;
+            const qulonglong magnitude = negative ? -static_cast<qulonglong>(v)
+                                       : IsWide(arg)  ? static_cast<qulonglong>(v)
+                                                      : static_cast<qulonglong>(static_cast<quint32>(v));
+            QString digits = QString::number(magnitude);
             while (precision > 0 && digits.size() < precision)
                 digits.prepend(QLatin1Char('0'));
-            piece = v < 0 ? QLatin1Char('-') + digits : digits;
+            piece = negative ? QLatin1Char('-') + digits : digits;
             break;
         }
         case 'x': {
             if (!IsIntegral(arg))
                 FormatError(fmt);
-            piece = QString::number(static_cast<qulonglong>(arg.toLongLong()) & 0xFFFFFFFFull, 16).toUpper();
-            if (arg.toLongLong() > 0xFFFFFFFFLL || arg.toLongLong() < INT32_MIN)
-                piece = QString::number(static_cast<qulonglong>(arg.toLongLong()), 16).toUpper();
+            // The bits of the argument's own width.
+            const qulonglong bits = static_cast<qulonglong>(arg.toLongLong());
+            piece = QString::number(IsWide(arg) ? bits : bits & 0xFFFFFFFFull, 16).toUpper();
             while (precision > 0 && piece.size() < precision)
                 piece.prepend(QLatin1Char('0'));
             break;
@@ -595,10 +634,13 @@ void DropOptionalDecimals(QString& text, int kept)
         text.chop(1);
 }
 
-QString FormatBySection(const QString& section, double value)
+// The number by one section of a picture; nothing when the number is too
+// large for a fixed picture (more than 18 digits before the point), which
+// takes the general format instead.
+std::optional<QString> FormatBySection(const QString& section, double value)
 {
     // Analyse the digit placeholders of the section.
-    int intZeros = 0, fracZeros = 0, fracCount = 0;
+    int intZeros = 0, intCount = 0, fracZeros = 0, fracCount = 0;
     bool thousands = false, inFrac = false, scientific = false;
     int expDigits = 0;
     bool expSign = false;
@@ -625,8 +667,10 @@ QString FormatBySection(const QString& section, double value)
                 ++fracCount;
                 if (c == QLatin1Char('0'))
                     fracZeros = fracCount; // every place up to the last '0' is kept
-            } else if (c == QLatin1Char('0')) {
-                ++intZeros;
+            } else {
+                ++intCount;
+                if (c == QLatin1Char('0'))
+                    ++intZeros;
             }
         } else if (c == QLatin1Char('.')) {
             if (!inFrac) {
@@ -657,20 +701,24 @@ QString FormatBySection(const QString& section, double value)
     if (firstDigit < 0) {
         number.clear();
     } else if (scientific) {
-        const double a = std::fabs(value);
-        int exp = a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
-        double mant = a == 0.0 ? 0.0 : a / std::pow(10.0, exp);
-        QString m = FixedDigits(mant, fracCount);
-        if (m.startsWith(QStringLiteral("10"))) {
-            ++exp;
-            m = FixedDigits(mant / 10.0, fracCount);
-        }
+        // As many significant digits as the picture has places, rounded
+        // half away from zero on the exact value.
+        const int lead = std::max(intCount, 1);
+        const int significant = lead + fracCount;
+        const TDecimalDigits sig = SignificantDigits(value, significant);
+        const QString digits = sig.zero ? QString(significant, QLatin1Char('0')) : sig.digits.leftJustified(significant, QLatin1Char('0'));
+        const int exp = sig.zero ? 0 : sig.exponent - lead;
+        QString m = digits.left(lead);
+        if (fracCount > 0)
+            m += QLatin1Char('.') + digits.mid(lead);
         if (optionalDecimals)
             DropOptionalDecimals(m, fracZeros);
         m.replace(QLatin1Char('.'), fs.DecimalSeparator);
         QString e = QString::number(std::abs(exp)).rightJustified(std::max(expDigits, 1), QLatin1Char('0'));
         number = m + QLatin1Char('E') + (exp < 0 ? QStringLiteral("-") : (expSign ? QStringLiteral("+") : QString())) + e;
     } else {
+        if (SignificantDigits(value, 18).exponent > 18)
+            return std::nullopt;
         QString plain = FixedDigits(value, fracCount);
         if (optionalDecimals)
             DropOptionalDecimals(plain, fracZeros);
@@ -682,9 +730,9 @@ QString FormatBySection(const QString& section, double value)
         while (intPart.size() < intZeros)
             intPart.prepend(QLatin1Char('0'));
         QString joined = intPart + (frac.isEmpty() ? QString() : QStringLiteral(".") + frac);
+        // Only "0" places show a digit that the number does not have:
+        // "#" shows nothing for a value that rounds to zero.
         number = ApplySeparators(joined, thousands);
-        if (number.isEmpty())
-            number = QStringLiteral("0");
     }
     // Put the number in place of the placeholder span, literals kept.
     QString out;
@@ -715,19 +763,33 @@ QString FormatBySection(const QString& section, double value)
 
 QString FormatFloat(const QString& picture, double value)
 {
-    if (picture.isEmpty())
-        return FloatToStr(value);
+    // Not a number, the infinities, an empty picture: the general format.
+    if (picture.isEmpty() || std::isnan(value) || std::isinf(value))
+        return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
     const QStringList sections = PictureSections(picture);
-    if (value == 0.0 && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return FormatBySection(sections.at(2), 0.0);
-    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
-        return FormatBySection(sections.at(1), -value);
-    QString text = FormatBySection(sections.at(0), std::fabs(value));
+    // The section of the value's sign shows the sign itself; an empty or
+    // missing one gives way to the first section.
+    QString section = sections.at(0);
+    bool ownSign = false;
+    if (value == 0.0 && sections.size() >= 3 && !sections.at(2).isEmpty()) {
+        section = sections.at(2);
+        ownSign = true;
+    } else if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty()) {
+        section = sections.at(1);
+        ownSign = true;
+    }
+    // An empty first section: the general format with 15 digits.
+    if (section.isEmpty())
+        return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+    const std::optional<QString> formatted = FormatBySection(section, std::fabs(value));
+    if (!formatted)
+        return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+    QString text = *formatted;
     bool nonZero = false;
     for (QChar c : text)
         if (c.isDigit() && c != QLatin1Char('0'))
             nonZero = true;
-    if (value < 0 && nonZero)
+    if (value < 0 && !ownSign && nonZero)
         text.prepend(QLatin1Char('-'));
     return text;
 }
