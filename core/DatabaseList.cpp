@@ -189,12 +189,11 @@ void TAppDataBasesList::Fetch()
         text.remove(0, 1);
     if (text.contains(QLatin1String("\r\n")))
         FLineBreak = QStringLiteral("\r\n");
-    QStringList lines = text.split(QLatin1Char('\n'));
+    // CR LF, LF or a lone CR ends a line, so no value holds a line break.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineBreak);
     if (lines.size() > 0 && lines.last().isEmpty())
         lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
 
     // The sections in file order; every header starts one, even a repeated name.
     static const QRegularExpression siteHead(QStringLiteral("^\\[\\s*Site(\\d{1,9})\\s*\\]$"),
@@ -246,6 +245,8 @@ void TAppDataBasesList::Fetch()
                 seen[k] = true;
                 keys[k] = line.mid(eq + 1).trimmed();
             }
+            // Blank lines that end the kept ones part the sections when written.
+            DropTrailingBlanks(extra);
         }
         if (s.SiteNumber < 0 || keys[3].isEmpty()) {
             // Not an entry the list understands: written back as it was.

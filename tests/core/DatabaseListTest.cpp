@@ -94,6 +94,38 @@ TEST_F(DbList, FlushWritesTheEntriesAndKeepsWhatItDoesNotUnderstand)
     EXPECT_EQ(read->Items(0).ExtraLines, (QStringList{QStringLiteral("; the main one"), QStringLiteral("Colour=green")}));
 }
 
+TEST_F(DbList, EntriesComeBackAsTheyWereWritten)
+{
+    // Cases the fuzzing of the list found: a lone CR ends a line, and blank
+    // lines at the end of an entry's kept lines are no part of them.
+    const struct {
+        const char* Text;
+        const char* GUID;
+        int Extras;
+    } cases[] = {
+        {"[Site0]\nDB_GUID={1}\rName=A\nDBName=/a.fdb\n", "{1}", 0},
+        {"[Site0]\nColour=red\n\nDBName=/a.fdb\n\n", "", 1},
+        {"[Site0]\r\nDBName=/a.fdb\r\n; note\r\n\r\n\r\n", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        WriteIni(QString::fromUtf8(c.Text));
+        auto l = MakeList();
+        ASSERT_EQ(l->Count(), 1);
+        if (*c.GUID) {
+            EXPECT_EQ(l->Items(0).GUID(), QString::fromUtf8(c.GUID));
+        }
+        EXPECT_EQ(l->Items(0).ExtraLines.size(), c.Extras);
+        l->Items(0).Name = QStringLiteral("B");
+        ASSERT_TRUE(l->Flush());
+        auto again = MakeList();
+        ASSERT_EQ(again->Count(), 1);
+        EXPECT_EQ(again->Items(0).GUID(), l->Items(0).GUID());
+        EXPECT_EQ(again->Items(0).ExtraLines, l->Items(0).ExtraLines);
+        EXPECT_EQ(again->Items(0).Name, QStringLiteral("B"));
+    }
+}
+
 TEST_F(DbList, ConnectStringsKeepTheirMeaningThroughASave)
 {
     struct C {
