@@ -291,23 +291,6 @@ namespace {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
 }
 
-bool IsIntegral(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The number placeholders (e, f, g, n, m) take floating-point values only,
 // as an integer is no argument of theirs.
 bool IsFloating(const QVariant& v)
@@ -432,6 +415,23 @@ QChar ArgumentKind(QChar type)
 
 } // namespace
 
+bool IsIntegerArgument(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<std::map<int, QString>> FormatArgumentKinds(const QString& fmt)
 {
     std::map<int, QString> kinds;
@@ -478,7 +478,7 @@ QString Format(const QString& fmt, const QVariantList& args)
     };
     auto numberArg = [&]() {
         const QVariant& v = nextArg();
-        if (!IsIntegral(v))
+        if (!IsIntegerArgument(v))
             FormatError(fmt);
         const qlonglong value = v.toLongLong();
         if (value > 100000 || value < -100000)
@@ -519,7 +519,7 @@ QString Format(const QString& fmt, const QVariantList& args)
         }
         case 'd':
         case 'u': {
-            if (!IsIntegral(arg))
+            if (!IsIntegerArgument(arg))
                 FormatError(fmt);
             const qlonglong v = arg.toLongLong();
             const int id = arg.typeId();
@@ -537,7 +537,7 @@ QString Format(const QString& fmt, const QVariantList& args)
             break;
         }
         case 'x': {
-            if (!IsIntegral(arg))
+            if (!IsIntegerArgument(arg))
                 FormatError(fmt);
             // The bits of the argument's own width.
             const qulonglong bits = static_cast<qulonglong>(arg.toLongLong());
@@ -576,7 +576,7 @@ QString Format(const QString& fmt, const QVariantList& args)
             break;
         }
         case 'p': {
-            if (!IsIntegral(arg))
+            if (!IsIntegerArgument(arg))
                 FormatError(fmt);
             piece = QString::number(static_cast<qulonglong>(arg.toULongLong()), 16).toUpper().rightJustified(16, QLatin1Char('0'));
             break;

@@ -25,6 +25,10 @@ void InitFormatSettingsFromLocale();
 // of another type; arguments beyond the placeholders are ignored.
 QString Format(const QString& fmt, const QVariantList& args);
 
+// Whether a value is an integer as the integer placeholders (d, u, x, p)
+// take it; the number placeholders (e, f, g, n, m) refuse it.
+bool IsIntegerArgument(const QVariant& v);
+
 // The arguments a text takes when it is formatted: for each argument index
 // the kinds of value its placeholders want ("s" text, "d" integer, "f"
 // number, "p" pointer; two letters when two placeholders disagree).

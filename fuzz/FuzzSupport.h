@@ -1,5 +1,5 @@
 #pragma once
-// What every fuzz target needs: quiet message boxes, private settings and
+// What every fuzz target needs (included by exactly one file of each): quiet message boxes, private settings and
 // temporary folders, the message table filled, and a way to report a broken
 // rule as a crash that libFuzzer keeps.
 
@@ -46,3 +46,10 @@ inline QByteArray Bytes(const uint8_t* data, size_t size)
 }
 
 } // namespace fuzz_support
+
+// libFuzzer's set-up hook, the same for every target.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz_support::Init();
+    return 0;
+}

@@ -25,12 +25,6 @@ QVariant ValueOfKind(QChar kind)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz_support::Init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString folder = fuzz_support::WorkDir() + QStringLiteral("/languages");

@@ -7,12 +7,6 @@
 #include "core/database/ScriptParser.h"
 #include "core/database/ScriptSecrets.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz_support::Init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)

@@ -7,12 +7,6 @@
 #include "core/database/DBUpgrade.h"
 #include "core/database/ScriptParser.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz_support::Init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace testing_support {
 
 TMessageBoxRecorder::TMessageBoxRecorder(int answer) : FAnswer(answer)
@@ -43,6 +45,12 @@ std::unique_ptr<QTemporaryDir> MakeTempDir()
     auto dir = std::make_unique<QTemporaryDir>();
     dir->setAutoRemove(true);
     return dir;
+}
+
+int FileMode(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
 }
 
 QString ReadUtf16File(const QString& path)

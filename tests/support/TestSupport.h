@@ -47,6 +47,9 @@ private:
 QString ProgramDir();
 // A fresh temporary folder for one test.
 std::unique_ptr<QTemporaryDir> MakeTempDir();
+// The permission bits of a file or folder itself (a link is not followed),
+// -1 when there is none.
+int FileMode(const QString& path);
 // Reads a UTF-16LE file without a byte-order mark.
 QString ReadUtf16File(const QString& path);
 

@@ -223,23 +223,6 @@ void CheckPlaceholders(const QString& fmt)
     }
 }
 
-bool IsIntegerVariant(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 TValue FormatFn(TArgs a, int, TRuntime& rt)
 {
     CheckPlaceholders(Text(a[0]));
@@ -252,7 +235,7 @@ TValue FormatFn(TArgs a, int, TRuntime& rt)
     // number where the text wants one ("%f" of a Variant 3 gives "3.00").
     if (const auto kinds = FormatArgumentKinds(Text(a[0])))
         for (const auto& [index, kind] : *kinds)
-            if (kind == QLatin1String("f") && index < args.size() && IsIntegerVariant(args[index]))
+            if (kind == QLatin1String("f") && index < args.size() && IsIntegerArgument(args[index]))
                 args[index] = args[index].toDouble();
     const QString text = Format(Text(a[0]), args);
     CheckedText(text);

@@ -1,6 +1,7 @@
 // The user's private folders: made 0700, never a link or a folder of
 // another user, never the shared temporary folder itself.
 #include "platform/system/HostInfo.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,18 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-int ModeOf(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
-}
-
-} // namespace
 
 TEST(HostInfo, PrivateFoldersTakeNoPlantedNames)
 {
@@ -62,9 +53,9 @@ TEST(HostInfo, PrivateFoldersTakeNoPlantedNames)
         }
         const QString taken = HostInfo::PrivateDirUnder(base.path(), name);
         EXPECT_EQ(taken, base.path() + QLatin1Char('/') + QString::fromLatin1(c.Taken)) << c.Name;
-        EXPECT_EQ(ModeOf(taken), 0700) << c.Name;
+        EXPECT_EQ(testing_support::FileMode(taken), 0700) << c.Name;
     }
     // What the link pointed at is left as it was.
-    EXPECT_EQ(ModeOf(elsewhere), 0705);
+    EXPECT_EQ(testing_support::FileMode(elsewhere), 0705);
     EXPECT_TRUE(HostInfo::PrivateDirUnder(QString(), QStringLiteral("x")).isEmpty());
 }
