@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "core/Format.h"
 #include "core/Logger.h"
+#include "platform/dataset/DBConsts.h"
 
 #include <QHash>
 #include <set>
@@ -45,6 +46,8 @@ void SetLCStringDefaults()
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i)
         s.current[i] = QString::fromUtf8(table[i].Default);
+    // The dataset layer's messages to the user are entries of this table.
+    DBMsg::SetTranslator([](const char* russianDefault) { return LC(russianDefault); });
 }
 
 bool TranslationFits(const QString& builtIn, const QString& translation)

@@ -153,3 +153,34 @@ TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
     // must not have shut the connections down under it.
     EXPECT_FALSE(log.contains(QStringLiteral("shutdown"))) << log.toStdString();
 }
+
+TEST(ProgramStart, ASecondCopyOnTheLocalDatabaseOfTheFirstSaysTheDatabaseIsInUse)
+{
+    QTemporaryDir home;
+    const QString program = MakeProgramFolder(home.path()) + QStringLiteral("/pabulon");
+    const auto env = testing_support::ProgramEnvironment(home.path());
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {QStringLiteral("-enjoy_the_silence")});
+    ASSERT_TRUE(first.waitForStarted());
+    for (int i = 0; i < 300 && !LogOf(home.path()).contains(QStringLiteral("Connected to database")); ++i)
+        QThread::msleep(100);
+    ASSERT_TRUE(LogOf(home.path()).contains(QStringLiteral("Connected to database"))) << LogOf(home.path()).toStdString();
+
+    // The switch lets the second copy past the guard, onto the file the
+    // first one's engine holds.
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-AllowMultiplyInstances")});
+    ASSERT_TRUE(second.waitForStarted());
+    const QString inUse = QStringLiteral("уже открыта другой программой");
+    for (int i = 0; i < 300 && !LogOf(home.path()).contains(inUse) && second.state() == QProcess::Running; ++i)
+        QThread::msleep(100);
+    const QString log = LogOf(home.path());
+    EXPECT_TRUE(log.contains(inUse)) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Не обнаружен файл БД"))) << log.toStdString();
+    second.terminate();
+    second.waitForFinished(30000);
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(30000));
+}

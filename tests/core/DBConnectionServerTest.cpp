@@ -1,5 +1,6 @@
 // The connection module against the Firebird server that .ci/run starts
-// on loopback (scripts/fbserver). Skipped without it.
+// on loopback (scripts/fbserver). Skipped without it, except under .ci/run,
+// where a missing server fails.
 
 #include "DbTestSupport.h"
 
@@ -13,10 +14,10 @@ class ServerConnection : public DbTest {
 protected:
     void SetUp() override
     {
-        Server = qEnvironmentVariable("PABULON_FB_SERVER");
-        Folder = qEnvironmentVariable("PABULON_FB_DIR");
-        if (Server.isEmpty() || Folder.isEmpty())
-            GTEST_SKIP() << "no Firebird server: PABULON_FB_SERVER and PABULON_FB_DIR are not set (.ci/run sets them)";
+        testing_support::TFbServerEnv env;
+        PABULON_NEED_FB_SERVER(env);
+        Server = env.Server;
+        Folder = env.Folder;
         DbTest::SetUp();
         Path = Folder + QStringLiteral("/work-%1.fdb").arg(QCoreApplication::applicationPid());
         QFile::remove(Path);

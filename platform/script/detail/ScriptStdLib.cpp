@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Format.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptUnit.h"
 #include "platform/script/detail/ScriptAst.h"
 
@@ -403,6 +404,11 @@ TValue StringReplace(TArgs a, int, TRuntime& rt)
 }
 
 TValue VarIsNull(TArgs a, int, TRuntime&) { return TValue(a[0].IsNull()); }
+// An object of the program that is still alive.
+TValue Assigned(TArgs a, int, TRuntime&)
+{
+    return TValue(a[0].Kind() == TKind::Other && TScriptObject::InstanceOf(a[0].Other()) != nullptr);
+}
 TValue VarIsArray(TArgs a, int, TRuntime&) { return TValue(a[0].Kind() == TKind::Array); }
 TValue VarIsNumeric(TArgs a, int, TRuntime&) { return TValue(a[0].IsNumeric()); }
 TValue VarIsStr(TArgs a, int, TRuntime&) { return TValue(a[0].Kind() == TKind::String); }
@@ -564,6 +570,7 @@ const TEntry kEntries[] = {
     {"function IntToHex(Value: Int64; Digits: Integer): String", IntToHex},
     {"function StringReplace(S, OldPattern, NewPattern: String; Flags: Variant = 0): String", StringReplace},
     {"function VarIsNull(V: Variant): Boolean", VarIsNull},
+    {"function Assigned(V: Variant): Boolean", Assigned},
     {"function VarIsEmpty(V: Variant): Boolean", VarIsNull},
     {"function VarIsArray(V: Variant): Boolean", VarIsArray},
     {"function VarIsNumeric(V: Variant): Boolean", VarIsNumeric},

@@ -216,5 +216,6 @@ QString SnapshotDifference(const TSchemaSnapshot& a, const TSchemaSnapshot& b)
 
 QString FrozenSchemaFolder(const QString& release)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/data/schema-") + release;
+    // Not __FILE__: a compiler cache may make it relative to the build folder.
+    return QStringLiteral(PABULON_SOURCE_DIR "/tests/core/database/data/schema-") + release;
 }
