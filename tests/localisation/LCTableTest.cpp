@@ -43,7 +43,7 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
         else
             ADD_FAILURE() << "key of no known form: " << key.toStdString();
     }
-    EXPECT_EQ(hyphens, 906);
+    EXPECT_EQ(hyphens, 908);
     EXPECT_EQ(underscores, 21);
     EXPECT_EQ(names, 146);
 }
