@@ -432,6 +432,32 @@ TEST_F(RawDct, EnzymesUsedByRecipesWithAMatrixAreListed)
     EXPECT_FALSE(Raw(Maize).IsUsedInFmntAddMX(nullptr)) << "no enzyme categories";
 }
 
+// A formula that gives crude fat as a tenth of the protein.
+class TFatFromProtein : public IRawQltScript {
+public:
+    void Run(TAbstRawQltList& values, int) override { FProtein = values.ReadQlt(7); }
+    QVariant QltValue(int qltID) const override { return qltID == 9 ? QVariant(FProtein / 10) : QVariant(); }
+
+private:
+    double FProtein = 0;
+};
+
+TEST_F(RawDct, AnUpgradeCanAskForEveryRawToBeCalculatedAgain)
+{
+    Raw(Wheat).SetManualQltCalc(false);
+    Raw(Wheat).Save(nullptr);
+    TFatFromProtein script;
+    const TRawQltScriptProvider previous = SetRawQltScriptProvider(
+        [&script](int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
+    ASSERT_TRUE(AppHooks().FixupRawQuality);
+    AppHooks().FixupRawQuality(*App);
+    SetRawQltScriptProvider(previous);
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Wheat}).toDouble(), 1.25)
+        << "protein 12.5";
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Barley}).toDouble(), 2.0)
+        << "values kept by hand stay";
+}
+
 class RawDctBlocking : public RawDct {
 protected:
     QStringList BeforeStart() const override { return {QStringLiteral("update APP$VERSION set CLIENT = 'SOLVANE'")}; }
