@@ -56,11 +56,7 @@ void TRawQltTensorValues::Load()
     IGCFIBQuery q = ExecFIBSQL(
         Database(), QStringLiteral("select DOSE, COEFF from %1 where RQTQ_ID = ?p order by DOSE").arg(StorageOf(list).PointTable),
         {ID()});
-    for (; !q->Eof(); q->Next()) {
-        const TFbField& coefficient = q->Fields(1);
-        AddLoadedPoint(q->Fields(0).AsDouble(), coefficient.IsNull() ? 0.0 : coefficient.AsDouble());
-    }
-    TAbstQltTensorValues::Load();
+    LoadPoints(*q);
 }
 
 void TRawQltTensorValues::DoSave(TFbTransaction* tran)
@@ -89,15 +85,7 @@ void TRawQltTensor::Load()
     IGCFIBQuery q = ExecFIBSQL(Owner()->Database(),
                                QStringLiteral("select RQTQ_ID, QLT_ID, MEASURE_ID from %1 where rqt_id = ?p").arg(StorageOf(Owner()).QltTable),
                                {ID()});
-    for (; !q->Eof(); q->Next()) {
-        auto values = std::make_unique<TRawQltTensorValues>(this, q->Fields(1).AsInteger());
-        values->SetID(q->Fields(0).AsInteger());
-        const TFbField& measure = q->Fields(2);
-        values->SetMeasureID(measure.IsNull() ? 0 : measure.AsInteger());
-        values->Load();
-        values->MarkSaved();
-        AddLoadedValues(std::move(values));
-    }
+    LoadTables(*q);
     TAbstQltTensor::Load();
 }
 

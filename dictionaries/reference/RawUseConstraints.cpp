@@ -87,24 +87,24 @@ void TRestrictionOnUse::SetTriggerID(int triggerID)
     SetModified(true);
 }
 
+void TRestrictionOnUse::SetBound(QVariant& bound, const QVariant& value, TRestrictionValueType kind)
+{
+    if (SameValue(value, bound))
+        return;
+    if (FRestrictionValueType != kind && !IsEmptyValue(value))
+        throw ERestrictionValueError(QStringLiteral("Wrong Restriction Value assignment"));
+    bound = IsEmptyValue(value) ? QVariant() : QVariant(value.toDouble());
+    SetModified(true);
+}
+
 void TRestrictionOnUse::SetMin(const QVariant& value)
 {
-    if (SameValue(value, FMin))
-        return;
-    if (FRestrictionValueType != rvMin && !IsEmptyValue(value))
-        throw ERestrictionValueError(QStringLiteral("Wrong Restriction Value assignment"));
-    FMin = IsEmptyValue(value) ? QVariant() : QVariant(value.toDouble());
-    SetModified(true);
+    SetBound(FMin, value, rvMin);
 }
 
 void TRestrictionOnUse::SetMax(const QVariant& value)
 {
-    if (SameValue(value, FMax))
-        return;
-    if (FRestrictionValueType != rvMax && !IsEmptyValue(value))
-        throw ERestrictionValueError(QStringLiteral("Wrong Restriction Value assignment"));
-    FMax = IsEmptyValue(value) ? QVariant() : QVariant(value.toDouble());
-    SetModified(true);
+    SetBound(FMax, value, rvMax);
 }
 
 void TRestrictionOnUse::SetText(const QString& text)

@@ -98,6 +98,7 @@ public:
 
 private:
     friend class TRawUseConstraints;
+    void SetBound(QVariant& bound, const QVariant& value, TRestrictionValueType kind);
     QVariant FMax;
     int FTriggerID = -1;
     TRawUseConstraint* FOwner;
