@@ -4,8 +4,10 @@
 #include "platform/dataset/FilterExpression.h"
 #include "platform/dataset/VariantCompare.h"
 
+#include <QCollator>
 #include <QtEndian>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -631,7 +633,17 @@ TBookmark TDataSet::BookmarkAt(int displayRow) const
 
 int TDataSet::DisplayRowOf(const TBookmark& bookmark) const
 {
-    const quint64 id = BookmarkToId(bookmark);
+    return DisplayRowOfKey(BookmarkToId(bookmark));
+}
+
+quint64 TDataSet::RowKeyAt(int displayRow) const
+{
+    const TRecordData* rec = RecordAtDisplayRow(displayRow);
+    return rec ? rec->Id : 0;
+}
+
+int TDataSet::DisplayRowOfKey(quint64 id) const
+{
     if (FState == dsInsert && FEditBuf && FEditBuf->Id == id)
         return FInsertIndex;
     const int i = ViewIndexOfId(id);
@@ -1175,7 +1187,9 @@ std::vector<TDataSet::TSortKey> TDataSet::ParseSortOrder() const
             }
         }
         const TField& f = FieldByName(words.join(QLatin1Char(' ')));
-        keys.push_back({f.FSlot, desc, false});
+        // Texts sort as a reader of the interface language expects: by its
+        // collation, without regard to case.
+        keys.push_back({f.FSlot, desc, IsStringFieldType(f.FDataType)});
     }
     return keys;
 }
@@ -1192,14 +1206,41 @@ void TDataSet::SortView()
         for (TRecordData* r : FView)
             EnsureCalc(r);
     FViewIndexValid = false;
-    std::stable_sort(FView.begin(), FView.end(), [&keys](const TRecordData* a, const TRecordData* b) {
-        for (const TSortKey& k : keys) {
-            const int c = CompareFieldValues(a->Values[static_cast<size_t>(k.Slot)], b->Values[static_cast<size_t>(k.Slot)], k.CaseInsensitive);
+    // Text keys are turned into collation keys once per row: comparing
+    // those is a byte compare, where the collator would redo the work for
+    // every pair.
+    std::vector<std::vector<QCollatorSortKey>> textKeys(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (!keys[k].CaseInsensitive)
+            continue;
+        const QCollator& collator = TextCollator(true);
+        textKeys[k].reserve(FView.size());
+        for (const TRecordData* r : FView)
+            textKeys[k].push_back(collator.sortKey(r->Values[static_cast<size_t>(keys[k].Slot)].toString()));
+    }
+    std::vector<int> order(FView.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int ia, int ib) {
+        const TRecordData* a = FView[static_cast<size_t>(ia)];
+        const TRecordData* b = FView[static_cast<size_t>(ib)];
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const QVariant& va = a->Values[static_cast<size_t>(keys[k].Slot)];
+            const QVariant& vb = b->Values[static_cast<size_t>(keys[k].Slot)];
+            int c;
+            if (textKeys[k].empty() || va.isNull() || vb.isNull())
+                c = CompareFieldValues(va, vb, keys[k].CaseInsensitive);
+            else
+                c = textKeys[k][static_cast<size_t>(ia)].compare(textKeys[k][static_cast<size_t>(ib)]);
             if (c != 0)
-                return k.Descending ? c > 0 : c < 0;
+                return keys[k].Descending ? c > 0 : c < 0;
         }
         return false;
     });
+    std::vector<TRecordData*> sorted;
+    sorted.reserve(FView.size());
+    for (int i : order)
+        sorted.push_back(FView[static_cast<size_t>(i)]);
+    FView = std::move(sorted);
 }
 
 // ---------------------------------------------------------------- cached updates
