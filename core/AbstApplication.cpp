@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
+#include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
@@ -38,8 +39,10 @@ TAbstApplication::~TAbstApplication()
     FileVersion.reset();
     TransUIMgr.reset();
     LangDct.reset();
-    if (TPropStorageManager::DefaultManager() == AppPropStorageManager)
+    if (TPropStorageManager::DefaultManager() == AppPropStorageManager) {
         TPropStorageManager::SetDefaultManager(nullptr);
+        RemoveGridServices();
+    }
     delete AppPropStorageManager;
     if (AppLogger() == Logger)
         RegisterLoggerApplication(nullptr);
@@ -116,6 +119,7 @@ void TAbstApplication::Create()
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
     TPropStorageManager::SetDefaultManager(AppPropStorageManager);
+    InstallGridServices(AppPropStorageManager->Path);
     // 16.
     FRegKeyColWidth = RegKeyRoot() + QStringLiteral("\\ColumnsWidth");
     FRegKeyMultilang = RegKeyRoot() + QStringLiteral("\\Multilang");

@@ -1,10 +1,9 @@
 #include "core/DataSetHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/LogContextFilter.h"
-#include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/grid/DBGridEh.h"
 
-#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,26 +15,32 @@ struct TGridFixture {
         table.AddField(QStringLiteral("SEL"), ftInteger);
         table.CreateDataSet();
         table.AppendRecord({1, QStringLiteral("a"), 0});
-        grid.setModel(&model);
+        grid.SetDataSource(&source);
     }
     TMemTableEh table;
     TDataSource source{&table};
-    TDataSetTableModel model{&source};
-    QTableView grid;
+    TDBGridEh grid;
 };
 } // namespace
 
 TEST(GridUtils, AddFindAndEditingByColumn)
 {
     TGridFixture f;
-    EXPECT_EQ(AddGridColumn(&f.grid, QStringLiteral("ID"), QStringLiteral("Код"), 60, 200, true, false, -1), 0);
+    TColumnEh* id = AddGridColumn(&f.grid, QStringLiteral("ID"), QStringLiteral("Код"), 60, 200, true, false, -1);
+    EXPECT_EQ(id->Width(), 60);
     EXPECT_EQ(f.grid.columnWidth(0), 60);
-    EXPECT_EQ(AddGridColumn(&f.grid, QStringLiteral("NAME"), QStringLiteral("Имя"), 20, 300, false, true, 150), 1);
-    EXPECT_EQ(AddGridColumn(&f.grid, QStringLiteral("SEL"), QString(), 20, 0, false, false, 30), 2);
-    EXPECT_EQ(f.model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Имя"));
-    EXPECT_TRUE(f.grid.wordWrap() == false);
-    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("NAME")), 1);
-    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("name")), -1); // exact names only
+    TColumnEh* name = AddGridColumn(&f.grid, QStringLiteral("NAME"), QStringLiteral("Имя"), 20, 300, false, true, 150);
+    TColumnEh* sel = AddGridColumn(&f.grid, QStringLiteral("SEL"), QString(), 20, 0, false, false, 30);
+    EXPECT_EQ(f.grid.Columns().Count(), 3);
+    EXPECT_EQ(f.grid.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Имя"));
+    EXPECT_EQ(sel->Title().Caption(), QStringLiteral("SEL")); // the field's label
+    EXPECT_TRUE(id->ReadOnly());
+    EXPECT_TRUE(name->WordWrap());
+    EXPECT_EQ(name->Width(), 150);
+    name->SetWidth(400); // kept within its limits
+    EXPECT_EQ(name->Width(), 300);
+    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("NAME")), name);
+    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("name")), nullptr); // exact names only
     EXPECT_EQ(GetGridDataSet(&f.grid), &f.table);
     EXPECT_TRUE(GridHasRecords(&f.grid));
 
@@ -44,14 +49,14 @@ TEST(GridUtils, AddFindAndEditingByColumn)
         bool Editing;
     };
     for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{1, true}}) {
-        f.grid.setCurrentIndex(f.model.index(0, c.Column));
+        f.grid.SetSelectedIndex(c.Column);
         UpdateGridEditingForColumn(&f.grid);
-        EXPECT_EQ(f.grid.editTriggers() != QAbstractItemView::NoEditTriggers, c.Editing) << c.Column;
+        EXPECT_EQ(f.grid.Editing(), c.Editing) << c.Column;
     }
-    f.model.SetReadOnly(true); // a read-only grid is left alone
-    f.grid.setCurrentIndex(f.model.index(0, 0));
+    f.grid.SetReadOnly(true); // a read-only grid is left alone
+    f.grid.SetSelectedIndex(0);
     UpdateGridEditingForColumn(&f.grid);
-    EXPECT_NE(f.grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(f.grid.Editing());
 }
 
 TEST(LogContextFilter, Patterns)
