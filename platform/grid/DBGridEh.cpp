@@ -734,7 +734,10 @@ void TDBGridEh::PrepareCell(TGridCanvas& canvas, TColumnEh* column, TGridDrawSta
     canvas.FontColor = pal.color(QPalette::Text);
     canvas.Brush = column->Color().isValid() ? column->Color() : (FColor.isValid() ? FColor : pal.color(QPalette::Base));
     const TField* f = column->Field();
-    const Qt::Alignment a = column->Alignment() ? column->Alignment() : (f ? f->Alignment() : Qt::AlignLeft);
+    // The texts of a key list read as words, whatever the type of the keys.
+    const Qt::Alignment a = column->Alignment()      ? column->Alignment()
+        : !column->KeyList().isEmpty() || !f         ? Qt::Alignment(Qt::AlignLeft)
+                                                     : f->Alignment();
     params.Alignment = a & Qt::AlignHorizontal_Mask;
     const bool gridActive = hasFocus() || (FEditor && isAncestorOf(FEditor));
     if ((state & gdCurrent) && HasOptionEh(dghRowHighlight) && !(state & gdSelected))

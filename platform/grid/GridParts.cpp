@@ -132,9 +132,12 @@ void TGridTitleBar::paintEvent(QPaintEvent*)
             const int leaf = static_cast<int>(c.Parts.size()) - 1;
             if (leaf > level) {
                 // A group: every neighbour with the same upper parts shares the cell.
+                // A group stops at the edge of the frozen columns, which stay put.
+                const bool frozen = c.Logical < FGrid->FrozenCols();
                 int j = i + 1;
                 while (j < n && static_cast<int>(cells[static_cast<size_t>(j)].Parts.size()) - 1 > level
-                       && samePrefix(c.Parts, cells[static_cast<size_t>(j)].Parts, level))
+                       && samePrefix(c.Parts, cells[static_cast<size_t>(j)].Parts, level)
+                       && (cells[static_cast<size_t>(j)].Logical < FGrid->FrozenCols()) == frozen)
                     ++j;
                 const TCell& last = cells[static_cast<size_t>(j - 1)];
                 QColor color = FGrid->Columns()[c.Logical]->Title().Color();
