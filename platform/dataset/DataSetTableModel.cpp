@@ -606,12 +606,12 @@ void TDataSetTableModel::SyncView()
     if (!idx.isValid() || FView->currentIndex() == idx)
         return;
     FSyncing = true;
+    // Follow the row without moving sideways: the user's horizontal scroll stays.
+    const int horizontal = FView->horizontalScrollBar()->value();
     const auto flags = FView->selectionMode() == QAbstractItemView::NoSelection
         ? QItemSelectionModel::NoUpdate
         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     FView->selectionModel()->setCurrentIndex(idx, flags);
-    // Follow the row without moving sideways: the user's horizontal scroll stays.
-    const int horizontal = FView->horizontalScrollBar()->value();
     FView->scrollTo(idx);
     FView->horizontalScrollBar()->setValue(horizontal);
     FSyncing = false;

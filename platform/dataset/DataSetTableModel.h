@@ -125,6 +125,9 @@ public:
     int DisplayRowOf(int row) const;
     // The row key (TDataSet::RowKeyAt) of a model row.
     quint64 RowKey(int row) const;
+    // The model is announcing a change of its rows (views move their
+    // current index meanwhile; they need not scroll sideways for it).
+    bool Announcing() const { return FAnnouncing; }
     // Texts of a column for the dataset's active record (call them inside a
     // TDataSet::TRecordScope to read another row): what a cell shows, and
     // what an editor starts from.

@@ -59,6 +59,9 @@ TDBGridEh::TDBGridEh(QWidget* parent)
 {
     FTitleBar = new TGridTitleBar(this, this);
     setHorizontalHeader(FTitleBar);
+    // A title click sorts or does what the window says; it never moves the cursor.
+    disconnect(FTitleBar, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
+    disconnect(FTitleBar, SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
     FIndicator = new TGridIndicator(this, this);
     setVerticalHeader(FIndicator);
     FFooter = new TGridFooter(this);
@@ -935,13 +938,11 @@ bool TDBGridEh::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 {
     if (!index.isValid() || index.column() >= FColumns.Count())
         return false;
-    if (trigger == QAbstractItemView::NoEditTriggers || trigger == QAbstractItemView::CurrentChanged)
-        return false;
-    // Only the current row is edited; a click elsewhere moves there first.
-    if (FModel->DisplayRowOf(index.row()) != (DataSet() ? DataSet()->CurrentDisplayRow() : -1))
-        return false;
-    if (!CanEditCell(index.column()))
-        return false;
+    // Only a cell of the current row that takes input gets an editor; the
+    // cell still sees the event (a check box toggles by it).
+    const bool currentRow = DataSet() && FModel->DisplayRowOf(index.row()) == DataSet()->CurrentDisplayRow();
+    if (trigger != QAbstractItemView::NoEditTriggers && (!currentRow || !CanEditCell(index.column())))
+        trigger = QAbstractItemView::NoEditTriggers;
     return QTableView::edit(index, trigger, event);
 }
 
@@ -1523,6 +1524,14 @@ QModelIndex TDBGridEh::moveCursor(CursorAction cursorAction, Qt::KeyboardModifie
 
 void TDBGridEh::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    if (FModel->Announcing() && index.isValid()) {
+        // The current index moves with rows that come or go: the row is
+        // followed, the user's horizontal scroll stays.
+        const int horizontal = horizontalScrollBar()->value();
+        QTableView::scrollTo(index, hint);
+        horizontalScrollBar()->setValue(horizontal);
+        return;
+    }
     if (!FFrozen || !index.isValid()) {
         QTableView::scrollTo(index, hint);
         return;

@@ -165,6 +165,8 @@ public:
 
     // ---- Editing
     bool EditorMode() const;
+    // The open cell editor, or none.
+    QWidget* InplaceEditor() const { return FEditor; }
     void ShowEditor();
     // Closes the cell editor; its text is written unless `discard`.
     bool HideEditor(bool discard = false);

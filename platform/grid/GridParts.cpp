@@ -99,65 +99,77 @@ void TGridTitleBar::PaintCell(QPainter& p, const QRect& rect, const QString& tex
         p.drawText(textRect, static_cast<int>(alignment | Qt::AlignVCenter), fm.elidedText(text, Qt::ElideRight, textRect.width()));
 }
 
-void TGridTitleBar::paintEvent(QPaintEvent*)
+std::vector<TGridTitleBar::TTitleCell> TGridTitleBar::TitleCells() const
 {
-    QPainter p(viewport());
-    p.fillRect(viewport()->rect(), palette().color(QPalette::Button));
+    std::vector<TTitleCell> result;
     const int levels = FGrid->TitleLevels();
     const int lh = LevelHeight();
-    struct TCell {
+    struct TSection {
         int Logical;
         int X;
         int W;
         QStringList Parts;
     };
-    std::vector<TCell> cells;
+    std::vector<TSection> sections;
     for (int v = 0; v < count(); ++v) {
         const int logical = logicalIndex(v);
         if (isSectionHidden(logical) || logical >= FGrid->Columns().Count())
             continue;
-        cells.push_back({logical, sectionViewportPosition(logical), sectionSize(logical),
-                         TitleParts(FGrid, FGrid->Columns()[logical]->Title().Caption())});
+        sections.push_back({logical, sectionViewportPosition(logical), sectionSize(logical),
+                            TitleParts(FGrid, FGrid->Columns()[logical]->Title().Caption())});
     }
-    const int n = static_cast<int>(cells.size());
     const auto samePrefix = [](const QStringList& a, const QStringList& b, int level) {
         for (int k = 0; k <= level; ++k)
             if (a.value(k) != b.value(k))
                 return false;
         return true;
     };
+    const int n = static_cast<int>(sections.size());
     for (int level = 0; level < levels; ++level) {
         for (int i = 0; i < n;) {
-            const TCell& c = cells[static_cast<size_t>(i)];
+            const TSection& c = sections[static_cast<size_t>(i)];
             const int leaf = static_cast<int>(c.Parts.size()) - 1;
             if (leaf > level) {
-                // A group: every neighbour with the same upper parts shares the cell.
-                // A group stops at the edge of the frozen columns, which stay put.
+                // A group: the neighbours with the same upper parts share the
+                // cell; it stops at the edge of the frozen columns, which stay put.
                 const bool frozen = c.Logical < FGrid->FrozenCols();
                 int j = i + 1;
-                while (j < n && static_cast<int>(cells[static_cast<size_t>(j)].Parts.size()) - 1 > level
-                       && samePrefix(c.Parts, cells[static_cast<size_t>(j)].Parts, level)
-                       && (cells[static_cast<size_t>(j)].Logical < FGrid->FrozenCols()) == frozen)
+                while (j < n && static_cast<int>(sections[static_cast<size_t>(j)].Parts.size()) - 1 > level
+                       && samePrefix(c.Parts, sections[static_cast<size_t>(j)].Parts, level)
+                       && (sections[static_cast<size_t>(j)].Logical < FGrid->FrozenCols()) == frozen)
                     ++j;
-                const TCell& last = cells[static_cast<size_t>(j - 1)];
-                QColor color = FGrid->Columns()[c.Logical]->Title().Color();
-                for (int k = i + 1; k < j && color.isValid(); ++k)
-                    if (FGrid->Columns()[cells[static_cast<size_t>(k)].Logical]->Title().Color() != color)
-                        color = QColor();
-                const QRect r(c.X, level * lh, last.X + last.W - c.X, lh);
-                if (r.right() >= 0 && r.left() <= width())
-                    PaintCell(p, r, c.Parts[level], color, FGrid->TitleFont(), Qt::AlignCenter, smNoneEh);
+                const TSection& last = sections[static_cast<size_t>(j - 1)];
+                result.push_back({QRect(c.X, level * lh, last.X + last.W - c.X, lh), c.Parts[level], c.Logical, last.Logical, false});
                 i = j;
                 continue;
             }
-            if (leaf == level) {
-                const TColumnTitleEh& t = FGrid->Columns()[c.Logical]->Title();
-                const QRect r(c.X, level * lh, c.W, height() - level * lh);
-                if (r.right() >= 0 && r.left() <= width())
-                    PaintCell(p, r, c.Parts.value(leaf), t.Color(), t.Font(), t.Alignment(), t.SortMarker());
-            }
+            if (leaf == level)
+                result.push_back({QRect(c.X, level * lh, c.W, height() - level * lh), c.Parts.value(leaf), c.Logical,
+                                  c.Logical, true});
             ++i;
         }
+    }
+    return result;
+}
+
+void TGridTitleBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), palette().color(QPalette::Button));
+    for (const TTitleCell& cell : TitleCells()) {
+        if (cell.Rect.right() < 0 || cell.Rect.left() > width())
+            continue;
+        if (cell.Leaf) {
+            const TColumnTitleEh& t = FGrid->Columns()[cell.FirstColumn]->Title();
+            PaintCell(p, cell.Rect, cell.Text, t.Color(), t.Font(), t.Alignment(), t.SortMarker());
+            continue;
+        }
+        // A group takes the title colour its columns share.
+        QColor color = FGrid->Columns()[cell.FirstColumn]->Title().Color();
+        for (int v = visualIndex(cell.FirstColumn) + 1; v <= visualIndex(cell.LastColumn) && color.isValid(); ++v)
+            if (!isSectionHidden(logicalIndex(v)) && FGrid->Columns()[logicalIndex(v)]->Title().Color() != color)
+                color = QColor();
+        PaintCell(p, cell.Rect, cell.Text, color, FGrid->TitleFont(), Qt::AlignCenter, smNoneEh);
     }
 }
 
@@ -167,7 +179,32 @@ void TGridTitleBar::mousePressEvent(QMouseEvent* event)
     QHeaderView::mousePressEvent(event);
 }
 
-bool TGridTitleBar::event(QEvent* event)
+bool TGridTitleBar::OnSectionEdge(const QPoint& pos) const
+{
+    const int logical = logicalIndexAt(pos);
+    if (logical < 0 || sectionResizeMode(logical) == QHeaderView::Fixed)
+        return false;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+    const int left = sectionViewportPosition(logical);
+    const int right = left + sectionSize(logical);
+    return pos.x() >= right - margin || (pos.x() <= left + margin && visualIndex(logical) > 0);
+}
+
+void TGridTitleBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int logical = logicalIndexAt(FPressPos);
+    // A click on the column's own title, not on a group above it, not a resize or a move.
+    const bool click = event->button() == Qt::LeftButton && logical >= 0 && logical == logicalIndexAt(pos)
+        && (pos - FPressPos).manhattanLength() < QApplication::startDragDistance() && !OnSectionEdge(FPressPos)
+        && FPressPos.y() >= LeafLevel(logical) * LevelHeight();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    QHeaderView::mouseReleaseEvent(event);
+    if (click)
+        FGrid->TitleClicked(logical, modifiers);
+}
+
+bool TGridTitleBar::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
@@ -176,23 +213,10 @@ bool TGridTitleBar::event(QEvent* event)
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), hint, this);
+            QToolTip::showText(help->globalPos(), hint, viewport());
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        const QPoint pos = me->position().toPoint();
-        const int logical = logicalIndexAt(FPressPos);
-        const bool click = me->button() == Qt::LeftButton && logical >= 0 && logical == logicalIndexAt(pos)
-            && (pos - FPressPos).manhattanLength() < QApplication::startDragDistance()
-            && cursor().shape() != Qt::SplitHCursor && FPressPos.y() >= LeafLevel(logical) * LevelHeight();
-        const Qt::KeyboardModifiers modifiers = me->modifiers();
-        const bool result = QHeaderView::event(event);
-        if (click)
-            FGrid->TitleClicked(logical, modifiers);
-        return result;
-    }
-    return QHeaderView::event(event);
+    return QHeaderView::viewportEvent(event);
 }
 
 // ---------------------------------------------------------------- indicator
@@ -303,6 +327,8 @@ TGridFrozenView::TGridFrozenView(TDBGridEh* grid) : QTableView(grid), FGrid(grid
 {
     FTitleBar = new TGridTitleBar(grid, this);
     setHorizontalHeader(FTitleBar);
+    disconnect(FTitleBar, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
+    disconnect(FTitleBar, SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
     verticalHeader()->hide();
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

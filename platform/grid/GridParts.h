@@ -18,16 +18,31 @@ class TDBGridEh;
 class TGridTitleBar : public QHeaderView {
     Q_OBJECT
 public:
+    // One cell of the title row: a group over neighbouring columns or the
+    // column's own title (the leaf), in viewport coordinates.
+    struct TTitleCell {
+        QRect Rect;
+        QString Text;
+        int FirstColumn;
+        int LastColumn;
+        bool Leaf;
+    };
+
     TGridTitleBar(TDBGridEh* grid, QWidget* parent);
     QSize sizeHint() const override;
     int LevelHeight() const;
+    // The cells of the title row, level by level, left to right.
+    std::vector<TTitleCell> TitleCells() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    // The point lies on the edge by which a section is resized.
+    bool OnSectionEdge(const QPoint& pos) const;
     void PaintCell(QPainter& p, const QRect& rect, const QString& text, const QColor& color, const QFont& font,
                    Qt::Alignment alignment, int sortMarker) const;
     // The level from which the title of a column is its own (below the groups).
