@@ -1,8 +1,12 @@
 #include "core/DataSetHelpers.h"
+#include "core/forms/ControlUtils.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/LogContextFilter.h"
 #include "platform/dataset/MemTable.h"
+#include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/system/SettingsStore.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,56 @@ TEST(GridUtils, AddFindAndEditingByColumn)
     f.grid.SetSelectedIndex(0);
     UpdateGridEditingForColumn(&f.grid);
     EXPECT_TRUE(f.grid.Editing());
+}
+
+TEST(GridUtils, ServicesGiveTextsQuestionsAndAPerUserLayoutStore)
+{
+    const QString root = QStringLiteral("Software\\qel\\Pabulon\\PropStorage");
+    InstallGridServices(root);
+    EXPECT_EQ(GridText("Удалить запись?"), LC("Удалить запись?"));
+    {
+        testing_support::TMessageBoxRecorder boxes(IDYES);
+        EXPECT_TRUE(AskGridQuestion(nullptr, QStringLiteral("Удалить запись?")));
+        boxes.SetAnswer(IDNO);
+        EXPECT_FALSE(AskGridQuestion(nullptr, QStringLiteral("Удалить запись?")));
+        ASSERT_EQ(boxes.Boxes().size(), 2u);
+        EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Удалить запись?"));
+    }
+    {
+        TGridFixture f;
+        f.grid.setObjectName(QStringLiteral("dgrRaw"));
+        f.grid.SetLayoutSection(QStringLiteral("TfmRawDict"));
+        AddGridColumn(&f.grid, QStringLiteral("NAME"), QString(), 20, 0, false, false, 140);
+        EXPECT_FALSE(f.grid.RestoreColumnsLayout());
+        f.grid.Columns()[0]->SetWidth(170);
+    } // the grid writes its layout as it goes
+    TSettingsStore reg(TRegRoot::CurrentUser, true);
+    ASSERT_TRUE(reg.OpenKeyReadOnly(root + QStringLiteral("\\TfmRawDict")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("dgrRaw.Columns")), QStringLiteral("NAME=170,1,0"));
+    RemoveGridServices();
+    EXPECT_EQ(GridLayoutStore(), nullptr);
+    EXPECT_FALSE(AskGridQuestion(nullptr, QStringLiteral("?"))); // nobody to ask: no
+}
+
+TEST(GridUtils, DrawGridCellSelectedColoursTheCanvasAndDraws)
+{
+    TGridFixture f;
+    AddGridColumn(&f.grid, QStringLiteral("NAME"), QString(), 20, 0, false, false, 140);
+    QColor brush, font;
+    int drawn = 0;
+    f.grid.OnDrawColumnCell = [&](TDBGridEh* grid, const QRect& rect, int col, TColumnEh* column, TGridDrawState) {
+        DrawGridCellSelected(grid, rect, col, column, gdSelected | gdFocused, Qt::red);
+        brush = grid->Canvas()->Brush;
+        font = grid->Canvas()->FontColor;
+        ++drawn;
+    };
+    f.grid.show();
+    f.grid.viewport()->grab();
+    ASSERT_GT(drawn, 0);
+    const TCellColors expected = DrawGridCellSelected({QColor(Qt::white), QColor(Qt::black)}, {true, true, false}, Qt::red);
+    EXPECT_EQ(brush, expected.Brush);
+    EXPECT_EQ(font, QColor(Qt::red));
+    DrawGridCellSelected(nullptr, {}, 0, nullptr, 0, QColor()); // outside a drawing callback: nothing
 }
 
 TEST(LogContextFilter, Patterns)
