@@ -1210,13 +1210,18 @@ void TDataSet::SortView()
     // those is a byte compare, where the collator would redo the work for
     // every pair.
     std::vector<std::vector<QCollatorSortKey>> textKeys(keys.size());
+    std::vector<std::vector<char>> textNull(keys.size());
     for (size_t k = 0; k < keys.size(); ++k) {
         if (!keys[k].CaseInsensitive)
             continue;
         const QCollator& collator = TextCollator(true);
         textKeys[k].reserve(FView.size());
-        for (const TRecordData* r : FView)
-            textKeys[k].push_back(collator.sortKey(r->Values[static_cast<size_t>(keys[k].Slot)].toString()));
+        textNull[k].reserve(FView.size());
+        for (const TRecordData* r : FView) {
+            const QVariant& v = r->Values[static_cast<size_t>(keys[k].Slot)];
+            textNull[k].push_back(v.isNull() ? 1 : 0);
+            textKeys[k].push_back(collator.sortKey(v.toString()));
+        }
     }
     std::vector<int> order(FView.size());
     std::iota(order.begin(), order.end(), 0);
@@ -1224,13 +1229,14 @@ void TDataSet::SortView()
         const TRecordData* a = FView[static_cast<size_t>(ia)];
         const TRecordData* b = FView[static_cast<size_t>(ib)];
         for (size_t k = 0; k < keys.size(); ++k) {
-            const QVariant& va = a->Values[static_cast<size_t>(keys[k].Slot)];
-            const QVariant& vb = b->Values[static_cast<size_t>(keys[k].Slot)];
             int c;
-            if (textKeys[k].empty() || va.isNull() || vb.isNull())
-                c = CompareFieldValues(va, vb, keys[k].CaseInsensitive);
-            else
-                c = textKeys[k][static_cast<size_t>(ia)].compare(textKeys[k][static_cast<size_t>(ib)]);
+            if (textKeys[k].empty()) {
+                c = CompareFieldValues(a->Values[static_cast<size_t>(keys[k].Slot)], b->Values[static_cast<size_t>(keys[k].Slot)], false);
+            } else {
+                const bool na = textNull[k][static_cast<size_t>(ia)], nb = textNull[k][static_cast<size_t>(ib)];
+                c = na || nb ? (na == nb ? 0 : (na ? -1 : 1)) // Null first
+                             : textKeys[k][static_cast<size_t>(ia)].compare(textKeys[k][static_cast<size_t>(ib)]);
+            }
             if (c != 0)
                 return keys[k].Descending ? c > 0 : c < 0;
         }

@@ -259,13 +259,18 @@ void TDataSetTableModel::InsertRuns(const std::vector<quint64>& keys)
 }
 
 // The same rows in another order: the views' persistent indexes follow their rows.
-void TDataSetTableModel::Reorder(const std::vector<quint64>& keys)
+QHash<quint64, int> TDataSetTableModel::RowsByKey(const std::vector<quint64>& keys)
+{
+    QHash<quint64, int> rows;
+    rows.reserve(static_cast<qsizetype>(keys.size()));
+    for (size_t i = 0; i < keys.size(); ++i)
+        rows.insert(keys[i], static_cast<int>(i));
+    return rows;
+}
+
+void TDataSetTableModel::Reorder(const std::vector<quint64>& keys, const QHash<quint64, int>& newRow)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QHash<quint64, int> newRow;
-    newRow.reserve(static_cast<qsizetype>(keys.size()));
-    for (size_t i = 0; i < keys.size(); ++i)
-        newRow.insert(keys[i], static_cast<int>(i));
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
@@ -288,14 +293,10 @@ void TDataSetTableModel::RowsChanged()
             RemoveRuns(keys);
         } else if (keys.size() > FRowKeys.size() && IsSubsequence(FRowKeys, keys)) {
             InsertRuns(keys);
-        } else if (keys.size() == FRowKeys.size()
-                   && [&] {
-                          std::vector<quint64> a = keys, b = FRowKeys;
-                          std::sort(a.begin(), a.end());
-                          std::sort(b.begin(), b.end());
-                          return a == b;
-                      }()) {
-            Reorder(keys);
+        } else if (QHash<quint64, int> newRow = RowsByKey(keys);
+                   keys.size() == FRowKeys.size()
+                   && std::all_of(FRowKeys.begin(), FRowKeys.end(), [&newRow](quint64 k) { return newRow.contains(k); })) {
+            Reorder(keys, newRow);
         } else {
             beginResetModel();
             FRowKeys = std::move(keys);

@@ -24,6 +24,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <exception>
@@ -177,7 +178,8 @@ private:
     std::vector<quint64> CurrentKeys() const;
     void RemoveRuns(const std::vector<quint64>& keys);
     void InsertRuns(const std::vector<quint64>& keys);
-    void Reorder(const std::vector<quint64>& keys);
+    void Reorder(const std::vector<quint64>& keys, const QHash<quint64, int>& newRow);
+    static QHash<quint64, int> RowsByKey(const std::vector<quint64>& keys);
     void AllRowsChanged();
     QVariant CellParamsValue(int row, int column, int role) const;
     TDBGridColumn MakeColumn(const QString& fieldName, const QString& title) const;
