@@ -91,7 +91,9 @@ void TfmGridDemo::FillData()
                                   i % 3,
                                   i % 5 == 0 ? QStringLiteral("Проверить влажность") : QString()};
         for (int r = 1; r <= kRecipes; ++r) {
-            const double pct = i < 8 ? (100.0 / 8 + (r - 3) * (i % 2 ? 0.5 : -0.5)) : 0.0;
+            // Recipe 2 falls short of 100 %, recipe 4 goes over it.
+            const double off = i == 0 ? (r == 2 ? -0.5 : (r == 4 ? 0.25 : 0.0)) : 0.0;
+            const double pct = i < 8 ? (100.0 / 8 + (r - 3) * (i % 2 ? 0.5 : -0.5) + off) : 0.0;
             row.push_back(pct);
             row.push_back(i < 8 ? 2.0 * (i % 3) : QVariant());
             row.push_back(i < 8 ? 40.0 - i : QVariant());
