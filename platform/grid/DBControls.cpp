@@ -2,7 +2,7 @@
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/ui/AppForms.h"
+#include "platform/grid/GridTypes.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -90,30 +90,29 @@ bool TDBFieldControl::StartEdit()
         Refresh();
         return false;
     }
-    if (ds->IsEditing())
+    if (ds->IsEditing() || RunReported([this] { FLink->DataSource()->Edit(); }, OnError))
         return true;
-    try {
-        FLink->DataSource()->Edit();
-        return true;
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        ReportError(e);
-    }
     Refresh();
     return false;
 }
 
 bool TDBFieldControl::Write(const std::function<void()>& write)
 {
-    try {
-        write();
-        return true;
-    } catch (const EAbort&) {
+    return RunReported(write, OnError);
+}
+
+bool TDBFieldControl::UserInput(bool& modified)
+{
+    if (FLoading)
         return false;
-    } catch (const std::exception& e) {
-        ReportError(e);
+    modified = true; // before the dataset enters edit state, so that the input survives it
+    if (!StartEdit()) {
+        modified = false;
+        Refresh();
         return false;
     }
+    NotifyChange();
+    return true;
 }
 
 bool TDBFieldControl::UpdateRecord()
@@ -138,12 +137,4 @@ void TDBFieldControl::Exited()
     }
     if (OnExit)
         OnExit(&FWidget);
-}
-
-void TDBFieldControl::ReportError(const std::exception& e) const
-{
-    if (OnError)
-        OnError(e);
-    else
-        TAppForms::HandleException(e);
 }

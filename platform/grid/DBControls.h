@@ -69,6 +69,9 @@ protected:
     bool StartEdit();
     // Runs a write into the field; a refusal is reported and gives false.
     bool Write(const std::function<void()>& write);
+    // The user typed into the control: `modified` is set and the row enters
+    // edit state; false (the control reloaded) when the row cannot be edited.
+    bool UserInput(bool& modified);
     void NotifyChange();
     // The control lost the focus: pending input is written.
     void Exited();
@@ -91,7 +94,6 @@ protected:
 private:
     class TLink;
     friend class TLink;
-    void ReportError(const std::exception& e) const;
 
     QWidget& FWidget;
     std::unique_ptr<TLink> FLink;

@@ -48,7 +48,7 @@ bool FocusLeftForGood(const QFocusEvent* event)
 
 TDBEditEh::TDBEditEh(QWidget* parent) : QLineEdit(parent), TDBFieldControl(static_cast<QWidget&>(*this))
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { TextEdited(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { UserInput(FModified); });
     connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
     Refresh();
 }
@@ -101,19 +101,6 @@ void TDBEditEh::ApplyReadOnly(bool readOnly)
     setReadOnly(readOnly);
 }
 
-void TDBEditEh::TextEdited()
-{
-    if (Loading())
-        return;
-    FModified = true; // before the dataset enters edit state, so that the text survives it
-    if (!StartEdit()) {
-        FModified = false;
-        Refresh();
-        return;
-    }
-    NotifyChange();
-}
-
 void TDBEditEh::WritePending()
 {
     Field()->SetText(text());
@@ -141,17 +128,7 @@ void TDBEditEh::focusOutEvent(QFocusEvent* event)
 
 TDBMemoEh::TDBMemoEh(QWidget* parent) : QPlainTextEdit(parent), TDBFieldControl(static_cast<QWidget&>(*this))
 {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (Loading())
-            return;
-        FModified = true;
-        if (!StartEdit()) {
-            FModified = false;
-            Refresh();
-            return;
-        }
-        NotifyChange();
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { UserInput(FModified); });
     Refresh();
 }
 
@@ -180,17 +157,7 @@ void TDBMemoEh::focusOutEvent(QFocusEvent* event)
 TDBNumberEditEh::TDBNumberEditEh(QWidget* parent) : QLineEdit(parent), TDBFieldControl(static_cast<QWidget&>(*this))
 {
     setAlignment(Qt::AlignRight);
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (Loading())
-            return;
-        FModified = true;
-        if (!StartEdit()) {
-            FModified = false;
-            Refresh();
-            return;
-        }
-        NotifyChange();
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { UserInput(FModified); });
     connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
     Refresh();
 }
@@ -246,18 +213,10 @@ void TDBNumberEditEh::WritePending()
 
 void TDBNumberEditEh::keyPressEvent(QKeyEvent* event)
 {
-    const QString text = event->text();
     const TField* f = Field();
-    if (f && !isReadOnly() && text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const QString accepted = NumericKeyText(text, !IsIntegerFieldType(f->DataType()));
-        if (accepted.isEmpty())
-            return;
-        if (accepted != text) {
-            QKeyEvent replaced(event->type(), event->key(), event->modifiers(), accepted);
-            QLineEdit::keyPressEvent(&replaced);
-            return;
-        }
-    }
+    if (f && !isReadOnly()
+        && FilterNumericKey(event, !IsIntegerFieldType(f->DataType()), [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 
@@ -284,17 +243,7 @@ TDBDateTimeEditEh::TDBDateTimeEditEh(QWidget* parent) : QDateTimeEdit(parent), T
 {
     setMinimumDateTime(NullDateTime());
     setSpecialValueText(QStringLiteral(" "));
-    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (Loading())
-            return;
-        FModified = true;
-        if (!StartEdit()) {
-            FModified = false;
-            Refresh();
-            return;
-        }
-        NotifyChange();
-    });
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { UserInput(FModified); });
     ApplyKind();
     Refresh();
 }
@@ -451,9 +400,42 @@ void TDBCheckBoxEh::focusOutEvent(QFocusEvent* event)
         Exited();
 }
 
-// ---------------------------------------------------------------- combo box
+// ---------------------------------------------------------------- combo boxes
 
-TDBComboBoxEh::TDBComboBoxEh(QWidget* parent) : QComboBox(parent), TDBFieldControl(static_cast<QWidget&>(*this))
+TDBComboBase::TDBComboBase(QWidget* parent) : QComboBox(parent), TDBFieldControl(static_cast<QWidget&>(*this)) {}
+
+void TDBComboBase::showPopup()
+{
+    if (!Blocked())
+        QComboBox::showPopup();
+}
+
+void TDBComboBase::keyPressEvent(QKeyEvent* event)
+{
+    if (Blocked() && !isEditable()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TDBComboBase::wheelEvent(QWheelEvent* event)
+{
+    if (Blocked()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+void TDBComboBase::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (FocusLeftForGood(event))
+        Exited();
+}
+
+TDBComboBoxEh::TDBComboBoxEh(QWidget* parent) : TDBComboBase(parent)
 {
     setEditable(true);
     ConnectLineEdit();
@@ -466,17 +448,7 @@ void TDBComboBoxEh::ConnectLineEdit()
     if (!lineEdit() || lineEdit() == FConnectedEdit)
         return;
     FConnectedEdit = lineEdit();
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (Loading())
-            return;
-        FModified = true;
-        if (!StartEdit()) {
-            FModified = false;
-            Refresh();
-            return;
-        }
-        NotifyChange();
-    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { UserInput(FModified); });
 }
 
 void TDBComboBoxEh::SetItems(const QStringList& items)
@@ -557,37 +529,6 @@ void TDBComboBoxEh::WritePending()
     FModified = false;
 }
 
-void TDBComboBoxEh::showPopup()
-{
-    if (!IsReadOnly())
-        QComboBox::showPopup();
-}
-
-void TDBComboBoxEh::keyPressEvent(QKeyEvent* event)
-{
-    if (IsReadOnly() && !isEditable()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
-}
-
-void TDBComboBoxEh::wheelEvent(QWheelEvent* event)
-{
-    if (IsReadOnly()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
-}
-
-void TDBComboBoxEh::focusOutEvent(QFocusEvent* event)
-{
-    QComboBox::focusOutEvent(event);
-    if (FocusLeftForGood(event))
-        Exited();
-}
-
 // ---------------------------------------------------------------- lookup combo box
 
 class TDBLookupComboboxEh::TListLink : public TDataLink {
@@ -604,8 +545,7 @@ private:
     TDBLookupComboboxEh& FBox;
 };
 
-TDBLookupComboboxEh::TDBLookupComboboxEh(QWidget* parent)
-    : QComboBox(parent), TDBFieldControl(static_cast<QWidget&>(*this)), FListLink(std::make_unique<TListLink>(*this))
+TDBLookupComboboxEh::TDBLookupComboboxEh(QWidget* parent) : TDBComboBase(parent), FListLink(std::make_unique<TListLink>(*this))
 {
     connect(this, &QComboBox::activated, this, [this](int index) { Chosen(index); });
     Refresh();
@@ -746,19 +686,9 @@ void TDBLookupComboboxEh::Chosen(int index)
     NotifyChange();
 }
 
-void TDBLookupComboboxEh::showPopup()
-{
-    if (!Blocked())
-        QComboBox::showPopup();
-}
-
 void TDBLookupComboboxEh::keyPressEvent(QKeyEvent* event)
 {
-    if (Blocked()) {
-        event->ignore();
-        return;
-    }
-    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+    if (!Blocked() && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
         // Emptied, unless the field must have a value.
         const TField* f = Field();
         if (!(f && f->Required())) {
@@ -770,24 +700,9 @@ void TDBLookupComboboxEh::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
-    QComboBox::keyPressEvent(event);
+    TDBComboBase::keyPressEvent(event);
 }
 
-void TDBLookupComboboxEh::wheelEvent(QWheelEvent* event)
-{
-    if (Blocked()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
-}
-
-void TDBLookupComboboxEh::focusOutEvent(QFocusEvent* event)
-{
-    QComboBox::focusOutEvent(event);
-    if (FocusLeftForGood(event))
-        Exited();
-}
 
 // ---------------------------------------------------------------- radio group
 

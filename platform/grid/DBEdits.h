@@ -56,7 +56,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void TextEdited();
     void PlaceButtons();
     bool FModified = false;
     std::vector<QToolButton*> FButtons;
@@ -160,7 +159,20 @@ private:
     QString FValueUnchecked;
 };
 
-class TDBComboBoxEh : public QComboBox, public TDBFieldControl {
+// What the two combo boxes share: no list, keys or wheel while input is refused.
+class TDBComboBase : public QComboBox, public TDBFieldControl {
+    Q_OBJECT
+protected:
+    explicit TDBComboBase(QWidget* parent);
+    virtual bool Blocked() const { return IsReadOnly(); }
+    bool KeepsFocusOnRefusal() const override { return isEditable(); }
+    void showPopup() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class TDBComboBoxEh : public TDBComboBase {
     Q_OBJECT
 public:
     explicit TDBComboBoxEh(QWidget* parent = nullptr);
@@ -177,11 +189,6 @@ protected:
     void ApplyReadOnly(bool readOnly) override;
     bool HasPending() const override { return FModified; }
     void WritePending() override;
-    bool KeepsFocusOnRefusal() const override { return isEditable(); }
-    void showPopup() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Chosen(int index);
@@ -195,7 +202,7 @@ private:
 // chosen from the list dataset (ListSource), shown by its ListField. A
 // lookup field as DataField brings its own list and keys. Without a data
 // source the box is a plain chooser whose KeyValue the caller reads.
-class TDBLookupComboboxEh : public QComboBox, public TDBFieldControl {
+class TDBLookupComboboxEh : public TDBComboBase {
     Q_OBJECT
     Q_PROPERTY(QVariant KeyValue READ KeyValue WRITE SetKeyValue)
 public:
@@ -216,11 +223,8 @@ public:
 protected:
     void LoadFromField() override;
     void ApplyReadOnly(bool readOnly) override { FReadOnlyShown = readOnly; }
-    bool KeepsFocusOnRefusal() const override { return false; }
-    void showPopup() override;
+    bool Blocked() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class TListLink;
@@ -229,7 +233,6 @@ private:
     QString EffectiveListField() const;
     QStringList DataKeyFields() const;
     void Chosen(int index);
-    bool Blocked() const;
     std::unique_ptr<TListLink> FListLink;
     QString FKeyField;
     QString FListField;

@@ -26,30 +26,45 @@ const QAbstractItemView::EditTriggers kEditTriggers =
 // Typing pauses longer than this start a new incremental search.
 constexpr qint64 kIncSearchPauseMs = 1500;
 
+// The range and steps of a scroll bar over the sections of a header, and
+// the header's offset, as the table view sets them.
+void SetScrollRange(QScrollBar* bar, QHeaderView* header, QAbstractItemView::ScrollMode mode, int extent)
+{
+    const int count = header->count();
+    int inViewport = 0;
+    for (int size = 0, visual = count - 1; visual >= 0; --visual) {
+        const int logical = header->logicalIndex(visual);
+        if (header->isSectionHidden(logical))
+            continue;
+        size += header->sectionSize(logical);
+        if (size > extent)
+            break;
+        ++inViewport;
+    }
+    inViewport = std::max(inViewport, 1);
+    if (mode == QAbstractItemView::ScrollPerItem) {
+        const int visible = count - header->hiddenSectionCount();
+        bar->setRange(0, visible - inViewport);
+        bar->setPageStep(inViewport);
+        bar->setSingleStep(1);
+        if (inViewport >= visible)
+            header->setOffset(0);
+        else if (bar->maximum() > 0 && bar->value() == bar->maximum())
+            header->setOffsetToLastSection();
+        else
+            header->setOffsetToSectionPosition(bar->value());
+    } else {
+        bar->setPageStep(extent);
+        bar->setRange(0, header->length() - extent);
+        bar->setSingleStep(std::max(extent / (inViewport + 1), 2));
+        header->setOffset(bar->value());
+    }
+}
+
 QColor Blend(const QColor& base, const QColor& tint, double share)
 {
     return QColor::fromRgbF(base.redF() * (1 - share) + tint.redF() * share, base.greenF() * (1 - share) + tint.greenF() * share,
                             base.blueF() * (1 - share) + tint.blueF() * share);
-}
-
-void ReportError(const std::exception& e)
-{
-    TAppForms::HandleException(e);
-}
-
-// Runs a dataset operation started by a key or a click; a refusal is shown.
-template <typename F>
-bool RunGuarded(F f)
-{
-    try {
-        f();
-        return true;
-    } catch (const EAbort&) {
-        return false;
-    } catch (const std::exception& e) {
-        ReportError(e);
-        return false;
-    }
 }
 
 } // namespace
@@ -625,7 +640,7 @@ void TDBGridEh::ApplySortMarkers()
     for (TColumnEh* c : FSortOrder)
         if (c->Field())
             parts << c->FieldName() + (c->Title().SortMarker() == smDownEh ? QStringLiteral(" desc") : QString());
-    RunGuarded([&] { ds->SetSortOrder(parts.join(QLatin1Char(';'))); });
+    RunReported([&] { ds->SetSortOrder(parts.join(QLatin1Char(';'))); });
 }
 
 // ---------------------------------------------------------------- layout
@@ -985,7 +1000,7 @@ void TDBGridEh::InsertRow(bool append)
     TDataSet* ds = DataSet();
     if (!CanInsert(append))
         return;
-    RunGuarded([&] { append ? ds->Append() : ds->Insert(); });
+    RunReported([&] { append ? ds->Append() : ds->Insert(); });
 }
 
 void TDBGridEh::DeleteCurrentRow()
@@ -999,7 +1014,7 @@ void TDBGridEh::DeleteCurrentRow()
         && !AskGridQuestion(this, several ? GridText("Вы действительно хотите удалить выбранные записи?")
                                           : GridText("Удалить запись?")))
         return;
-    RunGuarded([&] {
+    RunReported([&] {
         if (several)
             FSelectedRows.Delete();
         else
@@ -1011,7 +1026,7 @@ void TDBGridEh::CancelUnchangedInsert()
 {
     TDataSet* ds = DataSet();
     if (ds && ds->State() == dsInsert && !ds->Modified())
-        RunGuarded([ds] { ds->Cancel(); });
+        RunReported([ds] { ds->Cancel(); });
 }
 
 // ---------------------------------------------------------------- keys
@@ -1035,7 +1050,7 @@ void TDBGridEh::MoveToColumn(int step)
         if (visual >= count || visual < 0) {
             // Past the last column: the next row; before the first: the previous one.
             TDataSet* ds = DataSet();
-            if (!ds || !RunGuarded([&] { ds->MoveBy(step > 0 ? 1 : -1); }))
+            if (!ds || !RunReported([&] { ds->MoveBy(step > 0 ? 1 : -1); }))
                 return;
             visual = step > 0 ? 0 : count - 1;
         }
@@ -1070,7 +1085,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
             return true;
         }
         if (ds && ds->IsEditing()) {
-            RunGuarded([ds] { ds->Post(); });
+            RunReported([ds] { ds->Post(); });
             return true;
         }
         return false;
@@ -1083,7 +1098,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
         if (RunKeyDown(key, mods))
             return true;
         if (ds && ds->IsEditing()) {
-            RunGuarded([ds] { ds->Cancel(); });
+            RunReported([ds] { ds->Cancel(); });
             return true;
         }
         return false;
@@ -1119,7 +1134,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
         if (editing)
             HideEditor(true);
         if (ds && ds->Active() && key == Qt::Key_Up && ds->State() == dsInsert && !ds->Modified()) {
-            RunGuarded([ds] { ds->Cancel(); });
+            RunReported([ds] { ds->Cancel(); });
             return true;
         }
         if (ds && ds->Active() && key == Qt::Key_Down && !(mods & Qt::ShiftModifier)
@@ -1227,7 +1242,7 @@ void TDBGridEh::IncrementalSearch(const QString& text)
     FSearchText += text;
     if (FSearchText.isEmpty())
         return;
-    RunGuarded([&] { ds->Locate(f->FieldName(), FSearchText, loPartialKey | loCaseInsensitive); });
+    RunReported([&] { ds->Locate(f->FieldName(), FSearchText, loPartialKey | loCaseInsensitive); });
 }
 
 void TDBGridEh::keyPressEvent(QKeyEvent* event)
@@ -1439,63 +1454,8 @@ void TDBGridEh::updateGeometries()
         const QSize max = maximumViewportSize();
         if (max.width() >= hh->length() && max.height() >= vh->length())
             vsize = max;
-        const int columnCount = hh->count();
-        int columnsInViewport = 0;
-        for (int w = 0, column = columnCount - 1; column >= 0; --column) {
-            const int logical = hh->logicalIndex(column);
-            if (!hh->isSectionHidden(logical)) {
-                w += hh->sectionSize(logical);
-                if (w > vsize.width())
-                    break;
-                ++columnsInViewport;
-            }
-        }
-        columnsInViewport = std::max(columnsInViewport, 1);
-        if (horizontalScrollMode() == QAbstractItemView::ScrollPerItem) {
-            const int visibleColumns = columnCount - hh->hiddenSectionCount();
-            horizontalScrollBar()->setRange(0, visibleColumns - columnsInViewport);
-            horizontalScrollBar()->setPageStep(columnsInViewport);
-            if (columnsInViewport >= visibleColumns)
-                hh->setOffset(0);
-            horizontalScrollBar()->setSingleStep(1);
-        } else {
-            horizontalScrollBar()->setPageStep(vsize.width());
-            horizontalScrollBar()->setRange(0, hh->length() - vsize.width());
-            horizontalScrollBar()->setSingleStep(std::max(vsize.width() / (columnsInViewport + 1), 2));
-        }
-        const int rowCount = vh->count();
-        int rowsInViewport = 0;
-        for (int h = 0, row = rowCount - 1; row >= 0; --row) {
-            const int logical = vh->logicalIndex(row);
-            if (!vh->isSectionHidden(logical)) {
-                h += vh->sectionSize(logical);
-                if (h > vsize.height())
-                    break;
-                ++rowsInViewport;
-            }
-        }
-        rowsInViewport = std::max(rowsInViewport, 1);
-        if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
-            const int visibleRows = rowCount - vh->hiddenSectionCount();
-            verticalScrollBar()->setRange(0, visibleRows - rowsInViewport);
-            verticalScrollBar()->setPageStep(rowsInViewport);
-            if (rowsInViewport >= visibleRows)
-                vh->setOffset(0);
-            verticalScrollBar()->setSingleStep(1);
-        } else {
-            verticalScrollBar()->setPageStep(vsize.height());
-            verticalScrollBar()->setRange(0, vh->length() - vsize.height());
-            verticalScrollBar()->setSingleStep(std::max(vsize.height() / (rowsInViewport + 1), 2));
-        }
-        // The headers follow the scroll bars.
-        if (horizontalScrollMode() == QAbstractItemView::ScrollPerItem)
-            hh->setOffsetToSectionPosition(horizontalScrollBar()->value());
-        else
-            hh->setOffset(horizontalScrollBar()->value());
-        if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-            vh->setOffsetToSectionPosition(verticalScrollBar()->value());
-        else
-            vh->setOffset(verticalScrollBar()->value());
+        SetScrollRange(horizontalScrollBar(), hh, horizontalScrollMode(), vsize.width());
+        SetScrollRange(verticalScrollBar(), vh, verticalScrollMode(), vsize.height());
 
         if (FFrozen) {
             int frozenWidth = 0;

@@ -51,6 +51,21 @@ QString NumericKeyText(const QString& typed, bool isFloat)
     return {};
 }
 
+bool FilterNumericKey(QKeyEvent* event, bool isFloat, const std::function<void(QKeyEvent*)>& passOn)
+{
+    const QString text = event->text();
+    if (text.size() != 1 || !text[0].isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const QString accepted = NumericKeyText(text, isFloat);
+    if (accepted == text)
+        return false;
+    if (!accepted.isEmpty()) {
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), accepted);
+        passOn(&replaced);
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- editors
 
 TGridLineEditor::TGridLineEditor(QWidget* parent, bool numeric, bool isFloat)
@@ -78,17 +93,8 @@ void TGridLineEditor::resizeEvent(QResizeEvent* event)
 
 void TGridLineEditor::keyPressEvent(QKeyEvent* event)
 {
-    const QString text = event->text();
-    if (FNumeric && text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const QString accepted = NumericKeyText(text, FFloat);
-        if (accepted.isEmpty())
-            return;
-        if (accepted != text) {
-            QKeyEvent replaced(event->type(), event->key(), event->modifiers(), accepted);
-            QLineEdit::keyPressEvent(&replaced);
-            return;
-        }
-    }
+    if (FNumeric && FilterNumericKey(event, FFloat, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 

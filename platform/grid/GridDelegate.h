@@ -8,6 +8,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class TDBGridEh;
 class TColumnEh;
@@ -17,6 +18,9 @@ class QToolButton;
 // separator of the program's format settings; other characters that
 // cannot be part of a number are refused (empty result).
 QString NumericKeyText(const QString& typed, bool isFloat);
+// A key typed into a number edit: true when it was refused, or passed on
+// (to passOn) with its text changed; false when it goes on as it is.
+bool FilterNumericKey(QKeyEvent* event, bool isFloat, const std::function<void(QKeyEvent*)>& passOn);
 
 // The line editor of a cell; for number fields it takes only what a
 // number may hold, with the decimal separator of the program's format.

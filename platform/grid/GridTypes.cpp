@@ -1,5 +1,8 @@
 #include "platform/grid/GridTypes.h"
 
+#include "core/Exceptions.h"
+#include "platform/ui/AppForms.h"
+
 #include <QPainter>
 
 namespace {
@@ -28,6 +31,22 @@ void TGridCanvas::Line(const QPoint& from, const QPoint& to) const
     FPainter->setPen(Pen);
     FPainter->drawLine(from, to);
     FPainter->restore();
+}
+
+bool RunReported(const std::function<void()>& operation, const std::function<void(const std::exception&)>& onError)
+{
+    try {
+        operation();
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        if (onError)
+            onError(e);
+        else
+            TAppForms::HandleException(e);
+        return false;
+    }
 }
 
 void SetGridTextProvider(TGridTextProvider provider) { TextProvider() = std::move(provider); }

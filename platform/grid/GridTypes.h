@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QRect>
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QPainter;
@@ -113,6 +114,11 @@ struct TColCellParamsEh {
 struct THintParamsEh {
     QString HintStr;
 };
+
+// Runs an operation the user started in a grid or an edit: a silent abort
+// gives false, any other failure is reported (to onError, else to the
+// program's handler) and gives false.
+bool RunReported(const std::function<void()>& operation, const std::function<void(const std::exception&)>& onError = {});
 
 // The texts the grid and the edits show, by their Russian text; the
 // program gives them the message table.

@@ -579,14 +579,17 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
 {
     TMemoryLayoutStore store;
     SetGridLayoutStore(&store);
-    {
-        TDBGridEh grid;
+    const auto setUp = [this](TDBGridEh& grid) {
         grid.setObjectName(QStringLiteral("dgrRaw"));
         grid.SetLayoutSection(QStringLiteral("TfmRawDict"));
         grid.SetOptionsEh(grid.OptionsEh() | dghColumnMove);
         grid.SetDataSource(&Source);
         for (const char* f : {"ID", "NAME", "PRICE"})
             grid.Columns().Add(QString::fromLatin1(f));
+    };
+    {
+        TDBGridEh grid;
+        setUp(grid);
         EXPECT_FALSE(grid.RestoreColumnsLayout()); // nothing stored yet
         grid.Columns()[1]->SetWidth(222);
         grid.Columns()[2]->SetVisible(false);
@@ -594,12 +597,7 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     } // written when the grid goes
     ASSERT_EQ(store.Values.count(QStringLiteral("TfmRawDict/dgrRaw.Columns")), 1u);
     TDBGridEh grid;
-    grid.setObjectName(QStringLiteral("dgrRaw"));
-    grid.SetLayoutSection(QStringLiteral("TfmRawDict"));
-    grid.SetOptionsEh(grid.OptionsEh() | dghColumnMove);
-    grid.SetDataSource(&Source);
-    for (const char* f : {"ID", "NAME", "PRICE"})
-        grid.Columns().Add(QString::fromLatin1(f));
+    setUp(grid);
     EXPECT_TRUE(grid.RestoreColumnsLayout());
     EXPECT_EQ(grid.Columns()[1]->Width(), 222);
     EXPECT_EQ(grid.columnWidth(1), 222);
