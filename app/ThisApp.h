@@ -21,6 +21,16 @@
 #include <memory>
 
 class TQltDct;
+class TMeasureDct;
+class TCurrencyDct;
+class TAltQltGroupDct;
+class TGuarantedQltDct;
+class TUserBeastDct;
+class TBeastDct;
+class TFeedTypeList;
+class TFermentCategoryDct;
+class TFermentAddMatrixDct;
+class TPhytaseTensorListVersionDct;
 class TSecDM;
 class TRefreshPoller;
 class TFbTransaction;
@@ -70,6 +80,22 @@ public:
     TOwnedDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDct slot) : FDcts(dcts), FSlot(slot) {}
     T* get() const { return FDcts ? FDcts->As<T>(FSlot) : nullptr; }
     T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    const std::unique_ptr<TOwnedDictionaries>& FDcts;
+    TOwnedDct FSlot;
+};
+
+// A dictionary made and loaded on its first use: ThisApp->BeastDct->Find(...).
+template <class T>
+class TFirstUseDctRef {
+public:
+    TFirstUseDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDct slot) : FDcts(dcts), FSlot(slot) {}
+    T* get() const { return FDcts ? dynamic_cast<T*>(FDcts->OnFirstUse(FSlot)) : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
@@ -134,6 +160,9 @@ public:
     bool DBDeveloperMode() const { return FDBDeveloperMode; }
     // The report engine's own language from the interface language.
     void LoadFRResources();
+    // RoundTo and RoundTo05 for every report and script (once, at start-up).
+    void RegisterReportFunctions();
+    QVariant CallReportFunction(const QString& upperName, const QVariantList& args);
     QString FRLanguage() const { return FFRLanguage; }
     // False (and the report language reset to Russian) when the report
     // language file is missing.
@@ -157,8 +186,6 @@ public:
     void RecalcRawDictQlt(const QString& /*dictName*/) { FNeedForFixupQuality = true; }
     bool NeedForFixupQuality() const { return FNeedForFixupQuality; }
     TOwnedDictionaries& Dictionaries() { return *FDictionaries; }
-    IOwnedDictionary* BeastDct() { return FDictionaries->OnFirstUse(TOwnedDct::BeastDct); }
-    IOwnedDictionary* FeedTypeList() { return FDictionaries->OnFirstUse(TOwnedDct::FeedTypeList); }
     TRefreshPoller& RefreshTimer() { return *FRefreshTimer; }
 
     // ---- Event log, support archive, reports, prices, 1C
@@ -205,6 +232,8 @@ private:
     void MainDBStopped();
     void FetchEntprsAttr();
     void LoadPictures(TFbDatabase* db);
+    // The export filters and the program's pictures for the report engine.
+    void ConnectReportServices();
     void ReadClientSignature(TFbDatabase* db);
     void BroadcastMessage(int msg);
 
@@ -219,8 +248,20 @@ private:
     std::unique_ptr<TRefreshPoller> FRefreshTimer;
 
 public:
-    // The nutrient dictionary, once its subsystem registers it.
+    // The dictionaries of the reference and raw-material subsystems, once
+    // they register their classes; the animal kinds and the feed types are
+    // made and loaded on first use.
+    TOwnedDctRef<TMeasureDct> MeasureDct{FDictionaries, TOwnedDct::MeasureDct};
+    TOwnedDctRef<TCurrencyDct> CurrencyDct{FDictionaries, TOwnedDct::CurrencyDct};
     TOwnedDctRef<TQltDct> QltDct{FDictionaries, TOwnedDct::QltDct};
+    TOwnedDctRef<TAltQltGroupDct> AltQltGroupDct{FDictionaries, TOwnedDct::AltQltGroupDct};
+    TOwnedDctRef<TGuarantedQltDct> GuarantedQltDct{FDictionaries, TOwnedDct::GuarantedQltDct};
+    TOwnedDctRef<TUserBeastDct> UserBeastDct{FDictionaries, TOwnedDct::UserBeastDct};
+    TOwnedDctRef<TFermentCategoryDct> FermentCategoryDct{FDictionaries, TOwnedDct::FermentCategoryDct};
+    TOwnedDctRef<TFermentAddMatrixDct> FermentMatrixDct{FDictionaries, TOwnedDct::FermentMatrixDct};
+    TOwnedDctRef<TPhytaseTensorListVersionDct> PhytaseTensorDct{FDictionaries, TOwnedDct::PhytaseTensorDct};
+    TFirstUseDctRef<TBeastDct> BeastDct{FDictionaries, TOwnedDct::BeastDct};
+    TFirstUseDctRef<TFeedTypeList> FeedTypeList{FDictionaries, TOwnedDct::FeedTypeList};
 };
 
 // The process-wide application object (null before it is created).

@@ -1,7 +1,9 @@
 // The dataset layer under load: a 20,000 x 20 select opened into the
 // database dataset and scrolled end to end through the table model, next to
 // the bare fetch of the same rows; 100,000 rows loaded into the in-memory
-// table, then located, sorted and filtered.
+// table, then located, sorted and filtered; and a 20,000-row list with and
+// without a memo column opened over a Firebird server (the one that
+// scripts/fbserver starts; PABULON_FB_* name it), as workstations read it.
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
@@ -10,6 +12,7 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -19,6 +22,16 @@ namespace {
 constexpr int kDbRows = 20000;
 constexpr int kMemRows = 100000;
 const QString kSelect = QStringLiteral("select * from WIDE order by ID");
+
+void ExecCommitted(TFbDatabase* db, const QString& sql)
+{
+    TFbTransaction tr(db);
+    tr.StartTransaction();
+    TFbQuery q(db, &tr);
+    q.SetSQL(sql);
+    q.ExecQuery();
+    tr.Commit();
+}
 
 // One database with a table of 20 columns, made once for the run.
 struct TBenchDb {
@@ -44,15 +57,7 @@ struct TBenchDb {
                  "i = i + 1; end end")
                  .arg(kDbRows));
     }
-    void Exec(const QString& sql)
-    {
-        TFbTransaction tr(Db.get());
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        tr.Commit();
-    }
+    void Exec(const QString& sql) { ExecCommitted(Db.get(), sql); }
 };
 
 TBenchDb& BenchDb()
@@ -226,6 +231,90 @@ void BM_FilterCallback100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FilterCallback100k)->Unit(benchmark::kMillisecond);
+
+// ---- A list with a memo column over the server path
+
+// A database on the server named by PABULON_FB_SERVER in PABULON_FB_DIR,
+// made once for the run and dropped at exit; null without a server.
+struct TServerBenchDb {
+    std::unique_ptr<TFbDatabase> Db;
+
+    TServerBenchDb()
+    {
+        const QString server = qEnvironmentVariable("PABULON_FB_SERVER");
+        const QString folder = qEnvironmentVariable("PABULON_FB_DIR");
+        if (server.isEmpty() || folder.isEmpty())
+            return;
+        if (!TFbClient::IsLoaded())
+            TFbClient::Load({TFbClient::SystemLibraryName()});
+        Db = std::make_unique<TFbDatabase>();
+        Db->SetDatabaseName(server + QLatin1Char(':') + folder
+                            + QStringLiteral("/bench-%1.fdb").arg(QCoreApplication::applicationPid()));
+        Db->SetUserName(qEnvironmentVariable("PABULON_FB_USER"));
+        Db->SetPassword(qEnvironmentVariable("PABULON_FB_PASSWORD"));
+        Db->CreateDatabase();
+        Exec(QStringLiteral("create table LIST (ID integer not null primary key, NAME varchar(60), PRICE double precision, "
+                            "NOTE blob sub_type text)"));
+        Exec(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                            "insert into LIST values (:i, 'Сырьё ' || :i, :i * 1.25, 'Примечание к строке ' || :i); "
+                            "i = i + 1; end end")
+                 .arg(kDbRows));
+    }
+    ~TServerBenchDb()
+    {
+        if (Db && Db->Connected())
+            Db->DropDatabase();
+    }
+    void Exec(const QString& sql) { ExecCommitted(Db.get(), sql); }
+};
+
+TServerBenchDb& ServerBenchDb()
+{
+    static TServerBenchDb db;
+    return db;
+}
+
+// Opens the list; then reads the memo text of the first `shownRows` rows,
+// as a grid shows its first screen.
+void OpenServerList(benchmark::State& state, const QString& select, int shownRows = 0)
+{
+    TServerBenchDb& b = ServerBenchDb();
+    if (!b.Db) {
+        state.SkipWithError("no Firebird server: PABULON_FB_SERVER and PABULON_FB_DIR are not set (scripts/fbserver)");
+        return;
+    }
+    for (auto _ : state) {
+        TpFIBDataSet ds;
+        ds.SetDatabase(b.Db.get());
+        ds.SetSelectSQL(select);
+        ds.Open();
+        benchmark::DoNotOptimize(ds.RecordCount());
+        for (int r = 0; r < shownRows; ++r) {
+            TDataSet::TRecordScope row(ds, r);
+            benchmark::DoNotOptimize(ds.FieldByName(QStringLiteral("NOTE")).DisplayText());
+        }
+        ds.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kDbRows);
+}
+
+void BM_ServerListOpenWithoutMemo(benchmark::State& state)
+{
+    OpenServerList(state, QStringLiteral("select ID, NAME, PRICE from LIST order by ID"));
+}
+BENCHMARK(BM_ServerListOpenWithoutMemo)->Unit(benchmark::kMillisecond);
+
+void BM_ServerListOpenWithMemo(benchmark::State& state)
+{
+    OpenServerList(state, QStringLiteral("select ID, NAME, PRICE, NOTE from LIST order by ID"));
+}
+BENCHMARK(BM_ServerListOpenWithMemo)->Unit(benchmark::kMillisecond);
+
+void BM_ServerListOpenWithMemoFirstScreen(benchmark::State& state)
+{
+    OpenServerList(state, QStringLiteral("select ID, NAME, PRICE, NOTE from LIST order by ID"), 40);
+}
+BENCHMARK(BM_ServerListOpenWithMemoFirstScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,11 +5,14 @@
 #include "core/Exceptions.h"
 #include "core/Format.h"
 #include "core/Logger.h"
+#include "core/ReportGlue.h"
 #include "core/WindowList.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/ScriptRunProgress.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
+#include "platform/report/Report.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/system/SingleInstanceGuard.h"
@@ -32,6 +35,7 @@ TAbstApplication::TAbstApplication() = default;
 
 TAbstApplication::~TAbstApplication()
 {
+    ScriptRunProgress.reset();
     WindowList.reset();
     VList.reset();
     areg.reset();
@@ -77,6 +81,8 @@ void TAbstApplication::Create()
             SwitchToWindow(TAppForms::MainForm());
         };
     }
+    // 9, taken first: the log's own notice already obeys the silent mode.
+    SilentMode = HasCmdLineSwitch(QStringLiteral("enjoy_the_silence"));
     // 2. The log.
     Logger = new TAppLogger(this, HostInfo::UserTempDir() + QLatin1Char('/') + AppSignature());
     if (AppLogger())
@@ -106,8 +112,6 @@ void TAbstApplication::Create()
     StartupDir = QFileInfo(ImageName).absolutePath();
     if (!StartupDir.endsWith(QLatin1Char('/')))
         StartupDir += QLatin1Char('/');
-    // 9.
-    SilentMode = HasCmdLineSwitch(QStringLiteral("enjoy_the_silence"));
     // 10.
     ReportsDir = StartupDir + QStringLiteral("reports/");
     // 12.
@@ -116,6 +120,8 @@ void TAbstApplication::Create()
     CheckScreenSize();
     // 14.
     WindowList = std::make_unique<TAppWindowList>();
+    ScriptRunProgress = std::make_unique<TScriptRunProgress>();
+    TScriptEngine::SetRunWatch(ScriptRunProgress.get());
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
     TPropStorageManager::SetDefaultManager(AppPropStorageManager);
@@ -127,6 +133,8 @@ void TAbstApplication::Create()
     LangDct = std::make_unique<TLangDct>(FRegKeyMultilang);
     LanguagesDir = StartupDir + QStringLiteral("languages");
     TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
+    // The report engine formats and shows dialogs as the rest of the program does.
+    InstallReportServices();
 }
 
 void TAbstApplication::CheckScreenSize()
@@ -154,19 +162,37 @@ void TAbstApplication::CheckScreenSize()
 
 QString TAbstApplication::ResolveReportFile(QString repName, const QString& ext)
 {
+    // Folder and file names are matched without regard to letter case: the
+    // templates' own names and the customer folders (named by the signature
+    // in upper case) are spelt in more than one way.
     repName.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString signature = ClientSignature();
     if (!signature.isEmpty() && !repName.toUpper().contains(QStringLiteral("CLIENTREPORTS/"))) {
         const QString bare = repName.mid(repName.lastIndexOf(QLatin1Char('/')) + 1);
-        const QString custom = QStringLiteral("ClientReports/") + signature + QLatin1Char('/') + bare;
-        if (QFileInfo::exists(ReportsDir + custom + ext))
-            repName = custom;
+        const QString custom =
+            ResolvePathIgnoringCase(ReportsDir, QStringLiteral("ClientReports/") + signature + QLatin1Char('/') + bare + ext);
+        if (QFileInfo::exists(custom))
+            return custom;
     }
-    const QString path = ReportsDir + repName + ext;
+    const QString path = ResolvePathIgnoringCase(ReportsDir, repName + ext);
     if (!QFileInfo::exists(path)) {
         if (Logger)
-            Logger->WriteMessage(Fmt(LC("Не найден шаблон отчета: %s"), path), CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
+            Logger->WriteMessage(Fmt(LC("Не найден шаблон отчета: %s"), ReportsDir + repName + ext), CONFMSG_INFO,
+                                 LF_TIMESTAMP | LF_SHOWMSGBOX);
         Abort();
     }
     return path;
+}
+
+void TAbstApplication::LoadReport(TfrxReport& report, const QString& repName, const QString& exportFileName,
+                                  const QString& defaultExportDir)
+{
+    SetFRExportFileName(exportFileName, defaultExportDir);
+    report.LoadFromFile(ResolveReportFile(repName));
+    if (!RunInDebugMode && TransUIMgr)
+        TransUIMgr->TranslateFR3(report);
+    report.ClearDataSets();
+    if (report.Owner())
+        for (TfrxDBDataset* ds : report.Owner()->DataSets())
+            report.EnableDataSet(ds);
 }

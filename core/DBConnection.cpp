@@ -107,10 +107,18 @@ void TdmAbstApp::ConnectDB()
         }
         fdbApp->Open();
     } catch (const EFIBInterBaseError& e) {
+        // A file another process holds through its own engine (a second copy
+        // of the program on the same local database) is there, but in use.
         // A server that does not answer is reported as a server that is not
         // running, not as a missing file.
-        if (e.SQLCode() == -904 || e.HasGDSCode(FbGds::NetworkError))
+        if (e.HasGDSCode(FbGds::AlreadyOpened))
+            ReportConnectError(Fmt(LC("База данных\r\n%s\r\nуже открыта другой программой или другой копией этой программы.\r\nЗакройте её или подключайтесь к базе данных через сервер."), name));
+        else if (e.SQLCode() == -904 || e.HasGDSCode(FbGds::NetworkError))
             ReportConnectError(LC("Сервер баз данных не запущен.\r\nОткройте \"Панель управления\" и запустите сервер."));
+        else if (e.SQLCode() == -902 && local && QFileInfo::exists(TFbConnectString::Parse(name).Path))
+            // The file is there: it cannot be read as a database (cut short, damaged).
+            ReportConnectError(Fmt(LC("Файл БД поврежден или не является базой данных:\r\n%s,\r\nсообщение для разработчика:\r\n%s"),
+                                   name, e.Message()));
         else if (e.SQLCode() == -902)
             ReportConnectError(Fmt(LC("Не обнаружен файл БД:\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
         else

@@ -18,6 +18,8 @@ using IGCFIBQuery = std::shared_ptr<TFbQuery>;
 using IGCFIBTransaction = std::shared_ptr<TFbTransaction>;
 
 IGCFIBQuery NewGCFIBQuery();
+// Concurrency, write, no wait: a row another transaction holds fails the
+// statement at once (IsLockConflict); SetLockTimeout for a caller that waits.
 IGCFIBTransaction NewGCFIBTransaction();
 
 // Prepares, binds and runs on `tr` (used as it is) or on the database's

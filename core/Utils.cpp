@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "dictionaries/reference/Qlt.h"
 #include "localisation/LCStrings.h"
+#include "platform/report/Report.h"
 #include "platform/system/HostInfo.h"
 
 #include <QElapsedTimer>
@@ -344,6 +345,11 @@ QString QuoteReportString(const QString& value)
     QString v = value;
     v.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+void SetReportStrVariable(TfrxReport& report, const QString& name, const QString& value)
+{
+    report.SetVariable(name, QuoteReportString(value));
 }
 
 bool IsVirtualNutrient(int qltID)

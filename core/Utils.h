@@ -9,6 +9,8 @@
 #include <QUuid>
 #include <QVariant>
 
+class TfrxReport;
+
 // GUIDs travel as 36 capital hexadecimal digits without braces.
 QUuid NewGUID();
 QString GUIDToStrNoBraces(const QUuid& guid);
@@ -70,5 +72,7 @@ int ShowNoRightsMessage();
 int ShowNoRightsToSelectMessage();
 // A plain text as a report expression: quoted, inner quotes doubled.
 QString QuoteReportString(const QString& value);
+// Sets (adding it when missing) the report variable to a plain text.
+void SetReportStrVariable(TfrxReport& report, const QString& name, const QString& value);
 bool IsVirtualNutrient(int qltID);
 inline void DoNothing() {}

@@ -1,6 +1,9 @@
 #include "localisation/LCStrings.h"
 
 #include "app/AppServices.h"
+#include "core/Format.h"
+#include "core/Logger.h"
+#include "platform/dataset/DBConsts.h"
 
 #include <QHash>
 #include <set>
@@ -43,6 +46,43 @@ void SetLCStringDefaults()
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i)
         s.current[i] = QString::fromUtf8(table[i].Default);
+    // The dataset layer's messages to the user are entries of this table.
+    DBMsg::SetTranslator([](const char* russianDefault) { return LC(russianDefault); });
+}
+
+bool TranslationFits(const QString& builtIn, const QString& translation)
+{
+    const auto expected = FormatArgumentKinds(builtIn);
+    if (!expected)
+        return true; // a text that is no format is shown as it stands
+    const auto actual = FormatArgumentKinds(translation);
+    return actual && *actual == *expected;
+}
+
+namespace {
+// Each refused translation is logged once per run, not at every reload.
+void LogRefusedTranslation(const QString& key, const QString& builtIn, const QString& translation)
+{
+    static std::set<QString> logged;
+    if (!logged.insert(key + QLatin1Char('\n') + translation).second || !AppLogger())
+        return;
+    AppLogger()->WriteMessage(QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
+                                             "fit those of \"%3\"")
+                                  .arg(translation, key, builtIn),
+                              CONFMSG_WARNING, LF_TIMESTAMP);
+}
+} // namespace
+
+bool LCTranslationFits(const QString& key, const QString& translation)
+{
+    const int i = LCIndexOfKey(key);
+    if (i < 0)
+        return true;
+    const QString builtIn = QString::fromUtf8(LCStringTable()[i].Default);
+    if (TranslationFits(builtIn, translation))
+        return true;
+    LogRefusedTranslation(key, builtIn, translation);
+    return false;
 }
 
 void ReloadLCStrings()
@@ -50,8 +90,9 @@ void ReloadLCStrings()
     auto& s = State();
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i) {
-        const QString text = LoadAppLCStr(QString::fromUtf8(table[i].Key));
-        if (!text.isEmpty())
+        const QString key = QString::fromUtf8(table[i].Key);
+        const QString text = LoadAppLCStr(key);
+        if (!text.isEmpty() && LCTranslationFits(key, text))
             s.current[i] = text;
     }
 }

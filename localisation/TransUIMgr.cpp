@@ -3,11 +3,14 @@
 #include "core/Exceptions.h"
 #include "core/Format.h"
 #include "core/Logger.h"
+#include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransProps.h"
+#include "platform/report/Report.h"
 #include "platform/ui/AppForms.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QMenu>
 #include <QMetaObject>
 #include <QObject>
@@ -274,6 +277,14 @@ IXMLMetaInfo TTransUIMgr::GetUITrans(int langID)
     IXMLMetaInfo doc;
     try {
         doc = LoadMetaInfo(fileName);
+        // A message key given twice makes the file unreadable as a whole.
+        QSet<QString> ids;
+        for (const IXMLStringTBLType& str : doc.Strings().Items()) {
+            const QString id = str.StrID();
+            if (!id.isEmpty() && ids.contains(id))
+                throw Exception(QStringLiteral("Duplicate StrID \"%1\".").arg(id));
+            ids.insert(id);
+        }
     } catch (const std::exception& e) {
         AppMessageBox(Fmt(QStringLiteral("Error loading localization file \r\n\r\n%s\r\n\r\nError message:\r\n %s"),
                           fileName, ExceptionMessage(e)),
@@ -305,8 +316,8 @@ void TTransUIMgr::ApplyUITrans(const IXMLMetaInfo& doc, QObject* form)
 
 void TTransUIMgr::BuildStringsCache(int langID, const IXMLMetaInfo& doc)
 {
-    // Built aside and installed whole: a file with a repeated StrID leaves
-    // no half-filled table behind and fails again at the next look-up.
+    // Built aside and installed whole. A file with a repeated StrID was
+    // refused when it was loaded.
     FStringsCache.reset();
     FCachedLangID = 0;
     auto cache = std::make_unique<QHash<QString, QString>>();
@@ -317,9 +328,6 @@ void TTransUIMgr::BuildStringsCache(int langID, const IXMLMetaInfo& doc)
                         .arg(langID));
             continue;
         }
-        if (cache->contains(id))
-            throw Exception(QStringLiteral("Duplicate StrID \"%1\" in the interface language file %2.")
-                                .arg(id, GetUILngFileName(langID)));
         cache->insert(id, s.Val());
     }
     FStringsCache = std::move(cache);
@@ -347,6 +355,52 @@ QString TTransUIMgr::LoadLCStrAndFormat(const QString& strID, const QVariantList
 
 QString TTransUIMgr::LoadLCStrAndFormat(int langID, const QString& strID, const QVariantList& args)
 {
-    const QString text = LoadLCStr(langID, strID);
+    QString text = LoadLCStr(langID, strID);
+    // A translation that does not take these values falls back to the
+    // built-in text of the message.
+    if (!text.isEmpty() && !LCTranslationFits(strID, text))
+        text = QString::fromUtf8(LCStringTable()[LCIndexOfKey(strID)].Default);
     return text.isEmpty() ? text : Format(text, args);
+}
+
+void TTransUIMgr::TranslateFR3(TfrxReport& report)
+{
+    TranslateFR3(FLangDct ? FLangDct->ReportLangID() : 1, report);
+}
+
+void TTransUIMgr::TranslateFR3(int langID, TfrxReport& report)
+{
+    ApplyFR3Trans(GetFR3Trans(langID), report);
+}
+
+IXMLFR3MetaInfo TTransUIMgr::GetFR3Trans(int langID)
+{
+    if (const auto it = FXMLFR3TransList.find(langID); it != FXMLFR3TransList.end())
+        return it->second;
+    const QString fileName = GetReportLngFileName(langID);
+    if (!QFileInfo::exists(fileName))
+        throw Exception(QStringLiteral("Error loading reports language file.\r\n") + fileName + QLatin1Char('.'));
+    IXMLFR3MetaInfo doc;
+    try {
+        doc = LoadFR3MetaInfo(fileName);
+    } catch (const std::exception& e) {
+        throw Exception(Fmt(QStringLiteral("Error loading interface localization.\r\n%s"), ExceptionMessage(e)));
+    }
+    FXMLFR3TransList.emplace(langID, doc);
+    return doc;
+}
+
+void TTransUIMgr::ApplyFR3Trans(const IXMLFR3MetaInfo& doc, TfrxReport& report)
+{
+    const IXMLReportType entries = FindFR3Report(doc, QFileInfo(report.FileName()).fileName());
+    if (entries.IsNull())
+        return;
+    const std::vector<IXMLFrxMemoViewType> memos = entries.Items();
+    for (TfrxMemoView* memo : report.AllMemos()) {
+        for (const IXMLFrxMemoViewType& m : memos)
+            if (m.Name() == memo->Name) {
+                memo->Text = m.Text();
+                break;
+            }
+    }
 }

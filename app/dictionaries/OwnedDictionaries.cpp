@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -73,9 +74,9 @@ private:
 
 } // namespace
 
-void RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory)
+TOwnedDictionaryFactory RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory)
 {
-    Factories()[slot] = std::move(factory);
+    return std::exchange(Factories()[slot], std::move(factory));
 }
 
 bool OwnedDictionaryRegistered(TOwnedDct slot)

@@ -12,7 +12,6 @@
 #include <memory>
 
 class TThisApp;
-class TBaseDct;
 
 // Slots in the order in which LoadDictionaries creates and loads them;
 // BeastDct, FeedTypeList (made on first use) and OVPTemplates (made when a
@@ -73,7 +72,8 @@ using TOwnedDictionaryFactory = std::function<std::unique_ptr<IOwnedDictionary>(
 
 // The hook through which a subsystem supplies the class of a slot (call it
 // from a static initialiser of the subsystem, or before the database is prepared).
-void RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory);
+// Returns the factory it replaces, so that a stand-in can be undone.
+TOwnedDictionaryFactory RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory);
 bool OwnedDictionaryRegistered(TOwnedDct slot);
 
 struct TOwnedDctInfo {

@@ -6,9 +6,13 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // A failure of the dataset model itself (wrong state, missing field, ...).
 PABULON_EXCEPTION_CLASS(EDatabaseError, Exception)
+// The row is no longer in the database (another workstation deleted it);
+// the dataset has dropped it from its rows and written nothing.
+PABULON_EXCEPTION_CLASS(ERecordDeleted, EDatabaseError)
 
 enum TFieldType {
     ftUnknown = 0,
@@ -60,6 +64,8 @@ enum TDataEvent {
     deUpdateRecord,      // controls must write their pending text into the fields
     deUpdateState,       // the dataset's state changed
     deCheckBrowseMode,   // the dataset is about to leave edit/insert state
+    deBeforeRowChange,   // the current row is about to change or the rows to be re-read;
+                         // delivered even while controls are disabled, a link may refuse by raising
 };
 
 // Text categories of the layer's messages.
@@ -76,6 +82,15 @@ inline QString RecordNotFound() { return QStringLiteral("Record not found"); }
 inline QString DuplicateFieldName() { return QStringLiteral("Duplicate field name '%1'"); }
 inline QString InvalidValue() { return QStringLiteral("'%1' is not a valid value for field '%2'"); }
 inline QString InvalidBookmark() { return QStringLiteral("Invalid bookmark"); }
+inline QString RowsTouched() { return QStringLiteral("The %1 statement changed %2 rows instead of one; nothing was written"); }
+
+// Texts that reach the user. Each is an entry of the program's message
+// table (its Russian default is the built-in text here); the program
+// installs the translation through SetTranslator.
+QString RecordLocked();    // another workstation holds the row
+QString RecordDeleted();   // another workstation deleted the row
+QString UpdatesPending();  // closing or re-reading would drop changes not yet applied
+void SetTranslator(std::function<QString(const char* russianDefault)> translator);
 } // namespace DBMsg
 
 // True for the types held as text, as whole numbers and as real numbers.

@@ -7,6 +7,7 @@
 #include <QCollator>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -21,6 +22,78 @@ TBookmark IdToBookmark(quint64 id)
 quint64 BookmarkToId(const TBookmark& b)
 {
     return b.size() == sizeof(quint64) ? qFromLittleEndian<quint64>(b.constData()) : 0;
+}
+
+// The values of a search as a list, one per key field.
+QVariantList KeyValueList(const QVariant& keyValues, size_t fieldCount, const char* who)
+{
+    QVariantList keys;
+    if (fieldCount == 1)
+        keys << (keyValues.typeId() == QMetaType::QVariantList && keyValues.toList().size() == 1 ? keyValues.toList().front() : keyValues);
+    else
+        keys = keyValues.toList();
+    if (keys.size() != static_cast<int>(fieldCount))
+        throw EDatabaseError(QStringLiteral("%1: %2 key values for %3 key fields").arg(QLatin1String(who)).arg(keys.size()).arg(fieldCount));
+    return keys;
+}
+
+template <typename T>
+void AddOnce(std::vector<T*>& list, T* item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+template <typename T>
+void RemoveAll(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+bool IsDeferred(const QVariant& v)
+{
+    static const int type = qMetaTypeId<TDeferredValue>();
+    return v.userType() == type;
+}
+
+// The text of a key value for the lookup index: values that the lookup
+// calls equal give the same text (5 and 5.0, a date and its midnight).
+void AppendKeyText(QString& out, const QVariant& v)
+{
+    if (v.isNull()) {
+        out += QLatin1String("\x01");
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong: case QMetaType::Bool:
+        out += QLatin1Char('n') + QString::number(v.toLongLong());
+        break;
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::abs(d) < 9.0e15)
+            out += QLatin1Char('n') + QString::number(static_cast<qint64>(d));
+        else
+            out += QLatin1Char('n') + QString::number(d, 'g', 17);
+        break;
+    }
+    case QMetaType::QString:
+        out += QLatin1Char('s') + *static_cast<const QString*>(v.constData());
+        break;
+    case QMetaType::QDate:
+        out += QLatin1Char('t') + QString::number(v.toDate().startOfDay().toMSecsSinceEpoch());
+        break;
+    case QMetaType::QDateTime:
+        out += QLatin1Char('t') + QString::number(v.toDateTime().toMSecsSinceEpoch());
+        break;
+    case QMetaType::QByteArray:
+        out += QLatin1Char('b') + QString::fromLatin1(v.toByteArray().toHex());
+        break;
+    default:
+        out += QLatin1Char('o') + v.toString();
+        break;
+    }
+    out += QChar(0x1F);
 }
 
 // Runs a restore step on every way out of a scope.
@@ -42,6 +115,10 @@ TDataSet::TDataSet(const QString& name) : FName(name), FFields(this) {}
 
 TDataSet::~TDataSet()
 {
+    // Lookup fields that read this dataset read nothing from now on.
+    for (TField* f : FLookupDependents)
+        f->FLookupDataSet = nullptr;
+    FLookupDependents.clear();
     const auto sources = FDataSources;
     for (TDataSource* s : sources)
         s->SetDataSet(nullptr);
@@ -166,7 +243,7 @@ void TDataSet::BindFields()
         });
     }
     if (FFilterExpr)
-        FFilterExpr->Bind([this](const QString& n) { return FieldByName(n).FSlot; });
+        BindFilter(*FFilterExpr);
 }
 
 // ---------------------------------------------------------------- rows
@@ -174,11 +251,12 @@ void TDataSet::BindFields()
 void TDataSet::ClearRows()
 {
     FView.clear();
-    FViewIndexValid = false;
+    InvalidateViewIndex();
     FRecords.clear();
     FEditBuf.reset();
     FCurrent = -1;
     FBof = FEof = true;
+    FHasDeferred = false;
 }
 
 void TDataSet::AddLoadedRow(std::vector<QVariant>&& values)
@@ -186,8 +264,11 @@ void TDataSet::AddLoadedRow(std::vector<QVariant>&& values)
     auto rec = std::make_unique<TRecordData>();
     rec->Values = std::move(values);
     rec->Values.resize(FSlotCount);
-    for (int s : FCoerceSlots)
-        rec->Values[static_cast<size_t>(s)] = FFields.FList[static_cast<size_t>(s)]->Coerce(rec->Values[static_cast<size_t>(s)]);
+    for (int s : FCoerceSlots) {
+        QVariant& v = rec->Values[static_cast<size_t>(s)];
+        if (!IsDeferred(v))
+            v = FFields.FList[static_cast<size_t>(s)]->Coerce(v);
+    }
     rec->Id = FNextId++;
     FRecords.push_back(std::move(rec));
 }
@@ -265,7 +346,46 @@ QVariant TDataSet::GetFieldValue(const TField* field) const
         return {};
     if (field->FKind != fkData)
         EnsureCalc(rec);
-    return rec->Values[static_cast<size_t>(field->FSlot)];
+    return SlotValue(rec, static_cast<size_t>(field->FSlot));
+}
+
+bool TDataSet::GetFieldIsNull(const TField* field) const
+{
+    if (field == FValidatingField || field->FKind != fkData)
+        return GetFieldValue(field).isNull();
+    const TRecordData* rec = ActiveRecord();
+    if (!rec || field->FSlot < 0 || static_cast<size_t>(field->FSlot) >= rec->Values.size())
+        return true;
+    // A deferred value is never null: a null blob comes as Null.
+    return rec->Values[static_cast<size_t>(field->FSlot)].isNull();
+}
+
+const QVariant& TDataSet::SlotValue(TRecordData* rec, size_t slot) const
+{
+    QVariant& v = rec->Values[slot];
+    if (IsDeferred(v)) {
+        const TField& f = *FFields.FList[slot];
+        v = f.Coerce(LoadDeferredValue(f, v.value<TDeferredValue>().Id));
+    }
+    return v;
+}
+
+void TDataSet::ResolveDeferred(TRecordData* rec) const
+{
+    if (!FHasDeferred)
+        return;
+    for (size_t i = 0; i < rec->Values.size() && i < FFields.FList.size(); ++i)
+        SlotValue(rec, i);
+}
+
+QVariant TDataSet::LoadDeferredValue(const TField& field, quint64) const
+{
+    throw EDatabaseError(NamePrefix() + QStringLiteral("Field '%1' has no reader for its value").arg(field.FieldName()));
+}
+
+void TDataSet::MarkDeferredValues()
+{
+    FHasDeferred = true;
 }
 
 QVariant TDataSet::GetOldFieldValue(const TField* field) const
@@ -283,8 +403,13 @@ QVariant TDataSet::GetOldFieldValue(const TField* field) const
         return {};
     if (rec->Status == usInserted && rec != FTempRecord)
         return {};
-    const std::vector<QVariant>& values = rec->Old ? *rec->Old : rec->Values;
-    return static_cast<size_t>(field->FSlot) < values.size() ? values[static_cast<size_t>(field->FSlot)] : QVariant();
+    if (!rec->Old)
+        return static_cast<size_t>(field->FSlot) < rec->Values.size() ? SlotValue(rec, static_cast<size_t>(field->FSlot)) : QVariant();
+    const std::vector<QVariant>& values = *rec->Old;
+    if (static_cast<size_t>(field->FSlot) >= values.size())
+        return {};
+    const QVariant& v = values[static_cast<size_t>(field->FSlot)];
+    return IsDeferred(v) ? field->Coerce(LoadDeferredValue(*field, v.value<TDeferredValue>().Id)) : v;
 }
 
 void TDataSet::SetFieldRaw(TField* field, const QVariant& value)
@@ -293,6 +418,8 @@ void TDataSet::SetFieldRaw(TField* field, const QVariant& value)
     if (rec && field->FSlot >= 0 && static_cast<size_t>(field->FSlot) < rec->Values.size()) {
         rec->Values[static_cast<size_t>(field->FSlot)] = field->Coerce(value);
         rec->CalcStamp = 0;
+        if (rec != FEditBuf.get())
+            FLookupIndex.clear();
     }
 }
 
@@ -452,6 +579,8 @@ void TDataSet::Close()
 {
     if (!Active())
         return;
+    CheckNoPostedChanges();
+    NotifyRowChanging();
     if (BeforeClose)
         BeforeClose(this);
     FEditBuf.reset();
@@ -468,6 +597,8 @@ void TDataSet::Refresh()
 {
     CheckActive();
     CheckBrowseMode();
+    CheckNoPostedChanges();
+    NotifyRowChanging();
     if (BeforeRefresh)
         BeforeRefresh(this);
     const QString keys = RefreshKeyFields();
@@ -546,6 +677,8 @@ void TDataSet::DoAfterScroll()
 
 void TDataSet::MoveTo(int viewIndex)
 {
+    if (viewIndex != FCurrent)
+        NotifyRowChanging();
     DoBeforeScroll();
     FCurrent = viewIndex;
     FBof = FEof = false;
@@ -557,6 +690,8 @@ void TDataSet::First()
 {
     CheckActive();
     CheckBrowseMode();
+    if (FCurrent != (FView.empty() ? -1 : 0))
+        NotifyRowChanging();
     DoBeforeScroll();
     FCurrent = FView.empty() ? -1 : 0;
     FBof = true;
@@ -569,6 +704,8 @@ void TDataSet::Last()
 {
     CheckActive();
     CheckBrowseMode();
+    if (FCurrent != static_cast<int>(FView.size()) - 1)
+        NotifyRowChanging();
     DoBeforeScroll();
     FCurrent = static_cast<int>(FView.size()) - 1;
     FEof = true;
@@ -593,19 +730,23 @@ int TDataSet::MoveBy(int distance)
     CheckBrowseMode();
     if (distance == 0)
         return 0;
-    DoBeforeScroll();
     const int count = static_cast<int>(FView.size());
     int target = FCurrent + distance;
-    FBof = FEof = false;
+    bool bof = false, eof = false;
     if (target >= count) {
         target = count - 1;
-        FEof = true;
+        eof = true;
     }
     if (target < 0) {
         target = count == 0 ? -1 : 0;
-        FBof = true;
-        FEof = FEof || count == 0;
+        bof = true;
+        eof = eof || count == 0;
     }
+    if (target != FCurrent)
+        NotifyRowChanging();
+    DoBeforeScroll();
+    FBof = bof;
+    FEof = eof;
     const int moved = target - FCurrent;
     FCurrent = target;
     if (moved != 0) {
@@ -720,6 +861,16 @@ void TDataSet::Edit()
     CheckCanModify();
     if (BeforeEdit)
         BeforeEdit(this);
+    try {
+        TRecordData* cur = FView[static_cast<size_t>(FCurrent)];
+        ResolveDeferred(cur);
+        TRecordData* saved = SetTempRecord(cur);
+        TFinally restore([&] { SetTempRecord(saved); });
+        DoInternalEdit();
+    } catch (const ERecordDeleted&) {
+        DropCurrentRecord();
+        throw;
+    }
     const TRecordData* cur = FView[static_cast<size_t>(FCurrent)];
     FEditBuf = std::make_unique<TRecordData>();
     FEditBuf->Values = cur->Values;
@@ -737,6 +888,7 @@ void TDataSet::BeginInsertAppend()
     CheckActive();
     CheckBrowseMode();
     CheckCanModify();
+    NotifyRowChanging();
     if (BeforeInsert)
         BeforeInsert(this);
     DoBeforeScroll();
@@ -801,8 +953,15 @@ void TDataSet::Post()
     const bool inserting = FState == dsInsert;
     DoBeforePost(inserting);
     CheckRequiredFields();
-    if (!FCachedUpdates)
-        DoInternalPost(inserting); // a refusal leaves the row in edit state
+    if (!FCachedUpdates) {
+        try {
+            DoInternalPost(inserting); // a refusal leaves the row in edit state
+        } catch (const ERecordDeleted&) {
+            if (!inserting)
+                DropCurrentRecord(); // the row is gone: there is nothing left to edit
+            throw;
+        }
+    }
     std::unique_ptr<TRecordData> buf = std::move(FEditBuf);
     buf->CalcStamp = 0;
     TRecordData* posted;
@@ -822,7 +981,7 @@ void TDataSet::Post()
         }
         FRecords.insert(pos, std::move(buf));
         FView.insert(FView.begin() + FInsertIndex, posted);
-        FViewIndexValid = false;
+        InvalidateViewIndex();
         FCurrent = FInsertIndex;
     } else {
         posted = FView[static_cast<size_t>(FCurrent)];
@@ -833,13 +992,14 @@ void TDataSet::Post()
         }
         posted->Values = std::move(buf->Values);
         posted->CalcStamp = 0;
+        FLookupIndex.clear();
     }
     FState = dsBrowse;
     FModified = false;
     FBof = FEof = false;
     if (FFiltered && !RecordPassesFilter(posted)) {
         FView.erase(FView.begin() + FCurrent);
-        FViewIndexValid = false;
+        InvalidateViewIndex();
         FCurrent = std::min(FCurrent, static_cast<int>(FView.size()) - 1);
         FBof = FEof = FView.empty();
     }
@@ -859,6 +1019,8 @@ void TDataSet::Cancel()
     FEditBuf.reset();
     FState = dsBrowse;
     FModified = false;
+    if (!inserting)
+        DoAfterCancelEdit();
     if (inserting) {
         const int count = static_cast<int>(FView.size());
         FCurrent = count == 0 ? -1 : std::min(FAppending ? count - 1 : FInsertIndex, count - 1);
@@ -881,6 +1043,7 @@ void TDataSet::Delete()
         throw EDatabaseError(DBMsg::DataSetEmpty());
     CheckCanModify();
     DataEvent(deCheckBrowseMode);
+    NotifyRowChanging();
     if (BeforeDelete)
         BeforeDelete(this);
     DoBeforeScroll();
@@ -892,7 +1055,7 @@ void TDataSet::Delete()
     }
     FEditBuf.reset();
     FView.erase(FView.begin() + FCurrent);
-    FViewIndexValid = false;
+    InvalidateViewIndex();
     if (FCachedUpdates && rec->Status != usInserted) {
         if (rec->Status == usUnmodified)
             rec->ChangeSeq = ++FChangeSeq;
@@ -994,13 +1157,7 @@ int TDataSet::FindRow(const QString& keyFields, const QVariant& keyValues, TLoca
     std::vector<const TField*> fields;
     for (const QString& n : names)
         fields.push_back(&FieldByName(n));
-    QVariantList keys;
-    if (fields.size() == 1)
-        keys << (keyValues.typeId() == QMetaType::QVariantList && keyValues.toList().size() == 1 ? keyValues.toList().front() : keyValues);
-    else
-        keys = keyValues.toList();
-    if (keys.size() != static_cast<int>(fields.size()))
-        throw EDatabaseError(QStringLiteral("Locate: %1 key values for %2 key fields").arg(keys.size()).arg(fields.size()));
+    QVariantList keys = KeyValueList(keyValues, fields.size(), "Locate");
     for (size_t k = 0; k < fields.size(); ++k)
         if (!keys[static_cast<int>(k)].isNull())
             keys[static_cast<int>(k)] = fields[k]->FKind == fkData && fields[k]->FDataType != ftUnknown
@@ -1018,7 +1175,7 @@ int TDataSet::FindRow(const QString& keyFields, const QVariant& keyValues, TLoca
             EnsureCalc(rec);
         bool match = true;
         for (size_t k = 0; k < fields.size() && match; ++k) {
-            const QVariant& v = rec->Values[static_cast<size_t>(fields[k]->FSlot)];
+            const QVariant& v = SlotValue(rec, static_cast<size_t>(fields[k]->FSlot));
             const QVariant& key = keys[static_cast<int>(k)];
             if (key.isNull())
                 match = v.isNull();
@@ -1061,12 +1218,51 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
 {
     if (!Active())
         return {};
-    const int i = FindRow(keyFields, keyValues, 0, 0);
+    const QStringList names = SplitFieldNames(keyFields);
+    std::vector<const TField*> fields;
+    bool indexable = !names.isEmpty();
+    for (const QString& n : names) {
+        fields.push_back(&FieldByName(n));
+        indexable = indexable && fields.back()->FKind == fkData && !fields.back()->IsBlob();
+    }
+    int i = -1;
+    if (indexable) {
+        i = IndexedRow(fields, KeyValueList(keyValues, fields.size(), "Lookup"));
+    } else {
+        i = FindRow(keyFields, keyValues, 0, 0);
+    }
     if (i < 0)
         return {};
     TRecordData* saved = SetTempRecord(FView[static_cast<size_t>(i)]);
     TFinally restore([&] { SetTempRecord(saved); });
     return FieldValues(resultFields);
+}
+
+int TDataSet::IndexedRow(const std::vector<const TField*>& fields, const QVariantList& keys) const
+{
+    QString indexName;
+    for (const TField* f : fields)
+        indexName += QString::number(f->FSlot) + QLatin1Char(';');
+    auto it = FLookupIndex.find(indexName);
+    if (it == FLookupIndex.end()) {
+        QHash<QString, int> index;
+        index.reserve(static_cast<qsizetype>(FView.size()));
+        QString text;
+        for (size_t r = 0; r < FView.size(); ++r) {
+            text.clear();
+            for (const TField* f : fields)
+                AppendKeyText(text, FView[r]->Values[static_cast<size_t>(f->FSlot)]);
+            if (!index.contains(text)) // the first row of a key wins, as a scan from the top finds it
+                index.insert(text, static_cast<int>(r));
+        }
+        it = FLookupIndex.insert(indexName, std::move(index));
+    }
+    QString text;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const QVariant& key = keys[static_cast<int>(k)];
+        AppendKeyText(text, key.isNull() || fields[k]->FDataType == ftUnknown ? key : fields[k]->Coerce(key));
+    }
+    return it->value(text, -1);
 }
 
 // ---------------------------------------------------------------- filter and sort
@@ -1075,8 +1271,10 @@ void TDataSet::SetFiltered(bool filtered)
 {
     if (FFiltered == filtered)
         return;
-    if (Active())
+    if (Active()) {
         CheckBrowseMode();
+        NotifyRowChanging();
+    }
     FFiltered = filtered;
     if (Active())
         RebuildViewKeepPosition();
@@ -1084,13 +1282,16 @@ void TDataSet::SetFiltered(bool filtered)
 
 void TDataSet::SetFilter(const QString& expression)
 {
-    if (Active())
+    if (Active()) {
         CheckBrowseMode();
+        if (FFiltered)
+            NotifyRowChanging();
+    }
     std::unique_ptr<TFilterExpression> expr;
     if (!expression.trimmed().isEmpty()) {
         expr = TFilterExpression::Parse(expression);
         if (Active() || FSlotCount > 0)
-            expr->Bind([this](const QString& n) { return FieldByName(n).FSlot; });
+            BindFilter(*expr);
     }
     FFilterExpr = std::move(expr);
     FFilterText = expression;
@@ -1098,8 +1299,20 @@ void TDataSet::SetFilter(const QString& expression)
         RebuildViewKeepPosition();
 }
 
+void TDataSet::BindFilter(TFilterExpression& expr)
+{
+    std::vector<int> read; // the values the filter reads
+    expr.Bind([this, &read](const QString& n) {
+        read.push_back(FieldByName(n).FSlot);
+        return read.back();
+    });
+    FFilterSlots = std::move(read);
+}
+
 void TDataSet::SetFilterOptions(TFilterOptions options)
 {
+    if (Active() && FFiltered)
+        NotifyRowChanging();
     FFilterOptions = options;
     if (Active() && FFiltered)
         RebuildViewKeepPosition();
@@ -1110,13 +1323,16 @@ void TDataSet::RefreshFilter()
     if (!Active())
         return;
     CheckBrowseMode();
+    NotifyRowChanging();
     RebuildViewKeepPosition();
 }
 
 void TDataSet::SetSortOrder(const QString& sortOrder)
 {
-    if (Active())
+    if (Active()) {
         CheckBrowseMode();
+        NotifyRowChanging();
+    }
     FSortOrder = sortOrder;
     if (Active())
         RebuildViewKeepPosition();
@@ -1129,6 +1345,9 @@ bool TDataSet::RecordPassesFilter(TRecordData* rec) const
     if (FFilterExpr) {
         if (HasCalcFields())
             EnsureCalc(rec);
+        if (FHasDeferred)
+            for (int slot : FFilterSlots)
+                SlotValue(rec, static_cast<size_t>(slot));
         if (!FFilterExpr->Evaluate(rec->Values, FFilterOptions))
             return false;
     }
@@ -1151,7 +1370,7 @@ bool TDataSet::RecordPassesFilter(TRecordData* rec) const
 void TDataSet::RebuildView()
 {
     FView.clear();
-    FViewIndexValid = false;
+    InvalidateViewIndex();
     FView.reserve(FRecords.size());
     for (const auto& r : FRecords)
         if (r->Status != usDeleted && RecordPassesFilter(r.get()))
@@ -1205,7 +1424,11 @@ void TDataSet::SortView()
     if (calc)
         for (TRecordData* r : FView)
             EnsureCalc(r);
-    FViewIndexValid = false;
+    if (FHasDeferred)
+        for (TRecordData* r : FView)
+            for (const TSortKey& k : keys)
+                SlotValue(r, static_cast<size_t>(k.Slot));
+    InvalidateViewIndex();
     // Text keys are turned into collation keys once per row: comparing
     // those is a byte compare, where the collator would redo the work for
     // every pair.
@@ -1296,30 +1519,38 @@ void TDataSet::ApplyUpdates()
     std::vector<TRecordData*> skipped;
     for (TRecordData* rec : PendingRecords()) {
         const TUpdateKind kind = rec->Status == usInserted ? ukInsert : (rec->Status == usDeleted ? ukDelete : ukModify);
-        TRecordData* saved = SetTempRecord(rec);
-        TFinally restore([&] { SetTempRecord(saved); });
-        TUpdateAction action = uaApply;
-        if (OnUpdateRecord) {
-            int tries = 0;
-            do {
-                action = uaFail;
-                OnUpdateRecord(this, kind, action);
-            } while (action == uaRetry && ++tries < 10);
-        }
-        switch (action) {
-        case uaApply:
-            DoApplyRecord(kind);
-            break;
-        case uaApplied:
-            break;
-        case uaSkip:
-            skipped.push_back(rec);
-            break;
-        case uaAbort:
-            Abort();
-        case uaFail:
-        case uaRetry:
-            throw EDatabaseError(QStringLiteral("Cached update of a row failed"));
+        try {
+            TRecordData* saved = SetTempRecord(rec);
+            TFinally restore([&] { SetTempRecord(saved); });
+            TUpdateAction action = uaApply;
+            if (OnUpdateRecord) {
+                int tries = 0;
+                do {
+                    action = uaFail;
+                    OnUpdateRecord(this, kind, action);
+                } while (action == uaRetry && ++tries < 10);
+            }
+            switch (action) {
+            case uaApply:
+                DoApplyRecord(kind);
+                break;
+            case uaApplied:
+                break;
+            case uaSkip:
+                skipped.push_back(rec);
+                break;
+            case uaAbort:
+                Abort();
+            case uaFail:
+            case uaRetry:
+                throw EDatabaseError(QStringLiteral("Cached update of a row failed"));
+            }
+        } catch (const ERecordDeleted&) {
+            // The changed row is gone: its change can never be written, the
+            // row leaves; the other changes stay pending.
+            if (kind == ukModify)
+                DropRecord(rec);
+            throw;
         }
     }
     for (TRecordData* r : skipped)
@@ -1351,6 +1582,8 @@ void TDataSet::CancelUpdates()
     if (!Active())
         return;
     Cancel();
+    if (HasPostedChanges())
+        NotifyRowChanging();
     // Read before the inserted rows are freed: the current row may be one of them.
     const quint64 id = FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()) ? FView[static_cast<size_t>(FCurrent)]->Id : 0;
     const int oldIndex = FCurrent;
@@ -1401,6 +1634,14 @@ void TDataSet::DataEvent(TDataEvent event, TField* field)
     // Rows may have changed under the calculated fields.
     if (event == deDataSetChange)
         ++FCalcGeneration;
+    if (event == deBeforeRowChange) {
+        Notify(event, field); // even with controls disabled: a detail must save first
+        return;
+    }
+    if (ChangesLookupValues(event))
+        for (TField* f : FLookupDependents) // stale at once, shown when the views hear of it
+            if (f->FDataSet)
+                ++f->FDataSet->FCalcGeneration;
     if (FDisableCount > 0) {
         if (event != deUpdateRecord && event != deCheckBrowseMode && event != deUpdateState)
             FPendingChange = true;
@@ -1409,8 +1650,15 @@ void TDataSet::DataEvent(TDataEvent event, TField* field)
     Notify(event, field);
 }
 
+bool TDataSet::ChangesLookupValues(TDataEvent event) const
+{
+    return event == deDataSetChange || event == deRecordChange || (event == deUpdateState && FState == dsInactive);
+}
+
 void TDataSet::Notify(TDataEvent event, TField* field)
 {
+    if (ChangesLookupValues(event))
+        LookupSourceChanged();
     const auto sources = FDataSources;
     for (TDataSource* s : sources)
         s->NotifyDataEvent(event, field);
@@ -1418,11 +1666,100 @@ void TDataSet::Notify(TDataEvent event, TField* field)
 
 void TDataSet::RegisterDataSource(TDataSource* source)
 {
-    if (std::find(FDataSources.begin(), FDataSources.end(), source) == FDataSources.end())
-        FDataSources.push_back(source);
+    AddOnce(FDataSources, source);
 }
 
 void TDataSet::UnregisterDataSource(TDataSource* source)
 {
-    FDataSources.erase(std::remove(FDataSources.begin(), FDataSources.end(), source), FDataSources.end());
+    RemoveAll(FDataSources, source);
+}
+
+void TDataSet::NotifyRowChanging()
+{
+    if (Active())
+        DataEvent(deBeforeRowChange);
+}
+
+// ---------------------------------------------------------------- lookups
+
+void TDataSet::AddLookupDependent(TField* field)
+{
+    AddOnce(FLookupDependents, field);
+}
+
+void TDataSet::RemoveLookupDependent(TField* field)
+{
+    RemoveAll(FLookupDependents, field);
+}
+
+// The rows changed: the datasets whose lookup fields read them compute
+// those fields again and their views show the new texts.
+void TDataSet::LookupSourceChanged()
+{
+    if (FLookupDependents.empty() || FNotifyingLookups)
+        return;
+    FNotifyingLookups = true;
+    TFinally done([this] { FNotifyingLookups = false; });
+    std::vector<TDataSet*> readers;
+    for (TField* f : FLookupDependents)
+        if (f->FDataSet)
+            AddOnce(readers, f->FDataSet);
+    for (TDataSet* ds : readers)
+        if (ds->Active())
+            ds->DataEvent(deDataSetChange);
+}
+
+void TDataSet::InvalidateViewIndex() const
+{
+    FViewIndexValid = false;
+    FLookupIndex.clear();
+}
+
+// ---------------------------------------------------------------- rows that leave
+
+bool TDataSet::HasPostedChanges() const
+{
+    for (const auto& r : FRecords)
+        if (r->Status != usUnmodified)
+            return true;
+    return false;
+}
+
+void TDataSet::CheckNoPostedChanges() const
+{
+    if (HasPostedChanges())
+        throw EDatabaseError(DBMsg::UpdatesPending());
+}
+
+void TDataSet::DropCurrentRecord()
+{
+    if (FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()))
+        DropRecord(FView[static_cast<size_t>(FCurrent)]);
+}
+
+void TDataSet::DropRecord(TRecordData* record)
+{
+    const bool current = FCurrent >= 0 && FCurrent < static_cast<int>(FView.size()) && FView[static_cast<size_t>(FCurrent)] == record;
+    const bool wasEditing = current && FState == dsEdit;
+    if (wasEditing) {
+        FEditBuf.reset();
+        FState = dsBrowse;
+        FModified = false;
+    }
+    const int i = ViewIndexOfId(record->Id);
+    if (i >= 0) {
+        FView.erase(FView.begin() + i);
+        InvalidateViewIndex();
+        if (i < FCurrent)
+            --FCurrent;
+    }
+    RemoveFromRecords(record);
+    const int count = static_cast<int>(FView.size());
+    FCurrent = count == 0 ? -1 : std::clamp(FCurrent, 0, count - 1);
+    FBof = FEof = count == 0;
+    if (wasEditing)
+        DataEvent(deUpdateState);
+    DataEvent(deDataSetChange);
+    if (current)
+        DoAfterScroll();
 }

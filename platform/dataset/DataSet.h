@@ -29,6 +29,13 @@ using TUpdateRecordEvent = std::function<void(TDataSet* dataSet, TUpdateKind kin
 
 using TBookmark = QByteArray;
 
+// A value a descendant reads only when a field asks for it (a blob of a
+// list query): the record keeps the descendant's id until then.
+struct TDeferredValue {
+    quint64 Id = 0;
+};
+Q_DECLARE_METATYPE(TDeferredValue)
+
 // One column of the rows a descendant delivers when it opens.
 struct TFieldDef {
     QString Name;
@@ -84,13 +91,17 @@ public:
 
     // ---- Open and close
     void Open();
+    // Refused (EDatabaseError) while cached changes wait to be applied:
+    // apply them, or CancelUpdates when they are meant to go. An unposted
+    // edit is cancelled.
     void Close();
     bool Active() const { return FState != dsInactive; }
     void SetActive(bool active) { active ? Open() : Close(); }
     TDataSetState State() const { return FState; }
     bool IsEditing() const { return FState == dsEdit || FState == dsInsert; }
     // Re-reads every row keeping the current one (by key when the
-    // descendant knows one, else by position).
+    // descendant knows one, else by position). An edit is posted first;
+    // refused while cached changes wait to be applied, as Close.
     virtual void Refresh();
 
     // ---- Navigation over the visible (filtered, sorted) rows
@@ -137,8 +148,9 @@ public:
     bool Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options = 0);
     // The next matching row after the current one.
     bool LocateNext(const QString& keyFields, const QVariant& keyValues, TLocateOptions options = 0);
-    // Reads resultFields ("A;B" gives a QVariantList) of the first match
-    // without moving; Null when none.
+    // Reads resultFields ("A;B" gives a QVariantList) of the first visible
+    // row whose posted values match, without moving; Null when none. Data
+    // key fields are found through an index kept until the rows change.
     QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) const;
 
     // ---- Filter: the expression (Filter) and the callback (OnFilterRecord)
@@ -170,6 +182,7 @@ public:
     // ---- Cached updates: posts and deletes are kept until applied.
     bool CachedUpdates() const { return FCachedUpdates; }
     void SetCachedUpdates(bool cached);
+    // Posted changes not yet applied, or a modified edit under cached updates.
     bool UpdatesPending() const;
     TUpdateStatus UpdateStatus() const;
     // Writes every pending change in the order they were made, then
@@ -231,7 +244,16 @@ protected:
     // Remove the active record from the store (updates not cached).
     virtual void DoInternalDelete() {}
     // Write one cached change; the active record is the changed row.
+    // ERecordDeleted for a changed row that is gone drops that row.
     virtual void DoApplyRecord(TUpdateKind kind) {}
+    // Called by Edit with the current row active, before the edit buffer is
+    // made: a descendant may lock the row and bring its values up to date
+    // (SetFieldRaw), or raise; ERecordDeleted drops the row.
+    virtual void DoInternalEdit() {}
+    // Called by Cancel after an edit of an existing row was given up.
+    virtual void DoAfterCancelEdit() {}
+    // The value behind a TDeferredValue of a field.
+    virtual QVariant LoadDeferredValue(const TField& field, quint64 id) const;
     // Fields that identify a row for Refresh ("" when unknown).
     virtual QString RefreshKeyFields() const { return {}; }
     // Called with the active record set up as a new row, before OnNewRecord.
@@ -250,6 +272,13 @@ protected:
 
     // Writes a value into the active record without checks or events.
     void SetFieldRaw(TField* field, const QVariant& value);
+    // The current row leaves the rows (an edit of it is given up), with the
+    // events of a deletion that wrote nothing.
+    void DropCurrentRecord();
+    // Some loaded row holds a TDeferredValue.
+    void MarkDeferredValues();
+    // Posted changes wait to be applied.
+    bool HasPostedChanges() const;
     // Makes the given record the active one (nullptr: back to normal).
     TRecordData* ActiveRecord() const;
     TRecordData* SetTempRecord(TRecordData* record) const;
@@ -267,11 +296,25 @@ private:
 
     QVariant GetFieldValue(const TField* field) const;
     QVariant GetOldFieldValue(const TField* field) const;
+    bool GetFieldIsNull(const TField* field) const;
+    // The value of a slot with a deferred value read and kept.
+    const QVariant& SlotValue(TRecordData* record, size_t slot) const;
+    void ResolveDeferred(TRecordData* record) const;
+    void InvalidateViewIndex() const;
+    void NotifyRowChanging();
+    void CheckNoPostedChanges() const;
+    void DropRecord(TRecordData* record);
+    int IndexedRow(const std::vector<const TField*>& fields, const QVariantList& keys) const;
+    void AddLookupDependent(TField* field);
+    void RemoveLookupDependent(TField* field);
+    void LookupSourceChanged();
+    bool ChangesLookupValues(TDataEvent event) const;
     void SetFieldValue(TField* field, const QVariant& value);
     void CalculateFields(TRecordData* record) const;
     void BindFields();
     void RebuildView();
     bool RecordPassesFilter(TRecordData* record) const;
+    void BindFilter(TFilterExpression& expr);
     void SortView();
     std::vector<TSortKey> ParseSortOrder() const;
     void SetState(TDataSetState state);
@@ -310,6 +353,11 @@ private:
     std::vector<TRecordData*> FView;                    // visible rows in order
     mutable QHash<quint64, int> FViewIndex;             // record id -> index in FView
     mutable bool FViewIndexValid = false;
+    // Lookup indexes: slots of the key fields -> key text -> first index in FView.
+    mutable QHash<QString, QHash<QString, int>> FLookupIndex;
+    bool FHasDeferred = false;                          // some record holds a deferred value
+    std::vector<TField*> FLookupDependents;             // lookup fields (of any dataset) that read this one
+    bool FNotifyingLookups = false;
     int FCurrent = -1;                                  // index in FView
     bool FBof = true;
     bool FEof = true;
@@ -330,6 +378,7 @@ private:
     QString FFilterText;
     TFilterOptions FFilterOptions = 0;
     std::unique_ptr<TFilterExpression> FFilterExpr;
+    std::vector<int> FFilterSlots; // slots the expression reads
     QString FSortOrder;
 
     int FDisableCount = 0;

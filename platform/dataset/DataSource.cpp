@@ -69,6 +69,9 @@ void TDataLink::Dispatch(TDataEvent event, TField* field)
     case deUpdateRecord:
         UpdateData();
         break;
+    case deBeforeRowChange:
+        BeforeRowChange();
+        break;
     default:
         break;
     }

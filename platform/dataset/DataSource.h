@@ -38,6 +38,7 @@ protected:
     virtual void EditingChanged() {}        // entered or left edit/insert state
     virtual void LayoutChanged() {}         // fields or their display attributes
     virtual void UpdateData() {}            // write pending input into the fields
+    virtual void BeforeRowChange() {}       // the row is about to change; raise to refuse
     virtual void StateChanged() {}
 
 private:

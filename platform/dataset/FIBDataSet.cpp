@@ -3,8 +3,12 @@
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbScript.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/dataset/VariantCompare.h"
+
+#include <QRegularExpression>
+#include <atomic>
 
 TFieldType FieldTypeOfFbField(const TFbField& f)
 {
@@ -44,9 +48,82 @@ bool StartsWithPrefix(const QString& name, const char* prefix, QString& rest)
     return false;
 }
 
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// Where a keyword stands at the top level of a statement (outside
+// brackets, texts and comments); the last place, or -1.
+qsizetype LastTopLevelKeyword(const QString& sql, QLatin1String word)
+{
+    qsizetype found = -1;
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        if (const qsizetype end = SqlQuoteOrCommentEnd(sql, i); end > i) {
+            i = end - 1;
+            continue;
+        }
+        const QChar c = sql[i];
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (depth == 0 && (i == 0 || !IsWordChar(sql[i - 1])) && sql.mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0
+                 && (i + word.size() >= sql.size() || !IsWordChar(sql[i + word.size()])))
+            found = i;
+    }
+    return found;
+}
+
+// "select * from <table> where ... with lock" for an update statement: its
+// table and its own where clause (which names the row by the same
+// parameters), else the key fields' old values; empty when neither is there.
+QString LockStatementOf(const QString& updateSQL, const QString& keyFields)
+{
+    static const QRegularExpression target(
+        QStringLiteral(R"(^\s*update\s+(or\s+insert\s+into\s+)?("(?:[^"]|"")+"|[A-Za-z][A-Za-z0-9_$]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = target.match(updateSQL);
+    if (!m.hasMatch() || m.captured(2).compare(QLatin1String("or"), Qt::CaseInsensitive) == 0)
+        return {};
+    const QString table = m.captured(2);
+    const bool upsert = m.capturedLength(1) > 0;
+    QString condition;
+    if (const qsizetype where = upsert ? -1 : LastTopLevelKeyword(updateSQL, QLatin1String("where")); where >= 0) {
+        condition = updateSQL.mid(where);
+        if (const qsizetype returning = LastTopLevelKeyword(condition, QLatin1String("returning")); returning >= 0)
+            condition.truncate(returning);
+        condition = condition.trimmed();
+        while (condition.endsWith(QLatin1Char(';')))
+            condition.chop(1);
+    } else {
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+        QStringList parts;
+        for (const QString& key : SplitFieldNames(keyFields)) {
+            if (!plain.match(key).hasMatch())
+                return {};
+            parts << key + QStringLiteral(" = :OLD_") + key;
+        }
+        if (parts.isEmpty())
+            return {};
+        condition = QStringLiteral("where ") + parts.join(QStringLiteral(" and "));
+    }
+    return QStringLiteral("select * from ") + table + QLatin1Char(' ') + condition + QStringLiteral(" with lock");
+}
+
+// The lock conflict as the user reads it; the codes stay for IsLockConflict.
+EFIBInterBaseError RecordLockedError(const EFIBInterBaseError& e)
+{
+    return EFIBInterBaseError(DBMsg::RecordLocked(), e.SQLCode(), e.IBErrorCode(), e.GDSCodes(), e.SQLState());
+}
+
+QString NewSavepointName()
+{
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("PABULON_DS_%1").arg(++counter);
+}
+
 } // namespace
 
-TpFIBDataSet::TpFIBDataSet(const QString& name) : TDataSet(name) {}
+TpFIBDataSet::TpFIBDataSet(const QString& name) : TDataSet(name), FSavepointName(NewSavepointName()) {}
 
 TpFIBDataSet::~TpFIBDataSet()
 {
@@ -107,9 +184,17 @@ void TpFIBDataSet::SetSelectSQL(const QString& sql)
 }
 
 void TpFIBDataSet::SetInsertSQL(const QString& sql) { FInsertSQL = sql; FInsert = {}; }
-void TpFIBDataSet::SetUpdateSQL(const QString& sql) { FUpdateSQL = sql; FUpdate = {}; }
+void TpFIBDataSet::SetUpdateSQL(const QString& sql) { FUpdateSQL = sql; FUpdate = {}; FLock = {}; FLockReadsOnly = false; }
 void TpFIBDataSet::SetDeleteSQL(const QString& sql) { FDeleteSQL = sql; FDelete = {}; }
 void TpFIBDataSet::SetRefreshSQL(const QString& sql) { FRefreshSQL = sql; FRefresh = {}; }
+void TpFIBDataSet::SetLockSQL(const QString& sql) { FLockSQL = sql; FLock = {}; FLockReadsOnly = false; }
+
+QString TpFIBDataSet::EffectiveLockSQL() const
+{
+    if (FUpdateSQL.trimmed().isEmpty())
+        return {};
+    return FLockSQL.trimmed().isEmpty() ? LockStatementOf(FUpdateSQL, AutoUpdateOptions.KeyFields) : FLockSQL;
+}
 
 void TpFIBDataSet::ResetStatements()
 {
@@ -117,7 +202,11 @@ void TpFIBDataSet::ResetStatements()
     FUpdate = {};
     FDelete = {};
     FRefresh = {};
-    FSavepoint = {};
+    FLock = {};
+    FSavepointSet = {};
+    FSavepointUndo = {};
+    FSavepointRelease = {};
+    FRowLocked = false;
 }
 
 void TpFIBDataSet::ParseSelectParams()
@@ -214,6 +303,8 @@ void TpFIBDataSet::MasterChanged()
         same = FieldValuesEqual(values[i], FMasterValues[i]);
     if (same)
         return;
+    // Reached without a warning when the master changed its key in place.
+    SaveDetailChanges();
     FReopeningFromMaster = true;
     try {
         DisableControls();
@@ -226,6 +317,15 @@ void TpFIBDataSet::MasterChanged()
         throw;
     }
     FReopeningFromMaster = false;
+}
+
+void TpFIBDataSet::SaveDetailChanges()
+{
+    if (!Active() || FReopeningFromMaster)
+        return;
+    CheckBrowseMode();
+    if (CachedUpdates() && HasPostedChanges())
+        ApplyUpdates();
 }
 
 void TpFIBDataSet::DoInternalOpen()
@@ -249,6 +349,7 @@ void TpFIBDataSet::DoInternalOpen()
         FSelectQuery->SetSQL(text);
     }
     TFbQuery& q = *FSelectQuery;
+    q.SetFetchBlobs(false); // read when a field asks (LoadDeferredValue)
     q.Prepare();
     for (int i = 0; i < names.size() && i < q.ParamCount(); ++i)
         q.SetParam(i, SelectParamValue(names[i]));
@@ -278,15 +379,45 @@ void TpFIBDataSet::DoInternalOpen()
     }
     SetFieldDefs(std::move(defs));
     const int columns = q.FieldCount();
+    std::vector<bool> blob(static_cast<size_t>(columns));
+    bool anyBlob = false;
+    for (int i = 0; i < columns; ++i) {
+        const TFbFieldType t = q.Fields(i).FieldType();
+        blob[static_cast<size_t>(i)] = t == TFbFieldType::Blob || t == TFbFieldType::MemoBlob;
+        anyBlob = anyBlob || blob[static_cast<size_t>(i)];
+    }
+    if (anyBlob)
+        MarkDeferredValues();
     while (!q.Eof()) {
         std::vector<QVariant> row;
         row.reserve(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i)
-            row.push_back(q.Fields(i).Value());
+        for (int i = 0; i < columns; ++i) {
+            const TFbField& c = q.Fields(i);
+            if (blob[static_cast<size_t>(i)] && !c.IsNull())
+                row.push_back(QVariant::fromValue(TDeferredValue{c.BlobId()}));
+            else
+                row.push_back(c.Value());
+        }
         AddLoadedRow(std::move(row));
         q.Next();
     }
     q.Close();
+}
+
+QVariant TpFIBDataSet::LoadDeferredValue(const TField& field, quint64 id) const
+{
+    CheckDatabase();
+    const bool text = IsStringFieldType(field.DataType());
+    TFbTransaction* tr = EffectiveTransaction();
+    if (tr && tr->Active())
+        return ReadFbBlob(FDatabase, tr, id, text);
+    // The reading transaction has ended since the fetch: a short one.
+    TFbTransaction reader(FDatabase);
+    reader.SetReadCommitted();
+    reader.StartTransaction();
+    const QVariant value = ReadFbBlob(FDatabase, &reader, id, text);
+    reader.Commit();
+    return value;
 }
 
 void TpFIBDataSet::DoInternalClose()
@@ -322,41 +453,94 @@ TFbQuery& TpFIBDataSet::PrepareStatement(TStatement& st, const QString& sql, TFb
     return *st.Query;
 }
 
-void TpFIBDataSet::ExecRowStatement(TStatement& st, const QString& sql, const char* what)
+TFbTransaction* TpFIBDataSet::StartedUpdateTransaction()
 {
-    CheckDatabase();
-    if (sql.trimmed().isEmpty())
-        throw EDatabaseError(NamePrefix() + QStringLiteral("No %1 statement").arg(QLatin1String(what)));
     TFbTransaction* tr = EffectiveUpdateTransaction();
     if (!tr) {
         FOwnTransaction = std::make_unique<TFbTransaction>(FDatabase);
         FOwnTransaction->SetReadCommitted();
         tr = FOwnTransaction.get();
     }
-    TFbQuery& q = PrepareStatement(st, sql, tr);
-    for (int i = 0; i < st.Names.size() && i < q.ParamCount(); ++i)
-        q.SetParam(i, RowParamValue(st.Names[i]));
-    q.ExecQuery();
-    if (q.Open())
-        q.Close();
+    if (!tr->Active())
+        tr->StartTransaction();
+    return tr;
 }
 
-void TpFIBDataSet::RefreshActiveRecord()
+void TpFIBDataSet::ExecRowStatement(TStatement& st, const QString& sql, const char* what)
 {
-    TFbTransaction* tr = EffectiveUpdateTransaction();
-    TFbQuery& q = PrepareStatement(FRefresh, FRefreshSQL, tr);
-    for (int i = 0; i < FRefresh.Names.size() && i < q.ParamCount(); ++i)
-        q.SetParam(i, RowParamValue(FRefresh.Names[i]));
-    q.ExecQuery();
-    if (!q.Eof()) {
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const TFbField& c = q.Fields(i);
-            if (TField* f = FindField(FieldNameOfFbField(c)); f && f->FieldKind() == fkData)
-                SetFieldRaw(f, c.Value());
-        }
-    }
+    CheckDatabase();
+    if (sql.trimmed().isEmpty())
+        throw EDatabaseError(NamePrefix() + QStringLiteral("No %1 statement").arg(QLatin1String(what)));
+    TFbQuery& q = PrepareStatement(st, sql, StartedUpdateTransaction());
+    RunRowQuery(st, q);
     if (q.Open())
         q.Close();
+    // A plain statement on one row must touch that row and no other.
+    const TFbStatementType type = q.StatementType();
+    if (type != TFbStatementType::Insert && type != TFbStatementType::Update && type != TFbStatementType::Delete)
+        return;
+    const qint64 rows = q.RowsAffected();
+    if (rows == 1 || (rows == 0 && type == TFbStatementType::Delete))
+        return; // a row deleted by another workstation is gone either way
+    if (rows == 0 && type == TFbStatementType::Update)
+        throw ERecordDeleted(DBMsg::RecordDeleted());
+    throw EDatabaseError(NamePrefix() + DBMsg::RowsTouched().arg(QLatin1String(what)).arg(rows));
+}
+
+void TpFIBDataSet::ExecSavepointStatement(TStatement& st, const QString& sql)
+{
+    TFbQuery& q = PrepareStatement(st, sql, StartedUpdateTransaction());
+    q.ExecQuery();
+}
+
+void TpFIBDataSet::WriteAtomically(const std::function<void()>& write)
+{
+    CheckDatabase();
+    ExecSavepointStatement(FSavepointSet, QStringLiteral("SAVEPOINT ") + FSavepointName);
+    try {
+        write();
+    } catch (...) {
+        try {
+            ExecSavepointStatement(FSavepointUndo, QStringLiteral("ROLLBACK TO SAVEPOINT ") + FSavepointName);
+        } catch (...) {
+        }
+        throw;
+    }
+    ExecSavepointStatement(FSavepointRelease, QStringLiteral("RELEASE SAVEPOINT ") + FSavepointName + QStringLiteral(" ONLY"));
+}
+
+void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
+{
+    for (int i = 0; i < st.Names.size() && i < q.ParamCount(); ++i)
+        q.SetParam(i, RowParamValue(st.Names[i]));
+    try {
+        q.ExecQuery();
+    } catch (const EFIBInterBaseError& e) {
+        if (e.IsLockConflict())
+            throw RecordLockedError(e);
+        throw;
+    }
+}
+
+void TpFIBDataSet::TakeColumns(TFbQuery& q)
+{
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        const TFbField& c = q.Fields(i);
+        if (TField* f = FindField(FieldNameOfFbField(c)); f && f->FieldKind() == fkData)
+            SetFieldRaw(f, c.Value());
+    }
+}
+
+bool TpFIBDataSet::RefreshActiveRecord()
+{
+    TFbQuery& q = PrepareStatement(FRefresh, FRefreshSQL, StartedUpdateTransaction());
+    RunRowQuery(FRefresh, q);
+    const bool found = !q.Eof();
+    if (found)
+        TakeColumns(q);
+    if (q.Open())
+        q.Close();
+    return found;
 }
 
 void TpFIBDataSet::RefreshRecord()
@@ -366,9 +550,59 @@ void TpFIBDataSet::RefreshRecord()
     if (IsEmpty() || FRefreshSQL.trimmed().isEmpty())
         return;
     CheckDatabase();
-    RefreshActiveRecord();
+    if (!RefreshActiveRecord()) {
+        DropCurrentRecord();
+        throw ERecordDeleted(DBMsg::RecordDeleted());
+    }
     InvalidateCalcFields();
     DataEvent(deRecordChange);
+}
+
+void TpFIBDataSet::DoInternalEdit()
+{
+    const QString lockSQL = EffectiveLockSQL();
+    if (lockSQL.isEmpty() || UpdateStatus() == usInserted)
+        return; // nothing to lock: no update statement, or a row not yet written
+    CheckDatabase();
+    TFbTransaction* tr = StartedUpdateTransaction();
+    if (!FLock.Query && !FLockReadsOnly) {
+        try {
+            PrepareStatement(FLock, lockSQL, tr);
+        } catch (const EFIBInterBaseError& e) {
+            if (e.IsLockConflict())
+                throw;
+            // A view or a join cannot be locked: the edit still starts from
+            // what is stored now.
+            FLock = {};
+            FLockReadsOnly = true;
+        }
+    }
+    static const QRegularExpression withLock(QStringLiteral("\\s+with\\s+lock\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    TFbQuery& q = PrepareStatement(FLock, FLockReadsOnly ? QString(lockSQL).remove(withLock) : lockSQL, tr);
+    RunRowQuery(FLock, q);
+    FRowLocked = !FLockReadsOnly;
+    if (q.Eof())
+        throw ERecordDeleted(DBMsg::RecordDeleted());
+    // A row with cached changes keeps them; any other takes the stored values.
+    if (UpdateStatus() == usUnmodified) {
+        TakeColumns(q);
+        if (q.Open())
+            q.Close();
+        if (!FRefreshSQL.trimmed().isEmpty() && !RefreshActiveRecord())
+            throw ERecordDeleted(DBMsg::RecordDeleted());
+    } else if (q.Open()) {
+        q.Close();
+    }
+}
+
+void TpFIBDataSet::DoAfterCancelEdit()
+{
+    // Where the dataset commits by itself, nothing else waits in the
+    // transaction: ending the lock lets other workstations edit the row.
+    if (!FRowLocked || CachedUpdates())
+        return;
+    FRowLocked = false;
+    CommitIfAuto();
 }
 
 void TpFIBDataSet::CommitIfAuto()
@@ -382,18 +616,22 @@ void TpFIBDataSet::CommitIfAuto()
 
 void TpFIBDataSet::DoInternalPost(bool inserting)
 {
-    if (inserting)
-        ExecRowStatement(FInsert, FInsertSQL, "insert");
-    else
-        ExecRowStatement(FUpdate, FUpdateSQL, "update");
-    if (RefreshAfterPost && !FRefreshSQL.trimmed().isEmpty())
-        RefreshActiveRecord();
+    WriteAtomically([&] {
+        if (inserting)
+            ExecRowStatement(FInsert, FInsertSQL, "insert");
+        else
+            ExecRowStatement(FUpdate, FUpdateSQL, "update");
+        if (RefreshAfterPost && !FRefreshSQL.trimmed().isEmpty())
+            RefreshActiveRecord();
+    });
+    FRowLocked = false;
     CommitIfAuto();
 }
 
 void TpFIBDataSet::DoInternalDelete()
 {
-    ExecRowStatement(FDelete, FDeleteSQL, "delete");
+    WriteAtomically([&] { ExecRowStatement(FDelete, FDeleteSQL, "delete"); });
+    FRowLocked = false;
     CommitIfAuto();
 }
 
@@ -420,25 +658,8 @@ void TpFIBDataSet::ApplyUpdates()
     CheckBrowseMode();
     if (!UpdatesPending())
         return;
-    CheckDatabase();
-    TFbTransaction* tr = EffectiveUpdateTransaction();
-    auto exec = [&](const QString& sql) {
-        FSavepoint = {};
-        TFbQuery& q = PrepareStatement(FSavepoint, sql, tr);
-        q.ExecQuery();
-    };
-    exec(QStringLiteral("SAVEPOINT PABULON_DS_APPLY"));
-    try {
-        TDataSet::ApplyUpdates();
-    } catch (...) {
-        try {
-            exec(QStringLiteral("ROLLBACK TO SAVEPOINT PABULON_DS_APPLY"));
-        } catch (...) {
-        }
-        throw;
-    }
-    exec(QStringLiteral("RELEASE SAVEPOINT PABULON_DS_APPLY ONLY"));
-    FSavepoint = {};
+    WriteAtomically([this] { TDataSet::ApplyUpdates(); });
+    FRowLocked = false;
     CommitIfAuto();
 }
 

@@ -17,11 +17,32 @@
 // are committed (retaining) after each post, delete and ApplyUpdates.
 // With cached updates, posts and deletes wait for ApplyUpdates, which
 // writes them all or none (a savepoint undoes a partial apply).
+//
+// Shared editing: Edit of a row of a dataset with an update statement
+// first reads the row again "with lock" in the update transaction (the
+// lock statement is LockSQL, else "select * from" the update's table with
+// the update's own where clause), so that the edit starts from what is
+// stored now and a second workstation's Edit fails at once with the lock
+// message (an EFIBInterBaseError whose IsLockConflict is true). The lock
+// lasts until the update transaction commits; a cancelled edit releases it
+// where the dataset commits by itself. Every write checks the rows it
+// touched: an update that finds its row gone raises ERecordDeleted (the
+// row leaves the view, nothing is written), a delete of a row that is gone
+// already just removes it, and a statement that touched several rows is
+// undone and raises.
+//
+// Master and detail: before the master leaves its row, the detail posts its
+// edit and applies its cached changes (in the update transaction); when
+// that fails, the master stays where it is and the changes stay pending.
+//
+// Blob columns are read when a field asks for their value, not during the
+// fetch, so that a list with a memo column opens as fast as one without.
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TFbDatabase;
@@ -97,6 +118,13 @@ public:
     void SetDeleteSQL(const QString& sql);
     const QString& RefreshSQL() const { return FRefreshSQL; }
     void SetRefreshSQL(const QString& sql);
+    // The statement that reads and locks the row before an edit; empty: made
+    // from the update statement (none for an update without a table or a
+    // where clause, and no key fields).
+    const QString& LockSQL() const { return FLockSQL; }
+    void SetLockSQL(const QString& sql);
+    // The statement Edit runs; empty when the dataset does not lock.
+    QString EffectiveLockSQL() const;
     // Re-read the posted row through RefreshSQL (when there is one).
     bool RefreshAfterPost = true;
 
@@ -113,7 +141,8 @@ public:
     TDataSource* DataSource() const { return FMasterLink.DataSource(); }
     void SetDataSource(TDataSource* master) { FMasterLink.SetDataSource(master); }
 
-    // Re-reads the current row through RefreshSQL.
+    // Re-reads the current row through RefreshSQL; ERecordDeleted (the row
+    // leaves the view) when it is gone.
     void RefreshRecord();
     // Closes and opens again on the same row (by KeyFields, else position).
     void FullRefresh() { Refresh(); }
@@ -130,6 +159,9 @@ protected:
     void DoApplyRecord(TUpdateKind kind) override;
     void DoNewRecord() override;
     void DoBeforePost(bool inserting) override;
+    void DoInternalEdit() override;
+    void DoAfterCancelEdit() override;
+    QVariant LoadDeferredValue(const TField& field, quint64 id) const override;
     QString RefreshKeyFields() const override { return AutoUpdateOptions.KeyFields; }
 
 private:
@@ -147,6 +179,7 @@ private:
         void ActiveChanged() override { FOwner.MasterChanged(); }
         void DataSetChanged() override { FOwner.MasterChanged(); }
         void DataSetScrolled() override { FOwner.MasterChanged(); }
+        void BeforeRowChange() override { FOwner.SaveDetailChanges(); }
     private:
         TpFIBDataSet& FOwner;
     };
@@ -157,10 +190,22 @@ private:
     QVariant RowParamValue(const QString& name) const;
     QVariantList MasterValues() const;
     void MasterChanged();
+    void SaveDetailChanges();
     TFbQuery& PrepareStatement(TStatement& st, const QString& sql, TFbTransaction* tr);
-    // Runs a write statement with the active record's values.
+    TFbTransaction* StartedUpdateTransaction();
+    // Runs a write statement with the active record's values and checks the
+    // rows it touched (ERecordDeleted for an update of a row that is gone).
     void ExecRowStatement(TStatement& st, const QString& sql, const char* what);
-    void RefreshActiveRecord();
+    // Runs the row statements of `write` under a savepoint: all or nothing.
+    void WriteAtomically(const std::function<void()>& write);
+    void ExecSavepointStatement(TStatement& st, const QString& sql);
+    // Binds the active record's values and runs; a lock conflict comes out
+    // with the message users read.
+    void RunRowQuery(TStatement& st, TFbQuery& q);
+    // The columns of the query's row into the active record's fields of their names.
+    void TakeColumns(TFbQuery& q);
+    // False when the refresh statement finds no row.
+    bool RefreshActiveRecord();
     void CommitIfAuto();
     void ResetStatements();
 
@@ -168,10 +213,14 @@ private:
     TFbTransaction* FTransaction = nullptr;
     TFbTransaction* FUpdateTransaction = nullptr;
     std::unique_ptr<TFbTransaction> FOwnTransaction;
-    QString FSelectSQL, FInsertSQL, FUpdateSQL, FDeleteSQL, FRefreshSQL;
+    QString FSelectSQL, FInsertSQL, FUpdateSQL, FDeleteSQL, FRefreshSQL, FLockSQL;
     std::vector<std::unique_ptr<TFIBParam>> FParams;
     std::unique_ptr<TFbQuery> FSelectQuery;
-    TStatement FInsert, FUpdate, FDelete, FRefresh, FSavepoint;
+    TStatement FInsert, FUpdate, FDelete, FRefresh, FLock;
+    TStatement FSavepointSet, FSavepointUndo, FSavepointRelease;
+    QString FSavepointName;    // one of this dataset's own, so that datasets on one transaction nest
+    bool FLockReadsOnly = false; // the table refuses "with lock" (a view): the edit only re-reads
+    bool FRowLocked = false;
     TMasterLink FMasterLink{*this};
     QVariantList FMasterValues;
     bool FReopeningFromMaster = false;

@@ -110,7 +110,11 @@ TField::TField(const QString& fieldName, TFieldType dataType, int size, TFieldKi
         FSize = 20;
 }
 
-TField::~TField() = default;
+TField::~TField()
+{
+    if (FLookupDataSet)
+        FLookupDataSet->RemoveLookupDependent(this);
+}
 
 void TField::SetFieldName(const QString& name)
 {
@@ -165,6 +169,12 @@ void TField::SetLookup(const QString& keyFields, TDataSet* lookupDataSet, const 
                        const QString& lookupResultField)
 {
     FKeyFields = keyFields;
+    if (FLookupDataSet != lookupDataSet) {
+        if (FLookupDataSet)
+            FLookupDataSet->RemoveLookupDependent(this);
+        if (lookupDataSet)
+            lookupDataSet->AddLookupDependent(this);
+    }
     FLookupDataSet = lookupDataSet;
     FLookupKeyFields = lookupKeyFields;
     FLookupResultField = lookupResultField;
@@ -180,6 +190,11 @@ void TField::SetValue(const QVariant& value)
     if (!FDataSet)
         throw EDatabaseError(QStringLiteral("Field '%1' has no dataset").arg(FFieldName));
     FDataSet->SetFieldValue(this, value);
+}
+
+bool TField::IsNull() const
+{
+    return FDataSet ? FDataSet->GetFieldIsNull(this) : true;
 }
 
 QVariant TField::OldValue() const

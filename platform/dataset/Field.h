@@ -73,6 +73,8 @@ public:
 
     // A lookup field: its value is the LookupResultField of the row of
     // LookupDataSet whose LookupKeyFields equal this dataset's KeyFields.
+    // The value follows the lookup dataset: every change of its rows makes
+    // this dataset compute it again and repaint.
     void SetLookup(const QString& keyFields, TDataSet* lookupDataSet, const QString& lookupKeyFields,
                    const QString& lookupResultField);
     const QString& KeyFields() const { return FKeyFields; }
@@ -83,7 +85,7 @@ public:
     // Value of the active record; a null QVariant is Null.
     QVariant Value() const;
     void SetValue(const QVariant& value);
-    bool IsNull() const { return Value().isNull(); }
+    bool IsNull() const;
     void Clear() { SetValue(QVariant()); }
     // The value before the current edit (or the value cached updates started from).
     QVariant OldValue() const;

@@ -29,10 +29,11 @@ public:
     // The message as the server sent it (same as Message()).
     QString IBMessage() const { return Message(); }
 
-    // -901 / 335544345 "lock conflict on no wait transaction", and the forms
-    // Firebird 3 reports for concurrent writers and readers: -913 with
-    // 335544336 (deadlock), 335544451 (update conflict), 335545096 (read
-    // conflict) or 335544878 (concurrent transaction).
+    // The one test of "another transaction holds this row" in the program:
+    // Firebird 3 reports a conflicting write or "with lock" as SQL code -913
+    // with 335544336 (deadlock) first, then 335544451 (update conflict) and
+    // 335544878 (concurrent transaction); older forms are -901 with 335544345
+    // (lock conflict on a no-wait transaction) and 335545096 (read conflict).
     bool IsLockConflict() const;
 
 private:
@@ -51,4 +52,5 @@ constexpr long ReadConflict = 335545096L;
 constexpr long ConcurrentTransaction = 335544878L;
 constexpr long IoError = 335544344L;
 constexpr long NetworkError = 335544721L; // unavailable database / server does not answer
+constexpr long AlreadyOpened = 335545107L; // the file is held by another engine instance (another process)
 } // namespace FbGds

@@ -282,6 +282,11 @@ void TFbQuery::Prepare()
             f.FNullable = out->isNullable(&st, i);
             f.FType = FieldTypeOf(col.Type, col.Scale, col.SubType);
             st.Check();
+            // A column the layer cannot read must not come back as NULL.
+            if (f.FType == TFbFieldType::Unknown)
+                fbi::ThrowLayerError(QStringLiteral("Column \"%1\" has a data type the program cannot read (SQL type %2)")
+                                         .arg(f.FName.isEmpty() ? f.FField : f.FName)
+                                         .arg(col.Type));
         }
     } catch (...) {
         Unprepare();
@@ -570,6 +575,8 @@ private:
 
 QByteArray ReadBlob(IAttachment* att, ITransaction* tr, ISC_QUAD id)
 {
+    if (!tr)
+        fbi::ThrowLayerError(QStringLiteral("A blob is read in an active transaction"));
     TStatus st;
     IBlob* blob = att->openBlob(&st, tr, &id, 0, nullptr);
     st.Check();
@@ -756,6 +763,11 @@ void TFbQuery::ReadRow()
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, p, sizeof id);
+            std::memcpy(&f.FBlobId, &id, sizeof id);
+            if (!FFetchBlobs) {
+                f.FValue = QVariant();
+                break;
+            }
             const QByteArray data = ReadBlob(FDatabase->impl()->Attachment, FImpl->CursorTransaction, id);
             f.FValue = col.SubType == 1 ? QVariant(QString::fromUtf8(data)) : QVariant(data);
             break;
@@ -788,6 +800,19 @@ TFbField& TFbQuery::FieldByName(const QString& name)
     if (TFbField* f = FindField(name))
         return *f;
     fbi::ThrowLayerError(QStringLiteral("Field \"%1\" not found").arg(name));
+}
+
+QVariant ReadFbBlob(TFbDatabase* db, TFbTransaction* tr, quint64 blobId, bool text)
+{
+    if (!db || !db->Connected())
+        fbi::ThrowLayerError(QStringLiteral("Database is not connected"));
+    if (!tr || !tr->Active())
+        fbi::ThrowLayerError(QStringLiteral("A blob is read in an active transaction"));
+    ISC_QUAD id;
+    static_assert(sizeof id == sizeof blobId);
+    std::memcpy(&id, &blobId, sizeof id);
+    const QByteArray data = ReadBlob(db->impl()->Attachment, tr->impl()->Transaction, id);
+    return text ? QVariant(QString::fromUtf8(data)) : QVariant(data);
 }
 
 // ---- TFbField -------------------------------------------------------------

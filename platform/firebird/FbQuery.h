@@ -52,6 +52,9 @@ public:
     // QByteArray (binary blob), QDate, QTime, QDateTime, bool.
     QVariant AsVariant() const { return FValue; }
     QVariant Value() const { return FValue; }
+    // The id of a blob column's value in the current row (0 for none), for
+    // ReadFbBlob when the query does not fetch blobs.
+    quint64 BlobId() const { return FIsNull ? 0 : FBlobId; }
 
 private:
     friend class TFbQuery;
@@ -61,6 +64,7 @@ private:
     bool FNullable = true;
     bool FIsNull = true;
     QVariant FValue;
+    quint64 FBlobId = 0;
 };
 
 enum class TFbStatementType { Unknown, Select, Insert, Update, Delete, DDL, ExecProcedure, SelectForUpdate, Other };
@@ -110,6 +114,13 @@ public:
     TFbStatementType StatementType() const;
     qint64 RowsAffected() const { return FRowsAffected; }
 
+    // Blob columns are read with each row (the default). Off: a blob
+    // column's Value stays empty (IsNull tells a null blob) and its BlobId
+    // is read later through ReadFbBlob, so that a list does not pay a round
+    // trip per row for text nobody looks at.
+    bool FetchBlobs() const { return FFetchBlobs; }
+    void SetFetchBlobs(bool fetch) { FFetchBlobs = fetch; }
+
     struct Impl;
 
 private:
@@ -127,9 +138,14 @@ private:
     std::vector<QVariant> FParams;
     std::vector<TFbField> FFields;
     bool FEof = true;
+    bool FFetchBlobs = true;
     qint64 FRowsAffected = 0;
     std::unique_ptr<Impl> FImpl;
 };
+
+// The contents of a blob by its id, read in `tr` (active): text (QString
+// from UTF-8) or bytes (QByteArray).
+QVariant ReadFbBlob(TFbDatabase* db, TFbTransaction* tr, quint64 blobId, bool text);
 
 // Turns ":name" and "?name" into "?" outside literals and comments and
 // returns the names in order (empty for a bare "?"). DDL and EXECUTE BLOCK

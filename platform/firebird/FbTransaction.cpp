@@ -71,12 +71,27 @@ void TFbTransaction::StartTransaction()
         {QStringLiteral("no_auto_undo"), isc_tpb_no_auto_undo},
     };
     fbi::TXpb tpb(IXpbBuilder::TPB);
+    bool waitGiven = false;
+    bool waits = false;
     for (const QString& p : FParams) {
         const QString key = p.trimmed().toLower().remove(QStringLiteral("isc_tpb_"));
         auto it = tags.find(key);
         if (it == tags.end())
             fbi::ThrowLayerError(QStringLiteral("Unknown transaction parameter: %1").arg(p));
+        if (it.value() == isc_tpb_wait || it.value() == isc_tpb_nowait) {
+            waitGiven = true;
+            waits = it.value() == isc_tpb_wait;
+            if (FLockTimeout > 0 && !waits)
+                continue; // the timeout asks for waiting
+        }
         tpb.Tag(it.value());
+    }
+    if (FLockTimeout > 0) {
+        if (!waits)
+            tpb.Tag(isc_tpb_wait);
+        tpb.Int(isc_tpb_lock_timeout, FLockTimeout);
+    } else if (!waitGiven) {
+        tpb.Tag(isc_tpb_nowait);
     }
     TStatus st;
     ITransaction* tr = FDatabase->impl()->Attachment->startTransaction(&st, tpb.Length(), tpb.Buffer());

@@ -1,6 +1,8 @@
 #include "platform/script/ScriptEngine.h"
 
+#include "platform/script/ScriptClass.h"
 #include "platform/script/detail/ScriptCompiler.h"
+#include "platform/script/detail/ScriptStack.h"
 
 #include <QRegularExpression>
 
@@ -8,9 +10,25 @@ using namespace scriptengine;
 
 namespace {
 
-// Generous: formulas take hundreds of steps, a runaway loop stops within
-// a few seconds.
+// Generous: formulas take hundreds of steps; the time limit stops a
+// runaway loop first.
 std::atomic<qint64> gDefaultStepLimit{50'000'000};
+// A formula runs in microseconds; a script still busy after a second is
+// stuck, and the window it froze comes back.
+std::atomic<qint64> gDefaultTimeLimit{1000};
+// Deep enough for any recursion a formula or report script needs.
+constexpr int kDefaultMaxCallDepth = 10'000;
+
+// The watch of long runs and the thread whose engines ask it.
+std::atomic<IScriptRunWatch*> gRunWatch{nullptr};
+std::atomic<std::thread::id> gRunWatchThread;
+
+// The watch of this thread's runs, if any.
+IScriptRunWatch* ThreadRunWatch()
+{
+    IScriptRunWatch* watch = gRunWatch.load();
+    return watch && gRunWatchThread.load() == std::this_thread::get_id() ? watch : nullptr;
+}
 
 QString PosText(int line, int column)
 {
@@ -33,6 +51,12 @@ public:
     }
 
     void RunLine(TPos pos) override { FEngine.FOnRunLine(FEngine, pos.Line, pos.Col); }
+
+    bool ContinueLongRun(qint64 elapsedMs) override
+    {
+        IScriptRunWatch* watch = ThreadRunWatch();
+        return !watch || watch->ContinueRun(FEngine, elapsedMs);
+    }
 
 private:
     TScriptEngine& FEngine;
@@ -59,6 +83,31 @@ private:
     TRuntime*& FActive;
 };
 
+// At the end of a run, however it ends: tells the watch of long runs when
+// it was asked, and gives back the stack memory that deep recursion touched.
+class TRunEnd {
+public:
+    TRunEnd(const TScriptEngine& engine, const TRuntime& rt)
+        : FEngine(engine), FRt(rt), FWatch(ThreadRunWatch()), FStacksBefore(FreshStacksTaken())
+    {
+    }
+    ~TRunEnd()
+    {
+        if (FWatch && FRt.Watched())
+            FWatch->RunEnded(FEngine);
+        if (FreshStacksTaken() != FStacksBefore)
+            ReleaseIdleStacks();
+    }
+    TRunEnd(const TRunEnd&) = delete;
+    TRunEnd& operator=(const TRunEnd&) = delete;
+
+private:
+    const TScriptEngine& FEngine;
+    const TRuntime& FRt;
+    IScriptRunWatch* FWatch;
+    quint64 FStacksBefore;
+};
+
 QString TScriptVariable::Name() const
 {
     return FEngine->FStore->Infos[size_t(FSlot)].Name;
@@ -81,7 +130,8 @@ void TScriptVariable::SetValue(const QVariant& value)
 
 TScriptEngine::TScriptEngine()
     : FSyntaxType(QStringLiteral("PascalScript")), FParent(&TScriptUnit::Global()), FUnit(new TScriptUnit),
-      FStore(new TGlobalStore), FHost(new THost(*this)), FStepLimit(gDefaultStepLimit.load())
+      FStore(new TGlobalStore), FHost(new THost(*this)), FStepLimit(gDefaultStepLimit.load()),
+      FTimeLimit(gDefaultTimeLimit.load()), FMaxCallDepth(kDefaultMaxCallDepth)
 {
 }
 
@@ -95,6 +145,32 @@ qint64 TScriptEngine::DefaultStepLimit()
 void TScriptEngine::SetDefaultStepLimit(qint64 limit)
 {
     gDefaultStepLimit.store(limit);
+}
+
+qint64 TScriptEngine::DefaultTimeLimit()
+{
+    return gDefaultTimeLimit.load();
+}
+
+void TScriptEngine::SetDefaultTimeLimit(qint64 milliseconds)
+{
+    gDefaultTimeLimit.store(milliseconds);
+}
+
+void TScriptEngine::SetRunWatch(IScriptRunWatch* watch)
+{
+    gRunWatchThread.store(std::this_thread::get_id());
+    gRunWatch.store(watch);
+}
+
+IScriptRunWatch* TScriptEngine::RunWatch()
+{
+    return ThreadRunWatch();
+}
+
+TRunLimits TScriptEngine::Limits() const
+{
+    return {FStepLimit, FTimeLimit, FMaxCallDepth};
 }
 
 void TScriptEngine::RequireIdle(const char* action) const
@@ -149,9 +225,21 @@ void TScriptEngine::AddVariable(const QString& name, const QString& typeName, co
     if (slot >= 0) {
         FStore->Infos[size_t(slot)].Type = type;
         FStore->Values[size_t(slot)] = std::move(v);
+        FStore->NoteWritten(slot);
         return;
     }
     FStore->Add(name, type, std::move(v), true);
+}
+
+void TScriptEngine::AddObject(const QString& name, QObject* instance, const QString& className)
+{
+    AddVariable(name, QStringLiteral("Variant"), TScriptObject(instance, className).ToVariant());
+}
+
+TScriptClass& TScriptEngine::AddClass(const QString& name, const QString& parentName)
+{
+    RequireIdle("changed");
+    return FUnit->AddClass(name, parentName);
 }
 
 bool TScriptEngine::Compile()
@@ -168,6 +256,7 @@ bool TScriptEngine::Compile()
     }
     try {
         FProgram = CompileProgram(ProgramText(), *FStore, {FStore.get(), FUnit.get(), FParent});
+        FStore->KeepStartValues();
         return true;
     } catch (const TScriptFault& fault) {
         SetError(fault.Message, fault.HasPos ? fault.Pos.Line : 0, fault.Pos.Col);
@@ -189,11 +278,14 @@ bool TScriptEngine::Execute()
     FErrorSetByProgram = false;
     FStepsTaken = 0;
     FRunThread = std::this_thread::get_id();
-    TRuntime rt(FStore->Values, FHost.get(), FStepLimit, &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
+    FStore->Restart();
+    TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
+    rt.OwnUnit = FUnit.get();
+    rt.ParentUnit = FParent;
+    const TRunEnd end(*this, rt);
     const TRunningFlag running(FRunning, FRuntime, rt);
     try {
-        const TNestingGuard nesting(FProgram->Main->Pos);
-        FProgram->Main->Exec(rt);
+        RunWithStackRoom(FProgram->Main->Pos, [&] { FProgram->Main->Exec(rt); });
         FStepsTaken = rt.Steps();
         return true;
     } catch (const TTerminated&) {
@@ -229,10 +321,14 @@ QVariant TScriptEngine::Evaluate(const QString& expression)
     } catch (const TScriptFault& fault) {
         throw EScriptError(fault.Message);
     }
-    TRuntime rt(FStore->Values, nullptr, FStepLimit, &FTerminate, false, false);
+    TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), false);
+    rt.OwnUnit = FUnit.get();
+    rt.ParentUnit = FParent;
+    const TRunEnd end(*this, rt);
     try {
-        const TNestingGuard nesting(e->Pos);
-        return e->Eval(rt).ToVariant();
+        TValue result;
+        RunWithStackRoom(e->Pos, [&] { result = e->Eval(rt); });
+        return result.ToVariant();
     } catch (const TTerminated&) {
         return QVariant();
     } catch (const TScriptFault& fault) {
@@ -261,6 +357,10 @@ void TScriptEngine::SetVariable(const QString& name, const QVariant& value)
     } catch (const TScriptFault& fault) {
         throw EVariantError(fault.Message);
     }
+    // Written while the script runs (the program's functions do), the value
+    // is part of the run; written between runs, the next run starts with it.
+    if (!FRunning)
+        FStore->NoteWritten(slot);
 }
 
 TScriptVariable* TScriptEngine::Find(const QString& name)

@@ -6,8 +6,18 @@
 // while, repeat, try, Variant values with Null, variant arrays. A script
 // reaches only the functions of its own unit and of its parent (normally
 // the global unit with the standard library); it has no access to files,
-// processes, the network or databases, and a run stops with an error once
-// it has taken more steps than its budget allows.
+// processes, the network or databases. A run stops with an error once it
+// has taken more steps or more time than its limits allow, or has nested
+// calls deeper than its own call limit (each engine counts its own calls;
+// deep recursion moves to a stack of its own and never overflows the
+// machine stack).
+//
+// Each run starts afresh: every variable the program declares begins with
+// its declared value (the "= value" of its declaration, else Null, 0, ''
+// or False), so nothing of an earlier run leaks into the next one. Values
+// that the program writes by name between runs (SetVariable, Find) are
+// what the next run starts with; variables the program added itself
+// (AddVariable, AddObject) keep whatever they hold.
 //
 // Typical use:
 //   TScriptEngine fs;
@@ -16,6 +26,7 @@
 //   if (fs.Compile()) fs.Execute(); else show fs.ErrorMsg() at fs.ErrorPos();
 //   QVariant x = fs.Variable("x");
 
+#include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptErrors.h"
 #include "platform/script/ScriptUnit.h"
 #include "platform/script/VarArray.h"
@@ -33,6 +44,7 @@ namespace scriptengine {
 class TGlobalStore;
 class TRuntime;
 struct TProgram;
+struct TRunLimits;
 } // namespace scriptengine
 
 class TScriptEngine;
@@ -53,15 +65,35 @@ private:
     int FSlot;
 };
 
-// Raised by an assignment statement of the script before the value is
-// stored; clearing accept refuses the assignment (the variable keeps its
-// value and the script goes on). For an element (a[i] := v) the old and new
-// values are those of the element. varType is the declared type: "Variant",
-// "Integer", "Double", "String", "Boolean" or "Array".
+// Raised before the script changes one of its variables, whatever the way:
+// an assignment, an element (a[i] := v), a for counter, a var or out
+// argument written back by a standard procedure (Inc, Dec, Delete ...), by
+// a function of the program or by the script's own routine. The name is
+// that of the variable changed, also when a routine changes it through a
+// parameter. Clearing accept refuses the change (the variable keeps its
+// value and the script goes on). For an element the old and new values are
+// those of the element. varType is the declared type: "Variant",
+// "Integer", "Double", "String", "Boolean" or "Array". Writes by name from
+// the program (SetVariable) do not raise it.
 using TSetVarValueEvent = std::function<void(const QString& varName, const QString& varType,
                                              const QVariant& oldValue, const QVariant& newValue, bool& accept)>;
 // Raised before each statement runs, with its position in the program.
 using TRunLineEvent = std::function<void(TScriptEngine& sender, int line, int column)>;
+
+// Looks after runs that take long, on behalf of the user: the program
+// installs one (SetRunWatch) that shows a progress window and stops the run
+// on Esc. Every engine on the installing thread asks it about every 100 ms
+// once a run has lasted that long; the time spent in the watch does not
+// count towards the run's time limit.
+class IScriptRunWatch {
+public:
+    virtual ~IScriptRunWatch() = default;
+    // Whether the run of engine, elapsedMs long so far, may go on; false
+    // stops it with the error "Script stopped by the user".
+    virtual bool ContinueRun(const TScriptEngine& engine, qint64 elapsedMs) = 0;
+    // A run that ContinueRun was asked about has ended, however it ended.
+    virtual void RunEnded(const TScriptEngine& engine) = 0;
+};
 
 class TScriptEngine {
 public:
@@ -93,6 +125,13 @@ public:
     // A global variable the program provides, kept when the engine compiles
     // again. typeName as in a script ("Variant", "Double" ...).
     void AddVariable(const QString& name, const QString& typeName, const QVariant& value);
+    // An object of the program that the script reaches by name, as an
+    // instance of a registered class (ScriptClass.h): that of className,
+    // else the first registered class of the object's Qt class chain.
+    void AddObject(const QString& name, QObject* instance, const QString& className = QString());
+    // A class, or members of a class, that only this engine's scripts see;
+    // they come before those of the parent unit.
+    TScriptClass& AddClass(const QString& name, const QString& parentName = QString());
 
     // False with ErrorMsg and ErrorPos at the offending token.
     bool Compile();
@@ -114,6 +153,7 @@ public:
     QVariant Variable(const QString& name) const;
     // Converts to the variable's type (Null gives the type's default). An
     // unknown name adds a Variant variable, except while running (raises).
+    // Written between runs, the value is what the next run starts with.
     void SetVariable(const QString& name, const QVariant& value);
     TScriptVariable* Find(const QString& name);
     QStringList VariableNames() const;
@@ -136,6 +176,21 @@ public:
     // The budget of engines created from now on (a program setting).
     static qint64 DefaultStepLimit();
     static void SetDefaultStepLimit(qint64 limit);
+    // Milliseconds one run may last; 0 means no limit.
+    qint64 TimeLimit() const { return FTimeLimit; }
+    void SetTimeLimit(qint64 milliseconds) { FTimeLimit = milliseconds; }
+    // The time limit of engines created from now on (a program setting).
+    static qint64 DefaultTimeLimit();
+    static void SetDefaultTimeLimit(qint64 milliseconds);
+    // Calls of script routines one run may nest (thousands by default);
+    // 0 means only the memory set aside for script stacks limits it.
+    int MaxCallDepth() const { return FMaxCallDepth; }
+    void SetMaxCallDepth(int depth) { FMaxCallDepth = depth; }
+
+    // The watch of long runs of this thread's engines, or none. The caller
+    // keeps it alive until it installs another one or none.
+    static void SetRunWatch(IScriptRunWatch* watch);
+    static IScriptRunWatch* RunWatch();
 
 private:
     friend class TScriptVariable;
@@ -143,6 +198,7 @@ private:
 
     void RequireIdle(const char* action) const;
     void SetError(const QString& message, int line, int column);
+    scriptengine::TRunLimits Limits() const;
 
     QStringList FLines;
     QString FSyntaxType;
@@ -163,4 +219,6 @@ private:
     std::thread::id FRunThread;
     qint64 FStepLimit;
     qint64 FStepsTaken = 0;
+    qint64 FTimeLimit;
+    int FMaxCallDepth;
 };

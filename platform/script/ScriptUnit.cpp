@@ -1,5 +1,6 @@
 #include "platform/script/ScriptUnit.h"
 
+#include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptErrors.h"
 #include "platform/script/detail/ScriptCompiler.h"
 #include "platform/script/detail/ScriptStdLib.h"
@@ -71,10 +72,29 @@ QStringList TScriptUnit::FunctionNames() const
     return names;
 }
 
+TScriptClass& TScriptUnit::AddClass(const QString& name, const QString& parentName)
+{
+    const QString key = name.trimmed().toUpper();
+    if (key.isEmpty())
+        throw EScriptError(QStringLiteral("A class needs a name"));
+    auto& cls = FClasses[key];
+    if (!cls)
+        cls = std::make_shared<TScriptClass>(name.trimmed(), parentName.trimmed());
+    else if (cls->ParentName().isEmpty())
+        cls->SetParentName(parentName.trimmed());
+    return *cls;
+}
+
+const TScriptClass* TScriptUnit::FindClass(const QString& name) const
+{
+    return FClasses.value(name.toUpper()).get();
+}
+
 void TScriptUnit::Clear()
 {
     FFunctions.clear();
     FConsts.clear();
+    FClasses.clear();
 }
 
 std::shared_ptr<const TNativeFunction> TScriptUnit::FindFunction(const QString& upperName) const

@@ -4,8 +4,9 @@
 // with the standard library (Abs, Round, Copy, Format, VarArrayCreate ...).
 // Functions are added from their declaration text, as a script would
 // declare them, with one handler that receives the name in upper case and
-// the arguments; there is nothing else a script can reach, in particular no
-// files, processes, network or databases.
+// the arguments; the same goes for the classes of the program's objects
+// (ScriptClass.h). There is nothing else a script can reach, in particular
+// no files, processes, network or databases.
 
 #include <QHash>
 #include <QString>
@@ -13,6 +14,8 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+
+class TScriptClass;
 
 namespace scriptengine {
 class TValue;
@@ -43,6 +46,10 @@ public:
     void AddConst(const QString& name, const QVariant& value);
     bool HasFunction(const QString& name) const;
     QStringList FunctionNames() const;
+    // A class of the program's objects (ScriptClass.h); an existing class
+    // of that name is returned as it is, given the parent when it had none.
+    TScriptClass& AddClass(const QString& name, const QString& parentName = QString());
+    const TScriptClass* FindClass(const QString& name) const;
     void Clear();
 
     // The process-wide unit with the standard library, the parent of every
@@ -59,4 +66,5 @@ private:
 
     QHash<QString, std::shared_ptr<const scriptengine::TNativeFunction>> FFunctions;
     QHash<QString, QVariant> FConsts;
+    QHash<QString, std::shared_ptr<TScriptClass>> FClasses; // by upper-case name
 };

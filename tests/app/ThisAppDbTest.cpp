@@ -66,9 +66,17 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
     const std::vector<QString> expectedSteps = {QStringLiteral("Загрузка системной информации"),
                                                 QStringLiteral("Загрузка справочника \"Языки интерфейса\""),
                                                 QStringLiteral("Загрузка справочника \"Статусы рецептов\""),
+                                                QStringLiteral("Загрузка справочника \"Единицы измерения\""),
+                                                QStringLiteral("Загрузка справочника \"Валюты\""),
+                                                QStringLiteral("Загрузка справочника \"Показатели питательности\""),
+                                                QStringLiteral("Загрузка справочника \"Фитазная активность\""),
+                                                QStringLiteral("Загрузка справочника \"Группы показателей питательности\""),
+                                                QStringLiteral("Загрузка справочника \"Категории ферментов\""),
+                                                QStringLiteral("Загрузка справочника \"Матрицы аддитивности ферментов\""),
+                                                QStringLiteral("Загрузка справочника \"Гарантируемые показатели питательности\""),
                                                 QStringLiteral("Загрузка вспомогательных справочников")};
     EXPECT_EQ(steps, expectedSteps);
-    EXPECT_EQ(App->StartupEventCnt(), 4);
+    EXPECT_EQ(App->StartupEventCnt(), 12);
     EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
     // Freed on a switch and at the end.
     App->StopDB();
@@ -115,6 +123,7 @@ TEST_F(ThisAppDb, ADatabaseWithoutSecurityTablesIsFailedWithTheError)
 {
     Exec(QStringLiteral("drop table USERS_GROUPS"));
     Exec(QStringLiteral("drop table USER_PRIVILEGES"));
+    Exec(QStringLiteral("drop table USER_BEASTS"));
     Exec(QStringLiteral("drop table USERS"));
     Start();
     EXPECT_FALSE(Online());

@@ -1,5 +1,6 @@
 // The connection module against the Firebird server that .ci/run starts
-// on loopback (scripts/fbserver). Skipped without it.
+// on loopback (scripts/fbserver). Skipped without it, except under .ci/run,
+// where a missing server fails.
 
 #include "DbTestSupport.h"
 
@@ -13,10 +14,10 @@ class ServerConnection : public DbTest {
 protected:
     void SetUp() override
     {
-        Server = qEnvironmentVariable("PABULON_FB_SERVER");
-        Folder = qEnvironmentVariable("PABULON_FB_DIR");
-        if (Server.isEmpty() || Folder.isEmpty())
-            GTEST_SKIP() << "no Firebird server: PABULON_FB_SERVER and PABULON_FB_DIR are not set (.ci/run sets them)";
+        testing_support::TFbServerEnv env;
+        PABULON_NEED_FB_SERVER(env);
+        Server = env.Server;
+        Folder = env.Folder;
         DbTest::SetUp();
         Path = Folder + QStringLiteral("/work-%1.fdb").arg(QCoreApplication::applicationPid());
         QFile::remove(Path);
@@ -69,6 +70,38 @@ TEST_F(ServerConnection, StartsChecksAndStoresSettingsThroughTheServer)
     EXPECT_TRUE(embedded->DBFailed());
     EXPECT_EQ(Boxes.Boxes().size(), 1u);
     dm->StopDB();
+}
+
+TEST_F(ServerConnection, AServerUserConfiguredForTheDatabaseWorksInIt)
+{
+    // A server user of the test's own, made and dropped by the administrator.
+    const QString user = QStringLiteral("PABTEST%1").arg(QCoreApplication::applicationPid());
+    const QString password = QStringLiteral("pw%1").arg(QCoreApplication::applicationPid());
+    auto admin = Start(Server + QLatin1Char(':') + Path);
+    ASSERT_FALSE(admin->DBFailed());
+    ExecFIBSQLCommit(admin->fdbApp.get(), QStringLiteral("create user %1 password '%2'").arg(user, password));
+    struct TDropUser {
+        TdmAbstApp* Admin;
+        QString User;
+        ~TDropUser() { ExecFIBSQLCommit(Admin->fdbApp.get(), QStringLiteral("drop user ") + User); }
+    } dropUser{admin.get(), user};
+
+    TdmAbstApp dm(nullptr, Server + QLatin1Char(':') + Path);
+    dm.fdbApp->SetUserName(user);
+    dm.fdbApp->SetPassword(password);
+    dm.DesiredDBVersion = &Desired;
+    dm.StartDB({}, true, QStringLiteral("utf8"), false);
+    ASSERT_FALSE(dm.DBFailed()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    EXPECT_EQ(dm.Version().AsString(), QStringLiteral("1.0.0.1"));
+    TDBAttributesList vars;
+    vars.CurrentUserID = [] { return 1; };
+    vars.MayChangeGlobals = [] { return true; };
+    vars.AssignDatabase(dm.fdbApp.get(), nullptr);
+    vars.Bind(QStringLiteral("Ratio"), CFGVT_DOUBLE, 0.0);
+    vars.SetVarValues(QStringLiteral("Ratio"), 2.5);
+    EXPECT_NO_THROW(vars.Save());
+    EXPECT_GT(GenID(dm.fdbApp.get(), QStringLiteral("USERS_GEN")), 0);
+    dm.StopDB();
 }
 
 } // namespace

@@ -417,6 +417,13 @@ TEST_F(HelpersDb, FlushAndCancelCachedUpdates)
     Exec(QStringLiteral("update RAW_DICT set RAW_NAME = 'Снаружи' where RAW_ID = 3"));
     RefreshDataSetKeepPosition(&raws, QStringLiteral("RAW_ID"), QVariant(), true);
     EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_NAME")).toString(), QStringLiteral("Снаружи"));
+    // Pending changes are written before the dataset is read again.
+    raws.Edit();
+    raws.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Перед обновлением"));
+    raws.Post();
+    RefreshDataSetKeepPosition(&raws, QStringLiteral("RAW_ID"), QVariant(), true);
+    EXPECT_FALSE(raws.UpdatesPending());
+    EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_NAME")).toString(), QStringLiteral("Перед обновлением"));
 }
 
 TEST_F(HelpersDb, QueryRowsIntoMemTable)

@@ -94,6 +94,25 @@ TEST_F(QueryHelpers, TransactionHandleRollsBackWithItsLastReference)
     EXPECT_EQ(Count(), 0);
 }
 
+TEST_F(QueryHelpers, ANewTransactionDoesNotWaitForARowAnotherHolds)
+{
+    ExecFIBSQLCommit(Db.get(), QStringLiteral("insert into T (A) values (1)"));
+    IGCFIBTransaction holder = CreateGCReadCommittedTransaction(Db.get());
+    ExecFIBSQL(Db.get(), QStringLiteral("update T set S = 'held' where A = 1"), {}, holder.get());
+    auto other = OpenDb(DbFile);
+    IGCFIBTransaction tr = NewGCFIBTransaction();
+    tr->SetDefaultDatabase(other.get());
+    tr->StartTransaction();
+    try {
+        ExecFIBSQL(other.get(), QStringLiteral("update T set S = 'second' where A = 1"), {}, tr.get());
+        ADD_FAILURE() << "no conflict";
+    } catch (const EFIBInterBaseError& e) {
+        EXPECT_TRUE(e.IsLockConflict());
+    }
+    tr->Rollback();
+    holder->Rollback();
+}
+
 TEST_F(QueryHelpers, GeneratorsAndNewIDs)
 {
     ExecFIBSQLCommit(Db.get(), QStringLiteral("set generator RAW_DICT_GEN to 41"));

@@ -1,7 +1,7 @@
 // Scans the program's sources for LC("...") texts that the table lacks.
-// Such texts are shown untranslated; they are listed as a warning. A text
+// Such a text would be shown untranslated: every one is a failure, and one
 // that is only a slip away from a table entry (a typo or a different line
-// break) is a failure: it was meant to be that entry.
+// break) names the entry it was meant to be.
 #include "localisation/LCStrings.h"
 
 #include <QDirIterator>
@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace {
 
@@ -112,11 +111,10 @@ QString NearEntry(const QString& text)
 
 } // namespace
 
-TEST(LCLiterals, SourceTextsAreTableEntriesOrClearlyNotMeantToBe)
+TEST(LCLiterals, SourceTextsAreTableEntries)
 {
     const auto literals = ScanSources();
     ASSERT_FALSE(literals.empty()) << "no LC(\"...\") found under " << PABULON_SOURCE_DIR;
-    QStringList warnings;
     for (const auto& lit : literals) {
         if (LCIndexOfDefault(lit.Text) >= 0)
             continue;
@@ -125,13 +123,8 @@ TEST(LCLiterals, SourceTextsAreTableEntriesOrClearlyNotMeantToBe)
             ADD_FAILURE() << lit.Where.toStdString() << ": \"" << lit.Text.toStdString()
                           << "\" is not in the table; did you mean \"" << near.toStdString() << "\"?";
         else
-            warnings << lit.Where + QStringLiteral(": ") + lit.Text;
-    }
-    if (!warnings.isEmpty()) {
-        std::cout << "[ WARNING  ] " << warnings.size() << " LC() text(s) not in the message table (shown untranslated):\n";
-        for (const QString& w : warnings)
-            std::cout << "             " << w.toStdString() << "\n";
-        RecordProperty("UntranslatedLCTexts", warnings.size());
+            ADD_FAILURE() << lit.Where.toStdString() << ": \"" << lit.Text.toStdString()
+                          << "\" is not in the message table (add an entry with RU.lng and EN.lng translations)";
     }
 }
 
@@ -139,6 +132,6 @@ TEST(LCLiterals, TypoDetectionSeparatesSlipsFromOtherTexts)
 {
     EXPECT_FALSE(NearEntry(QStringLiteral("Недостаточно прав для выполнения даной операции.")).isEmpty());
     EXPECT_FALSE(NearEntry(QStringLiteral("Файл БД\n%s\nне найден!")).isEmpty()); // LF instead of CR LF
-    EXPECT_TRUE(NearEntry(QStringLiteral("Список окон")).isEmpty());
+    EXPECT_TRUE(NearEntry(QStringLiteral("Список покупок")).isEmpty());
     EXPECT_TRUE(NearEntry(QStringLiteral("Совсем другой текст сообщения")).isEmpty());
 }

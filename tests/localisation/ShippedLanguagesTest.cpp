@@ -4,6 +4,7 @@
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
 #include "localisation/XMLMetaInfo.h"
+#include "platform/dataset/DBConsts.h"
 #include "tests/localisation/LocTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -68,6 +69,10 @@ TEST(ShippedLanguages, MessagesAppearInTheChosenLanguage)
     EXPECT_EQ(LC("Недостаточно прав для выполнения данной операции."),
               QStringLiteral("You do not have sufficient rights to perform this operation."));
     EXPECT_EQ(LC("Файл БД\r\n%s\r\nне найден!"), QStringLiteral("Database file\r\n%s\r\nnot found!"));
+    // The dataset layer's messages are entries of the table as well.
+    EXPECT_EQ(DBMsg::RecordLocked(), QStringLiteral("The object is in use by another user!"));
+    EXPECT_EQ(DBMsg::RecordDeleted(), QStringLiteral("The record has been deleted by another user."));
+    EXPECT_EQ(DBMsg::UpdatesPending(), QStringLiteral("The changes are not saved. Save or cancel them."));
     t.Dct().SetUILangID(1);
     EXPECT_EQ(LC("Ошибка"), QStringLiteral("Ошибка"));
     EXPECT_EQ(TLangDct::LoadIDFromReg(t.Dct().RegKey(), QStringLiteral("UILangID"), 0), 1);

@@ -73,6 +73,22 @@ QVariant ScalarSql(TFbDatabase* db, const QString& sql, const QVariantList& para
     return v;
 }
 
+TFbServerEnv FbServerEnv()
+{
+    TFbServerEnv env;
+    env.Folder = qEnvironmentVariable("PABULON_FB_DIR");
+    if (!env.Folder.isEmpty())
+        env.Server = qEnvironmentVariable("PABULON_FB_SERVER");
+    env.User = qEnvironmentVariable("PABULON_FB_USER");
+    env.Password = qEnvironmentVariable("PABULON_FB_PASSWORD");
+    return env;
+}
+
+bool ServerTestsRequired()
+{
+    return qEnvironmentVariable("PABULON_REQUIRE_SERVER_TESTS") == QLatin1String("1");
+}
+
 void TFreshDbTest::SetUp()
 {
     ASSERT_TRUE(LoadFbClient());

@@ -26,6 +26,33 @@ void ExecSql(TFbDatabase* db, const QString& sql, const QVariantList& params = {
 // The first column of the first row (an invalid QVariant for none or null).
 QVariant ScalarSql(TFbDatabase* db, const QString& sql, const QVariantList& params = {});
 
+// The Firebird server of the server-path tests, as scripts/fbserver names
+// it: PABULON_FB_SERVER ("host/port"), PABULON_FB_DIR (a folder the server
+// writes), PABULON_FB_USER, PABULON_FB_PASSWORD. Server is empty without one.
+struct TFbServerEnv {
+    QString Server, Folder, User, Password;
+    // "host/port:<Folder>/<fileName>"
+    QString ConnectString(const QString& fileName) const { return Server + QLatin1Char(':') + Folder + QLatin1Char('/') + fileName; }
+};
+TFbServerEnv FbServerEnv();
+// Set (PABULON_REQUIRE_SERVER_TESTS=1) by .ci/run only: there a missing
+// server fails the server-path tests instead of skipping them.
+bool ServerTestsRequired();
+
+// In a test body or SetUp: fills `env` with the server, or skips the test
+// (fails it when the server tests are required).
+#define PABULON_NEED_FB_SERVER(env)                                                                            \
+    do {                                                                                                       \
+        (env) = testing_support::FbServerEnv();                                                               \
+        if ((env).Server.isEmpty()) {                                                                         \
+            if (testing_support::ServerTestsRequired())                                                       \
+                FAIL() << "no Firebird server, but PABULON_REQUIRE_SERVER_TESTS is set: PABULON_FB_SERVER and " \
+                          "PABULON_FB_DIR must name the server that .ci/run started";                          \
+            GTEST_SKIP() << "no Firebird server: PABULON_FB_SERVER and PABULON_FB_DIR are not set "             \
+                            "(scripts/fbserver start sets them; .ci/run requires them)";                        \
+        }                                                                                                      \
+    } while (0)
+
 // A fresh, empty embedded database in a temporary folder for each test.
 class TFreshDbTest : public ::testing::Test {
 protected:

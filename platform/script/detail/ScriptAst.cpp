@@ -1,6 +1,7 @@
 #include "platform/script/detail/ScriptAst.h"
 
 #include "core/Exceptions.h"
+#include "platform/script/detail/ScriptStack.h"
 
 #include <cmath>
 
@@ -358,13 +359,14 @@ TValue TRoutineCallExpr::Eval(TRuntime& rt) const
     TFrame frame;
     frame.Values.resize(size_t(r.FrameSize));
     if (r.HasRefs)
-        frame.Refs.resize(r.Sig.Params.size(), nullptr);
+        frame.Refs.resize(r.Sig.Params.size());
     for (size_t i = 0; i < r.Sig.Params.size(); ++i) {
         const TParam& p = r.Sig.Params[i];
         if (i >= Args.size()) {
             frame.Values[i] = p.Default;
         } else if (p.ByRef) {
-            frame.Refs[i] = &SlotRef(rt, Args[i]->AsVariable()->Var);
+            const TVarSlot& var = Args[i]->AsVariable()->Var;
+            frame.Refs[i] = {&SlotRef(rt, var), &SlotName(rt, var)};
         } else {
             TValue v = Args[i]->Eval(rt);
             frame.Values[i] = WithPos(Args[i]->Pos, [&] { return ConvertTo(p.Type, v); });
@@ -372,10 +374,10 @@ TValue TRoutineCallExpr::Eval(TRuntime& rt) const
     }
     for (const auto& [slot, value] : r.LocalInits)
         frame.Values[size_t(slot)] = value;
-    const TNestingGuard nesting(Pos);
+    const TCallDepth depth(rt, Pos);
     {
         const TFrameSwitch use(rt, &frame);
-        r.Body->Exec(rt);
+        RunWithStackRoom(Pos, [&] { r.Body->Exec(rt); });
     }
     return r.ResultSlot >= 0 ? std::move(frame.Values[size_t(r.ResultSlot)]) : TValue();
 }
@@ -440,7 +442,8 @@ TValue TNativeCallExpr::Eval(TRuntime& rt) const
             if (!sig.Params[size_t(i)].ByRef)
                 continue;
             const TVarSlot& var = Args[size_t(i)]->AsVariable()->Var;
-            SlotRef(rt, var) = WithPos(Args[size_t(i)]->Pos, [&] { return ConvertTo(var.Type, args[i]); });
+            TValue v = WithPos(Args[size_t(i)]->Pos, [&] { return ConvertTo(var.Type, args[i]); });
+            StoreChecked(rt, var, std::move(v));
         }
     }
     return result;
@@ -497,9 +500,7 @@ TFlow TAssignStmt::Exec(TRuntime& rt) const
     }
     if (Target.Type != TScriptType::Variant && Target.Type != TScriptType::Array)
         v = WithPos(Pos, [&] { return ConvertTo(Target.Type, v); });
-    if (rt.HasAssignHook() && !rt.AcceptAssignment(Target.Name, Target.Type, SlotRef(rt, Target), v))
-        return TFlow::Normal;
-    SlotRef(rt, Target) = std::move(v);
+    StoreChecked(rt, Target, std::move(v));
     return TFlow::Normal;
 }
 
@@ -509,7 +510,7 @@ void TAssignStmt::AssignElement(TRuntime& rt, TValue value) const
     WithPos(Pos, [&] {
         if (rt.HasAssignHook()) {
             const TValue old = IndexValue(SlotRef(rt, Target), indices.Data(), indices.Count());
-            if (!rt.AcceptAssignment(Target.Name, Target.Type, old, value))
+            if (!rt.AcceptAssignment(SlotName(rt, Target), Target.Type, old, value))
                 return;
         }
         PutElement(SlotRef(rt, Target), indices.Data(), indices.Count(), value);
@@ -567,7 +568,7 @@ TFlow TForStmt::Exec(TRuntime& rt) const
     if (Down ? from < to : from > to)
         return TFlow::Normal;
     for (qint64 i = from;; Down ? --i : ++i) {
-        SlotRef(rt, Var) = WithPos(Pos, [&] { return ConvertTo(Var.Type, TValue(i)); });
+        StoreChecked(rt, Var, WithPos(Pos, [&] { return ConvertTo(Var.Type, TValue(i)); }));
         const TFlow flow = Body->Exec(rt);
         if (flow == TFlow::Break)
             return TFlow::Normal;
@@ -602,7 +603,7 @@ TFlow TJumpStmt::Exec(TRuntime& rt) const
     rt.Step(Pos);
     if (Value) {
         TValue v = Value->Eval(rt);
-        rt.Frame->Values[size_t(ResultSlot)] = WithPos(Pos, [&] { return ConvertTo(ResultType, v); });
+        StoreChecked(rt, Result, WithPos(Pos, [&] { return ConvertTo(Result.Type, v); }));
     }
     return Flow;
 }

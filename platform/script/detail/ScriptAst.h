@@ -54,8 +54,26 @@ inline TValue& SlotRef(TRuntime& rt, const TVarSlot& v)
     switch (v.Scope) {
     case TVarSlot::TScope::Global: return rt.Globals[size_t(v.Slot)];
     case TVarSlot::TScope::Local: return rt.Frame->Values[size_t(v.Slot)];
-    default: return *rt.Frame->Refs[size_t(v.Slot)];
+    default: return *rt.Frame->Refs[size_t(v.Slot)].Value;
     }
+}
+
+// The name the assignment event gets for a variable: for a parameter passed
+// by reference, that of the caller's variable it stands for.
+inline const QString& SlotName(const TRuntime& rt, const TVarSlot& v)
+{
+    return v.Scope == TVarSlot::TScope::LocalRef ? *rt.Frame->Refs[size_t(v.Slot)].Name : v.Name;
+}
+
+// Stores a value (already of the variable's type) in a variable after the
+// assignment event has accepted it; a refused value leaves the variable as
+// it was. Every statement that changes a variable goes through here.
+inline void StoreChecked(TRuntime& rt, const TVarSlot& v, TValue value)
+{
+    TValue& target = SlotRef(rt, v);
+    if (rt.HasAssignHook() && !rt.AcceptAssignment(SlotName(rt, v), v.Type, target, value))
+        return;
+    target = std::move(value);
 }
 
 // How the numeric fast path reads a value it holds: true with the number in
@@ -122,7 +140,7 @@ public:
         else if constexpr (Scope == TVarSlot::TScope::Local)
             return rt.Frame->Values[size_t(Var.Slot)];
         else
-            return *rt.Frame->Refs[size_t(Var.Slot)];
+            return *rt.Frame->Refs[size_t(Var.Slot)].Value;
     }
     TValue Eval(TRuntime& rt) const override { return Ref(rt); }
     bool EvalReal(TRuntime& rt, double& real, TValue& other) const override
@@ -321,8 +339,7 @@ public:
     TFlow Flow;
     // Exit(value) in a function: the value goes to Result first.
     TExprPtr Value;
-    int ResultSlot = -1;
-    TScriptType ResultType = TScriptType::Variant;
+    TVarSlot Result;
 };
 
 class TTryExceptStmt : public TStmt {

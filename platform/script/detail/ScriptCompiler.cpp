@@ -1,8 +1,11 @@
 #include "platform/script/detail/ScriptCompiler.h"
 
 #include "core/Exceptions.h"
+#include "platform/script/ScriptClass.h"
 #include "platform/script/detail/ScriptLexer.h"
+#include "platform/script/detail/ScriptMembers.h"
 
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -56,7 +59,7 @@ int ElementCode(TScriptType type)
 TValue EvalConst(const TExpr& e)
 {
     std::vector<TValue> none;
-    TRuntime rt(none, nullptr, 0, nullptr, false, false);
+    TRuntime rt(none, nullptr, TRunLimits(), nullptr, false, false);
     return WithPos(e.Pos, [&] { return e.Eval(rt); });
 }
 
@@ -83,6 +86,7 @@ public:
             while (Accept(TTok::Comma));
             Expect(TTok::Semicolon);
         }
+        PredeclareRoutines();
         Declarations(true);
         const TPos pos = Cur().Pos;
         Expect(TTok::Begin);
@@ -90,6 +94,7 @@ public:
         Expect(TTok::End);
         if (!Accept(TTok::Dot) && Cur().Kind != TTok::Eof)
             Unexpected(QStringLiteral("'.'"));
+        CheckRoutinesDeclared();
         FProgram->Symbols = FGlobals;
         return std::move(FProgram);
     }
@@ -104,8 +109,12 @@ public:
         return e;
     }
 
+    // A declaration of the program's functions and methods: a type it does
+    // not know is taken for the name of a class, whose objects pass as
+    // variants.
     TSignature Declaration()
     {
+        FDeclarationOnly = true;
         TSignature sig;
         if (Cur().Kind != TTok::Function && Cur().Kind != TTok::Procedure)
             Unexpected(QStringLiteral("'function' or 'procedure'"));
@@ -229,7 +238,16 @@ private:
                 return true;
             }
         }
-        return CoreSymbol(upper, out);
+        if (CoreSymbol(upper, out))
+            return true;
+        // Last, a routine of the script declared further down the text: a
+        // name that means something where it stands keeps that meaning.
+        if (TRoutine* later = FAhead.value(upper)) {
+            out.Kind = TSymbol::TKind::Routine;
+            out.Routine = later;
+            return true;
+        }
+        return false;
     }
 
     static bool CoreSymbol(const QString& upper, TSymbol& out)
@@ -265,6 +283,14 @@ private:
                                    : (FGlobals.contains(upper) || (FStore && FStore->IndexOf(upper) >= 0));
         if (taken)
             Error(QStringLiteral("Identifier redeclared: '%1'").arg(name), pos);
+    }
+
+    bool IsClassName(const QString& name) const
+    {
+        for (const TScriptUnit* unit : {FNames.Own, FNames.Parent})
+            if (unit && unit->FindClass(name))
+                return true;
+        return false;
     }
 
     // Declarations.
@@ -341,7 +367,8 @@ private:
         const QString name = ExpectIdent();
         bool known = false;
         spec.Type = SimpleType(name.toUpper(), known);
-        if (!known)
+        // A variable of a registered class holds an object, a variant.
+        if (!known && !IsClassName(name) && !FDeclarationOnly)
             Error(QStringLiteral("Undeclared type: '%1'").arg(name), tok.Pos);
         if (spec.Type == TScriptType::String && Accept(TTok::LBracket)) {
             ConstInt();
@@ -474,29 +501,124 @@ private:
         Expect(TTok::RParen);
     }
 
-    void RoutineDecl()
+    // "procedure Name(params);" or "function Name(params): Type;". The body
+    // of a routine declared forward may leave out the list and the result
+    // type; listed tells whether they were written.
+    TToken Heading(TSignature& sig, bool& listed)
     {
-        auto routine = std::make_unique<TRoutine>();
-        routine->Pos = Cur().Pos;
-        routine->Sig.IsFunction = Cur().Kind == TTok::Function;
+        sig.IsFunction = Cur().Kind == TTok::Function;
         Next();
         const TToken nameTok = Cur();
-        routine->Sig.Name = ExpectIdent();
-        CheckNew(routine->Sig.Name, nameTok.Pos);
-        if (Cur().Kind == TTok::LParen)
-            Params(routine->Sig.Params);
-        if (routine->Sig.IsFunction) {
+        sig.Name = ExpectIdent();
+        listed = Cur().Kind == TTok::LParen;
+        if (listed)
+            Params(sig.Params);
+        if (sig.IsFunction && (Cur().Kind == TTok::Colon || !FForward.contains(sig.Name.toUpper()))) {
             Expect(TTok::Colon);
-            routine->Sig.ResultType = Type().Type;
+            sig.ResultType = Type().Type;
+            listed = true;
         }
         Expect(TTok::Semicolon);
+        return nameTok;
+    }
 
-        TRoutine* r = routine.get();
-        FProgram->Routines.push_back(std::move(routine));
-        TSymbol self;
-        self.Kind = TSymbol::TKind::Routine;
-        self.Routine = r;
-        FGlobals.insert(r->Sig.Name.toUpper(), self);
+    bool ForwardDirective() const
+    {
+        return Cur().Kind == TTok::Ident && Cur().Text.compare(QLatin1String("forward"), Qt::CaseInsensitive) == 0;
+    }
+
+    static bool SameHeading(const TSignature& a, const TSignature& b)
+    {
+        if (a.IsFunction != b.IsFunction || a.ResultType != b.ResultType || a.Params.size() != b.Params.size())
+            return false;
+        for (size_t i = 0; i < a.Params.size(); ++i)
+            if (a.Params[i].Type != b.Params[i].Type || a.Params[i].ByRef != b.Params[i].ByRef)
+                return false;
+        return true;
+    }
+
+    // Makes every routine of the text callable from anywhere in it, also
+    // before its declaration, as one routine calling another declared
+    // later needs. A heading that does not parse here is left to the
+    // declaration pass, which reports it where it stands.
+    void PredeclareRoutines()
+    {
+        const size_t saved = FIndex;
+        for (size_t i = 0; i < FTokens.size(); ++i) {
+            if (FTokens[i].Kind != TTok::Procedure && FTokens[i].Kind != TTok::Function)
+                continue;
+            FIndex = i;
+            try {
+                auto routine = std::make_unique<TRoutine>();
+                routine->Pos = Cur().Pos;
+                bool listed = false;
+                Heading(routine->Sig, listed);
+                const QString upper = routine->Sig.Name.toUpper();
+                if (FAhead.contains(upper))
+                    continue;
+                FAhead.insert(upper, routine.get());
+                FProgram->Routines.push_back(std::move(routine));
+            } catch (const TScriptFault&) {
+            }
+        }
+        FIndex = saved;
+    }
+
+    // At the end of the text: every routine declared forward has its body,
+    // and every routine called before its declaration was declared.
+    void CheckRoutinesDeclared()
+    {
+        for (const auto& routine : FProgram->Routines)
+            if (FForward.value(routine->Sig.Name.toUpper()) == routine.get())
+                Error(QStringLiteral("Unsatisfied forward or external declaration: '%1'").arg(routine->Sig.Name),
+                      routine->Pos);
+        for (const auto& [routine, pos] : FEarlyCalls)
+            if (!FClaimed.contains(routine))
+                Error(QStringLiteral("Undeclared identifier: '%1'").arg(routine->Sig.Name), pos);
+    }
+
+    void RoutineDecl()
+    {
+        const TPos pos = Cur().Pos;
+        TSignature sig;
+        bool listed = false;
+        const TToken nameTok = Heading(sig, listed);
+        const QString upper = sig.Name.toUpper();
+        TRoutine* r = nullptr;
+        if (TRoutine* declared = FForward.take(upper)) {
+            // The body of a routine declared forward; the names of its
+            // parameters are those written here.
+            if (listed && !SameHeading(declared->Sig, sig))
+                Error(QStringLiteral("Declaration of '%1' differs from previous declaration").arg(sig.Name),
+                      nameTok.Pos);
+            if (ForwardDirective())
+                Error(QStringLiteral("Identifier redeclared: '%1'").arg(sig.Name), nameTok.Pos);
+            if (listed)
+                for (size_t i = 0; i < sig.Params.size(); ++i)
+                    declared->Sig.Params[i].Name = sig.Params[i].Name;
+            r = declared;
+        } else {
+            CheckNew(sig.Name, nameTok.Pos);
+            r = FAhead.value(upper);
+            if (!r || FClaimed.contains(r)) {
+                auto routine = std::make_unique<TRoutine>();
+                r = routine.get();
+                FProgram->Routines.push_back(std::move(routine));
+            }
+            r->Sig = sig;
+            r->Pos = pos;
+            FClaimed.insert(r);
+            TSymbol self;
+            self.Kind = TSymbol::TKind::Routine;
+            self.Routine = r;
+            FGlobals.insert(upper, self);
+            if (ForwardDirective()) {
+                Next();
+                Expect(TTok::Semicolon);
+                FForward.insert(upper, r);
+                return;
+            }
+        }
 
         QHash<QString, TSymbol> locals;
         FLocals = &locals;
@@ -513,20 +635,26 @@ private:
             r->ResultSlot = FLocalCount++;
             r->LocalInits.emplace_back(r->ResultSlot, DefaultOf(r->Sig.ResultType));
             TSymbol result;
-            result.Var = {TVarSlot::TScope::Local, r->ResultSlot, r->Sig.ResultType, QStringLiteral("Result")};
+            result.Var = ResultVar();
             if (locals.contains(QStringLiteral("RESULT")))
                 Error(QStringLiteral("Identifier redeclared: 'Result'"), r->Pos);
             locals.insert(QStringLiteral("RESULT"), result);
         }
         Declarations(false);
-        const TPos pos = Cur().Pos;
+        const TPos bodyPos = Cur().Pos;
         Expect(TTok::Begin);
-        r->Body = StatementList(pos);
+        r->Body = StatementList(bodyPos);
         Expect(TTok::End);
         Expect(TTok::Semicolon);
         r->FrameSize = FLocalCount;
         FLocals = nullptr;
         FRoutine = nullptr;
+    }
+
+    // The Result variable of the function being compiled.
+    TVarSlot ResultVar() const
+    {
+        return {TVarSlot::TScope::Local, FRoutine->ResultSlot, FRoutine->Sig.ResultType, QStringLiteral("Result")};
     }
 
     // Statements.
@@ -721,15 +849,19 @@ private:
             && upper == FRoutine->Sig.Name.toUpper()) {
             Next();
             Next();
-            TVarSlot result{TVarSlot::TScope::Local, FRoutine->ResultSlot, FRoutine->Sig.ResultType,
-                            QStringLiteral("Result")};
-            return std::make_unique<TAssignStmt>(tok.Pos, result, std::vector<TExprPtr>(), Expression());
+            return std::make_unique<TAssignStmt>(tok.Pos, ResultVar(), std::vector<TExprPtr>(), Expression());
         }
         const TSymbol sym = LookupOrFail(tok);
         switch (sym.Kind) {
         case TSymbol::TKind::Var: {
             Next();
             std::vector<TExprPtr> indices = IndexGroups();
+            if (Cur().Kind == TTok::Dot) {
+                TExprPtr base = MakeVarExpr(tok.Pos, sym.Var);
+                if (!indices.empty())
+                    base = std::make_unique<TIndexExpr>(tok.Pos, std::move(base), std::move(indices));
+                return DesignatorStatement(std::move(base), tok.Pos);
+            }
             Expect(TTok::Assign);
             return std::make_unique<TAssignStmt>(tok.Pos, sym.Var, std::move(indices), Expression());
         }
@@ -737,6 +869,12 @@ private:
         case TSymbol::TKind::Routine:
         case TSymbol::TKind::Native: {
             TExprPtr call = Call(sym, tok, false);
+            if (Cur().Kind == TTok::Dot || Cur().Kind == TTok::LBracket) {
+                const TSignature& sig = sym.Routine ? sym.Routine->Sig : sym.Native->Sig;
+                if (!sig.IsFunction)
+                    Error(QStringLiteral("Procedure '%1' has no value to use in an expression").arg(tok.Text), tok.Pos);
+                return DesignatorStatement(std::move(call), tok.Pos);
+            }
             if (Cur().Kind == TTok::Assign)
                 Error(QStringLiteral("Left side cannot be assigned to"), tok.Pos);
             return std::make_unique<TExprStmt>(tok.Pos, std::move(call));
@@ -748,8 +886,7 @@ private:
                 if (!FRoutine || !FRoutine->Sig.IsFunction)
                     Error(QStringLiteral("Exit with a value is allowed only in functions"), tok.Pos);
                 s->Value = Expression();
-                s->ResultSlot = FRoutine->ResultSlot;
-                s->ResultType = FRoutine->Sig.ResultType;
+                s->Result = ResultVar();
                 Expect(TTok::RParen);
             }
             return s;
@@ -885,13 +1022,50 @@ private:
         return set;
     }
 
+    // Indices and members after a value: a[i, j], obj.Name, obj.Method(x).
     TExprPtr Postfix(TExprPtr e)
     {
-        if (Cur().Kind != TTok::LBracket)
-            return e;
-        const TPos pos = Cur().Pos;
-        std::vector<TExprPtr> indices = IndexGroups();
-        return std::make_unique<TIndexExpr>(pos, std::move(e), std::move(indices));
+        for (;;) {
+            if (Cur().Kind == TTok::LBracket) {
+                const TPos pos = Cur().Pos;
+                std::vector<TExprPtr> indices = IndexGroups();
+                e = std::make_unique<TIndexExpr>(pos, std::move(e), std::move(indices));
+            } else if (Cur().Kind == TTok::Dot && Ahead(1).Kind == TTok::Ident) {
+                Next();
+                const TToken name = Cur();
+                Next();
+                std::vector<TExprPtr> args;
+                const bool argList = Accept(TTok::LParen);
+                if (argList && !Accept(TTok::RParen)) {
+                    do
+                        args.push_back(Expression());
+                    while (Accept(TTok::Comma));
+                    Expect(TTok::RParen);
+                }
+                e = std::make_unique<TMemberExpr>(name.Pos, std::move(e), name.Text, std::move(args), argList);
+            } else {
+                return e;
+            }
+        }
+    }
+
+    // A statement that starts with a value followed by indices or members:
+    // a method call, or an assignment to a property.
+    TStmtPtr DesignatorStatement(TExprPtr e, TPos pos)
+    {
+        e = Postfix(std::move(e));
+        auto* member = dynamic_cast<TMemberExpr*>(e.get());
+        if (Cur().Kind == TTok::Assign) {
+            if (!member || member->ArgList)
+                Error(QStringLiteral("Left side cannot be assigned to"), pos);
+            Next();
+            return std::make_unique<TMemberAssignStmt>(member->Pos, std::move(member->Base), member->Name,
+                                                       Expression());
+        }
+        if (!member)
+            Unexpected(TokenName(TTok::Assign));
+        member->Statement = true;
+        return std::make_unique<TExprStmt>(pos, std::move(e));
     }
 
     TExprPtr Designator()
@@ -934,8 +1108,11 @@ private:
             if (sym.Routine && var->Var.Type != sig.Params[i].Type)
                 Error(QStringLiteral("Types of actual and formal var parameters must be identical"), args[i]->Pos);
         }
-        if (sym.Routine)
+        if (sym.Routine) {
+            if (!FClaimed.contains(sym.Routine))
+                FEarlyCalls.emplace_back(sym.Routine, tok.Pos);
             return std::make_unique<TRoutineCallExpr>(tok.Pos, sym.Routine, std::move(args));
+        }
         return std::make_unique<TNativeCallExpr>(tok.Pos, sym.Native, std::move(args));
     }
 
@@ -950,6 +1127,15 @@ private:
     int FLocalCount = 0;
     int FLoopDepth = 0;
     int FNesting = 0;
+    bool FDeclarationOnly = false;
+    // Routines of the whole text by upper-case name, found before the
+    // declarations are compiled; those whose declaration has been reached;
+    // those declared forward and still without a body; calls made before
+    // the declaration was reached.
+    QHash<QString, TRoutine*> FAhead;
+    QSet<const TRoutine*> FClaimed;
+    QHash<QString, TRoutine*> FForward;
+    std::vector<std::pair<const TRoutine*, TPos>> FEarlyCalls;
 };
 
 } // namespace
@@ -988,6 +1174,44 @@ void TGlobalStore::Clear()
     Values.clear();
     Infos.clear();
     FIndex.clear();
+    FStart.clear();
+    FWritten.clear();
+}
+
+void TGlobalStore::KeepStartValues()
+{
+    FStart = Values;
+    FFirstOwn = 0;
+    while (FFirstOwn < Infos.size() && Infos[FFirstOwn].Host)
+        ++FFirstOwn;
+    FWritten.assign(Values.size(), 0);
+    FAnyWritten = false;
+}
+
+void TGlobalStore::NoteWritten(int slot)
+{
+    if (size_t(slot) < FWritten.size()) {
+        FWritten[size_t(slot)] = 1;
+        FAnyWritten = true;
+    }
+}
+
+void TGlobalStore::Restart()
+{
+    const size_t end = std::min(FStart.size(), Values.size());
+    TValue* values = Values.data();
+    const TValue* start = FStart.data();
+    if (!FAnyWritten) {
+        for (size_t i = FFirstOwn; i < end; ++i)
+            values[i] = start[i];
+        return;
+    }
+    for (size_t i = FFirstOwn; i < end; ++i) {
+        if (!FWritten[i] && !Infos[i].Host)
+            values[i] = start[i];
+        FWritten[i] = 0;
+    }
+    FAnyWritten = false;
 }
 
 bool TypeFromName(const QString& name, TScriptType& type)

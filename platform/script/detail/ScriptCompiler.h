@@ -28,11 +28,26 @@ public:
     void Clear();
     int Count() const { return int(Values.size()); }
 
+    // Keeps the values the compiled program declares as those every run
+    // starts with.
+    void KeepStartValues();
+    // Marks a value the program wrote between runs: the next run starts with it.
+    void NoteWritten(int slot);
+    // Puts the program's variables back to their start values, except those
+    // written since the last run.
+    void Restart();
+
     std::vector<TValue> Values;
     std::vector<TInfo> Infos;
 
 private:
     QHash<QString, int> FIndex; // upper-case name to slot
+    // The program's own variables take the slots from FFirstOwn to the
+    // end of FStart (those the program adds come first or after them).
+    std::vector<TValue> FStart;
+    size_t FFirstOwn = 0;
+    std::vector<char> FWritten;
+    bool FAnyWritten = false;
 };
 
 struct TSymbol {

@@ -1,20 +1,29 @@
 #pragma once
 // The state of one run: the variables, the frame of the routine being run,
-// the step budget, the nesting limit and the way back to the engine for its
-// events.
+// the step, time and nesting limits, and the way back to the engine for
+// its events.
 
 #include "platform/script/detail/ScriptValue.h"
 
 #include <atomic>
 #include <vector>
 
+class TScriptUnit;
+
 namespace scriptengine {
+
+// A parameter passed by reference: the caller's variable, and its name
+// for the assignment event (that of the variable, not of the parameter).
+struct TRef {
+    TValue* Value = nullptr;
+    const QString* Name = nullptr;
+};
 
 // The locals of one call of a script routine. Parameters passed by
 // reference live in Refs, which point into the caller's variables.
 struct TFrame {
     std::vector<TValue> Values;
-    std::vector<TValue*> Refs;
+    std::vector<TRef> Refs;
 };
 
 // Characters and array elements that count as one step of work.
@@ -23,6 +32,13 @@ constexpr qint64 kElementsPerStep = 16;
 
 // Thrown by Terminate: unwinds the run without an error.
 struct TTerminated {};
+
+// What one run may take; 0 means no limit.
+struct TRunLimits {
+    qint64 Steps = 0;
+    qint64 TimeMs = 0;
+    int CallDepth = 0;
+};
 
 // What the runtime asks of the engine that runs it.
 class TRuntimeHost {
@@ -33,11 +49,13 @@ public:
                                   const TValue& newValue) = 0;
     // OnRunLine.
     virtual void RunLine(TPos pos) = 0;
+    // A run has lasted elapsedMs; false stops it (the user asked to).
+    virtual bool ContinueLongRun(qint64 elapsedMs) = 0;
 };
 
 class TRuntime {
 public:
-    TRuntime(std::vector<TValue>& globals, TRuntimeHost* host, qint64 stepLimit,
+    TRuntime(std::vector<TValue>& globals, TRuntimeHost* host, const TRunLimits& limits,
              const std::atomic<bool>* terminate, bool assignHook, bool runLineHook);
 
     std::vector<TValue>& Globals;
@@ -49,8 +67,11 @@ public:
     // The position at which an exception of the program left a call.
     TPos FaultPos;
     bool FaultPosSet = false;
+    // Where the classes of the program's objects are registered.
+    const TScriptUnit* OwnUnit = nullptr;
+    const TScriptUnit* ParentUnit = nullptr;
 
-    // Counts one statement or loop turn. The budget, Terminate and the
+    // Counts one statement or loop turn. The budgets, Terminate and the
     // run-line event are looked at only when the count reaches the next
     // check, which is every step while the event is set.
     void Step(TPos pos)
@@ -70,6 +91,16 @@ public:
     }
     // Makes the next step look at Terminate at once.
     void CheckSoon() { FNextCheck = 0; }
+    // Whether the long-run watch was asked during this run.
+    bool Watched() const { return FWatched; }
+
+    // One more nested call of a script routine; raises beyond the limit.
+    void EnterCall(TPos pos)
+    {
+        if (++FDepth > FMaxDepth)
+            TooDeep(pos);
+    }
+    void LeaveCall() { --FDepth; }
 
     bool HasAssignHook() const { return FAssignHook; }
     bool AcceptAssignment(const QString& name, TScriptType type, const TValue& oldValue, const TValue& newValue)
@@ -86,26 +117,36 @@ public:
 
 private:
     void Check();
+    void CheckClock();
     void ScheduleCheck();
+    [[noreturn]] void TooDeep(TPos pos);
 
     TRuntimeHost* FHost;
     qint64 FSteps = 0;
     qint64 FNextCheck = 0;
     qint64 FStepLimit;
+    qint64 FTimeLimitMs;
+    qint64 FStartMs = -1;   // set at the first check
+    qint64 FPausedMs = 0;   // spent in the long-run watch
+    qint64 FNextWatchMs;
+    int FDepth = 0;
+    int FMaxDepth;
     const std::atomic<bool>* FTerminate;
     bool FAssignHook;
     bool FRunLineHook;
+    bool FWatched = false;
 };
 
-// Counts nested calls and runs of every engine on this thread, so that deep
-// recursion, also through the program's functions, ends with an error
-// instead of exhausting the stack.
-class TNestingGuard {
+// Counts a nested call for as long as it runs.
+class TCallDepth {
 public:
-    explicit TNestingGuard(TPos pos);
-    ~TNestingGuard();
-    TNestingGuard(const TNestingGuard&) = delete;
-    TNestingGuard& operator=(const TNestingGuard&) = delete;
+    TCallDepth(TRuntime& rt, TPos pos) : FRt(rt) { rt.EnterCall(pos); }
+    ~TCallDepth() { FRt.LeaveCall(); }
+    TCallDepth(const TCallDepth&) = delete;
+    TCallDepth& operator=(const TCallDepth&) = delete;
+
+private:
+    TRuntime& FRt;
 };
 
 } // namespace scriptengine

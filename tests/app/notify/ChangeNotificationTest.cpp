@@ -42,7 +42,9 @@ protected:
         for (auto [slot, name] : {std::pair{TOwnedDct::QltDct, "Qlt"}, std::pair{TOwnedDct::RawDct, "Raw"},
                                   std::pair{TOwnedDct::ProdDct, "Prod"}, std::pair{TOwnedDct::PriceListDct, "Price"}}) {
             const QString n = QString::fromLatin1(name);
-            RegisterOwnedDictionary(slot, [this, n](TThisApp&) { return std::make_unique<TCountingDct>(n, Journal); });
+            Replaced.emplace_back(slot, RegisterOwnedDictionary(slot, [this, n](TThisApp&) {
+                                      return std::make_unique<TCountingDct>(n, Journal);
+                                  }));
         }
         Start();
         ASSERT_TRUE(Online());
@@ -60,8 +62,8 @@ protected:
         if (App)
             App->WindowList->RemoveWindow(&Window);
         Other.reset();
-        for (TOwnedDct slot : {TOwnedDct::QltDct, TOwnedDct::RawDct, TOwnedDct::ProdDct, TOwnedDct::PriceListDct})
-            RegisterOwnedDictionary(slot, nullptr);
+        for (auto& [slot, factory] : Replaced)
+            RegisterOwnedDictionary(slot, std::move(factory));
         AppDbTest::TearDown();
     }
     void SaveOnOtherWorkstation(const char* generator) { GenID(Other.get(), QString::fromLatin1(generator), 1); }
@@ -75,6 +77,8 @@ protected:
     std::unique_ptr<TFbDatabase> Other;
     std::vector<QString> Journal;
     quint32 Tick = 0;
+    // The subsystems' own factories, put back after the test.
+    std::vector<std::pair<TOwnedDct, TOwnedDictionaryFactory>> Replaced;
 };
 
 } // namespace

@@ -114,22 +114,41 @@ protected:
     bool Upgrade(const QString& script) { return Dm->TryToDBUpgrade(DbFile, script, false); }
 };
 
-TEST_F(DBUpgradeTest, DatabaseOfTheFirstReleaseReachesTheCurrentSchema)
+// Every release left behind has its schema frozen under data/: a database
+// of each upgrades to exactly what sql/create/ builds now.
+const char* const kFrozenReleases[] = {"1.0.0", "1.0.1"};
+
+TEST_F(DBUpgradeTest, DatabaseOfEachEarlierReleaseReachesTheCurrentSchema)
+{
+    for (const char* release : kFrozenReleases) {
+        SCOPED_TRACE(release);
+        Boxes.Clear();
+        Progress.clear();
+        QDir(Startup + QStringLiteral("backup")).removeRecursively();
+        QFile::remove(LogFile());
+        const QString version = QString::fromLatin1(release) + QStringLiteral(".1");
+        BuildDatabaseFromScripts(DbFile, FrozenSchemaFolder(QString::fromLatin1(release)), version);
+        const QString fresh = BuildFresh();
+
+        ASSERT_TRUE(Upgrade(UpgradeScript())) << BoxTexts().join(QStringLiteral("\n")).toStdString() << Text(LogFile()).toStdString();
+        EXPECT_EQ(BoxTexts(), QStringList{QString::fromUtf8(kSuccess)});
+        EXPECT_FALSE(Dm->Connected());
+        EXPECT_TRUE(Dm->DBFailed());
+        EXPECT_TRUE(Text(LogFile()).contains(QStringLiteral("DB upgrade successfull"))) << Text(LogFile()).toStdString();
+
+        EXPECT_EQ(Value(DbFile, QStringLiteral("select version from app$version")), ProgramVersionAfterUpgrade());
+        EXPECT_EQ(Value(DbFile, QStringLiteral("select upgrade_in_progress from app$version")), QStringLiteral("0"));
+        const TSchemaSnapshot upgraded = ReadSchemaSnapshot(DbFile), expected = ReadSchemaSnapshot(fresh);
+        EXPECT_TRUE(upgraded == expected) << SnapshotDifference(upgraded, expected).toStdString();
+        const TSchemaSnapshot upgradedRows = ReadDataSnapshot(DbFile), expectedRows = ReadDataSnapshot(fresh);
+        EXPECT_TRUE(upgradedRows == expectedRows) << SnapshotDifference(upgradedRows, expectedRows).toStdString();
+    }
+}
+
+TEST_F(DBUpgradeTest, UpgradeLogsItsRunAndKeepsACopy)
 {
     BuildDatabaseFromScripts(DbFile, FrozenSchemaFolder(QStringLiteral("1.0.0")), QStringLiteral("1.0.0.1"));
-    const QString fresh = BuildFresh();
-
-    ASSERT_TRUE(Upgrade(UpgradeScript())) << BoxTexts().join(QStringLiteral("\n")).toStdString() << Text(LogFile()).toStdString();
-    EXPECT_EQ(BoxTexts(), QStringList{QString::fromUtf8(kSuccess)});
-    EXPECT_FALSE(Dm->Connected());
-    EXPECT_TRUE(Dm->DBFailed());
-
-    EXPECT_EQ(Value(DbFile, QStringLiteral("select version from app$version")), ProgramVersionAfterUpgrade());
-    EXPECT_EQ(Value(DbFile, QStringLiteral("select upgrade_in_progress from app$version")), QStringLiteral("0"));
-    const TSchemaSnapshot upgraded = ReadSchemaSnapshot(DbFile), expected = ReadSchemaSnapshot(fresh);
-    EXPECT_TRUE(upgraded == expected) << SnapshotDifference(upgraded, expected).toStdString();
-    const TSchemaSnapshot upgradedRows = ReadDataSnapshot(DbFile), expectedRows = ReadDataSnapshot(fresh);
-    EXPECT_TRUE(upgradedRows == expectedRows) << SnapshotDifference(upgradedRows, expectedRows).toStdString();
+    ASSERT_TRUE(Upgrade(UpgradeScript())) << Text(LogFile()).toStdString();
 
     // The log beside the database, the copy in the backup folder, the progress.
     const QByteArray log = Bytes(LogFile());
@@ -335,6 +354,35 @@ TEST_F(DBUpgradeTest, SequencesFollowTheLargestKey)
     Dm->StopDB();
     EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(RAW_DICT_GEN, 0) from rdb$database")), QStringLiteral("100"));
     EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(RCPREP_GEN, 0) from rdb$database")), QStringLiteral("9"));
+}
+
+TEST_F(DBUpgradeTest, SequencesMeetTheEndsOfTheInt64Range)
+{
+    // A 64-bit key: its lowest value has no positive counterpart, and the
+    // way from a negative generator to the top passes the Int64 range.
+    const struct {
+        const char* Keys;
+        const char* Generator;
+        const char* Expected;
+    } cases[] = {
+        {"-9223372036854775808", "0", "9223372036854775807"},
+        {"-9223372036854775807", "0", "9223372036854775807"},
+        {"9223372036854775807", "-9223372036854775807", "9223372036854775807"},
+        {"-5", "7", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        CopyDist(DbFile);
+        Exec(DbFile, QStringLiteral("create table T_BIG (K bigint)"));
+        Exec(DbFile, QStringLiteral("create generator T_BIG_GEN"));
+        Exec(DbFile, QStringLiteral("insert into T_BIG (K) values (%1)").arg(QString::fromLatin1(c.Keys)));
+        Exec(DbFile, QStringLiteral("set generator T_BIG_GEN to %1").arg(QString::fromLatin1(c.Generator)));
+        Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true);
+        ASSERT_FALSE(Dm->DBFailed());
+        Dm->FixGenerator(QStringLiteral("T_BIG"), QStringLiteral("K"), QString());
+        Dm->StopDB();
+        EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(T_BIG_GEN, 0) from rdb$database")), QString::fromLatin1(c.Expected));
+    }
 }
 
 class DBUpgradeSwitchesTest : public DBUpgradeTest {

@@ -288,6 +288,54 @@ TEST_F(DataSetCore, FilterByExpressionAndCallback)
     EXPECT_THROW(T.SetFilter(QStringLiteral("NOPE = 1")), EDatabaseError);
 }
 
+TEST_F(DataSetCore, DeeplyNestedFiltersStopWithAnError)
+{
+    auto repeat = [](const char* piece, int n) {
+        QString text;
+        for (int i = 0; i < n; ++i)
+            text += QString::fromLatin1(piece);
+        return text;
+    };
+    auto chain = [](const char* term, const char* op, int n) {
+        QStringList terms;
+        for (int i = 0; i < n; ++i)
+            terms << QString::fromLatin1(term).arg(i % 5);
+        return terms.join(QString::fromLatin1(op));
+    };
+    const struct {
+        QString Filter;
+        bool Accepted;
+    } cases[] = {
+        {repeat("(", 10000) + QStringLiteral("RAW_ID = 1") + repeat(")", 10000), false},
+        {repeat("not ", 10000) + QStringLiteral("RAW_ID = 1"), false},
+        {repeat("-", 10000) + QStringLiteral("RAW_ID = 1"), false},
+        {repeat("upper(", 10000) + QStringLiteral("RAW_NAME") + repeat(")", 10000) + QStringLiteral(" = 'X'"), false},
+        {chain("RAW_ID + %1", " + ", 10000) + QStringLiteral(" > 0"), false},
+        {repeat("(", 150) + QStringLiteral("RAW_ID = 1") + repeat(")", 150), true},
+        // Long chains of AND and OR do not nest.
+        {chain("RAW_ID <> %1", " and ", 10000), true},
+        {chain("RAW_ID = %1", " or ", 10000), true},
+    };
+    for (const auto& c : cases) {
+        if (c.Accepted) {
+            EXPECT_NO_THROW(T.SetFilter(c.Filter)) << c.Filter.left(60).toStdString();
+            continue;
+        }
+        try {
+            T.SetFilter(c.Filter);
+            ADD_FAILURE() << "accepted: " << c.Filter.left(60).toStdString();
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("nested too deeply"))) << e.Message().left(80).toStdString();
+        }
+    }
+    // The chains filter as written.
+    T.SetFilter(chain("RAW_ID <> %1", " and ", 10000)); // RAW_ID not in 0..4
+    T.SetFiltered(true);
+    EXPECT_TRUE(Ids().empty());
+    T.SetFilter(chain("RAW_ID = %1", " or ", 10000));
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(DataSetCore, SortKeepsCurrentRow)
 {
     T.Locate(QStringLiteral("RAW_ID"), 3);
@@ -358,6 +406,61 @@ TEST_F(DataSetCore, CalculatedAndLookupFields)
     EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 2);
     // Declared order is kept for tables made by code.
     EXPECT_EQ(t.Fields()[4]->FieldName(), QStringLiteral("COST"));
+}
+
+TEST(DataSetLookups, LookupsFollowEveryChangeOfTheirSource)
+{
+    TMemTableEh groups;
+    groups.AddField(QStringLiteral("GRP_ID"), ftInteger);
+    groups.AddField(QStringLiteral("KIND"), ftWideString, 8);
+    groups.AddField(QStringLiteral("GROUP_NAME"), ftWideString, 32);
+    groups.CreateDataSet();
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows.push_back({i, i % 2 ? QStringLiteral("b") : QStringLiteral("a"), QStringLiteral("Группа %1").arg(i)});
+    rows.push_back({7, QStringLiteral("a"), QStringLiteral("Вторая семёрка")}); // a repeated key
+    groups.AppendRows(rows);
+
+    TMemTableEh t;
+    t.AddField(QStringLiteral("ID"), ftInteger);
+    t.AddField(QStringLiteral("GRP_ID"), ftFloat); // 7.0 finds 7
+    t.AddField(QStringLiteral("KIND"), ftWideString, 8);
+    t.AddField(QStringLiteral("NAME"), ftWideString, 32, fkLookup)
+        .SetLookup(QStringLiteral("GRP_ID"), &groups, QStringLiteral("GRP_ID"), QStringLiteral("GROUP_NAME"));
+    t.AddField(QStringLiteral("NAME_OF_KIND"), ftWideString, 32, fkLookup)
+        .SetLookup(QStringLiteral("GRP_ID;KIND"), &groups, QStringLiteral("GRP_ID;KIND"), QStringLiteral("GROUP_NAME"));
+    t.CreateDataSet();
+    t.AppendRecord({1, 7.0, QStringLiteral("a")});
+    t.AppendRecord({2, 1999.0, QStringLiteral("b")});
+    t.AppendRecord({3, QVariant(), QStringLiteral("a")});
+    t.AppendRecord({4, 5000.0, QStringLiteral("a")});
+    auto shown = [&t](int id, const char* field) {
+        EXPECT_TRUE(t.Locate(QStringLiteral("ID"), id));
+        return t.FieldByName(QLatin1String(field)).Value();
+    };
+    EXPECT_EQ(shown(1, "NAME"), QVariant(QStringLiteral("Группа 7"))); // the first row of a key
+    EXPECT_EQ(shown(1, "NAME_OF_KIND"), QVariant(QStringLiteral("Вторая семёрка")));
+    EXPECT_EQ(shown(2, "NAME"), QVariant(QStringLiteral("Группа 1999")));
+    EXPECT_TRUE(shown(3, "NAME").isNull());
+    EXPECT_TRUE(shown(4, "NAME").isNull());
+    EXPECT_EQ(groups.Lookup(QStringLiteral("GRP_ID"), 1999.0, QStringLiteral("KIND")), QVariant(QStringLiteral("b")));
+
+    ASSERT_TRUE(groups.Locate(QStringLiteral("GRP_ID"), 1999));
+    groups.Edit();
+    groups.FieldByName(QStringLiteral("GROUP_NAME")).SetValue(QStringLiteral("Переименована"));
+    groups.Post();
+    EXPECT_EQ(shown(2, "NAME"), QVariant(QStringLiteral("Переименована")));
+    ASSERT_TRUE(groups.Locate(QStringLiteral("GRP_ID"), 7));
+    groups.Delete();
+    EXPECT_EQ(shown(1, "NAME"), QVariant(QStringLiteral("Вторая семёрка")));
+    groups.AppendRecord({5000, QStringLiteral("a"), QStringLiteral("Новая")});
+    EXPECT_EQ(shown(4, "NAME"), QVariant(QStringLiteral("Новая")));
+    groups.SetFilter(QStringLiteral("GRP_ID < 1000"));
+    groups.SetFiltered(true);
+    EXPECT_TRUE(shown(2, "NAME").isNull());
+    groups.SetFiltered(false);
+    groups.Close();
+    EXPECT_TRUE(shown(1, "NAME").isNull());
 }
 
 TEST_F(DataSetCore, CancellingUpdatesOnAnInsertedRowGoesToItsNeighbour)

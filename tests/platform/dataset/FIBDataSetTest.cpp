@@ -247,7 +247,7 @@ TEST_F(FIBDataSetTest, UpdateRecordHandlerRunsOwnStatements)
     TpFIBDataSet ds;
     SetupRaws(ds);
     ds.SetCachedUpdates(true);
-    ds.SetUpdateSQL(QStringLiteral("update RAW_DICT set RAW_NAME = 'never' where 1 = 0"));
+    ds.SetUpdateSQL(QStringLiteral("update RAW_DICT set PRICE = PRICE where RAW_ID = ?OLD_RAW_ID"));
     ds.Open();
     int handled = 0;
     ds.OnUpdateRecord = [&](TDataSet* d, TUpdateKind kind, TUpdateAction& action) {
@@ -258,7 +258,7 @@ TEST_F(FIBDataSetTest, UpdateRecordHandlerRunsOwnStatements)
         q.SetParam(0, d->FieldByName(QStringLiteral("RAW_NAME")).Value());
         q.SetParam(1, d->FieldByName(QStringLiteral("RAW_ID")).OldValue());
         q.ExecQuery();
-        action = uaApply; // the dataset's own (empty) statement runs as well
+        action = uaApply; // the dataset's own statement (which changes nothing) runs as well
     };
     ds.Edit();
     ds.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Из обработчика"));
@@ -418,4 +418,76 @@ TEST_F(FIBDataSetTest, WithoutWriteStatementsTheDataSetIsReadOnly)
     ds.Post();
     EXPECT_EQ(ds.Fields()[0]->AsInteger(), 42);
     EXPECT_THROW(ds.ApplyUpdates(), EDatabaseError);
+}
+
+TEST_F(FIBDataSetTest, TheLockOfAnEditComesFromTheUpdateStatement)
+{
+    struct TCase {
+        const char* Update;
+        const char* KeyFields;
+        const char* Lock; // "" when the dataset does not lock
+    };
+    const TCase cases[] = {
+        {"update RAW_DICT set RAW_NAME = :RAW_NAME where RAW_ID = :OLD_RAW_ID", "",
+         "select * from RAW_DICT where RAW_ID = :OLD_RAW_ID with lock"},
+        {"update RAW_DICT set PRICE = (select max(QLT_VAL) from RAW_QLT where QLT_ID = 7) where RAW_ID = ?OLD_RAW_ID returning PRICE",
+         "", "select * from RAW_DICT where RAW_ID = ?OLD_RAW_ID with lock"},
+        {"UPDATE \"Raw\" set NOTE = 'where' /* where */ WHERE ID = :ID;", "", "select * from \"Raw\" WHERE ID = :ID with lock"},
+        {"update or insert into RAW_DICT (RAW_ID, RAW_NAME) values (:RAW_ID, :RAW_NAME) matching (RAW_ID)", "RAW_ID",
+         "select * from RAW_DICT where RAW_ID = :OLD_RAW_ID with lock"},
+        {"update RAW_QLT set QLT_VAL = :QLT_VAL", "RAW_ID;QLT_ID",
+         "select * from RAW_QLT where RAW_ID = :OLD_RAW_ID and QLT_ID = :OLD_QLT_ID with lock"},
+        {"update RAW_QLT set QLT_VAL = :QLT_VAL", "", ""},
+        {"execute procedure SAVE_RAW(:RAW_ID)", "RAW_ID", ""},
+        {"", "RAW_ID", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Update);
+        TpFIBDataSet ds;
+        ds.SetUpdateSQL(QString::fromUtf8(c.Update));
+        ds.AutoUpdateOptions.KeyFields = QString::fromUtf8(c.KeyFields);
+        EXPECT_EQ(ds.EffectiveLockSQL(), QString::fromUtf8(c.Lock));
+    }
+    TpFIBDataSet given;
+    given.SetUpdateSQL(QStringLiteral("execute procedure SAVE_RAW(:RAW_ID)"));
+    given.SetLockSQL(QStringLiteral("select RAW_ID from RAW_DICT where RAW_ID = :RAW_ID with lock"));
+    EXPECT_EQ(given.EffectiveLockSQL(), given.LockSQL());
+}
+
+TEST_F(FIBDataSetTest, AnEditThroughAViewReReadsTheRowAndWritesIt)
+{
+    Exec(QStringLiteral("create view V_RAW as select RAW_ID, RAW_NAME, PRICE from RAW_DICT"));
+    TpFIBDataSet ds;
+    ds.SetDatabase(Db.get());
+    ds.SetSelectSQL(QStringLiteral("select RAW_ID, RAW_NAME, PRICE from V_RAW order by RAW_ID"));
+    ds.SetUpdateSQL(QStringLiteral("update V_RAW set RAW_NAME = :RAW_NAME, PRICE = :PRICE where RAW_ID = :OLD_RAW_ID"));
+    ds.Open();
+    Exec(QStringLiteral("update RAW_DICT set PRICE = 55 where RAW_ID = 1"));
+    ds.Edit();
+    EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("PRICE")).AsFloat(), 55.0);
+    ds.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Через представление"));
+    ds.Post();
+    EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME || ' ' || PRICE from RAW_DICT where RAW_ID = 1")).toString(),
+              QStringLiteral("Через представление 55.00"));
+}
+
+TEST_F(FIBDataSetTest, AStatementThatTouchesSeveralRowsIsUndone)
+{
+    TpFIBDataSet ds;
+    SetupRaws(ds);
+    ds.SetUpdateSQL(QStringLiteral("update RAW_DICT set RAW_NAME = :RAW_NAME where PARENT = 1 or RAW_ID = :OLD_RAW_ID"));
+    ds.SetLockSQL(QStringLiteral("select * from RAW_DICT where RAW_ID = :OLD_RAW_ID with lock"));
+    ds.Open();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Всем"));
+    try {
+        ds.Post();
+        ADD_FAILURE() << "five rows changed by the post of one";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("5 rows"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(ds.State(), dsEdit);
+    ds.Cancel();
+    Tr->Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RAW_DICT where RAW_NAME = 'Всем'")).toInt(), 0);
 }

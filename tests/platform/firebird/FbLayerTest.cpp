@@ -26,6 +26,28 @@ TEST_F(FbLayer, CreatesAndReadsOnDiskStructureOfTheLoadedEngine)
     EXPECT_THROW(ReadFileODS(Dir.filePath(QStringLiteral("missing.fdb"))), EFIBError);
 }
 
+TEST_F(FbLayer, ALocalFileOpenedWithoutAUserIsOpenedAsItsOwner)
+{
+    Db->Close();
+    TFbDatabase local;
+    local.SetDatabaseName(DbFile);
+    EXPECT_EQ(local.AttachmentUserName(), QStringLiteral("SYSDBA"));
+    local.Open();
+    TFbTransaction tr(&local);
+    tr.StartTransaction();
+    TFbQuery q(&local, &tr);
+    q.SetSQL(QStringLiteral("select current_user from rdb$database"));
+    q.ExecQuery();
+    EXPECT_EQ(q.Fields(0).AsString().trimmed(), QStringLiteral("SYSDBA"));
+    tr.Commit();
+    // A user that is given, and a server's database, keep their user.
+    local.SetUserName(QStringLiteral("ALICE"));
+    EXPECT_EQ(local.AttachmentUserName(), QStringLiteral("ALICE"));
+    TFbDatabase remote;
+    remote.SetDatabaseName(QStringLiteral("srv:/data/x.fdb"));
+    EXPECT_EQ(remote.AttachmentUserName(), QString());
+}
+
 struct TParamCase {
     const char* Column;
     QVariant Value;
@@ -128,6 +150,54 @@ TEST_F(FbLayer, TypedColumnsDescribeTheirKind)
     q.ExecQuery();
     EXPECT_TRUE(q.Eof());
     Db->DefaultTransaction()->Commit();
+}
+
+TEST_F(FbLayer, AColumnOfAnUnreadableTypeFailsAtPrepare)
+{
+    Exec(QStringLiteral("create table T (ID integer, A integer [3])"));
+    Exec(QStringLiteral("insert into T (ID) values (1)"));
+    TFbQuery q(Db.get());
+    q.SetSQL(QStringLiteral("select ID, A from T"));
+    try {
+        q.Prepare();
+        ADD_FAILURE() << "an array column would come back as NULL";
+    } catch (const EFIBError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"A\""))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(q.Prepared());
+    q.SetSQL(QStringLiteral("select ID from T"));
+    q.ExecQuery();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    Db->DefaultTransaction()->Commit();
+}
+
+TEST_F(FbLayer, BlobsLeftUnreadAreReadByIdLaterInAnotherTransaction)
+{
+    Exec(QStringLiteral("create table T (A integer, TXT blob sub_type text, BIN blob sub_type binary)"));
+    Exec(QStringLiteral("insert into T values (1, 'Премикс', x'00FF10')"));
+    Exec(QStringLiteral("insert into T values (2, null, null)"));
+    TFbTransaction tr(Db.get());
+    tr.SetReadCommitted();
+    tr.StartTransaction();
+    TFbQuery q(Db.get(), &tr);
+    q.SetFetchBlobs(false);
+    q.SetSQL(QStringLiteral("select A, TXT, BIN from T order by A"));
+    q.ExecQuery();
+    EXPECT_FALSE(q.Fields(1).IsNull());
+    EXPECT_FALSE(q.Fields(1).Value().isValid());
+    const quint64 text = q.Fields(1).BlobId(), bytes = q.Fields(2).BlobId();
+    EXPECT_NE(text, 0u);
+    q.Next();
+    EXPECT_TRUE(q.Fields(1).IsNull());
+    EXPECT_EQ(q.Fields(1).BlobId(), 0u);
+    tr.Commit();
+    TFbTransaction later(Db.get());
+    later.SetReadCommitted();
+    later.StartTransaction();
+    EXPECT_EQ(ReadFbBlob(Db.get(), &later, text, true), QVariant(QStringLiteral("Премикс")));
+    EXPECT_EQ(ReadFbBlob(Db.get(), &later, bytes, false), QVariant(QByteArray("\x00\xff\x10", 3)));
+    later.Commit();
+    EXPECT_THROW(ReadFbBlob(Db.get(), &later, text, true), EFIBError); // not active
 }
 
 TEST_F(FbLayer, PreparedStatementRunsManyTimesAndParamsByName)
@@ -311,6 +381,47 @@ TEST_F(FbLayer, LockConflictBetweenTwoAttachmentsIsRecognisable)
     t3.Rollback();
     t1.Commit();
     t2.Rollback();
+}
+
+TEST_F(FbLayer, TransactionsDoNotWaitForARowUnlessTold)
+{
+    Exec(QStringLiteral("create table T (ID integer primary key, V integer)"));
+    Exec(QStringLiteral("insert into T values (1, 0)"));
+    TFbDatabase other;
+    other.SetDatabaseName(DbFile);
+    other.Open();
+    TFbTransaction holder(Db.get());
+    holder.StartTransaction();
+    TFbQuery hold(Db.get(), &holder);
+    hold.SetSQL(QStringLiteral("select ID from T where ID = 1 with lock"));
+    hold.ExecQuery();
+    ASSERT_FALSE(hold.Eof());
+    // A plain transaction and one with a lock timeout meet the held row: the
+    // first fails at once, the second after waiting; both as a lock conflict.
+    for (const int timeout : {0, 1}) {
+        SCOPED_TRACE(timeout);
+        TFbTransaction tr(&other); // no parameters
+        tr.SetLockTimeout(timeout);
+        tr.StartTransaction();
+        TFbQuery u(&other, &tr);
+        u.SetSQL(QStringLiteral("update T set V = 2 where ID = 1"));
+        try {
+            u.ExecQuery();
+            ADD_FAILURE() << "no conflict";
+        } catch (const EFIBInterBaseError& e) {
+            EXPECT_TRUE(e.IsLockConflict()) << e.Message().toStdString();
+        }
+        tr.Rollback();
+    }
+    holder.Commit();
+    TFbTransaction after(&other);
+    after.SetLockTimeout(1);
+    after.StartTransaction();
+    TFbQuery u(&other, &after);
+    u.SetSQL(QStringLiteral("update T set V = 3 where ID = 1"));
+    u.ExecQuery();
+    after.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("select V from T")).toInt(), 3);
 }
 
 TEST_F(FbLayer, GeneratorsStepAndRead)

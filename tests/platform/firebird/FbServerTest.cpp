@@ -1,5 +1,6 @@
 // The server path: "host/port:path" through a Firebird server that the CI
-// script starts on loopback (scripts/fbserver). Skipped without it.
+// script starts on loopback (scripts/fbserver). Skipped without it, except
+// under .ci/run, where a missing server fails.
 
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
@@ -19,13 +20,13 @@ class FbServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Server = qEnvironmentVariable("PABULON_FB_SERVER");
-        Folder = qEnvironmentVariable("PABULON_FB_DIR");
-        if (Server.isEmpty() || Folder.isEmpty())
-            GTEST_SKIP() << "no Firebird server: PABULON_FB_SERVER and PABULON_FB_DIR are not set (.ci/run sets them)";
+        testing_support::TFbServerEnv env;
+        PABULON_NEED_FB_SERVER(env);
+        Server = env.Server;
+        Folder = env.Folder;
+        User = env.User;
+        Password = env.Password;
         ASSERT_TRUE(testing_support::LoadFbClient());
-        User = qEnvironmentVariable("PABULON_FB_USER");
-        Password = qEnvironmentVariable("PABULON_FB_PASSWORD");
         Path = Folder + QStringLiteral("/layer-%1.fdb").arg(QCoreApplication::applicationPid());
         Db = MakeDb();
         Db->CreateDatabase();

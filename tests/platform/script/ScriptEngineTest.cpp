@@ -383,3 +383,91 @@ TEST(ScriptEngine, VarArraysCrossBetweenScriptAndProgram)
     fs.SetVariable("b", QVariantList{1, 2, 3});
     EXPECT_EQ(fs.Evaluate("b[2] + VarArrayHighBound(b, 1)"), QVariant(5));
 }
+
+TEST(ScriptEngine, EveryRunStartsFromTheDeclaredValues)
+{
+    TScriptEngine fs;
+    fs.AddVariable("Total", "Double", 0);
+    fs.AddMethod("procedure Scribble", [&](const QString&, QVariantList&) {
+        fs.SetVariable("k", 100);
+        return QVariant();
+    });
+    fs.Lines() << "var x: Variant = 0; s: String; a: array[0..1] of Variant; k: Integer; tmp1: Variant;"
+               << "begin"
+               << "  x := x + 1; s := s + 'a'; a[0] := VarToStr(a[0]) + 'b'; k := k + 1;"
+               << "  tmp1 := VarIsNull(tmp1); Total := Total + 1;"
+               << "  if x = 1 then Scribble;"
+               << "end.";
+    ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(fs.Execute());
+        EXPECT_EQ(fs.Variable("x"), QVariant(1)) << "run " << run;
+        EXPECT_EQ(fs.Variable("s"), QVariant(QStringLiteral("a"))) << "run " << run;
+        EXPECT_EQ(fs.Variable("a").value<TVarArray>().Get({0}), QVariant(QStringLiteral("b"))) << "run " << run;
+        EXPECT_EQ(fs.Variable("k"), QVariant(100)) << "run " << run << ": a function's write is part of its run";
+        EXPECT_EQ(fs.Variable("tmp1"), QVariant(true)) << "run " << run << ": no scratch value of the run before";
+        // A variable the program added is the program's: it keeps its value.
+        EXPECT_EQ(fs.Variable("Total"), QVariant(double(run)));
+    }
+
+    // What the program writes between runs is what the next run starts with, once.
+    fs.SetVariable("x", 10);
+    fs.Find("s")->SetValue(QStringLiteral("z"));
+    ASSERT_TRUE(fs.Execute());
+    EXPECT_EQ(fs.Variable("x"), QVariant(11));
+    EXPECT_EQ(fs.Variable("s"), QVariant(QStringLiteral("za")));
+    EXPECT_EQ(fs.Variable("k"), QVariant(1)) << "x was not 1, so nothing scribbled";
+    ASSERT_TRUE(fs.Execute());
+    EXPECT_EQ(fs.Variable("x"), QVariant(1));
+    EXPECT_EQ(fs.Variable("s"), QVariant(QStringLiteral("a")));
+}
+
+namespace {
+
+// A watch that lets a run go on a given number of times and then stops it.
+struct TStopAfter : IScriptRunWatch {
+    explicit TStopAfter(int times) : Times(times) {}
+    bool ContinueRun(const TScriptEngine& engine, qint64 elapsedMs) override
+    {
+        EXPECT_TRUE(engine.Running());
+        Elapsed.append(elapsedMs);
+        return Elapsed.size() < Times;
+    }
+    void RunEnded(const TScriptEngine& engine) override
+    {
+        EXPECT_FALSE(engine.Running());
+        ++Ended;
+    }
+    int Times;
+    QList<qint64> Elapsed;
+    int Ended = 0;
+};
+
+} // namespace
+
+TEST(ScriptEngine, TheWatchOfLongRunsMayStopThem)
+{
+    TStopAfter watch(3);
+    TScriptEngine::SetRunWatch(&watch);
+    TScriptEngine fs;
+    fs.SetTimeLimit(0);
+    fs.SetStepLimit(0);
+    fs.Lines() << "var i: Variant;" << "begin" << "  i := 0;" << "  while True do" << "    try i := i + 1; except end;"
+               << "end.";
+    ASSERT_TRUE(fs.Compile());
+    EXPECT_THROW(fs.Execute(), EScriptError);
+    EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("Script stopped by the user"));
+    EXPECT_GE(fs.ErrorLine(), 4);
+    EXPECT_EQ(watch.Elapsed.size(), 3);
+    EXPECT_TRUE(std::is_sorted(watch.Elapsed.begin(), watch.Elapsed.end()));
+    EXPECT_EQ(watch.Ended, 1);
+
+    // A short run does not bother the watch.
+    fs.Lines()[3] = "  while i < 10 do";
+    ASSERT_TRUE(fs.Compile());
+    EXPECT_TRUE(fs.Execute());
+    EXPECT_EQ(watch.Elapsed.size(), 3);
+    EXPECT_EQ(watch.Ended, 1);
+    TScriptEngine::SetRunWatch(nullptr);
+    EXPECT_EQ(TScriptEngine::RunWatch(), nullptr);
+}

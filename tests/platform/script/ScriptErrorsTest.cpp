@@ -4,6 +4,7 @@
 #include "ScriptTestHelpers.h"
 
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -44,6 +45,11 @@ TEST(ScriptErrors, CompileErrorsGiveTheMessageAndTheOffendingToken)
          "5:8"},
         {"procedure P(var d: Double);\nbegin d := 1.5; end;\nvar i: Integer;\nbegin\n  P(i);\nend.",
          "Types of actual and formal var parameters must be identical", "5:5"},
+        {"procedure P; forward;\nbegin\n  P;\nend.", "Unsatisfied forward or external declaration: 'P'", "1:1"},
+        {"procedure P(x: Integer); forward;\nprocedure P(x: String);\nbegin end;\nbegin end.",
+         "Declaration of 'P' differs from previous declaration", "2:11"},
+        {"procedure P;\nbegin end;\nprocedure P;\nbegin end;\nbegin end.", "Identifier redeclared: 'P'", "3:11"},
+        {"var x: Variant;\nbegin\n  P;\nend.\nprocedure P;\nbegin end;", "Undeclared identifier: 'P'", "3:3"},
     };
     for (const TErrorCase& c : cases) {
         const TOutcome out = RunProgram(QString::fromUtf8(c.Program));
@@ -134,26 +140,123 @@ TEST(ScriptErrors, ArrayBoundsReachTheEdgesOfTheIntegerRangeWithoutWrappingRound
     EXPECT_EQ(grown.Pos, QStringLiteral("4:3"));
 }
 
-TEST(ScriptErrors, DeepRecursionStopsWithAnErrorNotACrash)
+namespace {
+
+// A program whose function F recurses n deep and then calls Bottom.
+QStringList RecursionProgram(int depth)
 {
+    return {"var x: Variant;",
+            "function F(n: Integer): Variant;",
+            "begin",
+            "  if n = 0 then Result := Bottom(0) else Result := F(n - 1) + 1;",
+            "end;",
+            QStringLiteral("begin x := F(%1); end.").arg(depth)};
+}
+
+} // namespace
+
+TEST(ScriptErrors, DeepRecursionRunsAndStopsCleanlyAtTheEnginesOwnLimit)
+{
+    // Thousands of calls deep, far below what the machine stack holds.
     TScriptEngine fs;
-    fs.Lines() << "var x: Variant;"
-               << "function F(n: Integer): Integer;"
-               << "begin"
-               << "  Result := F(n + 1) + 1;"
-               << "end;"
-               << "begin"
-               << "  x := F(1);"
-               << "end.";
+    EXPECT_GE(fs.MaxCallDepth(), 5000);
+    fs.AddMethod("function Bottom(N: Integer): Variant", [](const QString&, QVariantList&) { return QVariant(0); });
+    fs.Lines() = RecursionProgram(9000);
+    ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
+    ASSERT_TRUE(fs.Execute()) << fs.ErrorMsg();
+    EXPECT_EQ(fs.Variable("x"), QVariant(9000));
+
+    // Beyond the engine's limit: an error at the call, which no "except" catches.
+    fs.SetMaxCallDepth(500);
+    fs.Lines() = RecursionProgram(1000);
+    fs.Lines()[5] = "begin try x := F(1000); except x := 'caught'; end; end.";
     ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
     EXPECT_THROW(fs.Execute(), EScriptError);
     EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("Stack overflow: calls nested too deeply"));
     EXPECT_EQ(fs.ErrorLine(), 4);
+    EXPECT_FALSE(fs.Variable("x").isValid());
+
+    // An error deep down reaches the script's own handler at the top.
+    fs.SetMaxCallDepth(0);
+    fs.Lines() = RecursionProgram(8000);
+    fs.Lines()[3] = "  if n = 0 then Result := 1 div n else Result := F(n - 1) + 1;";
+    fs.Lines()[5] = "begin try x := F(8000); except x := ExceptionMessage; end; end.";
+    ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
+    ASSERT_TRUE(fs.Execute()) << fs.ErrorMsg();
+    EXPECT_EQ(fs.Variable("x"), QVariant(QStringLiteral("Division by zero")));
 
     // Nested too deeply in the text itself.
     const TOutcome out = Eval(QString(500, QLatin1Char('(')) + QStringLiteral("1") + QString(500, QLatin1Char(')')));
     EXPECT_FALSE(out.Compiled);
     EXPECT_EQ(out.Error, QStringLiteral("Program nested too deeply"));
+}
+
+TEST(ScriptErrors, EachEngineCountsItsOwnCallsWhenOneRunsAnother)
+{
+    // The outer script is deep when it runs the inner one, which goes as
+    // deep again: together beyond either engine's limit, each within its own.
+    TScriptEngine inner;
+    inner.AddMethod("function Bottom(N: Integer): Variant", [](const QString&, QVariantList&) { return QVariant(0); });
+    inner.Lines() = RecursionProgram(6000);
+    ASSERT_TRUE(inner.Compile()) << inner.ErrorMsg();
+    TScriptEngine outer;
+    outer.AddMethod("function Bottom(N: Integer): Variant", [&](const QString&, QVariantList&) {
+        inner.Execute();
+        return inner.Variable("x");
+    });
+    outer.Lines() = RecursionProgram(6000);
+    ASSERT_TRUE(outer.Compile()) << outer.ErrorMsg();
+    ASSERT_GT(6000 + 6000, outer.MaxCallDepth());
+    ASSERT_TRUE(outer.Execute()) << outer.ErrorMsg();
+    EXPECT_EQ(outer.Variable("x"), QVariant(12000));
+
+    // The inner engine's limit is its own, however deep the outer one is.
+    inner.SetMaxCallDepth(100);
+    EXPECT_THROW(outer.Execute(), EScriptError);
+    EXPECT_EQ(inner.ErrorMsg(), QStringLiteral("Stack overflow: calls nested too deeply"));
+    EXPECT_EQ(outer.ErrorMsg(), QStringLiteral("Stack overflow: calls nested too deeply"));
+}
+
+TEST(ScriptErrors, DeepRecursionDoesNotNeedALargeMachineStack)
+{
+    // A thread with a small stack runs what would overflow it many times over.
+    QString result;
+    QThread* thread = QThread::create([&] {
+        TScriptEngine fs;
+        fs.AddMethod("function Bottom(N: Integer): Variant", [](const QString&, QVariantList&) { return QVariant(0); });
+        fs.Lines() = RecursionProgram(5000);
+        try {
+            if (fs.Compile() && fs.Execute())
+                result = fs.Variable("x").toString();
+        } catch (const Exception& e) {
+            result = e.Message();
+        }
+    });
+    thread->setStackSize(256 * 1024);
+    thread->start();
+    thread->wait();
+    delete thread;
+    EXPECT_EQ(result, QStringLiteral("5000"));
+}
+
+TEST(ScriptErrors, TheTimeLimitStopsARunawayScript)
+{
+    EXPECT_EQ(TScriptEngine::DefaultTimeLimit(), 1000);
+    EXPECT_EQ(TScriptEngine().TimeLimit(), TScriptEngine::DefaultTimeLimit());
+    for (const char* loop : {"  while True do ;", "  while True do try x := x + 1; except end;"}) {
+        TScriptEngine fs;
+        fs.SetStepLimit(0);
+        fs.SetTimeLimit(50);
+        fs.Lines() << "var x: Variant = 0;" << "begin" << loop << "end.";
+        ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
+        EXPECT_THROW(fs.Execute(), EScriptError) << loop;
+        EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("Script stopped: it ran longer than 50 ms")) << loop;
+        EXPECT_EQ(fs.ErrorLine(), 3) << loop;
+    }
+    // The setting applies to engines created afterwards.
+    TScriptEngine::SetDefaultTimeLimit(250);
+    EXPECT_EQ(TScriptEngine().TimeLimit(), 250);
+    TScriptEngine::SetDefaultTimeLimit(1000);
 }
 
 TEST(ScriptErrors, NoFilesProcessesNetworkOrDatabases)

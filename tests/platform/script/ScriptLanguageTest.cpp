@@ -162,6 +162,27 @@ TEST(ScriptLanguage, StandardFunctions)
     ExpectValues(cases);
 }
 
+// Trim drops every character up to the blank (controls too) and nothing
+// else; UpperCase and LowerCase change A to Z only, the Ansi functions
+// every letter; a Variant that holds an integer formats as a number.
+TEST(ScriptLanguage, TextFunctionsAsTheirPascalNamesakes)
+{
+    const TExprCase cases[] = {
+        {"Trim(#1 + 'a b' + #2#9)", QStringLiteral("a b")},
+        {"Trim(#160 + 'a' + #160)", QStringLiteral("\u00A0a\u00A0")},
+        {"Trim(#13#10#31)", QStringLiteral("")},
+        {"TrimLeft(#0 + 'a ')", QStringLiteral("a ")},
+        {"TrimRight(' a' + #0)", QStringLiteral(" a")},
+        {"UpperCase('àbc яz')", QStringLiteral("àBC яZ")},
+        {"LowerCase('ÀBC ЯZ')", QStringLiteral("Àbc Яz")},
+        {"AnsiUpperCase('àbc яz')", QStringLiteral("ÀBC ЯZ")},
+        {"AnsiLowerCase('ÀBC ЯZ')", QStringLiteral("àbc яz")},
+        {"Format('%.2f', [3])", QStringLiteral("3.00")},
+        {"Format('%d|%5.1f', [3, 4])", QStringLiteral("3|  4.0")},
+    };
+    ExpectValues(cases);
+}
+
 TEST(ScriptLanguage, StatementsDeclarationsAndRoutines)
 {
     const TProgramCase cases[] = {
@@ -234,6 +255,21 @@ TEST(ScriptLanguage, StatementsDeclarationsAndRoutines)
          "var R, __12, __m12, ___7: Variant;\nbegin __12 := 12; __m12 := -12; ___7 := 7; R := __12 + __m12 + ___7; end.", 7},
         {"a user block in a comment inside the body",
          "var R, k: Variant;\nbegin\n(*BeginDefVars\nk: Variant;\nEndDefVars*)\n k := 2; R := k * 3;\nend.", 6},
+        {"mutual recursion through a forward declaration",
+         "var R: Variant;\nfunction IsOdd(n: Integer): Boolean; forward;\n"
+         "function IsEven(n: Integer): Boolean;\nbegin if n = 0 then Result := True else Result := IsOdd(n - 1); end;\n"
+         "function IsOdd(n: Integer): Boolean;\nbegin if n = 0 then Result := False else Result := IsEven(n - 1); end;\n"
+         "begin R := IsEven(10) and IsOdd(7) and not IsOdd(4); end.",
+         true},
+        {"the body of a forward routine may leave out its parameter list",
+         "var R: Variant;\nprocedure Twice(x: Integer); forward;\nprocedure Show;\nbegin Twice(21); end;\n"
+         "procedure Twice;\nbegin R := x * 2; end;\nbegin Show; end.",
+         42},
+        {"a routine may call one declared later in the text",
+         "var R: Variant;\nfunction A(n: Integer): Integer;\nbegin Result := B(n) + 1; end;\n"
+         "function B(n: Integer): Integer;\nbegin if n > 0 then Result := A(n - 1) * 2 else Result := 0; end;\n"
+         "begin R := A(3); end.",
+         15},
         {"program heading and uses are accepted",
          "program Test;\nuses Classes;\nvar R: Variant;\nbegin R := 'ok' end.", QStringLiteral("ok")},
     };

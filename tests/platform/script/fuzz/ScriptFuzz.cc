@@ -30,6 +30,12 @@ const char* const kSeeds[] = {
     "var \rResult: double;\r\nbegin\nResult := Get('ROW2') * 1.1\nend.",
     "var R: Variant;\nbegin R := 3 in [1..3, 5]; R := not R or (Null = Null); R := 'a' + #13#10 + 'b'; end.",
     "var R: Variant; a: array[1..3] of Double;\nbegin a[2] := 1.5; R := a[2] + Length(a) + High(a); Inc(R); end.",
+    "var R: Variant;\nfunction IsOdd(n: Integer): Boolean; forward;\nfunction IsEven(n: Integer): Boolean;\n"
+    "begin if n = 0 then Result := True else Result := IsOdd(n - 1); end;\nfunction IsOdd(n: Integer): Boolean;\n"
+    "begin if n = 0 then Result := False else Result := IsEven(n - 1); end;\nbegin R := IsEven(3000); end.",
+    "var R: Variant;\nfunction Deep(n: Integer): Integer;\nbegin if n > 0 then Result := Deep(n - 1) + 1 else Result := 0; end;\n"
+    "begin R := Deep(20000); end.",
+    "var R: Variant; o: TFuzzObject;\nbegin o := Obj; o.Value := 3; R := Obj.Twice(o.Value) + Obj.Value; Obj.Value := R; end.",
 };
 
 const char* const kTokens[] = {
@@ -40,6 +46,7 @@ const char* const kTokens[] = {
     "R", "x", "i", "a", "__7", "Get", "Abs", "Round", "Copy", "Format", "VarArrayCreate", "Inc", "SetLength",
     "0", "1", "-1", "2.5", "1e308", "9223372036854775807", "$FF", "'s'", "''", "#65", "{", "}", "(*", "*)", "//",
     "'", "\n", " ", "Variant", "Integer", "Double", "String", "Boolean", "array", "[0..2]",
+    "forward", "Obj", ".Value", ".Twice(1)", "TFuzzObject", "out",
 };
 
 // Statements that keep a seed compilable, inserted after a ";".
@@ -135,6 +142,16 @@ void RunOne(const QString& text, TStats& stats)
     fs.AddMethod("function Get(Name: String): Variant", [](const QString&, QVariantList& args) {
         return args.value(0).toString().size() % 2 ? QVariant(1.5) : QVariant();
     });
+    QObject obj;
+    obj.setProperty("value", 1);
+    fs.AddClass("TFuzzObject")
+        .AddProperty(
+            "Value", "Variant", [](QObject* o, const QString&, const QString&) { return o->property("value"); },
+            [](QObject* o, const QString&, const QString&, const QVariant& v) { o->setProperty("value", v); })
+        .AddMethod("function Twice(X: Variant): Variant", [](QObject*, const QString&, const QString&, QVariantList& args) {
+            return QVariant(args[0].toDouble() * 2);
+        });
+    fs.AddObject("Obj", &obj);
     fs.Lines().append(text);
     ++stats.Inputs;
     if (!fs.Compile())

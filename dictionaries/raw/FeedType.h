@@ -1,0 +1,37 @@
+#pragma once
+// Feed types: the fixed classification of raw materials that comes with the
+// database (type 1 is concentrate feed). The application reads the list on
+// its first use and keeps it.
+
+#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/reference/RefDatabase.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TFeedType {
+public:
+    TFeedType(int id, const QString& name) : FID(id), FName(name) {}
+    int ID() const { return FID; }
+    const QString& Name() const { return FName; }
+
+private:
+    int FID;
+    QString FName;
+};
+
+class TFeedTypeList : public IOwnedDictionary {
+public:
+    explicit TFeedTypeList(TDatabaseProvider database = {});
+    // Every row of v_feed_types, in its order.
+    void Load() override;
+    // The first feed type with that key, or none.
+    TFeedType* GetByID(int id) const;
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TFeedType* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
+
+private:
+    TDatabaseProvider FDatabase;
+    std::vector<std::unique_ptr<TFeedType>> FItems;
+};

@@ -1,0 +1,326 @@
+#include "dictionaries/reference/Beast.h"
+
+#include "app/ThisApp.h"
+#include "core/QueryHelpers.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int RootBeastID = 1;
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TBeast
+
+TBeast* TBeast::Load(TAbstObjectTreeNode* owner, int id, int parentID, int sequenceID, const QString& name,
+                     const QString& longName, const QUuid& guid)
+{
+    auto* beast = static_cast<TBeast*>(TObjectGroup::Load(owner, id, parentID, sequenceID, name, guid));
+    beast->FLongName = longName;
+    return beast;
+}
+
+bool TBeast::IsIncludedIn(const TBeast* beast) const
+{
+    if (!beast)
+        return false;
+    return beast->ID() == ID() || (Owner() && Owner()->InheritsFrom(beast->Owner()));
+}
+
+const QByteArray& TBeast::EconomicTPL()
+{
+    if (!FEconomicTPL)
+        FEconomicTPL = FDct ? FDct->ReadEconomicTPL(ID()) : QByteArray();
+    return *FEconomicTPL;
+}
+
+// ---------------------------------------------------------------------------
+// TBeastDct
+
+TBeastDct::TBeastDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+
+TBeastDct::~TBeastDct()
+{
+    FItems.clear();
+    FDctTree.Clear();
+}
+
+TFbDatabase* TBeastDct::Database() const
+{
+    return FDatabase ? FDatabase() : AppMainDatabase();
+}
+
+void TBeastDct::Load()
+{
+    std::vector<TBeastRow> rows;
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select sp.*, bst.long_name, bst.guid from sp_sel_beast_groups(1, 0) sp, "
+                                                          "beast bst where bst.bst_id = sp.bst_id"));
+    for (; !q->Eof(); q->Next()) {
+        TBeastRow row;
+        row.ID = q->FieldByName(QStringLiteral("BST_ID")).AsInteger();
+        const TFbField& parent = q->FieldByName(QStringLiteral("PARENT"));
+        row.ParentID = parent.IsNull() ? 0 : parent.AsInteger();
+        const TFbField& sequence = q->FieldByName(QStringLiteral("SEQUENCE_ID"));
+        row.SequenceID = sequence.IsNull() ? 0 : sequence.AsInteger();
+        row.Name = TrimmedText(q->FieldByName(QStringLiteral("NAME")));
+        row.LongName = TrimmedText(q->FieldByName(QStringLiteral("LONG_NAME")));
+        row.GUID = GuidOf(q->FieldByName(QStringLiteral("GUID")));
+        rows.push_back(std::move(row));
+    }
+    Build(rows);
+}
+
+void TBeastDct::Build(const std::vector<TBeastRow>& rows)
+{
+    FItems.clear();
+    FDctTree.Clear();
+    for (const TBeastRow& row : rows) {
+        const bool isRoot = row.ID == RootBeastID;
+        const int parentID = isRoot ? 0 : row.ParentID;
+        if (FItems.count(row.ID) || (!isRoot && !FItems.count(parentID))) {
+            LogSkippedRow(QStringLiteral("Animal kinds: kind %1 \"%2\" %3 and was left out")
+                              .arg(row.ID)
+                              .arg(row.Name, FItems.count(row.ID) ? QStringLiteral("came twice")
+                                                                  : QStringLiteral("has no loaded parent")));
+            continue;
+        }
+        TAbstObjectTreeNode* node = FDctTree.NewNode();
+        TBeast* beast = TBeast::Load(node, row.ID, parentID, row.SequenceID, row.Name, row.LongName, row.GUID);
+        beast->FDct = this;
+        FItems.emplace(row.ID, beast);
+        if (isRoot)
+            FDctTree.SetRootNode(node);
+    }
+}
+
+TBeast* TBeastDct::Find(int id) const
+{
+    const auto it = FItems.find(id);
+    return it == FItems.end() ? nullptr : it->second;
+}
+
+TBeast& TBeastDct::Get(int id) const
+{
+    TBeast* beast = Find(id);
+    if (!beast)
+        throw EListError(DctIndexMsg::ItemNotFound());
+    return *beast;
+}
+
+QByteArray TBeastDct::ReadEconomicTPL(int id) const
+{
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select ECONOMIC_TPL from v_BEAST WHERE BST_ID=:id"), {id});
+    return q->Eof() || q->Fields(0).IsNull() ? QByteArray() : q->Fields(0).AsBytes();
+}
+
+// ---------------------------------------------------------------------------
+// TBeastList
+
+void TBeastList::Add(TBeast* beast)
+{
+    FItems.push_back(beast);
+    FModified = true;
+}
+
+bool TBeastList::Remove(int id)
+{
+    auto it = std::find_if(FItems.begin(), FItems.end(), [id](const TBeast* b) { return b->ID() == id; });
+    if (it == FItems.end())
+        return false;
+    FItems.erase(it);
+    FModified = true;
+    return true;
+}
+
+void TBeastList::Clear()
+{
+    if (!FItems.empty())
+        FModified = true;
+    FItems.clear();
+}
+
+void TBeastList::Assign(const TBeastList& source)
+{
+    Clear();
+    for (TBeast* beast : source.FItems)
+        Add(beast);
+}
+
+TBeast* TBeastList::GetByID(int id) const
+{
+    for (TBeast* beast : FItems)
+        if (beast->ID() == id)
+            return beast;
+    return nullptr;
+}
+
+bool TBeastList::ContainsID(int id, bool withParented, const TBeastDct* dct) const
+{
+    if (!dct)
+        dct = ThisApp ? ThisApp->BeastDct.get() : nullptr;
+    const TBeast* beast = dct ? dct->Find(id) : nullptr;
+    // The chain is bounded by the number of kinds, so a damaged one cannot loop.
+    for (int steps = dct ? dct->Count() : 0; beast && steps >= 0; --steps) {
+        if (GetByID(beast->ID()))
+            return true;
+        if (!withParented || beast->ParentID() == 0)
+            return false;
+        beast = dct->Find(beast->ParentID());
+    }
+    return false;
+}
+
+bool TBeastList::HasBeastFromList(const TBeastList* list, const TBeastDct* dct) const
+{
+    if (!list) {
+        const TUserBeastDct* users = ThisApp ? ThisApp->UserBeastDct.get() : nullptr;
+        list = users ? users->CurrUserBeastList() : nullptr;
+        if (!list)
+            return false;
+    }
+    if (list->Count() == 0 || Count() == 0)
+        return true;
+    for (const TBeast* beast : list->FItems)
+        if (ContainsID(beast->ID(), true, dct))
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// TUserBeastDct
+
+TUserBeastDct::TUserBeastDct(TServices services) : FServices(std::move(services)) {}
+
+TFbDatabase* TUserBeastDct::Database() const
+{
+    return FServices.Database ? FServices.Database() : AppMainDatabase();
+}
+
+const TBeastDct* TUserBeastDct::Beasts() const
+{
+    if (FServices.Beasts)
+        return FServices.Beasts();
+    return ThisApp ? ThisApp->BeastDct.get() : nullptr;
+}
+
+bool TUserBeastDct::Modified() const
+{
+    return FModified || std::any_of(FItems.begin(), FItems.end(), [](const auto& e) { return e.second->Modified(); });
+}
+
+void TUserBeastDct::Load(bool forced)
+{
+    if (FLoaded && !forced)
+        return;
+    FLoaded = true;
+    FItems.clear();
+    const TBeastDct* beasts = Beasts();
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from user_beasts order by user_id"));
+    int previousUser = 0;
+    TBeastList* current = nullptr;
+    for (; !q->Eof(); q->Next()) {
+        const int userID = q->FieldByName(QStringLiteral("USER_ID")).AsInteger();
+        if (userID != previousUser) {
+            current = userID == 0 ? nullptr : AddNewUser(userID);
+            previousUser = userID;
+        }
+        TBeast* beast = beasts ? beasts->Find(q->FieldByName(QStringLiteral("BST_ID")).AsInteger()) : nullptr;
+        if (current && beast)
+            current->Add(beast);
+    }
+    for (auto& [id, list] : FItems)
+        list->SetModified(false);
+    FModified = false;
+}
+
+void TUserBeastDct::Save()
+{
+    if (!Modified())
+        return;
+    RunInTransaction(Database(), nullptr, [this](TFbTransaction* tran) {
+        TFbDatabase* db = Database();
+        if (FItems.empty())
+            ExecFIBSQL(db, QStringLiteral("delete from user_beasts"), {}, tran);
+        for (auto& [userID, list] : FItems) {
+            ExecFIBSQL(db, QStringLiteral("delete from user_beasts where user_id=:p"), {userID}, tran);
+            for (const TBeast* beast : list->Items())
+                ExecFIBSQL(db, QStringLiteral("insert into user_beasts (user_id, bst_id) values(:user_id, :bst_id)"),
+                           {userID, beast->ID()}, tran);
+        }
+    });
+    // Marked saved only once written: a failed save can be tried again.
+    FModified = false;
+    for (auto& [userID, list] : FItems)
+        list->SetModified(false);
+}
+
+void TUserBeastDct::RollbackChanges()
+{
+    // A changed list counts as well: every unsaved change is discarded.
+    if (Modified())
+        Load(true);
+}
+
+TBeastList* TUserBeastDct::AddNewUser(int userID)
+{
+    auto [it, inserted] = FItems.emplace(userID, std::make_unique<TBeastList>());
+    if (!inserted)
+        throw EListError(DctIndexMsg::Duplicates());
+    FModified = true;
+    return it->second.get();
+}
+
+void TUserBeastDct::RemoveUser(int userID)
+{
+    if (FItems.erase(userID))
+        FModified = true;
+}
+
+TBeastList* TUserBeastDct::TryGetValue(int userID) const
+{
+    const auto it = FItems.find(userID);
+    return it == FItems.end() ? nullptr : it->second.get();
+}
+
+TBeastList* TUserBeastDct::CurrUserBeastList() const
+{
+    if (FServices.CurrentUserID)
+        return TryGetValue(FServices.CurrentUserID());
+    return ThisApp ? TryGetValue(ThisApp->CurrentUserID()) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Economic types
+
+TEconomicType BeastTypeToEconomicType(int bstID)
+{
+    switch (bstID) {
+    case 24:
+        return etLayer;
+    case 25:
+        return etBroiler;
+    case 3:
+        return etPig;
+    case 4:
+        return etCow;
+    default:
+        return etNone;
+    }
+}
+
+int EconomicTypeToBeastType(TEconomicType type)
+{
+    switch (type) {
+    case etLayer:
+        return 24;
+    case etBroiler:
+        return 25;
+    case etPig:
+        return 3;
+    case etCow:
+        return 4;
+    case etNone:
+        break;
+    }
+    return 0;
+}

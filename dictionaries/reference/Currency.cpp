@@ -1,0 +1,56 @@
+#include "dictionaries/reference/Currency.h"
+
+#include "core/QueryHelpers.h"
+
+void TCurrency::Load(TFbQuery& row)
+{
+    FCurrencyID = row.FieldByName(QStringLiteral("CURRENCY_ID")).AsInteger();
+    const TFbField& rate = row.FieldByName(QStringLiteral("EXCHANGE_RATE"));
+    SetExchangeRate(rate.IsNull() ? 0.0 : rate.AsDouble());
+    if (TFbField* name = row.FindField(QStringLiteral("CURRENCY_NAME"))) {
+        FCurrencyName = TrimmedText(*name);
+        FCurrencyShortName = TrimmedText(row.FieldByName(QStringLiteral("CURRENCY_SHORT_NAME")));
+    }
+}
+
+void TCurrency::Assign(const TCurrency& source)
+{
+    FCurrencyID = source.FCurrencyID;
+    FCurrencyName = source.FCurrencyName;
+    FCurrencyShortName = source.FCurrencyShortName;
+    FExchangeRate = source.FExchangeRate;
+}
+
+TCurrencyDct::TCurrencyDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+
+TFbDatabase* TCurrencyDct::Database() const
+{
+    return FDatabase ? FDatabase() : AppMainDatabase();
+}
+
+void TCurrencyDct::Load()
+{
+    FItems.clear();
+    IGCFIBQuery q = ExecFIBSQL(Database(), GetLoadQuery(), GetLoadParams());
+    for (; !q->Eof(); q->Next()) {
+        FItems.push_back(NewItem());
+        FItems.back()->Load(*q);
+    }
+}
+
+TCurrency* TCurrencyDct::GetByID(int currencyID) const
+{
+    for (const auto& currency : FItems)
+        if (currency->CurrencyID() == currencyID)
+            return currency.get();
+    return nullptr;
+}
+
+void TCurrencyDct::Assign(const TCurrencyDct& source)
+{
+    FItems.clear();
+    for (const auto& currency : source.FItems) {
+        FItems.push_back(NewItem());
+        FItems.back()->Assign(*currency);
+    }
+}

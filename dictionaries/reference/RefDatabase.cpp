@@ -1,0 +1,73 @@
+#include "dictionaries/reference/RefDatabase.h"
+
+#include "app/ThisApp.h"
+#include "core/DBConnection.h"
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "core/Utils.h"
+#include "dictionaries/framework/model/Dct.h"
+#include "platform/firebird/FbQuery.h"
+
+TDatabaseProvider MainDatabaseOf(TAbstDBApplication& app)
+{
+    return [&app]() -> TFbDatabase* { return app.MainDBConnection() ? app.MainDBConnection()->fdbApp.get() : nullptr; };
+}
+
+TFbDatabase* AppMainDatabase()
+{
+    if (!ThisApp || !ThisApp->MainDBConnection())
+        throw Exception(QStringLiteral("The application has no database connection"));
+    return ThisApp->MainDBConnection()->fdbApp.get();
+}
+
+TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)
+{
+    if (dct && dct->App() && dct->App()->MainDBConnection())
+        return dct->App()->MainDBConnection()->fdbApp.get();
+    return AppMainDatabase();
+}
+
+void LogSkippedRow(const QString& text)
+{
+    if (TAppLogger* logger = AppLogger())
+        logger->WriteMessage(text, CONFMSG_WARNING, LF_TIMESTAMP);
+}
+
+QString TrimmedText(const TFbField& field)
+{
+    return field.IsNull() ? QString() : field.AsString().trimmed();
+}
+
+QUuid GuidOf(const TFbField& field)
+{
+    return StrToGUIDNoBraces(TrimmedText(field));
+}
+
+QVariant GuidValue(const QUuid& guid)
+{
+    return guid.isNull() ? QVariant() : QVariant(GUIDToStrNoBraces(guid));
+}
+
+void RunInTransaction(TFbDatabase* db, TFbTransaction* tran, const std::function<void(TFbTransaction*)>& work)
+{
+    if (tran) {
+        work(tran);
+        return;
+    }
+    std::unique_ptr<TFbTransaction> own = CreateReadCommittedTransaction(db);
+    try {
+        work(own.get());
+        own->Commit();
+    } catch (...) {
+        if (own->Active())
+            own->Rollback();
+        throw;
+    }
+}
+
+bool SaveInOwnTransaction(TFbDatabase* db, const std::function<bool(TFbTransaction*)>& save)
+{
+    bool answer = false;
+    RunInTransaction(db, nullptr, [&](TFbTransaction* own) { answer = save(own); });
+    return answer;
+}
