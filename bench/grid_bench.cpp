@@ -2,66 +2,23 @@
 // (offscreen): opening with the grid bound, painting the first screen,
 // scrolling to the end and sorting by a text column, each next to what the
 // dataset alone takes (its bare open, its sort).
+#include "bench/BenchWideTable.h"
 #include "platform/dataset/FIBDataSet.h"
-#include "platform/firebird/FbClient.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 constexpr int kRows = 20000;
 const QString kSelect = QStringLiteral("select * from WIDE order by ID");
 
-// Benchmarks whose set-up is paused run a fixed number of times: the time
-// they measure is short next to what they pause for.
-
-// One database with a table of 20 columns, made once for the run.
-struct TGridBenchDb {
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
-
-    TGridBenchDb()
-    {
-        if (!TFbClient::IsLoaded())
-            TFbClient::Load({TFbClient::SystemLibraryName()});
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(Dir.filePath(QStringLiteral("grid.fdb")));
-        Db->CreateDatabase();
-        QString columns = QStringLiteral("ID integer not null primary key");
-        for (int c = 1; c < 20; ++c)
-            columns += c % 3 == 0 ? QStringLiteral(", S%1 varchar(40)").arg(c)
-                                  : (c % 3 == 1 ? QStringLiteral(", I%1 integer").arg(c) : QStringLiteral(", D%1 double precision").arg(c));
-        Exec(QStringLiteral("create table WIDE (%1)").arg(columns));
-        // Names in no order, with Russian letters of both cases, so that the sort works.
-        Exec(QStringLiteral(
-                 "execute block as declare i integer = 0; begin while (i < %1) do begin "
-                 "insert into WIDE values (:i, :i, :i * 1.5, iif(mod(:i, 2) = 0, 'Сырьё ', 'сырьё ') || mod(:i * 7919, %1), :i, :i * 2.5, "
-                 "'name ' || :i, :i, :i * 3.5, 'row ' || :i, :i, :i * 0.5, 'x' || :i, :i, :i * 0.25, 'y' || :i, :i, :i * 0.75, "
-                 "'z' || :i, :i); i = i + 1; end end")
-                 .arg(kRows));
-    }
-    void Exec(const QString& sql)
-    {
-        TFbTransaction tr(Db.get());
-        tr.StartTransaction();
-        TFbQuery q(Db.get(), &tr);
-        q.SetSQL(sql);
-        q.ExecQuery();
-        tr.Commit();
-    }
-};
-
-TGridBenchDb& BenchDb()
+TWideTableDb& BenchDb()
 {
-    static TGridBenchDb db;
+    // Names in no order, with Russian letters of both cases, so that the sort works.
+    static TWideTableDb db(kRows, QStringLiteral("iif(mod(:i, 2) = 0, 'Сырьё ', 'сырьё ') || mod(:i * 7919, %1)").arg(kRows));
     return db;
 }
 
@@ -96,6 +53,8 @@ void BM_DataSetBareOpen(benchmark::State& state)
 }
 BENCHMARK(BM_DataSetBareOpen)->Unit(benchmark::kMillisecond);
 
+// Benchmarks whose set-up is paused run a fixed number of times: the time
+// they measure is short next to what they pause for.
 void BM_GridOpen(benchmark::State& state)
 {
     TShownGrid g;
