@@ -46,10 +46,31 @@ bool FocusLeftForGood(const QFocusEvent* event)
 
 // ---------------------------------------------------------------- text
 
-TDBEditEh::TDBEditEh(QWidget* parent) : QLineEdit(parent), TDBFieldControl(static_cast<QWidget&>(*this))
+TDBLineBase::TDBLineBase(QWidget* parent) : QLineEdit(parent), TDBFieldControl(static_cast<QWidget&>(*this))
 {
     connect(this, &QLineEdit::textEdited, this, [this] { UserInput(FModified); });
     connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
+}
+
+void TDBLineBase::focusInEvent(QFocusEvent* event)
+{
+    if (!FModified)
+        Refresh(); // the text to edit in place of the text to read
+    QLineEdit::focusInEvent(event);
+}
+
+void TDBLineBase::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!FocusLeftForGood(event))
+        return;
+    Exited();
+    if (!FModified)
+        Refresh();
+}
+
+TDBEditEh::TDBEditEh(QWidget* parent) : TDBLineBase(parent)
+{
     Refresh();
 }
 
@@ -96,32 +117,10 @@ void TDBEditEh::LoadFromField()
     FModified = false;
 }
 
-void TDBEditEh::ApplyReadOnly(bool readOnly)
-{
-    setReadOnly(readOnly);
-}
-
 void TDBEditEh::WritePending()
 {
     Field()->SetText(text());
     FModified = false;
-}
-
-void TDBEditEh::focusInEvent(QFocusEvent* event)
-{
-    if (!FModified)
-        Refresh(); // the text to edit in place of the text to read
-    QLineEdit::focusInEvent(event);
-}
-
-void TDBEditEh::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!FocusLeftForGood(event))
-        return;
-    Exited();
-    if (!FModified)
-        Refresh();
 }
 
 // ---------------------------------------------------------------- memo
@@ -154,11 +153,9 @@ void TDBMemoEh::focusOutEvent(QFocusEvent* event)
 
 // ---------------------------------------------------------------- number
 
-TDBNumberEditEh::TDBNumberEditEh(QWidget* parent) : QLineEdit(parent), TDBFieldControl(static_cast<QWidget&>(*this))
+TDBNumberEditEh::TDBNumberEditEh(QWidget* parent) : TDBLineBase(parent)
 {
     setAlignment(Qt::AlignRight);
-    connect(this, &QLineEdit::textEdited, this, [this] { UserInput(FModified); });
-    connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
     Refresh();
 }
 
@@ -218,23 +215,6 @@ void TDBNumberEditEh::keyPressEvent(QKeyEvent* event)
         && FilterNumericKey(event, !IsIntegerFieldType(f->DataType()), [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }))
         return;
     QLineEdit::keyPressEvent(event);
-}
-
-void TDBNumberEditEh::focusInEvent(QFocusEvent* event)
-{
-    if (!FModified)
-        Refresh();
-    QLineEdit::focusInEvent(event);
-}
-
-void TDBNumberEditEh::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!FocusLeftForGood(event))
-        return;
-    Exited();
-    if (!FModified)
-        Refresh();
 }
 
 // ---------------------------------------------------------------- date and time

@@ -36,28 +36,39 @@ class QButtonGroup;
 class QToolButton;
 class TDataLink;
 
-class TDBEditEh : public QLineEdit, public TDBFieldControl {
+// What the two one-line edits share: the text to edit while focused, the
+// text to read otherwise, typing that starts the edit, the write on Enter
+// and on leaving.
+class TDBLineBase : public QLineEdit, public TDBFieldControl {
+    Q_OBJECT
+public:
+    // Typed text not yet written into the field.
+    bool Modified() const { return FModified; }
+
+protected:
+    explicit TDBLineBase(QWidget* parent);
+    void ApplyReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    bool HasPending() const override { return FModified; }
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool FModified = false;
+};
+
+class TDBEditEh : public TDBLineBase {
     Q_OBJECT
 public:
     explicit TDBEditEh(QWidget* parent = nullptr);
     ~TDBEditEh() override;
-    // Typed text not yet written into the field.
-    bool Modified() const { return FModified; }
     // A button at the right end (for example "…" opening a picker).
     QToolButton* AddEditButton(const QString& caption, const QString& hint, std::function<void()> onClick);
 
 protected:
     void LoadFromField() override;
-    void ApplyReadOnly(bool readOnly) override;
-    bool HasPending() const override { return FModified; }
     void WritePending() override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlaceButtons();
-    bool FModified = false;
     std::vector<QToolButton*> FButtons;
 };
 
@@ -78,7 +89,7 @@ private:
     bool FModified = false;
 };
 
-class TDBNumberEditEh : public QLineEdit, public TDBFieldControl {
+class TDBNumberEditEh : public TDBLineBase {
     Q_OBJECT
 public:
     explicit TDBNumberEditEh(QWidget* parent = nullptr);
@@ -89,22 +100,16 @@ public:
     void SetRange(double minValue, double maxValue);
     double MinValue() const { return FMinValue; }
     double MaxValue() const { return FMaxValue; }
-    bool Modified() const { return FModified; }
 
 protected:
     void LoadFromField() override;
-    void ApplyReadOnly(bool readOnly) override { setReadOnly(readOnly); }
-    bool HasPending() const override { return FModified; }
     void WritePending() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString FDisplayFormat;
     double FMinValue = 0;
     double FMaxValue = 0;
-    bool FModified = false;
 };
 
 class TDBDateTimeEditEh : public QDateTimeEdit, public TDBFieldControl {

@@ -1279,6 +1279,8 @@ void TDBGridEh::SelectByMouse(const QModelIndex& index, Qt::KeyboardModifiers mo
 
 void TDBGridEh::mousePressEvent(QMouseEvent* event)
 {
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()) {
         // The button of the current cell.
@@ -1305,6 +1307,13 @@ void TDBGridEh::mousePressEvent(QMouseEvent* event)
         if (OnCellClick)
             OnCellClick(FColumns[index.column()]);
     }
+}
+
+void TDBGridEh::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (OnMouseUp)
+        OnMouseUp(this, event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TDBGridEh::mouseDoubleClickEvent(QMouseEvent* event)

@@ -192,6 +192,9 @@ public:
     std::function<void(TDBGridEh* grid)> OnEnter;
     std::function<void(TDBGridEh* grid)> OnExit;
     std::function<void(TColumnEh* column)> OnCellClick;
+    // A mouse button pressed or released over the cells.
+    std::function<void(TDBGridEh* grid, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& pos)> OnMouseDown;
+    std::function<void(TDBGridEh* grid, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& pos)> OnMouseUp;
     std::function<void(TDBGridEh* grid)> OnDblClick;
     // key: a Qt::Key; set it to 0 to swallow the key.
     std::function<void(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
@@ -223,6 +226,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

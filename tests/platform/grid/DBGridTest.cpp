@@ -247,12 +247,17 @@ TEST_F(DBGrid, MultiSelectionSurvivesScrollingSortingAndTheCursor)
         T.AppendRecord({100 + i, QStringLiteral("Строка %1").arg(i), 1.0, 0, false});
     T.First();
     Grid.SetOption(dgMultiSelect, true);
+    int downs = 0, ups = 0;
+    Grid.OnMouseDown = [&downs](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { ++downs; };
+    Grid.OnMouseUp = [&ups](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { ++ups; };
     Grid.show();
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(1, 1));
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCenter(3, 1));
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCenter(4, 1));
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCenter(4, 1)); // toggled off
     ASSERT_EQ(Grid.SelectedRows().Count(), 2);
+    EXPECT_EQ(downs, 4);
+    EXPECT_EQ(ups, 4);
     const std::vector<TBookmark> selected = Grid.SelectedRows().Bookmarks();
     // Scrolling, moving the cursor end to end and sorting keep the selection.
     Grid.verticalScrollBar()->setValue(Grid.verticalScrollBar()->maximum());
