@@ -286,3 +286,25 @@ TEST_F(DBEdits, ReadOnlyFollowsTheFieldAndTheDataSet)
     name->SetReadOnly(true); // the control's own switch
     EXPECT_TRUE(name->isReadOnly());
 }
+
+TEST_F(DBEdits, AnUnboundLookupBoxIsAChooserOfKeys)
+{
+    TDBLookupComboboxEh box(&Form);
+    box.SetListSource(&KindSource);
+    box.SetKeyField(QStringLiteral("KIND_ID"));
+    box.SetListField(QStringLiteral("KIND_NAME"));
+    ASSERT_EQ(box.count(), 3);
+    // Dialogs read and write the chosen key through the "KeyValue" property.
+    box.setProperty("KeyValue", 2);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Жмых"));
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.property("KeyValue").toInt(), 3);
+    box.setProperty("KeyValue", 99); // not in the list: nothing chosen
+    EXPECT_TRUE(box.property("KeyValue").isNull());
+    // The list follows its dataset.
+    Exec(QStringLiteral("insert into KINDS values (4, 'Соль')"));
+    Kinds.Close();
+    Kinds.Open();
+    EXPECT_EQ(box.count(), 4);
+    EXPECT_EQ(Items.State(), dsBrowse); // an unbound box writes nothing
+}
