@@ -7,6 +7,7 @@
 #include "core/Logger.h"
 #include "core/ReportGlue.h"
 #include "core/WindowList.h"
+#include "core/forms/GridUtils.h"
 #include "core/forms/ScriptRunProgress.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
@@ -42,8 +43,10 @@ TAbstApplication::~TAbstApplication()
     FileVersion.reset();
     TransUIMgr.reset();
     LangDct.reset();
-    if (TPropStorageManager::DefaultManager() == AppPropStorageManager)
+    if (TPropStorageManager::DefaultManager() == AppPropStorageManager) {
         TPropStorageManager::SetDefaultManager(nullptr);
+        RemoveGridServices();
+    }
     delete AppPropStorageManager;
     if (AppLogger() == Logger)
         RegisterLoggerApplication(nullptr);
@@ -122,6 +125,7 @@ void TAbstApplication::Create()
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
     TPropStorageManager::SetDefaultManager(AppPropStorageManager);
+    InstallGridServices(AppPropStorageManager->Path);
     // 16.
     FRegKeyColWidth = RegKeyRoot() + QStringLiteral("\\ColumnsWidth");
     FRegKeyMultilang = RegKeyRoot() + QStringLiteral("\\Multilang");

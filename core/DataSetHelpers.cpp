@@ -6,7 +6,7 @@
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/database/ScriptFiles.h"
-#include "dictionaries/framework/controls/DataSourceAccess.h"
+#include "platform/grid/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"

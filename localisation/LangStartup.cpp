@@ -26,4 +26,5 @@ void CheckUILngFile(TLangDct& langDct, TTransUIMgr& transUIMgr)
     }
     if (!known)
         langDct.SetUILangID(kEnglish);
+    ApplyUILanguageCollation(langDct.UILangID());
 }

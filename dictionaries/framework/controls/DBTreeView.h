@@ -11,7 +11,7 @@
 // are addressed by their display row in the dataset (no bookmarks).
 
 #include "core/Exceptions.h"
-#include "dictionaries/framework/controls/DataSourceAccess.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QIcon>
 #include <QList>
