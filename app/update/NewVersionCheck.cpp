@@ -1,32 +1,13 @@
 #include "app/update/NewVersionCheck.h"
 
+#include "platform/system/HttpsClient.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QRegularExpression>
-#include <curl/curl.h>
-#include <mutex>
 #include <tuple>
 
 namespace {
-
-constexpr size_t kMaxBody = 64 * 1024; // a version line, not a download
-
-size_t CollectBody(char* data, size_t size, size_t count, void* target)
-{
-    auto* body = static_cast<QByteArray*>(target);
-    const size_t n = size * count;
-    if (static_cast<size_t>(body->size()) + n > kMaxBody)
-        return 0; // aborts the transfer
-    body->append(data, static_cast<qsizetype>(n));
-    return n;
-}
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
+constexpr qsizetype kMaxBody = 64 * 1024; // a version line, not a download
 } // namespace
 
 TWhatsNewRequest WhatsNewRequestFromSettings(const QString& signature, int connectTimeout)
@@ -47,34 +28,16 @@ bool FetchWhatsNew(const TWhatsNewRequest& request, QString& body)
 {
     if (request.URL.isEmpty())
         return false;
-    InitCurlOnce();
-    CURL* curl = curl_easy_init();
-    if (!curl)
+    THttpsRequest get;
+    get.URL = request.URL;
+    get.ConnectTimeout = request.ConnectTimeout;
+    get.TotalTimeout = request.TotalTimeout;
+    get.CAFile = request.CAFile;
+    get.MaxReplySize = kMaxBody;
+    const THttpsReply reply = HttpsRequest(get);
+    if (!reply.Transferred || reply.Status >= 400)
         return false;
-    QByteArray data;
-    const QByteArray url = request.URL.toUtf8();
-    const QByteArray caFile = request.CAFile.toLocal8Bit();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
-    if (!caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.ConnectTimeout));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TotalTimeout));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &data);
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (rc != CURLE_OK)
-        return false;
-    body = QString::fromUtf8(data);
+    body = QString::fromUtf8(reply.Body);
     return true;
 }
 
