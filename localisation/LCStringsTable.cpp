@@ -1083,6 +1083,10 @@ const TLCStringEntry kTable[] = {
     {"GRID_VALUE_OUT_OF_RANGE", "Значение %s вне допустимого диапазона от %s до %s."},
     {"EC51163B-A619-4915-8F58-C65DFC02B7B7", "Сухое вещество должно быть в диапазоне 0-100%"},
     {"4CC96DB0-C6AE-41A3-8912-30F4DE972EC0", "Не указаны виды животных, для которых строится матрица ферментов. Преобразование невозможно!"},
+    {"TRANSLATION_SERVICE_NOT_SET", "Служба перевода %s не настроена: в настройках установки нужны её адрес (https://...) и ключ API."},
+    {"TRANSLATION_REQUEST_FAILED", "An error occured during translation:\r\n\"%s\"\r\nError message:\r\n%s"},
+    {"TRANSLATION_BATCH_FAILED", "An error occured during translation:\r\n\"%s\"\r\nError message: %s\r\n"},
+    {"TRANS_EDITOR_LNG_FILE_NOT_FOUND", "Interface localization file is not found.\r\n%s"},
 };
 
 } // namespace

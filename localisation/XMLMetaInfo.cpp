@@ -1,6 +1,7 @@
 #include "localisation/XMLMetaInfo.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -72,11 +73,11 @@ QString SaveDocument(const pugi::xml_document& doc)
 
 void SaveDocumentToFile(const pugi::xml_document& doc, const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+    // Written beside the file and renamed over it: a failed write leaves
+    // the old file as it was.
+    QSaveFile f(fileName);
     const QByteArray bytes = SaveDocument(doc).toUtf8();
-    if (f.write(bytes) != bytes.size())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
 }
 

@@ -22,3 +22,8 @@ void TXMLTransMgr::CreateXMLDOMTransToAndAddToDct(int langID)
 {
     AddPair(FTransToDct, langID, XMLNewTransTo, XMLFR3NewTransTo);
 }
+
+void TXMLTransMgr::StoreSavedTransForLang(int langID)
+{
+    FTransSavedDct[langID] = std::make_unique<TXMLDOMTrans>(XMLTransTo, XMLFR3TransTo);
+}

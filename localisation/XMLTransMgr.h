@@ -30,13 +30,19 @@ public:
     using TDct = std::map<int, std::unique_ptr<TXMLDOMTrans>>;
     const TDct& TransFromDct() const { return FTransFromDct; }
     const TDct& TransToDct() const { return FTransToDct; }
+    // The target's files as last loaded from disk, per target language, so
+    // that a switch back to a language compares with its own saved files.
+    const TDct& TransSavedDct() const { return FTransSavedDct; }
 
     // Adds the current source (working) pair under the language; a language
     // already there raises the duplicate-key error.
     void CreateXMLDOMTransFromAndAddToDct(int langID);
     void CreateXMLDOMTransToAndAddToDct(int langID);
+    // Keeps the current saved-target pair under the language (replacing one there).
+    void StoreSavedTransForLang(int langID);
 
 private:
     TDct FTransFromDct;
     TDct FTransToDct;
+    TDct FTransSavedDct;
 };
