@@ -3,6 +3,7 @@
 #include <QList>
 #include <arpa/inet.h>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <netinet/in.h>
 #include <openssl/err.h>
@@ -72,6 +73,8 @@ QByteArray THttpExchange::Header(const QByteArray& name) const
 
 TLoopbackHttpsServer::TLoopbackHttpsServer(const QString& folder)
 {
+    // A client that gave up closes its end: writing to it must not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
     FKey = EVP_RSA_gen(2048);
     FCert = X509_new();
     X509_set_version(FCert, 2);
