@@ -124,6 +124,8 @@ void TMultilangText::Reload(int langID, const TLangDct* langDct)
         if (q.Eof())
             continue;
         TTransText& t = Ensure(lang, false);
+        if (t.Modified())
+            continue; // an edit not saved yet stays
         t.SetValue(q.Fields(0).AsString());
         t.SetModified(false);
     }
@@ -176,6 +178,12 @@ QString TDataField::Quoted(const QString& name)
     QString q = name;
     q.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+bool TDataField::IsDuplicateRefusal(const QString& message)
+{
+    // A unique constraint says "UNIQUE KEY", a unique index "in unique index".
+    return message.contains(QLatin1String("UNIQUE")) || message.contains(QLatin1String("unique index"));
 }
 
 bool TDataField::MessageNamesColumn(const QString& message, const QString& column)
@@ -340,7 +348,7 @@ void TDataField::WriteTranslation(TFbQuery& stmt, const TNativeValue& native, co
             return;
         } catch (const EFIBError& e) {
             const QString message = e.Message();
-            const bool mendable = (message.contains(QLatin1String("UNIQUE")) || message.contains(QLatin1String("null")))
+            const bool mendable = (IsDuplicateRefusal(message) || message.contains(QLatin1String("null")))
                                   && MessageNamesColumn(message, FFieldName);
             if (!mendable || attempt >= kMaxAttempts)
                 throw ETransSaveError(message);
@@ -384,7 +392,7 @@ void TPBQDataField::Save(TFbTransaction& tr, int langID, int keyID, TTransSaveJo
         for (const auto& column : columns) {
             QString text;
             if (TNativeValue* n = column->GetNativeValueByID(key)) {
-                if (!n->Texts().Loaded() || !n->Texts().Find(lang))
+                if (!n->Texts().Find(lang))
                     n->Texts().Reload(lang, nullptr);
                 if (const TTransText* t = n->Texts().Find(lang))
                     text = t->Value();
@@ -402,7 +410,7 @@ void TPBQDataField::Save(TFbTransaction& tr, int langID, int keyID, TTransSaveJo
                 break;
             } catch (const EFIBError& e) {
                 const QString message = e.Message();
-                const bool unique = message.contains(QLatin1String("UNIQUE"));
+                const bool unique = IsDuplicateRefusal(message);
                 if ((!unique && !message.contains(QLatin1String("null"))) || ++attempts >= kMaxAttempts)
                     throw ETransSaveError(message);
                 bool changed = false;

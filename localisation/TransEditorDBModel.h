@@ -92,7 +92,8 @@ public:
     // 0: a translation in any language is modified; else that language's.
     bool IsModified(int langID) const;
     // Reads the row's translation in a language (0: every language of the
-    // list) from the database, not modified; a row the table lacks changes nothing.
+    // list) from the database, not modified; a row the table lacks and a
+    // translation edited but not saved yet stay as they are.
     void Reload(int langID, const TLangDct* langDct);
 
 private:
@@ -183,6 +184,8 @@ protected:
     std::vector<TNativeValue*> RowsToSave(int keyID) const;
     // "column" quoted for a statement.
     static QString Quoted(const QString& name);
+    // The database refused a text as a duplicate of another row's.
+    static bool IsDuplicateRefusal(const QString& message);
     // The database's refusal names this column (as a whole word).
     static bool MessageNamesColumn(const QString& message, const QString& column);
     static constexpr int kMaxAttempts = 10000;
