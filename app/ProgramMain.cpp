@@ -5,13 +5,13 @@
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/ISCEngine.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
 #include "localisation/LCStrings.h"
-#include "platform/ui/AppForms.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
+#include "platform/ui/AppForms.h"
 #include "platform/ui/TerminationSignals.h"
 
 #include <memory>

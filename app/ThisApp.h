@@ -6,13 +6,13 @@
 // messages, and offers the event log, the support archive, report export
 // names, price formatting and the 1C link.
 
-#include "app/dictionaries/OwnedDictionaries.h"
-#include "app/notify/DocListVersions.h"
 #include "app/notify/RcpSaveEvent.h"
 #include "app/onec/OneCLink.h"
 #include "app/settings/ProgramSettings.h"
 #include "app/support/SupportArchive.h"
 #include "core/DBApplication.h"
+#include "core/DocListVersions.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QByteArray>
 #include <QString>

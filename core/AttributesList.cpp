@@ -1,7 +1,7 @@
 #include "core/AttributesList.h"
 
 #include "core/DBApplication.h"
-#include "core/Format.h"
+#include "platform/base/Format.h"
 
 // ---- TVariableEntry --------------------------------------------------------
 

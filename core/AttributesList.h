@@ -5,8 +5,8 @@
 // USER_ID; -1 for global values). Changing a global variable needs full
 // access to the privilege "program_settings".
 
-#include "core/Exceptions.h"
 #include "core/QueryHelpers.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>

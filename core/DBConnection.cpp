@@ -2,11 +2,11 @@
 
 #include "core/CmdLine.h"
 #include "core/DBApplication.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbConnectString.h"
 

@@ -1,17 +1,17 @@
 #include "core/DataSetHelpers.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/database/ScriptFiles.h"
-#include "dictionaries/framework/controls/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/firebird/FbError.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QAbstractItemView>
 #include <QRegularExpression>

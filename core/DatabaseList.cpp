@@ -1,11 +1,11 @@
 #include "core/DatabaseList.h"
 
 #include "core/DBApplication.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/Utils.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/system/SettingsStore.h"
 

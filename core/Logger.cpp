@@ -2,9 +2,9 @@
 
 #include "core/AbstApplication.h"
 #include "core/CmdLine.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 
 #include <QApplication>

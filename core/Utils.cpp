@@ -1,11 +1,11 @@
 #include "core/Utils.h"
 
 #include "app/ThisApp.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "dictionaries/reference/Qlt.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // General functions used by every subsystem: GUID texts, nullable values,
 // tolerant number parsing, bit flags, strings, dates, files and timing.
 
-#include "core/DateTime.h"
 #include "core/Types.h"
+#include "platform/base/DateTime.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,10 +1,10 @@
 #include "localisation/TransUIMgr.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransProps.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 
 #include "app/security/SecDM.h"
 #include "core/CmdLine.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <QFile>
 #include <cerrno>

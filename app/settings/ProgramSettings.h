@@ -6,8 +6,8 @@
 // database was prepared (nothing bound) gives false, 0 or empty text.
 
 #include "core/AttributesList.h"
-#include "core/DateTime.h"
 #include "core/Types.h"
+#include "platform/base/DateTime.h"
 
 #include <QString>
 #include <QVariant>

@@ -2,7 +2,6 @@
 
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
@@ -13,6 +12,7 @@
 #include "core/database/ScriptHost.h"
 #include "core/database/ScriptRunJournal.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/ThisApp.h"
 #include "core/AttributesList.h"
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

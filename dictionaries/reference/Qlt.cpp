@@ -2,7 +2,6 @@
 
 #include "app/ThisApp.h"
 #include "core/DBConnection.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
@@ -11,6 +10,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/dataset/DataSet.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // applies to. The application owns one dictionary of them (QltDct), which
 // follows the version generator VER_QLT_DICT_GEN.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/framework/model/GroupTable.h"
 

@@ -1,6 +1,6 @@
 // The application's slots of the reference dictionaries: the classes it
 // creates for them. Loading order, reloading and freeing are the
-// application's (app/dictionaries/OwnedDictionaries).
+// application's (dictionaries/framework/OwnedDictionaries).
 #include "app/ThisApp.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"

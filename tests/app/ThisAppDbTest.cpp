@@ -7,7 +7,7 @@
 #include "app/security/LoginSwitch.h"
 #include "app/security/PasswordHash.h"
 #include "core/DatabaseList.h"
-#include "core/Format.h"
+#include "platform/base/Format.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
-#include "core/Exceptions.h"
 #include "core/Logger.h"
+#include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

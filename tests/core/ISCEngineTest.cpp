@@ -1,7 +1,7 @@
 #include "DbTestSupport.h"
 
-#include "core/Exceptions.h"
 #include "core/ISCEngine.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 

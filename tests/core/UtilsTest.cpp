@@ -1,6 +1,6 @@
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Utils.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Refilling the message table from the interface language file, and
 // switching the interface language.
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
+#include "platform/base/Format.h"
 #include "tests/localisation/LocTestSupport.h"
 #include "tests/support/TestSupport.h"
 

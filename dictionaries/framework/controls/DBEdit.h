@@ -3,7 +3,7 @@
 // row and writes the typed text into it (on leaving the edit, and when the
 // dataset posts). Typing puts the dataset into edit state.
 
-#include "dictionaries/framework/controls/DataSourceAccess.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QLineEdit>
 #include <memory>

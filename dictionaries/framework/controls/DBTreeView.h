@@ -10,8 +10,8 @@
 // node added or re-parented later goes last among its new siblings. Rows
 // are addressed by their display row in the dataset (no bookmarks).
 
-#include "core/Exceptions.h"
-#include "dictionaries/framework/controls/DataSourceAccess.h"
+#include "platform/base/Exceptions.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 
 #include "core/Logger.h"
-#include "dictionaries/framework/controls/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSetTableModel.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QTableView>
 #include <algorithm>

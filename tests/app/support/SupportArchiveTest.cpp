@@ -2,9 +2,9 @@
 #include "tests/app/AppDbTestSupport.h"
 
 #include "app/support/SupportArchive.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "platform/base/Format.h"
 
 #include <QFileInfo>
 #include <unistd.h>

@@ -3,10 +3,10 @@
 #include "core/DataSetHelpers.h"
 #include "dictionaries/framework/controls/DBEdit.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
-#include "dictionaries/framework/controls/DataSourceAccess.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/grid/DataSourceAccess.h"
 #include "tests/dictionaries/framework/TestGroupTable.h"
 
 #include <QTableView>

@@ -1,4 +1,4 @@
-#include "dictionaries/framework/controls/DataSourceAccess.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"

@@ -4,7 +4,7 @@
 // subsystems: each registers a factory for its slot, and a slot without a
 // factory is simply skipped (its subsystem is not built yet).
 
-#include "app/notify/DocListVersions.h"
+#include "core/DocListVersions.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 
 #include <iterator>

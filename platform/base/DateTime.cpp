@@ -1,6 +1,6 @@
-#include "core/DateTime.h"
+#include "platform/base/DateTime.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <cmath>
 
