@@ -2,11 +2,11 @@
 
 #include "core/DBApplication.h"
 #include "core/Logger.h"
-#include "core/Utils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
+#include "platform/system/FileAccess.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>

@@ -3,7 +3,6 @@
 #include "core/AbstApplication.h"
 #include "core/CmdLine.h"
 #include "core/Logger.h"
-#include "core/Utils.h"
 #include "core/database/DBBackup.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -11,6 +10,7 @@
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbError.h"
+#include "platform/system/FileAccess.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
 

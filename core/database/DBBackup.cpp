@@ -6,7 +6,6 @@
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"

@@ -5,7 +5,6 @@
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "core/database/DBBackup.h"
 #include "core/database/DBUpgrade.h"
 #include "core/database/FIBScript.h"
@@ -14,6 +13,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
+#include "platform/system/FileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,6 @@
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "core/database/DBBackup.h"
 #include "core/database/FIBScript.h"
 #include "core/database/ScriptHost.h"
@@ -18,6 +17,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
+#include "platform/system/FileAccess.h"
 #include "platform/ui/AppForms.h"
 
 #include <QCoreApplication>

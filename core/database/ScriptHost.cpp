@@ -2,9 +2,9 @@
 
 #include "app/ThisApp.h"
 #include "core/ISCEngine.h"
-#include "core/Utils.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbError.h"
+#include "platform/system/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

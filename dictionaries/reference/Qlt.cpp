@@ -5,12 +5,12 @@
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/dataset/DataSet.h"
 
 namespace {
@@ -401,6 +401,16 @@ void TQltDct::CheckDctIsInvalid()
 {
     if (auto* app = dynamic_cast<TThisApp*>(App()))
         app->CheckDocumentListIsInvalid(dltQltDict);
+}
+
+bool IsVirtualNutrient(int qltID)
+{
+    if (ThisApp && ThisApp->QltDct) {
+        if (const TQlt* q = ThisApp->QltDct->GetByID(qltID))
+            return q->IsVirtualNutrient();
+    }
+    // Without a loaded dictionary the fixed ids still decide.
+    return TQlt::IsVirtualNutrientID(qltID);
 }
 
 // ---------------------------------------------------------------------------

@@ -158,6 +158,10 @@ private:
     TFbDatabase* Database() const;
 };
 
+// A nutrient the program computes rather than stores: by the loaded
+// dictionary when there is one, else by the fixed ids.
+bool IsVirtualNutrient(int qltID);
+
 // A nutrient ratio as the recipe editors and the ratio dialog pass it.
 struct TRcpQltDesc {
     int QltID = 0;

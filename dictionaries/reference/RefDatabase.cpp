@@ -4,7 +4,7 @@
 #include "core/DBConnection.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 
 TDatabaseProvider MainDatabaseOf(TAbstDBApplication& app)

@@ -1,7 +1,8 @@
 #include "AppDbFixture.h"
 
 #include "core/database/DBBackup.h"
-#include "core/Utils.h"
+#include "platform/base/DateTime.h"
+#include "platform/system/FileAccess.h"
 #include "platform/system/HostInfo.h"
 
 #include <QRegularExpression>

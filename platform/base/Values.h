@@ -1,13 +1,14 @@
 #pragma once
-// General functions used by every subsystem: GUID texts, nullable values,
-// tolerant number parsing, bit flags, strings, dates, files and timing.
+// Values as the database and the windows exchange them: GUID texts, the
+// nullable forms in which 0 or an empty text stands for Null, tolerant
+// number parsing in the program's number format, and bit flags.
 
-#include "core/Types.h"
 #include "platform/base/DateTime.h"
 
 #include <QString>
 #include <QUuid>
 #include <QVariant>
+#include <vector>
 
 // GUIDs travel as 36 capital hexadecimal digits without braces.
 QUuid NewGUID();
@@ -39,36 +40,5 @@ inline int XorBits(int flags, int mask) { return flags ^ mask; }
 inline bool HasBits(int flags, int mask) { return (flags & mask) != 0; }
 inline int SetBitsTo(int& flags, int mask, bool on) { flags = on ? SetBits(flags, mask) : ClearBits(flags, mask); return flags; }
 
-QString DupeString(const QString& s, int count);
-int CountSubstr(const QString& subStr, const QString& s);
-QString NormalizeLineBreaks(const QString& s);
-QString IntArrayToDelimitedText(const TDynArrOfInt& values, QChar delimiter);
-int FillDoubleArray(TDynArrOfDouble& values, double value);
-
-TDateTime StartOfTheMonthDT(TDateTime d);
-TDateTime EndOfTheMonthDT(TDateTime d);
-TDateTime StartOfTheYearDT(TDateTime d);
-TDateTime EndOfTheYearDT(TDateTime d);
-int MonthOfDate(TDateTime d);
-int QuarterOfDate(TDateTime d);
-QString DateTimeToStampStr(TDateTime d);
-QString MakeTimeStampedName(const QString& base, const QString& prefix);
-
-bool FileOrDirExists(const QString& path);
-// Access the current user has to a path: the bits of `desiredAccess` that
-// are granted (FILE_GENERIC_READ / WRITE / EXECUTE), 0 when none or unknown.
-constexpr unsigned FILE_GENERIC_READ = 0x120089;
-constexpr unsigned FILE_GENERIC_WRITE = 0x120116;
-constexpr unsigned FILE_GENERIC_EXECUTE = 0x1200A0;
-unsigned CheckFileAccess(const QString& path, unsigned desiredAccess);
-// The user's temporary folder with a trailing slash.
-QString GetTempDir();
-void StartPerfTimer();
-qint64 ElapsedMicroseconds();
-
-int ShowNoRightsMessage();
-int ShowNoRightsToSelectMessage();
-// A plain text as a report expression: quoted, inner quotes doubled.
-QString QuoteReportString(const QString& value);
-bool IsVirtualNutrient(int qltID);
+int FillDoubleArray(std::vector<double>& values, double value);
 inline void DoNothing() {}
