@@ -16,6 +16,7 @@
 #include "core/ISCEngine.h"
 #include "core/LangDBGateway.h"
 #include "core/Logger.h"
+#include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
@@ -25,6 +26,9 @@
 #include "localisation/TransUIMgr.h"
 #include "localisation/forms/LangSettingDlg.h"
 #include "platform/base/Format.h"
+#include "platform/report/ReportServices.h"
+#include "platform/script/ScriptClass.h"
+#include "platform/script/ScriptUnit.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
@@ -152,6 +156,67 @@ void TThisApp::Create()
     LangDct->OnUILangChanged = [this] { LoadFRResources(); };
     FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
     ConnectServices();
+    ConnectReportServices();
+    RegisterReportFunctions();
+}
+
+void TThisApp::ConnectReportServices()
+{
+    // The hooks reach the application object through ThisApp, so that they
+    // do nothing once it is gone.
+    TfrxReportServices& s = ReportServices();
+    s.ExportFilters = [] {
+        std::vector<TfrxExportFilterInfo> filters;
+        if (ThisApp)
+            for (const TReportExportFilter& f : ThisApp->ExportFilters)
+                filters.push_back({f.Kind, f.FileName, f.DefaultPath});
+        return filters;
+    };
+    // The file chosen in an export dialog; RefreshReportsExportPath later
+    // makes its folder the user's export folder.
+    s.ExportDone = [](const QString& kind, const QString& chosenPath) {
+        if (ThisApp)
+            for (TReportExportFilter& f : ThisApp->ExportFilters)
+                if (f.Kind == kind)
+                    f.FileName = chosenPath;
+    };
+    s.ProgramPicture = [](const QString& name) {
+        if (!ThisApp)
+            return QByteArray();
+        if (name == QLatin1String("Logo"))
+            return ThisApp->EnterpriseLogo;
+        if (name == QLatin1String("Umbrella"))
+            return ThisApp->UmbrellaPicture;
+        if (name == QLatin1String("RussianStandard"))
+            return ThisApp->StandardSign;
+        return QByteArray();
+    };
+}
+
+void TThisApp::RegisterReportFunctions()
+{
+    const auto call = [](const QString& name, QVariantList& args) {
+        return ThisApp ? ThisApp->CallReportFunction(name, args) : QVariant();
+    };
+    TScriptUnit::Global().AddMethod(QStringLiteral("function RoundTo(const Value: Extended; Digits: integer): Extended"), call);
+    TScriptUnit::Global().AddMethod(QStringLiteral("function RoundTo05(const Value: Extended; Digits: integer): Extended"), call);
+    // Older templates set a text view's Format.FormatStr: it reads as no
+    // value and writing it changes nothing.
+    TScriptUnit::Global().AddClass(QStringLiteral("TfrxFormat"))
+        .AddProperty(QStringLiteral("FormatStr"), QStringLiteral("String"), {},
+                     [](QObject*, const QString&, const QString&, const QVariant&) {});
+}
+
+QVariant TThisApp::CallReportFunction(const QString& upperName, const QVariantList& args)
+{
+    if (args.size() < 2)
+        return {};
+    const double rounded = RoundToDigits(args.at(0).toDouble(), args.at(1).toInt());
+    if (upperName == QLatin1String("ROUNDTO05"))
+        return RoundPremixTechCard05() ? RoundToFive(rounded) : rounded;
+    if (upperName == QLatin1String("ROUNDTO"))
+        return rounded;
+    return {};
 }
 
 void TThisApp::ConnectServices()
@@ -524,6 +589,7 @@ void TThisApp::LoadFRResources()
     for (const auto& n : names)
         if (code == QLatin1String(n[0]))
             FFRLanguage = QString::fromLatin1(n[1]);
+    SetReportEngineLanguage(FFRLanguage);
 }
 
 bool TThisApp::CheckReportLngFile()

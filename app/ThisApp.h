@@ -28,6 +28,9 @@ class TGuarantedQltDct;
 class TUserBeastDct;
 class TBeastDct;
 class TFeedTypeList;
+class TFermentCategoryDct;
+class TFermentAddMatrixDct;
+class TPhytaseTensorListVersionDct;
 class TSecDM;
 class TRefreshPoller;
 class TFbTransaction;
@@ -157,6 +160,9 @@ public:
     bool DBDeveloperMode() const { return FDBDeveloperMode; }
     // The report engine's own language from the interface language.
     void LoadFRResources();
+    // RoundTo and RoundTo05 for every report and script (once, at start-up).
+    void RegisterReportFunctions();
+    QVariant CallReportFunction(const QString& upperName, const QVariantList& args);
     QString FRLanguage() const { return FFRLanguage; }
     // False (and the report language reset to Russian) when the report
     // language file is missing.
@@ -226,6 +232,8 @@ private:
     void MainDBStopped();
     void FetchEntprsAttr();
     void LoadPictures(TFbDatabase* db);
+    // The export filters and the program's pictures for the report engine.
+    void ConnectReportServices();
     void ReadClientSignature(TFbDatabase* db);
     void BroadcastMessage(int msg);
 
@@ -249,6 +257,9 @@ public:
     TOwnedDctRef<TAltQltGroupDct> AltQltGroupDct{FDictionaries, TOwnedDct::AltQltGroupDct};
     TOwnedDctRef<TGuarantedQltDct> GuarantedQltDct{FDictionaries, TOwnedDct::GuarantedQltDct};
     TOwnedDctRef<TUserBeastDct> UserBeastDct{FDictionaries, TOwnedDct::UserBeastDct};
+    TOwnedDctRef<TFermentCategoryDct> FermentCategoryDct{FDictionaries, TOwnedDct::FermentCategoryDct};
+    TOwnedDctRef<TFermentAddMatrixDct> FermentMatrixDct{FDictionaries, TOwnedDct::FermentMatrixDct};
+    TOwnedDctRef<TPhytaseTensorListVersionDct> PhytaseTensorDct{FDictionaries, TOwnedDct::PhytaseTensorDct};
     TFirstUseDctRef<TBeastDct> BeastDct{FDictionaries, TOwnedDct::BeastDct};
     TFirstUseDctRef<TFeedTypeList> FeedTypeList{FDictionaries, TOwnedDct::FeedTypeList};
 };

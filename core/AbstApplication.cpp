@@ -3,6 +3,7 @@
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/Logger.h"
+#include "core/ReportGlue.h"
 #include "core/WindowList.h"
 #include "core/forms/ScriptRunProgress.h"
 #include "localisation/LCStrings.h"
@@ -10,6 +11,7 @@
 #include "localisation/TransUIMgr.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/report/Report.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/system/SingleInstanceGuard.h"
@@ -127,6 +129,8 @@ void TAbstApplication::Create()
     LangDct = std::make_unique<TLangDct>(FRegKeyMultilang);
     LanguagesDir = StartupDir + QStringLiteral("languages");
     TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
+    // The report engine formats and shows dialogs as the rest of the program does.
+    InstallReportServices();
 }
 
 void TAbstApplication::CheckScreenSize()
@@ -154,19 +158,37 @@ void TAbstApplication::CheckScreenSize()
 
 QString TAbstApplication::ResolveReportFile(QString repName, const QString& ext)
 {
+    // Folder and file names are matched without regard to letter case: the
+    // templates' own names and the customer folders (named by the signature
+    // in upper case) are spelt in more than one way.
     repName.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString signature = ClientSignature();
     if (!signature.isEmpty() && !repName.toUpper().contains(QStringLiteral("CLIENTREPORTS/"))) {
         const QString bare = repName.mid(repName.lastIndexOf(QLatin1Char('/')) + 1);
-        const QString custom = QStringLiteral("ClientReports/") + signature + QLatin1Char('/') + bare;
-        if (QFileInfo::exists(ReportsDir + custom + ext))
-            repName = custom;
+        const QString custom =
+            ResolvePathIgnoringCase(ReportsDir, QStringLiteral("ClientReports/") + signature + QLatin1Char('/') + bare + ext);
+        if (QFileInfo::exists(custom))
+            return custom;
     }
-    const QString path = ReportsDir + repName + ext;
+    const QString path = ResolvePathIgnoringCase(ReportsDir, repName + ext);
     if (!QFileInfo::exists(path)) {
         if (Logger)
-            Logger->WriteMessage(Fmt(LC("Не найден шаблон отчета: %s"), path), CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
+            Logger->WriteMessage(Fmt(LC("Не найден шаблон отчета: %s"), ReportsDir + repName + ext), CONFMSG_INFO,
+                                 LF_TIMESTAMP | LF_SHOWMSGBOX);
         Abort();
     }
     return path;
+}
+
+void TAbstApplication::LoadReport(TfrxReport& report, const QString& repName, const QString& exportFileName,
+                                  const QString& defaultExportDir)
+{
+    SetFRExportFileName(exportFileName, defaultExportDir);
+    report.LoadFromFile(ResolveReportFile(repName));
+    if (!RunInDebugMode && TransUIMgr)
+        TransUIMgr->TranslateFR3(report);
+    report.ClearDataSets();
+    if (report.Owner())
+        for (TfrxDBDataset* ds : report.Owner()->DataSets())
+            report.EnableDataSet(ds);
 }

@@ -24,6 +24,7 @@ class TAbstAttributesList;
 class TLangDct;
 class TTransUIMgr;
 class TSettingsStore;
+class TfrxReport;
 class TSingleInstanceGuard;
 class TPropStorageManager;
 class TScriptRunProgress;
@@ -60,6 +61,14 @@ public:
     // as "Не найден шаблон отчета: %s" and ends the operation silently
     // (EAbort). `ext` is the template file's extension.
     QString ResolveReportFile(QString repName, const QString& ext = QStringLiteral(".fr3"));
+    // Loads the template `repName` (relative to ReportsDir, without
+    // ".fr3", the customer's copy first) into the report: sets the export
+    // file name and folder, translates it into the report language (not in
+    // debug mode) and enables the data sets of the report's owner. A
+    // missing template ends the operation silently after its message
+    // (EAbort); a broken one raises EReportError.
+    void LoadReport(TfrxReport& report, const QString& repName, const QString& exportFileName = {},
+                    const QString& defaultExportDir = {});
 
     bool RunUnderDebugger() const { return false; }
     bool isWin2000Host() const { return false; }

@@ -103,8 +103,8 @@ bool DiffersByMoreThanPercent(double a, double b, double p)
 TCubicInterpolation::TCubicInterpolation(const TDynArrOfDouble& ax, const TDynArrOfDouble& ay)
 {
     const size_t n = ax.size();
-    if (n < 3 || ay.size() < n)
-        throw EMathError(QStringLiteral("Error spline: at least three points are needed"));
+    if (n < 2 || ay.size() < n)
+        throw EMathError(QStringLiteral("Error spline: at least two points are needed"));
     x.assign(ax.begin(), ax.begin() + static_cast<long>(n));
     y.assign(ay.begin(), ay.begin() + static_cast<long>(n));
     // Work arrays of the construction only.
@@ -119,8 +119,12 @@ TCubicInterpolation::TCubicInterpolation(const TDynArrOfDouble& ax, const TDynAr
             throw EMathError(Fmt(QStringLiteral("Error spline, x[%d]=x[%d]\\n"), i, i - 1));
         l[i] = (y[i] - y[i - 1]) / h[i];
     }
-    delta[1] = -h[2] / (2 * (h[1] + h[2]));
-    lambda[1] = 1.5 * (l[2] - l[1]) / (h[1] + h[2]);
+    // Two points have no inner knot: every c stays 0 and the spline is the
+    // straight line through them.
+    if (N >= 2) {
+        delta[1] = -h[2] / (2 * (h[1] + h[2]));
+        lambda[1] = 1.5 * (l[2] - l[1]) / (h[1] + h[2]);
+    }
     for (int i = 3; i <= N; ++i) {
         const double q = 2 * h[i - 1] + 2 * h[i] + h[i - 1] * delta[i - 2];
         delta[i - 1] = -h[i] / q;

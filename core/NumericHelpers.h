@@ -18,7 +18,8 @@ bool DiffersByMoreThanPercent(double a, double b, double p);
 // A natural cubic spline through points with ascending abscissae.
 class TCubicInterpolation {
 public:
-    // Needs at least three points and as many y values as x values.
+    // Needs at least two points (two give the straight line through them)
+    // and as many y values as x values.
     TCubicInterpolation(const TDynArrOfDouble& ax, const TDynArrOfDouble& ay);
     // Inside the range: the spline's value; above it: the last y (True);
     // below it: unchanged (False).

@@ -5,6 +5,7 @@
 #include "localisation/TransProps.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/report/Report.h"
 #include "platform/ui/AppForms.h"
 
 #include <QFileInfo>
@@ -349,4 +350,46 @@ QString TTransUIMgr::LoadLCStrAndFormat(int langID, const QString& strID, const 
 {
     const QString text = LoadLCStr(langID, strID);
     return text.isEmpty() ? text : Format(text, args);
+}
+
+void TTransUIMgr::TranslateFR3(TfrxReport& report)
+{
+    TranslateFR3(FLangDct ? FLangDct->ReportLangID() : 1, report);
+}
+
+void TTransUIMgr::TranslateFR3(int langID, TfrxReport& report)
+{
+    ApplyFR3Trans(GetFR3Trans(langID), report);
+}
+
+IXMLFR3MetaInfo TTransUIMgr::GetFR3Trans(int langID)
+{
+    if (const auto it = FXMLFR3TransList.find(langID); it != FXMLFR3TransList.end())
+        return it->second;
+    const QString fileName = GetReportLngFileName(langID);
+    if (!QFileInfo::exists(fileName))
+        throw Exception(QStringLiteral("Error loading reports language file.\r\n") + fileName + QLatin1Char('.'));
+    IXMLFR3MetaInfo doc;
+    try {
+        doc = LoadFR3MetaInfo(fileName);
+    } catch (const std::exception& e) {
+        throw Exception(Fmt(QStringLiteral("Error loading interface localization.\r\n%s"), ExceptionMessage(e)));
+    }
+    FXMLFR3TransList.emplace(langID, doc);
+    return doc;
+}
+
+void TTransUIMgr::ApplyFR3Trans(const IXMLFR3MetaInfo& doc, TfrxReport& report)
+{
+    const IXMLReportType entries = FindFR3Report(doc, QFileInfo(report.FileName()).fileName());
+    if (entries.IsNull())
+        return;
+    const std::vector<IXMLFrxMemoViewType> memos = entries.Items();
+    for (TfrxMemoView* memo : report.AllMemos()) {
+        for (const IXMLFrxMemoViewType& m : memos)
+            if (m.Name() == memo->Name) {
+                memo->Text = m.Text();
+                break;
+            }
+    }
 }

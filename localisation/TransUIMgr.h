@@ -9,6 +9,7 @@
 // per class, so a form also finds the entries of the form classes it
 // derives from.
 
+#include "localisation/XMLFR3MetaInfo.h"
 #include "localisation/XMLMetaInfo.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@
 
 class QObject;
 class TLangDct;
+class TfrxReport;
 
 // The class chain of an object, own class first, ending before "TForm",
 // "TFrame", "TDataModule" or the first class of Qt itself.
@@ -88,11 +90,23 @@ public:
     // The UI document of a language, loaded once per run.
     IXMLMetaInfo GetUITrans(int langID);
 
+    // Puts the texts of a loaded template's text views into the report
+    // language / a language, from the report language file. The entries of
+    // the template are found by its file name (without folder, exact case);
+    // a template or text view without an entry keeps its texts.
+    void TranslateFR3(TfrxReport& report);
+    void TranslateFR3(int langID, TfrxReport& report);
+
 private:
     void ApplyUITrans(const IXMLMetaInfo& doc, QObject* form);
+    // The report document of a language, loaded once and kept; a missing or
+    // broken file raises (and is tried again next time).
+    IXMLFR3MetaInfo GetFR3Trans(int langID);
+    static void ApplyFR3Trans(const IXMLFR3MetaInfo& doc, TfrxReport& report);
     void BuildStringsCache(int langID, const IXMLMetaInfo& doc);
 
     std::map<int, IXMLMetaInfo> FXMLTransList;
+    std::map<int, IXMLFR3MetaInfo> FXMLFR3TransList;
     TLangDct* FLangDct;
     QString FPathLngFiles;
     QString FPathFR3LngFiles;

@@ -21,15 +21,18 @@ pugi::xml_attribute EnsureAttr(pugi::xml_node_struct* node, const char* name)
     return a;
 }
 
-IXMLMetaInfo BindRoot(std::shared_ptr<pugi::xml_document> doc, const QString& source)
+IXMLMetaInfo ParseBuffer(const QByteArray& bytes, const QString& source)
 {
-    pugi::xml_node root = doc->document_element();
-    if (!root || std::strcmp(root.name(), "MetaInfo") != 0)
-        throw EIntfCastError(QStringLiteral("Interface not supported: the root element of %1 is not MetaInfo").arg(source));
-    return IXMLMetaInfo(doc, root.internal_object());
+    auto doc = xml_meta_detail::ParseDocument(bytes, source);
+    pugi::xml_node_struct* root = xml_meta_detail::RootElement(*doc, "MetaInfo", source);
+    return IXMLMetaInfo(std::move(doc), root);
 }
 
-IXMLMetaInfo ParseBuffer(const QByteArray& bytes, const QString& source)
+} // namespace
+
+namespace xml_meta_detail {
+
+std::shared_ptr<pugi::xml_document> ParseDocument(const QByteArray& bytes, const QString& source)
 {
     auto doc = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result res = doc->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()),
@@ -38,10 +41,46 @@ IXMLMetaInfo ParseBuffer(const QByteArray& bytes, const QString& source)
         throw EDOMParseError(QStringLiteral("%1 (%2, offset %3)")
                                  .arg(QString::fromUtf8(res.description()), source)
                                  .arg(static_cast<qlonglong>(res.offset)));
-    return BindRoot(std::move(doc), source);
+    return doc;
 }
 
-} // namespace
+std::shared_ptr<pugi::xml_document> LoadDocument(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.exists())
+        throw EDOMParseError(QStringLiteral("File not found: %1").arg(fileName));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDOMParseError(QStringLiteral("Cannot read the file %1: %2").arg(fileName, f.errorString()));
+    return ParseDocument(f.readAll(), fileName);
+}
+
+pugi::xml_node_struct* RootElement(const pugi::xml_document& doc, const char* rootName, const QString& source)
+{
+    pugi::xml_node root = doc.document_element();
+    if (!root || std::strcmp(root.name(), rootName) != 0)
+        throw EIntfCastError(QStringLiteral("Interface not supported: the root element of %1 is not %2")
+                                 .arg(source, QString::fromLatin1(rootName)));
+    return root.internal_object();
+}
+
+QString SaveDocument(const pugi::xml_document& doc)
+{
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return QString::fromStdString(out.str());
+}
+
+void SaveDocumentToFile(const pugi::xml_document& doc, const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+    const QByteArray bytes = SaveDocument(doc).toUtf8();
+    if (f.write(bytes) != bytes.size())
+        throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+}
+
+} // namespace xml_meta_detail
 
 QString IXMLNode::NodeName() const { return FNode ? FromUtf8(N(FNode).name()) : QString(); }
 
@@ -170,31 +209,21 @@ void TXMLListBase::RemoveItem(pugi::xml_node_struct* item) const
         N(FNode).remove_child(N(item));
 }
 
-void IXMLMetaInfo::SaveToFile(const QString& fileName) const
+void IXMLLngRoot::SaveToFile(const QString& fileName) const
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
-    const QByteArray bytes = SaveToString().toUtf8();
-    if (f.write(bytes) != bytes.size())
-        throw Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+    xml_meta_detail::SaveDocumentToFile(*FDoc, fileName);
 }
 
-QString IXMLMetaInfo::SaveToString() const
+QString IXMLLngRoot::SaveToString() const
 {
-    std::ostringstream out;
-    FDoc->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return QString::fromStdString(out.str());
+    return xml_meta_detail::SaveDocument(*FDoc);
 }
 
 IXMLMetaInfo LoadMetaInfo(const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.exists())
-        throw EDOMParseError(QStringLiteral("File not found: %1").arg(fileName));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EDOMParseError(QStringLiteral("Cannot read the file %1: %2").arg(fileName, f.errorString()));
-    return ParseBuffer(f.readAll(), fileName);
+    auto doc = xml_meta_detail::LoadDocument(fileName);
+    pugi::xml_node_struct* root = xml_meta_detail::RootElement(*doc, "MetaInfo", fileName);
+    return IXMLMetaInfo(std::move(doc), root);
 }
 
 IXMLMetaInfo LoadMetaInfoFromString(const QString& xml)

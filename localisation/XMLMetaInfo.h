@@ -13,6 +13,7 @@
 
 #include "platform/base/Exceptions.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -158,11 +159,11 @@ public:
 };
 using IXMLStringListType = IXMLNodeList<IXMLStringTBLType>;
 
-class IXMLMetaInfo : public IXMLNode {
+// The root of a language file: the descriptive attributes both kinds of
+// language file carry, and saving the whole document.
+class IXMLLngRoot : public IXMLNode {
 public:
     using IXMLNode::IXMLNode;
-    QString AppVersion() const { return TextAttr("AppVersion"); }
-    void SetAppVersion(const QString& v) const { SetTextAttr("AppVersion", v); }
     QDateTime CreationDate() const { return DateAttr("CreationDate"); }
     void SetCreationDate(const QDateTime& v) const { SetDateAttr("CreationDate", v); }
     QDateTime LastModificationDate() const { return DateAttr("LastModificationDate"); }
@@ -173,13 +174,31 @@ public:
     void SetLngCode(const QString& v) const { SetTextAttr("LngCode", v); }
     QString LngName() const { return TextAttr("LngName"); }
     void SetLngName(const QString& v) const { SetTextAttr("LngName", v); }
-    IXMLFormList Forms() const { return {FDoc, ChildList("Forms")}; }
-    IXMLStringListType Strings() const { return {FDoc, ChildList("Strings")}; }
 
     // Writes the whole document (UTF-8 unless its declaration says otherwise).
     void SaveToFile(const QString& fileName) const;
     QString SaveToString() const;
 };
+
+class IXMLMetaInfo : public IXMLLngRoot {
+public:
+    using IXMLLngRoot::IXMLLngRoot;
+    QString AppVersion() const { return TextAttr("AppVersion"); }
+    void SetAppVersion(const QString& v) const { SetTextAttr("AppVersion", v); }
+    IXMLFormList Forms() const { return {FDoc, ChildList("Forms")}; }
+    IXMLStringListType Strings() const { return {FDoc, ChildList("Strings")}; }
+};
+
+// The document handling both typed views share (this one and the report
+// language file's).
+namespace xml_meta_detail {
+std::shared_ptr<pugi::xml_document> ParseDocument(const QByteArray& bytes, const QString& source);
+std::shared_ptr<pugi::xml_document> LoadDocument(const QString& fileName);
+// The root element; EIntfCastError when it has another name.
+pugi::xml_node_struct* RootElement(const pugi::xml_document& doc, const char* rootName, const QString& source);
+QString SaveDocument(const pugi::xml_document& doc);
+void SaveDocumentToFile(const pugi::xml_document& doc, const QString& fileName);
+} // namespace xml_meta_detail
 
 // Loads a language file; raises EDOMParseError for a missing, unreadable
 // or malformed file and EIntfCastError when the root is not "MetaInfo".

@@ -11,17 +11,6 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace {
-
-TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)
-{
-    if (dct && dct->App() && dct->App()->MainDBConnection())
-        return dct->App()->MainDBConnection()->fdbApp.get();
-    return AppMainDatabase();
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // TQltGroupAssociation
 

@@ -58,9 +58,7 @@ bool TQlt::IsVirtualNutrientID(int qltID)
 
 TFbDatabase* TQlt::Database() const
 {
-    if (FOwner && FOwner->App() && FOwner->App()->MainDBConnection())
-        return FOwner->App()->MainDBConnection()->fdbApp.get();
-    return AppMainDatabase();
+    return MainDatabaseOfDct(FOwner);
 }
 
 TMeasure* TQlt::BaseMeasure() const
@@ -346,9 +344,7 @@ TQltDct::TQltDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, 
 
 TFbDatabase* TQltDct::Database() const
 {
-    if (App() && App()->MainDBConnection())
-        return App()->MainDBConnection()->fdbApp.get();
-    return AppMainDatabase();
+    return MainDatabaseOfDct(this);
 }
 
 TQltDctItem* TQltDct::GetByName(const QString& qltName) const
@@ -384,11 +380,8 @@ void TQltDct::Load(TFbTransaction* tran)
 
 bool TQltDct::Save(TFbTransaction* tran)
 {
-    if (tran || Tran())
-        return TAbstDct::Save(tran);
-    bool written = false;
-    RunInTransaction(Database(), nullptr, [&](TFbTransaction* own) { written = TAbstDct::Save(own); });
-    return written;
+    const auto save = [this](TFbTransaction* t) { return TAbstDct::Save(t); };
+    return tran || Tran() ? save(tran) : SaveInOwnTransaction(Database(), save);
 }
 
 void TQltDct::InvalidateDct()

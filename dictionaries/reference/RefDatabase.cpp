@@ -4,6 +4,7 @@
 #include "core/DBConnection.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/model/Dct.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 
@@ -17,6 +18,13 @@ TFbDatabase* AppMainDatabase()
     if (!ThisApp || !ThisApp->MainDBConnection())
         throw Exception(QStringLiteral("The application has no database connection"));
     return ThisApp->MainDBConnection()->fdbApp.get();
+}
+
+TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)
+{
+    if (dct && dct->App() && dct->App()->MainDBConnection())
+        return dct->App()->MainDBConnection()->fdbApp.get();
+    return AppMainDatabase();
 }
 
 void LogSkippedRow(const QString& text)
@@ -55,4 +63,11 @@ void RunInTransaction(TFbDatabase* db, TFbTransaction* tran, const std::function
             own->Rollback();
         throw;
     }
+}
+
+bool SaveInOwnTransaction(TFbDatabase* db, const std::function<bool(TFbTransaction*)>& save)
+{
+    bool answer = false;
+    RunInTransaction(db, nullptr, [&](TFbTransaction* own) { answer = save(own); });
+    return answer;
 }

@@ -3,10 +3,13 @@
 // at each load, since it changes with a database switch) and the warning
 // they log when they leave a stored row out.
 
+#include "dictionaries/framework/model/DctTypes.h"
+
 #include <QString>
 #include <QUuid>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 class TFbDatabase;
 class TFbField;
@@ -15,10 +18,19 @@ class TAbstDBApplication;
 
 using TDatabaseProvider = std::function<TFbDatabase*()>;
 
+// A name with its key, as the choice lists of the editors take them.
+struct TNamedID {
+    int ID = 0;
+    QString Name;
+};
+using TNamedIDList = std::vector<TNamedID>;
+
 // The application's main connection.
 TDatabaseProvider MainDatabaseOf(TAbstDBApplication& app);
 // The main connection of the running application object; raises when there is none.
 TFbDatabase* AppMainDatabase();
+// The main connection of the dictionary's application, else the running one's.
+TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct);
 
 // A row a dictionary could not take, written to the program's log.
 void LogSkippedRow(const QString& text);
@@ -34,3 +46,6 @@ QVariant GuidValue(const QUuid& guid);
 // own, committed when the work succeeds and rolled back (the error passing
 // on) when it fails.
 void RunInTransaction(TFbDatabase* db, TFbTransaction* tran, const std::function<void(TFbTransaction*)>& work);
+// Runs `save` in a read-committed transaction of its own, committed when it
+// succeeds; the answer is `save`'s.
+bool SaveInOwnTransaction(TFbDatabase* db, const std::function<bool(TFbTransaction*)>& save);

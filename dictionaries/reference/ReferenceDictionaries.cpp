@@ -5,8 +5,11 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/FermentAddMatrix.h"
+#include "dictionaries/reference/FermentCategory.h"
 #include "dictionaries/reference/GuarantedQlt.h"
 #include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/Qlt.h"
 
 namespace {
@@ -29,6 +32,12 @@ const bool kRegistered = [] {
         services.CurrentUserID = [&app] { return app.CurrentUserID(); };
         return std::make_unique<TUserBeastDct>(std::move(services));
     });
+    RegisterOwnedDictionary(TOwnedDct::FermentCategoryDct,
+                            [](TThisApp& app) { return std::make_unique<TFermentCategoryDct>(MainDatabaseOf(app)); });
+    RegisterOwnedDictionary(TOwnedDct::FermentMatrixDct,
+                            [](TThisApp& app) { return std::make_unique<TFermentAddMatrixDct>(&app, nullptr); });
+    RegisterOwnedDictionary(TOwnedDct::PhytaseTensorDct,
+                            [](TThisApp& app) { return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(app)); });
     RegisterOwnedDictionary(TOwnedDct::BeastDct,
                             [](TThisApp& app) { return std::make_unique<TBeastDct>(MainDatabaseOf(app)); });
     return true;

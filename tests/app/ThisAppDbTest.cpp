@@ -69,11 +69,14 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
                                                 QStringLiteral("Загрузка справочника \"Единицы измерения\""),
                                                 QStringLiteral("Загрузка справочника \"Валюты\""),
                                                 QStringLiteral("Загрузка справочника \"Показатели питательности\""),
+                                                QStringLiteral("Загрузка справочника \"Фитазная активность\""),
                                                 QStringLiteral("Загрузка справочника \"Группы показателей питательности\""),
+                                                QStringLiteral("Загрузка справочника \"Категории ферментов\""),
+                                                QStringLiteral("Загрузка справочника \"Матрицы аддитивности ферментов\""),
                                                 QStringLiteral("Загрузка справочника \"Гарантируемые показатели питательности\""),
                                                 QStringLiteral("Загрузка вспомогательных справочников")};
     EXPECT_EQ(steps, expectedSteps);
-    EXPECT_EQ(App->StartupEventCnt(), 9);
+    EXPECT_EQ(App->StartupEventCnt(), 12);
     EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
     // Freed on a switch and at the end.
     App->StopDB();

@@ -66,5 +66,20 @@ TEST(NumericHelpers, SplineRefusesRepeatedAbscissaAndTooFewPoints)
     } catch (const EMathError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Error spline, x[2]=x[1]\\n"));
     }
-    EXPECT_THROW(TCubicInterpolation({0, 1}, {0, 1}), EMathError);
+    EXPECT_THROW(TCubicInterpolation({0}, {0}), EMathError);
+    EXPECT_THROW(TCubicInterpolation({0, 1}, {0}), EMathError);
+}
+
+TEST(NumericHelpers, SplineThroughTwoPointsIsTheirStraightLine)
+{
+    TCubicInterpolation line({1, 3}, {10, 30});
+    struct C {
+        double At, Expected;
+        bool Inside;
+    };
+    for (const C& c : {C{1, 10, true}, C{2, 20, true}, C{2.5, 25, true}, C{3, 30, true}, C{6, 30, true}, C{0.5, 0.5, false}}) {
+        double v = c.At;
+        EXPECT_EQ(line.Interpolate(v), c.Inside) << c.At;
+        EXPECT_DOUBLE_EQ(v, c.Expected) << c.At;
+    }
 }

@@ -1,0 +1,95 @@
+#include "dictionaries/reference/FermentCategory.h"
+
+#include "app/ThisApp.h"
+#include "core/QueryHelpers.h"
+
+#include <QStringList>
+
+// ---------------------------------------------------------------------------
+// TFermentCategoriesList
+
+TFermentCategory* TFermentCategoriesList::GetByID(int id) const
+{
+    const int index = IndexOfID(id);
+    return index < 0 ? nullptr : FItems[static_cast<size_t>(index)];
+}
+
+int TFermentCategoriesList::IndexOfID(int id) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i]->ID() == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> TFermentCategoriesList::IDs() const
+{
+    std::vector<int> ids;
+    ids.reserve(FItems.size());
+    for (const TFermentCategory* category : FItems)
+        ids.push_back(category->ID());
+    return ids;
+}
+
+QString TFermentCategoriesList::Names(const QString& separator) const
+{
+    QStringList names;
+    for (const TFermentCategory* category : FItems)
+        names << category->Name();
+    return names.join(separator);
+}
+
+// ---------------------------------------------------------------------------
+// TFermentCategoryDct
+
+TFermentCategoryDct::TFermentCategoryDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+
+TFbDatabase* TFermentCategoryDct::Database() const
+{
+    return FDatabase ? FDatabase() : AppMainDatabase();
+}
+
+void TFermentCategoryDct::Load()
+{
+    std::vector<TFermentCategoryRow> rows;
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select FERMENT_CATEGORY_ID, FERMENT_CATEGORY_NAME,   "
+                                                          "FERMENT_CATEGORY_NAME_RPT FROM V_FERMENT_CATEGORIES"));
+    for (; !q->Eof(); q->Next())
+        rows.push_back({q->Fields(0).AsInteger(), TrimmedText(q->Fields(1)), TrimmedText(q->Fields(2))});
+    Build(rows);
+}
+
+void TFermentCategoryDct::Build(const std::vector<TFermentCategoryRow>& rows)
+{
+    FItems.clear();
+    for (const TFermentCategoryRow& row : rows) {
+        // The recipe model indexes its sums by the key: any other key would
+        // reach outside them.
+        if (row.ID < MinFermentCategoryID || row.ID > MaxFermentCategoryID || GetByID(row.ID)) {
+            LogSkippedRow(QStringLiteral("TFermentCategoryDct: category %1 \"%2\" left out (keys are 1 to 4, each once)")
+                              .arg(row.ID)
+                              .arg(row.Name));
+            continue;
+        }
+        FItems.push_back(
+            std::make_unique<TFermentCategory>(static_cast<TFermentCategoryID>(row.ID), row.Name, row.NameRpt));
+    }
+}
+
+TFermentCategory* TFermentCategoryDct::GetByID(int id) const
+{
+    for (const auto& category : FItems)
+        if (category->ID() == id)
+            return category.get();
+    return nullptr;
+}
+
+TFermentCategory* TFermentCategoryDct::GetByID(TFermentCategoryID id) const
+{
+    return GetByID(static_cast<int>(id));
+}
+
+TFermentCategoryDct* AppFermentCategoryDct()
+{
+    return ThisApp ? ThisApp->FermentCategoryDct.get() : nullptr;
+}

@@ -1,0 +1,342 @@
+#include "dictionaries/reference/PhytaseTensor.h"
+
+#include "app/ThisApp.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/reference/Measure.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// Points, tables and tensors
+
+void TPhytaseTensorValue::DoSave(TFbTransaction* tran)
+{
+    ExecFIBSQL(Owner()->OwnerTensor()->Owner()->Database(),
+               QStringLiteral("update or insert into ftu_tensor_values ( FTQ_ID, DOSE, COEFF) values ( ?p1, ?p2, ?p3)"),
+               {Owner()->ID(), Dose(), Coefficient()}, tran);
+}
+
+void TPhytaseTensorValues::Load()
+{
+    IGCFIBQuery q = ExecFIBSQL(Database(),
+                               QStringLiteral("select DOSE, COEFF from ftu_tensor_values where FTQ_ID = ?p order by dose"), {ID()});
+    for (; !q->Eof(); q->Next()) {
+        const TFbField& coefficient = q->Fields(1);
+        AddLoadedPoint(q->Fields(0).AsDouble(), coefficient.IsNull() ? 0.0 : coefficient.AsDouble());
+    }
+    TAbstQltTensorValues::Load();
+}
+
+void TPhytaseTensorValues::DoSave(TFbTransaction* tran)
+{
+    ExecFIBSQL(Database(),
+               QStringLiteral("update or insert into FTU_TENSOR_QLT ( FTQ_ID, FT_ID, QLT_ID, MEASURE_ID) values ( ?p1, ?p2, ?p3, ?p4)"),
+               {ID(), OwnerTensor()->ID(), QltID(), MeasureID()}, tran);
+}
+
+void TPhytaseTensorValues::DoDeletePoint(const TAbstQltTensorValue& point, TFbTransaction* tran)
+{
+    ExecFIBSQL(Database(), QStringLiteral("delete from FTU_TENSOR_VALUES where FTQ_ID=?p1 and DOSE=?p2"), {ID(), point.Dose()},
+               tran);
+}
+
+void TPhytaseTensor::Load()
+{
+    ClearValues();
+    IGCFIBQuery q = ExecFIBSQL(Owner()->Database(),
+                               QStringLiteral("select FTQ_ID, QLT_ID, MEASURE_ID from ftu_tensor_qlt where FT_ID = ?P"), {ID()});
+    for (; !q->Eof(); q->Next()) {
+        auto values = std::make_unique<TPhytaseTensorValues>(this, q->Fields(1).AsInteger());
+        values->SetID(q->Fields(0).AsInteger());
+        const TFbField& measure = q->Fields(2);
+        // Read as stored: reading marks nothing modified.
+        values->SetMeasureID(measure.IsNull() ? 0 : measure.AsInteger());
+        values->Load();
+        values->MarkSaved();
+        AddLoadedValues(std::move(values));
+    }
+    TAbstQltTensor::Load();
+}
+
+int TPhytaseTensor::NewValuesID(TAbstQltTensorValues&)
+{
+    return static_cast<int>(GetNewID(Owner()->Database(), QStringLiteral("FTU_TENSOR_QLT_GEN")));
+}
+
+void TPhytaseTensor::DoSave(TFbTransaction* tran)
+{
+    const TPhytaseTensorListVersion* version = static_cast<TPhytaseTensorList*>(Owner())->OwnerVersion();
+    ExecFIBSQL(Owner()->Database(), QStringLiteral("update or insert into ftu_tensor (FTL_ID, FT_ID, BST_ID) values (?p1, ?p2, ?p3)"),
+               {version->ID(), ID(), BeastID()}, tran);
+}
+
+void TPhytaseTensor::DoDeleteValues(const TAbstQltTensorValues& values, TFbTransaction* tran)
+{
+    ExecFIBSQL(Owner()->Database(), QStringLiteral("delete from FTU_TENSOR_QLT where FTQ_ID=?p1"), {values.ID()}, tran);
+}
+
+// ---------------------------------------------------------------------------
+// TPhytaseTensorList
+
+TPhytaseTensorList::TPhytaseTensorList(TPhytaseTensorListVersion* ownerVersion) : FOwnerVersion(ownerVersion)
+{
+    ownerVersion->FPhytaseTensorList = this;
+}
+
+TMeasure* TPhytaseTensorList::GetDoseMeasure() const
+{
+    const TMeasureDct* units = ThisApp ? ThisApp->MeasureDct.get() : nullptr;
+    return units ? units->GetByID(PhytaseDoseMeasureID) : nullptr;
+}
+
+void TPhytaseTensorList::SetModified(bool value)
+{
+    TAbstQltTensorList::SetModified(value);
+    FOwnerVersion->OwnerDct()->SetModified(value);
+}
+
+QString TPhytaseTensorList::Caption() const
+{
+    return LC("Матричные значения") + QStringLiteral(" \"") + FOwnerVersion->Name() + QLatin1Char('"');
+}
+
+TFbDatabase* TPhytaseTensorList::Database() const
+{
+    return FOwnerVersion->OwnerDct()->Database();
+}
+
+void TPhytaseTensorList::Load()
+{
+    SetLoaded(false);
+    ClearTensors();
+    IGCFIBQuery q =
+        ExecFIBSQL(Database(), QStringLiteral("select FT_ID, BST_ID from ftu_tensor where FTL_ID=?p"), {FOwnerVersion->ID()});
+    for (; !q->Eof(); q->Next()) {
+        auto tensor = std::make_unique<TPhytaseTensor>(this, q->Fields(1).AsInteger());
+        tensor->SetID(q->Fields(0).AsInteger());
+        tensor->Load();
+        AddLoadedTensor(std::move(tensor));
+    }
+    TAbstQltTensorList::Load();
+}
+
+TPhytaseTensor* TPhytaseTensorList::FindByBeast(int beastID) const
+{
+    return static_cast<TPhytaseTensor*>(TAbstQltTensorList::FindByBeast(beastID));
+}
+
+int TPhytaseTensorList::NewTensorID(TAbstQltTensor&)
+{
+    return static_cast<int>(GetNewID(Database(), QStringLiteral("FTU_TENSOR_GEN")));
+}
+
+void TPhytaseTensorList::DoDeleteTensor(const TAbstQltTensor& tensor, TFbTransaction* tran)
+{
+    ExecFIBSQL(Database(), QStringLiteral("delete from FTU_TENSOR where FT_ID=?p1"), {tensor.ID()}, tran);
+}
+
+// ---------------------------------------------------------------------------
+// TPhytaseTensorListVersion
+
+void TPhytaseTensorListVersion::SetName(const QString& name)
+{
+    FName = name;
+    SetModified(true);
+}
+
+void TPhytaseTensorListVersion::SetModified(bool value)
+{
+    if (!value)
+        return;
+    FModified = true;
+    FOwnerDct->SetModified(true);
+}
+
+TPhytaseTensorListVersion* TPhytaseTensorListVersion::Copy()
+{
+    TPhytaseTensorListVersion* copy =
+        FOwnerDct->NewPhytaseTensorListVersion(TPhytaseTensorListVersionDct::CopyName(FName));
+    try {
+        copy->PhytaseTensorList()->Assign(*FPhytaseTensorList);
+    } catch (...) {
+        // The copy is stored nowhere yet: it simply goes.
+        auto& items = FOwnerDct->FItems;
+        items.erase(std::find_if(items.begin(), items.end(), [copy](const auto& e) { return e.Version.get() == copy; }));
+        throw;
+    }
+    return copy;
+}
+
+void TPhytaseTensorListVersion::Delete()
+{
+    auto& items = FOwnerDct->FItems;
+    const auto it = std::find_if(items.begin(), items.end(), [this](const auto& e) { return e.Version.get() == this; });
+    if (it == items.end())
+        return;
+    TPhytaseTensorListVersionDct* dct = FOwnerDct;
+    dct->FDeletedTensorVersionList.push_back(std::move(*it));
+    items.erase(it);
+    dct->SetModified(true);
+}
+
+void TPhytaseTensorListVersion::Save(TFbTransaction* tran)
+{
+    if (!FModified)
+        return;
+    RunInTransaction(FOwnerDct->Database(), tran, [this](TFbTransaction* tr) {
+        ExecFIBSQL(FOwnerDct->Database(),
+                   QStringLiteral("update or insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID, GUID) values (?p1, ?p2, ?p3, ?p4)"),
+                   {FID, FName, TPhytaseTensorList::PhytaseQltID, GuidValue(FGUID)}, tr);
+    });
+    FModified = false;
+}
+
+// ---------------------------------------------------------------------------
+// TPhytaseTensorListVersionDct
+
+TPhytaseTensorListVersionDct::TPhytaseTensorListVersionDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+
+TPhytaseTensorListVersionDct::~TPhytaseTensorListVersionDct() = default;
+
+TFbDatabase* TPhytaseTensorListVersionDct::Database() const
+{
+    return FDatabase ? FDatabase() : AppMainDatabase();
+}
+
+TPhytaseTensorListVersion* TPhytaseTensorListVersionDct::Add(TEntry entry)
+{
+    FItems.push_back(std::move(entry));
+    return FItems.back().Version.get();
+}
+
+void TPhytaseTensorListVersionDct::Load()
+{
+    // Read into fresh lists first, so that a failure keeps the old state.
+    std::vector<TEntry> items;
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select FTL_ID, FTL_NAME, GUID from FTU_TENSOR_LIST where MAIN_QLT_ID=?p"),
+                               {TPhytaseTensorList::PhytaseQltID});
+    for (; !q->Eof(); q->Next()) {
+        TEntry entry;
+        entry.Version = std::make_unique<TPhytaseTensorListVersion>(this);
+        TPhytaseTensorListVersion& version = *entry.Version;
+        version.FID = q->Fields(0).AsInteger();
+        version.FName = TrimmedText(q->Fields(1));
+        version.FGUID = GuidOf(q->Fields(2));
+        entry.List = std::make_unique<TPhytaseTensorList>(&version);
+        entry.List->Load();
+        items.push_back(std::move(entry));
+    }
+    FItems = std::move(items);
+    FDeletedTensorVersionList.clear();
+    FModified = false;
+}
+
+TPhytaseTensorListVersion* TPhytaseTensorListVersionDct::NewPhytaseTensorListVersion(const QString& name)
+{
+    TEntry entry;
+    entry.Version = std::make_unique<TPhytaseTensorListVersion>(this);
+    TPhytaseTensorListVersion& version = *entry.Version;
+    version.FID = static_cast<int>(GetNewID(Database(), QStringLiteral("FTU_TENSOR_LIST_GEN")));
+    version.FGUID = NewGUID();
+    version.FName = name;
+    entry.List = std::make_unique<TPhytaseTensorList>(&version);
+    entry.List->Load();
+    TPhytaseTensorListVersion* added = Add(std::move(entry));
+    added->PhytaseTensorList()->SetModified(true);
+    added->SetModified(true);
+    return added;
+}
+
+TPhytaseTensorListVersion* TPhytaseTensorListVersionDct::GetByID(int id) const
+{
+    if (id == 0)
+        return nullptr;
+    for (const TEntry& entry : FItems)
+        if (entry.Version->ID() == id)
+            return entry.Version.get();
+    return nullptr;
+}
+
+TNamedIDList TPhytaseTensorListVersionDct::GetList() const
+{
+    TNamedIDList list;
+    for (const TEntry& entry : FItems)
+        list.push_back({entry.Version->ID(), entry.Version->Name()});
+    return list;
+}
+
+void TPhytaseTensorListVersionDct::SetModified(bool value)
+{
+    if (value)
+        FModified = true;
+}
+
+QString TPhytaseTensorListVersionDct::CopyName(const QString& name)
+{
+    const QString suffix = LC("копия");
+    const int keep = std::max(0, NameWidth - 1 - static_cast<int>(suffix.size()));
+    return (name.left(keep) + QLatin1Char(' ') + suffix).left(NameWidth);
+}
+
+void TPhytaseTensorListVersionDct::CheckBeforeSave() const
+{
+    for (const TEntry& entry : FItems) {
+        if (entry.Version->Modified() && entry.Version->Name().size() > NameWidth)
+            throw Exception(Fmt(LC("Название \"%s\" длиннее %d символов."), entry.Version->Name(), NameWidth));
+        entry.List->CheckBeforeSave();
+    }
+}
+
+void TPhytaseTensorListVersionDct::WriteChanges(TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    for (const TEntry& entry : FDeletedTensorVersionList)
+        ExecFIBSQL(db, QStringLiteral("delete from FTU_TENSOR_LIST where FTL_ID=?p1"), {entry.Version->ID()}, tran);
+    for (const TEntry& entry : FItems) {
+        entry.Version->Save(tran);
+        entry.List->WriteChanges(tran);
+    }
+}
+
+void TPhytaseTensorListVersionDct::MarkSaved()
+{
+    FDeletedTensorVersionList.clear();
+    for (const TEntry& entry : FItems)
+        entry.List->MarkSaved();
+    FModified = false;
+}
+
+void TPhytaseTensorListVersionDct::Save(TFbTransaction* tran)
+{
+    if (!FModified)
+        return;
+    CheckBeforeSave();
+    // A version's own mark is cleared as it writes its row: remembered, so
+    // that a failed save leaves every mark as it was.
+    std::vector<TPhytaseTensorListVersion*> written;
+    for (const TEntry& entry : FItems)
+        if (entry.Version->Modified())
+            written.push_back(entry.Version.get());
+    try {
+        RunInTransaction(Database(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
+    } catch (...) {
+        for (TPhytaseTensorListVersion* version : written)
+            version->FModified = true;
+        throw;
+    }
+    MarkSaved();
+}
+
+void TPhytaseTensorListVersionDct::Cancel()
+{
+    if (FModified)
+        Load();
+}
+
+TPhytaseTensorListVersionDct* AppPhytaseTensorDct()
+{
+    return ThisApp ? ThisApp->PhytaseTensorDct.get() : nullptr;
+}

@@ -1,0 +1,356 @@
+#include "platform/report/PreparedReport.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// Drawing and measuring work in hundredths of a millimetre, so that fonts
+// get whole pixel sizes fine enough for any zoom or printer.
+constexpr double kUnitsPerMm = 100.0;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+QFont MakeFont(const TfrxFont& f)
+{
+    QFont font(f.Name);
+    font.setPixelSize(std::max(1, int(std::lround(f.Size * kMmPerPoint * kUnitsPerMm))));
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setUnderline(f.Underline);
+    font.setStrikeOut(f.StrikeOut);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+// Metrics are asked for again and again with few distinct fonts.
+const QFontMetricsF& Metrics(const TfrxFont& f)
+{
+    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    const QString key = f.Name + QLatin1Char('|') + QString::number(f.Size) + QLatin1Char('|')
+                        + QString::number(int(f.Bold) | int(f.Italic) << 1 | int(f.Underline) << 2 | int(f.StrikeOut) << 3);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::make_shared<QFontMetricsF>(MakeFont(f)));
+    return **it;
+}
+
+QString TrimRight(const QString& s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1).isSpace())
+        --end;
+    return s.left(end);
+}
+
+double PenUnits(double points)
+{
+    return std::max(points * kMmPerPoint * kUnitsPerMm, 1.0);
+}
+
+QRectF ToUnits(const QRectF& r)
+{
+    return QRectF(r.x() * kUnitsPerMm, r.y() * kUnitsPerMm, r.width() * kUnitsPerMm, r.height() * kUnitsPerMm);
+}
+
+void DrawFrame(QPainter& p, const QRectF& r, const TfrxFrame& frame)
+{
+    if (!frame.Any())
+        return;
+    QPen pen(frame.Color, PenUnits(frame.Width), frame.Style, Qt::SquareCap);
+    p.setPen(pen);
+    if (frame.Top)
+        p.drawLine(r.topLeft(), r.topRight());
+    if (frame.Bottom)
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (frame.Left)
+        p.drawLine(r.topLeft(), r.bottomLeft());
+    if (frame.Right)
+        p.drawLine(r.topRight(), r.bottomRight());
+}
+
+QRectF FitRect(const QSizeF& source, const QRectF& target, bool keepAspect, bool center, bool stretched)
+{
+    if (source.isEmpty())
+        return target;
+    QSizeF size = source;
+    if (stretched)
+        size = keepAspect ? source.scaled(target.size(), Qt::KeepAspectRatio) : target.size();
+    QPointF at = target.topLeft();
+    if (center)
+        at += QPointF((target.width() - size.width()) / 2, (target.height() - size.height()) / 2);
+    return QRectF(at, size);
+}
+
+void DrawText(QPainter& p, const QRectF& r, const TfrxPreparedItem& item, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    const QFont font = MakeFont(item.Font);
+    p.setFont(font);
+    p.setPen(item.Font.Color);
+    const double pad = item.Padding * kUnitsPerMm;
+    QRectF box = r.adjusted(pad, pad, -pad, -pad);
+    if (item.Rotation == 90 || item.Rotation == 270) {
+        p.translate(r.center());
+        p.rotate(-item.Rotation);
+        box = QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width());
+    } else if (item.Rotation == 180) {
+        p.translate(r.center());
+        p.rotate(180);
+        box = QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height());
+    }
+    const double lineHeight = TextLineHeight(item.Font) * kUnitsPerMm;
+    const double total = lineHeight * lines.size();
+    double y = box.top();
+    if (item.VAlign == TfrxVAlign::Center)
+        y += (box.height() - total) / 2;
+    else if (item.VAlign == TfrxVAlign::Bottom)
+        y += box.height() - total;
+    int h = Qt::AlignLeft;
+    if (item.HAlign == TfrxHAlign::Center)
+        h = Qt::AlignHCenter;
+    else if (item.HAlign == TfrxHAlign::Right)
+        h = Qt::AlignRight;
+    for (const QString& line : lines) {
+        p.drawText(QRectF(box.left(), y, box.width(), lineHeight), h | Qt::AlignTop | Qt::TextDontClip, line);
+        y += lineHeight;
+    }
+    p.restore();
+}
+
+void DrawItem(QPainter& p, const TfrxPreparedPages& pages, const TfrxPreparedItem& item)
+{
+    const QRectF r = ToUnits(item.Rect);
+    switch (item.Kind) {
+    case TfrxItemKind::Text:
+    case TfrxItemKind::Rect:
+        if (item.Fill.isValid() && item.Fill.alpha() > 0)
+            p.fillRect(r, item.Fill);
+        if (item.Kind == TfrxItemKind::Text)
+            DrawText(p, r, item, pages.ItemLines(item));
+        DrawFrame(p, r, item.Frame);
+        break;
+    case TfrxItemKind::Line:
+        p.setPen(QPen(item.PenColor, PenUnits(item.PenWidth), item.PenStyle, Qt::FlatCap));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        break;
+    case TfrxItemKind::Ellipse:
+    case TfrxItemKind::RoundRect:
+        p.setPen(QPen(item.PenColor, PenUnits(item.PenWidth), item.PenStyle));
+        p.setBrush(item.Fill.isValid() ? QBrush(item.Fill) : QBrush(Qt::NoBrush));
+        if (item.Kind == TfrxItemKind::Ellipse)
+            p.drawEllipse(r);
+        else
+            p.drawRoundedRect(r, 2 * kUnitsPerMm, 2 * kUnitsPerMm);
+        p.setBrush(Qt::NoBrush);
+        break;
+    case TfrxItemKind::Image:
+        if (item.Fill.isValid())
+            p.fillRect(r, item.Fill);
+        if (!item.Image.isNull()) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            const QSizeF natural(item.Image.width() * 25.4 / std::max(1.0, item.Image.dotsPerMeterX() * 0.0254) * kUnitsPerMm,
+                                 item.Image.height() * 25.4 / std::max(1.0, item.Image.dotsPerMeterY() * 0.0254) * kUnitsPerMm);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(FitRect(natural, r, item.KeepAspectRatio, item.Center, item.Stretched), item.Image);
+            p.restore();
+        }
+        DrawFrame(p, r, item.Frame);
+        break;
+    case TfrxItemKind::Picture:
+        if (item.Vector && !item.Vector->boundingRect().isEmpty()) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            const QRectF source = item.Vector->boundingRect();
+            const QRectF target = FitRect(source.size(), r, item.KeepAspectRatio, item.Center, true);
+            p.translate(target.topLeft());
+            p.scale(target.width() / source.width(), target.height() / source.height());
+            p.translate(-source.topLeft());
+            p.drawPicture(0, 0, *item.Vector);
+            p.restore();
+        }
+        DrawFrame(p, r, item.Frame);
+        break;
+    case TfrxItemKind::Bars: {
+        int total = 0;
+        for (int m : item.Modules)
+            total += m;
+        if (total == 0)
+            break;
+        const double module = r.width() / total;
+        double x = r.left();
+        bool bar = true;
+        for (int m : item.Modules) {
+            if (bar)
+                p.fillRect(QRectF(x, r.top(), m * module, r.height()), Qt::black);
+            x += m * module;
+            bar = !bar;
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+TfrxPreparedPage& TfrxPreparedPages::AddPage(double width, double height, bool landscape)
+{
+    TfrxPreparedPage page;
+    page.Width = width;
+    page.Height = height;
+    page.Landscape = landscape;
+    FPages.push_back(std::move(page));
+    return FPages.back();
+}
+
+QString TfrxPreparedPages::ItemText(const TfrxPreparedItem& item) const
+{
+    if (!item.HasTotalPages)
+        return item.Text;
+    QString text = item.Text;
+    return text.replace(kTotalPagesMark, QString::number(Count()));
+}
+
+QStringList TfrxPreparedPages::ItemLines(const TfrxPreparedItem& item) const
+{
+    if (!item.HasTotalPages)
+        return item.Lines;
+    QStringList lines = item.Lines;
+    for (QString& line : lines)
+        line.replace(kTotalPagesMark, QString::number(Count()));
+    return lines;
+}
+
+QStringList TfrxPreparedPages::PageTexts(int index) const
+{
+    QStringList texts;
+    for (const TfrxPreparedItem& item : Page(index).Items)
+        if (item.Kind == TfrxItemKind::Text)
+            texts.append(ItemText(item));
+    return texts;
+}
+
+std::vector<const TfrxPreparedItem*> TfrxPreparedPages::ItemsOf(int index, const QString& objectName) const
+{
+    std::vector<const TfrxPreparedItem*> items;
+    for (const TfrxPreparedItem& item : Page(index).Items)
+        if (item.ObjectName.compare(objectName, Qt::CaseInsensitive) == 0)
+            items.push_back(&item);
+    return items;
+}
+
+void TfrxPreparedPages::RenderPage(int index, QPainter& painter, const QRectF& target) const
+{
+    const TfrxPreparedPage& page = Page(index);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / (page.Width * kUnitsPerMm), target.height() / (page.Height * kUnitsPerMm));
+    painter.setClipRect(QRectF(0, 0, page.Width * kUnitsPerMm, page.Height * kUnitsPerMm));
+    for (const TfrxPreparedItem& item : page.Items)
+        DrawItem(painter, *this, item);
+    painter.restore();
+}
+
+QImage TfrxPreparedPages::PageImage(int index, double dpi, QColor background) const
+{
+    const TfrxPreparedPage& page = Page(index);
+    const QSize size(std::max(1, int(std::lround(page.Width / 25.4 * dpi))),
+                     std::max(1, int(std::lround(page.Height / 25.4 * dpi))));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.fill(background);
+    QPainter painter(&image);
+    RenderPage(index, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+bool IsNumberVariant(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong: return true;
+    default: return false;
+    }
+}
+
+double TextLineHeight(const TfrxFont& font)
+{
+    return Metrics(font).lineSpacing() / kUnitsPerMm;
+}
+
+double TextWidth(const QString& text, const TfrxFont& font)
+{
+    return Metrics(font).horizontalAdvance(text) / kUnitsPerMm;
+}
+
+QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap)
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = normal.split(QLatin1Char('\n'));
+    if (!wordWrap)
+        return paragraphs;
+    const QFontMetricsF& fm = Metrics(font);
+    const double limit = width * kUnitsPerMm;
+    QStringList lines;
+    static const QRegularExpression spaces(QStringLiteral("(\\s+)"));
+    for (const QString& para : paragraphs) {
+        if (fm.horizontalAdvance(para) <= limit) {
+            lines.append(para);
+            continue;
+        }
+        // Words with the blanks that follow them; a line breaks before a
+        // word that does not fit, a word wider than the line breaks by letters.
+        QString line;
+        int pos = 0;
+        while (pos < para.size()) {
+            QRegularExpressionMatch m = spaces.match(para, pos);
+            const int end = m.hasMatch() ? int(m.capturedEnd()) : int(para.size());
+            const QString word = para.mid(pos, end - pos);
+            pos = end;
+            const QString candidate = line + word;
+            if (fm.horizontalAdvance(TrimRight(candidate)) <= limit || line.isEmpty()) {
+                if (line.isEmpty() && fm.horizontalAdvance(word.trimmed()) > limit) {
+                    // Break the long word.
+                    QString piece;
+                    for (const QChar c : word) {
+                        if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > limit) {
+                            lines.append(piece);
+                            piece.clear();
+                        }
+                        piece += c;
+                    }
+                    line = piece;
+                } else {
+                    line = candidate;
+                }
+            } else {
+                lines.append(TrimRight(line));
+                line = word;
+            }
+        }
+        lines.append(TrimRight(line));
+    }
+    return lines;
+}

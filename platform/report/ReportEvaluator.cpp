@@ -1,0 +1,752 @@
+#include "platform/report/ReportEvaluator.h"
+
+#include "platform/dataset/DataSet.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportErrors.h"
+#include "platform/report/ReportScriptObjects.h"
+#include "platform/report/ReportServices.h"
+#include "platform/script/ScriptEngine.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+
+const QSet<QString>& Keywords()
+{
+    static const QSet<QString> words{QStringLiteral("AND"), QStringLiteral("OR"),  QStringLiteral("NOT"),
+                                     QStringLiteral("XOR"), QStringLiteral("DIV"), QStringLiteral("MOD"),
+                                     QStringLiteral("SHL"), QStringLiteral("SHR"), QStringLiteral("IN"),
+                                     QStringLiteral("IS"),  QStringLiteral("NIL"), QStringLiteral("TRUE"),
+                                     QStringLiteral("FALSE")};
+    return words;
+}
+
+bool IsIdentStart(QChar c)
+{
+    return c == QLatin1Char('_') || c.isLetter();
+}
+
+bool IsIdentPart(QChar c)
+{
+    return c == QLatin1Char('_') || c.isLetterOrNumber();
+}
+
+// The end of a quoted text that starts at i (the index after its closing quote).
+int SkipQuoted(const QString& s, int i)
+{
+    const QChar q = s.at(i);
+    ++i;
+    while (i < s.size()) {
+        if (s.at(i) == q) {
+            if (i + 1 < s.size() && s.at(i + 1) == q) {
+                i += 2;
+                continue;
+            }
+            return i + 1;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// The index of the bracket that closes the one at `open`, -1 when none.
+int MatchingClose(const QString& s, int open, QChar openChar, QChar closeChar)
+{
+    int depth = 0;
+    for (int i = open; i < s.size();) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'')) {
+            i = SkipQuoted(s, i);
+            continue;
+        }
+        if (c == openChar)
+            ++depth;
+        else if (c == closeChar && --depth == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+// Splits a call's argument text at its top-level commas.
+QStringList SplitArguments(const QString& s)
+{
+    QStringList args;
+    int depth = 0, start = 0;
+    for (int i = 0; i < s.size();) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'')) {
+            i = SkipQuoted(s, i);
+            continue;
+        }
+        if (c == QLatin1Char('(') || c == QLatin1Char('['))
+            ++depth;
+        else if (c == QLatin1Char(')') || c == QLatin1Char(']'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            args.append(s.mid(start, i - start).trimmed());
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (!s.trimmed().isEmpty())
+        args.append(s.mid(start).trimmed());
+    return args;
+}
+
+struct TTextPart {
+    bool Expr = false;
+    QString Text;
+};
+
+std::vector<TTextPart> SplitText(const QString& text)
+{
+    std::vector<TTextPart> parts;
+    QString literal;
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('[')) {
+            const int close = MatchingClose(text, i, QLatin1Char('['), QLatin1Char(']'));
+            if (close > i) {
+                if (!literal.isEmpty())
+                    parts.push_back({false, literal});
+                literal.clear();
+                parts.push_back({true, text.mid(i + 1, close - i - 1)});
+                i = close + 1;
+                continue;
+            }
+        }
+        literal += c;
+        ++i;
+    }
+    if (!literal.isEmpty())
+        parts.push_back({false, literal});
+    return parts;
+}
+
+QDateTime DateTimeOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QDateTime: return v.toDateTime();
+    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    default: break;
+    }
+    // A day number from 30 December 1899.
+    bool ok = false;
+    const double days = v.toDouble(&ok);
+    if (!ok)
+        return {};
+    const qint64 ms = qint64(std::llround(days * 86400000.0));
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
+}
+
+
+bool IsDateLike(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QTime;
+}
+
+} // namespace
+
+struct TfrxEvaluator::TCompiled {
+    enum TKind { Literal, ScriptExpr, Field, Name, TotalPages, SysDate, SysTime };
+    TKind Kind = Literal;
+    QVariant Value;
+    QString Script;
+    int Ref = -1;
+};
+
+struct TfrxEvaluator::TAggregate {
+    enum TFunc { Sum, Avg, Min, Max, CountRows };
+    TFunc Func = Sum;
+    QString Expression;
+    std::shared_ptr<TCompiled> Inner;
+    const TfrxComponent* Owner = nullptr;
+    const TfrxBand* DataBand = nullptr;
+    const TfrxBand* Scope = nullptr; // the band whose start resets it
+    bool PageScope = false;
+    double Total = 0;
+    int Count = 0;
+    QVariant Extreme;
+
+    void Reset()
+    {
+        Total = 0;
+        Count = 0;
+        Extreme = QVariant();
+    }
+    QVariant Value() const
+    {
+        switch (Func) {
+        case Sum: return Total;
+        case Avg: return Count == 0 ? QVariant(0.0) : QVariant(Total / Count);
+        case CountRows: return Count;
+        case Min:
+        case Max: return Extreme;
+        }
+        return {};
+    }
+};
+
+TfrxEvaluator::TfrxEvaluator(TfrxReport& report)
+    : FReport(report), FObjects(std::make_unique<TfrxScriptObjects>(report))
+{
+}
+
+TfrxEvaluator::~TfrxEvaluator() = default;
+
+void TfrxEvaluator::RegisterFunctions()
+{
+    if (FFunctionsRegistered)
+        return;
+    FFunctionsRegistered = true;
+    TScriptEngine& fs = FReport.Script();
+    fs.AddMethod(QStringLiteral("function __F(Ref: Integer): Variant"),
+                 [this](const QString&, QVariantList& a) { return FieldValue(a.at(0).toInt()); });
+    fs.AddMethod(QStringLiteral("function __V(Ref: Integer): Variant"),
+                 [this](const QString&, QVariantList& a) { return NameValue(a.at(0).toInt()); });
+    fs.AddMethod(QStringLiteral("function __A(Ref: Integer): Variant"),
+                 [this](const QString&, QVariantList& a) { return AggregateValue(a.at(0).toInt()); });
+    fs.AddMethod(QStringLiteral("function IIF(Condition: Variant; TrueValue, FalseValue: Variant): Variant"),
+                 [](const QString&, QVariantList& a) { return a.at(0).toBool() ? a.at(1) : a.at(2); });
+    fs.AddMethod(QStringLiteral("function FormatDateTime(Fmt: String; Value: Variant): String"),
+                 [](const QString&, QVariantList& a) {
+                     const QDateTime dt = DateTimeOf(a.at(1));
+                     return QVariant(dt.isValid() ? ReportFormatDateTime(a.at(0).toString(), dt) : QString());
+                 });
+    FObjects->Register(fs);
+}
+
+void TfrxEvaluator::Begin()
+{
+    RegisterFunctions();
+    TScriptEngine& fs = FReport.Script();
+    // The template's routines, a caller for each routine an event names
+    // (events are procedures; expressions can only call functions), and an
+    // empty main block.
+    QSet<QString> handlers;
+    for (TfrxComponent* obj : FReport.AllObjects())
+        for (const QString& h : {obj->OnBeforePrintScript, obj->OnAfterPrintScript})
+            if (!h.isEmpty())
+                handlers.insert(h);
+    QStringList lines;
+    lines << FReport.ScriptText();
+    for (const QString& h : handlers)
+        lines << QStringLiteral("function __Call_%1: Integer; begin %1; Result := 0; end;").arg(h);
+    lines << QStringLiteral("begin") << QStringLiteral("end.");
+    fs.Lines() = lines;
+    FObjects->Publish(fs);
+    if (!fs.Compile())
+        throw EReportError(ReportText(TfrxText::ScriptError).arg(fs.ErrorMsg(), fs.ErrorPos()));
+    try {
+        fs.Execute();
+    } catch (const EScriptError&) {
+        throw EReportError(ReportText(TfrxText::ScriptError).arg(fs.ErrorMsg(), fs.ErrorPos()));
+    }
+
+    FCache.clear();
+    FFieldRefs.clear();
+    FNames.clear();
+    FNameIndex.clear();
+    FAggregates.clear();
+    FScriptNames.clear();
+    for (const QString& n : TScriptUnit::Global().FunctionNames())
+        FScriptNames.insert(n.toUpper());
+    for (const QString& n : fs.VariableNames())
+        FScriptNames.insert(n.toUpper());
+    static const QRegularExpression routine(QStringLiteral("\\b(?:function|procedure)\\s+([\\w]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : {FReport.ScriptText()}) {
+        auto it = routine.globalMatch(text);
+        while (it.hasNext())
+            FScriptNames.insert(it.next().captured(1).toUpper());
+    }
+    for (const QString& decl : FReport.Functions()) {
+        const QRegularExpressionMatch m = routine.match(decl);
+        if (m.hasMatch())
+            FScriptNames.insert(m.captured(1).toUpper());
+    }
+    for (const char* n : {"IIF", "FORMATDATETIME", "__F", "__V", "__A"})
+        FScriptNames.insert(QString::fromLatin1(n));
+    State = TfrxRunState();
+}
+
+void TfrxEvaluator::TranslateTemplate()
+{
+    for (TfrxComponent* obj : FReport.AllObjects()) {
+        if (auto* band = dynamic_cast<TfrxBand*>(obj)) {
+            Compile(band->VisibleExpr, band);
+            Compile(band->StartNewPageExpr, band);
+            Compile(band->Condition, band);
+            continue;
+        }
+        auto* view = dynamic_cast<TfrxView*>(obj);
+        if (!view)
+            continue;
+        Compile(view->VisibleExpr, view);
+        if (auto* memo = dynamic_cast<TfrxMemoView*>(view)) {
+            if (memo->AllowExpressions)
+                for (const TTextPart& part : SplitText(memo->Text))
+                    if (part.Expr)
+                        Compile(part.Text, memo);
+            for (const TfrxHighlight& h : memo->Highlights)
+                Compile(h.Condition, memo);
+        } else if (auto* code = dynamic_cast<TfrxBarcodeView*>(view)) {
+            for (const TTextPart& part : SplitText(code->Text))
+                if (part.Expr)
+                    Compile(part.Text, code);
+        }
+    }
+}
+
+const TfrxBand* TfrxEvaluator::OwnerBand(const TfrxComponent* owner) const
+{
+    for (const TfrxComponent* c = owner; c; c = c->Parent())
+        if (auto* band = dynamic_cast<const TfrxBand*>(c))
+            return band;
+    return nullptr;
+}
+
+const TfrxEvaluator::TCompiled& TfrxEvaluator::Compile(const QString& expression, const TfrxComponent* owner)
+{
+    const QString key = QString::number(quintptr(OwnerBand(owner)), 16) + QLatin1Char('|') + expression;
+    auto it = FCache.find(key);
+    if (it == FCache.end())
+        it = FCache.insert(key, std::make_shared<TCompiled>(Translate(expression, owner)));
+    return **it;
+}
+
+int TfrxEvaluator::FieldRefIndex(TfrxDBDataset* ds, const QString& field)
+{
+    for (size_t i = 0; i < FFieldRefs.size(); ++i)
+        if (FFieldRefs[i].DataSet == ds && FFieldRefs[i].Field.compare(field, Qt::CaseInsensitive) == 0)
+            return int(i);
+    FFieldRefs.push_back({ds, field});
+    return int(FFieldRefs.size()) - 1;
+}
+
+int TfrxEvaluator::NameRefIndex(const QString& name)
+{
+    const QString key = name.toUpper();
+    auto it = FNameIndex.find(key);
+    if (it != FNameIndex.end())
+        return *it;
+    FNames.append(name);
+    FNameIndex.insert(key, int(FNames.size()) - 1);
+    return int(FNames.size()) - 1;
+}
+
+bool TfrxEvaluator::IsScriptName(const QString& name) const
+{
+    const QString upper = name.toUpper();
+    if (Keywords().contains(upper) || FScriptNames.contains(upper))
+        return true;
+    QVariant unused;
+    return TScriptUnit::Global().FindConst(upper, unused);
+}
+
+TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, const TfrxComponent* owner)
+{
+    TCompiled c;
+    const QString expr = expression.trimmed();
+    if (expr.isEmpty())
+        return c;
+    if (expr.compare(QLatin1String("TotalPages#"), Qt::CaseInsensitive) == 0) {
+        c.Kind = TCompiled::TotalPages;
+        return c;
+    }
+    if (expr.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0 && !FReport.Variables().Contains(expr)) {
+        c.Kind = TCompiled::SysDate;
+        return c;
+    }
+    if (expr.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0 && !FReport.Variables().Contains(expr)) {
+        c.Kind = TCompiled::SysTime;
+        return c;
+    }
+    auto fail = [&](const QString& message) -> TCompiled {
+        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), expr, message));
+    };
+
+    static const QRegularExpression reference(
+        QStringLiteral("\\G<\\s*([\\w#\\-]+)\\s*(?:\\.\\s*\"([^\"]*)\"|\\.\\s*([\\w#\\-]+))?\\s*>"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString out;
+    int i = 0;
+    const int n = int(expr.size());
+    while (i < n) {
+        const QChar ch = expr.at(i);
+        if (ch == QLatin1Char('\'')) {
+            const int end = SkipQuoted(expr, i);
+            out += expr.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (ch == QLatin1Char('{')) { // a comment
+            const int end = expr.indexOf(QLatin1Char('}'), i);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (ch.isDigit()) {
+            const int start = i;
+            while (i < n && (expr.at(i).isDigit() || expr.at(i) == QLatin1Char('.')
+                             || ((expr.at(i) == QLatin1Char('e') || expr.at(i) == QLatin1Char('E')) && i + 1 < n
+                                 && (expr.at(i + 1).isDigit() || expr.at(i + 1) == QLatin1Char('-')
+                                     || expr.at(i + 1) == QLatin1Char('+')))))
+                i += (expr.at(i) == QLatin1Char('e') || expr.at(i) == QLatin1Char('E')) ? 2 : 1;
+            out += expr.mid(start, i - start);
+            continue;
+        }
+        if (ch == QLatin1Char('<')) {
+            const QRegularExpressionMatch m = reference.match(expr, i);
+            if (m.hasMatch()) {
+                const QString name = m.captured(1);
+                const QString field = m.captured(2).isNull() ? m.captured(3) : m.captured(2);
+                if (!field.isNull()) {
+                    TfrxDBDataset* ds = FReport.FindDataSet(name);
+                    if (!ds)
+                        fail(ReportText(TfrxText::UnknownDataSet).arg(name, owner ? owner->Name : QString()));
+                    out += QStringLiteral("__F(%1)").arg(FieldRefIndex(ds, field));
+                } else {
+                    out += QStringLiteral("__V(%1)").arg(NameRefIndex(name));
+                }
+                i = int(m.capturedEnd());
+                continue;
+            }
+            out += ch;
+            ++i;
+            continue;
+        }
+        if (IsIdentStart(ch)) {
+            const int start = i;
+            while (i < n && IsIdentPart(expr.at(i)))
+                ++i;
+            if (i < n && expr.at(i) == QLatin1Char('#'))
+                ++i;
+            const QString name = expr.mid(start, i - start);
+            const QString upper = name.toUpper();
+            // A member after a dot belongs to its object.
+            qsizetype last = out.size() - 1;
+            while (last >= 0 && out.at(last).isSpace())
+                --last;
+            if (last >= 0 && out.at(last) == QLatin1Char('.')) {
+                out += name;
+                continue;
+            }
+            int j = i;
+            while (j < n && expr.at(j).isSpace())
+                ++j;
+            if (j < n && expr.at(j) == QLatin1Char('(')) {
+                const bool aggregateName = upper == QLatin1String("SUM") || upper == QLatin1String("AVG")
+                                           || upper == QLatin1String("COUNT") || upper == QLatin1String("MIN")
+                                           || upper == QLatin1String("MAX");
+                const int close = MatchingClose(expr, j, QLatin1Char('('), QLatin1Char(')'));
+                if (aggregateName && close > j) {
+                    const QStringList args = SplitArguments(expr.mid(j + 1, close - j - 1));
+                    const TfrxBand* namedBand = nullptr;
+                    const QString bandArg = upper == QLatin1String("COUNT") ? args.value(0) : args.value(1);
+                    if (!bandArg.isEmpty())
+                        namedBand = FReport.FindBand(bandArg);
+                    const bool minMax = upper == QLatin1String("MIN") || upper == QLatin1String("MAX");
+                    if (!minMax || args.size() == 1 || (namedBand && namedBand->IsData())) {
+                        if (!bandArg.isEmpty() && (!namedBand || !namedBand->IsData()))
+                            fail(ReportText(TfrxText::UnknownBand).arg(bandArg));
+                        auto agg = std::make_unique<TAggregate>();
+                        agg->Func = upper == QLatin1String("SUM")    ? TAggregate::Sum
+                                    : upper == QLatin1String("AVG")  ? TAggregate::Avg
+                                    : upper == QLatin1String("MIN")  ? TAggregate::Min
+                                    : upper == QLatin1String("MAX")  ? TAggregate::Max
+                                                                     : TAggregate::CountRows;
+                        agg->Owner = owner;
+                        const TfrxBand* ownerBand = OwnerBand(owner);
+                        // The data band whose rows it counts.
+                        const TfrxBand* data = namedBand;
+                        if (!data) {
+                            for (const TfrxComponent* p = ownerBand; p; p = p->Parent())
+                                if (auto* b = dynamic_cast<const TfrxBand*>(p); b && b->IsData()) {
+                                    data = b;
+                                    break;
+                                }
+                        }
+                        if (!data) {
+                            for (const TfrxComponent* p = owner; p; p = p->Parent())
+                                if (auto* page = dynamic_cast<const TfrxPage*>(p); page && !page->DataBands.empty())
+                                    data = page->DataBands.front();
+                        }
+                        if (!data)
+                            fail(QStringLiteral("%1 needs a data band").arg(name));
+                        agg->DataBand = data;
+                        // What starts it again.
+                        if (ownerBand) {
+                            switch (ownerBand->BandType()) {
+                            case TfrxBandType::GroupFooter: agg->Scope = dynamic_cast<const TfrxBand*>(ownerBand->Parent()); break;
+                            case TfrxBandType::GroupHeader: agg->Scope = ownerBand; break;
+                            case TfrxBandType::Footer:
+                            case TfrxBandType::Header: agg->Scope = dynamic_cast<const TfrxBand*>(ownerBand->Parent()); break;
+                            case TfrxBandType::PageFooter:
+                            case TfrxBandType::PageHeader: agg->PageScope = true; break;
+                            default: break;
+                            }
+                        }
+                        if (agg->Func != TAggregate::CountRows) {
+                            agg->Expression = args.value(0);
+                            if (agg->Expression.isEmpty())
+                                fail(QStringLiteral("%1 needs an expression").arg(name));
+                            agg->Inner = std::make_shared<TCompiled>(Translate(agg->Expression, owner));
+                        }
+                        FAggregates.push_back(std::move(agg));
+                        out += QStringLiteral("__A(%1)").arg(FAggregates.size() - 1);
+                        i = close + 1;
+                        continue;
+                    }
+                }
+                out += name;
+                continue;
+            }
+            const bool system = name.endsWith(QLatin1Char('#'));
+            if (system || FReport.Variables().Contains(name) || !IsScriptName(name))
+                out += QStringLiteral("__V(%1)").arg(NameRefIndex(name));
+            else
+                out += name;
+            continue;
+        }
+        out += ch;
+        ++i;
+    }
+
+    // Plain references skip the script.
+    static const QRegularExpression single(QStringLiteral("^__([FV])\\((\\d+)\\)$"));
+    const QRegularExpressionMatch m = single.match(out.trimmed());
+    if (m.hasMatch()) {
+        c.Kind = m.captured(1) == QLatin1String("F") ? TCompiled::Field : TCompiled::Name;
+        c.Ref = m.captured(2).toInt();
+        return c;
+    }
+    c.Kind = TCompiled::ScriptExpr;
+    c.Script = out;
+    return c;
+}
+
+QVariant TfrxEvaluator::Run(const TCompiled& c, const QString& expression, const TfrxComponent* owner)
+{
+    switch (c.Kind) {
+    case TCompiled::Literal: return c.Value;
+    case TCompiled::Field: return FieldValue(c.Ref);
+    case TCompiled::Name: return NameValue(c.Ref);
+    case TCompiled::TotalPages: return State.PageCount;
+    case TCompiled::SysDate: return QDate::currentDate();
+    case TCompiled::SysTime: return QTime::currentTime();
+    case TCompiled::ScriptExpr: break;
+    }
+    try {
+        return FReport.Script().Evaluate(c.Script);
+    } catch (const EScriptError& e) {
+        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), expression.trimmed(), e.Message()));
+    }
+}
+
+QVariant TfrxEvaluator::Evaluate(const QString& expression, const TfrxComponent* owner)
+{
+    return Run(Compile(expression, owner), expression, owner);
+}
+
+bool TfrxEvaluator::Condition(const QString& expression, const TfrxComponent* owner)
+{
+    if (expression.trimmed().isEmpty())
+        return true;
+    const QVariant v = Evaluate(expression, owner);
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s == QLatin1String("1");
+    }
+    return v.toBool();
+}
+
+TfrxExpanded TfrxEvaluator::Expand(const QString& text, const TfrxComponent* owner)
+{
+    TfrxExpanded result;
+    const auto* memo = dynamic_cast<const TfrxMemoView*>(owner);
+    const QString format = memo ? memo->DisplayFormat : QString();
+    if (!text.contains(QLatin1Char('[')) || (memo && !memo->AllowExpressions)) {
+        result.Text = text;
+        return result;
+    }
+    const std::vector<TTextPart> parts = SplitText(text);
+    result.Single = parts.size() == 1 && parts.front().Expr;
+    for (const TTextPart& part : parts) {
+        if (!part.Expr) {
+            result.Text += part.Text;
+            continue;
+        }
+        const TCompiled& c = Compile(part.Text, owner);
+        if (c.Kind == TCompiled::TotalPages) {
+            result.TotalPages = true;
+            result.Text += kTotalPagesMark;
+            continue;
+        }
+        const QVariant value = Run(c, part.Text, owner);
+        const TField* field = nullptr;
+        if (c.Kind == TCompiled::Field) {
+            const TFieldRef& ref = FFieldRefs[size_t(c.Ref)];
+            field = ref.DataSet->FindField(ref.Field);
+        }
+        if (result.Single) {
+            result.Value = value;
+            result.Field = const_cast<TField*>(field);
+        }
+        result.Text += ValueToText(value, format, field);
+    }
+    return result;
+}
+
+void TfrxEvaluator::RunHandler(const QString& routine, const TfrxComponent* owner)
+{
+    if (routine.isEmpty())
+        return;
+    try {
+        FReport.Script().Evaluate(QStringLiteral("__Call_") + routine);
+    } catch (const EScriptError& e) {
+        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), routine, e.Message()));
+    }
+}
+
+QVariant TfrxEvaluator::FieldValue(int ref) const
+{
+    const TFieldRef& r = FFieldRefs.at(size_t(ref));
+    if (!r.DataSet->DataSet() || !r.DataSet->DataSet()->Active())
+        return {};
+    TField* field = r.DataSet->FindField(r.Field);
+    if (!field)
+        throw EReportError(QStringLiteral("The data set \"%1\" has no field \"%2\"").arg(r.DataSet->UserName(), r.Field));
+    return field->Value();
+}
+
+QVariant TfrxEvaluator::NameValue(int ref)
+{
+    return ResolveName(FNames.at(ref));
+}
+
+QVariant TfrxEvaluator::ResolveName(const QString& name)
+{
+    if (name.endsWith(QLatin1Char('#'))) {
+        const QString upper = name.toUpper();
+        if (upper == QLatin1String("PAGE#"))
+            return State.PageNo;
+        if (upper == QLatin1String("TOTALPAGES#"))
+            return State.PageCount;
+        if (upper == QLatin1String("LINE#"))
+            return State.LineNo;
+    }
+    const int index = FReport.Variables().IndexOf(name);
+    if (index >= 0) {
+        const QVariant v = FReport.Variables().Value(index);
+        if (v.typeId() != QMetaType::QString)
+            return v;
+        // A variable holds an expression.
+        if (FVariableDepth > 16)
+            throw EReportError(QStringLiteral("The variable \"%1\" refers to itself").arg(name));
+        ++FVariableDepth;
+        struct TDepth {
+            int& D;
+            ~TDepth() { --D; }
+        } depth{FVariableDepth};
+        return Evaluate(v.toString(), nullptr);
+    }
+    if (State.HasCurrentValue && name.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0)
+        return State.CurrentValue;
+    QVariant value;
+    if (FReport.OnGetValue)
+        FReport.OnGetValue(name, value);
+    return value;
+}
+
+QVariant TfrxEvaluator::AggregateValue(int ref) const
+{
+    return FAggregates.at(size_t(ref))->Value();
+}
+
+void TfrxEvaluator::ResetAggregates(const TfrxBand* scope)
+{
+    for (auto& a : FAggregates)
+        if (a->Scope == scope)
+            a->Reset();
+}
+
+void TfrxEvaluator::ResetPageAggregates()
+{
+    for (auto& a : FAggregates)
+        if (a->PageScope)
+            a->Reset();
+}
+
+void TfrxEvaluator::Accumulate(const TfrxBand* dataBand)
+{
+    for (auto& a : FAggregates) {
+        if (a->DataBand != dataBand)
+            continue;
+        if (a->Func == TAggregate::CountRows) {
+            ++a->Count;
+            continue;
+        }
+        const QVariant v = Run(*a->Inner, a->Expression, a->Owner);
+        if (v.isNull())
+            continue;
+        if (a->Func == TAggregate::Min || a->Func == TAggregate::Max) {
+            if (a->Extreme.isNull()) {
+                a->Extreme = v;
+            } else {
+                const QPartialOrdering order = QVariant::compare(v, a->Extreme);
+                if ((a->Func == TAggregate::Min && order == QPartialOrdering::Less)
+                    || (a->Func == TAggregate::Max && order == QPartialOrdering::Greater))
+                    a->Extreme = v;
+            }
+            continue;
+        }
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok) {
+            a->Total += d;
+            ++a->Count;
+        }
+    }
+}
+
+QString TfrxEvaluator::ValueToText(const QVariant& value, const QString& displayFormat, const TField* field)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    if (!displayFormat.isEmpty()) {
+        if (IsDateLike(value))
+            return ReportFormatDateTime(displayFormat, DateTimeOf(value));
+        if (displayFormat.contains(QLatin1Char('%')))
+            return ReportFormat(displayFormat, {value});
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (ok)
+            return ReportFormatFloat(displayFormat, d);
+        return value.toString();
+    }
+    if (field && (!field->DisplayFormat().isEmpty() || field->OnGetText))
+        return field->DisplayText();
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float: return ReportFloatToStr(value.toDouble());
+    case QMetaType::QDate: return ReportFormatDateTime(QStringLiteral("dd.mm.yyyy"), DateTimeOf(value));
+    case QMetaType::QTime: return ReportFormatDateTime(QStringLiteral("hh:nn:ss"), DateTimeOf(value));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return ReportFormatDateTime(dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd.mm.yyyy hh:nn:ss"), dt);
+    }
+    default: return value.toString();
+    }
+}

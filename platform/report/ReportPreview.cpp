@@ -1,0 +1,367 @@
+#include "platform/report/ReportPreview.h"
+
+#include "platform/report/PreparedReport.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportServices.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const int kZoomSteps[] = {25, 50, 75, 100, 150, 200, 300};
+
+void ShowError(QWidget* parent, const QString& message)
+{
+    if (ReportServices().ShowError)
+        ReportServices().ShowError(message);
+    else
+        QMessageBox::critical(parent, ReportText(TfrxText::PreviewCaption), message);
+}
+
+} // namespace
+
+TfrxPageView::TfrxPageView(const TfrxPreparedPages& pages, QWidget* parent) : QWidget(parent), FPages(pages)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TfrxPageView::SetPage(int index)
+{
+    FPage = index;
+    updateGeometry();
+    resize(sizeHint());
+    update();
+}
+
+void TfrxPageView::SetScale(double pixelsPerMm)
+{
+    FScale = pixelsPerMm;
+    resize(sizeHint());
+    update();
+}
+
+QSize TfrxPageView::sizeHint() const
+{
+    if (FPages.IsEmpty())
+        return {200, 200};
+    const TfrxPreparedPage& page = FPages.Page(FPage);
+    return QSize(int(std::lround(page.Width * FScale)) + 20, int(std::lround(page.Height * FScale)) + 20);
+}
+
+void TfrxPageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    if (FPages.IsEmpty())
+        return;
+    const TfrxPreparedPage& page = FPages.Page(FPage);
+    const QRectF paper(10, 10, page.Width * FScale, page.Height * FScale);
+    painter.fillRect(paper.translated(3, 3), Qt::gray);
+    painter.fillRect(paper, Qt::white);
+    FPages.RenderPage(FPage, painter, paper);
+}
+
+TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
+    : QDialog(parent), FReport(report), FPages(report.PreparedPages())
+{
+    setObjectName(QStringLiteral("frxPreviewForm"));
+    setWindowTitle(report.ReportName.isEmpty() ? ReportText(TfrxText::PreviewCaption)
+                                               : ReportText(TfrxText::PreviewCaption) + QStringLiteral(" - ") + report.ReportName);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    layout->addWidget(bar);
+
+    QAction* print = bar->addAction(ReportText(TfrxText::Print));
+    print->setObjectName(QStringLiteral("acPrint"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, [this] { PrintReport(); });
+
+    FExportButton = new QToolButton(bar);
+    FExportButton->setObjectName(QStringLiteral("btnExport"));
+    FExportButton->setText(ReportText(TfrxText::Export));
+    FExportButton->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(FExportButton);
+    for (TfrxExportKind kind : ExportKindsOffered()) {
+        QAction* a = menu->addAction(ExportKindFilter(kind));
+        a->setObjectName(QStringLiteral("acExport") + ExportKindName(kind));
+        connect(a, &QAction::triggered, this, [this, kind] { ExportTo(kind); });
+    }
+    FExportButton->setMenu(menu);
+    bar->addWidget(FExportButton);
+    bar->addSeparator();
+
+    auto nav = [&](TfrxText text, const char* name, auto step) {
+        QAction* a = bar->addAction(ReportText(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, step] { SetCurrentPage(step(CurrentPage())); });
+    };
+    nav(TfrxText::FirstPage, "acFirst", [](int) { return 0; });
+    nav(TfrxText::PriorPage, "acPrior", [](int p) { return p - 1; });
+    FPageEdit = new QSpinBox(bar);
+    FPageEdit->setObjectName(QStringLiteral("edtPage"));
+    FPageEdit->setRange(1, std::max(1, PageCount()));
+    bar->addWidget(FPageEdit);
+    FPageCount = new QLabel(bar);
+    bar->addWidget(FPageCount);
+    connect(FPageEdit, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { SetCurrentPage(v - 1); });
+    nav(TfrxText::NextPage, "acNext", [](int p) { return p + 1; });
+    nav(TfrxText::LastPage, "acLast", [this](int) { return PageCount() - 1; });
+    bar->addSeparator();
+
+    FZoom = new QComboBox(bar);
+    FZoom->setObjectName(QStringLiteral("cbxZoom"));
+    FZoom->setToolTip(ReportText(TfrxText::Zoom));
+    for (int z : kZoomSteps)
+        FZoom->addItem(QStringLiteral("%1%").arg(z), z);
+    FZoom->addItem(ReportText(TfrxText::PageWidth), -1);
+    FZoom->addItem(ReportText(TfrxText::WholePage), -2);
+    bar->addWidget(FZoom);
+    connect(FZoom, qOverload<int>(&QComboBox::activated), this, [this](int i) { ApplyZoomChoice(i); });
+    bar->addSeparator();
+    QAction* close = bar->addAction(ReportText(TfrxText::Close));
+    close->setObjectName(QStringLiteral("acClose"));
+    connect(close, &QAction::triggered, this, &QDialog::accept);
+
+    FScroll = new QScrollArea(this);
+    FScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FScroll->setBackgroundRole(QPalette::Dark);
+    FView = new TfrxPageView(FPages, FScroll);
+    FScroll->setWidget(FView);
+    layout->addWidget(FScroll);
+
+    resize(900, 700);
+    FZoom->setCurrentIndex(int(std::size(kZoomSteps)));
+    ApplyZoomChoice(FZoom->currentIndex());
+    UpdateNavigation();
+}
+
+int TfrxPreviewForm::ShowModal()
+{
+    if (ReportServices().ExecModal)
+        return ReportServices().ExecModal(*this);
+    return exec();
+}
+
+int TfrxPreviewForm::PageCount() const
+{
+    return FPages.Count();
+}
+
+int TfrxPreviewForm::CurrentPage() const
+{
+    return FView->PageIndex();
+}
+
+void TfrxPreviewForm::SetCurrentPage(int index)
+{
+    if (PageCount() == 0)
+        return;
+    index = std::clamp(index, 0, PageCount() - 1);
+    if (index != FView->PageIndex())
+        FView->SetPage(index);
+    UpdateNavigation();
+}
+
+void TfrxPreviewForm::UpdateNavigation()
+{
+    const QSignalBlocker block(FPageEdit);
+    FPageEdit->setRange(1, std::max(1, PageCount()));
+    FPageEdit->setValue(CurrentPage() + 1);
+    FPageCount->setText(QLatin1Char(' ') + ReportText(TfrxText::PageOf).arg(CurrentPage() + 1).arg(PageCount()) + QLatin1Char(' '));
+}
+
+double TfrxPreviewForm::BaseScale() const
+{
+    return logicalDpiX() / 25.4;
+}
+
+void TfrxPreviewForm::SetZoom(int percent)
+{
+    FFitMode = 0;
+    FView->SetScale(BaseScale() * std::clamp(percent, 10, 800) / 100.0);
+}
+
+double TfrxPreviewForm::Zoom() const
+{
+    return FView->Scale() / BaseScale();
+}
+
+void TfrxPreviewForm::FitPageWidth()
+{
+    FFitMode = 1;
+    if (PageCount() == 0)
+        return;
+    const double width = FScroll->viewport()->width() - 24;
+    FView->SetScale(std::max(0.5, width / FPages.Page(CurrentPage()).Width));
+}
+
+void TfrxPreviewForm::FitWholePage()
+{
+    FFitMode = 2;
+    if (PageCount() == 0)
+        return;
+    const TfrxPreparedPage& page = FPages.Page(CurrentPage());
+    const double sx = (FScroll->viewport()->width() - 24) / page.Width;
+    const double sy = (FScroll->viewport()->height() - 24) / page.Height;
+    FView->SetScale(std::max(0.5, std::min(sx, sy)));
+}
+
+void TfrxPreviewForm::ApplyZoomChoice(int index)
+{
+    const int value = FZoom->itemData(index).toInt();
+    if (value == -1)
+        FitPageWidth();
+    else if (value == -2)
+        FitWholePage();
+    else
+        SetZoom(value);
+}
+
+void TfrxPreviewForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (FFitMode == 1)
+        FitPageWidth();
+    else if (FFitMode == 2)
+        FitWholePage();
+}
+
+void TfrxPreviewForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown: SetCurrentPage(CurrentPage() + 1); return;
+    case Qt::Key_PageUp: SetCurrentPage(CurrentPage() - 1); return;
+    case Qt::Key_Home:
+        if (event->modifiers() & Qt::ControlModifier) {
+            SetCurrentPage(0);
+            return;
+        }
+        break;
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier) {
+            SetCurrentPage(PageCount() - 1);
+            return;
+        }
+        break;
+    default: break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::vector<TfrxExportKind> TfrxPreviewForm::ExportKindsOffered() const
+{
+    if (!ReportServices().ExportFilters)
+        return ExportKinds();
+    // The program's filters in its order, those this engine writes.
+    std::vector<TfrxExportKind> kinds;
+    for (const TfrxExportFilterInfo& f : ReportServices().ExportFilters()) {
+        TfrxExportKind kind;
+        if (ExportKindFromName(f.Kind, kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
+{
+    if (PageCount() == 0) {
+        ShowError(this, ReportText(TfrxText::NoPages));
+        return false;
+    }
+    // The folder and name the program proposes for this kind.
+    QString folder, name = FReport.ReportName;
+    if (ReportServices().ExportFilters) {
+        for (const TfrxExportFilterInfo& f : ReportServices().ExportFilters()) {
+            TfrxExportKind k;
+            if (!ExportKindFromName(f.Kind, k) || k != kind)
+                continue;
+            // A bare name until the user chose a file; then that file's path.
+            const QFileInfo file(f.FileName);
+            const bool chosen = file.isAbsolute();
+            folder = chosen ? file.path() : f.DefaultPath;
+            if (!f.FileName.isEmpty())
+                name = chosen ? file.completeBaseName() : f.FileName;
+            break;
+        }
+    }
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    const QString ext = ExportKindExtension(kind);
+    if (name.endsWith(ext, Qt::CaseInsensitive))
+        name.chop(ext.size());
+    const QString proposed = QDir(folder).filePath(name + ext);
+    const QString caption = ReportText(TfrxText::ExportCaption).arg(ExportKindName(kind));
+    const QString filter = ExportKindFilter(kind) + QStringLiteral(";;") + ReportText(TfrxText::AllFiles) + QStringLiteral(" (*)");
+    QString fileName = ReportServices().AskFileName ? ReportServices().AskFileName(this, caption, proposed, filter)
+                                                    : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    if (fileName.isEmpty())
+        return false;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += ext;
+    try {
+        ExportReport(FPages, kind, fileName, FReport.ReportName);
+    } catch (const std::exception& e) {
+        ShowError(this, ReportText(TfrxText::ExportFailed).arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    if (ReportServices().ExportDone)
+        ReportServices().ExportDone(ExportKindName(kind), fileName);
+    return true;
+}
+
+bool TfrxPreviewForm::PrintReport()
+{
+    if (PageCount() == 0)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(FReport.ReportName);
+    printer.setFromTo(1, PageCount());
+    bool accepted = false;
+    if (ReportServices().AskPrinter) {
+        accepted = ReportServices().AskPrinter(this, printer);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, PageCount());
+        accepted = (ReportServices().ExecModal ? ReportServices().ExecModal(dialog) : dialog.exec()) == QDialog::Accepted;
+    }
+    if (!accepted)
+        return false;
+    int from = 0, to = PageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = printer.fromPage() - 1;
+        to = printer.toPage() - 1;
+    } else if (printer.printRange() == QPrinter::CurrentPage) {
+        from = to = CurrentPage();
+    }
+    try {
+        PrintPreparedPages(FPages, printer, from, to);
+    } catch (const std::exception& e) {
+        ShowError(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// What the report engine needs from the program above it, set once at
+// start-up: number and text formatting by the program's rules, the
+// program's own pictures, the export filters with their folders, the modal
+// show of dialogs and the display of errors. Each hook has a plain Qt
+// fallback, so the engine also works (and is tested) on its own.
+//
+// The engine's own texts (preview, export dialog, its error messages) come
+// in the engine's interface language, chosen by name ("Russian",
+// "English"); any other name gives English.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+// One export filter of the program: its kind ("PDF", "XLSX" ...), the file
+// name proposed (or, after an export, the full path chosen) and its folder.
+struct TfrxExportFilterInfo {
+    QString Kind;
+    QString FileName;
+    QString DefaultPath;
+};
+
+struct TfrxReportServices {
+    // A number by a picture such as "#,##0.00" or "0.0;-0.0;".
+    std::function<QString(const QString& picture, double value)> FormatFloat;
+    // The "%s %2.3f" placeholders of the program's Format.
+    std::function<QString(const QString& format, const QVariantList& args)> Format;
+    // The shortest text of a number.
+    std::function<QString(double value)> FloatToStr;
+    // A picture of the program ("Logo", "Umbrella", "RussianStandard");
+    // empty when the program has none of that name.
+    std::function<QByteArray(const QString& name)> ProgramPicture;
+    // The program's export filters and, after an export, the path chosen.
+    std::function<std::vector<TfrxExportFilterInfo>()> ExportFilters;
+    std::function<void(const QString& kind, const QString& chosenPath)> ExportDone;
+    // Shows a dialog modally and returns its result (tests drive it).
+    std::function<int(QDialog& dialog)> ExecModal;
+    // Asks for the file to export to; empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& proposedPath,
+                          const QString& filter)>
+        AskFileName;
+    // Lets the user set up the printer; false when cancelled.
+    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrinter;
+    // Shows an error that a preview command met.
+    std::function<void(const QString& message)> ShowError;
+};
+
+TfrxReportServices& ReportServices();
+
+// The engine's interface language by name; unknown names give English.
+void SetReportEngineLanguage(const QString& languageName);
+QString ReportEngineLanguage();
+
+// The engine's own texts, by key, in the engine's language.
+enum class TfrxText {
+    PreviewCaption,
+    Print,
+    Export,
+    Close,
+    FirstPage,
+    PriorPage,
+    NextPage,
+    LastPage,
+    Zoom,
+    PageWidth,
+    WholePage,
+    PageOf,          // "%1 of %2"
+    ExportCaption,   // "Export to %1"
+    ExportFailed,    // "%1"
+    TemplateError,   // file, line, text
+    TemplateFileError, // file, text
+    ExpressionError, // object, expression, text
+    UnknownDataSet,  // data set, band or object
+    UnknownObject,   // name
+    UnknownBand,     // name (aggregate's band)
+    ScriptError,     // text, position
+    NoPages,
+    AllFiles
+};
+QString ReportText(TfrxText key);
+
+// Formatting through the hooks, with Qt fallbacks.
+QString ReportFormatFloat(const QString& picture, double value);
+QString ReportFormat(const QString& format, const QVariantList& args);
+QString ReportFloatToStr(double value);
+// Dates by a picture of the program's kind: d dd ddd dddd m mm mmm mmmm yy
+// yyyy h hh n nn s ss z zzz am/pm, quoted texts and "/" ":" as written.
+QString ReportFormatDateTime(const QString& picture, const QDateTime& value);

@@ -1,0 +1,685 @@
+#include "platform/report/ReportTemplate.h"
+
+#include "platform/report/Report.h"
+#include "platform/report/ReportErrors.h"
+#include "platform/report/ReportServices.h"
+
+#include <QFileInfo>
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <pugixml.hpp>
+
+#include <functional>
+
+namespace {
+
+// The line of a byte offset of the template.
+class TLineMap {
+public:
+    explicit TLineMap(const QByteArray& text)
+    {
+        for (int i = 0; i < text.size(); ++i)
+            if (text.at(i) == '\n')
+                FBreaks.push_back(i);
+    }
+    int LineOf(ptrdiff_t offset) const
+    {
+        return int(std::upper_bound(FBreaks.begin(), FBreaks.end(), int(offset)) - FBreaks.begin()) + 1;
+    }
+
+private:
+    std::vector<int> FBreaks;
+};
+
+struct TFault {
+    int Line;
+    QString Message;
+};
+
+QString Str(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// The attributes of one element; each is taken once, and any left over
+// is an error (a misspelt attribute would otherwise be silently ignored).
+class TAttrs {
+public:
+    TAttrs(pugi::xml_node node, int line) : FNode(node), FLine(line)
+    {
+        for (pugi::xml_attribute a : node.attributes())
+            FLeft.insert(Str(a.name()));
+    }
+
+    [[noreturn]] void Fail(const QString& message) const { throw TFault{FLine, message}; }
+    int Line() const { return FLine; }
+
+    bool Has(const char* name) const { return !FNode.attribute(name).empty(); }
+    QString Text(const char* name, const QString& def = {})
+    {
+        pugi::xml_attribute a = FNode.attribute(name);
+        if (a.empty())
+            return def;
+        FLeft.remove(Str(name));
+        return Str(a.value());
+    }
+    double Number(const char* name, double def)
+    {
+        if (!Has(name))
+            return def;
+        const QString t = Text(name).trimmed();
+        bool ok = false;
+        const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            Fail(QStringLiteral("%1=\"%2\" is not a number").arg(Str(name), t));
+        return v;
+    }
+    int Integer(const char* name, int def) { return int(Number(name, def)); }
+    bool Bool(const char* name, bool def)
+    {
+        if (!Has(name))
+            return def;
+        const QString t = Text(name).trimmed().toLower();
+        if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("yes"))
+            return true;
+        if (t == QLatin1String("false") || t == QLatin1String("0") || t == QLatin1String("no"))
+            return false;
+        Fail(QStringLiteral("%1=\"%2\" is not true or false").arg(Str(name), t));
+    }
+    // A condition: "true"/"false" as a constant, anything else an expression.
+    void Condition(const char* name, bool& constant, QString& expr)
+    {
+        if (!Has(name))
+            return;
+        const QString t = Text(name).trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            constant = true;
+        else if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            constant = false;
+        else
+            expr = t;
+    }
+    QColor Color(const char* name, const QColor& def)
+    {
+        if (!Has(name))
+            return def;
+        const QString t = Text(name).trimmed();
+        if (t.isEmpty() || t.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+            return {};
+        QColor c = QColor::fromString(t);
+        if (!c.isValid())
+            Fail(QStringLiteral("%1=\"%2\" is not a colour").arg(Str(name), t));
+        return c;
+    }
+    Qt::PenStyle PenStyle(const char* name, Qt::PenStyle def)
+    {
+        if (!Has(name))
+            return def;
+        const QString t = Text(name).trimmed().toLower();
+        if (t == QLatin1String("solid"))
+            return Qt::SolidLine;
+        if (t == QLatin1String("dash"))
+            return Qt::DashLine;
+        if (t == QLatin1String("dot"))
+            return Qt::DotLine;
+        if (t == QLatin1String("dashdot"))
+            return Qt::DashDotLine;
+        Fail(QStringLiteral("%1=\"%2\": Solid, Dash, Dot or DashDot").arg(Str(name), t));
+    }
+    template <class E>
+    E Choice(const char* name, E def, std::initializer_list<std::pair<const char*, E>> choices)
+    {
+        if (!Has(name))
+            return def;
+        const QString t = Text(name).trimmed();
+        QStringList allowed;
+        for (const auto& c : choices) {
+            if (t.compare(QLatin1String(c.first), Qt::CaseInsensitive) == 0)
+                return c.second;
+            allowed.append(QLatin1String(c.first));
+        }
+        Fail(QStringLiteral("%1=\"%2\": one of %3").arg(Str(name), t, allowed.join(QStringLiteral(", "))));
+    }
+    void CheckAllTaken() const
+    {
+        if (!FLeft.isEmpty()) {
+            QStringList left(FLeft.begin(), FLeft.end());
+            left.sort();
+            Fail(QStringLiteral("Unknown attribute \"%1\" of <%2>").arg(left.first(), Str(FNode.name())));
+        }
+    }
+
+private:
+    pugi::xml_node FNode;
+    int FLine;
+    QSet<QString> FLeft;
+};
+
+void ReadFont(TAttrs& a, TfrxFont& font)
+{
+    font.Name = a.Text("FontName", font.Name);
+    font.Size = a.Number("FontSize", font.Size);
+    font.Color = a.Color("FontColor", font.Color);
+    if (a.Has("FontStyle")) {
+        const QStringList parts = a.Text("FontStyle").split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+        font.Bold = font.Italic = font.Underline = font.StrikeOut = false;
+        for (const QString& p : parts) {
+            const QString s = p.toLower();
+            if (s == QLatin1String("bold"))
+                font.Bold = true;
+            else if (s == QLatin1String("italic"))
+                font.Italic = true;
+            else if (s == QLatin1String("underline"))
+                font.Underline = true;
+            else if (s == QLatin1String("strikeout"))
+                font.StrikeOut = true;
+            else if (s != QLatin1String("regular"))
+                a.Fail(QStringLiteral("FontStyle \"%1\": Bold, Italic, Underline, StrikeOut or Regular").arg(p));
+        }
+    }
+    if (!font.Color.isValid())
+        font.Color = Qt::black;
+}
+
+int StyleBits(TAttrs& a, const QString& text)
+{
+    int bits = 0;
+    for (const QString& p : text.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts)) {
+        const QString s = p.toLower();
+        if (s == QLatin1String("bold"))
+            bits |= fsBold;
+        else if (s == QLatin1String("italic"))
+            bits |= fsItalic;
+        else if (s == QLatin1String("underline"))
+            bits |= fsUnderline;
+        else if (s == QLatin1String("strikeout"))
+            bits |= fsStrikeOut;
+        else
+            a.Fail(QStringLiteral("Font style \"%1\" unknown").arg(p));
+    }
+    return bits;
+}
+
+void ReadFrame(TAttrs& a, TfrxFrame& frame)
+{
+    if (a.Has("Frame")) {
+        const QStringList parts = a.Text("Frame").split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+        frame.Left = frame.Top = frame.Right = frame.Bottom = false;
+        for (const QString& p : parts) {
+            const QString s = p.toLower();
+            if (s == QLatin1String("all"))
+                frame.Left = frame.Top = frame.Right = frame.Bottom = true;
+            else if (s == QLatin1String("left"))
+                frame.Left = true;
+            else if (s == QLatin1String("top"))
+                frame.Top = true;
+            else if (s == QLatin1String("right"))
+                frame.Right = true;
+            else if (s == QLatin1String("bottom"))
+                frame.Bottom = true;
+            else if (s != QLatin1String("none"))
+                a.Fail(QStringLiteral("Frame \"%1\": All, None, Left, Top, Right or Bottom").arg(p));
+        }
+    }
+    frame.Width = a.Number("FrameWidth", frame.Width);
+    frame.Color = a.Color("FrameColor", frame.Color);
+    frame.Style = a.PenStyle("FrameStyle", frame.Style);
+}
+
+class TReader {
+public:
+    TReader(TfrxReport& report, const QByteArray& xml, const QString& fileName)
+        : FReport(report), FLines(xml), FFileName(fileName)
+    {
+    }
+
+    void Run(pugi::xml_node root)
+    {
+        if (Str(root.name()) != QLatin1String("Report"))
+            throw TFault{Line(root), QStringLiteral("The root element must be <Report>, not <%1>").arg(Str(root.name()))};
+        TAttrs a(root, Line(root));
+        FReport.ReportName = a.Text("Name");
+        a.Text("Version");
+        a.CheckAllTaken();
+        for (pugi::xml_node child : root.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const QString tag = Str(child.name());
+            if (tag == QLatin1String("Variables"))
+                ReadVariables(child);
+            else if (tag == QLatin1String("Script"))
+                FReport.SetScriptText(Str(child.child_value()));
+            else if (tag == QLatin1String("Page"))
+                ReadPage(child);
+            else
+                throw TFault{Line(child), QStringLiteral("Unknown element <%1> in <Report>").arg(tag)};
+        }
+    }
+
+private:
+    int Line(pugi::xml_node node) const { return FLines.LineOf(node.offset_debug()); }
+
+    void ReadVariables(pugi::xml_node node)
+    {
+        for (pugi::xml_node v : node.children()) {
+            if (v.type() != pugi::node_element)
+                continue;
+            if (Str(v.name()) != QLatin1String("Variable"))
+                throw TFault{Line(v), QStringLiteral("Unknown element <%1> in <Variables>").arg(Str(v.name()))};
+            TAttrs a(v, Line(v));
+            const QString name = a.Text("Name");
+            if (name.isEmpty())
+                a.Fail(QStringLiteral("A variable needs a Name"));
+            FReport.Variables().Set(name, a.Text("Value"));
+            a.CheckAllTaken();
+        }
+    }
+
+    void Name(TAttrs& a, TfrxComponent& c, const char* what)
+    {
+        c.Name = a.Text("Name");
+        c.SourceLine = a.Line();
+        if (c.Name.isEmpty())
+            a.Fail(QStringLiteral("<%1> needs a Name").arg(QLatin1String(what)));
+        const QString key = c.Name.toUpper();
+        if (FNames.contains(key))
+            a.Fail(QStringLiteral("The name \"%1\" is used twice (first at line %2)").arg(c.Name).arg(FNames.value(key)));
+        FNames.insert(key, a.Line());
+        c.OnBeforePrintScript = a.Text("OnBeforePrint");
+        c.OnAfterPrintScript = a.Text("OnAfterPrint");
+    }
+
+    void ReadPage(pugi::xml_node node)
+    {
+        auto page = std::make_unique<TfrxPage>();
+        TAttrs a(node, Line(node));
+        Name(a, *page, "Page");
+        if (a.Has("Paper")) {
+            const QString paper = a.Text("Paper").trimmed().toUpper();
+            if (paper == QLatin1String("A4")) {
+                page->PaperWidth = 210;
+                page->PaperHeight = 297;
+            } else if (paper == QLatin1String("A5")) {
+                page->PaperWidth = 148;
+                page->PaperHeight = 210;
+            } else if (paper == QLatin1String("A3")) {
+                page->PaperWidth = 297;
+                page->PaperHeight = 420;
+            } else {
+                a.Fail(QStringLiteral("Paper \"%1\": A3, A4 or A5 (or Width and Height)").arg(paper));
+            }
+        }
+        page->PaperWidth = a.Number("Width", page->PaperWidth);
+        page->PaperHeight = a.Number("Height", page->PaperHeight);
+        page->Landscape = a.Choice("Orientation", false, {{"Portrait", false}, {"Landscape", true}});
+        const double margin = a.Number("Margins", 10);
+        page->LeftMargin = a.Number("LeftMargin", margin);
+        page->TopMargin = a.Number("TopMargin", margin);
+        page->RightMargin = a.Number("RightMargin", margin);
+        page->BottomMargin = a.Number("BottomMargin", margin);
+        a.CheckAllTaken();
+        if (page->PaperWidth <= 0 || page->PaperHeight <= 0)
+            a.Fail(QStringLiteral("The page needs a positive Width and Height"));
+        TfrxPage* p = page.get();
+        FReport.AddPage(std::move(page));
+
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const QString tag = Str(child.name());
+            const int line = Line(child);
+            auto single = [&](TfrxBand*& slot, TfrxBandType type) {
+                if (slot)
+                    throw TFault{line, QStringLiteral("A page has one <%1>").arg(tag)};
+                slot = ReadBand(child, type, p, p);
+            };
+            if (tag == QLatin1String("ReportTitle"))
+                single(p->ReportTitle, TfrxBandType::ReportTitle);
+            else if (tag == QLatin1String("ReportSummary"))
+                single(p->ReportSummary, TfrxBandType::ReportSummary);
+            else if (tag == QLatin1String("PageHeader"))
+                single(p->PageHeader, TfrxBandType::PageHeader);
+            else if (tag == QLatin1String("PageFooter"))
+                single(p->PageFooter, TfrxBandType::PageFooter);
+            else if (IsDataTag(tag))
+                p->DataBands.push_back(ReadBand(child, TfrxBandType::MasterData, p, p));
+            else if (tag == QLatin1String("Column"))
+                ReadColumn(child, p);
+            else
+                throw TFault{line, QStringLiteral("Unknown element <%1> in <Page>").arg(tag)};
+        }
+        // Objects placed in a column band must name one of the page.
+        for (const auto& owned : p->Owned)
+            if (auto* band = dynamic_cast<TfrxBand*>(owned.get()))
+                for (const auto& view : band->Views)
+                    for (const QString& col : {view->Column, view->AfterColumn})
+                        if (!col.isEmpty() && !std::any_of(p->ColumnBands.begin(), p->ColumnBands.end(),
+                                                           [&](TfrxColumnBand* c) { return c->Name.compare(col, Qt::CaseInsensitive) == 0; }))
+                            throw TFault{view->SourceLine, QStringLiteral("\"%1\" names no <Column> of the page").arg(col)};
+    }
+
+    static bool IsDataTag(const QString& tag)
+    {
+        return tag == QLatin1String("MasterData") || tag == QLatin1String("DetailData") || tag == QLatin1String("Data");
+    }
+
+    void ReadColumn(pugi::xml_node node, TfrxPage* page)
+    {
+        auto col = std::make_unique<TfrxColumnBand>();
+        TAttrs a(node, Line(node));
+        Name(a, *col, "Column");
+        col->DataSet = a.Text("DataSet");
+        col->Left = a.Number("Left", 0);
+        col->Width = a.Number("Width", 20);
+        a.CheckAllTaken();
+        if (col->DataSet.isEmpty())
+            a.Fail(QStringLiteral("<Column> needs a DataSet"));
+        if (col->Width <= 0)
+            a.Fail(QStringLiteral("<Column> needs a positive Width"));
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element)
+                throw TFault{Line(child), QStringLiteral("<Column> holds no elements; objects name it in Column=\"%1\"").arg(col->Name)};
+        TfrxColumnBand* c = col.get();
+        page->ColumnBands.push_back(c);
+        page->Owned.push_back(std::move(col));
+        FReport.RegisterObject(c, page);
+    }
+
+    TfrxBand* ReadBand(pugi::xml_node node, TfrxBandType type, TfrxPage* page, TfrxComponent* parent)
+    {
+        const QString tag = Str(node.name());
+        if (IsDataTag(tag))
+            type = parent == page ? TfrxBandType::MasterData : TfrxBandType::DetailData;
+        auto owned = std::make_unique<TfrxBand>(type);
+        TfrxBand* band = owned.get();
+        page->Owned.push_back(std::move(owned));
+        TAttrs a(node, Line(node));
+        Name(a, *band, tag.toUtf8().constData());
+        band->Height = a.Number("Height", band->Height);
+        a.Condition("Visible", band->Visible, band->VisibleExpr);
+        bool startNewPage = false;
+        a.Condition("StartNewPage", startNewPage, band->StartNewPageExpr);
+        if (startNewPage && band->StartNewPageExpr.isEmpty())
+            band->StartNewPageExpr = QStringLiteral("True");
+        band->CanGrow = a.Bool("CanGrow", false);
+        band->CanShrink = a.Bool("CanShrink", false);
+        if (type == TfrxBandType::PageHeader)
+            band->PrintOnFirstPage = a.Bool("PrintOnFirstPage", true);
+        if (type == TfrxBandType::PageFooter) {
+            band->PrintOnFirstPage = a.Bool("PrintOnFirstPage", true);
+            band->PrintOnLastPage = a.Bool("PrintOnLastPage", true);
+        }
+        if (type == TfrxBandType::Header || type == TfrxBandType::GroupHeader)
+            band->ReprintOnNewPage = a.Bool("ReprintOnNewPage", false);
+        if (band->IsData()) {
+            band->DataSet = a.Text("DataSet");
+            band->RowCount = a.Integer("RowCount", 0);
+            band->PrintIfEmpty = a.Bool("PrintIfEmpty", false);
+            if (band->DataSet.isEmpty() && band->RowCount <= 0)
+                a.Fail(QStringLiteral("<%1> needs a DataSet or a RowCount").arg(tag));
+        }
+        if (type == TfrxBandType::GroupHeader) {
+            band->Condition = a.Text("Condition");
+            if (band->Condition.trimmed().isEmpty())
+                a.Fail(QStringLiteral("<GroupHeader> needs a Condition"));
+        }
+        a.CheckAllTaken();
+        if (band->Height < 0)
+            a.Fail(QStringLiteral("A band's Height cannot be negative"));
+        FReport.RegisterObject(band, parent);
+
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const QString ctag = Str(child.name());
+            const int line = Line(child);
+            auto misplaced = [&] {
+                return TFault{line, QStringLiteral("<%1> cannot stand in <%2>").arg(ctag, tag)};
+            };
+            if (ctag == QLatin1String("Header") || ctag == QLatin1String("Footer")) {
+                if (!band->IsData())
+                    throw misplaced();
+                TfrxBand*& slot = ctag == QLatin1String("Header") ? band->HeaderBand : band->FooterBand;
+                if (slot)
+                    throw TFault{line, QStringLiteral("A data band has one <%1>").arg(ctag)};
+                slot = ReadBand(child, ctag == QLatin1String("Header") ? TfrxBandType::Header : TfrxBandType::Footer, page, band);
+            } else if (ctag == QLatin1String("GroupHeader")) {
+                if (!band->IsData())
+                    throw misplaced();
+                band->Groups.push_back(ReadBand(child, TfrxBandType::GroupHeader, page, band));
+            } else if (ctag == QLatin1String("GroupFooter")) {
+                if (type != TfrxBandType::GroupHeader)
+                    throw misplaced();
+                if (band->GroupFooterBand)
+                    throw TFault{line, QStringLiteral("A group has one <GroupFooter>")};
+                band->GroupFooterBand = ReadBand(child, TfrxBandType::GroupFooter, page, band);
+            } else if (IsDataTag(ctag)) {
+                if (!band->IsData())
+                    throw misplaced();
+                band->Details.push_back(ReadBand(child, TfrxBandType::DetailData, page, band));
+            } else {
+                ReadView(child, band);
+            }
+        }
+        return band;
+    }
+
+    void ReadView(pugi::xml_node node, TfrxBand* band)
+    {
+        const QString tag = Str(node.name());
+        const int line = Line(node);
+        TAttrs a(node, line);
+        std::unique_ptr<TfrxView> view;
+        if (tag == QLatin1String("Memo") || tag == QLatin1String("Text"))
+            view = ReadMemo(node, a);
+        else if (tag == QLatin1String("Picture"))
+            view = ReadPicture(node, a);
+        else if (tag == QLatin1String("Line"))
+            view = ReadLine(a);
+        else if (tag == QLatin1String("Shape"))
+            view = ReadShape(a);
+        else if (tag == QLatin1String("Barcode"))
+            view = ReadBarcode(a);
+        else if (tag == QLatin1String("Cross"))
+            view = ReadCross(a);
+        else
+            throw TFault{line, QStringLiteral("Unknown element <%1> in <%2>").arg(tag, Str(node.parent().name()))};
+        Name(a, *view, tag.toUtf8().constData());
+        view->Left = a.Number("Left", 0);
+        view->Top = a.Number("Top", 0);
+        view->Width = a.Number("Width", view->Width);
+        view->Height = a.Number("Height", view->Height);
+        a.Condition("Visible", view->Visible, view->VisibleExpr);
+        if (view->Kind() != TfrxObjectKind::Line && view->Kind() != TfrxObjectKind::Shape) {
+            ReadFrame(a, view->Frame);
+            view->Fill = a.Color("Fill", QColor());
+        }
+        view->Column = a.Text("Column");
+        view->AfterColumn = a.Text("AfterColumn");
+        view->StretchToBand = a.Choice("StretchMode", false, {{"None", false}, {"MaxHeight", true}});
+        a.CheckAllTaken();
+        if (view->Width < 0 || view->Height < 0)
+            a.Fail(QStringLiteral("Width and Height cannot be negative"));
+        if (!view->Column.isEmpty() && !view->AfterColumn.isEmpty())
+            a.Fail(QStringLiteral("An object stands in a Column or after it, not both"));
+        if (view->Kind() == TfrxObjectKind::Cross && (!band->Views.empty() || band->IsData()))
+            a.Fail(QStringLiteral("A <Cross> stands alone in a band that is not a data band"));
+        if (!band->Views.empty() && band->Views.front()->Kind() == TfrxObjectKind::Cross)
+            a.Fail(QStringLiteral("A <Cross> stands alone in its band"));
+        TfrxView* v = band->AddView(std::move(view));
+        FReport.RegisterObject(v, band);
+    }
+
+    static QString ElementText(pugi::xml_node node)
+    {
+        QString text;
+        for (pugi::xml_node c : node.children())
+            if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+                text += Str(c.value());
+        return text;
+    }
+
+    std::unique_ptr<TfrxView> ReadMemo(pugi::xml_node node, TAttrs& a)
+    {
+        auto m = std::make_unique<TfrxMemoView>();
+        m->Width = 30;
+        m->Height = 5;
+        m->Text = a.Has("Text") ? a.Text("Text") : ElementText(node);
+        m->AllowExpressions = a.Bool("AllowExpressions", true);
+        ReadFont(a, m->Font);
+        m->HAlign = a.Choice("HAlign", TfrxHAlign::Left,
+                             {{"Left", TfrxHAlign::Left}, {"Center", TfrxHAlign::Center}, {"Right", TfrxHAlign::Right},
+                              {"Justify", TfrxHAlign::Justify}});
+        m->VAlign = a.Choice("VAlign", TfrxVAlign::Top,
+                             {{"Top", TfrxVAlign::Top}, {"Center", TfrxVAlign::Center}, {"Bottom", TfrxVAlign::Bottom}});
+        m->WordWrap = a.Bool("WordWrap", true);
+        m->CanGrow = a.Bool("CanGrow", false);
+        m->CanShrink = a.Bool("CanShrink", false);
+        m->HideZeros = a.Bool("HideZeros", false);
+        m->DisplayFormat = a.Text("DisplayFormat");
+        m->Padding = a.Number("Padding", m->Padding);
+        m->Rotation = a.Choice("Rotation", 0.0, {{"0", 0.0}, {"90", 90.0}, {"180", 180.0}, {"270", 270.0}});
+        // A field of a data set as the whole text.
+        const QString ds = a.Text("DataSet"), field = a.Text("DataField");
+        if (!field.isEmpty()) {
+            if (ds.isEmpty())
+                a.Fail(QStringLiteral("DataField needs a DataSet"));
+            m->Text = QStringLiteral("[<%1.\"%2\">]").arg(ds, field);
+        }
+        for (pugi::xml_node h : node.children()) {
+            if (h.type() != pugi::node_element)
+                continue;
+            if (Str(h.name()) != QLatin1String("Highlight"))
+                throw TFault{Line(h), QStringLiteral("Unknown element <%1> in <Memo>").arg(Str(h.name()))};
+            TAttrs ha(h, Line(h));
+            TfrxHighlight hl;
+            hl.Condition = ha.Text("Condition");
+            if (hl.Condition.trimmed().isEmpty())
+                ha.Fail(QStringLiteral("<Highlight> needs a Condition"));
+            if (ha.Has("FontColor")) {
+                hl.HasFontColor = true;
+                hl.FontColor = ha.Color("FontColor", Qt::black);
+            }
+            hl.Fill = ha.Color("Fill", QColor());
+            if (ha.Has("FontStyle"))
+                hl.SetStyle = StyleBits(ha, ha.Text("FontStyle"));
+            if (ha.Has("ClearFontStyle"))
+                hl.ClearStyle = StyleBits(ha, ha.Text("ClearFontStyle"));
+            hl.Visible = ha.Bool("Visible", true);
+            ha.CheckAllTaken();
+            m->Highlights.push_back(hl);
+        }
+        return m;
+    }
+
+    std::unique_ptr<TfrxView> ReadPicture(pugi::xml_node node, TAttrs& a)
+    {
+        auto p = std::make_unique<TfrxPictureView>();
+        p->Width = p->Height = 20;
+        p->DataSet = a.Text("DataSet");
+        p->DataField = a.Text("DataField");
+        if (!p->DataField.isEmpty() && p->DataSet.isEmpty())
+            a.Fail(QStringLiteral("DataField needs a DataSet"));
+        p->ProgramPicture = a.Text("Program");
+        p->Stretched = a.Bool("Stretched", true);
+        p->KeepAspectRatio = a.Bool("KeepAspectRatio", true);
+        p->Center = a.Bool("Center", true);
+        const QString file = a.Text("File");
+        if (!file.isEmpty()) {
+            const QString path = QFileInfo(file).isAbsolute() ? file : QFileInfo(FFileName).dir().filePath(file);
+            QImage image(path);
+            if (image.isNull())
+                a.Fail(QStringLiteral("The picture file \"%1\" cannot be read").arg(path));
+            p->SetImage(image);
+        }
+        for (pugi::xml_node c : node.children()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            if (Str(c.name()) != QLatin1String("Data"))
+                throw TFault{Line(c), QStringLiteral("Unknown element <%1> in <Picture>").arg(Str(c.name()))};
+            if (!p->LoadFromData(QByteArray::fromBase64(QByteArray(c.child_value()).trimmed())))
+                throw TFault{Line(c), QStringLiteral("The picture data is not an image in base64")};
+        }
+        return p;
+    }
+
+    std::unique_ptr<TfrxView> ReadLine(TAttrs& a)
+    {
+        auto l = std::make_unique<TfrxLineView>();
+        l->Color = a.Color("Color", l->Color);
+        l->LineWidth = a.Number("LineWidth", l->LineWidth);
+        l->Style = a.PenStyle("Style", l->Style);
+        return l;
+    }
+
+    std::unique_ptr<TfrxView> ReadShape(TAttrs& a)
+    {
+        auto s = std::make_unique<TfrxShapeView>();
+        s->Width = s->Height = 10;
+        s->Shape = a.Choice("Shape", TfrxShapeKind::Rectangle,
+                            {{"Rectangle", TfrxShapeKind::Rectangle}, {"RoundRectangle", TfrxShapeKind::RoundRectangle},
+                             {"Ellipse", TfrxShapeKind::Ellipse}});
+        s->Color = a.Color("Color", s->Color);
+        s->LineWidth = a.Number("LineWidth", s->LineWidth);
+        s->Fill = a.Color("Fill", QColor());
+        return s;
+    }
+
+    std::unique_ptr<TfrxView> ReadBarcode(TAttrs& a)
+    {
+        auto b = std::make_unique<TfrxBarcodeView>();
+        b->Width = 50;
+        b->Height = 15;
+        b->Text = a.Text("Text");
+        b->ShowText = a.Bool("ShowText", true);
+        a.Choice("Type", 0, {{"Code128", 0}});
+        ReadFont(a, b->Font);
+        return b;
+    }
+
+    std::unique_ptr<TfrxView> ReadCross(TAttrs& a)
+    {
+        auto c = std::make_unique<TfrxCrossView>();
+        ReadFont(a, c->Font);
+        c->RowHeaderWidth = a.Number("RowHeaderWidth", c->RowHeaderWidth);
+        c->CellWidth = a.Number("CellWidth", c->CellWidth);
+        c->RowHeight = a.Number("RowHeight", c->RowHeight);
+        c->CellFormat = a.Text("CellFormat");
+        c->CornerText = a.Text("CornerText");
+        c->Frame.Left = c->Frame.Top = c->Frame.Right = c->Frame.Bottom = true;
+        if (c->CellWidth <= 0 || c->RowHeight <= 0)
+            a.Fail(QStringLiteral("CellWidth and RowHeight must be positive"));
+        return c;
+    }
+
+    TfrxReport& FReport;
+    TLineMap FLines;
+    QString FFileName;
+    QHash<QString, int> FNames;
+};
+
+} // namespace
+
+void TfrxTemplateReader::Read(TfrxReport& report, const QByteArray& xml, const QString& fileName)
+{
+    report.ClearTemplate();
+    report.SetFileName(fileName);
+    const QString shown = fileName.isEmpty() ? QStringLiteral("(text)") : fileName;
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.constData(), size_t(xml.size()),
+                                                          pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!parsed) {
+        const int line = TLineMap(xml).LineOf(parsed.offset);
+        report.ClearTemplate();
+        throw EReportError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(Str(parsed.description())));
+    }
+    try {
+        TReader(report, xml, fileName).Run(doc.document_element());
+    } catch (const TFault& fault) {
+        report.ClearTemplate();
+        report.SetFileName(fileName);
+        throw EReportError(ReportText(TfrxText::TemplateError).arg(shown).arg(fault.Line).arg(fault.Message));
+    }
+}

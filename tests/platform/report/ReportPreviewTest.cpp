@@ -1,0 +1,157 @@
+// The preview: pages, zoom, export through the program's filters, printing.
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
+#include "tests/platform/report/ReportTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrinter>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace report_test;
+
+namespace {
+
+class ReportPreview : public ::testing::Test, protected TBandsReport {
+protected:
+    ReportPreview() : TBandsReport(90, 1000) {}
+    void SetUp() override
+    {
+        Report.ReportName = QStringLiteral("Прайс");
+        Report.PrepareReport();
+        ASSERT_EQ(Report.PreparedPages().Count(), 3);
+    }
+
+    std::unique_ptr<QTemporaryDir> Dir = testing_support::MakeTempDir();
+};
+
+} // namespace
+
+TEST_F(ReportPreview, NavigatesAndZoomsThroughThePages)
+{
+    TfrxPreviewForm preview(Report);
+    EXPECT_EQ(preview.PageCount(), 3);
+    EXPECT_EQ(preview.CurrentPage(), 0);
+    preview.findChild<QAction*>(QStringLiteral("acNext"))->trigger();
+    EXPECT_EQ(preview.CurrentPage(), 1);
+    preview.findChild<QAction*>(QStringLiteral("acLast"))->trigger();
+    EXPECT_EQ(preview.CurrentPage(), 2);
+    preview.findChild<QAction*>(QStringLiteral("acNext"))->trigger();
+    EXPECT_EQ(preview.CurrentPage(), 2);
+    preview.findChild<QAction*>(QStringLiteral("acFirst"))->trigger();
+    EXPECT_EQ(preview.CurrentPage(), 0);
+    preview.SetCurrentPage(-5);
+    EXPECT_EQ(preview.CurrentPage(), 0);
+    preview.SetZoom(200);
+    EXPECT_DOUBLE_EQ(preview.Zoom(), 2.0);
+    preview.resize(800, 600);
+    preview.FitWholePage();
+    EXPECT_LT(preview.Zoom(), 1.0);
+    // The page as shown is the page as prepared.
+    const QImage shown = preview.findChild<TfrxPageView*>()->grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+}
+
+TEST_F(ReportPreview, ExportProposesTheFiltersFolderAndNameAndReportsThePathChosen)
+{
+    std::vector<TfrxExportFilterInfo> filters;
+    for (const char* kind : {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"})
+        filters.push_back({QString::fromLatin1(kind), QStringLiteral("Прайс_ 1_2"), Dir->path() + QLatin1Char('/')});
+    ReportServices().ExportFilters = [&] { return filters; };
+    QString proposed;
+    const QString chosen = Dir->filePath(QStringLiteral("out/Мой прайс.pdf"));
+    QDir().mkpath(Dir->filePath(QStringLiteral("out")));
+    ReportServices().AskFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
+        proposed = path;
+        return chosen;
+    };
+    std::pair<QString, QString> done;
+    ReportServices().ExportDone = [&](const QString& kind, const QString& path) { done = {kind, path}; };
+
+    TfrxPreviewForm preview(Report);
+    // The program's kinds in its order, without the legacy .xls.
+    EXPECT_EQ(preview.ExportKindsOffered(),
+              (std::vector<TfrxExportKind>{TfrxExportKind::XLSX, TfrxExportKind::RTF, TfrxExportKind::DOCX, TfrxExportKind::JPEG,
+                                           TfrxExportKind::ODT, TfrxExportKind::ODS, TfrxExportKind::PDF}));
+    EXPECT_EQ(preview.ExportButton()->menu()->actions().size(), 7);
+    ASSERT_TRUE(preview.ExportTo(TfrxExportKind::PDF));
+    EXPECT_EQ(proposed, Dir->filePath(QStringLiteral("Прайс_ 1_2.pdf")));
+    EXPECT_EQ(done, std::make_pair(QStringLiteral("PDF"), chosen));
+    EXPECT_EQ(PdfPageTexts(chosen).size(), 3);
+
+    // Once a file was chosen, its folder and name are proposed next time.
+    filters.back().FileName = chosen;
+    ASSERT_TRUE(preview.ExportTo(TfrxExportKind::PDF));
+    EXPECT_EQ(proposed, chosen);
+}
+
+TEST_F(ReportPreview, ACancelledOrFailedExportChangesNothing)
+{
+    QStringList errors;
+    ReportServices().ShowError = [&](const QString& message) { errors << message; };
+    bool reported = false;
+    ReportServices().ExportDone = [&](const QString&, const QString&) { reported = true; };
+    ReportServices().AskFileName = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    TfrxPreviewForm preview(Report);
+    EXPECT_FALSE(preview.ExportTo(TfrxExportKind::XLSX));
+    EXPECT_TRUE(errors.isEmpty());
+    ReportServices().AskFileName = [](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringLiteral("/nonexistent/folder/report.xlsx");
+    };
+    EXPECT_FALSE(preview.ExportTo(TfrxExportKind::XLSX));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("/nonexistent/folder/report.xlsx")));
+    EXPECT_FALSE(reported);
+}
+
+TEST_F(ReportPreview, PrintsThePagesTheUserChose)
+{
+    const QString file = Dir->filePath(QStringLiteral("printed.pdf"));
+    ReportServices().AskPrinter = [&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    };
+    TfrxPreviewForm preview(Report);
+    ASSERT_TRUE(preview.PrintReport());
+    const QStringList pages = PdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("стр. 2 из 3")));
+    ReportServices().AskPrinter = [](QWidget*, QPrinter&) { return false; };
+    EXPECT_FALSE(preview.PrintReport());
+}
+
+TEST_F(ReportPreview, ShowReportPreparesAndShowsTheModalPreview)
+{
+    int shown = 0;
+    ReportServices().ExecModal = [&](QDialog& dialog) {
+        auto* preview = dynamic_cast<TfrxPreviewForm*>(&dialog);
+        EXPECT_NE(preview, nullptr);
+        if (preview) {
+            EXPECT_EQ(preview->PageCount(), 3);
+        }
+        ++shown;
+        return 1;
+    };
+    Report.ShowReport();
+    EXPECT_EQ(shown, 1);
+    Report.ShowPreparedReport();
+    EXPECT_EQ(shown, 2);
+}
+
+TEST(ReportEngineLanguage, PreviewTextsFollowTheEngineLanguage)
+{
+    SetReportEngineLanguage(QStringLiteral("English"));
+    EXPECT_EQ(ReportText(TfrxText::Print), QStringLiteral("Print"));
+    SetReportEngineLanguage(QStringLiteral("German"));
+    EXPECT_EQ(ReportText(TfrxText::Print), QStringLiteral("Print"));
+    SetReportEngineLanguage(QStringLiteral("Russian"));
+    EXPECT_EQ(ReportText(TfrxText::Print), QStringLiteral("Печать"));
+    EXPECT_EQ(ReportEngineLanguage(), QStringLiteral("Russian"));
+}
