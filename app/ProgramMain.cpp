@@ -1,6 +1,7 @@
 #include "app/ProgramMain.h"
 
 #include "app/RootAppPanel.h"
+#include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
@@ -27,6 +28,7 @@ int ProgramMain(int argc, char** argv)
     SetProgramCommandLine(QCoreApplication::arguments());
     InitFormatSettingsFromLocale();
     SetLCStringDefaults();
+    RegisterSubsystems();
 
     std::unique_ptr<TThisApp> app;
     try {
@@ -65,6 +67,7 @@ int ProgramMain(int argc, char** argv)
         if (app->MainDBConnection() && !app->MainDBConnection()->DBFailed())
             app->LoadPlugins();
     } catch (const EProgramExit& e) {
+        ShowExitMessage(e);
         app.reset();
         FreeAppLogger();
         return e.ExitCode();
@@ -88,6 +91,7 @@ int ProgramMain(int argc, char** argv)
             app->WindowList->CloseAllWindows(nullptr);
         TAppForms::ProcessMessages();
     } catch (const EProgramExit& e) {
+        ShowExitMessage(e);
         exitCode = e.ExitCode();
     }
     app.reset();

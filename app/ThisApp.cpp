@@ -1,6 +1,5 @@
 #include "app/ThisApp.h"
 
-#include "app/AppServices.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/notify/RefreshPoller.h"
 #include "app/security/ACLMemberListUI.h"
@@ -58,17 +57,6 @@ private:
     TLangDct& FDct;
 };
 
-// The small lists of the application object register themselves.
-const bool kSmallListsRegistered = [] {
-    auto db = [](TThisApp& app) { return [&app] { return app.MainDBConnection()->fdbApp.get(); }; };
-    RegisterOwnedDictionary(TOwnedDct::RcpStatusList,
-                            [db](TThisApp& app) { return std::make_unique<TRcpStatusList>(db(app)); });
-    RegisterOwnedDictionary(TOwnedDct::HumidityNormalisationList,
-                            [](TThisApp&) { return std::make_unique<THumidityNormalisationList>(); });
-    RegisterOwnedDictionary(TOwnedDct::RacionScriptEQSysDct,
-                            [db](TThisApp& app) { return std::make_unique<TRacionScriptEQSysDct>(db(app)); });
-    return true;
-}();
 } // namespace
 
 TThisAppHooks& AppHooks()
@@ -81,10 +69,18 @@ TThisApp::TThisApp()
     : DocListLocalVersion([this]() -> TFbDatabase* {
           return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
       }),
-      FDictionaries(std::make_unique<TOwnedDictionaries>(*this)),
+      FDictionaries(std::make_unique<TOwnedDictionaries>(FContext)),
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {
-    (void)kSmallListsRegistered;
+    FContext.Database = [this]() -> TFbDatabase* {
+        return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
+    };
+    FContext.CurrentUserID = [this] { return CurrentUserID(); };
+    FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
+    FContext.Settings = this;
+    FContext.Dictionaries = FDictionaries.get();
+    FContext.DocLists = &DocListLocalVersion;
+    FContext.Prompt = MessageBoxPrompt();
     static_assert(std::size(kExportKinds) == std::tuple_size_v<decltype(ExportFilters)>);
     for (size_t i = 0; i < ExportFilters.size(); ++i)
         ExportFilters[i].Kind = QString::fromLatin1(kExportKinds[i]);
@@ -123,6 +119,7 @@ TThisApp::~TThisApp()
     FreeSecurityManager();
     if (ThisApp == this) {
         DisconnectServices();
+        SetAppContext(nullptr);
         ThisApp = nullptr;
     }
 }
@@ -147,6 +144,7 @@ void TThisApp::Create()
 {
     TAbstDBApplication::Create();
     ThisApp = this;
+    SetAppContext(&FContext);
     CheckUILngFile(*LangDct, *TransUIMgr);
     ReloadLCStrings();
     FNeedForFixupQuality = false;
@@ -254,13 +252,6 @@ QString TThisApp::SupportEMail()
         && machine.ValueExists(QStringLiteral("SupportEMail")))
         return machine.ReadString(QStringLiteral("SupportEMail"));
     return QString::fromLatin1(kDefaultSupportEMail);
-}
-
-QString LoadAppLCStr(const QString& key)
-{
-    if (!ThisApp || !ThisApp->TransUIMgr || !ThisApp->LangDct)
-        return {};
-    return ThisApp->TransUIMgr->LoadLCStr(ThisApp->LangDct->UILangID(), key);
 }
 
 // ---- The signed-in user ----------------------------------------------------------

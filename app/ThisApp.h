@@ -8,10 +8,11 @@
 
 #include "app/notify/RcpSaveEvent.h"
 #include "app/onec/OneCLink.h"
-#include "app/settings/ProgramSettings.h"
 #include "app/support/SupportArchive.h"
 #include "core/DBApplication.h"
 #include "core/DocListVersions.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QByteArray>
@@ -140,7 +141,7 @@ public:
     // Makes entry newIdx (-1: the current default) the default, starts it
     // (or `connectString`), signs in and prepares the database. Failures are
     // shown and mark the database failed.
-    void SwitchToNewDB(int newIdx, const QString& connectString = {});
+    void SwitchToNewDB(int newIdx, const QString& connectString = {}) override;
     // Settings, new-version check, dictionaries, pictures, enterprise card,
     // client signature, document-list versions, refresh timer; online.
     void PrepareDBForWork();
@@ -183,8 +184,8 @@ public:
     void InvalidateDocumentList(TDocumentListType list) { DocListLocalVersion.InvalidateDocumentList(list); }
     // Set by the upgrade command "recalc_raw_dict_qlt": the raw materials'
     // nutrient values are recalculated when the database is next prepared.
-    void RecalcRawDictQlt(const QString& /*dictName*/) { FNeedForFixupQuality = true; }
-    bool NeedForFixupQuality() const { return FNeedForFixupQuality; }
+    void RecalcRawDictQlt(const QString& /*dictName*/) override { FNeedForFixupQuality = true; }
+    bool NeedForFixupQuality() const override { return FNeedForFixupQuality; }
     TOwnedDictionaries& Dictionaries() { return *FDictionaries; }
     TRefreshPoller& RefreshTimer() { return *FRefreshTimer; }
 
@@ -244,6 +245,8 @@ private:
     bool FPrmxModulePresent = false, FRacionModulePresent = false, FMixedFeedModulePresent = false;
     int FStartupEventCnt = 0;
     QString FFRLanguage = QStringLiteral("Russian");
+    // What the subsystems may ask of the application (AppContext()).
+    TAppContext FContext;
     std::unique_ptr<TOwnedDictionaries> FDictionaries;
     std::unique_ptr<TRefreshPoller> FRefreshTimer;
 

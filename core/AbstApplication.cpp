@@ -25,6 +25,19 @@ std::function<QSize()> TAbstApplication::ScreenSizeProvider;
 
 namespace {
 TPropStorageManager* gDefaultPropStorage = nullptr;
+TAbstApplication* gApplication = nullptr;
+} // namespace
+
+TAbstApplication* AbstApp() { return gApplication; }
+
+void CreateApplication(TAbstApplication& app)
+{
+    try {
+        app.Create();
+    } catch (const EProgramExit& e) {
+        ShowExitMessage(e);
+        throw EProgramExit(e.ExitCode());
+    }
 }
 
 TPropStorageManager* TPropStorageManager::DefaultManager() { return gDefaultPropStorage; }
@@ -40,6 +53,10 @@ TAbstApplication::~TAbstApplication()
     areg.reset();
     AppVersion.reset();
     FileVersion.reset();
+    if (gApplication == this) {
+        SetLCStringSource(nullptr);
+        gApplication = nullptr;
+    }
     TransUIMgr.reset();
     LangDct.reset();
     if (TPropStorageManager::DefaultManager() == AppPropStorageManager)
@@ -62,6 +79,7 @@ QString TAbstApplication::RegKeyRoot()
 
 void TAbstApplication::Create()
 {
+    gApplication = this;
     // 1. Single-instance guard.
     if (SingleInstanceOnly()) {
         FGuard = std::make_unique<TSingleInstanceGuard>(QStringLiteral("Global\\") + AppSignature()
@@ -131,6 +149,8 @@ void TAbstApplication::Create()
     TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
     // The report engine formats and shows dialogs as the rest of the program does.
     InstallReportServices();
+    // The message table takes its translations from this translator.
+    SetLCStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); });
 }
 
 void TAbstApplication::CheckScreenSize()

@@ -49,6 +49,16 @@ public:
     virtual int CurrentUserID() { return 1; }
     virtual bool HasFullAccess(const QString& /*privilegeName*/) { return true; }
 
+    // What the database upgrade asks of the final class. The upgrade command
+    // "recalc_raw_dict_qlt" marks the raw materials' nutrient values for
+    // recalculation; after the script the upgrade connects the database
+    // for work once (SwitchToNewDB), which recalculates them.
+    virtual void RecalcRawDictQlt(const QString& /*dictName*/) {}
+    virtual bool NeedForFixupQuality() const { return false; }
+    // Makes entry newIdx (-1: the current default) the working database, or
+    // `connectString`, and prepares it for work.
+    virtual void SwitchToNewDB(int /*newIdx*/, const QString& /*connectString*/ = {}) {}
+
     TdmAbstApp* dm() const { return FMainDBConnection.get(); }
     TdmAbstApp* MainDBConnection() const { return FMainDBConnection.get(); }
     TdmAbstApp* gdm() const { return FGlobalDBConnection.get(); }

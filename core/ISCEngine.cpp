@@ -123,8 +123,7 @@ void TISCEngine::LoadClientLibrary(const QString& libName)
     if (!TFbClient::Load(candidates, &error)) {
         if (AppLogger())
             AppLogger()->WriteMessage(QStringLiteral("Firebird client library: ") + error, CONFMSG_ERROR);
-        AppMessageBox(Fmt(LC("Невозможно загрузить клиентскую библиотеку Firebird: %s"), FClientLibName), CONFMSG_ERROR);
-        throw EProgramExit(5);
+        throw EProgramExit(5, Fmt(LC("Невозможно загрузить клиентскую библиотеку Firebird: %s"), FClientLibName));
     }
     FClientLibName = TFbClient::LibraryFile();
     const int major = TFbClient::MajorVersion(), minor = TFbClient::MinorVersion();

@@ -5,6 +5,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/LogSink.h"
 #include "platform/ui/AppForms.h"
 
 #include <QApplication>
@@ -179,11 +180,25 @@ void SetMessageBoxHook(TMessageBoxHook hook)
 }
 
 TAppLogger* AppLogger() { return gLogger; }
-void SetAppLogger(TAppLogger* logger) { gLogger = logger; }
+void SetAppLogger(TAppLogger* logger)
+{
+    gLogger = logger;
+    // The layers below core write their lines through the process-wide logger.
+    if (!logger) {
+        SetLogSink(nullptr);
+        return;
+    }
+    SetLogSink([](const QString& text, TLogLevel level) {
+        if (gLogger)
+            gLogger->WriteMessage(text, level == TLogLevel::Error     ? CONFMSG_ERROR
+                                        : level == TLogLevel::Warning ? CONFMSG_WARNING
+                                                                      : CONFMSG_INFO);
+    });
+}
 void FreeAppLogger()
 {
     delete gLogger;
-    gLogger = nullptr;
+    SetAppLogger(nullptr);
 }
 void RegisterLoggerApplication(TAbstApplication* app) { gApp = app; }
 
@@ -273,7 +288,21 @@ void TAppLogger::OnExceptionHandler(const QString& className, QString message)
 
 void TAppLogger::ConnectToApplication()
 {
-    TAppForms::SetUnhandledExceptionHandler([this](const std::exception& e) { OnExceptionHandler(e); });
+    TAppForms::SetUnhandledExceptionHandler([this](const std::exception& e) {
+        // An exit raised inside the event loop ends the program with its code.
+        if (const auto* exit = dynamic_cast<const EProgramExit*>(&e)) {
+            ShowExitMessage(*exit);
+            QCoreApplication::exit(exit->ExitCode());
+            return;
+        }
+        OnExceptionHandler(e);
+    });
+}
+
+void ShowExitMessage(const EProgramExit& exit)
+{
+    if (!exit.UserMessage().isEmpty())
+        AppMessageBox(exit.UserMessage(), CONFMSG_ERROR, MB_OK, exit.Caption());
 }
 
 QString TAppLogger::FormatErrorMsg(int error)

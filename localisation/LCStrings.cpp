@@ -1,6 +1,5 @@
 #include "localisation/LCStrings.h"
 
-#include "app/AppServices.h"
 #include "platform/dataset/DBConsts.h"
 
 #include <QHash>
@@ -16,6 +15,7 @@ struct TLCState {
     // Texts asked for that the table lacks. LC() hands out references to
     // them, so they live in nodes that later insertions never move.
     std::set<QString> unknown;
+    TLCStringSource source;
 };
 
 TLCState& State()
@@ -48,12 +48,16 @@ void SetLCStringDefaults()
     DBMsg::SetTranslator([](const char* russianDefault) { return LC(russianDefault); });
 }
 
+void SetLCStringSource(TLCStringSource source) { State().source = std::move(source); }
+
 void ReloadLCStrings()
 {
     auto& s = State();
+    if (!s.source)
+        return;
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i) {
-        const QString text = LoadAppLCStr(QString::fromUtf8(table[i].Key));
+        const QString text = s.source(QString::fromUtf8(table[i].Key));
         if (!text.isEmpty())
             s.current[i] = text;
     }

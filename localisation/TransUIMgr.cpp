@@ -1,10 +1,10 @@
 #include "localisation/TransUIMgr.h"
 
-#include "core/Logger.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransProps.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/LogSink.h"
 #include "platform/report/Report.h"
 #include "platform/ui/AppForms.h"
 
@@ -78,8 +78,7 @@ QString TransNameOf(const QObject* obj, bool isRoot)
 
 void LogLine(const QString& text)
 {
-    if (AppLogger())
-        AppLogger()->WriteMessage(text, CONFMSG_WARNING, LF_TIMESTAMP);
+    WriteLog(text, TLogLevel::Warning);
 }
 
 } // namespace
@@ -276,10 +275,10 @@ IXMLMetaInfo TTransUIMgr::GetUITrans(int langID)
     try {
         doc = LoadMetaInfo(fileName);
     } catch (const std::exception& e) {
-        AppMessageBox(Fmt(QStringLiteral("Error loading localization file \r\n\r\n%s\r\n\r\nError message:\r\n %s"),
-                          fileName, ExceptionMessage(e)),
-                      CONFMSG_ERROR, MB_OK, QStringLiteral("Error"));
-        throw EProgramExit(7);
+        throw EProgramExit(7,
+                           Fmt(QStringLiteral("Error loading localization file \r\n\r\n%s\r\n\r\nError message:\r\n %s"),
+                               fileName, ExceptionMessage(e)),
+                           QStringLiteral("Error"));
     }
     FXMLTransList.emplace(langID, doc);
     return doc;

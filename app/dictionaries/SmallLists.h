@@ -57,3 +57,6 @@ public:
 private:
     TDatabaseGetter FDatabase;
 };
+
+// Puts the three lists into the application's owned-dictionary slots.
+void RegisterSmallLists();

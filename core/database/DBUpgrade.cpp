@@ -1,6 +1,5 @@
 #include "core/database/DBUpgrade.h"
 
-#include "app/ThisApp.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/DBApplication.h"
@@ -328,9 +327,9 @@ bool TdmAbstApp::DoUpgrade(const QString& script, bool upgradeDistDB)
                 if (App && App->VList)
                     App->VList->Clear();
                 StopDB();
-                if (ThisApp && ThisApp->FNeedForFixupQuality) {
+                if (App && App->NeedForFixupQuality()) {
                     NotifyUpgradeProgress(LC("Обновление таблицы питательности сырья"));
-                    ThisApp->SwitchToNewDB(-1, dbName);
+                    App->SwitchToNewDB(-1, dbName);
                     StopDB();
                 }
                 finished = defragment(false, "Дефрагментация по завершении процесса обновления\r\nбазы данных:\r\n%s\r\nне получилась!");

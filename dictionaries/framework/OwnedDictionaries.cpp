@@ -90,7 +90,7 @@ const TOwnedDctInfo& OwnedDctInfo(TOwnedDct slot)
     return kInfo[static_cast<int>(slot)];
 }
 
-TOwnedDictionaries::TOwnedDictionaries(TThisApp& app) : FApp(app) {}
+TOwnedDictionaries::TOwnedDictionaries(const TAppContext& context) : FContext(context) {}
 
 TOwnedDictionaries::~TOwnedDictionaries()
 {
@@ -106,7 +106,7 @@ IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDct slot, bool anew)
     if (it == Factories().end() || !it->second)
         return item.get();
     item.reset();
-    item = it->second(FApp);
+    item = it->second(FContext);
     return item.get();
 }
 

@@ -1,3 +1,4 @@
+#include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/Logger.h"
@@ -17,6 +18,7 @@ class ThisAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RegisterSubsystems(); // as the program does before it makes the application
         FSaved = ProgramCommandLine();
         QDir().mkpath(FDir.path() + QStringLiteral("/languages"));
         // Start-up stops (exit code 8) without the interface language file.
