@@ -334,9 +334,10 @@ TEST_F(DBUpgradeTest, RecalculationRequestReconnectsTheApplicationOnce)
 {
     MakeCurrentSchemaOfOldRelease();
     const QString script = WriteScript(QStringLiteral("/* v.1.0.0.1 */\nrecalc_raw_dict_qlt RAW_DICT;\n"));
-    App->FNeedForFixupQuality = false;
+    App->NeedsRecalculation = false;
     ASSERT_TRUE(Upgrade(script)) << Text(LogFile()).toStdString();
     EXPECT_TRUE(Progress.contains(QStringLiteral("Обновление таблицы питательности сырья")));
+    EXPECT_EQ(App->Reconnections, 1);
     EXPECT_FALSE(Dm->Connected()) << "the module is left stopped after the reconnection";
 }
 
