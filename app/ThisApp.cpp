@@ -31,10 +31,8 @@
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <iterator>
 
 TThisApp* ThisApp = nullptr;
 
@@ -44,8 +42,6 @@ namespace {
 const char* const kDefaultSupportEMail = "support@pabulon.org";
 // The connect time-out of the new-version request while a database is prepared.
 constexpr int kNewVersionConnectTimeout = 1500;
-// The report export filters, in the order the last export's folder is looked for.
-const char* const kExportKinds[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
 
 // The language dictionary as an owned dictionary: loaded first.
 class TLangDctSlot : public IOwnedDictionary {
@@ -81,9 +77,6 @@ TThisApp::TThisApp()
     FContext.Dictionaries = FDictionaries.get();
     FContext.DocLists = &DocListLocalVersion;
     FContext.Prompt = MessageBoxPrompt();
-    static_assert(std::size(kExportKinds) == std::tuple_size_v<decltype(ExportFilters)>);
-    for (size_t i = 0; i < ExportFilters.size(); ++i)
-        ExportFilters[i].Kind = QString::fromLatin1(kExportKinds[i]);
     FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
     FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
     FRefreshTimer->ReloadPriceLists = [this] {
@@ -166,7 +159,7 @@ void TThisApp::ConnectReportServices()
     s.ExportFilters = [] {
         std::vector<TfrxExportFilterInfo> filters;
         if (ThisApp)
-            for (const TReportExportFilter& f : ThisApp->ExportFilters)
+            for (const TReportExportFilter& f : ThisApp->ExportFilters())
                 filters.push_back({f.Kind, f.FileName, f.DefaultPath});
         return filters;
     };
@@ -174,7 +167,7 @@ void TThisApp::ConnectReportServices()
     // makes its folder the user's export folder.
     s.ExportDone = [](const QString& kind, const QString& chosenPath) {
         if (ThisApp)
-            for (TReportExportFilter& f : ThisApp->ExportFilters)
+            for (TReportExportFilter& f : ThisApp->ExportFilters())
                 if (f.Kind == kind)
                     f.FileName = chosenPath;
     };
@@ -360,32 +353,9 @@ bool TThisApp::CheckDBStructure()
 
 void TThisApp::Connect()
 {
-    for (int i = 1; i <= ParamCount(); ++i) {
-        const QString item = ParamStr(i);
-        const QString lower = item.toLower();
-        if (!lower.startsWith(QStringLiteral("/dbname=")) && !lower.startsWith(QStringLiteral("-dbname=")))
-            continue;
-        QString name = item.mid(8, 1024);
-        if (name.startsWith(QLatin1Char('"'))) {
-            // Dequoted: up to the closing quote, a doubled quote standing for one.
-            QString plain;
-            for (int k = 1; k < name.size(); ++k) {
-                if (name[k] == QLatin1Char('"')) {
-                    if (k + 1 < name.size() && name[k + 1] == QLatin1Char('"')) {
-                        plain += QLatin1Char('"');
-                        ++k;
-                        continue;
-                    }
-                    break;
-                }
-                plain += name[k];
-            }
-            name = plain;
-        }
-        if (DBList)
-            DBList->SetDBEntryByName(name);
-        break;
-    }
+    QString name;
+    if (GetDBNameSwitch(name) && DBList)
+        DBList->SetDBEntryByName(name);
     SwitchToNewDB(DBList ? DBList->DefIdx() : -1);
 }
 
@@ -463,7 +433,7 @@ void TThisApp::PrepareDBForWork()
     FetchEntprsAttr();
     FormatSettings().CurrencyString = CurrencyShortName();
     FPctLostByRaw = GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
-    ReadClientSignature(db);
+    FCustomer.Read(db);
     // The work tables must be there; their counts are not used.
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
@@ -516,12 +486,6 @@ void TThisApp::FetchEntprsAttr()
     Entprs.ClientID = q->Fields(0).AsInteger();
     Entprs.ClientName = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString();
     Entprs.ClientFName = q->Fields(2).IsNull() ? QString() : q->Fields(2).AsString();
-}
-
-void TThisApp::ReadClientSignature(TFbDatabase* db)
-{
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT from APP$VERSION"));
-    SetClientSignature(q->Eof() || q->Fields(0).IsNull() ? QString() : q->Fields(0).AsString().trimmed());
 }
 
 void TThisApp::MainDBStopped()
@@ -695,54 +659,19 @@ int TThisApp::CreateArch(TArchiveTypes types)
     return CreateSupportArchive(types, source);
 }
 
-QString TThisApp::ReportsExportDir() const
-{
-    const QString dir = HostInfo::UserDataDir() + QStringLiteral("/ReportsExport");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 void TThisApp::SetFRExportFileName(const QString& fileName, const QString& defaultExportPath)
 {
-    if (!defaultExportPath.isEmpty() && QDir(defaultExportPath).exists())
-        SetFRExportPath(defaultExportPath);
-    QString name = fileName;
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    for (auto& f : ExportFilters)
-        f.FileName = name;
+    FReportExports.SetFileName(fileName, defaultExportPath, ReportsExportPath());
 }
 
 void TThisApp::SetFRExportPath(const QString& defaultExportPath)
 {
-    QString path = defaultExportPath.isEmpty() ? ReportsExportPath() : defaultExportPath;
-    if (path.isEmpty())
-        path = ReportsExportDir();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    for (auto& f : ExportFilters)
-        f.DefaultPath = path;
+    FReportExports.SetPath(defaultExportPath, ReportsExportPath());
 }
 
 QString TThisApp::GetFRExportPath(const QString& defaultExportPath) const
 {
-    // The filters stand in kExportKinds order: the last one that names a
-    // file in another folder wins.
-    QString taken;
-    for (const auto& f : ExportFilters) {
-        if (f.FileName.isEmpty())
-            continue;
-        const QFileInfo info(f.FileName);
-        QString folder = info.path();
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        if (!info.suffix().isEmpty() && folder != defaultExportPath && f.FileName.contains(QLatin1Char('/')))
-            taken = f.FileName;
-    }
-    if (taken.isEmpty())
-        return defaultExportPath;
-    return QFileInfo(taken).path();
+    return FReportExports.LastExportFolder(defaultExportPath);
 }
 
 void TThisApp::RefreshReportsExportPath()

@@ -8,6 +8,8 @@
 
 #include "app/notify/RcpSaveEvent.h"
 #include "app/onec/OneCLink.h"
+#include "app/reports/ReportExports.h"
+#include "app/settings/CustomerSwitches.h"
 #include "app/support/SupportArchive.h"
 #include "core/DBApplication.h"
 #include "core/DocListVersions.h"
@@ -36,14 +38,6 @@ class TSecDM;
 class TRefreshPoller;
 class TFbTransaction;
 class TThisApp;
-
-// The report export filters (XLSX, XLS, RTF, DOCX, JPEG, ODT, ODS, PDF):
-// their default file name and folder.
-struct TReportExportFilter {
-    QString Kind;
-    QString FileName;
-    QString DefaultPath;
-};
 
 // The enterprise's own client card (client 1) and its responsible employee.
 struct TEnterpriseCard {
@@ -118,8 +112,8 @@ public:
     QString SupportEMail() override;
     void SetFRExportFileName(const QString& fileName, const QString& defaultExportPath) override;
     void SetFRExportPath(const QString& defaultExportPath) override;
-    QString ClientSignature() override { return FClientSignature; }
-    void SetClientSignature(const QString& signature) { FClientSignature = signature.toUpper(); }
+    QString ClientSignature() override { return FCustomer.Signature(); }
+    void SetClientSignature(const QString& signature) { FCustomer.SetSignature(signature); }
     void RegisterTablesWGens() override;
     bool CheckDBStructure() override;
 
@@ -203,19 +197,18 @@ public:
     // The 1C password, kept outside the database (see OneCPassword).
     QString _1CPasswd() const { return OneCPassword::Read(); }
     void Set_1CPasswd(const QString& value) { OneCPassword::Write(value); }
-    bool TakeNestedRcpExternalIDFromProd() const { return FClientSignature == QLatin1String("VARDEX") || FClientSignature == QLatin1String("TELMAR"); }
-    bool EnableRawBlocking() const { return FClientSignature == QLatin1String("SOLVANE"); }
+    bool TakeNestedRcpExternalIDFromProd() const { return FCustomer.TakeNestedRcpExternalIDFromProd(); }
+    bool EnableRawBlocking() const { return FCustomer.EnableRawBlocking(); }
     // The folder where report exports go when no setting says otherwise.
-    QString ReportsExportDir() const;
+    QString ReportsExportDir() const { return TReportExports::ExportDir(); }
+    // The report export filters.
+    TReportExports::TFilters& ExportFilters() { return FReportExports.Filters(); }
 
     // ---- TProgramSettings
     TAbstAttributesList* SettingsVars() const override { return VList.get(); }
     TFbDatabase* SettingsDatabase() const override;
 
     // ---- State
-    std::array<TReportExportFilter, 8> ExportFilters;
-    bool FDBDeveloperMode = false;
-    bool FNeedForFixupQuality = false;
     bool PctLostByRaw() const { return FPctLostByRaw; }
     TEnterpriseCard Entprs;
     TEmployee EntprsMaker;
@@ -235,10 +228,12 @@ private:
     void LoadPictures(TFbDatabase* db);
     // The export filters and the program's pictures for the report engine.
     void ConnectReportServices();
-    void ReadClientSignature(TFbDatabase* db);
     void BroadcastMessage(int msg);
 
-    QString FClientSignature;
+    TCustomerSwitches FCustomer;
+    TReportExports FReportExports;
+    bool FDBDeveloperMode = false;
+    bool FNeedForFixupQuality = false;
     int FCheckLogin = 0;
     bool FPctLostByRaw = false;
     bool FExistNewAppVersion = false;
