@@ -133,11 +133,7 @@ TTransFormMgr::TTransFormMgr()
 
 void TTransFormMgr::Translate(const TTransPropList& propList, QObject* form)
 {
-    const int saved = ChangeScreenCursor(crHourGlass);
-    struct TRestore {
-        int cursor;
-        ~TRestore() { RestoreScreenCursor(cursor); }
-    } restore{saved};
+    const auto hourGlass = HourGlassScope();
     FTransPropList = &propList;
     TranslateComponent(GetTransClassList(form), form);
 }

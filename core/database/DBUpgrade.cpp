@@ -17,7 +17,7 @@
 #include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/system/FileAccess.h"
-#include "platform/ui/AppForms.h"
+#include "platform/ui/ScreenCursor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -106,15 +106,6 @@ namespace {
 
 QString DBPath(const QString& dbName) { return TFbConnectString::Parse(dbName).Path; }
 
-// The cursor is the hourglass while the upgrade runs.
-class TCursorGuard {
-public:
-    TCursorGuard() : FSaved(ChangeScreenCursor(crHourGlass)) {}
-    ~TCursorGuard() { RestoreScreenCursor(FSaved); }
-
-private:
-    int FSaved;
-};
 
 void ReportFailure(const std::exception& e)
 {
@@ -186,7 +177,8 @@ bool TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script, bo
         AppMessageBox(Fmt(LC("Файл БД\r\n%s\r\nне найден!"), dbName), CONFMSG_ERROR);
         return false;
     }
-    TCursorGuard cursor;
+    // The cursor is the hourglass while the upgrade runs.
+    const auto hourGlass = HourGlassScope();
     bool result = false;
     try {
         StopDB();

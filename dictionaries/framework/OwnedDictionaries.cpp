@@ -2,7 +2,7 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/ui/AppForms.h"
+#include "platform/ui/ScreenCursor.h"
 
 #include <iterator>
 #include <map>
@@ -62,15 +62,6 @@ std::map<TOwnedDct, TOwnedDictionaryFactory>& Factories()
     return factories;
 }
 
-// The hourglass for the length of a reload, restored also after an error.
-class THourGlass {
-public:
-    THourGlass() : FSaved(ChangeScreenCursor(crHourGlass)) {}
-    ~THourGlass() { RestoreScreenCursor(FSaved); }
-
-private:
-    int FSaved;
-};
 
 } // namespace
 
@@ -154,7 +145,8 @@ void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString
 
 void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
 {
-    THourGlass hourGlass;
+    // The hourglass for the length of a reload, restored also after an error.
+    const auto hourGlass = HourGlassScope();
     switch (edited) {
     case TOwnedDct::Count:
     case TOwnedDct::QltDct:

@@ -107,13 +107,7 @@ void TfmLangSettingDlg::ApplyLanguages()
     if (SelectedID(cbxReportLang, id))
         FLangDct->SetReportLangID(id);
     if (ReloadDictionaries()) {
-        const int saved = ChangeScreenCursor(crHourGlass);
-        try {
-            ReloadDictionaries()();
-        } catch (...) {
-            RestoreScreenCursor(saved);
-            throw;
-        }
-        RestoreScreenCursor(saved);
+        const auto hourGlass = HourGlassScope();
+        ReloadDictionaries()();
     }
 }

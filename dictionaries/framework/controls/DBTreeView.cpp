@@ -1,5 +1,6 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 
+#include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/FIBDataSet.h"
@@ -7,6 +8,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <deque>
@@ -39,31 +41,6 @@ private:
     const QList<QIcon>& FImages;
 };
 
-// Sets a flag for a scope.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : FFlag(flag), FOld(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
-// Runs an action at the end of a scope, also when leaving by an error.
-template <class F>
-class TAtExit {
-public:
-    explicit TAtExit(F f) : FAction(std::move(f)) {}
-    ~TAtExit() { FAction(); }
-    TAtExit(const TAtExit&) = delete;
-    TAtExit& operator=(const TAtExit&) = delete;
-
-private:
-    F FAction;
-};
 
 } // namespace
 
@@ -178,7 +155,7 @@ void TDBTreeView::SetDataSource(TDataSource* source)
         Reset();
     FDataSource = source;
     {
-        TFlagScope binding(FBinding);
+        const QScopedValueRollback binding(FBinding, true);
         FLink->SetDataSource(source);
     }
     Rebind();
@@ -442,7 +419,7 @@ void TDBTreeView::NotifyDeletion(QStandardItem* item)
 
 void TDBTreeView::DeleteNode(QStandardItem* item)
 {
-    TFlagScope internal(FFollowing);
+    const QScopedValueRollback internal(FFollowing, true);
     NotifyDeletion(item);
     QStandardItem* parent = item->parent() ? item->parent() : FItems->invisibleRootItem();
     parent->removeRow(item->row());
@@ -464,7 +441,7 @@ void TDBTreeView::Reset()
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
             OnDBDeletion(this, (*it)->index());
     }
-    TFlagScope internal(FFollowing);
+    const QScopedValueRollback internal(FFollowing, true);
     FItems->removeRows(0, FItems->rowCount());
     FRecordIndex = -1;
     FDeltaRecord = 0;
@@ -482,7 +459,7 @@ void TDBTreeView::Retrieve()
     TDataSet* ds = BoundDataSet();
     ds->DisableControls();
     bool controlsDisabled = true;
-    TAtExit enable([&] {
+    const auto enable = ScopeExit([&] {
         if (controlsDisabled)
             ds->EnableControls();
     });
@@ -508,9 +485,9 @@ void TDBTreeView::Retrieve()
         OnBeginRetrieve(this, total);
 
     {
-        TFlagScope internal(FFollowing);
+        const QScopedValueRollback internal(FFollowing, true);
         setUpdatesEnabled(false);
-        TAtExit updates([this] { setUpdatesEnabled(true); });
+        const auto updates = ScopeExit([this] { setUpdatesEnabled(true); });
         if (rootRow >= 0) {
             int placed = 0;
             // Breadth first per level, depth first across levels: a node's
@@ -586,7 +563,7 @@ bool TDBTreeView::UpdateNodeFromRecord(QStandardItem* item, int displayRow)
         data->ParentID = row.ParentID;
         const bool wasCurrent = currentIndex() == node;
         {
-            TFlagScope internal(FFollowing);
+            const QScopedValueRollback internal(FFollowing, true);
             QStandardItem* oldParent = item->parent() ? item->parent() : FItems->invisibleRootItem();
             QList<QStandardItem*> taken = oldParent->takeRow(item->row());
             newParent->appendRow(taken);
@@ -605,15 +582,15 @@ void TDBTreeView::ForceUpdate()
     TDataSet* ds = BoundDataSet();
     if (FInForcedUpdate || !ds || !ds->Active())
         return;
-    TFlagScope forced(FInForcedUpdate);
+    const QScopedValueRollback forced(FInForcedUpdate, true);
     const bool timerWasActive = FTimer.isActive();
     FTimer.stop();
-    TAtExit restartTimer([&] {
+    const auto restartTimer = ScopeExit([&] {
         if (timerWasActive)
             FTimer.start();
     });
     setUpdatesEnabled(false);
-    TAtExit updates([this] { setUpdatesEnabled(true); });
+    const auto updates = ScopeExit([this] { setUpdatesEnabled(true); });
 
     // The nodes of every key, in tree order.
     std::unordered_map<int, std::deque<QPersistentModelIndex>> nodesByKey;
@@ -672,7 +649,7 @@ void TDBTreeView::DataChange()
     const int active = ds->CurrentDisplayRow();
     bool handled = false;
     {
-        TAtExit done([&] {
+        const auto done = ScopeExit([&] {
             FInternalEditingFlag = false;
             FRecordIndex = active;
         });
@@ -733,7 +710,7 @@ void TDBTreeView::FollowDataSet(const QModelIndex& node)
     FPending = QPersistentModelIndex();
     if (node == currentIndex())
         return;
-    TFlagScope following(FFollowing);
+    const QScopedValueRollback following(FFollowing, true);
     setCurrentIndex(node);
 }
 
