@@ -96,6 +96,8 @@ void TAbstApplication::Create()
             SwitchToWindow(TAppForms::MainForm());
         };
     }
+    // 9, taken first: the log's own notice already obeys the silent mode.
+    SilentMode = HasCmdLineSwitch(QStringLiteral("enjoy_the_silence"));
     // 2. The log.
     Logger = new TAppLogger(this, HostInfo::UserTempDir() + QLatin1Char('/') + AppSignature());
     if (AppLogger())
@@ -125,8 +127,6 @@ void TAbstApplication::Create()
     StartupDir = QFileInfo(ImageName).absolutePath();
     if (!StartupDir.endsWith(QLatin1Char('/')))
         StartupDir += QLatin1Char('/');
-    // 9.
-    SilentMode = HasCmdLineSwitch(QStringLiteral("enjoy_the_silence"));
     // 10.
     ReportsDir = StartupDir + QStringLiteral("reports/");
     // 12.

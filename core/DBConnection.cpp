@@ -115,6 +115,10 @@ void TdmAbstApp::ConnectDB()
             ReportConnectError(Fmt(LC("База данных\r\n%s\r\nуже открыта другой программой или другой копией этой программы.\r\nЗакройте её или подключайтесь к базе данных через сервер."), name));
         else if (e.SQLCode() == -904 || e.HasGDSCode(FbGds::NetworkError))
             ReportConnectError(LC("Сервер баз данных не запущен.\r\nОткройте \"Панель управления\" и запустите сервер."));
+        else if (e.SQLCode() == -902 && local && QFileInfo::exists(TFbConnectString::Parse(name).Path))
+            // The file is there: it cannot be read as a database (cut short, damaged).
+            ReportConnectError(Fmt(LC("Файл БД поврежден или не является базой данных:\r\n%s,\r\nсообщение для разработчика:\r\n%s"),
+                                   name, e.Message()));
         else if (e.SQLCode() == -902)
             ReportConnectError(Fmt(LC("Не обнаружен файл БД:\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
         else

@@ -1,12 +1,15 @@
 #include "core/DatabaseList.h"
 
 #include "core/DBApplication.h"
+#include "core/DBConnection.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
+#include "platform/firebird/FbDatabase.h"
 #include "platform/system/FileAccess.h"
+#include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>
@@ -14,9 +17,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QUuid>
 #include <algorithm>
-#include <map>
 
 // ---- TAppDatabaseEntry -----------------------------------------------------
 
@@ -25,50 +28,15 @@ void TAppDatabaseEntry::SetGUID(const QString& guid)
     FGUID = guid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : guid;
 }
 
-QString TAppDatabaseEntry::ConnectString() const
-{
-    return ServerName.isEmpty() ? FileName : ServerName + QLatin1Char(':') + FileName;
-}
+QString TAppDatabaseEntry::ServerName() const { return TFbConnectString::Parse(FConnectString).Server; }
 
-void TAppDatabaseEntry::SetConnectString(const QString& value)
-{
-    // Local paths ("/data/x.fdb", "C:\x.fdb", "\\share\x.fdb") keep their
-    // colons; "host:path" and "host/port:path" name a server.
-    const TFbConnectString cs = TFbConnectString::Parse(value);
-    ServerName = cs.Server;
-    FileName = cs.HasServer() ? cs.Path.left(1024) : value;
-}
+QString TAppDatabaseEntry::FileName() const { return TFbConnectString::Parse(FConnectString).Path; }
 
 // ---- the list file ---------------------------------------------------------
 
 namespace {
 
-using TIniSections = std::map<int, std::map<QString, QString>>;
-
-// "[SiteN]" sections of key=value lines, in UTF-8.
-TIniSections ReadIni(const QString& fileName)
-{
-    TIniSections sections;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return sections;
-    static const QRegularExpression head(QStringLiteral("^\\[\\s*Site(\\d+)\\s*\\]$"), QRegularExpression::CaseInsensitiveOption);
-    std::map<QString, QString>* current = nullptr;
-    for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            const auto m = head.match(line);
-            current = m.hasMatch() ? &sections[m.captured(1).toInt()] : nullptr;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (current && eq > 0)
-            (*current)[line.left(eq).trimmed().toLower()] = line.mid(eq + 1).trimmed();
-    }
-    return sections;
-}
+const QString kSite = QStringLiteral("Site");
 
 // An error of the list: logged and shown, or only shown before the log exists.
 void ReportListError(const QString& msg)
@@ -85,6 +53,40 @@ bool IniBool(const QString& v)
     return t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("-1") || t == QLatin1String("yes");
 }
 
+bool IsBlank(const QString& line) { return line.trimmed().isEmpty(); }
+
+bool IsComment(const QString& line)
+{
+    const QString t = line.trimmed();
+    return t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'));
+}
+
+void DropTrailingBlanks(QStringList& lines)
+{
+    while (!lines.isEmpty() && IsBlank(lines.last()))
+        lines.removeLast();
+}
+
+// One "[...]" section of the file as read.
+struct TRawSection {
+    QString Header;
+    int SiteNumber = -1; // the n of "[Site<n>]", -1 for any other name
+    QStringList Lines;
+};
+
+// A folder, or the nearest folder above it that exists, lets the user write.
+bool CanWriteInto(const QString& folder)
+{
+    QFileInfo fi(folder);
+    while (!fi.exists()) {
+        const QString parent = fi.absolutePath();
+        if (parent == fi.absoluteFilePath())
+            return false;
+        fi = QFileInfo(parent);
+    }
+    return fi.isDir() && fi.isWritable();
+}
+
 } // namespace
 
 // ---- TAppDataBasesList -----------------------------------------------------
@@ -97,7 +99,7 @@ TAppDataBasesList::TAppDataBasesList(TAbstDBApplication* app, QString folder, QS
 
 TAppDataBasesList::~TAppDataBasesList() = default;
 
-QString TAppDataBasesList::ListFileName() const
+QString TAppDataBasesList::ProgramFolderFile() const
 {
     QString name = FIniFileName;
     if (name.isEmpty())
@@ -110,11 +112,40 @@ QString TAppDataBasesList::ListFileName() const
     return folder + name;
 }
 
+QString TAppDataBasesList::ListFileName() const
+{
+    const QString own = ProgramFolderFile();
+    // A file named outright is used as it is.
+    if (!FIniFileName.isEmpty() || (App && QDir::isAbsolutePath(App->DBIniFileName)))
+        return own;
+    const QFileInfo fi(own);
+    if (fi.exists() ? fi.isWritable() : CanWriteInto(fi.absolutePath()))
+        return own;
+    // A program folder installed for the whole machine: the user's own list.
+    return HostInfo::UserConfigDir() + QLatin1Char('/') + fi.fileName();
+}
+
+bool TAppDataBasesList::CanWrite() const
+{
+    const QFileInfo fi(ListFileName());
+    return fi.exists() ? fi.isFile() && fi.isWritable() : CanWriteInto(fi.absolutePath());
+}
+
 QString TAppDataBasesList::DistDBName() const
 {
     if (!FDistDBName.isEmpty())
         return FDistDBName;
     return App ? App->DistDBName : QString();
+}
+
+QString TAppDataBasesList::LocalFile(const QString& connectString)
+{
+    const TFbConnectString cs = TFbConnectString::Parse(connectString);
+    if (cs.HasServer() || cs.Path.isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(QFileInfo(cs.Path).absoluteFilePath());
+    const QFileInfo fi(path);
+    return fi.exists() ? fi.canonicalFilePath() : path;
 }
 
 TAppDatabaseEntry& TAppDataBasesList::Items(int index)
@@ -126,26 +157,123 @@ TAppDatabaseEntry& TAppDataBasesList::Items(int index)
 
 TAppDatabaseEntry& TAppDataBasesList::DefaultDB() { return Items(FDefIdx); }
 
+void TAppDataBasesList::ReportProblem() const
+{
+    if (!FProblem.isEmpty())
+        ReportListError(FProblem);
+}
+
 void TAppDataBasesList::Fetch()
 {
     FItems.clear();
     FDefIdx = -1;
-    // Sections in the order of their numbers; a gap in the numbers is
-    // closed, a section without a connect string is dropped.
-    for (const auto& [number, keys] : ReadIni(ListFileName())) {
-        auto get = [&](const char* k) {
-            auto it = keys.find(QString::fromLatin1(k));
-            return it == keys.end() ? QString() : it->second;
-        };
-        if (get("dbname").isEmpty())
-            continue;
-        auto e = std::make_unique<TAppDatabaseEntry>();
-        e->Default = IniBool(get("default"));
-        e->SetGUID(get("db_guid"));
-        e->Name = get("name");
-        e->SetConnectString(get("dbname"));
-        FItems.push_back(std::move(e));
+    FPreamble.clear();
+    FForeign.clear();
+    FSaved.clear();
+    FProblem.clear();
+    FLineBreak = QStringLiteral("\n");
+
+    // The user's list, or the program folder's while the user has none.
+    const QString target = ListFileName();
+    const QString shipped = ProgramFolderFile();
+    FSourceFile = !QFileInfo::exists(target) && target != shipped && QFileInfo::exists(shipped) ? shipped : target;
+    QByteArray bytes;
+    if (QFile f(FSourceFile); f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        FProblem = Fmt(LC("Список баз данных %s записан не в кодировке UTF-8.\r\nПрограмма не будет изменять этот файл; исправьте его."),
+                       FSourceFile);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    if (text.contains(QLatin1String("\r\n")))
+        FLineBreak = QStringLiteral("\r\n");
+    // CR LF, LF or a lone CR ends a line, so no value holds a line break.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineBreak);
+    if (lines.size() > 0 && lines.last().isEmpty())
+        lines.removeLast();
+
+    // The sections in file order; every header starts one, even a repeated name.
+    static const QRegularExpression siteHead(QStringLiteral("^\\[\\s*Site(\\d{1,9})\\s*\\]$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    std::vector<TRawSection> sections;
+    bool meaningful = false;
+    for (const QString& line : lines) {
+        const QString t = line.trimmed();
+        if (!IsBlank(line) && !IsComment(line))
+            meaningful = true;
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+            TRawSection s;
+            s.Header = line;
+            if (const auto m = siteHead.match(t); m.hasMatch())
+                s.SiteNumber = m.captured(1).toInt();
+            sections.push_back(std::move(s));
+        } else if (sections.empty()) {
+            FPreamble << line;
+        } else {
+            sections.back().Lines << line;
+        }
     }
+    DropTrailingBlanks(FPreamble);
+
+    struct TRead {
+        int Number;
+        std::unique_ptr<TAppDatabaseEntry> Entry;
+        TSavedEntry Saved;
+    };
+    std::vector<TRead> read;
+    for (TRawSection& s : sections) {
+        DropTrailingBlanks(s.Lines);
+        QString keys[4]; // default, db_guid, name, dbname
+        bool seen[4] = {};
+        QStringList extra;
+        if (s.SiteNumber >= 0) {
+            static const char* const known[] = {"default", "db_guid", "name", "dbname"};
+            for (const QString& line : s.Lines) {
+                const qsizetype eq = line.indexOf(QLatin1Char('='));
+                const QString key = eq > 0 ? line.left(eq).trimmed().toLower() : QString();
+                int k = 0;
+                while (k < 4 && key != QLatin1String(known[k]))
+                    ++k;
+                // The first of a key counts; a repeated one is kept as it was.
+                if (IsComment(line) || k == 4 || seen[k]) {
+                    extra << line;
+                    continue;
+                }
+                seen[k] = true;
+                keys[k] = line.mid(eq + 1).trimmed();
+            }
+            // Blank lines that end the kept ones part the sections when written.
+            DropTrailingBlanks(extra);
+        }
+        if (s.SiteNumber < 0 || keys[3].isEmpty()) {
+            // Not an entry the list understands: written back as it was.
+            TForeignSection foreign;
+            foreign.Lines << s.Header << s.Lines;
+            FForeign.push_back(std::move(foreign));
+            continue;
+        }
+        TRead r{s.SiteNumber, std::make_unique<TAppDatabaseEntry>(), {}};
+        r.Entry->Default = IniBool(keys[0]);
+        r.Entry->SetGUID(keys[1]);
+        r.Entry->Name = keys[2];
+        r.Entry->SetConnectString(keys[3]);
+        r.Entry->ExtraLines = extra;
+        r.Saved = {keys[2], keys[1], keys[3], r.Entry->Default, extra};
+        read.push_back(std::move(r));
+    }
+    // Sections in the order of their numbers; gaps in the numbers close.
+    std::stable_sort(read.begin(), read.end(), [](const TRead& a, const TRead& b) { return a.Number < b.Number; });
+    for (TRead& r : read) {
+        FItems.push_back(std::move(r.Entry));
+        FSaved.push_back(std::move(r.Saved));
+    }
+    if (FProblem.isEmpty() && meaningful && FItems.empty())
+        FProblem = Fmt(LC("В списке баз данных %s нет ни одной записи о базе данных (раздела [Site0] с ключом DBName).\r\nПрограмма не будет изменять этот файл; исправьте его."),
+                       FSourceFile);
+
     for (int i = 0; i < Count(); ++i)
         if (FItems[static_cast<size_t>(i)]->Default) {
             if (FDefIdx < 0)
@@ -169,41 +297,72 @@ void TAppDataBasesList::Fetch()
                     }
         }
     }
+    ReportProblem();
+}
+
+std::vector<TAppDataBasesList::TSavedEntry> TAppDataBasesList::CurrentState() const
+{
+    std::vector<TSavedEntry> state;
+    for (const auto& e : FItems)
+        state.push_back({e->Name, e->GUID(), e->ConnectString(), e->Default, e->ExtraLines});
+    return state;
+}
+
+QString TAppDataBasesList::RenderText() const
+{
+    // A value never breaks its line.
+    auto oneLine = [](QString v) {
+        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return v;
+    };
+    QStringList out = FPreamble;
+    if (!out.isEmpty())
+        out << QString();
+    for (int i = 0; i < Count(); ++i) {
+        const TAppDatabaseEntry& e = *FItems[static_cast<size_t>(i)];
+        out << QStringLiteral("[Site%1]").arg(i) << QStringLiteral("Default=%1").arg(e.Default ? 1 : 0)
+            << QStringLiteral("DB_GUID=") + oneLine(e.GUID()) << QStringLiteral("Name=") + oneLine(e.Name)
+            << QStringLiteral("DBName=") + oneLine(e.ConnectString()) << e.ExtraLines << QString();
+    }
+    for (const TForeignSection& s : FForeign)
+        out << s.Lines << QString();
+    return out.join(FLineBreak);
 }
 
 bool TAppDataBasesList::Flush()
 {
+    // The entry used last, per user, whatever happens to the file.
+    if (App && FDefIdx >= 0 && FDefIdx < Count()) {
+        TSettingsStore reg(TRegRoot::CurrentUser);
+        const QString key = QStringLiteral("Software\\qel\\") + App->AppSignature();
+        const QString guid = DefaultDB().GUID();
+        if (reg.OpenKey(key, false) && reg.ReadString(QStringLiteral("LastUsedDB")) != guid)
+            reg.WriteString(QStringLiteral("LastUsedDB"), guid);
+    }
+    const std::vector<TSavedEntry> state = CurrentState();
+    if (state == FSaved)
+        return true; // nothing changed: the file stays as it is
+    if (!FProblem.isEmpty()) {
+        ReportProblem();
+        return false;
+    }
     const QString fileName = ListFileName();
     try {
-        for (const auto& e : FItems)
-            if (e->Default) {
-                if (App) {
-                    TSettingsStore reg(TRegRoot::CurrentUser);
-                    if (reg.OpenKey(QStringLiteral("Software\\qel\\") + App->AppSignature(), false))
-                        reg.WriteString(QStringLiteral("LastUsedDB"), e->GUID());
-                }
-                break;
-            }
-        QString text;
-        for (int i = 0; i < Count(); ++i) {
-            const auto& e = *FItems[static_cast<size_t>(i)];
-            text += QStringLiteral("[Site%1]\n").arg(i);
-            text += QStringLiteral("Default=%1\n").arg(e.Default ? 1 : 0);
-            text += QStringLiteral("DB_GUID=%1\n").arg(e.GUID());
-            text += QStringLiteral("Name=%1\n").arg(e.Name);
-            text += QStringLiteral("DBName=%1\n\n").arg(e.ConnectString());
-        }
+        if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+            throw Exception(QFileInfo(fileName).absolutePath());
         // Written to a temporary file and renamed, so that a failed write
         // leaves the old list intact.
         QSaveFile out(fileName);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) || out.write(RenderText().toUtf8()) < 0 || !out.commit())
             throw Exception(out.errorString());
     } catch (const std::exception& e) {
-        ReportListError(Fmt(QStringLiteral("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName,
-                            ExceptionMessage(e)));
+        ReportListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName, ExceptionMessage(e)));
         Fetch();
         return false;
     }
+    FSaved = state;
+    FSourceFile = fileName;
     return true;
 }
 
@@ -231,39 +390,73 @@ bool TAppDataBasesList::SetDBEntryByName(const QString& name)
 
 bool TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
 {
-    const TFbConnectString cs = TFbConnectString::Parse(dbName);
-    if (!cs.HasServer() && FileOrDirExists(dbName)) {
+    const QString file = LocalFile(dbName);
+    if (!file.isEmpty() && FileOrDirExists(file)) {
         AppMessageBox(LC("База данных с таким названием уже существует!"), CONFMSG_ERROR);
+        return false;
+    }
+    // A database that the list could not register is not made at all.
+    if (!FProblem.isEmpty()) {
+        ReportProblem();
+        return false;
+    }
+    if (!CanWrite()) {
+        ReportListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), ListFileName(),
+                            QStringLiteral("Permission denied")));
         return false;
     }
     auto e = std::make_unique<TAppDatabaseEntry>();
     e->SetGUID({});
     e->Name = name;
     e->SetConnectString(dbName);
-    const bool makeDefault = FDefIdx == -1;
-    if (!cs.HasServer()) {
+    if (!file.isEmpty()) {
         // The new database is a copy of the distribution database.
         const QString source = DistDBName();
-        QDir().mkpath(QFileInfo(dbName).absolutePath());
-        if (source.isEmpty() || !QFile::copy(source, dbName)) {
-            ReportListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), dbName, source));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        if (source.isEmpty() || !QFile::copy(source, file)) {
+            ReportListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source));
             return false;
         }
-        QFile::setPermissions(dbName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+    const bool makeDefault = FDefIdx == -1;
     FItems.push_back(std::move(e));
     if (makeDefault)
         SetDefaultDB(Count() - 1);
-    return Flush();
+    if (Flush())
+        return true;
+    // Flush has re-read the list without the new entry.
+    if (!file.isEmpty())
+        QFile::remove(file);
+    return false;
+}
+
+bool TAppDataBasesList::FileInUseElsewhere(int idx, const QString& file) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (i != idx && LocalFile(FItems[static_cast<size_t>(i)]->ConnectString()) == file)
+            return true;
+    if (LocalFile(DistDBName()) == file)
+        return true;
+    if (App)
+        for (const TdmAbstApp* dm : {App->MainDBConnection(), App->GlobalDBConnection()})
+            if (dm && dm->Connected() && LocalFile(dm->fdbApp->DatabaseName()) == file)
+                return true;
+    return false;
 }
 
 bool TAppDataBasesList::RemoveDB(int idx)
 {
     TAppDatabaseEntry& e = Items(idx);
-    if (AppMessageBox(Fmt(LC("Удалить файл базы данных %s?"), e.Name), CONFMSG_QUESTION, MB_YESNO) != IDYES)
+    const QString file = LocalFile(e.ConnectString());
+    // Only a file that nothing else uses goes with its entry.
+    const bool deleteFile = !file.isEmpty() && !FileInUseElsewhere(idx, file);
+    const QString question =
+        deleteFile ? Fmt(LC("Удалить файл базы данных %s?"), QStringLiteral("\"%1\" (%2)").arg(e.Name, file))
+                   : Fmt(LC("Удалить из списка базу данных \"%s\"?\r\nФайл базы данных %s удален не будет."), e.Name,
+                         file.isEmpty() ? e.ConnectString() : file);
+    if (AppMessageBox(question, CONFMSG_QUESTION, MB_YESNO) != IDYES)
         return false;
-    if (!e.isRemote())
-        QFile::remove(e.ConnectString()); // a failed delete is not an error
     FItems.erase(FItems.begin() + idx);
     // The default follows its entry, or moves to the first one.
     if (idx == FDefIdx) {
@@ -273,7 +466,12 @@ bool TAppDataBasesList::RemoveDB(int idx)
     } else if (idx < FDefIdx) {
         --FDefIdx;
     }
-    return Flush();
+    // The file goes only once the list no longer names it.
+    if (!Flush())
+        return false;
+    if (deleteFile)
+        QFile::remove(file); // a failed delete is not an error
+    return true;
 }
 
 void TAppDataBasesList::ClearList()
@@ -286,6 +484,9 @@ bool TAppDataBasesList::EnsureDefaultEntry(const QString& dataFolder)
 {
     if (Count() > 0)
         return true;
+    // A list file the program must not change gets no new database.
+    if (!FProblem.isEmpty())
+        return false;
     QString file = dataFolder + QStringLiteral("/PabulonOvrant-DB.fdb");
     for (int n = 2; QFileInfo::exists(file); ++n)
         file = dataFolder + QStringLiteral("/PabulonOvrant-DB-%1.fdb").arg(n);

@@ -3,8 +3,18 @@
 // file of the switch "dbcfg"), one section "Site<n>" per database with
 // "Default", "DB_GUID", "Name" and "DBName". The entry used last is kept per
 // user as "LastUsedDB" under "Software\qel\<signature>".
+//
+// A program folder that the user may not write (an installation for the
+// whole machine) keeps its list, if any, as the starting point; the user's
+// own list then lives in the user's configuration folder.
+//
+// The file is written only when the list has changed, and what the list
+// does not understand (comments, other keys, other sections) is written
+// back as it was read. A file that is not UTF-8 text, or that holds text
+// but no readable entry, is never written: the user is told why.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -12,20 +22,28 @@ class TAbstDBApplication;
 
 class TAppDatabaseEntry {
 public:
-    QString FileName;   // the database file as its server sees it
-    QString ServerName; // empty for a local database
-    QString Name;       // the title the user gave it
+    QString Name; // the title the user gave it
     bool Default = false;
+    // Lines of the entry's section that the list does not understand,
+    // written back after its own keys.
+    QStringList ExtraLines;
 
     QString GUID() const { return FGUID; }
     // An empty value stores a new GUID ("{...}").
     void SetGUID(const QString& guid);
-    QString ConnectString() const;
-    void SetConnectString(const QString& value);
-    bool isRemote() const { return !ServerName.isEmpty(); }
+    // The connect string is kept as written: saving never changes which
+    // server or file an entry names.
+    QString ConnectString() const { return FConnectString; }
+    void SetConnectString(const QString& value) { FConnectString = value; }
+    // The server part ("host", "host/port"), empty for a local database.
+    QString ServerName() const;
+    // The database file as its server sees it.
+    QString FileName() const;
+    bool isRemote() const { return !ServerName().isEmpty(); }
 
 private:
     QString FGUID;
+    QString FConnectString;
 };
 
 class TAppDataBasesList {
@@ -35,9 +53,10 @@ public:
     TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName = {});
     ~TAppDataBasesList();
 
+    // Reads the list; a file that cannot be used as it stands is reported.
     void Fetch();
-    // Writes the list to a temporary file and renames it over the list
-    // file; false (and the list re-read) when that fails.
+    // Writes the list when it differs from what was read or last written;
+    // false when it could not be written (reported, the list re-read).
     bool Flush();
 
     int DefIdx() const { return FDefIdx; }
@@ -48,27 +67,66 @@ public:
     void SetDefaultDB(int idx);
     bool SetDBEntryByName(const QString& name);
     // Copies the distribution database to `dbName` and registers it; false
-    // (nothing registered) when the file exists or the copy fails.
+    // (nothing registered, no copy left) when the file exists, the copy
+    // fails or the list cannot be written.
     bool AddDB(const QString& name, const QString& dbName);
-    // After asking, deletes the database file and the entry; the default
-    // moves to the first entry when it was the removed one.
+    // After asking, removes the entry; its database file is deleted only
+    // when no other entry names it and it is not open. The default moves
+    // to the first entry when it was the removed one.
     bool RemoveDB(int idx);
     void ClearList();
+    // The file the list is written to, and the one it was read from (the
+    // program folder's list before the user has one of their own).
     QString ListFileName() const;
+    QString SourceFileName() const { return FSourceFile; }
+    // Why the file must not be written ("" when it may).
+    const QString& Problem() const { return FProblem; }
+    // Whether the list file can be written where it belongs.
+    bool CanWrite() const;
     QString SelectedConnectString;
     // The file copied by AddDB: the application's DistDBName unless set.
     void SetDistDBName(const QString& name) { FDistDBName = name; }
     QString DistDBName() const;
 
     // Without an entry, creates a working database from the distribution
-    // database in `dataFolder` and registers it as the default ("Основная").
+    // database in `dataFolder` and registers it as the default. Nothing is
+    // made when the list could not register it.
     bool EnsureDefaultEntry(const QString& dataFolder);
 
+    // The file of the database an entry names when it is a local one
+    // (links resolved where the file exists), else "".
+    static QString LocalFile(const QString& connectString);
+
 private:
+    // What identifies an entry in the file.
+    struct TSavedEntry {
+        QString Name, GUID, ConnectString;
+        bool Default = false;
+        QStringList ExtraLines;
+        bool operator==(const TSavedEntry&) const = default;
+    };
+    struct TForeignSection {
+        QStringList Lines; // the header and its lines as read
+    };
+
+    QString ProgramFolderFile() const;
+    QString RenderText() const;
+    std::vector<TSavedEntry> CurrentState() const;
+    bool FileInUseElsewhere(int idx, const QString& file) const;
+    void ReportProblem() const;
+
     TAbstDBApplication* App;
     QString FFolder;
     QString FIniFileName;
     QString FDistDBName;
+    QString FSourceFile;
+    QString FProblem;
     int FDefIdx = -1;
     std::vector<std::unique_ptr<TAppDatabaseEntry>> FItems;
+    // What the file holds besides the entries.
+    QStringList FPreamble;
+    std::vector<TForeignSection> FForeign;
+    QString FLineBreak = QStringLiteral("\n");
+    // The entries as last read or written.
+    std::vector<TSavedEntry> FSaved;
 };

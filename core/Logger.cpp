@@ -120,17 +120,18 @@ QString TimeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
-// Appends UTF-16LE code units to the log, retrying while another process holds it.
+// Appends UTF-16LE code units to the log, retrying while another process
+// holds it; other failures are not retried. The log is never reached
+// through a symbolic link.
 bool AppendRecord(const QString& fileName, const QString& record, int& lastError)
 {
     const QByteArray path = QFile::encodeName(fileName);
     int fd = -1;
     for (int attempt = 0; attempt < 10; ++attempt) {
-        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             lastError = errno;
-            PlainBox(QStringLiteral("Error opening log file, error message: ") + record, MB_ICONINFORMATION);
-            continue;
+            return false;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             break;
@@ -150,7 +151,7 @@ bool AppendRecord(const QString& fileName, const QString& record, int& lastError
     }
     const ssize_t written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     if (written != bytes.size())
-        lastError = errno;
+        lastError = written < 0 ? errno : ENOSPC;
     ::flock(fd, LOCK_UN);
     ::close(fd);
     return written == bytes.size();
@@ -170,6 +171,23 @@ QString RepairUtf8Message(const QString& message)
     const QByteArray bytes = message.toLatin1();
     const QString decoded = QString::fromUtf8(bytes);
     return decoded.contains(QChar(QChar::ReplacementCharacter)) ? message : decoded;
+}
+
+// A text of the logger's own with its values: the message table's text, or
+// the built-in one when that does not take the values. Never raises: the
+// logger is what reports errors.
+template <typename... Args>
+QString LoggerText(const char* russianDefault, const Args&... args)
+{
+    try {
+        return Fmt(LC(russianDefault), args...);
+    } catch (...) {
+    }
+    try {
+        return Fmt(QString::fromUtf8(russianDefault), args...);
+    } catch (...) {
+    }
+    return QString::fromUtf8(russianDefault);
 }
 
 } // namespace
@@ -240,11 +258,11 @@ TAppLogger::~TAppLogger()
     WriteMessage(QStringLiteral("Session finished"), CONFMSG_INFO, LF_TIMESTAMP);
 }
 
-void TAppLogger::WriteMessage(const QString& msg, TSeverityCode, TAppLoggerFlags flags, int errorCode)
+void TAppLogger::WriteMessage(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags, int errorCode)
 {
     QString text = msg;
     if (flags & LF_USERCONFIRMATION)
-        text = Fmt(LC("Вопрос пользователю: %s"), msg);
+        text = LoggerText("Вопрос пользователю: %s", msg);
     text += QStringLiteral("\r\n");
     QString record = ((flags & LF_TIMESTAMP) ? TimeStamp() : QString()) + QLatin1Char(':') + text;
     if (flags & LF_LASTERROR) {
@@ -253,12 +271,20 @@ void TAppLogger::WriteMessage(const QString& msg, TSeverityCode, TAppLoggerFlags
             record = Fmt(QStringLiteral("%s результат выполнения операции = %s"), record, sys);
     }
     int lastError = 0;
-    if (!AppendRecord(FFileName, record, lastError)) {
-        errno = lastError;
-        NotifyError(QStringLiteral("Error writing log file"));
+    if (AppendRecord(FFileName, record, lastError)) {
+        FWriteFailed = false;
+    } else if (!FWriteFailed) {
+        // One notice, then the log stays quiet until a record gets through.
+        FWriteFailed = true;
+        if (!FFailureNoticed) {
+            FFailureNoticed = true;
+            AppMessageBox(Fmt(QStringLiteral("%s\r\n%s\r\nКод ошибки %d.\r\nСообщение для разработчика:\r\n%s"),
+                              QStringLiteral("Error writing log file"), FFileName, lastError, FormatErrorMsg(lastError)),
+                          CONFMSG_WARNING);
+        }
     }
     if (flags & LF_SHOWMSGBOX)
-        AppMessageBox(text, CONFMSG_INFO);
+        AppMessageBox(text, severity == CONFMSG_QUESTION || severity == CONFMSG_USER ? CONFMSG_INFO : severity);
 }
 
 void TAppLogger::DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity)
@@ -280,10 +306,15 @@ void TAppLogger::OnExceptionHandler(const std::exception& e)
 
 void TAppLogger::OnExceptionHandler(const QString& className, QString message)
 {
-    if (className == QLatin1String("EFIBInterBaseError"))
-        message = RepairUtf8Message(message);
-    WriteMessage(Fmt(LC("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s"), className, message),
-                 CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    // Called from handlers of last resort: nothing may escape from here.
+    try {
+        if (className == QLatin1String("EFIBInterBaseError"))
+            message = RepairUtf8Message(message);
+        WriteMessage(LoggerText("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s", className, message),
+                     CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    } catch (...) {
+        std::cerr << className.toStdString() << ": " << message.toStdString() << std::endl;
+    }
 }
 
 void TAppLogger::ConnectToApplication()

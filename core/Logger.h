@@ -78,8 +78,14 @@ public:
     static void NotifyError(const QString& userMsg);
     static TSeverityEntry SeverityEntry(TSeverityCode severity);
 
+    // A record could not be written: the log is off (one notice was shown
+    // for the run) until a later record gets through.
+    bool WriteFailed() const { return FWriteFailed; }
+
 private:
     QString FFileName;
+    bool FWriteFailed = false;
+    bool FFailureNoticed = false;
 };
 
 // The process-wide logger (null until the application base creates it).

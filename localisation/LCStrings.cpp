@@ -1,5 +1,7 @@
 #include "localisation/LCStrings.h"
 
+#include "platform/base/Format.h"
+#include "platform/base/LogSink.h"
 #include "platform/dataset/DBConsts.h"
 
 #include <QHash>
@@ -50,6 +52,41 @@ void SetLCStringDefaults()
 
 void SetLCStringSource(TLCStringSource source) { State().source = std::move(source); }
 
+bool TranslationFits(const QString& builtIn, const QString& translation)
+{
+    const auto expected = FormatArgumentKinds(builtIn);
+    if (!expected)
+        return true; // a text that is no format is shown as it stands
+    const auto actual = FormatArgumentKinds(translation);
+    return actual && *actual == *expected;
+}
+
+namespace {
+// Each refused translation is logged once per run, not at every reload.
+void LogRefusedTranslation(const QString& key, const QString& builtIn, const QString& translation)
+{
+    static std::set<QString> logged;
+    if (!logged.insert(key + QLatin1Char('\n') + translation).second)
+        return;
+    WriteLog(QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
+                            "fit those of \"%3\"")
+                 .arg(translation, key, builtIn),
+             TLogLevel::Warning);
+}
+} // namespace
+
+bool LCTranslationFits(const QString& key, const QString& translation)
+{
+    const int i = LCIndexOfKey(key);
+    if (i < 0)
+        return true;
+    const QString builtIn = QString::fromUtf8(LCStringTable()[i].Default);
+    if (TranslationFits(builtIn, translation))
+        return true;
+    LogRefusedTranslation(key, builtIn, translation);
+    return false;
+}
+
 void ReloadLCStrings()
 {
     auto& s = State();
@@ -57,8 +94,9 @@ void ReloadLCStrings()
         return;
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i) {
-        const QString text = s.source(QString::fromUtf8(table[i].Key));
-        if (!text.isEmpty())
+        const QString key = QString::fromUtf8(table[i].Key);
+        const QString text = s.source(key);
+        if (!text.isEmpty() && LCTranslationFits(key, text))
             s.current[i] = text;
     }
 }

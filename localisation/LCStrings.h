@@ -24,8 +24,17 @@ void SetLCStringDefaults();
 using TLCStringSource = std::function<QString(const QString& key)>;
 void SetLCStringSource(TLCStringSource source);
 // Replaces every entry for which the interface language file has a
-// non-empty translation; the others keep their current text.
+// non-empty translation that takes the same values as the built-in text;
+// the others keep their current text. A refused translation is logged.
 void ReloadLCStrings();
+
+// Whether a translation takes the values its built-in text takes (the same
+// arguments, each of the same kind); any translation fits a text that is
+// no format.
+bool TranslationFits(const QString& builtIn, const QString& translation);
+// The same for the entry of `key` (true for a key the table lacks); a
+// translation that does not fit is logged once.
+bool LCTranslationFits(const QString& key, const QString& translation);
 
 // The current text of the entry whose Russian default is `russianDefault`.
 // A text that is not in the table is returned as it stands.

@@ -72,7 +72,7 @@ std::optional<TTransProperty> CaptionOf(QObject* obj)
     if (auto* w = qobject_cast<QWidget*>(obj)) {
         if (w->isWindow() || qobject_cast<QDockWidget*>(w))
             return Bind(w, &QWidget::windowTitle, &QWidget::setWindowTitle);
-        if (auto [tabs, index] = TabPageOf(w); tabs)
+        if (QTabWidget* tabs = TabPageOf(w).first)
             return TTransProperty{[tabs, w] { return tabs->tabText(tabs->indexOf(w)); },
                                   [tabs, w](const QString& v) { tabs->setTabText(tabs->indexOf(w), v); }};
         return std::nullopt;
@@ -102,7 +102,7 @@ std::optional<TTransProperty> HintOf(QObject* obj)
         // A window's tooltip would show over its whole area.
         if (w->isWindow() && !qobject_cast<QMenu*>(w))
             return std::nullopt;
-        if (auto [tabs, index] = TabPageOf(w); tabs)
+        if (QTabWidget* tabs = TabPageOf(w).first)
             return TTransProperty{[tabs, w] { return tabs->tabToolTip(tabs->indexOf(w)); },
                                   [tabs, w](const QString& v) { tabs->setTabToolTip(tabs->indexOf(w), v); }};
         return Bind(w, &QWidget::toolTip, &QWidget::setToolTip);

@@ -1,5 +1,6 @@
 #include "localisation/TransUIMgr.h"
 
+#include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransProps.h"
 #include "platform/base/Exceptions.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/AppForms.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QMenu>
 #include <QMetaObject>
 #include <QObject>
@@ -270,6 +272,14 @@ IXMLMetaInfo TTransUIMgr::GetUITrans(int langID)
     IXMLMetaInfo doc;
     try {
         doc = LoadMetaInfo(fileName);
+        // A message key given twice makes the file unreadable as a whole.
+        QSet<QString> ids;
+        for (const IXMLStringTBLType& str : doc.Strings().Items()) {
+            const QString id = str.StrID();
+            if (!id.isEmpty() && ids.contains(id))
+                throw Exception(QStringLiteral("Duplicate StrID \"%1\".").arg(id));
+            ids.insert(id);
+        }
     } catch (const std::exception& e) {
         throw EProgramExit(7,
                            Fmt(QStringLiteral("Error loading localization file \r\n\r\n%s\r\n\r\nError message:\r\n %s"),
@@ -301,8 +311,8 @@ void TTransUIMgr::ApplyUITrans(const IXMLMetaInfo& doc, QObject* form)
 
 void TTransUIMgr::BuildStringsCache(int langID, const IXMLMetaInfo& doc)
 {
-    // Built aside and installed whole: a file with a repeated StrID leaves
-    // no half-filled table behind and fails again at the next look-up.
+    // Built aside and installed whole. A file with a repeated StrID was
+    // refused when it was loaded.
     FStringsCache.reset();
     FCachedLangID = 0;
     auto cache = std::make_unique<QHash<QString, QString>>();
@@ -313,9 +323,6 @@ void TTransUIMgr::BuildStringsCache(int langID, const IXMLMetaInfo& doc)
                         .arg(langID));
             continue;
         }
-        if (cache->contains(id))
-            throw Exception(QStringLiteral("Duplicate StrID \"%1\" in the interface language file %2.")
-                                .arg(id, GetUILngFileName(langID)));
         cache->insert(id, s.Val());
     }
     FStringsCache = std::move(cache);
@@ -343,7 +350,11 @@ QString TTransUIMgr::LoadLCStrAndFormat(const QString& strID, const QVariantList
 
 QString TTransUIMgr::LoadLCStrAndFormat(int langID, const QString& strID, const QVariantList& args)
 {
-    const QString text = LoadLCStr(langID, strID);
+    QString text = LoadLCStr(langID, strID);
+    // A translation that does not take these values falls back to the
+    // built-in text of the message.
+    if (!text.isEmpty() && !LCTranslationFits(strID, text))
+        text = QString::fromUtf8(LCStringTable()[LCIndexOfKey(strID)].Default);
     return text.isEmpty() ? text : Format(text, args);
 }
 

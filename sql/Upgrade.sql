@@ -1352,3 +1352,21 @@ update or insert into FERMENT_CATEGORIES_LNG (FERMENT_CATEGORY_ID, LANG_ID, FERM
 update or insert into FERMENT_CATEGORIES_LNG (FERMENT_CATEGORY_ID, LANG_ID, FERMENT_CATEGORY_NAME, FERMENT_CATEGORY_NAME_RPT) values (3, 2, 'Proteases', 'Proteases') matching (FERMENT_CATEGORY_ID, LANG_ID);
 update or insert into FERMENT_CATEGORIES_LNG (FERMENT_CATEGORY_ID, LANG_ID, FERMENT_CATEGORY_NAME, FERMENT_CATEGORY_NAME_RPT) values (4, 1, 'Амилазы', 'Амилазы') matching (FERMENT_CATEGORY_ID, LANG_ID);
 update or insert into FERMENT_CATEGORIES_LNG (FERMENT_CATEGORY_ID, LANG_ID, FERMENT_CATEGORY_NAME, FERMENT_CATEGORY_NAME_RPT) values (4, 2, 'Amylases', 'Amylases') matching (FERMENT_CATEGORY_ID, LANG_ID);
+
+/* The rights of every account on every object made so far (keep this block last in the file) */
+set term ^ ;
+execute block as
+  declare variable N varchar(63);
+begin
+  for select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
+    execute statement 'grant all on "' || N || '" to public';
+  for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES
+      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
+    execute statement 'grant execute on procedure "' || N || '" to public';
+  for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS
+      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
+    execute statement 'grant execute on function "' || N || '" to public';
+  for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
+    execute statement 'grant usage on generator "' || N || '" to public';
+end^
+set term ; ^

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
 // ---- the pieces without a connection ---------------------------------------------
 
@@ -251,19 +252,19 @@ bool TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script, bo
     return result;
 }
 
-bool TdmAbstApp::DoUpgrade(const QString& script, bool upgradeDistDB)
+bool TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
 {
     const QString dbName = fdbApp->DatabaseName();
     TISCEngine* engine = App ? App->IscEng.get() : nullptr;
     const bool dontDefragment = App && App->DontDefragmentOnDBUpgrade();
     bool copyMade = false;
     CurrDBBackupFile.clear();
-    if (!upgradeDistDB) {
-        NotifyUpgradeProgress(LC("Резервное копирование файла БД"));
-        if (!App || !App->DontBackupDBFileOnDBUpgrade()) {
-            BackupDBByFileSystem(dbName); // aborts when the copy fails
-            copyMade = true;
-        }
+    // The upgrade mode's database is protected like any other: a failed
+    // run must not leave it half upgraded.
+    NotifyUpgradeProgress(LC("Резервное копирование файла БД"));
+    if (!App || !App->DontBackupDBFileOnDBUpgrade()) {
+        BackupDBByFileSystem(dbName); // aborts when the copy fails
+        copyMade = true;
     }
     if (engine)
         engine->SetAsyncMode(dbName, true);
@@ -469,8 +470,19 @@ void TdmAbstApp::FixGenerator(const QString& tableName, const QString& keyField,
     };
     const qint64 maxKey = readInt(QStringLiteral("select max(\"%1\") as \"MAX\" from \"%2\"").arg(keyField, tableName));
     const qint64 minKey = readInt(QStringLiteral("select min(\"%1\") as \"MIN\" from \"%2\"").arg(keyField, tableName));
-    const qint64 target = std::max(maxKey, minKey < 0 ? -minKey : minKey);
+    // The magnitude of the lowest key; that of the lowest Int64 has no
+    // Int64 and stands at the largest one.
+    const qint64 lowest = minKey >= 0 ? minKey : (minKey == std::numeric_limits<qint64>::min()
+                                                      ? std::numeric_limits<qint64>::max()
+                                                      : -minKey);
+    const qint64 target = std::max(maxKey, lowest);
     const qint64 value = readInt(QStringLiteral("select gen_id(\"%1\", 0) as V from dual").arg(gen));
-    if (value < target)
-        readInt(QStringLiteral("select gen_id(\"%1\", %2) as V from dual").arg(gen).arg(target - value));
+    // The distance may pass the Int64 range (from a negative value): it is
+    // gone in steps that each fit.
+    quint64 distance = value < target ? static_cast<quint64>(target) - static_cast<quint64>(value) : 0;
+    while (distance > 0) {
+        const quint64 step = std::min<quint64>(distance, static_cast<quint64>(std::numeric_limits<qint64>::max()));
+        readInt(QStringLiteral("select gen_id(\"%1\", %2) as V from dual").arg(gen).arg(step));
+        distance -= step;
+    }
 }

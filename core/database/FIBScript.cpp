@@ -6,14 +6,17 @@
 #include "core/database/ScriptSecrets.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QTime>
 
@@ -53,7 +56,62 @@ void CheckWordCount(bool ok, const char* message)
         throw EInvalidParameters(QString::fromUtf8(message));
 }
 
+// A path with the links of its folders resolved as far as they exist; the
+// last part is resolved too when `followLast` (a file that is read) and
+// left as it is otherwise (a link that is deleted is the link itself).
+QString RealPath(const QString& path, bool followLast)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QFileInfo fi(clean);
+    if (followLast && fi.exists())
+        return fi.canonicalFilePath();
+    QString folder = fi.absolutePath();
+    QStringList rest{fi.fileName()};
+    while (!QFileInfo::exists(folder) && folder != QLatin1String("/")) {
+        rest.prepend(QFileInfo(folder).fileName());
+        folder = QFileInfo(folder).absolutePath();
+    }
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return QDir::cleanPath((real.isEmpty() ? folder : real) + QLatin1Char('/') + rest.join(QLatin1Char('/')));
+}
+
+bool IsInside(const QString& path, const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString f = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path.startsWith(f);
+}
+
 } // namespace
+
+QString TFIBScript::CommandFile(const QString& name, bool followLast) const
+{
+    if (name.isEmpty())
+        throw EInvalidParameters(QStringLiteral("No file name"));
+    const TFbConnectString db = TFbConnectString::Parse(FDatabase ? FDatabase->DatabaseName() : QString());
+    QString path = name;
+    if (QDir::isRelativePath(path)) {
+        if (FBasePath.isEmpty() && (db.HasServer() || db.Path.isEmpty()))
+            throw EInvalidParameters(QStringLiteral("The file %1 has no folder to be found in").arg(name));
+        path = (FBasePath.isEmpty() ? QFileInfo(db.Path).absolutePath() + QLatin1Char('/') : FBasePath) + path;
+    }
+    // A database of a server: its files are the server's, beside it.
+    if (db.HasServer()) {
+        const QString clean = QDir::cleanPath(path);
+        const QString dbFolder = QDir::cleanPath(db.Path).section(QLatin1Char('/'), 0, -2);
+        if (!IsInside(clean, dbFolder))
+            throw EInvalidParameters(QStringLiteral("The file %1 lies outside the database's folder").arg(path));
+        return clean;
+    }
+    const QString real = RealPath(path, followLast);
+    const QString scriptFolder = FBasePath.isEmpty() ? QString() : RealPath(FBasePath, true);
+    const QString dbFolder = db.Path.isEmpty() ? QString() : QFileInfo(RealPath(db.Path, true)).absolutePath();
+    if (!IsInside(real, scriptFolder) && !IsInside(real, dbFolder))
+        throw EInvalidParameters(
+            QStringLiteral("The file %1 lies outside the folders of the script and of the database").arg(path));
+    return real;
+}
 
 TFIBScript::TFIBScript(TScriptHost* host) : FHost(host) {}
 
@@ -186,7 +244,7 @@ void TFIBScript::RunCommand(TScriptCommand command, const QStringList& words, co
     }
     case C::SetBlobFile:
         CheckWordCount(wordCount >= 3, "Incorrect parameters for set blobfile");
-        FBlobFile = ScriptFilePath(words[2], FBasePath);
+        FBlobFile = CommandFile(ScriptFilePath(words[2], QString()), true);
         break;
     case C::InsertInto:
     case C::UpdateOrInsert:
@@ -195,11 +253,11 @@ void TFIBScript::RunCommand(TScriptCommand command, const QStringList& words, co
         break;
     case C::SetInsertFile:
         CheckWordCount(wordCount >= 3, "Incorrect parameters for set insertfile");
-        FInsertFile = ScriptFilePath(words[2], FBasePath);
+        FInsertFile = CommandFile(ScriptFilePath(words[2], QString()), true);
         break;
     case C::SetUpdateFile:
         CheckWordCount(wordCount >= 3, "Incorrect parameters for set updatefile");
-        FUpdateFile = ScriptFilePath(words[2], FBasePath);
+        FUpdateFile = CommandFile(ScriptFilePath(words[2], QString()), true);
         break;
     case C::MassiveInsert:
     case C::MassiveUpdate:
@@ -223,9 +281,10 @@ void TFIBScript::RunCommand(TScriptCommand command, const QStringList& words, co
         RestoreDatabase(words);
         break;
     case C::ShellDel:
-        // Only the deletion of a file: no outside program runs.
+        // Only the deletion of a file: no outside program runs. A name in
+        // double quotes may hold blanks.
         if (wordCount >= 3)
-            QFile::remove(words[2]);
+            QFile::remove(CommandFile(UnquoteWord(words.mid(2).join(QLatin1Char(' '))), false));
         break;
     case C::RecalcRawDictQlt:
         CheckWordCount(wordCount == 2, "Incorrect parameter count to recalc_raw_dict_qlt");
@@ -459,15 +518,17 @@ void TFIBScript::SetClientLib(const QStringList& words)
 void TFIBScript::BackupDatabase(const QStringList& words)
 {
     CheckWordCount(words.size() >= 3, "Incorrect parameters for backup database");
+    const QString file = CommandFile(UnquoteWord(words[2]), false);
     CloseDatabase();
-    Host().BackupDB(FDatabase->DatabaseName(), words[2]);
+    Host().BackupDB(FDatabase->DatabaseName(), file);
 }
 
 void TFIBScript::RestoreDatabase(const QStringList& words)
 {
     CheckWordCount(words.size() >= 3, "Incorrect parameters for restore database");
+    const QString file = CommandFile(UnquoteWord(words[2]), true);
     CloseDatabase();
-    Host().RestoreDB(FDatabase->DatabaseName(), words[2], false);
+    Host().RestoreDB(FDatabase->DatabaseName(), file, false);
     OpenDatabase();
     StartIfInactive();
 }

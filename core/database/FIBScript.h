@@ -88,6 +88,12 @@ private:
     void RunFixLocale();
     void Execute(TFbQuery& query, const QString& masked, bool timed);
 
+    // The file a command names (its quotes removed): a relative name lies
+    // in the script's folder (the database's when the script has none).
+    // Only a file inside the script's folder or the database's own folder
+    // is taken, links resolved; any other raises EInvalidParameters.
+    QString CommandFile(const QString& name, bool followLast) const;
+
     // Commands.
     void Connect(const QStringList& words);
     void SetNames(const QStringList& words);

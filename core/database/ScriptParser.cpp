@@ -1,5 +1,6 @@
 #include "core/database/ScriptParser.h"
 
+#include <algorithm>
 #include <array>
 
 QStringList ScriptLinesFromText(const QString& text)
@@ -62,15 +63,53 @@ QString StatementText(const QStringList& lines) { return lines.join(QLatin1Char(
 
 QString RemoveBlockComments(const QString& source)
 {
-    QString text = source;
+    // The first opener and the first closer of the text are removed with
+    // what lies between, again and again. In one pass: what is kept so far
+    // holds no opener or closer, except one that the removal may have made
+    // of its last character and the next one.
+    QString kept;
+    kept.reserve(source.size());
+    const qsizetype n = source.size();
+    qsizetype i = 0;
+    qsizetype nextOpener = -1, nextCloser = -1; // in `source`, at or after i
+    auto find = [&](qsizetype& cache, const QLatin1String& mark) {
+        if (cache < i && cache != n)
+            cache = source.indexOf(mark, i);
+        if (cache < 0)
+            cache = n;
+        return cache;
+    };
     for (;;) {
-        const qsizetype opener = text.indexOf(QStringLiteral("/*"));
-        const qsizetype closer = text.indexOf(QStringLiteral("*/"));
-        if (opener < 0 && closer < 0)
-            return text;
+        // Positions in the text as it stands: kept + source[i..].
+        const qsizetype base = kept.size();
+        qsizetype opener = -1, closer = -1;
+        if (!kept.isEmpty() && i < n) {
+            const QChar last = kept.back(), next = source[i];
+            if (last == QLatin1Char('/') && next == QLatin1Char('*'))
+                opener = base - 1;
+            else if (last == QLatin1Char('*') && next == QLatin1Char('/'))
+                closer = base - 1;
+        }
+        if (opener < 0) {
+            const qsizetype o = find(nextOpener, QLatin1String("/*"));
+            opener = o < n ? base + (o - i) : -1;
+        }
+        if (closer < 0) {
+            const qsizetype c = find(nextCloser, QLatin1String("*/"));
+            closer = c < n ? base + (c - i) : -1;
+        }
+        if (opener < 0 && closer < 0) {
+            kept += QStringView(source).mid(i);
+            return kept;
+        }
         if (opener < 0 || closer < 0 || closer < opener)
             throw EScriptParseError(QStringLiteral("Error parsing comments"));
-        text.remove(opener, closer + 2 - opener);
+        // Keep the text before the opener; go on after the closer.
+        if (opener >= base)
+            kept += QStringView(source).mid(i, opener - base);
+        else
+            kept.truncate(opener);
+        i += closer + 2 - base;
     }
 }
 
@@ -78,42 +117,61 @@ static bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char(
 
 QStringList MakeTokens(const QString& source)
 {
+    // One pass over the text: each search for a blank, a parenthesis or a
+    // quote remembers where it stopped, since the position only grows.
     QStringList words;
-    QString text = source.trimmed();
-    while (!text.isEmpty()) {
-        qsizetype blank = -1;
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (IsBlank(text[i])) {
-                blank = i;
-                break;
-            }
-        const qsizetype paren = text.indexOf(QLatin1Char('('));
-        if (blank < 0 && paren < 0) {
-            words << text; // the last word keeps its quotes
+    const QString& text = source;
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    qsizetype i = 0;
+    auto skipSpaces = [&] {
+        while (i < end && text[i].isSpace())
+            ++i;
+    };
+    auto find = [&](qsizetype& cache, qsizetype from, auto match) {
+        if (cache < from) {
+            cache = from;
+            while (cache < end && !match(text[cache]))
+                ++cache;
+        }
+        return cache; // `end` when there is none
+    };
+    auto is = [](char c) { return [c](QChar x) { return x == QLatin1Char(c); }; };
+    qsizetype blankAt = -1, parenAt = -1, quoteAt = -1, closeAt = -1;
+    skipSpaces();
+    while (i < end) {
+        const qsizetype blank = find(blankAt, i, IsBlank);
+        const qsizetype paren = find(parenAt, i, is('('));
+        if (blank == end && paren == end) {
+            words << text.mid(i, end - i); // the last word keeps its quotes
             break;
         }
-        if (text.startsWith(QLatin1Char('\''))) {
-            const qsizetype close = text.indexOf(QLatin1Char('\''), 1);
-            if (close < 0)
+        if (text[i] == QLatin1Char('\'')) {
+            const qsizetype close = find(quoteAt, i + 1, is('\''));
+            if (close == end)
                 throw EInvalidParameters(QStringLiteral("Unterminated string in MakeTokens, source: ") + source);
-            words << text.mid(1, close - 1);
-            text = text.mid(close + 1).trimmed();
+            words << text.mid(i + 1, close - i - 1);
+            i = close + 1;
+            skipSpaces();
             continue;
         }
-        if (paren == 0) {
-            const qsizetype close = text.indexOf(QLatin1Char(')'));
-            const qsizetype len = close < 0 ? text.size() : close + 2;
-            words << text.left(len);
-            text = text.mid(len).trimmed();
+        if (paren == i) {
+            const qsizetype close = find(closeAt, i, is(')'));
+            const qsizetype stop = close == end ? end : std::min(close + 2, end);
+            words << text.mid(i, stop - i);
+            i = stop;
+            skipSpaces();
             continue;
         }
-        if (paren > 0 && (blank < 0 || paren < blank)) {
-            words << text.left(paren);
-            text = text.mid(paren); // the parenthesis opens the next word
+        if (paren < blank) {
+            words << text.mid(i, paren - i);
+            i = paren; // the parenthesis opens the next word
             continue;
         }
-        words << text.left(blank);
-        text = text.mid(blank + 1).trimmed();
+        words << text.mid(i, blank - i);
+        i = blank + 1;
+        skipSpaces();
     }
     return words;
 }

@@ -1,6 +1,7 @@
 #include "core/database/ScriptSecrets.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 QString MaskScriptSecrets(const QString& text)
 {
@@ -22,9 +23,16 @@ QString MaskScriptSecrets(const QString& text)
 
 QString TScriptLineMasker::MaskLine(const QString& line)
 {
+    const qsizetype from = std::max<qsizetype>(0, FSoFar.size() - 8);
     if (!FSoFar.isEmpty())
         FSoFar += QLatin1Char('\n');
     FSoFar += line;
+    // Only the new text (and a word that the line break may have split)
+    // is searched for the keyword.
+    if (!FHasPassword)
+        FHasPassword = QStringView(FSoFar).mid(from).contains(QLatin1String("password"), Qt::CaseInsensitive);
+    if (!FHasPassword)
+        return line;
     const QString masked = MaskScriptSecrets(FSoFar);
     return masked.mid(masked.lastIndexOf(QLatin1Char('\n')) + 1);
 }

@@ -10,12 +10,19 @@
 QString MaskScriptSecrets(const QString& text);
 
 // Masks the lines of one statement as they are read, so that a password
-// whose keyword stands at the end of the previous line is caught too.
+// whose keyword stands at the end of the previous line is caught too. The
+// statement is masked as a whole only once the word PASSWORD has appeared
+// in it; the lines before cost one look at each.
 class TScriptLineMasker {
 public:
-    void StartStatement() { FSoFar.clear(); }
+    void StartStatement()
+    {
+        FSoFar.clear();
+        FHasPassword = false;
+    }
     QString MaskLine(const QString& line);
 
 private:
     QString FSoFar;
+    bool FHasPassword = false;
 };

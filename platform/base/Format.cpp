@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -131,12 +132,29 @@ TDecimalDigits SignificantDigits(double value, int significant)
 }
 
 // Fixed-point text of |value| with `decimals` decimals, using '.', halves
-// rounded away from zero.
-QString FixedDigits(double value, int decimals)
+// rounded away from zero. At most `precision` digits are significant: the
+// places beyond them are zeros, whatever the binary value holds there.
+QString FixedDigits(double value, int decimals, int precision = 18)
 {
-    decimals = std::clamp(decimals, 0, 18);
+    decimals = std::max(decimals, 0);
     const double a = std::fabs(value);
-    char buf[512]; // at most 309 integer digits, the point and 38 decimals
+    if (a == 0.0)
+        return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+    const TDecimalDigits sig = SignificantDigits(a, precision);
+    if (sig.exponent + decimals > precision) {
+        // More places than significant digits: the digits, then zeros.
+        QString intPart, frac;
+        if (sig.exponent <= 0) {
+            intPart = QStringLiteral("0");
+            frac = QString(-sig.exponent, QLatin1Char('0')) + sig.digits;
+        } else {
+            intPart = sig.digits.left(sig.exponent).leftJustified(sig.exponent, QLatin1Char('0'));
+            frac = sig.digits.mid(sig.exponent);
+        }
+        frac = frac.leftJustified(decimals, QLatin1Char('0'), true);
+        return decimals > 0 ? intPart + QLatin1Char('.') + frac : intPart;
+    }
+    char buf[512]; // at most 309 integer digits or 341 decimals here, and the guard digits
     std::snprintf(buf, sizeof buf, "%.*f", decimals + kGuardDigits, a);
     QString digits;
     int intDigits = 0;
@@ -211,7 +229,7 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
         const auto sig = SignificantDigits(value, precision);
         if (!sig.zero && sig.exponent > precision)
             return FloatToStrF(value, TFloatFormat::ffGeneral, precision, 0);
-        const QString plain = FixedDigits(value, digits);
+        const QString plain = FixedDigits(value, std::clamp(digits, 0, 18), precision);
         QString text = ApplySeparators(plain, format == TFloatFormat::ffNumber);
         if (value < 0 && !IsZeroText(plain))
             text.prepend(QLatin1Char('-'));
@@ -273,7 +291,131 @@ namespace {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
 }
 
-bool IsIntegral(const QVariant& v)
+// The number placeholders (e, f, g, n, m) take floating-point values only,
+// as an integer is no argument of theirs.
+bool IsFloating(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+// An integer argument of 64 bits (Int64), as opposed to one of 32.
+bool IsWide(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QChar
+        || v.typeId() == QMetaType::QByteArray;
+}
+
+} // namespace
+
+namespace {
+
+// One placeholder after its "%": "[index:][-][width][.precision]type",
+// "*" for a width or precision taken from the arguments.
+struct TPlaceholder {
+    int Index = -1; // an explicit argument index, -1 for the next argument
+    bool LeftJustify = false;
+    int Width = -1;
+    bool WidthFromArg = false;
+    int Precision = -1;
+    bool PrecisionFromArg = false;
+    QChar Type; // in lower case
+};
+
+// Reads the placeholder that starts at `i` (just after its "%", which is
+// not "%%"); false when the text there is no placeholder. Widths,
+// precisions and indexes beyond any sensible text are refused rather than
+// overflowing.
+bool ParsePlaceholder(const QString& fmt, int& i, TPlaceholder& p)
+{
+    constexpr int kMaxNumber = 100000;
+    const int n = fmt.size();
+    // -1 for a number past the limit, 0 for no digits, 1 for a number.
+    auto readDigits = [&](int& value) -> int {
+        const int start = i;
+        value = 0;
+        while (i < n && fmt.at(i).isDigit()) {
+            value = value * 10 + fmt.at(i).digitValue();
+            if (value > kMaxNumber)
+                return -1;
+            ++i;
+        }
+        return i > start ? 1 : 0;
+    };
+    p = TPlaceholder();
+    int number = 0;
+    const int save = i;
+    const int index = readDigits(number);
+    if (index < 0)
+        return false;
+    if (index > 0 && i < n && fmt.at(i) == QLatin1Char(':')) {
+        p.Index = number;
+        ++i;
+    } else {
+        i = save;
+    }
+    if (i < n && fmt.at(i) == QLatin1Char('-')) {
+        p.LeftJustify = true;
+        ++i;
+    }
+    if (i < n && fmt.at(i) == QLatin1Char('*')) {
+        p.WidthFromArg = true;
+        ++i;
+    } else {
+        const int width = readDigits(number);
+        if (width < 0)
+            return false;
+        if (width > 0)
+            p.Width = number;
+    }
+    if (i < n && fmt.at(i) == QLatin1Char('.')) {
+        ++i;
+        if (i < n && fmt.at(i) == QLatin1Char('*')) {
+            p.PrecisionFromArg = true;
+            ++i;
+        } else {
+            const int precision = readDigits(number);
+            if (precision < 0)
+                return false;
+            p.Precision = precision > 0 ? number : 0;
+        }
+    }
+    if (i >= n)
+        return false;
+    p.Type = fmt.at(i).toLower();
+    ++i;
+    return QStringLiteral("sduxefgnmp").contains(p.Type);
+}
+
+// The kind of argument a type letter takes: 's' text, 'd' integer, 'f'
+// number, 'p' pointer.
+QChar ArgumentKind(QChar type)
+{
+    switch (type.unicode()) {
+    case 's': return QLatin1Char('s');
+    case 'd':
+    case 'u':
+    case 'x': return QLatin1Char('d');
+    case 'p': return QLatin1Char('p');
+    default: return QLatin1Char('f');
+    }
+}
+
+} // namespace
+
+bool IsIntegerArgument(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Int:
@@ -290,18 +432,37 @@ bool IsIntegral(const QVariant& v)
     }
 }
 
-bool IsFloating(const QVariant& v)
+std::optional<std::map<int, QString>> FormatArgumentKinds(const QString& fmt)
 {
-    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || IsIntegral(v);
+    std::map<int, QString> kinds;
+    auto use = [&](int index, QChar kind) {
+        QString& k = kinds[index];
+        if (!k.contains(kind)) {
+            k += kind;
+            std::sort(k.begin(), k.end());
+        }
+    };
+    int argIndex = 0;
+    for (int i = 0; i < fmt.size();) {
+        if (fmt.at(i++) != QLatin1Char('%'))
+            continue;
+        if (i < fmt.size() && fmt.at(i) == QLatin1Char('%')) {
+            ++i;
+            continue;
+        }
+        TPlaceholder p;
+        if (!ParsePlaceholder(fmt, i, p))
+            return std::nullopt;
+        if (p.Index >= 0)
+            argIndex = p.Index;
+        if (p.WidthFromArg)
+            use(argIndex++, QLatin1Char('d'));
+        if (p.PrecisionFromArg)
+            use(argIndex++, QLatin1Char('d'));
+        use(argIndex++, ArgumentKind(p.Type));
+    }
+    return kinds;
 }
-
-bool IsText(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QChar
-        || v.typeId() == QMetaType::QByteArray;
-}
-
-} // namespace
 
 QString Format(const QString& fmt, const QVariantList& args)
 {
@@ -310,10 +471,19 @@ QString Format(const QString& fmt, const QVariantList& args)
     int argIndex = 0;
     const int n = fmt.size();
     int i = 0;
-    auto nextArg = [&](int& index) -> const QVariant& {
-        if (index < 0 || index >= args.size())
+    auto nextArg = [&]() -> const QVariant& {
+        if (argIndex < 0 || argIndex >= args.size())
             FormatError(fmt);
-        return args.at(index++);
+        return args.at(argIndex++);
+    };
+    auto numberArg = [&]() {
+        const QVariant& v = nextArg();
+        if (!IsIntegerArgument(v))
+            FormatError(fmt);
+        const qlonglong value = v.toLongLong();
+        if (value > 100000 || value < -100000)
+            FormatError(fmt);
+        return static_cast<int>(value);
     };
     while (i < n) {
         const QChar c = fmt.at(i);
@@ -323,70 +493,20 @@ QString Format(const QString& fmt, const QVariantList& args)
             continue;
         }
         ++i;
-        if (i >= n)
-            FormatError(fmt);
-        if (fmt.at(i) == QLatin1Char('%')) {
+        if (i < n && fmt.at(i) == QLatin1Char('%')) {
             out += QLatin1Char('%');
             ++i;
             continue;
         }
-        // [index:]
-        // Widths, precisions and indexes beyond any sensible text are refused
-        // rather than overflowing.
-        constexpr int kMaxNumber = 100000;
-        auto readDigits = [&](int& value) -> bool {
-            const int start = i;
-            value = 0;
-            while (i < n && fmt.at(i).isDigit()) {
-                value = value * 10 + fmt.at(i).digitValue();
-                if (value > kMaxNumber)
-                    FormatError(fmt);
-                ++i;
-            }
-            return i > start;
-        };
-        auto readNumber = [&](int& value) -> bool {
-            if (i < n && fmt.at(i) == QLatin1Char('*')) {
-                const QVariant& v = nextArg(argIndex);
-                if (!IsIntegral(v))
-                    FormatError(fmt);
-                value = v.toInt();
-                if (value > kMaxNumber || value < -kMaxNumber)
-                    FormatError(fmt);
-                ++i;
-                return true;
-            }
-            return readDigits(value);
-        };
-        int number = 0;
-        const int save = i;
-        if (readDigits(number) && i < n && fmt.at(i) == QLatin1Char(':')) {
-            argIndex = number;
-            ++i;
-        } else {
-            i = save;
-        }
-        bool leftJustify = false;
-        if (i < n && fmt.at(i) == QLatin1Char('-')) {
-            leftJustify = true;
-            ++i;
-        }
-        int width = -1;
-        if (readNumber(number))
-            width = number;
-        int precision = -1;
-        if (i < n && fmt.at(i) == QLatin1Char('.')) {
-            ++i;
-            if (readNumber(number))
-                precision = number;
-            else
-                precision = 0;
-        }
-        if (i >= n)
+        TPlaceholder p;
+        if (!ParsePlaceholder(fmt, i, p))
             FormatError(fmt);
-        const QChar type = fmt.at(i).toLower();
-        ++i;
-        const QVariant& arg = nextArg(argIndex);
+        if (p.Index >= 0)
+            argIndex = p.Index;
+        const int width = p.WidthFromArg ? numberArg() : p.Width;
+        const int precision = p.PrecisionFromArg ? numberArg() : p.Precision;
+        const QChar type = p.Type;
+        const QVariant& arg = nextArg();
         QString piece;
         switch (type.unicode()) {
         case 's': {
@@ -399,23 +519,29 @@ QString Format(const QString& fmt, const QVariantList& args)
         }
         case 'd':
         case 'u': {
-            if (!IsIntegral(arg))
+            if (!IsIntegerArgument(arg))
                 FormatError(fmt);
-            qlonglong v = arg.toLongLong();
-            if (type == QLatin1Char('u') && v < 0)
-                v = static_cast<qlonglong>(static_cast<quint32>(v));
-            QString digits = QString::number(v < 0 ? -static_cast<qulonglong>(v) : static_cast<qulonglong>(v));
+            const qlonglong v = arg.toLongLong();
+            const int id = arg.typeId();
+            const bool isUnsigned = id == QMetaType::UInt || id == QMetaType::ULong || id == QMetaType::ULongLong
+                                 || id == QMetaType::UShort;
+            // "u" shows the bits of the argument's own width without a sign.
+            const bool negative = type == QLatin1Char('d') && !isUnsigned && v < 0;
+            const qulonglong magnitude = negative ? -static_cast<qulonglong>(v)
+                                       : IsWide(arg)  ? static_cast<qulonglong>(v)
+                                                      : static_cast<qulonglong>(static_cast<quint32>(v));
+            QString digits = QString::number(magnitude);
             while (precision > 0 && digits.size() < precision)
                 digits.prepend(QLatin1Char('0'));
-            piece = v < 0 ? QLatin1Char('-') + digits : digits;
+            piece = negative ? QLatin1Char('-') + digits : digits;
             break;
         }
         case 'x': {
-            if (!IsIntegral(arg))
+            if (!IsIntegerArgument(arg))
                 FormatError(fmt);
-            piece = QString::number(static_cast<qulonglong>(arg.toLongLong()) & 0xFFFFFFFFull, 16).toUpper();
-            if (arg.toLongLong() > 0xFFFFFFFFLL || arg.toLongLong() < INT32_MIN)
-                piece = QString::number(static_cast<qulonglong>(arg.toLongLong()), 16).toUpper();
+            // The bits of the argument's own width.
+            const qulonglong bits = static_cast<qulonglong>(arg.toLongLong());
+            piece = QString::number(IsWide(arg) ? bits : bits & 0xFFFFFFFFull, 16).toUpper();
             while (precision > 0 && piece.size() < precision)
                 piece.prepend(QLatin1Char('0'));
             break;
@@ -450,7 +576,7 @@ QString Format(const QString& fmt, const QVariantList& args)
             break;
         }
         case 'p': {
-            if (!IsIntegral(arg))
+            if (!IsIntegerArgument(arg))
                 FormatError(fmt);
             piece = QString::number(static_cast<qulonglong>(arg.toULongLong()), 16).toUpper().rightJustified(16, QLatin1Char('0'));
             break;
@@ -459,7 +585,7 @@ QString Format(const QString& fmt, const QVariantList& args)
             FormatError(fmt);
         }
         if (width > piece.size())
-            piece = leftJustify ? piece.leftJustified(width) : piece.rightJustified(width);
+            piece = p.LeftJustify ? piece.leftJustified(width) : piece.rightJustified(width);
         out += piece;
     }
     return out;
@@ -508,10 +634,13 @@ void DropOptionalDecimals(QString& text, int kept)
         text.chop(1);
 }
 
-QString FormatBySection(const QString& section, double value)
+// The number by one section of a picture; nothing when the number is too
+// large for a fixed picture (more than 18 digits before the point), which
+// takes the general format instead.
+std::optional<QString> FormatBySection(const QString& section, double value)
 {
     // Analyse the digit placeholders of the section.
-    int intZeros = 0, fracZeros = 0, fracCount = 0;
+    int intZeros = 0, intCount = 0, fracZeros = 0, fracCount = 0;
     bool thousands = false, inFrac = false, scientific = false;
     int expDigits = 0;
     bool expSign = false;
@@ -538,8 +667,10 @@ QString FormatBySection(const QString& section, double value)
                 ++fracCount;
                 if (c == QLatin1Char('0'))
                     fracZeros = fracCount; // every place up to the last '0' is kept
-            } else if (c == QLatin1Char('0')) {
-                ++intZeros;
+            } else {
+                ++intCount;
+                if (c == QLatin1Char('0'))
+                    ++intZeros;
             }
         } else if (c == QLatin1Char('.')) {
             if (!inFrac) {
@@ -570,20 +701,24 @@ QString FormatBySection(const QString& section, double value)
     if (firstDigit < 0) {
         number.clear();
     } else if (scientific) {
-        const double a = std::fabs(value);
-        int exp = a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
-        double mant = a == 0.0 ? 0.0 : a / std::pow(10.0, exp);
-        QString m = FixedDigits(mant, fracCount);
-        if (m.startsWith(QStringLiteral("10"))) {
-            ++exp;
-            m = FixedDigits(mant / 10.0, fracCount);
-        }
+        // As many significant digits as the picture has places, rounded
+        // half away from zero on the exact value.
+        const int lead = std::max(intCount, 1);
+        const int significant = lead + fracCount;
+        const TDecimalDigits sig = SignificantDigits(value, significant);
+        const QString digits = sig.zero ? QString(significant, QLatin1Char('0')) : sig.digits.leftJustified(significant, QLatin1Char('0'));
+        const int exp = sig.zero ? 0 : sig.exponent - lead;
+        QString m = digits.left(lead);
+        if (fracCount > 0)
+            m += QLatin1Char('.') + digits.mid(lead);
         if (optionalDecimals)
             DropOptionalDecimals(m, fracZeros);
         m.replace(QLatin1Char('.'), fs.DecimalSeparator);
         QString e = QString::number(std::abs(exp)).rightJustified(std::max(expDigits, 1), QLatin1Char('0'));
         number = m + QLatin1Char('E') + (exp < 0 ? QStringLiteral("-") : (expSign ? QStringLiteral("+") : QString())) + e;
     } else {
+        if (SignificantDigits(value, 18).exponent > 18)
+            return std::nullopt;
         QString plain = FixedDigits(value, fracCount);
         if (optionalDecimals)
             DropOptionalDecimals(plain, fracZeros);
@@ -595,9 +730,9 @@ QString FormatBySection(const QString& section, double value)
         while (intPart.size() < intZeros)
             intPart.prepend(QLatin1Char('0'));
         QString joined = intPart + (frac.isEmpty() ? QString() : QStringLiteral(".") + frac);
+        // Only "0" places show a digit that the number does not have:
+        // "#" shows nothing for a value that rounds to zero.
         number = ApplySeparators(joined, thousands);
-        if (number.isEmpty())
-            number = QStringLiteral("0");
     }
     // Put the number in place of the placeholder span, literals kept.
     QString out;
@@ -628,19 +763,33 @@ QString FormatBySection(const QString& section, double value)
 
 QString FormatFloat(const QString& picture, double value)
 {
-    if (picture.isEmpty())
-        return FloatToStr(value);
+    // Not a number, the infinities, an empty picture: the general format.
+    if (picture.isEmpty() || std::isnan(value) || std::isinf(value))
+        return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
     const QStringList sections = PictureSections(picture);
-    if (value == 0.0 && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return FormatBySection(sections.at(2), 0.0);
-    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
-        return FormatBySection(sections.at(1), -value);
-    QString text = FormatBySection(sections.at(0), std::fabs(value));
+    // The section of the value's sign shows the sign itself; an empty or
+    // missing one gives way to the first section.
+    QString section = sections.at(0);
+    bool ownSign = false;
+    if (value == 0.0 && sections.size() >= 3 && !sections.at(2).isEmpty()) {
+        section = sections.at(2);
+        ownSign = true;
+    } else if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty()) {
+        section = sections.at(1);
+        ownSign = true;
+    }
+    // An empty first section: the general format with 15 digits.
+    if (section.isEmpty())
+        return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+    const std::optional<QString> formatted = FormatBySection(section, std::fabs(value));
+    if (!formatted)
+        return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+    QString text = *formatted;
     bool nonZero = false;
     for (QChar c : text)
         if (c.isDigit() && c != QLatin1Char('0'))
             nonZero = true;
-    if (value < 0 && nonZero)
+    if (value < 0 && !ownSign && nonZero)
         text.prepend(QLatin1Char('-'));
     return text;
 }

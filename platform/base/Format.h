@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <map>
+#include <optional>
 #include <type_traits>
 
 // The program's number format, derived once from the user's locale.
@@ -22,6 +24,16 @@ void InitFormatSettingsFromLocale();
 // Fails with EConvertError when a placeholder has no argument or an argument
 // of another type; arguments beyond the placeholders are ignored.
 QString Format(const QString& fmt, const QVariantList& args);
+
+// Whether a value is an integer as the integer placeholders (d, u, x, p)
+// take it; the number placeholders (e, f, g, n, m) refuse it.
+bool IsIntegerArgument(const QVariant& v);
+
+// The arguments a text takes when it is formatted: for each argument index
+// the kinds of value its placeholders want ("s" text, "d" integer, "f"
+// number, "p" pointer; two letters when two placeholders disagree).
+// Nothing when the text is no valid format.
+std::optional<std::map<int, QString>> FormatArgumentKinds(const QString& fmt);
 
 template <typename T>
 QVariant FmtArg(const T& value)

@@ -11,6 +11,7 @@ struct TFilterExpression::TNode {
     QString Name;      // field name, operator or function
     int Slot = -1;     // bound field
     bool Negate = false;
+    int Depth = 1;     // levels of the tree from this node down
     std::vector<std::unique_ptr<TNode>> Args;
     // The compiled pattern of a LIKE, kept while the pattern text stays.
     mutable QString LikePattern;
@@ -21,6 +22,10 @@ struct TFilterExpression::TNode {
 namespace {
 
 using TNode = TFilterExpression::TNode;
+
+// Nesting beyond this is refused with an error, before the parser or the
+// evaluation runs out of stack (as the script compiler does).
+constexpr int kMaxNesting = 200;
 
 struct TToken {
     enum TType { ttEnd, ttIdent, ttString, ttNumber, ttOp, ttLParen, ttRParen, ttComma };
@@ -131,6 +136,24 @@ private:
     {
         throw EDatabaseError(QStringLiteral("Filter expression error: %1 in \"%2\"").arg(what, FText));
     }
+    // Counts the parser's nested calls for parentheses, NOT, signs and
+    // functions.
+    class TNest {
+    public:
+        explicit TNest(TParser& p) : FParser(p)
+        {
+            if (++p.FNesting > kMaxNesting)
+                p.TooDeep();
+        }
+        ~TNest() { --FParser.FNesting; }
+        TNest(const TNest&) = delete;
+        TNest& operator=(const TNest&) = delete;
+
+    private:
+        TParser& FParser;
+    };
+    [[noreturn]] void TooDeep() const { Fail(QStringLiteral("expression nested too deeply")); }
+
     static std::unique_ptr<TNode> Make(TNode::TKind kind, const QString& name = {})
     {
         auto n = std::make_unique<TNode>();
@@ -138,36 +161,43 @@ private:
         n->Name = name;
         return n;
     }
+    // Adds an operand, keeping the tree no deeper than the limit (a long
+    // chain of "+" grows it as nesting does).
+    void Attach(TNode& n, std::unique_ptr<TNode> arg) const
+    {
+        n.Depth = std::max(n.Depth, arg->Depth + 1);
+        if (n.Depth > kMaxNesting)
+            TooDeep();
+        n.Args.push_back(std::move(arg));
+    }
+    // "a or b or c" is one node of three operands: a long chain of terms
+    // does not deepen the tree.
+    std::unique_ptr<TNode> ParseChain(TNode::TKind kind, const char* word, std::unique_ptr<TNode> (TParser::*operand)())
+    {
+        auto first = (this->*operand)();
+        if (!FLex.IsWord(word))
+            return first;
+        auto n = Make(kind);
+        Attach(*n, std::move(first));
+        while (FLex.IsWord(word)) {
+            FLex.Take();
+            Attach(*n, (this->*operand)());
+        }
+        return n;
+    }
     std::unique_ptr<TNode> ParseOr()
     {
-        auto left = ParseAnd();
-        while (FLex.IsWord("or")) {
-            FLex.Take();
-            auto n = Make(TNode::nkOr);
-            n->Args.push_back(std::move(left));
-            n->Args.push_back(ParseAnd());
-            left = std::move(n);
-        }
-        return left;
+        const TNest nest(*this);
+        return ParseChain(TNode::nkOr, "or", &TParser::ParseAnd);
     }
-    std::unique_ptr<TNode> ParseAnd()
-    {
-        auto left = ParseNot();
-        while (FLex.IsWord("and")) {
-            FLex.Take();
-            auto n = Make(TNode::nkAnd);
-            n->Args.push_back(std::move(left));
-            n->Args.push_back(ParseNot());
-            left = std::move(n);
-        }
-        return left;
-    }
+    std::unique_ptr<TNode> ParseAnd() { return ParseChain(TNode::nkAnd, "and", &TParser::ParseNot); }
     std::unique_ptr<TNode> ParseNot()
     {
         if (FLex.IsWord("not")) {
+            const TNest nest(*this);
             FLex.Take();
             auto n = Make(TNode::nkNot);
-            n->Args.push_back(ParseNot());
+            Attach(*n, ParseNot());
             return n;
         }
         return ParseComparison();
@@ -183,8 +213,8 @@ private:
             if (op == QLatin1String("!="))
                 op = QStringLiteral("<>");
             auto n = Make(TNode::nkCompare, op);
-            n->Args.push_back(std::move(left));
-            n->Args.push_back(ParseAdditive());
+            Attach(*n, std::move(left));
+            Attach(*n, ParseAdditive());
             return n;
         }
         bool negate = false;
@@ -196,18 +226,18 @@ private:
             FLex.Take();
             auto n = Make(TNode::nkLike);
             n->Negate = negate;
-            n->Args.push_back(std::move(left));
-            n->Args.push_back(ParseAdditive());
+            Attach(*n, std::move(left));
+            Attach(*n, ParseAdditive());
             return n;
         }
         if (FLex.IsWord("in")) {
             FLex.Take();
             auto n = Make(TNode::nkIn);
             n->Negate = negate;
-            n->Args.push_back(std::move(left));
+            Attach(*n, std::move(left));
             Expect(TToken::ttLParen);
             for (;;) {
-                n->Args.push_back(ParseAdditive());
+                Attach(*n, ParseAdditive());
                 if (FLex.Peek().Type == TToken::ttComma) {
                     FLex.Take();
                     continue;
@@ -229,7 +259,7 @@ private:
             if (!FLex.IsWord("null"))
                 Fail(QStringLiteral("NULL expected"));
             FLex.Take();
-            n->Args.push_back(std::move(left));
+            Attach(*n, std::move(left));
             return n;
         }
         return left;
@@ -239,8 +269,8 @@ private:
         auto left = ParseTerm();
         while (FLex.Peek().Type == TToken::ttOp && (FLex.Peek().Text == QLatin1String("+") || FLex.Peek().Text == QLatin1String("-"))) {
             auto n = Make(TNode::nkArith, FLex.Take().Text);
-            n->Args.push_back(std::move(left));
-            n->Args.push_back(ParseTerm());
+            Attach(*n, std::move(left));
+            Attach(*n, ParseTerm());
             left = std::move(n);
         }
         return left;
@@ -250,8 +280,8 @@ private:
         auto left = ParseFactor();
         while (FLex.Peek().Type == TToken::ttOp && (FLex.Peek().Text == QLatin1String("*") || FLex.Peek().Text == QLatin1String("/"))) {
             auto n = Make(TNode::nkArith, FLex.Take().Text);
-            n->Args.push_back(std::move(left));
-            n->Args.push_back(ParseFactor());
+            Attach(*n, std::move(left));
+            Attach(*n, ParseFactor());
             left = std::move(n);
         }
         return left;
@@ -286,9 +316,10 @@ private:
         }
         case TToken::ttOp:
             if (t.Text == QLatin1String("-")) {
+                const TNest nest(*this);
                 FLex.Take();
                 auto n = Make(TNode::nkNeg);
-                n->Args.push_back(ParseFactor());
+                Attach(*n, ParseFactor());
                 return n;
             }
             break;
@@ -307,7 +338,7 @@ private:
                     Fail(QStringLiteral("unknown function %1").arg(t.Text));
                 FLex.Take();
                 auto n = Make(TNode::nkFunc, fn);
-                n->Args.push_back(ParseOr());
+                Attach(*n, ParseOr());
                 Expect(TToken::ttRParen);
                 return n;
             }
@@ -327,6 +358,7 @@ private:
 
     TLexer FLex;
     QString FText;
+    int FNesting = 0;
 };
 
 void BindNode(TNode& n, const std::function<int(const QString&)>& slotOf)
@@ -407,9 +439,15 @@ QVariant Eval(const TNode& n, const std::vector<QVariant>& values, TFilterOption
     case TNode::nkField:
         return n.Slot >= 0 && static_cast<size_t>(n.Slot) < values.size() ? values[static_cast<size_t>(n.Slot)] : QVariant();
     case TNode::nkAnd:
-        return Truth(Eval(*n.Args[0], values, options)) && Truth(Eval(*n.Args[1], values, options));
+        for (const auto& a : n.Args)
+            if (!Truth(Eval(*a, values, options)))
+                return false;
+        return true;
     case TNode::nkOr:
-        return Truth(Eval(*n.Args[0], values, options)) || Truth(Eval(*n.Args[1], values, options));
+        for (const auto& a : n.Args)
+            if (Truth(Eval(*a, values, options)))
+                return true;
+        return false;
     case TNode::nkNot:
         return !Truth(Eval(*n.Args[0], values, options));
     case TNode::nkCompare:

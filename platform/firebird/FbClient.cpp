@@ -2,6 +2,7 @@
 
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbInternal.h"
+#include "platform/system/HostInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,13 +42,19 @@ void EnsureLockFolder()
     const QString shared = QStringLiteral("/tmp/firebird");
     if (!QFileInfo::exists(shared) || access(shared.toLocal8Bit().constData(), W_OK | X_OK) == 0)
         return;
-    const QString own = QDir::tempPath() + QStringLiteral("/firebird-") + QString::number(getuid());
-    QDir().mkpath(own);
-    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("FIREBIRD_LOCK", own.toLocal8Bit());
+    const QString own = TFbClient::PrivateLockFolder();
+    if (!own.isEmpty())
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(own));
 }
 
 } // namespace
+
+QString TFbClient::PrivateLockFolder()
+{
+    // Inside the user's private temporary folder nobody else can plant a
+    // link; the folder is checked all the same.
+    return HostInfo::PrivateDirUnder(HostInfo::UserTempDir(), QStringLiteral("firebird"));
+}
 
 bool TFbClient::Load(const QStringList& candidates, QString* error)
 {

@@ -24,6 +24,10 @@ public:
     // The on-disk structure the embedded engine writes, major * 10 + minor
     // (120 for Firebird 3.0, 130 for 4.0, 131 for 5.0).
     static int EngineODS();
+    // The lock folder of the embedded engine for a user who may not write
+    // the shared one: a private folder (0700, owned, no link) in the user's
+    // temporary folder; empty when none can be made.
+    static QString PrivateLockFolder();
     // The system's client library (tried last).
     static QString SystemLibraryName() { return QStringLiteral("libfbclient.so.2"); }
 };

@@ -19,14 +19,14 @@ TFbConnectString TFbConnectString::Parse(const QString& connectString)
         return r;
     }
     const qsizetype colon = s.indexOf(QLatin1Char(':'));
-    // A drive letter ("C:\...") or a colon after the first path separator
-    // belongs to the path.
+    // A Windows drive ("C:\...") or a colon after the first path separator
+    // belongs to the path; "A:/data/x.fdb" names the host A.
     const qsizetype sep = [&] {
         const qsizetype a = s.indexOf(QLatin1Char('/')), b = s.indexOf(QLatin1Char('\\'));
         const qsizetype sl = a < 0 ? b : (b < 0 ? a : std::min(a, b));
         return sl;
     }();
-    const bool drive = colon == 1 && s[0].isLetter() && (s.size() == 2 || s[2] == QLatin1Char('\\') || s[2] == QLatin1Char('/'));
+    const bool drive = colon == 1 && s[0].isLetter() && (s.size() == 2 || s[2] == QLatin1Char('\\'));
     // "host/port:path": the separator before the colon is the port's.
     const bool hostPort = colon > 0 && sep > 0 && sep < colon && !s.left(sep).contains(QLatin1Char('\\'));
     if (colon > 0 && !drive && (sep < 0 || sep > colon || hostPort)) {

@@ -1,5 +1,6 @@
 #include "platform/firebird/FbDatabase.h"
 
+#include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbInternal.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
@@ -52,6 +53,17 @@ void FillDpb(TXpb& dpb, const QString& user, const QString& password, const QStr
 }
 } // namespace
 
+QString TFbDatabase::AttachmentUserName() const
+{
+    // The embedded engine checks no password: a local file is opened as
+    // the owner of the program's databases, so that any account that may
+    // read and write the file can work in it. The file's own permissions
+    // decide who may.
+    if (FUserName.isEmpty() && !TFbConnectString::Parse(FDatabaseName).HasServer())
+        return QStringLiteral("SYSDBA");
+    return FUserName;
+}
+
 void TFbDatabase::Open()
 {
     if (Connected())
@@ -59,7 +71,7 @@ void TFbDatabase::Open()
     if (FDatabaseName.isEmpty())
         fbi::ThrowLayerError(QStringLiteral("Database name is empty"));
     TXpb dpb(IXpbBuilder::DPB);
-    FillDpb(dpb, FUserName, FPassword, FRoleName, FCharSet, FSQLDialect);
+    FillDpb(dpb, AttachmentUserName(), FPassword, FRoleName, FCharSet, FSQLDialect);
     TStatus st;
     IAttachment* att = fbi::Provider()->attachDatabase(&st, FDatabaseName.toUtf8().constData(), dpb.Length(), dpb.Buffer());
     st.Check();
@@ -71,7 +83,7 @@ void TFbDatabase::CreateDatabase(int pageSize, const QString& defaultCharSet)
     if (Connected())
         fbi::ThrowLayerError(QStringLiteral("Database is already connected"));
     TXpb dpb(IXpbBuilder::DPB);
-    FillDpb(dpb, FUserName, FPassword, FRoleName, FCharSet, FSQLDialect);
+    FillDpb(dpb, AttachmentUserName(), FPassword, FRoleName, FCharSet, FSQLDialect);
     dpb.Int(isc_dpb_page_size, pageSize);
     if (!defaultCharSet.isEmpty())
         dpb.Str(isc_dpb_set_db_charset, defaultCharSet);

@@ -28,6 +28,9 @@ public:
     void SetCharSet(const QString& charSet) { FCharSet = charSet; }
     void SetUserName(const QString& user) { FUserName = user; }
     QString UserName() const { return FUserName; }
+    // The user the attachment is made as: the user name, or SYSDBA for a
+    // local file opened without one.
+    QString AttachmentUserName() const;
     void SetPassword(const QString& password) { FPassword = password; }
     void SetRoleName(const QString& role) { FRoleName = role; }
     int SQLDialect() const { return FSQLDialect; }

@@ -12,9 +12,10 @@
 
 namespace {
 QString gTempOverride;
+} // namespace
 
-// Makes `dir` a private folder of this user: created 0700, or when it exists
-// it must be a real folder owned by us (no symlink planted by someone else).
+namespace HostInfo {
+
 bool MakePrivateDir(const QString& dir)
 {
     const QByteArray path = QFile::encodeName(dir);
@@ -25,13 +26,26 @@ bool MakePrivateDir(const QString& dir)
         return false;
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         return false;
-    if ((st.st_mode & 0777) != 0700)
-        ::chmod(path.constData(), 0700);
+    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return false;
     return true;
 }
-} // namespace
 
-namespace HostInfo {
+QString PrivateDirUnder(const QString& base, const QString& name)
+{
+    if (base.isEmpty() || !QDir().mkpath(base))
+        return {};
+    const QString dir = base + QLatin1Char('/') + name;
+    if (MakePrivateDir(dir))
+        return dir;
+    // Someone else holds the name: take a fresh private folder instead.
+    for (int i = 1; i < 100; ++i) {
+        const QString alt = dir + QStringLiteral("-%1").arg(i);
+        if (MakePrivateDir(alt))
+            return alt;
+    }
+    return {};
+}
 
 void SetUserTempDirOverride(const QString& dir)
 {
@@ -42,20 +56,17 @@ QString UserTempDir()
 {
     if (!gTempOverride.isEmpty()) {
         QDir().mkpath(gTempOverride);
+        MakePrivateDir(gTempOverride);
         return gTempOverride;
     }
-    const QString base = QDir::tempPath();
     const QString name = QStringLiteral("qel-%1").arg(::getuid());
-    QString dir = base + QLatin1Char('/') + name;
-    if (MakePrivateDir(dir))
-        return dir;
-    // Someone else holds the name: take a fresh private folder instead.
-    for (int i = 1; i < 100; ++i) {
-        const QString alt = dir + QStringLiteral("-%1").arg(i);
-        if (MakePrivateDir(alt))
-            return alt;
-    }
-    return base;
+    QString dir = PrivateDirUnder(QDir::tempPath(), name);
+    // Never the shared temporary folder itself: a folder of the user's own.
+    if (dir.isEmpty())
+        dir = PrivateDirUnder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), name);
+    if (dir.isEmpty())
+        dir = PrivateDirUnder(QDir::homePath(), QStringLiteral(".") + name);
+    return dir.isEmpty() ? QDir::homePath() + QStringLiteral("/.") + name : dir;
 }
 
 QString UserDataDir()
@@ -65,6 +76,12 @@ QString UserDataDir()
         dir = QDir::homePath() + QStringLiteral("/.local/share/qel/Pabulon");
     QDir().mkpath(dir);
     return dir;
+}
+
+QString UserConfigDir()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return dir.isEmpty() ? QDir::homePath() + QStringLiteral("/.config/qel/Pabulon") : dir;
 }
 
 QString UserRuntimeDir()

@@ -8,10 +8,20 @@
 namespace HostInfo {
 
 // The user's private temporary folder (mode 0700) under the system's
-// temporary folder, without a trailing slash. Created on first use.
+// temporary folder, without a trailing slash. Created on first use; when no
+// such folder can be made there, one in the user's cache or home folder.
 QString UserTempDir();
+// Makes `dir` a private folder of this user: created 0700, or when it
+// exists it must be a real folder (no symbolic link) owned by the user, and
+// its mode becomes 0700. False when it cannot be that.
+bool MakePrivateDir(const QString& dir);
+// The private folder `name` under `base`, or "name-1" ... "name-99" when
+// another user holds the name; empty when none can be made.
+QString PrivateDirUnder(const QString& base, const QString& name);
 // A per-user data folder for files the program folder cannot take.
 QString UserDataDir();
+// The per-user configuration folder of the program (not created).
+QString UserConfigDir();
 // The per-user folder for run-time files (locks, sockets), mode 0700.
 QString UserRuntimeDir();
 

@@ -4,36 +4,115 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <unistd.h>
 
 namespace {
-// A program folder of the test's own: the executable and the shipped
-// folders linked, the distribution database copied, so that the database
-// list and the databases the run makes stay in the test's folder.
-QString MakeProgramFolder(const QString& home)
+using testing_support::LogOf;
+using testing_support::MakeProgramFolder;
+
+// Starts the program, waits until its log says it is connected once more
+// (or it ends), ends it and gives the log.
+QString RunUntilConnected(const QString& program, const QStringList& args, const QString& home,
+                          const QProcessEnvironment& env)
 {
-    const QString source = testing_support::ProgramDir();
-    const QString bin = home + QStringLiteral("/bin");
-    QDir().mkpath(bin);
-    for (const char* name : {"pabulon", "languages", "reports", "sql"})
-        QFile::link(source + QLatin1Char('/') + QLatin1String(name), bin + QLatin1Char('/') + QLatin1String(name));
-    QFile::copy(source + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"));
-    QFile::setPermissions(bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return bin;
+    const QString connected = QStringLiteral("Connected to database");
+    const qsizetype before = LogOf(home).count(connected);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 300 && p.state() == QProcess::Running && LogOf(home).count(connected) == before; ++i)
+        QThread::msleep(100);
+    p.terminate();
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString() << p.readAllStandardOutput().toStdString();
+    return LogOf(home);
 }
 
-QString LogOf(const QString& home)
+QStringList FilesIn(const QString& folder, const QString& pattern)
 {
-    const QDir tmp(home + QStringLiteral("/tmp"));
-    for (const QString& sub : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (QFile::exists(tmp.filePath(sub + QStringLiteral("/Pabulon.log"))))
-            return testing_support::ReadUtf16File(tmp.filePath(sub + QStringLiteral("/Pabulon.log")));
-    return {};
+    QStringList found;
+    QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
 }
 } // namespace
+
+TEST(ProgramStart, AReadOnlyProgramFolderServesAnotherAccountFromItsOwnFolders)
+{
+    // The program folder belongs to another account: the superuser makes a
+    // throw-away account to run it; anyone else takes the write right away
+    // from the folder (which the superuser would pass by).
+    testing_support::TThrowawayAccount account;
+    QTemporaryDir root;
+    QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const QString bin = MakeProgramFolder(root.path());
+    const QString home = root.path() + QStringLiteral("/home");
+    QDir().mkpath(home);
+    auto env = testing_support::ProgramEnvironment(home);
+    QString program = bin + QStringLiteral("/pabulon");
+    QStringList args{QStringLiteral("-enjoy_the_silence")};
+    if (account.Ready()) {
+        for (const QString& folder : {home, home + QStringLiteral("/tmp"), home + QStringLiteral("/runtime")})
+            ASSERT_TRUE(account.Give(folder));
+        args = account.LaunchArguments(program, args);
+        program = account.Launcher();
+    } else {
+        std::cout << "[   NOTE   ] run as " << qPrintable(account.Reason())
+                  << ": the program starts under this account from a folder made read-only" << std::endl;
+        QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
+    for (int run = 1; run <= 2; ++run) {
+        const QString log = RunUntilConnected(program, args, home, env);
+        EXPECT_TRUE(log.contains(QStringLiteral("Connected to database"))) << "run " << run << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("no permission"))) << log.toStdString();
+        // The list is the account's own; the program folder is left alone,
+        // and the second start makes no second database.
+        EXPECT_FALSE(QFile::exists(bin + QStringLiteral("/db.ini")));
+        EXPECT_TRUE(QFile::exists(home + QStringLiteral("/config/qel/Pabulon/db.ini")));
+        const QStringList databases = FilesIn(home + QStringLiteral("/data"), QStringLiteral("*.fdb"));
+        ASSERT_EQ(databases.size(), 1) << databases.join(QLatin1Char(' ')).toStdString();
+        if (account.Ready()) {
+            EXPECT_EQ(QFileInfo(databases[0]).ownerId(), static_cast<uint>(account.Uid()));
+        }
+    }
+    QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(ProgramStart, ALogThatCannotBeWrittenStopsNothingInSilentMode)
+{
+    QTemporaryDir home;
+    const QString bin = MakeProgramFolder(home.path());
+    const auto env = testing_support::ProgramEnvironment(home.path());
+    // The log's name is taken by a folder in the private temporary folder.
+    const QString temp = home.path() + QStringLiteral("/tmp/qel-%1").arg(::getuid());
+    ASSERT_TRUE(QDir().mkpath(temp + QStringLiteral("/Pabulon.log")));
+    QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(bin + QStringLiteral("/pabulon"), {QStringLiteral("-enjoy_the_silence")});
+    ASSERT_TRUE(p.waitForStarted());
+    // No box waits for an answer: the start goes on to its working database.
+    for (int i = 0; i < 300 && p.state() == QProcess::Running && !QFile::exists(bin + QStringLiteral("/db.ini")); ++i)
+        QThread::msleep(100);
+    EXPECT_TRUE(QFile::exists(bin + QStringLiteral("/db.ini")));
+    QThread::msleep(500);
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo(temp + QStringLiteral("/Pabulon.log")).isDir());
+}
 
 TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
 {

@@ -72,4 +72,36 @@ TEST_F(ServerConnection, StartsChecksAndStoresSettingsThroughTheServer)
     dm->StopDB();
 }
 
+TEST_F(ServerConnection, AServerUserConfiguredForTheDatabaseWorksInIt)
+{
+    // A server user of the test's own, made and dropped by the administrator.
+    const QString user = QStringLiteral("PABTEST%1").arg(QCoreApplication::applicationPid());
+    const QString password = QStringLiteral("pw%1").arg(QCoreApplication::applicationPid());
+    auto admin = Start(Server + QLatin1Char(':') + Path);
+    ASSERT_FALSE(admin->DBFailed());
+    ExecFIBSQLCommit(admin->fdbApp.get(), QStringLiteral("create user %1 password '%2'").arg(user, password));
+    struct TDropUser {
+        TdmAbstApp* Admin;
+        QString User;
+        ~TDropUser() { ExecFIBSQLCommit(Admin->fdbApp.get(), QStringLiteral("drop user ") + User); }
+    } dropUser{admin.get(), user};
+
+    TdmAbstApp dm(nullptr, Server + QLatin1Char(':') + Path);
+    dm.fdbApp->SetUserName(user);
+    dm.fdbApp->SetPassword(password);
+    dm.DesiredDBVersion = &Desired;
+    dm.StartDB({}, true, QStringLiteral("utf8"), false);
+    ASSERT_FALSE(dm.DBFailed()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    EXPECT_EQ(dm.Version().AsString(), QStringLiteral("1.0.0.1"));
+    TDBAttributesList vars;
+    vars.CurrentUserID = [] { return 1; };
+    vars.MayChangeGlobals = [] { return true; };
+    vars.AssignDatabase(dm.fdbApp.get(), nullptr);
+    vars.Bind(QStringLiteral("Ratio"), CFGVT_DOUBLE, 0.0);
+    vars.SetVarValues(QStringLiteral("Ratio"), 2.5);
+    EXPECT_NO_THROW(vars.Save());
+    EXPECT_GT(GenID(dm.fdbApp.get(), QStringLiteral("USERS_GEN")), 0);
+    dm.StopDB();
+}
+
 } // namespace

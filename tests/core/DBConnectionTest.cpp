@@ -123,6 +123,8 @@ TEST_F(Connection, BadFilesFailWithTheirMessages)
     PatchHeaderWord(outdated, 18, 0x8000 | 11); // ODS 11.0
     const QString newer = CopyDist(QStringLiteral("newer.fdb"));
     PatchHeaderWord(newer, 64, 1); // ODS 12.1
+    const QString truncated = CopyDist(QStringLiteral("truncated.fdb"));
+    ASSERT_TRUE(QFile::resize(truncated, 1000000));
     struct C {
         QString File;
         QString Start;
@@ -130,6 +132,7 @@ TEST_F(Connection, BadFilesFailWithTheirMessages)
     const std::vector<C> cases = {
         {Dir.filePath(QStringLiteral("missing.fdb")), QStringLiteral("Не обнаружен файл БД:\r\n")},
         {junk.fileName(), QStringLiteral("Ошибка открытия БД\r\n")},
+        {truncated, QStringLiteral("Файл БД поврежден или не является базой данных:\r\n") + truncated},
         {outdated, QStringLiteral("База данных\r\n") + outdated + QStringLiteral("\r\nимеет устаревшую структуру.")},
         {newer, QStringLiteral("База данных\r\n") + newer + QStringLiteral("\r\nимеет несовместимую структуру")},
         {QString(), QStringLiteral("Не указано имя базы данных.")},
@@ -143,6 +146,7 @@ TEST_F(Connection, BadFilesFailWithTheirMessages)
         EXPECT_FALSE(dm->Connected());
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(c.Start)) << Boxes.Boxes()[0].Text.toStdString();
+        EXPECT_EQ(Boxes.Boxes()[0].Caption, QStringLiteral("Ошибка"));
     }
     // Nothing was written to the files.
     EXPECT_EQ(junk.size(), 8192);

@@ -2,7 +2,9 @@
 #include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -42,16 +44,31 @@ TEST(Logger, RecordsAreUtf16WithoutBomAndBracketTheSession)
     EXPECT_EQ(lines[4], QString());
 }
 
-TEST(Logger, ShowMsgBoxRecordsAreInformationBoxes)
+TEST(Logger, ShowMsgBoxRecordsTakeTheCaptionAndIconOfTheirSeverity)
 {
+    const struct {
+        TSeverityCode Severity;
+        int Icon;
+        const char* Caption;
+    } cases[] = {
+        {CONFMSG_INFO, MB_ICONINFORMATION, "Информация"},
+        {CONFMSG_WARNING, MB_ICONWARNING, "Предупреждение"},
+        {CONFMSG_ERROR, MB_ICONERROR, "Ошибка"},
+        // A record asks nothing: a question is shown as information.
+        {CONFMSG_QUESTION, MB_ICONINFORMATION, "Информация"},
+        {CONFMSG_USER, MB_ICONINFORMATION, "Информация"},
+    };
     QTemporaryDir dir;
-    TMessageBoxRecorder boxes;
     TAppLogger logger(nullptr, dir.path() + QStringLiteral("/x"));
-    logger.WriteMessage(QStringLiteral("text"), CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("text\r\n"));
-    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONINFORMATION);
-    EXPECT_EQ(boxes.Boxes()[0].Caption, QStringLiteral("Информация"));
+    for (const auto& c : cases) {
+        TMessageBoxRecorder boxes;
+        logger.WriteMessage(QStringLiteral("text"), c.Severity, LF_TIMESTAMP | LF_SHOWMSGBOX);
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.Caption;
+        EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("text\r\n"));
+        EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, c.Icon) << c.Caption;
+        EXPECT_EQ(boxes.Boxes()[0].Style & 0x0F, MB_OK) << c.Caption;
+        EXPECT_EQ(boxes.Boxes()[0].Caption, QString::fromUtf8(c.Caption));
+    }
 }
 
 TEST(Logger, LongTextsAreCut)
@@ -96,16 +113,42 @@ TEST(Logger, DatabaseErrorsAreDecodedFromUtf8)
     EXPECT_TRUE(boxes.Boxes()[1].Text.contains(QStringLiteral(": Exception\r\n")));
 }
 
-TEST(Logger, UnwritableLogNotifiesAndGoesOn)
+TEST(Logger, AnUnwritableLogNoticesOnceAndResumesWhenItCanWrite)
 {
+    QTemporaryDir dir;
     TMessageBoxRecorder boxes;
-    TAppLogger logger(nullptr, QStringLiteral("/nonexistent-folder/x"));
-    logger.WriteMessage(QStringLiteral("lost"));
-    bool notified = false;
-    for (const auto& b : boxes.Boxes())
-        if (b.Plain && b.Text.startsWith(QStringLiteral("Error writing log file\r\nКод ошибки")))
-            notified = true;
-    EXPECT_TRUE(notified);
+    const QString folder = dir.path() + QStringLiteral("/missing");
+    TAppLogger logger(nullptr, folder + QStringLiteral("/x"));
+    for (int i = 0; i < 20; ++i)
+        logger.WriteMessage(QStringLiteral("lost %1").arg(i));
+    EXPECT_TRUE(logger.WriteFailed());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(boxes.Boxes()[0].Plain); // a box of the program, under its silent mode
+    EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Error writing log file\r\n") + folder));
+    // The folder appears: the next record is written, and the notice is not repeated
+    // when the log fails again.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    logger.WriteMessage(QStringLiteral("written"));
+    EXPECT_FALSE(logger.WriteFailed());
+    EXPECT_TRUE(ReadUtf16File(logger.FileName()).contains(QStringLiteral(":written\r\n")));
+    ASSERT_TRUE(QFile::remove(logger.FileName()) && QDir().rmdir(folder));
+    logger.WriteMessage(QStringLiteral("lost again"));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST(Logger, TheLogIsNotReachedThroughALink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.path() + QStringLiteral("/elsewhere");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(target, dir.path() + QStringLiteral("/x.log")));
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, dir.path() + QStringLiteral("/x"));
+    EXPECT_TRUE(logger.WriteFailed());
+    EXPECT_EQ(QFileInfo(target).size(), 0);
 }
 
 #include <fcntl.h>
@@ -143,7 +186,6 @@ TEST(Logger, GivesUpAfterTenAttemptsWithANotice)
     logger.WriteMessage(QStringLiteral("потеряно"), CONFMSG_INFO, 0);
     ::close(fd);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(boxes.Boxes()[0].Plain);
     EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Error writing log file")));
     EXPECT_FALSE(ReadUtf16File(logger.FileName()).contains(QStringLiteral("потеряно")));
 }

@@ -119,13 +119,24 @@ TEST(LCReload, SettingTheSameLanguageReadsNoFile)
 TEST(LCReload, AFailingFileChangesNoEntry)
 {
     loc_test::TLangTestApp t;
-    // A repeated StrID: the first entries would be fine, yet none is applied.
+    // A repeated StrID makes the file unreadable: the first entries would be
+    // fine, yet none is applied, and the program ends with code 7.
+    testing_support::TMessageBoxRecorder boxes;
     t.WriteLng(QStringLiteral("RU"), LngXml({{QStringLiteral("INFO"), QStringLiteral("a")},
                                              {QStringLiteral("ERROR"), QStringLiteral("b")},
                                              {QStringLiteral("ERROR"), QStringLiteral("c")}}));
-    EXPECT_THROW(ReloadLCStrings(), Exception);
-    EXPECT_EQ(ChangedEntries(), 0);
-    EXPECT_THROW(ReloadLCStrings(), Exception); // and again: no half-filled cache was kept
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            ReloadLCStrings();
+            ADD_FAILURE() << "no exit";
+        } catch (const EProgramExit& e) {
+            EXPECT_EQ(e.ExitCode(), 7);
+            ShowExitMessage(e); // as the program does where it catches the exit
+        }
+        EXPECT_EQ(ChangedEntries(), 0);
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("Duplicate StrID \"ERROR\"")));
     // A missing file of the language.
     loc_test::TLangTestApp u;
     EXPECT_THROW(ReloadLCStrings(), Exception);
@@ -143,15 +154,58 @@ TEST(LCReload, AStringWithoutStrIDIsSkipped)
     EXPECT_EQ(ChangedEntries(), 1);
 }
 
-TEST(LCReload, AFormattedTranslationFailsOnlyWhereItIsFormatted)
+TEST(LCReload, ATranslationMustTakeTheValuesOfItsText)
+{
+    const QString section = QStringLiteral("SECTION_NUMBER"); // "Секция №%d"
+    const QString failure = QString::fromUtf8(
+        LCStringTable()[LCIndexOfDefault(QStringLiteral("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s"))].Key);
+    const QString percentColumn = QStringLiteral("08074176-AE23-4CCC-9B3A-B66406D699AE"); // "% источника/Расход, кг"
+    const struct {
+        QString Key;
+        const char* Translation;
+        bool Used;
+    } cases[] = {
+        {section, "Section %d", true},
+        {section, "Section %3d of %s", false}, // a value more
+        {section, "Section %s", false},        // another kind of value
+        {section, "Section %x", true},         // an integer all the same
+        {section, "Section", false},           // a value less
+        {section, "Section %.2f", false},
+        {section, "Section %q", false}, // no format at all
+        {failure, "Error %s:\r\n%s", true},
+        {failure, "%1:s (error %0:s)", true}, // the values in another order
+        {failure, "Error %d", false},
+        {failure, "Error %s", false},
+        {failure, "100%% %s %s", true},
+        {percentColumn, "% of source/consumption, kg", true}, // shown unformatted
+    };
+    for (const auto& c : cases) {
+        loc_test::TLangTestApp t;
+        testing_support::TLogCapture log;
+        const QString translation = QString::fromUtf8(c.Translation);
+        t.WriteLng(QStringLiteral("RU"), LngXml({{c.Key, translation}}));
+        ReloadLCStrings();
+        ReloadLCStrings();
+        const QString builtIn = QString::fromUtf8(LCStringTable()[LCIndexOfKey(c.Key)].Default);
+        EXPECT_EQ(LCKey(c.Key), c.Used ? translation : builtIn) << c.Translation;
+        // A refusal is logged once, however often the table is reloaded.
+        EXPECT_EQ(log.Text().count(translation), c.Used ? 0 : 1) << c.Translation;
+    }
+}
+
+TEST(LCReload, AnErrorIsReportedWhateverTheTranslationOfItsMessage)
 {
     loc_test::TLangTestApp t;
-    const QString key = QStringLiteral("SECTION_NUMBER"); // "Секция №%d"
-    t.WriteLng(QStringLiteral("RU"), LngXml({{key, QStringLiteral("Section %s")}}));
-    EXPECT_NO_THROW(ReloadLCStrings());
-    EXPECT_THROW(Fmt(LCKey(key), 3), EConvertError);
-    t.WriteLng(QStringLiteral("DE"), LngXml({{key, QStringLiteral("Sektion")}}));
-    t.Dct().SetUILangID(3);
-    EXPECT_EQ(Fmt(LCKey(key), 3), QStringLiteral("Sektion")); // surplus values are dropped
-    EXPECT_EQ(Fmt(QStringLiteral("%d%%"), 5), QStringLiteral("5%"));
+    testing_support::TLogCapture log;
+    testing_support::TMessageBoxRecorder boxes;
+    const QString failure = QString::fromUtf8(
+        LCStringTable()[LCIndexOfDefault(QStringLiteral("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s"))].Key);
+    t.WriteLng(QStringLiteral("RU"), LngXml({{failure, QStringLiteral("Error %d")}}));
+    ReloadLCStrings();
+    EXPECT_NO_THROW(AppLogger()->OnExceptionHandler(EConvertError(QStringLiteral("the real cause"))));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("the real cause")));
+    // Looked up and formatted by key, the built-in text stands in.
+    EXPECT_EQ(t.Mgr().LoadLCStrAndFormat(failure, {QStringLiteral("E"), QStringLiteral("m")}),
+              QStringLiteral("Возникла ошибка в программе: E\r\nсообщение:\r\nm"));
 }

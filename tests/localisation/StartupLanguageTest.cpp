@@ -101,7 +101,9 @@ TEST(StartupLanguage, UnknownLanguageFallsBackToEnglishWhoseFileMustExist)
 TEST(StartupLanguage, UnreadableInterfaceLanguageFileEndsWithCode7)
 {
     const QString broken[] = {QStringLiteral("<MetaInfo><Strings>"), QStringLiteral("<NotMetaInfo/>"),
-                              QStringLiteral("not xml at all")};
+                              QStringLiteral("not xml at all"),
+                              loc_test::LngXml({{QStringLiteral("ERROR"), QStringLiteral("Error")},
+                                                {QStringLiteral("ERROR"), QStringLiteral("Failure")}})};
     for (const QString& text : broken) {
         TProgramFolder folder;
         folder.Write(QStringLiteral("EN"), text);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace testing_support {
 
 TMessageBoxRecorder::TMessageBoxRecorder(int answer) : FAnswer(answer)
@@ -21,6 +23,17 @@ TMessageBoxRecorder::~TMessageBoxRecorder()
     });
 }
 
+TLogCapture::TLogCapture() : FDir(MakeTempDir())
+{
+    FPrevious = AppLogger();
+    FLogger = std::make_unique<TAppLogger>(nullptr, FDir->path() + QStringLiteral("/test"));
+    SetAppLogger(FLogger.get());
+}
+
+TLogCapture::~TLogCapture() { SetAppLogger(FPrevious); }
+
+QString TLogCapture::Text() const { return ReadUtf16File(FLogger->FileName()); }
+
 QString ProgramDir()
 {
     const QString dir = qEnvironmentVariable("PABULON_PROGRAM_DIR");
@@ -32,6 +45,12 @@ std::unique_ptr<QTemporaryDir> MakeTempDir()
     auto dir = std::make_unique<QTemporaryDir>();
     dir->setAutoRemove(true);
     return dir;
+}
+
+int FileMode(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
 }
 
 QString ReadUtf16File(const QString& path)

@@ -27,10 +27,29 @@ private:
     std::function<int(const TMessageBoxRequest&)> FAnswerer;
 };
 
+// Installs a logger over a temporary file for the test's lifetime.
+class TLogCapture {
+public:
+    TLogCapture();
+    ~TLogCapture();
+    TLogCapture(const TLogCapture&) = delete;
+    TLogCapture& operator=(const TLogCapture&) = delete;
+    QString Text() const;
+    TAppLogger& Logger() { return *FLogger; }
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TAppLogger> FLogger;
+    TAppLogger* FPrevious = nullptr;
+};
+
 // The program folder of the build (languages/, reports/, sql/ ...).
 QString ProgramDir();
 // A fresh temporary folder for one test.
 std::unique_ptr<QTemporaryDir> MakeTempDir();
+// The permission bits of a file or folder itself (a link is not followed),
+// -1 when there is none.
+int FileMode(const QString& path);
 // Reads a UTF-16LE file without a byte-order mark.
 QString ReadUtf16File(const QString& path);
 

@@ -77,5 +77,8 @@ int main(int argc, char** argv)
     QFile::remove(target);
     if (!QFile::rename(temp, target))
         return Fail(QStringLiteral("cannot write ") + target);
+    // Every account copies its working database from this file.
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ReadOther);
     return 0;
 }

@@ -232,6 +232,12 @@ TValue FormatFn(TArgs a, int, TRuntime& rt)
         args = a[1].Arr().Elements();
     else if (!a[1].IsNull())
         args.append(a[1].ToVariant());
+    // The values are Variants: one that holds an integer is taken as a
+    // number where the text wants one ("%f" of a Variant 3 gives "3.00").
+    if (const auto kinds = FormatArgumentKinds(Text(a[0])))
+        for (const auto& [index, kind] : *kinds)
+            if (kind == QLatin1String("f") && index < args.size() && IsIntegerArgument(args[index]))
+                args[index] = args[index].toDouble();
     const QString text = Format(Text(a[0]), args);
     CheckedText(text);
     rt.Charge(text.size() / kCharsPerStep);
@@ -264,24 +270,50 @@ TValue Length(TArgs a, int, TRuntime&)
     default: return TValue(qint64(RequireString(a[0]).size()));
     }
 }
-TValue UpperCase(TArgs a, int, TRuntime&) { return TValue(Text(a[0]).toUpper()); }
-TValue LowerCase(TArgs a, int, TRuntime&) { return TValue(Text(a[0]).toLower()); }
-TValue Trim(TArgs a, int, TRuntime&) { return TValue(Text(a[0]).trimmed()); }
-TValue TrimLeft(TArgs a, int, TRuntime&)
+// UpperCase and LowerCase change only the letters A to Z; the Ansi
+// functions change every letter.
+QString ChangeAsciiCase(QString s, char16_t from, char16_t to)
 {
-    const QString& s = Text(a[0]);
+    for (QChar& c : s)
+        if (c.unicode() >= from && c.unicode() <= from + 25)
+            c = QChar(static_cast<char16_t>(c.unicode() - from + to));
+    return s;
+}
+TValue UpperCase(TArgs a, int, TRuntime&) { return TValue(ChangeAsciiCase(Text(a[0]), u'a', u'A')); }
+TValue LowerCase(TArgs a, int, TRuntime&) { return TValue(ChangeAsciiCase(Text(a[0]), u'A', u'a')); }
+TValue AnsiUpperCase(TArgs a, int, TRuntime&) { return TValue(Text(a[0]).toUpper()); }
+TValue AnsiLowerCase(TArgs a, int, TRuntime&) { return TValue(Text(a[0]).toLower()); }
+// The trims remove every character up to the blank (controls included)
+// and nothing else.
+qsizetype LeadingControls(const QString& s)
+{
     qsizetype i = 0;
     while (i < s.size() && s.at(i) <= QLatin1Char(' '))
         ++i;
-    return TValue(s.mid(i));
+    return i;
+}
+qsizetype LengthWithoutTrailingControls(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) <= QLatin1Char(' '))
+        --n;
+    return n;
+}
+TValue Trim(TArgs a, int, TRuntime&)
+{
+    const QString& s = Text(a[0]);
+    const qsizetype start = LeadingControls(s);
+    return TValue(start == s.size() ? QString() : s.mid(start, LengthWithoutTrailingControls(s) - start));
+}
+TValue TrimLeft(TArgs a, int, TRuntime&)
+{
+    const QString& s = Text(a[0]);
+    return TValue(s.mid(LeadingControls(s)));
 }
 TValue TrimRight(TArgs a, int, TRuntime&)
 {
     const QString& s = Text(a[0]);
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) <= QLatin1Char(' '))
-        --n;
-    return TValue(s.left(n));
+    return TValue(s.left(LengthWithoutTrailingControls(s)));
 }
 TValue Delete(TArgs a, int, TRuntime&)
 {
@@ -521,8 +553,8 @@ const TEntry kEntries[] = {
     {"function Length(S: Variant): Integer", Length},
     {"function UpperCase(S: String): String", UpperCase},
     {"function LowerCase(S: String): String", LowerCase},
-    {"function AnsiUpperCase(S: String): String", UpperCase},
-    {"function AnsiLowerCase(S: String): String", LowerCase},
+    {"function AnsiUpperCase(S: String): String", AnsiUpperCase},
+    {"function AnsiLowerCase(S: String): String", AnsiLowerCase},
     {"function Trim(S: String): String", Trim},
     {"function TrimLeft(S: String): String", TrimLeft},
     {"function TrimRight(S: String): String", TrimRight},

@@ -357,6 +357,35 @@ TEST_F(DBUpgradeTest, SequencesFollowTheLargestKey)
     EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(RCPREP_GEN, 0) from rdb$database")), QStringLiteral("9"));
 }
 
+TEST_F(DBUpgradeTest, SequencesMeetTheEndsOfTheInt64Range)
+{
+    // A 64-bit key: its lowest value has no positive counterpart, and the
+    // way from a negative generator to the top passes the Int64 range.
+    const struct {
+        const char* Keys;
+        const char* Generator;
+        const char* Expected;
+    } cases[] = {
+        {"-9223372036854775808", "0", "9223372036854775807"},
+        {"-9223372036854775807", "0", "9223372036854775807"},
+        {"9223372036854775807", "-9223372036854775807", "9223372036854775807"},
+        {"-5", "7", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        CopyDist(DbFile);
+        Exec(DbFile, QStringLiteral("create table T_BIG (K bigint)"));
+        Exec(DbFile, QStringLiteral("create generator T_BIG_GEN"));
+        Exec(DbFile, QStringLiteral("insert into T_BIG (K) values (%1)").arg(QString::fromLatin1(c.Keys)));
+        Exec(DbFile, QStringLiteral("set generator T_BIG_GEN to %1").arg(QString::fromLatin1(c.Generator)));
+        Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true);
+        ASSERT_FALSE(Dm->DBFailed());
+        Dm->FixGenerator(QStringLiteral("T_BIG"), QStringLiteral("K"), QString());
+        Dm->StopDB();
+        EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(T_BIG_GEN, 0) from rdb$database")), QString::fromLatin1(c.Expected));
+    }
+}
+
 class DBUpgradeSwitchesTest : public DBUpgradeTest {
 protected:
     QStringList Switches() const override

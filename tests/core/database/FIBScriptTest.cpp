@@ -5,6 +5,7 @@
 #include "platform/firebird/FbTransaction.h"
 #include "tests/support/TestDb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -234,6 +235,67 @@ TEST_F(FIBScriptTest, ApplicationCommandsReachTheHost)
     // The database stays closed after "set clientlib": the next statement fails.
     EXPECT_FALSE(Db->Connected());
     EXPECT_EQ(Hard.size(), 1u);
+}
+
+TEST_F(FIBScriptTest, FilesOfCommandsStayInTheScriptsAndTheDatabasesFolders)
+{
+    // The script runs from a folder of its own; the database lies in Base.
+    const QString scriptFolder = Base + QStringLiteral("scripts/");
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir().mkpath(scriptFolder));
+    ASSERT_TRUE(QFile::link(outside.path(), scriptFolder + QStringLiteral("away")));
+    auto touch = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    const struct {
+        const char* Command;
+        const char* File;   // made before, relative to the script's folder
+        bool Deleted;       // false: refused, the file stays
+    } cases[] = {
+        {"shell del 'quoted.tmp'", "quoted.tmp", true},
+        {"shell del \"with blanks.tmp\"", "with blanks.tmp", true},
+        {"shell del 'with blanks 2.tmp'", "with blanks 2.tmp", true},
+        {"shell del plain.tmp", "plain.tmp", true},
+        {"shell del ../beside-db.tmp", "../beside-db.tmp", true}, // the database's folder
+        {"shell del ../../escaped.tmp", "../../escaped.tmp", false},
+        {"shell del away/linked.tmp", "away/linked.tmp", false},
+        {"shell del /etc/hostname-of-no-one", "", false},
+    };
+    for (const auto& c : cases) {
+        const QString file = scriptFolder + QString::fromUtf8(c.File);
+        if (*c.File) {
+            ASSERT_TRUE(touch(file)) << c.Command;
+        }
+        Hard.clear();
+        Lines.clear();
+        Script->SetScriptText(QString::fromUtf8(c.Command));
+        Script->Execute(scriptFolder);
+        if (*c.File) {
+            EXPECT_EQ(QFile::exists(file), !c.Deleted) << c.Command;
+        }
+        EXPECT_EQ(Hard.size(), c.Deleted ? 0u : 1u) << c.Command;
+        if (!c.Deleted && !Hard.empty()) {
+            EXPECT_TRUE(Hard[0].Line.contains(QStringLiteral("lies outside"))) << Hard[0].Line.toStdString();
+        }
+        QFile::remove(file);
+    }
+    // Blob, bulk and backup files take the same road.
+    ASSERT_TRUE(touch(outside.path() + QStringLiteral("/data.lob")));
+    for (const char* command : {"set blobfile '../../x.lob'", "set insertfile 'away/data.lob'",
+                                "backup database /tmp/outside.fbk", "restore database away/data.lob"}) {
+        Hard.clear();
+        Script->SetScriptText(QString::fromUtf8(command));
+        Script->Execute(scriptFolder);
+        ASSERT_EQ(Hard.size(), 1u) << command;
+        EXPECT_TRUE(Hard[0].Line.contains(QStringLiteral("lies outside"))) << Hard[0].Line.toStdString();
+        EXPECT_TRUE(Db->Connected()) << command; // refused before the database was closed
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/outside.fbk")));
+    Script->SetScriptText(QStringLiteral("set blobfile 'in.lob';\nset insertfile '../rows.txt'"));
+    Script->Execute(scriptFolder);
+    EXPECT_EQ(Script->BlobFile(), QDir(scriptFolder).canonicalPath() + QStringLiteral("/in.lob"));
+    EXPECT_EQ(Script->InsertFile(), QDir(Base).canonicalPath() + QStringLiteral("/rows.txt"));
 }
 
 TEST_F(FIBScriptTest, BlobReferencesLoadTheirOwnByteRanges)

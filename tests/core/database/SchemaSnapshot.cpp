@@ -114,6 +114,11 @@ TSchemaSnapshot ReadSchemaSnapshot(const QString& file)
         "coalesce(rdb$field_scale, 0), coalesce(rdb$null_flag, 0), cast(rdb$default_source as varchar(1000)), "
         "cast(rdb$validation_source as varchar(4000)) "
         "from rdb$fields where coalesce(rdb$system_flag, 0) = 0 and rdb$field_name not starting with 'RDB$'")));
+    // The rights every account gets.
+    s["grants"] = Sorted(Lines(db, QStringLiteral(
+        "select trim(rdb$relation_name), rdb$object_type, trim(rdb$privilege), coalesce(trim(rdb$field_name), '') "
+        "from rdb$user_privileges where rdb$user = 'PUBLIC' and rdb$relation_name not starting with 'RDB$' "
+        "and rdb$relation_name not starting with 'MON$' and rdb$relation_name not starting with 'SEC$'")));
     s["generators"] = Sorted(Lines(db, QStringLiteral(
         "select trim(rdb$generator_name), coalesce(rdb$generator_increment, 1) from rdb$generators "
         "where coalesce(rdb$system_flag, 0) = 0 and rdb$generator_name not starting with 'RDB$'")));

@@ -103,6 +103,42 @@ TEST(ScriptWords, MakeTokensCutsAtBlanksQuotesAndParentheses)
     }
 }
 
+TEST(ScriptWords, CommentsThatTheRemovalJoinsAreCommentsToo)
+{
+    const struct {
+        const char* Text;
+        const char* Kept;
+    } cases[] = {
+        {"a /* x */ b", "a  b"},
+        {"a /*/ b", "a  b"}, // the opener's star closes it too
+        {"a /**/ b /* c */", "a  b "},
+        {"a//* x */* y */b", "ab"}, // the removal makes a new opener of "/" and "*"
+        {"a*/* x */", ""},           // a closer before the first opener
+        {"/* x */*/", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        if (*c.Kept)
+            EXPECT_EQ(RemoveBlockComments(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Kept));
+        else
+            EXPECT_THROW(RemoveBlockComments(QString::fromUtf8(c.Text)), EScriptParseError);
+    }
+}
+
+TEST(ScriptWords, AStatementOfAMegabyteIsCutWordForWord)
+{
+    // Timing is the benchmark's (bench_sqlscript_bench); here the words.
+    QStringList lines{QStringLiteral("insert into T (A, B) values")};
+    for (int row = 0; row < 40000; ++row)
+        lines << QStringLiteral("  %1, 'text %1', /* row %1 */").arg(row);
+    const QStringList words = StatementWords(lines);
+    ASSERT_EQ(words.size(), 5 + 40000 * 3);
+    EXPECT_EQ(words[3], QStringLiteral("(A, B) "));
+    EXPECT_EQ(words[5], QStringLiteral("0,"));
+    EXPECT_EQ(words[6], QStringLiteral("text 0"));
+    EXPECT_EQ(words.last(), QStringLiteral(","));
+}
+
 TEST(ScriptWords, UnclosedQuoteAndBrokenCommentsAreErrors)
 {
     try {

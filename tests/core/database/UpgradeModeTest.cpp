@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(testing_support::LoadFbClient());
-        Program = testing_support::ProgramDir() + QStringLiteral("/pabulon");
+        // A program folder of the test's own, so that the backup copies of
+        // the runs stay here.
+        Program = testing_support::MakeProgramFolder(Home.path()) + QStringLiteral("/pabulon");
         ASSERT_TRUE(QFile::exists(Program));
         Db = Home.path() + QStringLiteral("/old.fdb");
     }
@@ -30,7 +33,7 @@ protected:
         QProcess p;
         p.setProcessEnvironment(testing_support::ProgramEnvironment(Home.path()));
         p.start(Program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-perform_db_upgrade:") + db,
-                          QStringLiteral("-db_upgrade_script:") + testing_support::ProgramDir() + QStringLiteral("/sql/Upgrade.sql")});
+                          QStringLiteral("-db_upgrade_script:") + QFileInfo(Program).absolutePath() + QStringLiteral("/sql/Upgrade.sql")});
         EXPECT_TRUE(p.waitForFinished(120000));
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
@@ -65,6 +68,39 @@ TEST_F(UpgradeModeTest, UnknownVersionAndMissingFileEndWithExitCode1)
     EXPECT_TRUE(ReadSchemaSnapshot(Db) == before);
     EXPECT_FALSE(QFile::exists(Db + QStringLiteral(".B.log"))) << "nothing ran on the file";
     EXPECT_EQ(Run(Home.path() + QStringLiteral("/missing.fdb")), 1);
+}
+
+TEST_F(UpgradeModeTest, AFailedScriptLeavesTheDatabaseAsItWas)
+{
+    BuildDatabaseFromScripts(Db, FrozenSchemaFolder(QStringLiteral("1.0.0")), QStringLiteral("1.0.0.1"));
+    const TSchemaSnapshot before = ReadSchemaSnapshot(Db);
+    // The third statement fails.
+    const QString script = Home.path() + QStringLiteral("/Failing.sql");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("/* v.1.0.0.1 */\ncreate table T_FIRST (A integer);\ncreate table T_SECOND (A integer);\n"
+                "create tabel T_THIRD (A integer);\ncreate table T_FOURTH (A integer);\n");
+    }
+    QProcess p;
+    p.setProcessEnvironment(testing_support::ProgramEnvironment(Home.path()));
+    p.start(Program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-perform_db_upgrade:") + Db,
+                      QStringLiteral("-db_upgrade_script:") + script});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 1);
+    // The copy made before the run is back, byte for byte.
+    const QStringList copies = QDir(Home.path() + QStringLiteral("/bin/backup")).entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(Home.path() + QStringLiteral("/bin/backup/") + copies[0]), db(Db);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly) && db.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll() == db.readAll());
+    db.close();
+    EXPECT_TRUE(ReadSchemaSnapshot(Db) == before);
+    const auto opened = testing_support::OpenDb(Db);
+    EXPECT_EQ(testing_support::ScalarSql(opened.get(), QStringLiteral("select version || '/' || upgrade_in_progress from app$version"))
+                  .toString(),
+              QStringLiteral("1.0.0.1/0"));
+    EXPECT_TRUE(QFile::exists(Db + QStringLiteral(".DB-Upgrade.log")));
 }
 
 } // namespace

@@ -106,22 +106,6 @@ inline std::vector<int> ChildSeqs(const TAbstObjectTreeNode* node)
     return seqs;
 }
 
-// Installs a logger over a temporary file for the test's lifetime.
-class TLogCapture {
-public:
-    TLogCapture() : FDir(testing_support::MakeTempDir())
-    {
-        FPrevious = AppLogger();
-        FLogger = std::make_unique<TAppLogger>(nullptr, FDir->path() + QStringLiteral("/dct"));
-        SetAppLogger(FLogger.get());
-    }
-    ~TLogCapture() { SetAppLogger(FPrevious); }
-    QString Text() const { return testing_support::ReadUtf16File(FLogger->FileName()); }
-
-private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TAppLogger> FLogger;
-    TAppLogger* FPrevious = nullptr;
-};
+using testing_support::TLogCapture;
 
 } // namespace dct_test

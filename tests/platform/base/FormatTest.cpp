@@ -2,6 +2,7 @@
 #include "platform/base/Format.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 struct TDecimalGuard {
@@ -104,6 +105,88 @@ TEST(Format, FormatFloatPictures)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.expected)) << c.picture;
+}
+
+// The formatting of Delphi's run-time library, case by case. Where Free
+// Pascal 3.2 gives another text the case says so; Delphi's documented rule
+// is the one kept.
+TEST(Format, FormatFloatAsDelphiDocumentsIt)
+{
+    TDecimalGuard guard(QLatin1Char('.'), QLatin1Char(','));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { const char* picture; double value; const char* expected; } cases[] = {
+        // "#" shows no digit the number does not have (the help's "#.##" of 0).
+        {"#", 0.2, ""},
+        {"#", 0.0, ""},
+        {"#.##", 0.0, ""},
+        {"#.##", 0.5, ".5"},
+        {"#", 0.7, "1"},
+        // An empty section for positive values: the general format.
+        {";-0.0", 1.5, "1.5"},
+        {";-0.0", -1.5, "-1.5"},
+        {";-0.0", 0.0, "0"},
+        {"", 1.5, "1.5"},
+        // Scientific pictures: as many digits as places, halves away from zero.
+        {"0.###E+0", 1234.5, "1.235E+3"},
+        {"0.###E+0", 1234.4, "1.234E+3"},
+        {"0.00E+00", 4.9406564584124654e-324, "4.94E-324"},
+        {"0.00E+00", 2.2250738585072009e-308, "2.23E-308"},
+        {"#.###E-0", 1234.0, "1.234E3"},
+        {"#.###E-0", 0.0, "0E0"},
+        {"#.###E-0", 0.5, "5E-1"},
+        {"0.000E+00", -1234.0, "-1.234E+03"},
+        {"00.00E+00", 1234.5, "12.35E+02"},
+        // Beyond 18 digits before the point: the general format (Free Pascal
+        // switches at 16 already).
+        {"0", 1e17, "100000000000000000"},
+        {"0", 1e18, "1E18"},
+        {"#,##0.00", 1.5e19, "1.5E19"},
+        {"0.0;(0.0)", -2e20, "-2E20"},
+        // More than 18 decimals: 18 significant digits, then zeros (Free
+        // Pascal: 17 digits, "0.10000000000000001000").
+        {"0.00000000000000000000", 0.5, "0.50000000000000000000"},
+        {"0.00000000000000000000", 0.1, "0.10000000000000000600"},
+        // Not a number and the infinities (Free Pascal: "Nan", "+Inf").
+        {"0.00", nan, "NAN"},
+        {"0.00", inf, "INF"},
+        {"0.00", -inf, "-INF"},
+        {"0.###E+0", inf, "INF"},
+        {"#,##0.00;(#,##0.00)", -1234.567, "(1,234.57)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.expected))
+            << c.picture << " " << c.value;
+}
+
+TEST(Format, FormatAsDelphiDocumentsIt)
+{
+    TDecimalGuard guard(QLatin1Char('.'), QLatin1Char(','));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct { const char* fmt; QVariant value; const char* expected; } cases[] = {
+        {"%f", 3.0, "3.00"},
+        {"%u", QVariant::fromValue(qint64(-1)), "18446744073709551615"},
+        {"%u", -1, "4294967295"},
+        {"%u", QVariant::fromValue(qint64(1) << 40), "1099511627776"},
+        {"%d", QVariant::fromValue(qint64(-5)), "-5"},
+        {"%x", QVariant::fromValue(qint64(-1)), "FFFFFFFFFFFFFFFF"},
+        {"%x", -1, "FFFFFFFF"},
+        // 18 significant digits, then zeros (Free Pascal: "123.456000000000000003").
+        {"%.18f", 123.456, "123.456000000000003000"},
+        {"%.18f", 0.1, "0.100000000000000006"},
+        {"%.2f", 1e20, "1E20"},
+        {"%.2f", nan, "NAN"},
+        {"%e", nan, "NAN"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(QString::fromLatin1(c.fmt), {c.value}), QString::fromLatin1(c.expected)) << c.fmt;
+    // The number placeholders take no integer.
+    for (const char* fmt : {"%f", "%e", "%g", "%n", "%m", "%.1f"})
+        EXPECT_THROW(Format(QString::fromLatin1(fmt), {3}), EConvertError) << fmt;
+    EXPECT_THROW(Format(QStringLiteral("%f"), {QVariant::fromValue(qint64(3))}), EConvertError);
+    // A precision below the decimals leaves zeros (Free Pascal: "1.234568").
+    EXPECT_EQ(FloatToStrF(1.23456789, TFloatFormat::ffFixed, 4, 6), QStringLiteral("1.235000"));
+    EXPECT_EQ(FloatToStrF(1234567890123.456, TFloatFormat::ffFixed, 15, 2), QStringLiteral("1234567890123.46"));
 }
 
 TEST(Format, AbsurdWidthsAreRefused)

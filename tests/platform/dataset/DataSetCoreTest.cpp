@@ -288,6 +288,54 @@ TEST_F(DataSetCore, FilterByExpressionAndCallback)
     EXPECT_THROW(T.SetFilter(QStringLiteral("NOPE = 1")), EDatabaseError);
 }
 
+TEST_F(DataSetCore, DeeplyNestedFiltersStopWithAnError)
+{
+    auto repeat = [](const char* piece, int n) {
+        QString text;
+        for (int i = 0; i < n; ++i)
+            text += QString::fromLatin1(piece);
+        return text;
+    };
+    auto chain = [](const char* term, const char* op, int n) {
+        QStringList terms;
+        for (int i = 0; i < n; ++i)
+            terms << QString::fromLatin1(term).arg(i % 5);
+        return terms.join(QString::fromLatin1(op));
+    };
+    const struct {
+        QString Filter;
+        bool Accepted;
+    } cases[] = {
+        {repeat("(", 10000) + QStringLiteral("RAW_ID = 1") + repeat(")", 10000), false},
+        {repeat("not ", 10000) + QStringLiteral("RAW_ID = 1"), false},
+        {repeat("-", 10000) + QStringLiteral("RAW_ID = 1"), false},
+        {repeat("upper(", 10000) + QStringLiteral("RAW_NAME") + repeat(")", 10000) + QStringLiteral(" = 'X'"), false},
+        {chain("RAW_ID + %1", " + ", 10000) + QStringLiteral(" > 0"), false},
+        {repeat("(", 150) + QStringLiteral("RAW_ID = 1") + repeat(")", 150), true},
+        // Long chains of AND and OR do not nest.
+        {chain("RAW_ID <> %1", " and ", 10000), true},
+        {chain("RAW_ID = %1", " or ", 10000), true},
+    };
+    for (const auto& c : cases) {
+        if (c.Accepted) {
+            EXPECT_NO_THROW(T.SetFilter(c.Filter)) << c.Filter.left(60).toStdString();
+            continue;
+        }
+        try {
+            T.SetFilter(c.Filter);
+            ADD_FAILURE() << "accepted: " << c.Filter.left(60).toStdString();
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("nested too deeply"))) << e.Message().left(80).toStdString();
+        }
+    }
+    // The chains filter as written.
+    T.SetFilter(chain("RAW_ID <> %1", " and ", 10000)); // RAW_ID not in 0..4
+    T.SetFiltered(true);
+    EXPECT_TRUE(Ids().empty());
+    T.SetFilter(chain("RAW_ID = %1", " or ", 10000));
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(DataSetCore, SortKeepsCurrentRow)
 {
     T.Locate(QStringLiteral("RAW_ID"), 3);

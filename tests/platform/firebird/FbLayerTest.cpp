@@ -26,6 +26,28 @@ TEST_F(FbLayer, CreatesAndReadsOnDiskStructureOfTheLoadedEngine)
     EXPECT_THROW(ReadFileODS(Dir.filePath(QStringLiteral("missing.fdb"))), EFIBError);
 }
 
+TEST_F(FbLayer, ALocalFileOpenedWithoutAUserIsOpenedAsItsOwner)
+{
+    Db->Close();
+    TFbDatabase local;
+    local.SetDatabaseName(DbFile);
+    EXPECT_EQ(local.AttachmentUserName(), QStringLiteral("SYSDBA"));
+    local.Open();
+    TFbTransaction tr(&local);
+    tr.StartTransaction();
+    TFbQuery q(&local, &tr);
+    q.SetSQL(QStringLiteral("select current_user from rdb$database"));
+    q.ExecQuery();
+    EXPECT_EQ(q.Fields(0).AsString().trimmed(), QStringLiteral("SYSDBA"));
+    tr.Commit();
+    // A user that is given, and a server's database, keep their user.
+    local.SetUserName(QStringLiteral("ALICE"));
+    EXPECT_EQ(local.AttachmentUserName(), QStringLiteral("ALICE"));
+    TFbDatabase remote;
+    remote.SetDatabaseName(QStringLiteral("srv:/data/x.fdb"));
+    EXPECT_EQ(remote.AttachmentUserName(), QString());
+}
+
 struct TParamCase {
     const char* Column;
     QVariant Value;

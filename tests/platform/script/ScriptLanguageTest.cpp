@@ -162,6 +162,27 @@ TEST(ScriptLanguage, StandardFunctions)
     ExpectValues(cases);
 }
 
+// Trim drops every character up to the blank (controls too) and nothing
+// else; UpperCase and LowerCase change A to Z only, the Ansi functions
+// every letter; a Variant that holds an integer formats as a number.
+TEST(ScriptLanguage, TextFunctionsAsTheirPascalNamesakes)
+{
+    const TExprCase cases[] = {
+        {"Trim(#1 + 'a b' + #2#9)", QStringLiteral("a b")},
+        {"Trim(#160 + 'a' + #160)", QStringLiteral("\u00A0a\u00A0")},
+        {"Trim(#13#10#31)", QStringLiteral("")},
+        {"TrimLeft(#0 + 'a ')", QStringLiteral("a ")},
+        {"TrimRight(' a' + #0)", QStringLiteral(" a")},
+        {"UpperCase('àbc яz')", QStringLiteral("àBC яZ")},
+        {"LowerCase('ÀBC ЯZ')", QStringLiteral("Àbc Яz")},
+        {"AnsiUpperCase('àbc яz')", QStringLiteral("ÀBC ЯZ")},
+        {"AnsiLowerCase('ÀBC ЯZ')", QStringLiteral("àbc яz")},
+        {"Format('%.2f', [3])", QStringLiteral("3.00")},
+        {"Format('%d|%5.1f', [3, 4])", QStringLiteral("3|  4.0")},
+    };
+    ExpectValues(cases);
+}
+
 TEST(ScriptLanguage, StatementsDeclarationsAndRoutines)
 {
     const TProgramCase cases[] = {

@@ -1,0 +1,55 @@
+#pragma once
+// What every fuzz target needs (included by exactly one file of each): quiet message boxes, private settings and
+// temporary folders, the message table filled, and a way to report a broken
+// rule as a crash that libFuzzer keeps.
+
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/system/HostInfo.h"
+#include "platform/system/SettingsStore.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz_support {
+
+// A folder of the run's own, made once.
+inline const QString& WorkDir()
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.path();
+    return path;
+}
+
+inline void Init()
+{
+    qputenv("XDG_CONFIG_HOME", (WorkDir() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (WorkDir() + QStringLiteral("/data")).toUtf8());
+    HostInfo::SetUserTempDirOverride(WorkDir() + QStringLiteral("/tmp"));
+    TSettingsStore::SetStoreFolderOverride(WorkDir() + QStringLiteral("/config/registry.ini"),
+                                           WorkDir() + QStringLiteral("/machine/registry.ini"));
+    SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
+    SetLCStringDefaults();
+}
+
+// A rule of the code under test does not hold: stop as a crash.
+[[noreturn]] inline void Broken(const char* rule)
+{
+    std::fprintf(stderr, "fuzz rule broken: %s\n", rule);
+    std::abort();
+}
+
+inline QByteArray Bytes(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+} // namespace fuzz_support
+
+// libFuzzer's set-up hook, the same for every target.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz_support::Init();
+    return 0;
+}

@@ -1,0 +1,3 @@
+/create table X (A integer)/
+/* c */ commit /
+set term ; /
