@@ -54,7 +54,8 @@ int ProgramMain(int argc, char** argv)
         if (TThisApp::GetInitialDBUpgradeMode()) {
             app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
             app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
-            const bool upgraded = app->MainDBConnection()->MakeDistDB();
+            const TOutcome upgraded = app->MainDBConnection()->MakeDistDB();
+            ShowOutcome(upgraded);
             app.reset();
             FreeAppLogger();
             return upgraded ? 0 : 1;

@@ -328,11 +328,14 @@ void TThisApp::RegisterTablesWGens()
                                                                      QString::fromLatin1(t[2])));
 }
 
-bool TThisApp::CheckDBStructure()
+TOutcome TThisApp::CheckDBStructure()
 {
+    TOutcome outcome;
     TdmAbstApp* main = MainDBConnection();
-    if (!main)
-        return false;
+    if (!main) {
+        outcome.Worsen(TOutcomeStatus::Error);
+        return outcome;
+    }
     bool result = false;
     if (!main->DBFailed()) {
         TFbDatabase* db = main->fdbApp.get();
@@ -343,12 +346,14 @@ bool TThisApp::CheckDBStructure()
                 break;
             }
         if (!result)
-            AppMessageBox(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
-                              db->DatabaseName()),
-                          CONFMSG_ERROR);
+            outcome.Tell(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
+                             db->DatabaseName()),
+                         CONFMSG_ERROR);
     }
     main->SetDBFailed(!result);
-    return result;
+    if (!result)
+        outcome.Worsen(TOutcomeStatus::Error);
+    return outcome;
 }
 
 void TThisApp::Connect()
@@ -372,7 +377,7 @@ void TThisApp::SwitchToNewDB(int newIdx, const QString& connectString)
             DBList->Flush();
         }
         const QString cs = connectString.isEmpty() ? UserDBName() : connectString;
-        main->StartDB(cs, true, QStringLiteral("utf8"), false);
+        ShowOutcome(main->StartDB(cs, true, QStringLiteral("utf8"), false));
         main->OnStopDB = [this](TdmAbstApp*) { MainDBStopped(); };
         if (main->DBFailed()) {
             FreeSecurityManager();

@@ -115,7 +115,7 @@ public:
     QString ClientSignature() override { return FCustomer.Signature(); }
     void SetClientSignature(const QString& signature) { FCustomer.SetSignature(signature); }
     void RegisterTablesWGens() override;
-    bool CheckDBStructure() override;
+    TOutcome CheckDBStructure() override;
 
     // ---- The signed-in user (the security data module)
     TSecDM* SecurityManager() const;

@@ -5,6 +5,7 @@
 // tables whose keys come from generators.
 
 #include "core/AbstApplication.h"
+#include "core/Outcome.h"
 
 #include <QString>
 #include <memory>
@@ -38,8 +39,9 @@ public:
     void FetchInfo() override;
     // The final class appends its descriptors to TablesWGens.
     virtual void RegisterTablesWGens() {}
-    // True when the working database holds the program's tables.
-    virtual bool CheckDBStructure() { return true; }
+    // Whether the working database holds the program's tables; a failure
+    // carries what to tell the user.
+    virtual TOutcome CheckDBStructure() { return {}; }
     virtual void SetMainDBConnection(std::unique_ptr<TdmAbstApp> value);
     void SetGlobalDBConnection(std::unique_ptr<TdmAbstApp> value);
 

@@ -284,7 +284,19 @@ void TAppLogger::WriteMessage(const QString& msg, TSeverityCode severity, TAppLo
         }
     }
     if (flags & LF_SHOWMSGBOX)
-        AppMessageBox(text, severity == CONFMSG_QUESTION || severity == CONFMSG_USER ? CONFMSG_INFO : severity);
+        AppMessageBox(text, BoxSeverity(severity));
+}
+
+TSeverityCode TAppLogger::BoxSeverity(TSeverityCode severity)
+{
+    return severity == CONFMSG_QUESTION || severity == CONFMSG_USER ? CONFMSG_INFO : severity;
+}
+
+QString TAppLogger::ErrorText(const QString& className, QString message)
+{
+    if (className == QLatin1String("EFIBInterBaseError"))
+        message = RepairUtf8Message(message);
+    return LoggerText("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s", className, message);
 }
 
 void TAppLogger::DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity)
@@ -308,10 +320,7 @@ void TAppLogger::OnExceptionHandler(const QString& className, QString message)
 {
     // Called from handlers of last resort: nothing may escape from here.
     try {
-        if (className == QLatin1String("EFIBInterBaseError"))
-            message = RepairUtf8Message(message);
-        WriteMessage(LoggerText("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s", className, message),
-                     CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+        WriteMessage(ErrorText(className, message), CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
     } catch (...) {
         std::cerr << className.toStdString() << ": " << message.toStdString() << std::endl;
     }

@@ -69,6 +69,10 @@ public:
     // Logs and shows an unhandled error with its class name.
     void OnExceptionHandler(const std::exception& e);
     void OnExceptionHandler(const QString& className, QString message);
+    // The text the handler logs and shows for an error.
+    static QString ErrorText(const QString& className, QString message);
+    // The severity of the box a record with LF_SHOWMSGBOX shows.
+    static TSeverityCode BoxSeverity(TSeverityCode severity);
     // Makes OnExceptionHandler the handler of errors escaping the event loop.
     void ConnectToApplication();
 

@@ -38,7 +38,7 @@ public:
     void SwitchToNewDB(int, const QString& connectString) override
     {
         ++Reconnections;
-        MainDBConnection()->StartDB(connectString, true, QStringLiteral("utf8"), false);
+        ShowOutcome(MainDBConnection()->StartDB(connectString, true, QStringLiteral("utf8"), false));
         NeedsRecalculation = false;
     }
 
