@@ -74,6 +74,7 @@ TThisApp::TThisApp()
     FContext.CurrentUserID = [this] { return CurrentUserID(); };
     FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
     FContext.Settings = this;
+    FContext.Customer = &FCustomer;
     FContext.Dictionaries = FDictionaries.get();
     FContext.DocLists = &DocListLocalVersion;
     FContext.Prompt = MessageBoxPrompt();
@@ -322,6 +323,10 @@ void TThisApp::RegisterTablesWGens()
         {"FERMENT_ADD_MX_COLUMNS", "FAMC_ID", ""}, {"FERMENT_ADD_MX_ROWS", "FAMR_ID", ""},
         {"FTU_TENSOR_LIST", "FTL_ID", ""}, {"FTU_TENSOR", "FT_ID", ""}, {"FTU_TENSOR_QLT", "FTQ_ID", ""},
         {"RAW_QLT_TENSOR", "RQT_ID", ""}, {"RAW_QLT_TENSOR_QLT", "RQTQ_ID", ""},
+        {"RCP_RAW_QLT_TENSOR", "RQT_ID", ""}, {"RCP_RAW_QLT_TENSOR_QLT", "RQTQ_ID", ""},
+        {"FP_RAW_QLT_TENSOR", "RQT_ID", ""}, {"FP_RAW_QLT_TENSOR_QLT", "RQTQ_ID", ""},
+        {"EMP_DCT", "EMP_ID", ""}, {"RAW_USAGE_CONSTRAINTS", "RUC_ID", ""},
+        {"RAW_USAGE_CONSTR_TRG_VALS", "RUCTV_ID", ""},
     };
     for (const auto& t : tables)
         TablesWGens.push_back(std::make_unique<TTableWGenDescriptor>(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]),
@@ -449,8 +454,8 @@ void TThisApp::PrepareDBForWork()
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
     FRefreshTimer->Start();
     if (FNeedForFixupQuality) {
-        if (AppHooks().FixupRawQuality)
-            AppHooks().FixupRawQuality(*this);
+        if (AppSteps().FixupRawQuality)
+            AppSteps().FixupRawQuality(FContext);
         FNeedForFixupQuality = false;
     }
     main->SetDBOnline(true);
@@ -598,8 +603,8 @@ void TThisApp::LoadDictionaries()
         FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
     FDictionaries->LoadDictionaries([this](const QString& step) { TriggerStartupEvent(step); },
                                     [] {
-                                        if (AppHooks().ResetRawNamesCache)
-                                            AppHooks().ResetRawNamesCache();
+                                        if (AppSteps().ResetRawNamesCache)
+                                            AppSteps().ResetRawNamesCache();
                                     });
 }
 

@@ -9,8 +9,8 @@
 #include "app/notify/RcpSaveEvent.h"
 #include "app/onec/OneCLink.h"
 #include "app/reports/ReportExports.h"
-#include "app/settings/CustomerSwitches.h"
 #include "app/support/SupportArchive.h"
+#include "core/CustomerSwitches.h"
 #include "core/DBApplication.h"
 #include "core/DocListVersions.h"
 #include "core/ProgramSettings.h"
@@ -51,18 +51,16 @@ struct TEmployee {
     QString RespName;
 };
 
-// Steps of the start that later subsystems supply; an empty hook is skipped.
+// Steps of the start that the application's own parts supply; an empty
+// hook is skipped. (A subsystem below the application supplies its steps
+// through AppSteps, dictionaries/framework/AppContext.h; the enterprise
+// card and the model selectors go there when their subsystems come.)
 struct TThisAppHooks {
     // Reference dictionaries: Entprs and EntprsMaker from client 1 (by
     // default only the client's names are read, when CLIENTS_DICT exists).
     std::function<void(TThisApp&)> FetchEntprsAttr;
     // Script extensions: frees and creates the three model selectors.
     std::function<void(TThisApp&)> RecreateModelSelectors;
-    // Raw materials: recalculates every raw material's nutrient values with
-    // CurrentQltCalcSystem and saves them (asked for by an upgrade script).
-    std::function<void(TThisApp&)> FixupRawQuality;
-    // Raw materials: the light cache of raw-material names reloads on next use.
-    std::function<void()> ResetRawNamesCache;
     // The plug-in manager: creates the registered plug-ins once.
     std::function<void(TThisApp&)> LoadPlugins;
 };

@@ -4,6 +4,7 @@
 // table, then located, sorted and filtered; and a 20,000-row list with and
 // without a memo column opened over a Firebird server (the one that
 // scripts/fbserver starts; PABULON_FB_* name it), as workstations read it.
+#include "bench/BenchWideTable.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
@@ -23,46 +24,11 @@ constexpr int kDbRows = 20000;
 constexpr int kMemRows = 100000;
 const QString kSelect = QStringLiteral("select * from WIDE order by ID");
 
-void ExecCommitted(TFbDatabase* db, const QString& sql)
-{
-    TFbTransaction tr(db);
-    tr.StartTransaction();
-    TFbQuery q(db, &tr);
-    q.SetSQL(sql);
-    q.ExecQuery();
-    tr.Commit();
-}
-
-// One database with a table of 20 columns, made once for the run.
-struct TBenchDb {
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
-
-    TBenchDb()
-    {
-        if (!TFbClient::IsLoaded())
-            TFbClient::Load({TFbClient::SystemLibraryName()});
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(Dir.filePath(QStringLiteral("bench.fdb")));
-        Db->CreateDatabase();
-        QString columns = QStringLiteral("ID integer not null primary key");
-        for (int c = 1; c < 20; ++c)
-            columns += c % 3 == 0 ? QStringLiteral(", S%1 varchar(40)").arg(c)
-                                  : (c % 3 == 1 ? QStringLiteral(", I%1 integer").arg(c) : QStringLiteral(", D%1 double precision").arg(c));
-        Exec(QStringLiteral("create table WIDE (%1)").arg(columns));
-        Exec(QStringLiteral(
-                 "execute block as declare i integer = 0; begin while (i < %1) do begin "
-                 "insert into WIDE values (:i, :i, :i * 1.5, 'text ' || :i, :i, :i * 2.5, 'name ' || :i, :i, :i * 3.5, "
-                 "'row ' || :i, :i, :i * 0.5, 'x' || :i, :i, :i * 0.25, 'y' || :i, :i, :i * 0.75, 'z' || :i, :i); "
-                 "i = i + 1; end end")
-                 .arg(kDbRows));
-    }
-    void Exec(const QString& sql) { ExecCommitted(Db.get(), sql); }
-};
+using TBenchDb = TWideTableDb;
 
 TBenchDb& BenchDb()
 {
-    static TBenchDb db;
+    static TBenchDb db(kDbRows, QStringLiteral("'text ' || :i"));
     return db;
 }
 

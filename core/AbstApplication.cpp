@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/ReportGlue.h"
 #include "core/WindowList.h"
+#include "core/forms/GridUtils.h"
 #include "core/forms/ScriptRunProgress.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
@@ -59,8 +60,10 @@ TAbstApplication::~TAbstApplication()
     }
     TransUIMgr.reset();
     LangDct.reset();
-    if (TPropStorageManager::DefaultManager() == AppPropStorageManager)
+    if (TPropStorageManager::DefaultManager() == AppPropStorageManager) {
         TPropStorageManager::SetDefaultManager(nullptr);
+        RemoveGridServices();
+    }
     delete AppPropStorageManager;
     if (AppLogger() == Logger)
         RegisterLoggerApplication(nullptr);
@@ -140,6 +143,7 @@ void TAbstApplication::Create()
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
     TPropStorageManager::SetDefaultManager(AppPropStorageManager);
+    InstallGridServices(AppPropStorageManager->Path);
     // 16.
     FRegKeyColWidth = RegKeyRoot() + QStringLiteral("\\ColumnsWidth");
     FRegKeyMultilang = RegKeyRoot() + QStringLiteral("\\Multilang");

@@ -2,6 +2,7 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/LogSink.h"
+#include "platform/dataset/VariantCompare.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QLocale>
@@ -99,6 +100,7 @@ void TLangDct::SetUILangID(int id)
         return;
     FUILangID = id;
     SaveIDToReg(QStringLiteral("UILangID"), id);
+    ApplyUILanguageCollation(id);
     if (OnUILangChanged)
         OnUILangChanged();
     ReloadLCStrings();
@@ -142,6 +144,29 @@ void TLangDct::Load()
         FDB->SetSessionContext(QStringLiteral("DATA_LANG_ID"), FDBLangID);
         FDB->SetSessionContext(QStringLiteral("REPORT_LANG_ID"), FReportLangID);
     }
+}
+
+QLocale LocaleOfLangID(int langID)
+{
+    switch (langID) {
+    case 1: return QLocale(QLocale::Russian, QLocale::Russia);
+    case 2: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case 3: return QLocale(QLocale::German, QLocale::Germany);
+    case 4: return QLocale(QLocale::Dutch, QLocale::Netherlands);
+    case 5: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 10: return QLocale(QLocale::Polish, QLocale::Poland);
+    case 14: return QLocale(QLocale::Greek, QLocale::Greece);
+    case 21: return QLocale(QLocale::Italian, QLocale::Italy);
+    case 32: return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    case 42: return QLocale(QLocale::Belarusian, QLocale::Belarus);
+    case 51: return QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+    default: return QLocale::system();
+    }
+}
+
+void ApplyUILanguageCollation(int langID)
+{
+    SetTextCollationLocale(LocaleOfLangID(langID));
 }
 
 int DefaultDataLangIDForLocale(const QLocale& locale)

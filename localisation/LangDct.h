@@ -94,6 +94,12 @@ private:
 // Tatar, Georgian, Uzbek), English (2) otherwise.
 int DefaultDataLangIDForLocale(const QLocale& locale);
 
+// The locale of a language id (1 Russian, 2 English, 3 German, ...); the
+// system's for an id the program does not know.
+QLocale LocaleOfLangID(int langID);
+// Texts sort by the collation of the interface language (grids, lists).
+void ApplyUILanguageCollation(int langID);
+
 // The language part of a new connection: DATA_LANG_ID and REPORT_LANG_ID
 // from the store alone (default 1), DEFAULT_DATA_LANG_ID from the system locale.
 void SetConnectionLangContext(ILangDBGateway& db, const QString& regKeyMultilang);

@@ -1,5 +1,7 @@
 #include "localisation/TransProps.h"
 
+#include "platform/grid/DBGridEh.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -241,6 +243,21 @@ private:
     QAbstractItemView* FView;
 };
 
+// The data grid: titles, hints, pick lists and footers of its columns.
+class TDataGridTrans : public ITransGrid {
+public:
+    explicit TDataGridTrans(TDBGridEh* grid) : FGrid(grid) {}
+    int TransColumnCount() const override { return FGrid->Columns().Count(); }
+    QString TransColumnFieldName(int c) const override { return FGrid->Columns()[c]->FieldName(); }
+    void SetTransColumnTitle(int c, const QString& t) override { FGrid->Columns()[c]->Title().SetCaption(t); }
+    void SetTransColumnTitleHint(int c, const QString& t) override { FGrid->Columns()[c]->Title().SetHint(t); }
+    void SetTransColumnPickList(int c, const QStringList& l) override { FGrid->Columns()[c]->SetPickList(l); }
+    void SetTransColumnFooter(int c, const QString& t) override { FGrid->Columns()[c]->Footer().SetValue(t); }
+
+private:
+    TDBGridEh* FGrid;
+};
+
 // Our grids own their interface; the adapter only forwards to it.
 class TForwardGrid : public ITransGrid {
 public:
@@ -262,6 +279,8 @@ std::unique_ptr<ITransGrid> TransGridOf(QObject* obj)
 {
     if (auto* grid = dynamic_cast<ITransGrid*>(obj))
         return std::make_unique<TForwardGrid>(grid);
+    if (auto* grid = qobject_cast<TDBGridEh*>(obj))
+        return std::make_unique<TDataGridTrans>(grid);
     if (qobject_cast<QTableView*>(obj) || qobject_cast<QTreeView*>(obj)) {
         auto* view = static_cast<QAbstractItemView*>(obj);
         if (view->model())

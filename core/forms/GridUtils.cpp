@@ -1,59 +1,105 @@
 #include "core/forms/GridUtils.h"
 
-#include "platform/dataset/DataSetTableModel.h"
+#include "core/Logger.h"
+#include "core/forms/ControlUtils.h"
+#include "localisation/LCStrings.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/system/SettingsStore.h"
 
-#include <QTableView>
-#include <algorithm>
+#include <memory>
 
 namespace {
-TDataSetTableModel* ModelOf(const QTableView* grid)
-{
-    return grid ? qobject_cast<TDataSetTableModel*>(grid->model()) : nullptr;
-}
-const QAbstractItemView::EditTriggers kEditing =
-    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+// Column layouts as text values of the current user's settings, one key
+// per window class below the layout store's key.
+class TRegGridLayoutStore : public IGridLayoutStore {
+public:
+    explicit TRegGridLayoutStore(QString rootKey) : FRootKey(std::move(rootKey)) {}
+    QString ReadLayout(const QString& section, const QString& name) override
+    {
+        TSettingsStore reg(TRegRoot::CurrentUser, true);
+        return reg.OpenKeyReadOnly(KeyOf(section)) ? reg.ReadString(name) : QString();
+    }
+    void WriteLayout(const QString& section, const QString& name, const QString& value) override
+    {
+        TSettingsStore reg(TRegRoot::CurrentUser);
+        if (reg.OpenKey(KeyOf(section), true))
+            reg.WriteString(name, value);
+    }
+
+private:
+    QString KeyOf(const QString& section) const { return FRootKey + QLatin1Char('\\') + section; }
+    QString FRootKey;
+};
+
+std::unique_ptr<TRegGridLayoutStore> gLayoutStore;
+
 } // namespace
 
-int AddGridColumn(QTableView* grid, const QString& fieldName, const QString& caption, int minWidth, int maxWidth,
-                  bool readOnly, bool wordWrap, int width)
+TColumnEh* AddGridColumn(TDBGridEh* grid, const QString& fieldName, const QString& caption, int minWidth, int maxWidth,
+                         bool readOnly, bool wordWrap, int width)
 {
-    TDataSetTableModel* model = ModelOf(grid);
-    if (!model)
-        return -1;
-    TDBGridColumn& column = model->AddColumn(fieldName, caption);
-    column.ReadOnly = readOnly;
-    int w = width == -1 ? minWidth : width;
-    if (maxWidth > 0)
-        w = std::min(w, maxWidth);
-    column.Width = std::max(w, minWidth);
-    model->ColumnsChanged();
-    const int index = static_cast<int>(model->Columns().size()) - 1;
-    grid->setColumnWidth(index, column.Width);
-    grid->setWordWrap(wordWrap);
-    return index;
+    if (!grid)
+        return nullptr;
+    TColumnEh* column = grid->Columns().Add(fieldName);
+    if (!caption.isEmpty())
+        column->Title().SetCaption(caption);
+    column->SetMinWidth(minWidth);
+    column->SetMaxWidth(maxWidth);
+    column->SetReadOnly(readOnly);
+    column->SetWordWrap(wordWrap);
+    column->SetWidth(width == -1 ? minWidth : width);
+    return column;
 }
 
-int FindGridColumn(const QTableView* grid, const QString& fieldName)
+TColumnEh* FindGridColumn(const TDBGridEh* grid, const QString& fieldName)
 {
-    TDataSetTableModel* model = ModelOf(grid);
-    if (!model)
-        return -1;
-    const auto& columns = model->Columns();
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].FieldName == fieldName)
-            return static_cast<int>(i);
-    return -1;
+    if (!grid)
+        return nullptr;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (grid->Columns()[i]->FieldName() == fieldName)
+            return grid->Columns()[i];
+    return nullptr;
 }
 
-void UpdateGridEditingForColumn(QTableView* grid)
+void UpdateGridEditingForColumn(TDBGridEh* grid)
 {
-    TDataSetTableModel* model = ModelOf(grid);
-    if (!model || model->ReadOnly())
+    if (!grid || grid->ReadOnly())
         return;
-    const int column = grid->currentIndex().column();
-    if (column < 0 || column >= static_cast<int>(model->Columns().size()))
+    const TColumnEh* column = grid->SelectedColumn();
+    if (!column)
         return;
-    const TDBGridColumn& c = model->Columns()[static_cast<size_t>(column)];
-    const bool off = c.ReadOnly || c.FieldName == QStringLiteral("SEL");
-    grid->setEditTriggers(off ? QAbstractItemView::NoEditTriggers : kEditing);
+    grid->SetEditing(!(column->ReadOnly() || column->FieldName() == QLatin1String("SEL")));
+}
+
+void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColumnEh* column, TGridDrawState state,
+                          const QColor& fontColor)
+{
+    TGridCanvas* canvas = grid ? grid->Canvas() : nullptr;
+    if (!canvas)
+        return;
+    const TCellColors colors = DrawGridCellSelected({canvas->Brush, canvas->FontColor},
+                                                    {(state & gdSelected) != 0, (state & gdFocused) != 0, (state & gdCurrent) != 0},
+                                                    fontColor);
+    canvas->Brush = colors.Brush;
+    if (colors.Font.isValid())
+        canvas->FontColor = colors.Font;
+    grid->DefaultDrawColumnCell(rect, dataCol, column, state);
+}
+
+void InstallGridServices(const QString& propStorageKey)
+{
+    SetGridTextProvider([](const char* russianDefault) { return LC(russianDefault); });
+    SetGridQuestionHandler([](QWidget*, const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == IDYES; });
+    gLayoutStore = std::make_unique<TRegGridLayoutStore>(propStorageKey);
+    SetGridLayoutStore(gLayoutStore.get());
+}
+
+void RemoveGridServices()
+{
+    if (GridLayoutStore() == gLayoutStore.get())
+        SetGridLayoutStore(nullptr);
+    gLayoutStore.reset();
+    SetGridQuestionHandler(nullptr);
+    SetGridTextProvider(nullptr);
 }

@@ -1,20 +1,37 @@
 #pragma once
-// Columns of data grids (a QTableView over a TDataSetTableModel): adding,
-// finding, and switching editing with the current column.
+// Columns of data grids: adding, finding, switching editing with the
+// current column, and the common colouring of selected cells; and the
+// services the program gives every grid (texts, questions, the per-user
+// store of column layouts).
 
+#include "platform/grid/GridTypes.h"
+
+#include <QColor>
+#include <QRect>
 #include <QString>
 
-class QTableView;
+class TColumnEh;
+class TDBGridEh;
 
-// Appends a column for the field with its title, read-only flag and width
-// (minWidth when width is -1; the width is kept within minWidth..maxWidth
-// when maxWidth > 0); word wrap applies to the grid's text. Returns the
-// column's index.
-int AddGridColumn(QTableView* grid, const QString& fieldName, const QString& caption, int minWidth, int maxWidth,
-                  bool readOnly, bool wordWrap, int width);
-// The first column bound to exactly this field name (case-sensitive), -1 when none.
-int FindGridColumn(const QTableView* grid, const QString& fieldName);
+// Appends a column for the field with its title (empty: the field's
+// label), width limits (0: none), read-only flag and word wrap, `width`
+// wide (minWidth when width is -1). Returns the column.
+TColumnEh* AddGridColumn(TDBGridEh* grid, const QString& fieldName, const QString& caption, int minWidth, int maxWidth,
+                         bool readOnly, bool wordWrap, int width);
+// The first column bound to exactly this field name (case-sensitive), or none.
+TColumnEh* FindGridColumn(const TDBGridEh* grid, const QString& fieldName);
 // Editing follows the current column: off on a read-only column or on the
 // check column "SEL", on elsewhere; nothing for a read-only grid or
 // without a current column.
-void UpdateGridEditingForColumn(QTableView* grid);
+void UpdateGridEditingForColumn(TDBGridEh* grid);
+// The common look of selected cells (see the colour rule in ControlUtils)
+// applied to the grid's canvas, then the cell drawn; for the grids' cell
+// drawing callbacks. fontColor invalid means no colour of its own.
+void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColumnEh* column, TGridDrawState state,
+                          const QColor& fontColor);
+
+// The grids' texts come from the message table, their questions from the
+// program's message box, their column layouts from the current user's
+// settings under "<registry root>\PropStorage\<window class>".
+void InstallGridServices(const QString& propStorageKey);
+void RemoveGridServices();

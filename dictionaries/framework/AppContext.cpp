@@ -15,6 +15,12 @@ const TAppContext& AppContext()
 
 void SetAppContext(const TAppContext* context) { gContext = context; }
 
+TAppSteps& AppSteps()
+{
+    static TAppSteps steps;
+    return steps;
+}
+
 TFbDatabase* TAppContext::MainDatabase() const
 {
     if (TFbDatabase* db = DatabaseOrNull())

@@ -19,6 +19,7 @@
 #include <QString>
 #include <functional>
 
+class TCustomerSwitches;
 class TDocListVersions;
 class TFbDatabase;
 class TProgramSettings;
@@ -34,6 +35,8 @@ public:
     std::function<bool(const QString& privilegeName)> HasFullAccess;
     // The program settings (null before the application exists).
     TProgramSettings* Settings = nullptr;
+    // What the installation's customer switches on (null: nothing).
+    const TCustomerSwitches* Customer = nullptr;
     // The dictionaries the application owns (null: none are).
     TOwnedDictionaries* Dictionaries = nullptr;
     // The versions of the shared document lists (null: no notification).
@@ -70,3 +73,16 @@ public:
 const TAppContext& AppContext();
 // Makes `context` (not owned; null: none) the process-wide one.
 void SetAppContext(const TAppContext* context);
+
+// Steps of the application's work that a subsystem supplies when it
+// registers (an empty step is skipped): the application runs them at their
+// moment without knowing the subsystem.
+struct TAppSteps {
+    // Before the raw materials load: their light cache of names reloads on
+    // next use.
+    std::function<void()> ResetRawNamesCache;
+    // When a database is prepared after an upgrade asked for it: every raw
+    // material's nutrient values by the current formula book, saved.
+    std::function<void(const TAppContext& context)> FixupRawQuality;
+};
+TAppSteps& AppSteps();

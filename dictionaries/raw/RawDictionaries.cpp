@@ -1,10 +1,37 @@
 #include "dictionaries/raw/RawDictionaries.h"
 
+#include "core/DBApplication.h"
+#include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/FeedType.h"
+#include "dictionaries/raw/RawCategory.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawQlt.h"
 
 void RegisterRawDictionaries()
 {
     RegisterOwnedDictionary(TOwnedDct::FeedTypeList,
                             [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(MainDatabaseOf(ctx)); });
+    RegisterOwnedDictionary(TOwnedDct::RawCategoryDct,
+                            [](const TAppContext& ctx) { return std::make_unique<TRawCategoryDct>(MainDatabaseOf(ctx)); });
+    // The raw materials belong to the application object and read in the
+    // default transaction of its main connection (no transaction of their own).
+    RegisterOwnedDictionary(TOwnedDct::RawDct, [](const TAppContext&) { return std::make_unique<TRawDct>(DBApp(), nullptr); });
+    AppSteps().ResetRawNamesCache = [] { RawNamesCache().ResetLoadingTimeStamp(); };
+    // Asked for by an upgrade: every raw's values by the current formula
+    // book, saved together.
+    AppSteps().FixupRawQuality = [](const TAppContext& ctx) {
+        TRawDct* raws = ctx.Dct<TRawDct>(TOwnedDct::RawDct);
+        if (!raws || !ctx.Settings)
+            return;
+        raws->LoadAllRawQlt(nullptr);
+        const int book = ctx.Settings->CurrentQltCalcSystem();
+        SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
+            raws->ForEach([book, tran](TRaw* raw) {
+                if (raw->RawQltList().PerformCalculation(book))
+                    raw->Save(tran);
+            });
+            return true;
+        });
+    };
 }

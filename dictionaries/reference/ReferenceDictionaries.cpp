@@ -11,6 +11,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawUseConstraints.h"
 
 void RegisterReferenceDictionaries()
 {
@@ -41,6 +42,8 @@ void RegisterReferenceDictionaries()
                             [](const TAppContext& ctx) {
                                 return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(ctx));
                             });
+    RegisterOwnedDictionary(TOwnedDct::RestrictionTriggerList,
+                            [](const TAppContext& ctx) { return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(ctx)); });
     RegisterOwnedDictionary(TOwnedDct::BeastDct,
                             [](const TAppContext& ctx) { return std::make_unique<TBeastDct>(MainDatabaseOf(ctx)); });
 }

@@ -6,9 +6,11 @@
 #include "platform/dataset/FilterExpression.h"
 #include "platform/dataset/VariantCompare.h"
 
+#include <QCollator>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -762,7 +764,17 @@ TBookmark TDataSet::BookmarkAt(int displayRow) const
 
 int TDataSet::DisplayRowOf(const TBookmark& bookmark) const
 {
-    const quint64 id = BookmarkToId(bookmark);
+    return DisplayRowOfKey(BookmarkToId(bookmark));
+}
+
+quint64 TDataSet::RowKeyAt(int displayRow) const
+{
+    const TRecordData* rec = RecordAtDisplayRow(displayRow);
+    return rec ? rec->Id : 0;
+}
+
+int TDataSet::DisplayRowOfKey(quint64 id) const
+{
     if (FState == dsInsert && FEditBuf && FEditBuf->Id == id)
         return FInsertIndex;
     const int i = ViewIndexOfId(id);
@@ -1384,7 +1396,9 @@ std::vector<TDataSet::TSortKey> TDataSet::ParseSortOrder() const
             }
         }
         const TField& f = FieldByName(words.join(QLatin1Char(' ')));
-        keys.push_back({f.FSlot, desc, false});
+        // Texts sort as a reader of the interface language expects: by its
+        // collation, without regard to case.
+        keys.push_back({f.FSlot, desc, IsStringFieldType(f.FDataType)});
     }
     return keys;
 }
@@ -1405,14 +1419,47 @@ void TDataSet::SortView()
             for (const TSortKey& k : keys)
                 SlotValue(r, static_cast<size_t>(k.Slot));
     InvalidateViewIndex();
-    std::stable_sort(FView.begin(), FView.end(), [&keys](const TRecordData* a, const TRecordData* b) {
-        for (const TSortKey& k : keys) {
-            const int c = CompareFieldValues(a->Values[static_cast<size_t>(k.Slot)], b->Values[static_cast<size_t>(k.Slot)], k.CaseInsensitive);
+    // Text keys are turned into collation keys once per row: comparing
+    // those is a byte compare, where the collator would redo the work for
+    // every pair.
+    std::vector<std::vector<QCollatorSortKey>> textKeys(keys.size());
+    std::vector<std::vector<char>> textNull(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (!keys[k].CaseInsensitive)
+            continue;
+        const QCollator& collator = TextCollator(true);
+        textKeys[k].reserve(FView.size());
+        textNull[k].reserve(FView.size());
+        for (const TRecordData* r : FView) {
+            const QVariant& v = r->Values[static_cast<size_t>(keys[k].Slot)];
+            textNull[k].push_back(v.isNull() ? 1 : 0);
+            textKeys[k].push_back(collator.sortKey(v.toString()));
+        }
+    }
+    std::vector<int> order(FView.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int ia, int ib) {
+        const TRecordData* a = FView[static_cast<size_t>(ia)];
+        const TRecordData* b = FView[static_cast<size_t>(ib)];
+        for (size_t k = 0; k < keys.size(); ++k) {
+            int c;
+            if (textKeys[k].empty()) {
+                c = CompareFieldValues(a->Values[static_cast<size_t>(keys[k].Slot)], b->Values[static_cast<size_t>(keys[k].Slot)], false);
+            } else {
+                const bool na = textNull[k][static_cast<size_t>(ia)], nb = textNull[k][static_cast<size_t>(ib)];
+                c = na || nb ? (na == nb ? 0 : (na ? -1 : 1)) // Null first
+                             : textKeys[k][static_cast<size_t>(ia)].compare(textKeys[k][static_cast<size_t>(ib)]);
+            }
             if (c != 0)
-                return k.Descending ? c > 0 : c < 0;
+                return keys[k].Descending ? c > 0 : c < 0;
         }
         return false;
     });
+    std::vector<TRecordData*> sorted;
+    sorted.reserve(FView.size());
+    for (int i : order)
+        sorted.push_back(FView[static_cast<size_t>(i)]);
+    FView = std::move(sorted);
 }
 
 // ---------------------------------------------------------------- cached updates

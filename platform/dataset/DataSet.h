@@ -203,6 +203,11 @@ public:
     int CurrentDisplayRow() const;
     TBookmark BookmarkAt(int displayRow) const;
     int DisplayRowOf(const TBookmark& bookmark) const;
+    // The same as a number: a row's key stays while the row lives (edits,
+    // posts, sorting and filtering keep it; 0 for none), so that views can
+    // tell which rows came, went or moved.
+    quint64 RowKeyAt(int displayRow) const;
+    int DisplayRowOfKey(quint64 key) const;
     // Moves the cursor to a display row (posting a pending edit first).
     void MoveToDisplayRow(int displayRow);
     // While alive, the fields read the values of one display row; no event,

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDateTime>
+#include <atomic>
 
 namespace {
 
@@ -22,17 +23,53 @@ bool IsInteger(const QVariant& v)
     return IsNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
 }
 
+QLocale& CollationLocale()
+{
+    static QLocale locale(QLocale::Russian, QLocale::Russia);
+    return locale;
+}
+
+// Bumped by every change of the language, so that each thread's collators follow it.
+std::atomic<int> gCollationGeneration{0};
+
 const QCollator& Collator(bool caseInsensitive)
 {
-    thread_local QCollator sensitive = [] { QCollator c; c.setCaseSensitivity(Qt::CaseSensitive); return c; }();
-    thread_local QCollator insensitive = [] { QCollator c; c.setCaseSensitivity(Qt::CaseInsensitive); return c; }();
-    return caseInsensitive ? insensitive : sensitive;
+    struct TCollators {
+        int Generation = -1;
+        QCollator Sensitive, Insensitive;
+    };
+    thread_local TCollators c;
+    const int generation = gCollationGeneration.load();
+    if (c.Generation != generation) {
+        c.Generation = generation;
+        c.Sensitive = QCollator(CollationLocale());
+        c.Sensitive.setCaseSensitivity(Qt::CaseSensitive);
+        c.Insensitive = QCollator(CollationLocale());
+        c.Insensitive.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return caseInsensitive ? c.Insensitive : c.Sensitive;
 }
 
 template <typename T>
 int Cmp(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
 } // namespace
+
+void SetTextCollationLocale(const QLocale& locale)
+{
+    CollationLocale() = locale;
+    ++gCollationGeneration;
+}
+
+QLocale TextCollationLocale()
+{
+    return CollationLocale();
+}
+
+const QCollator& TextCollator(bool caseInsensitive)
+{
+    return Collator(caseInsensitive);
+}
 
 int CompareFieldValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
 {

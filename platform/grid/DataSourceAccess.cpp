@@ -2,6 +2,7 @@
 
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"
+#include "platform/grid/DBGridEh.h"
 
 #include <QAbstractItemView>
 
@@ -9,6 +10,8 @@ TDataSource* GetGridDataSource(const QAbstractItemView* grid)
 {
     if (!grid)
         return nullptr;
+    if (const auto* dbGrid = qobject_cast<const TDBGridEh*>(grid))
+        return dbGrid->DataSource();
     if (const auto* control = dynamic_cast<const TDataAwareControl*>(grid))
         return control->DataSource();
     if (const auto* table = qobject_cast<const TDataSetTableModel*>(grid->model()))
@@ -22,6 +25,10 @@ void SetGridDataSource(QAbstractItemView* grid, TDataSource* source)
 {
     if (!grid)
         return;
+    if (auto* dbGrid = qobject_cast<TDBGridEh*>(grid)) {
+        dbGrid->SetDataSource(source);
+        return;
+    }
     if (auto* control = dynamic_cast<TDataAwareControl*>(grid)) {
         control->SetDataSource(source);
     } else if (auto* table = qobject_cast<TDataSetTableModel*>(grid->model())) {

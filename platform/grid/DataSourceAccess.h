@@ -2,21 +2,16 @@
 // The one way windows bind their grids and data-aware edits to data
 // sources and read the binding back.
 //
-// A grid is a view over one of the dataset models (TDataSetTableModel,
-// TDataSetTreeModel) or a control with a data link of its own (a
-// TDataAwareControl: the data-aware edit, the data-aware tree view).
+// A grid is the data grid (TDBGridEh), a view over one of the dataset
+// models (TDataSetTableModel, TDataSetTreeModel) or a control with a data
+// link of its own (a TDataAwareControl: the data-aware edits, the
+// data-aware tree view).
+
+#include "platform/dataset/DataAwareControl.h"
 
 class QAbstractItemView;
 class QWidget;
 class TDataSource;
-
-// A control that reaches its dataset through a data source of its own.
-class TDataAwareControl {
-public:
-    virtual ~TDataAwareControl() = default;
-    virtual TDataSource* DataSource() const = 0;
-    virtual void SetDataSource(TDataSource* source) = 0;
-};
 
 // The data source the grid is bound to, or none.
 TDataSource* GetGridDataSource(const QAbstractItemView* grid);

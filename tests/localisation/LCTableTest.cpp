@@ -15,7 +15,7 @@ QString DefaultAt(int i) { return QString::fromUtf8(LCStringTable()[i].Default);
 
 TEST(LCTable, HasTheEntriesInTableOrder)
 {
-    ASSERT_EQ(LCStringCount(), 1073);
+    ASSERT_EQ(LCStringCount(), 1077);
     EXPECT_EQ(DefaultAt(0), QStringLiteral("Настройка"));
     EXPECT_EQ(DefaultAt(1049), QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
     // The second half begins with the descriptions of the program settings.
@@ -43,9 +43,9 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
         else
             ADD_FAILURE() << "key of no known form: " << key.toStdString();
     }
-    EXPECT_EQ(hyphens, 906);
+    EXPECT_EQ(hyphens, 908);
     EXPECT_EQ(underscores, 21);
-    EXPECT_EQ(names, 146);
+    EXPECT_EQ(names, 148);
 }
 
 TEST(LCTable, NamedKeysHoldTheirTexts)
@@ -89,7 +89,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
     }
     EXPECT_EQ(withBreaks, 127);
     EXPECT_EQ(padded, 25);
-    EXPECT_EQ(formats, 301);
+    EXPECT_EQ(formats, 302);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)

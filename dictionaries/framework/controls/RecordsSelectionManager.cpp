@@ -3,12 +3,12 @@
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSetTableModel.h"
+#include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
 
-#include <QTableView>
 #include <algorithm>
 
-TRecordsSelectionManager::TRecordsSelectionManager(QTableView* grid, const QString& keyFieldForMultiSel,
+TRecordsSelectionManager::TRecordsSelectionManager(TDBGridEh* grid, const QString& keyFieldForMultiSel,
                                                    bool isNeedCreateGridColMultiSel)
     : FGrid(grid), FKeyFieldForMultiSel(keyFieldForMultiSel)
 {
@@ -29,12 +29,7 @@ TRecordsSelectionManager::~TRecordsSelectionManager()
     disconnect(FClickConnection);
 }
 
-TDataSetTableModel* TRecordsSelectionManager::GridModel(QTableView* grid)
-{
-    return grid ? qobject_cast<TDataSetTableModel*>(grid->model()) : nullptr;
-}
-
-TDataSet* TRecordsSelectionManager::GridDataSet(QTableView* grid)
+TDataSet* TRecordsSelectionManager::GridDataSet(TDBGridEh* grid)
 {
     TDataSource* source = GetGridDataSource(grid);
     return source ? source->DataSet() : nullptr;
@@ -128,7 +123,7 @@ TResultSelRec TRecordsSelectionManager::SelectRecord(int id, bool oneRecord)
     return result;
 }
 
-TResultSelRec TRecordsSelectionManager::SelectCurrentRecord(QTableView* grid, const QString& keyFieldForMultiSel)
+TResultSelRec TRecordsSelectionManager::SelectCurrentRecord(TDBGridEh* grid, const QString& keyFieldForMultiSel)
 {
     TDataSet* ds = GridDataSet(grid);
     TField* key = ds && ds->Active() ? ds->FindField(keyFieldForMultiSel) : nullptr;
@@ -137,14 +132,13 @@ TResultSelRec TRecordsSelectionManager::SelectCurrentRecord(QTableView* grid, co
     return SelectRecord(key->AsInteger(), true);
 }
 
-bool TRecordsSelectionManager::ColumnIsMarker(QTableView* grid, int column) const
+bool TRecordsSelectionManager::ColumnIsMarker(TDBGridEh* grid, int column) const
 {
-    TDataSetTableModel* model = GridModel(grid);
-    return model && column >= 0 && column < static_cast<int>(model->Columns().size())
-        && model->Columns()[static_cast<size_t>(column)].FieldName == MultiSelFieldName();
+    return grid && column >= 0 && column < grid->Columns().Count()
+        && grid->Columns()[column]->FieldName() == MultiSelFieldName();
 }
 
-TResultSelRec TRecordsSelectionManager::SelectCurrentRecord(QTableView* grid, int column,
+TResultSelRec TRecordsSelectionManager::SelectCurrentRecord(TDBGridEh* grid, int column,
                                                             const QString& keyFieldForMultiSel)
 {
     if (!ColumnIsMarker(grid, column))
@@ -157,7 +151,7 @@ TResultSelRec TRecordsSelectionManager::SelectCurrentRecord()
     return SelectCurrentRecord(FGrid, FKeyFieldForMultiSel);
 }
 
-TResultSelRec TRecordsSelectionManager::SelectAllRecord(QTableView* grid, const QString& keyFieldForMultiSel)
+TResultSelRec TRecordsSelectionManager::SelectAllRecord(TDBGridEh* grid, const QString& keyFieldForMultiSel)
 {
     TDataSet* ds = GridDataSet(grid);
     TField* key = ds && ds->Active() ? ds->FindField(keyFieldForMultiSel) : nullptr;
@@ -206,28 +200,17 @@ void TRecordsSelectionManager::GridCellClick(int column)
 
 void TRecordsSelectionManager::AddMultiSelColumn()
 {
-    TDataSetTableModel* model = GridModel(FGrid);
-    if (!model)
+    if (!FGrid || FGrid->FindFieldColumn(MultiSelFieldName()))
         return;
-    for (const TDBGridColumn& c : model->Columns()) {
-        if (c.FieldName == MultiSelFieldName())
-            return;
-    }
     // The marker column goes first; the other columns follow as they were.
-    const std::vector<TDBGridColumn> others = model->Columns();
-    TDBGridColumn& marker = model->AddColumn(MultiSelFieldName(), LC("Выб."));
-    marker.ReadOnly = true;
-    marker.CheckBox = true;
-    marker.CheckedValue = 1;
-    marker.UncheckedValue = 0;
-    marker.Width = 30;
-    marker.Visible = true;
-    std::vector<TDBGridColumn> columns{marker};
-    columns.insert(columns.end(), others.begin(), others.end());
-    model->ClearColumns();
-    for (const TDBGridColumn& c : columns)
-        model->AddColumn(c.FieldName, c.Title) = c;
-    model->ColumnsChanged();
-    if (FGrid)
-        FGrid->setColumnWidth(0, 30);
+    FGrid->Columns().Customize();
+    TColumnEh* marker = FGrid->Columns().Insert(0, MultiSelFieldName());
+    marker->Title().SetCaption(LC("Выб."));
+    marker->SetReadOnly(true);
+    marker->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    marker->SetCheckboxes(true);
+    marker->SetMinWidth(30);
+    marker->SetMaxWidth(30);
+    marker->SetWidth(30);
+    marker->SetVisible(true);
 }

@@ -4,7 +4,7 @@
 // dataset, an optional check-box column bound to it, and whether the
 // selection differs from a remembered state.
 //
-// The grid is a QTableView over a TDataSetTableModel.
+// The grid is a data grid (TDBGridEh).
 
 #include <QObject>
 #include <QString>
@@ -13,8 +13,7 @@
 
 #include "platform/dataset/DataSet.h"
 
-class QTableView;
-class TDataSetTableModel;
+class TDBGridEh;
 
 enum TResultSelRec { UnSelRec = 0, SelRec, ErrorSelRec };
 
@@ -28,7 +27,7 @@ public:
     // The marker field's name.
     static QString MultiSelFieldName() { return QStringLiteral("{D589680E-7A44-45AA-B163-A554CE453646}"); }
 
-    TRecordsSelectionManager(QTableView* grid, const QString& keyFieldForMultiSel, bool isNeedCreateGridColMultiSel);
+    TRecordsSelectionManager(TDBGridEh* grid, const QString& keyFieldForMultiSel, bool isNeedCreateGridColMultiSel);
     ~TRecordsSelectionManager() override;
 
     // Binds to the grid's current dataset, adding the marker field when
@@ -37,11 +36,11 @@ public:
     void InitDSEventForMultiSel();
 
     TResultSelRec SelectRecord(int id, bool oneRecord);
-    TResultSelRec SelectCurrentRecord(QTableView* grid, const QString& keyFieldForMultiSel);
+    TResultSelRec SelectCurrentRecord(TDBGridEh* grid, const QString& keyFieldForMultiSel);
     // The current record when `column` of the grid is bound to the marker.
-    TResultSelRec SelectCurrentRecord(QTableView* grid, int column, const QString& keyFieldForMultiSel);
+    TResultSelRec SelectCurrentRecord(TDBGridEh* grid, int column, const QString& keyFieldForMultiSel);
     TResultSelRec SelectCurrentRecord();
-    TResultSelRec SelectAllRecord(QTableView* grid, const QString& keyFieldForMultiSel);
+    TResultSelRec SelectAllRecord(TDBGridEh* grid, const QString& keyFieldForMultiSel);
 
     // True when the selection differs from the snapshot; writing false
     // takes a new snapshot, writing true does nothing.
@@ -50,7 +49,7 @@ public:
 
     int SelectedRecordCount() const { return static_cast<int>(SelRecords.size()); }
     int LastSelRecordID() const { return FLastSelRecordID; }
-    QTableView* Grid() const { return FGrid; }
+    TDBGridEh* Grid() const { return FGrid; }
     const QString& KeyFieldForMultiSel() const { return FKeyFieldForMultiSel; }
     void SetKeyFieldForMultiSel(const QString& name) { FKeyFieldForMultiSel = name; }
     TChangeSelectRecord OnChangeSelectRecord;
@@ -62,16 +61,15 @@ public:
     TSelectedRecordList SelRecords;
 
 private:
-    static TDataSet* GridDataSet(QTableView* grid);
-    static TDataSetTableModel* GridModel(QTableView* grid);
-    bool ColumnIsMarker(QTableView* grid, int column) const;
+    static TDataSet* GridDataSet(TDBGridEh* grid);
+    bool ColumnIsMarker(TDBGridEh* grid, int column) const;
     void CreateMultiSelField(TDataSet* ds);
     void CalcMultiSelField(TDataSet* ds);
     void AddMultiSelColumn();
     void ShowMarkers();
 
     TDataSetNotifyEvent FOldCalcEvt;
-    QTableView* FGrid;
+    TDBGridEh* FGrid;
     TDataSet* FCurrDS = nullptr;
     bool FCalcInstalled = false;
     QString FKeyFieldForMultiSel;

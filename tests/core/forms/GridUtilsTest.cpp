@@ -1,10 +1,13 @@
 #include "core/DataSetHelpers.h"
+#include "core/forms/ControlUtils.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/LogContextFilter.h"
-#include "platform/dataset/DataSetTableModel.h"
+#include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/system/SettingsStore.h"
+#include "tests/support/TestSupport.h"
 
-#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,26 +19,32 @@ struct TGridFixture {
         table.AddField(QStringLiteral("SEL"), ftInteger);
         table.CreateDataSet();
         table.AppendRecord({1, QStringLiteral("a"), 0});
-        grid.setModel(&model);
+        grid.SetDataSource(&source);
     }
     TMemTableEh table;
     TDataSource source{&table};
-    TDataSetTableModel model{&source};
-    QTableView grid;
+    TDBGridEh grid;
 };
 } // namespace
 
 TEST(GridUtils, AddFindAndEditingByColumn)
 {
     TGridFixture f;
-    EXPECT_EQ(AddGridColumn(&f.grid, QStringLiteral("ID"), QStringLiteral("Код"), 60, 200, true, false, -1), 0);
+    TColumnEh* id = AddGridColumn(&f.grid, QStringLiteral("ID"), QStringLiteral("Код"), 60, 200, true, false, -1);
+    EXPECT_EQ(id->Width(), 60);
     EXPECT_EQ(f.grid.columnWidth(0), 60);
-    EXPECT_EQ(AddGridColumn(&f.grid, QStringLiteral("NAME"), QStringLiteral("Имя"), 20, 300, false, true, 150), 1);
-    EXPECT_EQ(AddGridColumn(&f.grid, QStringLiteral("SEL"), QString(), 20, 0, false, false, 30), 2);
-    EXPECT_EQ(f.model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Имя"));
-    EXPECT_TRUE(f.grid.wordWrap() == false);
-    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("NAME")), 1);
-    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("name")), -1); // exact names only
+    TColumnEh* name = AddGridColumn(&f.grid, QStringLiteral("NAME"), QStringLiteral("Имя"), 20, 300, false, true, 150);
+    TColumnEh* sel = AddGridColumn(&f.grid, QStringLiteral("SEL"), QString(), 20, 0, false, false, 30);
+    EXPECT_EQ(f.grid.Columns().Count(), 3);
+    EXPECT_EQ(f.grid.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Имя"));
+    EXPECT_EQ(sel->Title().Caption(), QStringLiteral("SEL")); // the field's label
+    EXPECT_TRUE(id->ReadOnly());
+    EXPECT_TRUE(name->WordWrap());
+    EXPECT_EQ(name->Width(), 150);
+    name->SetWidth(400); // kept within its limits
+    EXPECT_EQ(name->Width(), 300);
+    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("NAME")), name);
+    EXPECT_EQ(FindGridColumn(&f.grid, QStringLiteral("name")), nullptr); // exact names only
     EXPECT_EQ(GetGridDataSet(&f.grid), &f.table);
     EXPECT_TRUE(GridHasRecords(&f.grid));
 
@@ -44,14 +53,64 @@ TEST(GridUtils, AddFindAndEditingByColumn)
         bool Editing;
     };
     for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{1, true}}) {
-        f.grid.setCurrentIndex(f.model.index(0, c.Column));
+        f.grid.SetSelectedIndex(c.Column);
         UpdateGridEditingForColumn(&f.grid);
-        EXPECT_EQ(f.grid.editTriggers() != QAbstractItemView::NoEditTriggers, c.Editing) << c.Column;
+        EXPECT_EQ(f.grid.Editing(), c.Editing) << c.Column;
     }
-    f.model.SetReadOnly(true); // a read-only grid is left alone
-    f.grid.setCurrentIndex(f.model.index(0, 0));
+    f.grid.SetReadOnly(true); // a read-only grid is left alone
+    f.grid.SetSelectedIndex(0);
     UpdateGridEditingForColumn(&f.grid);
-    EXPECT_NE(f.grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(f.grid.Editing());
+}
+
+TEST(GridUtils, ServicesGiveTextsQuestionsAndAPerUserLayoutStore)
+{
+    const QString root = QStringLiteral("Software\\qel\\Pabulon\\PropStorage");
+    InstallGridServices(root);
+    EXPECT_EQ(GridText("Удалить запись?"), LC("Удалить запись?"));
+    {
+        testing_support::TMessageBoxRecorder boxes(IDYES);
+        EXPECT_TRUE(AskGridQuestion(nullptr, QStringLiteral("Удалить запись?")));
+        boxes.SetAnswer(IDNO);
+        EXPECT_FALSE(AskGridQuestion(nullptr, QStringLiteral("Удалить запись?")));
+        ASSERT_EQ(boxes.Boxes().size(), 2u);
+        EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Удалить запись?"));
+    }
+    {
+        TGridFixture f;
+        f.grid.setObjectName(QStringLiteral("dgrRaw"));
+        f.grid.SetLayoutSection(QStringLiteral("TfmRawDict"));
+        AddGridColumn(&f.grid, QStringLiteral("NAME"), QString(), 20, 0, false, false, 140);
+        EXPECT_FALSE(f.grid.RestoreColumnsLayout());
+        f.grid.Columns()[0]->SetWidth(170);
+    } // the grid writes its layout as it goes
+    TSettingsStore reg(TRegRoot::CurrentUser, true);
+    ASSERT_TRUE(reg.OpenKeyReadOnly(root + QStringLiteral("\\TfmRawDict")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("dgrRaw.Columns")), QStringLiteral("NAME=170,1,0"));
+    RemoveGridServices();
+    EXPECT_EQ(GridLayoutStore(), nullptr);
+    EXPECT_FALSE(AskGridQuestion(nullptr, QStringLiteral("?"))); // nobody to ask: no
+}
+
+TEST(GridUtils, DrawGridCellSelectedColoursTheCanvasAndDraws)
+{
+    TGridFixture f;
+    AddGridColumn(&f.grid, QStringLiteral("NAME"), QString(), 20, 0, false, false, 140);
+    QColor brush, font;
+    int drawn = 0;
+    f.grid.OnDrawColumnCell = [&](TDBGridEh* grid, const QRect& rect, int col, TColumnEh* column, TGridDrawState) {
+        DrawGridCellSelected(grid, rect, col, column, gdSelected | gdFocused, Qt::red);
+        brush = grid->Canvas()->Brush;
+        font = grid->Canvas()->FontColor;
+        ++drawn;
+    };
+    f.grid.show();
+    f.grid.viewport()->grab();
+    ASSERT_GT(drawn, 0);
+    const TCellColors expected = DrawGridCellSelected({QColor(Qt::white), QColor(Qt::black)}, {true, true, false}, Qt::red);
+    EXPECT_EQ(brush, expected.Brush);
+    EXPECT_EQ(font, QColor(Qt::red));
+    DrawGridCellSelected(nullptr, {}, 0, nullptr, 0, QColor()); // outside a drawing callback: nothing
 }
 
 TEST(LogContextFilter, Patterns)

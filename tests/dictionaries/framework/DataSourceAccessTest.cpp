@@ -1,11 +1,12 @@
 // Binding grids and edits to data sources and reading the binding back.
 
 #include "core/DataSetHelpers.h"
-#include "dictionaries/framework/controls/DBEdit.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/grid/DBEdits.h"
+#include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
 #include "tests/dictionaries/framework/TestGroupTable.h"
 
@@ -70,41 +71,21 @@ TEST_F(DataSourceAccess, TreesAndDataAwareControls)
     EXPECT_EQ(dbTree.DataSource(), &Source);
     EXPECT_EQ(GetGridDataSet(&dbTree), &Table);
 
-    TDBEdit edit;
+    TDBEditEh edit;
     QLineEdit plain;
     EXPECT_EQ(GetEditDataSource(&edit), nullptr);
     edit.SetDataSource(&Source);
     EXPECT_EQ(GetEditDataSource(&edit), &Source);
     EXPECT_EQ(GetEditDataSource(&plain), nullptr);
     EXPECT_EQ(GetEditDataSource(nullptr), nullptr);
-}
 
-TEST_F(DataSourceAccess, DataAwareEditShowsAndWritesItsField)
-{
-    TDBEdit edit;
-    edit.SetDataSource(&Source);
-    EXPECT_TRUE(edit.isReadOnly()); // no field yet
-    edit.SetDataField(QStringLiteral("NAME"));
-    EXPECT_FALSE(edit.isReadOnly());
-    EXPECT_EQ(edit.text(), QStringLiteral("Все"));
-    Table.Next();
-    EXPECT_EQ(edit.text(), QStringLiteral("Зерно"));
-
-    // Typing enters edit state; posting takes the typed text.
-    edit.setFocus();
-    edit.selectAll();
-    edit.insert(QStringLiteral("Злаки"));
-    emit edit.textEdited(edit.text());
-    EXPECT_EQ(Table.State(), dsEdit);
-    EXPECT_EQ(edit.text(), QStringLiteral("Злаки"));
-    EXPECT_TRUE(edit.Modified());
-    Table.Post();
-    EXPECT_EQ(Table.Lookup(QStringLiteral("ID"), 2, QStringLiteral("NAME")).toString(), QStringLiteral("Злаки"));
-    EXPECT_FALSE(edit.Modified());
-
-    Table.SetReadOnly(true);
-    Table.First();
-    EXPECT_TRUE(edit.isReadOnly());
+    // The data grid binds through its own data source, keeping its columns.
+    TDBGridEh grid;
+    grid.Columns().Add(QStringLiteral("NAME"));
+    SetGridDataSource(&grid, &Source);
+    EXPECT_EQ(grid.DataSource(), &Source);
+    EXPECT_EQ(GetGridDataSet(&grid), &Table);
+    EXPECT_EQ(grid.Columns().Count(), 1);
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "localisation/LCStrings.h"
-#include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/grid/DBGridEh.h"
 #include "tests/support/TestSupport.h"
 
-#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,9 +18,7 @@ protected:
         Table.AddField(QStringLiteral("ID"), ftInteger);
         Table.AddField(QStringLiteral("NAME"), ftString, 50);
         Table.OnCalcFields = [this](TDataSet*) { ++OldCalcRuns; };
-        Model.SetDataSource(&Source);
-        Grid.setModel(&Model);
-        Model.AttachView(&Grid);
+        Grid.SetDataSource(&Source);
     }
     // The manager comes first (its marker field is added to the closed
     // table), then the rows.
@@ -37,8 +34,7 @@ protected:
 
     TMemTableEh Table;
     TDataSource Source{&Table};
-    TDataSetTableModel Model;
-    QTableView Grid;
+    TDBGridEh Grid;
     int OldCalcRuns = 0;
 };
 
@@ -46,10 +42,17 @@ TEST_F(SelectionManager, MarkerColumnTogglesAndReports)
 {
     auto owned = Manager(QStringLiteral("ID"), true);
     TRecordsSelectionManager& mgr = *owned;
-    EXPECT_EQ(Model.Columns().front().FieldName, TRecordsSelectionManager::MultiSelFieldName());
-    EXPECT_EQ(Model.Columns().front().Title, LC("Выб."));
-    EXPECT_TRUE(Model.Columns().front().CheckBox);
-    EXPECT_EQ(Model.Columns().size(), 3u);
+    TColumnEh* marker = Grid.Columns()[0];
+    EXPECT_EQ(marker->FieldName(), TRecordsSelectionManager::MultiSelFieldName());
+    EXPECT_EQ(marker->Title().Caption(), LC("Выб."));
+    EXPECT_TRUE(marker->Checkboxes());
+    EXPECT_EQ(marker->Width(), 30);
+    EXPECT_EQ(Grid.Columns().Count(), 3);
+    // The marker column shows the marker as a check.
+    GoTo(10);
+    mgr.SelectRecord(10, true);
+    EXPECT_EQ(Grid.Model()->data(Grid.Model()->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    mgr.SelectRecord(10, true);
 
     std::vector<bool> unselected;
     mgr.OnChangeSelectRecord = [&](const TSelectedRecordList&, bool recUnSel) { unselected.push_back(recUnSel); };
@@ -75,7 +78,7 @@ TEST_F(SelectionManager, SelectAllKeepsEachKeyOnceAndThePosition)
 {
     auto owned = Manager(QStringLiteral("ID"), false);
     TRecordsSelectionManager& mgr = *owned;
-    EXPECT_EQ(Model.Columns().size(), 2u);
+    EXPECT_EQ(Grid.Columns().Count(), 2);
     mgr.SelectRecord(30, true);
     GoTo(20);
     EXPECT_EQ(mgr.SelectAllRecord(&Grid, QStringLiteral("ID")), SelRec);

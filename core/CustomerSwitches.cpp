@@ -1,4 +1,4 @@
-#include "app/settings/CustomerSwitches.h"
+#include "core/CustomerSwitches.h"
 
 #include "core/QueryHelpers.h"
 

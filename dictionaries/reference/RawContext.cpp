@@ -1,0 +1,68 @@
+// The one place where the raw materials reach the application: its context.
+#include "dictionaries/reference/RawContext.h"
+
+#include "core/AbstApplication.h"
+#include "core/CustomerSwitches.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RefDatabase.h"
+
+#include <utility>
+
+namespace {
+
+// The application's context as the raw materials ask for it.
+class TAppRawContext : public IRawContext {
+public:
+    TFbDatabase* MainDatabase() override { return AppMainDatabase(); }
+    TQltDct* QltDct() override { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
+    TMeasureDct* MeasureDct() override { return AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct); }
+    TBeastDct* BeastDct() override { return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); }
+    TCurrencyDct* CurrencyDct() override { return AppContext().Dct<TCurrencyDct>(TOwnedDct::CurrencyDct); }
+    TFermentCategoryDct* FermentCategoryDct() override
+    {
+        return AppContext().Dct<TFermentCategoryDct>(TOwnedDct::FermentCategoryDct);
+    }
+    const TBeastList* CurrentUserBeasts() override
+    {
+        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct);
+        return users ? users->CurrUserBeastList() : nullptr;
+    }
+    IOwnedDictionary* Owned(TOwnedDct slot) override
+    {
+        return AppContext().Dictionaries ? AppContext().Dictionaries->Get(slot) : nullptr;
+    }
+    bool IsCalcAminoAcidByProtein() override { return Settings() && Settings()->IsCalcAminoAcidByProtein(); }
+    bool DoNotValidateRaws() override { return Settings() && Settings()->DoNotValidateRaws(); }
+    bool EnableRawBlocking() override
+    {
+        const TCustomerSwitches* customer = AppContext().Customer;
+        return (customer && customer->EnableRawBlocking()) || (AbstApp() && AbstApp()->RunInDebugMode);
+    }
+    int CurrentQltCalcSystem() override { return Settings() ? Settings()->CurrentQltCalcSystem() : 0; }
+    void InvalidateRawDct() override { AppContext().InvalidateDocumentList(dltRawDict); }
+    void NoteRawDctVersion() override { AppContext().CheckDocumentListIsInvalid(dltRawDict); }
+
+private:
+    static const TProgramSettings* Settings() { return AppContext().Settings; }
+};
+
+IRawContext* Installed = nullptr;
+
+} // namespace
+
+IRawContext& RawContext()
+{
+    static TAppRawContext appContext;
+    return Installed ? *Installed : appContext;
+}
+
+IRawContext* SetRawContext(IRawContext* context)
+{
+    return std::exchange(Installed, context);
+}

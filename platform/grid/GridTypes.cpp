@@ -1,0 +1,68 @@
+#include "platform/grid/GridTypes.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/ui/AppForms.h"
+
+#include <QPainter>
+
+namespace {
+TGridTextProvider& TextProvider()
+{
+    static TGridTextProvider provider;
+    return provider;
+}
+TGridQuestionHandler& QuestionHandler()
+{
+    static TGridQuestionHandler handler;
+    return handler;
+}
+IGridLayoutStore* gLayoutStore = nullptr;
+} // namespace
+
+void TGridCanvas::FillRect(const QRect& rect) const
+{
+    if (Brush.isValid())
+        FPainter->fillRect(rect, Brush);
+}
+
+void TGridCanvas::Line(const QPoint& from, const QPoint& to) const
+{
+    FPainter->save();
+    FPainter->setPen(Pen);
+    FPainter->drawLine(from, to);
+    FPainter->restore();
+}
+
+bool RunReported(const std::function<void()>& operation, const std::function<void(const std::exception&)>& onError)
+{
+    try {
+        operation();
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        if (onError)
+            onError(e);
+        else
+            TAppForms::HandleException(e);
+        return false;
+    }
+}
+
+void SetGridTextProvider(TGridTextProvider provider) { TextProvider() = std::move(provider); }
+
+QString GridText(const char* russianDefault)
+{
+    return TextProvider() ? TextProvider()(russianDefault) : QString::fromUtf8(russianDefault);
+}
+
+void SetGridQuestionHandler(TGridQuestionHandler handler) { QuestionHandler() = std::move(handler); }
+
+bool AskGridQuestion(QWidget* parent, const QString& text)
+{
+    return QuestionHandler() && QuestionHandler()(parent, text);
+}
+
+void SetGridLayoutStore(IGridLayoutStore* store) { gLayoutStore = store; }
+
+IGridLayoutStore* GridLayoutStore() { return gLayoutStore; }
