@@ -288,7 +288,9 @@ bool TThisApp::SignIn()
     FCheckLogin = LoginSwitch::Read(*db);
     FreeSecurityManager();
     const TLoginCredentials credentials = FCheckLogin != 0 ? ReadLoginCredentials() : TLoginCredentials();
-    if (!SignInProgramUser(db, FCheckLogin, credentials))
+    const TOutcome signedIn = SignInProgramUser(db, FCheckLogin, credentials);
+    ShowOutcome(signedIn);
+    if (!signedIn)
         return false;
     SetSessionContext(db, QStringLiteral("PABULON_USER_ID"), CurrentUserID());
     if (Logger)

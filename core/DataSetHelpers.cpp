@@ -346,7 +346,7 @@ void DeleteAndLocateNeighbour(TDataSet* ds, const QString& keyField)
 
 bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField,
                          const TRecordNameFunction& nameFunction, bool noConfirmation,
-                         const TObjectProcedure& afterDelete, const TShowDependedObjects& dependedObjects)
+                         const TObjectProcedure& afterDelete, const TShowDependedObjects& dependedObjects, const TUserPrompt& ask)
 {
     if (!DataSetHasRecords(ds))
         return false;
@@ -378,7 +378,7 @@ bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameFiel
         resumeScroll();
         throw;
     }
-    if (!noConfirmation && AppMessageBox(Fmt(LC("Удалить %s?"), name), CONFMSG_QUESTION) != IDYES) {
+    if (!noConfirmation && (ask ? ask : MessageBoxPrompt())(Fmt(LC("Удалить %s?"), name), CONFMSG_QUESTION, 0) != IDYES) {
         resumeScroll();
         Abort();
     }
