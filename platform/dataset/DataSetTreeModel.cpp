@@ -93,7 +93,7 @@ std::vector<std::unique_ptr<TDataSetTreeModel::TNode>>& TDataSetTreeModel::Sibli
     return parentNode ? parentNode->Children : FTop;
 }
 
-TDataSetTreeModel::TNode* TDataSetTreeModel::MakeNode(const TRowInfo& row, TNode* parentNode)
+std::unique_ptr<TDataSetTreeModel::TNode> TDataSetTreeModel::NewNode(const TRowInfo& row)
 {
     auto node = std::make_unique<TNode>();
     node->Key = row.Key;
@@ -101,6 +101,12 @@ TDataSetTreeModel::TNode* TDataSetTreeModel::MakeNode(const TRowInfo& row, TNode
     node->Bookmark = row.Bookmark;
     node->Data.Data = KeyInt(row.Key);
     node->Data.ParentID = KeyInt(row.Parent);
+    return node;
+}
+
+TDataSetTreeModel::TNode* TDataSetTreeModel::MakeNode(const TRowInfo& row, TNode* parentNode)
+{
+    std::unique_ptr<TNode> node = NewNode(row);
     node->ParentNode = parentNode;
     auto& siblings = Siblings(parentNode);
     node->Row = static_cast<int>(siblings.size());
@@ -214,13 +220,35 @@ std::vector<QModelIndex> TDataSetTreeModel::Nodes() const
 // ---------------------------------------------------------------------------
 // Building and following the rows
 
-void TDataSetTreeModel::Clear()
+void TDataSetTreeModel::DropNodes()
 {
-    beginResetModel();
     FTop.clear();
     FByKey.clear();
     FByBookmark.clear();
     FNodeCount = 0;
+}
+
+QSet<QString> TDataSetTreeModel::KeysOf(const std::vector<TRowInfo>& rows)
+{
+    QSet<QString> keys;
+    for (const TRowInfo& r : rows)
+        keys.insert(KeyText(r.Key));
+    return keys;
+}
+
+bool TDataSetTreeModel::IsTopRow(const TRowInfo& row, const QSet<QString>& keys) const
+{
+    if (!FRootID.isNull())
+        return false; // the root row is placed by its key alone
+    const QString k = KeyText(row.Key);
+    const QString p = KeyText(row.Parent);
+    return p.isEmpty() || p == k || !keys.contains(p);
+}
+
+void TDataSetTreeModel::Clear()
+{
+    beginResetModel();
+    DropNodes();
     FCleared = true;
     endResetModel();
 }
@@ -228,23 +256,16 @@ void TDataSetTreeModel::Clear()
 void TDataSetTreeModel::Rebuild()
 {
     beginResetModel();
-    FTop.clear();
-    FByKey.clear();
-    FByBookmark.clear();
-    FNodeCount = 0;
+    DropNodes();
     FCleared = false;
     if (Readable()) {
         const std::vector<TRowInfo> rows = ReadRows();
-        QSet<QString> keys;
-        for (const TRowInfo& r : rows)
-            keys.insert(KeyText(r.Key));
+        const QSet<QString> keys = KeysOf(rows);
         const QString root = KeyText(FRootID);
         std::vector<bool> placed(rows.size(), false);
         std::deque<TNode*> pending;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const QString k = KeyText(rows[i].Key);
-            const QString p = KeyText(rows[i].Parent);
-            const bool top = FRootID.isNull() ? (p.isEmpty() || p == k || !keys.contains(p)) : (k == root && FTop.empty());
+            const bool top = FRootID.isNull() ? IsTopRow(rows[i], keys) : (KeyText(rows[i].Key) == root && FTop.empty());
             if (top) {
                 placed[i] = true;
                 pending.push_back(MakeNode(rows[i], nullptr));
@@ -255,18 +276,8 @@ void TDataSetTreeModel::Rebuild()
         for (size_t i = 0; i < rows.size(); ++i)
             if (!placed[i])
                 byParent[KeyText(rows[i].Parent)].push_back(i);
-        while (!pending.empty()) {
-            TNode* n = pending.front();
-            pending.pop_front();
-            const auto it = byParent.constFind(KeyText(n->Key));
-            if (it == byParent.constEnd())
-                continue;
-            for (size_t i : *it)
-                if (!placed[i]) { // a cycle or a duplicate key places a row once
-                    placed[i] = true;
-                    pending.push_back(MakeNode(rows[i], n));
-                }
-        }
+        PlaceBelow(std::move(pending), rows, byParent, placed,
+                   [this](TNode* parentNode, const TRowInfo& row) { return MakeNode(row, parentNode); });
     }
     endResetModel();
     SyncView();
@@ -285,9 +296,7 @@ void TDataSetTreeModel::Synchronize()
     if (ds->State() != dsBrowse)
         return; // the row being edited counts once it is posted
     const std::vector<TRowInfo> rows = ReadRows();
-    QSet<QString> keys;
-    for (const TRowInfo& r : rows)
-        keys.insert(KeyText(r.Key));
+    const QSet<QString> keys = KeysOf(rows);
 
     // Each node takes its row's key and parent; the nodes whose row went leave.
     QSet<const TNode*> matched;
@@ -329,12 +338,9 @@ void TDataSetTreeModel::Synchronize()
         TNode* n = NodeOfBookmark(b);
         if (!n)
             continue;
-        const QString k = KeyText(n->Key);
-        const QString p = KeyText(n->Parent);
         TNode* wanted = nullptr;
         if (FRootID.isNull()) {
-            const bool top = p.isEmpty() || p == k || !keys.contains(p);
-            if (!top) {
+            if (!IsTopRow({n->Key, n->Parent, n->Bookmark}, keys)) {
                 wanted = NodeOfKey(n->Parent);
                 if (!wanted || Reaches(wanted, n)) {
                     Remove(n);
@@ -358,7 +364,7 @@ void TDataSetTreeModel::Synchronize()
     std::vector<bool> hasNode(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
         hasNode[i] = NodeOfBookmark(rows[i].Bookmark) != nullptr;
-    AddPendingRows(rows, hasNode);
+    AddPendingRows(rows, keys, hasNode);
 
     // The texts of any row may have changed.
     std::vector<TNode*> parents{nullptr};
@@ -371,30 +377,21 @@ void TDataSetTreeModel::Synchronize()
     }
 }
 
-void TDataSetTreeModel::AddPendingRows(const std::vector<TRowInfo>& rows, const std::vector<bool>& hasNode)
+void TDataSetTreeModel::AddPendingRows(const std::vector<TRowInfo>& rows, const QSet<QString>& keys,
+                                       const std::vector<bool>& hasNode)
 {
-    QSet<QString> keys;
-    for (const TRowInfo& r : rows)
-        keys.insert(KeyText(r.Key));
     QHash<QString, std::vector<size_t>> byParent;
     std::deque<TNode*> pending;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (hasNode[i])
             continue;
-        const QString k = KeyText(rows[i].Key);
-        const QString p = KeyText(rows[i].Parent);
-        if (FRootID.isNull() && (p.isEmpty() || p == k || !keys.contains(p))) {
-            auto node = std::make_unique<TNode>();
-            node->Key = rows[i].Key;
-            node->Parent = rows[i].Parent;
-            node->Bookmark = rows[i].Bookmark;
-            node->Data.Data = KeyInt(rows[i].Key);
-            node->Data.ParentID = KeyInt(rows[i].Parent);
+        if (IsTopRow(rows[i], keys)) {
+            std::unique_ptr<TNode> node = NewNode(rows[i]);
             TNode* added = node.get();
             Append(nullptr, std::move(node));
             pending.push_back(added);
         } else {
-            byParent[p].push_back(i);
+            byParent[KeyText(rows[i].Parent)].push_back(i);
         }
     }
     if (byParent.isEmpty())
@@ -402,26 +399,29 @@ void TDataSetTreeModel::AddPendingRows(const std::vector<TRowInfo>& rows, const 
     for (const QModelIndex& index : Nodes())
         pending.push_back(static_cast<TNode*>(index.internalPointer()));
     std::vector<bool> placed = hasNode;
+    PlaceBelow(std::move(pending), rows, byParent, placed, [this](TNode* parentNode, const TRowInfo& row) {
+        std::unique_ptr<TNode> node = NewNode(row);
+        TNode* added = node.get();
+        Append(parentNode, std::move(node));
+        return added;
+    });
+}
+
+void TDataSetTreeModel::PlaceBelow(std::deque<TNode*> pending, const std::vector<TRowInfo>& rows,
+                                   const QHash<QString, std::vector<size_t>>& byParent, std::vector<bool>& placed,
+                                   const std::function<TNode*(TNode* parentNode, const TRowInfo& row)>& place)
+{
     while (!pending.empty()) {
         TNode* n = pending.front();
         pending.pop_front();
         const auto it = byParent.constFind(KeyText(n->Key));
         if (it == byParent.constEnd())
             continue;
-        for (size_t i : *it) {
-            if (placed[i])
-                continue;
-            placed[i] = true;
-            auto node = std::make_unique<TNode>();
-            node->Key = rows[i].Key;
-            node->Parent = rows[i].Parent;
-            node->Bookmark = rows[i].Bookmark;
-            node->Data.Data = KeyInt(rows[i].Key);
-            node->Data.ParentID = KeyInt(rows[i].Parent);
-            TNode* added = node.get();
-            Append(n, std::move(node));
-            pending.push_back(added);
-        }
+        for (size_t i : *it)
+            if (!placed[i]) { // a cycle or a duplicate key places a row once
+                placed[i] = true;
+                pending.push_back(place(n, rows[i]));
+            }
     }
 }
 

@@ -22,6 +22,8 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QSet>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -135,6 +137,8 @@ private:
     void Scrolled();
     void RecordChanged(TField* field);
     std::vector<std::unique_ptr<TNode>>& Siblings(TNode* parentNode);
+    static std::unique_ptr<TNode> NewNode(const TRowInfo& row);
+    // A node of the row under `parentNode`, placed last, during a build.
     TNode* MakeNode(const TRowInfo& row, TNode* parentNode);
     void Register(TNode* node);
     void Unregister(TNode* node);
@@ -143,7 +147,16 @@ private:
     void Remove(TNode* node);
     void Move(TNode* node, TNode* newParent);
     bool Reaches(const TNode* node, const TNode* ancestor) const;
-    void AddPendingRows(const std::vector<TRowInfo>& rows, const std::vector<bool>& hasNode);
+    void AddPendingRows(const std::vector<TRowInfo>& rows, const QSet<QString>& keys, const std::vector<bool>& hasNode);
+    void DropNodes();
+    // Places the rows waiting under each node's key (in row order) below the
+    // nodes of `pending`, then below the nodes placed, breadth first.
+    void PlaceBelow(std::deque<TNode*> pending, const std::vector<TRowInfo>& rows,
+                    const QHash<QString, std::vector<size_t>>& byParent, std::vector<bool>& placed,
+                    const std::function<TNode*(TNode* parentNode, const TRowInfo& row)>& place);
+    static QSet<QString> KeysOf(const std::vector<TRowInfo>& rows);
+    // Without a root: a row whose parent is no row's key (or itself) is a top node.
+    bool IsTopRow(const TRowInfo& row, const QSet<QString>& keys) const;
     TNode* NodeOfBookmark(const TBookmark& bookmark) const;
     QModelIndex IndexOfNode(TNode* node, int column) const;
     TField* ColumnField(int column) const;

@@ -31,6 +31,13 @@ protected:
         T.First();
         Source.SetDataSet(&T);
     }
+    // The tree of the rows below root 1.
+    void BindTree(TDataSetTreeModel& tree)
+    {
+        tree.SetDataSource(&Source);
+        tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
+        tree.SetRootID(1);
+    }
     TMemTableEh T;
     TDataSource Source;
 };
@@ -146,9 +153,7 @@ TEST_F(Models, TreeOverSelfReferencingRows)
 {
     TDataSetTreeModel tree;
     QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    tree.SetDataSource(&Source);
-    tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
-    tree.SetRootID(1);
+    BindTree(tree);
     ASSERT_EQ(tree.rowCount(), 1);
     const QModelIndex root = tree.index(0, 0);
     EXPECT_EQ(tree.data(root).toString(), QStringLiteral("Корень"));
@@ -204,9 +209,7 @@ TEST_F(Models, TreeKeepsItsNodesAndTheirOrderWhileRowsChange)
 {
     TDataSetTreeModel tree;
     QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    tree.SetDataSource(&Source);
-    tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
-    tree.SetRootID(1);
+    BindTree(tree);
     QSignalSpy resets(&tree, &QAbstractItemModel::modelReset);
     auto children = [&](int key) {
         std::vector<int> keys;
