@@ -62,15 +62,11 @@ TThisAppHooks& AppHooks()
 }
 
 TThisApp::TThisApp()
-    : DocListLocalVersion([this]() -> TFbDatabase* {
-          return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
-      }),
+    : DocListLocalVersion([this] { return WorkingDatabase(); }),
       FDictionaries(std::make_unique<TOwnedDictionaries>(FContext)),
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {
-    FContext.Database = [this]() -> TFbDatabase* {
-        return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
-    };
+    FContext.Database = [this] { return WorkingDatabase(); };
     FContext.CurrentUserID = [this] { return CurrentUserID(); };
     FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
     FContext.Settings = this;
@@ -518,6 +514,11 @@ void TThisApp::StopDB()
         MainDBConnection()->StopDB();
     if (GlobalDBConnection())
         GlobalDBConnection()->StopDB();
+}
+
+TFbDatabase* TThisApp::WorkingDatabase() const
+{
+    return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
 }
 
 TFbDatabase* TThisApp::SettingsDatabase() const

@@ -227,6 +227,8 @@ private:
     // The export filters and the program's pictures for the report engine.
     void ConnectReportServices();
     void BroadcastMessage(int msg);
+    // The main connection's database, connected or not (null without one).
+    TFbDatabase* WorkingDatabase() const;
 
     TCustomerSwitches FCustomer;
     TReportExports FReportExports;
