@@ -1,46 +1,15 @@
 #include "localisation/TransEditorDBDM.h"
 
+#include "localisation/TransEditorLists.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbTransaction.h"
-#include "platform/ui/AppForms.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/ui/ScreenCursor.h"
 
 namespace {
 
 constexpr int kNameSize = 32;
 constexpr int kTextSize = 128;
-
-class TFillScope {
-public:
-    explicit TFillScope(TDataSet& ds) : FDataSet(ds), FAfterScroll(std::move(ds.AfterScroll))
-    {
-        ds.AfterScroll = nullptr;
-        ds.DisableControls();
-    }
-    ~TFillScope()
-    {
-        FDataSet.AfterScroll = std::move(FAfterScroll);
-        FDataSet.EnableControls();
-    }
-    TFillScope(const TFillScope&) = delete;
-    TFillScope& operator=(const TFillScope&) = delete;
-
-private:
-    TDataSet& FDataSet;
-    TDataSetNotifyEvent FAfterScroll;
-};
-
-void ResetTable(TMemTableEh& table)
-{
-    if (table.Active())
-        table.EmptyTable();
-    else
-        table.CreateDataSet();
-}
-
-QString FieldText(const TDataSet& ds, const char* field)
-{
-    return ds.Active() && !ds.IsEmpty() ? ds.FieldByName(QString::fromLatin1(field)).AsString() : QString();
-}
 
 } // namespace
 
@@ -103,9 +72,9 @@ void TdmTransEditorDB::CreateFields()
     };
 }
 
-QString TdmTransEditorDB::CurrTableName() const { return FieldText(mdsTables, "RELATION_NAME"); }
-QString TdmTransEditorDB::CurrFieldName() const { return FieldText(mdsFields, "FIELD_NAME"); }
-QString TdmTransEditorDB::CurrNativeText() const { return FieldText(mdsTrans, "NATIVE"); }
+QString TdmTransEditorDB::CurrTableName() const { return CurrentText(mdsTables, "RELATION_NAME"); }
+QString TdmTransEditorDB::CurrFieldName() const { return CurrentText(mdsFields, "FIELD_NAME"); }
+QString TdmTransEditorDB::CurrNativeText() const { return CurrentText(mdsTrans, "NATIVE"); }
 int TdmTransEditorDB::CurrKeyID() const
 {
     return mdsTrans.Active() && !mdsTrans.IsEmpty() ? mdsTrans.FieldByName(QStringLiteral("ID")).AsInteger() : 0;
@@ -114,10 +83,7 @@ int TdmTransEditorDB::CurrKeyID() const
 void TdmTransEditorDB::BuildData()
 {
     FIsLoaded = false;
-    struct TLoadedAtEnd {
-        bool& Flag;
-        ~TLoadedAtEnd() { Flag = true; }
-    } loadedAtEnd{FIsLoaded};
+    const auto loadedAtEnd = ScopeExit([this] { FIsLoaded = true; });
     tmNaviTrans.stop();
     FModel->SetLangIDFrom(FLangIDFrom);
     FModel->Reload();
@@ -128,8 +94,8 @@ void TdmTransEditorDB::BuildData()
 
 void TdmTransEditorDB::FillTableList()
 {
-    TFillScope fill(mdsTables);
-    ResetTable(mdsTables);
+    TListFillScope fill(mdsTables);
+    ResetList(mdsTables);
     std::vector<std::vector<QVariant>> rows;
     for (const auto& table : FModel->Tables())
         rows.push_back({table->TableName()});
@@ -140,8 +106,8 @@ void TdmTransEditorDB::FillTableList()
 
 void TdmTransEditorDB::FillFieldList(const QString& tableName)
 {
-    TFillScope fill(mdsFields);
-    ResetTable(mdsFields);
+    TListFillScope fill(mdsFields);
+    ResetList(mdsFields);
     std::vector<std::vector<QVariant>> rows;
     if (const TTableFieldList* table = FModel->Table(tableName))
         for (const auto& field : table->Fields())
@@ -156,8 +122,8 @@ void TdmTransEditorDB::FillTransList()
     const bool hadRows = mdsTrans.Active() && !mdsTrans.IsEmpty();
     FTransTable = CurrTableName();
     FTransField = CurrFieldName();
-    TFillScope fill(mdsTrans);
-    ResetTable(mdsTrans);
+    TListFillScope fill(mdsTrans);
+    ResetList(mdsTrans);
     TDataField* field = FModel->Field(FTransTable, FTransField);
     if (!field)
         return;
@@ -182,11 +148,7 @@ void TdmTransEditorDB::FillTransList()
 
 void TdmTransEditorDB::tmNaviTransTimer()
 {
-    const int saved = ChangeScreenCursor(crHourGlass);
-    struct TRestore {
-        int Cursor;
-        ~TRestore() { RestoreScreenCursor(Cursor); }
-    } restore{saved};
+    const auto hourGlass = HourGlassScope();
     tmNaviTrans.stop();
     FillTransList();
 }
@@ -413,14 +375,10 @@ void TdmTransEditorDB::DoDataSort(TField* field, int sortMarker, const QString& 
     const QVariant key = ds->IsEmpty() ? QVariant() : QVariant(ds->FieldByName(keyFieldName).AsInteger());
     ds->DisableControls();
     ds->DisableScrollEvents();
-    struct TResume {
-        TDataSet* DataSet;
-        ~TResume()
-        {
-            DataSet->EnableScrollEvents();
-            DataSet->EnableControls();
-        }
-    } resume{ds};
+    const auto resume = ScopeExit([ds] {
+        ds->EnableScrollEvents();
+        ds->EnableControls();
+    });
     ds->SetSortOrder(field->FieldName() + (sortMarker == 1 ? QStringLiteral(" desc") : QString()));
     if (key.isValid())
         ds->Locate(keyFieldName, key);

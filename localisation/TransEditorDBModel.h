@@ -25,7 +25,7 @@
 // Table and column names come from the database's catalogue and are quoted
 // when they are put into statements; texts and keys are always bound.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "localisation/Translator.h"
 
 #include <QHash>

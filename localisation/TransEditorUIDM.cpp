@@ -1,42 +1,14 @@
 #include "localisation/TransEditorUIDM.h"
 
-#include "core/Utils.h"
-#include "platform/ui/AppForms.h"
+#include "localisation/TransEditorLists.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/ScreenCursor.h"
 
 namespace {
 
 constexpr int kNameSize = 128;
 constexpr int kTextSize = 4000;
-
-// While a list is filled: its views hold still and its scroll handler is detached.
-class TFillScope {
-public:
-    explicit TFillScope(TDataSet& ds) : FDataSet(ds), FAfterScroll(std::move(ds.AfterScroll))
-    {
-        ds.AfterScroll = nullptr;
-        ds.DisableControls();
-    }
-    ~TFillScope()
-    {
-        FDataSet.AfterScroll = std::move(FAfterScroll);
-        FDataSet.EnableControls();
-    }
-    TFillScope(const TFillScope&) = delete;
-    TFillScope& operator=(const TFillScope&) = delete;
-
-private:
-    TDataSet& FDataSet;
-    TDataSetNotifyEvent FAfterScroll;
-};
-
-// Opens the table empty (its rows dropped).
-void ResetTable(TMemTableEh& table)
-{
-    if (table.Active())
-        table.EmptyTable();
-    else
-        table.CreateDataSet();
-}
 
 // Upper case of the letters a to z only, as the name filter compares.
 QString AsciiUpper(const QString& text)
@@ -46,11 +18,6 @@ QString AsciiUpper(const QString& text)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 32);
     return out;
-}
-
-QString FieldText(const TDataSet& ds, const char* field)
-{
-    return ds.Active() && !ds.IsEmpty() ? ds.FieldByName(QString::fromLatin1(field)).AsString() : QString();
 }
 
 const QString& OwnProperties()
@@ -151,19 +118,19 @@ int TdmTransEditorUI::CurrObjKind() const
 {
     return mdsObjects.Active() && !mdsObjects.IsEmpty() ? mdsObjects.FieldByName(QStringLiteral("OBJ_KIND")).AsInteger() : 0;
 }
-QString TdmTransEditorUI::CurrObjName() const { return FieldText(mdsObjects, "OBJ_NAME"); }
-QString TdmTransEditorUI::CurrCompName() const { return FieldText(mdsComponents, "COMP_NAME"); }
-QString TdmTransEditorUI::CurrPropName() const { return FieldText(mdsProperties, "PROP_NAME"); }
-QString TdmTransEditorUI::CurrPropNativeValue() const { return FieldText(mdsProperties, "NATIVE"); }
-QString TdmTransEditorUI::CurrPropTransValue() const { return FieldText(mdsProperties, "TRANSLATED"); }
+QString TdmTransEditorUI::CurrObjName() const { return CurrentText(mdsObjects, "OBJ_NAME"); }
+QString TdmTransEditorUI::CurrCompName() const { return CurrentText(mdsComponents, "COMP_NAME"); }
+QString TdmTransEditorUI::CurrPropName() const { return CurrentText(mdsProperties, "PROP_NAME"); }
+QString TdmTransEditorUI::CurrPropNativeValue() const { return CurrentText(mdsProperties, "NATIVE"); }
+QString TdmTransEditorUI::CurrPropTransValue() const { return CurrentText(mdsProperties, "TRANSLATED"); }
 
 void TdmTransEditorUI::BuildObjects()
 {
     const bool filtered = mdsObjects.Filtered();
     mdsObjects.SetFiltered(false);
     {
-        TFillScope fill(mdsObjects);
-        ResetTable(mdsObjects);
+        TListFillScope fill(mdsObjects);
+        ResetList(mdsObjects);
         std::vector<std::vector<QVariant>> rows;
         auto add = [&](int kind, const QString& name) {
             const TStateError state = FDocs.GetStateError(kind, name, {}, {});
@@ -185,8 +152,8 @@ void TdmTransEditorUI::BuildObjects()
 
 void TdmTransEditorUI::BuildComponents(const QString& objName, int kind)
 {
-    TFillScope fill(mdsComponents);
-    ResetTable(mdsComponents);
+    TListFillScope fill(mdsComponents);
+    ResetList(mdsComponents);
     std::vector<std::vector<QVariant>> rows;
     auto add = [&](const QString& compName, bool isFrame) {
         const TStateError state = FDocs.GetStateError(kind, objName, compName, {});
@@ -222,8 +189,8 @@ void TdmTransEditorUI::BuildComponents(const QString& objName, int kind)
 void TdmTransEditorUI::BuildProperties(bool keepRow, const QString& objName, const QString& compName, int kind)
 {
     const QString remembered = keepRow ? CurrPropName() : QString();
-    TFillScope fill(mdsProperties);
-    ResetTable(mdsProperties);
+    TListFillScope fill(mdsProperties);
+    ResetList(mdsProperties);
     FPropertiesKind = kind;
     std::vector<std::vector<QVariant>> rows;
     auto add = [&](const QString& propName, const QString& native, const QString& nativeHash, const QString& trans,
@@ -281,10 +248,7 @@ void TdmTransEditorUI::BuildProperties(bool keepRow, const QString& objName, con
 void TdmTransEditorUI::BuildData(bool keepRows)
 {
     FIsLoaded = false;
-    struct TLoadedAtEnd {
-        bool& Flag;
-        ~TLoadedAtEnd() { Flag = true; }
-    } loadedAtEnd{FIsLoaded};
+    const auto loadedAtEnd = ScopeExit([this] { FIsLoaded = true; });
     const QString obj = keepRows ? CurrObjName() : QString();
     const QString comp = keepRows ? CurrCompName() : QString();
     const QString prop = keepRows ? CurrPropName() : QString();
@@ -302,19 +266,19 @@ void TdmTransEditorUI::LocateRows(const QString& objName, const QString& compNam
 {
     tmNaviTrans.stop();
     {
-        TFillScope hold(mdsObjects);
+        TListFillScope hold(mdsObjects);
         if (!objName.isEmpty())
             mdsObjects.Locate(QStringLiteral("OBJ_NAME"), objName);
     }
     BuildComponents(CurrObjName(), CurrObjKind());
     {
-        TFillScope hold(mdsComponents);
+        TListFillScope hold(mdsComponents);
         if (!compName.isEmpty())
             mdsComponents.Locate(QStringLiteral("COMP_NAME"), compName);
     }
     BuildProperties(false, CurrObjName(), CurrCompName(), CurrObjKind());
     if (!propName.isEmpty()) {
-        TFillScope hold(mdsProperties);
+        TListFillScope hold(mdsProperties);
         mdsProperties.Locate(QStringLiteral("PROP_NAME"), propName);
     }
 }
@@ -333,11 +297,7 @@ void TdmTransEditorUI::mdsComponentsAfterScroll()
 
 void TdmTransEditorUI::tmNaviTransTimer()
 {
-    const int saved = ChangeScreenCursor(crHourGlass);
-    struct TRestore {
-        int Cursor;
-        ~TRestore() { RestoreScreenCursor(Cursor); }
-    } restore{saved};
+    const auto hourGlass = HourGlassScope();
     tmNaviTrans.stop();
     BuildProperties(false, CurrObjName(), CurrCompName(), CurrObjKind());
 }
@@ -383,8 +343,8 @@ void TdmTransEditorUI::ResetCurrPropHash()
 {
     if (!mdsProperties.Active() || mdsProperties.IsEmpty())
         return;
-    const QString obj = FieldText(mdsProperties, "OBJ_NAME");
-    const QString comp = FieldText(mdsProperties, "COMP_NAME");
+    const QString obj = CurrentText(mdsProperties, "OBJ_NAME");
+    const QString comp = CurrentText(mdsProperties, "COMP_NAME");
     // A string's or report text's row names its hash, not the entry.
     const QString prop = FPropertiesKind == okForm ? CurrPropName() : QString();
     FDocs.ResetPropHash(FPropertiesKind, obj, comp, prop);
@@ -404,8 +364,8 @@ void TdmTransEditorUI::TranslatedValidate(TField* field)
     const QString text = field->AsString();
     if (text == field->OldValue().toString())
         return; // the same text typed again: the document keeps its own form of it
-    WriteEntryText(FieldText(mdsProperties, "OBJ_NAME"), FieldText(mdsProperties, "COMP_NAME"),
-                   FieldText(mdsProperties, "PROP_NAME"), text);
+    WriteEntryText(CurrentText(mdsProperties, "OBJ_NAME"), CurrentText(mdsProperties, "COMP_NAME"),
+                   CurrentText(mdsProperties, "PROP_NAME"), text);
     if (mdsProperties.State() == dsEdit)
         mdsProperties.FieldByName(QStringLiteral("STATE_ERROR")).SetValue(static_cast<int>(kStateEdited));
 }

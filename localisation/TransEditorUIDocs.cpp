@@ -1,6 +1,6 @@
 #include "localisation/TransEditorUIDocs.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/UITranslator.h"

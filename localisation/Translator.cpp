@@ -1,6 +1,6 @@
 #include "localisation/Translator.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "platform/system/HttpsClient.h"

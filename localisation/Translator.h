@@ -17,7 +17,7 @@
 //   QStringList out;
 //   if (t.TranslateList(kTransSysYandex, 1, 2, {"Пшеница"}, out)) ...
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -42,8 +42,9 @@ TEST(NewVersionCheck, OnlyADottedVersionInTheFirstFourteenCharactersCounts)
         QString text;
         TAppVerInfo version;
         EXPECT_EQ(ParseWhatsNewVersion(QString::fromLatin1(body), text, version), expected != nullptr) << body;
-        if (expected)
+        if (expected) {
             EXPECT_EQ(text, QString::fromLatin1(expected));
+        }
     }
 }
 
