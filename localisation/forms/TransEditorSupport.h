@@ -1,0 +1,59 @@
+#pragma once
+// What the two translation editor windows share: their language and
+// service boxes, the translation services of the installation, the store
+// of their layouts and choices, and the way they run a command.
+
+#include "localisation/Translator.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QComboBox;
+class QSplitter;
+class QWidget;
+class TDBGridEh;
+class TLangDct;
+
+// One item per language: "English name (own name)", or the own name alone
+// when both are the same ignoring case; the item carries the id; sorted.
+void FillTransLangComboBox(QComboBox* box, const TLangDct* langDct);
+// Selects the item carrying the id; none, or the first item when asked.
+void SelectComboItemByID(QComboBox* box, int id, bool firstWhenMissing);
+// The id carried by the selected item; `none` without a selection.
+int SelectedComboID(const QComboBox* box, int none = 0);
+// Fills the service box with "Yandex" (1) and "Google" (2) and selects the
+// stored id (0: 1); an id no item carries raises "Error LoadTransSystems".
+// Returns the selected id.
+int LoadTransSystems(QComboBox* box, int storedID);
+
+// The services as the installation's settings give them (the machine store
+// of the running program).
+TTranslationServices InstallationTranslationServices();
+
+// The per-user store of an editor window's layout and choices, under
+// "Software\DirorevadUduvav\PropStorage\<window name>".
+class TTransEditorPropStorage {
+public:
+    explicit TTransEditorPropStorage(QString formName);
+    bool HasStored() const;
+    QVariant Read(const QString& name, const QVariant& def = {}) const;
+    void Write(const QString& name, const QVariant& value) const;
+    // Position, size, state and screen resolution of the window.
+    void RestoreForm(QWidget* form) const;
+    void SaveForm(const QWidget* form) const;
+    // A splitter's sizes and a grid's column widths and order.
+    void RestoreSplitter(QSplitter* splitter) const;
+    void SaveSplitter(const QSplitter* splitter) const;
+    void RestoreGrid(TDBGridEh* grid) const;
+    void SaveGrid(const TDBGridEh* grid) const;
+
+    static QString RootKey();
+
+private:
+    QString FKey;
+};
+
+// Runs a command of an editor under the hourglass; a silent abort ends it
+// quietly, any other failure is shown as an error. False when it failed.
+bool RunTransEditorCommand(const std::function<void()>& command);
