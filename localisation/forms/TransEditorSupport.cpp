@@ -9,6 +9,9 @@
 #include "platform/ui/ScreenCursor.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QSplitter>
 #include <QWidget>
 #include <algorithm>
@@ -155,4 +158,68 @@ bool RunTransEditorCommand(const std::function<void()>& command)
     if (!error.isEmpty())
         AppMessageBox(error, CONFMSG_ERROR);
     return ok;
+}
+
+QLabel* TransEditorTitle(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QWidget* TransEditorLegendItem(const QColor& colour, const QString& text, const char* name, QWidget* parent)
+{
+    auto* item = new QWidget(parent);
+    auto* layout = new QHBoxLayout(item);
+    layout->setContentsMargins(0, 0, 8, 0);
+    auto* square = new QLabel(item);
+    square->setObjectName(QString::fromLatin1(name));
+    square->setFixedSize(14, 14);
+    square->setAutoFillBackground(true);
+    QPalette p = square->palette();
+    p.setColor(QPalette::Window, colour);
+    square->setPalette(p);
+    square->setFrameShape(QFrame::Box);
+    layout->addWidget(square);
+    layout->addWidget(new QLabel(text, item));
+    return item;
+}
+
+QWidget* TransEditorLabelled(const QString& text, QWidget* box, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    QLabel* label = TransEditorTitle(text, holder);
+    label->setBuddy(box);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    return holder;
+}
+
+void SetupTransEditorGrid(TDBGridEh* grid)
+{
+    grid->SetAutoFitColWidths(true);
+    grid->SetOptions(grid->Options() | dgAlwaysShowSelection);
+    grid->SetOptionsEh(grid->OptionsEh() | dghRowHighlight | dghIncSearch | dghColumnMove | dghHighlightFocus);
+    grid->SetAllowedOperations(alopUpdateEh);
+}
+
+void TransEditorGridKeyDown(TDBGridEh* grid, int& key)
+{
+    TDataSet* ds = grid->DataSet();
+    if (!ds || !ds->IsEditing())
+        return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (grid->CommitEditor())
+            RunTransEditorCommand([ds] { ds->Post(); });
+        key = 0;
+    } else if (key == Qt::Key_Escape) {
+        grid->HideEditor(true);
+        ds->Cancel();
+        key = 0;
+    }
 }

@@ -9,7 +9,9 @@
 #include <QVariant>
 #include <functional>
 
+class QColor;
 class QComboBox;
+class QLabel;
 class QSplitter;
 class QWidget;
 class TDBGridEh;
@@ -53,6 +55,17 @@ public:
 private:
     QString FKey;
 };
+
+// The parts of the editors' windows: a bold title, a colour square of
+// the legend with its text, a box with its label above it; the look of
+// their grids (fitted columns, row highlight, incremental search, movable
+// columns, cells edited in place only); Enter posts and Esc cancels the
+// edit of a grid's row.
+QLabel* TransEditorTitle(const QString& text, QWidget* parent);
+QWidget* TransEditorLegendItem(const QColor& colour, const QString& text, const char* name, QWidget* parent);
+QWidget* TransEditorLabelled(const QString& text, QWidget* box, QWidget* parent);
+void SetupTransEditorGrid(TDBGridEh* grid);
+void TransEditorGridKeyDown(TDBGridEh* grid, int& key);
 
 // Runs a command of an editor under the hourglass; a silent abort ends it
 // quietly, any other failure is shown as an error. False when it failed.

@@ -35,58 +35,6 @@ const char* const kVarObjName = "TransUI.ObjName";
 const char* const kVarCompName = "TransUI.CompName";
 const char* const kVarPropName = "TransUI.PropName";
 
-QLabel* Caption(const QString& text, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
-}
-
-// A colour square of the legend and its text.
-QWidget* LegendItem(const QColor& colour, const QString& text, const char* name, QWidget* parent)
-{
-    auto* item = new QWidget(parent);
-    auto* layout = new QHBoxLayout(item);
-    layout->setContentsMargins(0, 0, 8, 0);
-    auto* square = new QLabel(item);
-    square->setObjectName(QString::fromLatin1(name));
-    square->setFixedSize(14, 14);
-    square->setAutoFillBackground(true);
-    QPalette p = square->palette();
-    p.setColor(QPalette::Window, colour);
-    square->setPalette(p);
-    square->setFrameShape(QFrame::Box);
-    layout->addWidget(square);
-    layout->addWidget(new QLabel(text, item));
-    return item;
-}
-
-// A box with its label above it.
-QWidget* Labelled(const QString& text, QWidget* box, QWidget* parent)
-{
-    auto* holder = new QWidget(parent);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    QLabel* label = Caption(text, holder, true);
-    label->setBuddy(box);
-    layout->addWidget(label);
-    layout->addWidget(box);
-    return holder;
-}
-
-void SetupGrid(TDBGridEh* grid)
-{
-    grid->SetAutoFitColWidths(true);
-    grid->SetOptions(grid->Options() | dgAlwaysShowSelection);
-    grid->SetOptionsEh(grid->OptionsEh() | dghRowHighlight | dghIncSearch | dghColumnMove | dghHighlightFocus);
-    grid->SetAllowedOperations(alopUpdateEh);
-}
-
 } // namespace
 
 TfmTransEditorUI::TfmTransEditorUI(QWidget* owner, TLangDct* langDct, QString pathLngFiles, TAbstAttributesList* vars,
@@ -201,10 +149,10 @@ void TfmTransEditorUI::BuildLayout()
         box->setMaxVisibleItems(64);
     for (QComboBox* box : {cbxLangsFrom, cbxLangsTo, cbxFilterByError})
         box->setMinimumWidth(200);
-    row->addWidget(Labelled(QStringLiteral("Базовый язык:"), cbxLangsFrom, pnTools));
-    row->addWidget(Labelled(QStringLiteral("Язык перевода:"), cbxLangsTo, pnTools));
-    row->addWidget(Labelled(QStringLiteral("Система перевода:"), cbxTransSystems, pnTools));
-    row->addWidget(Labelled(QStringLiteral("Показать объекты:"), cbxFilterByError, pnTools));
+    row->addWidget(TransEditorLabelled(QStringLiteral("Базовый язык:"), cbxLangsFrom, pnTools));
+    row->addWidget(TransEditorLabelled(QStringLiteral("Язык перевода:"), cbxLangsTo, pnTools));
+    row->addWidget(TransEditorLabelled(QStringLiteral("Система перевода:"), cbxTransSystems, pnTools));
+    row->addWidget(TransEditorLabelled(QStringLiteral("Показать объекты:"), cbxFilterByError, pnTools));
     btnRefresh = new QPushButton(QStringLiteral("Обновить"), pnTools);
     btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
     btnRefresh->setToolTip(acRefresh->text());
@@ -222,12 +170,12 @@ void TfmTransEditorUI::BuildLayout()
     pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
     auto* legend = new QHBoxLayout(pnlInfo);
     legend->setContentsMargins(0, 0, 0, 0);
-    legend->addWidget(LegendItem(StateColor(1), QStringLiteral("Не все свойства объекта переведены"), "pnlErrorTrans", pnlInfo));
-    legend->addWidget(LegendItem(StateColor(2), QStringLiteral("Не совпадает \"HASH\" в базовом объекте и переводимом"),
+    legend->addWidget(TransEditorLegendItem(StateColor(1), QStringLiteral("Не все свойства объекта переведены"), "pnlErrorTrans", pnlInfo));
+    legend->addWidget(TransEditorLegendItem(StateColor(2), QStringLiteral("Не совпадает \"HASH\" в базовом объекте и переводимом"),
                                  "pnlErrorHash", pnlInfo));
-    legend->addWidget(LegendItem(StateColor(3), QStringLiteral("Изменен перевод в свойстве объекта"), "pnlDataChanged", pnlInfo));
+    legend->addWidget(TransEditorLegendItem(StateColor(3), QStringLiteral("Изменен перевод в свойстве объекта"), "pnlDataChanged", pnlInfo));
     const QString note = QStringLiteral("Для актуализации подсветки после внесений изменений в перевод - нажмите кнопку \"Обновить\"");
-    QLabel* lbNote = Caption(QStringLiteral("|  ") + note, pnlInfo, true);
+    QLabel* lbNote = TransEditorTitle(QStringLiteral("|  ") + note, pnlInfo);
     lbNote->setObjectName(QStringLiteral("lbNote"));
     lbNote->setToolTip(note);
     legend->addWidget(lbNote);
@@ -242,7 +190,7 @@ void TfmTransEditorUI::BuildLayout()
     pnlObjs->setObjectName(QStringLiteral("pnlObjs"));
     auto* objs = new QVBoxLayout(pnlObjs);
     objs->setContentsMargins(0, 0, 0, 0);
-    objs->addWidget(Caption(QStringLiteral("Список объектов (формы/строки):"), pnlObjs, true));
+    objs->addWidget(TransEditorTitle(QStringLiteral("Список объектов (формы/строки):"), pnlObjs));
     dgrObjs = new TDBGridEh(pnlObjs);
     dgrObjs->setObjectName(QStringLiteral("dgrObjs"));
     objs->addWidget(dgrObjs);
@@ -258,7 +206,7 @@ void TfmTransEditorUI::BuildLayout()
     pnlComponents->setObjectName(QStringLiteral("pnlComponents"));
     auto* comps = new QVBoxLayout(pnlComponents);
     comps->setContentsMargins(0, 0, 0, 0);
-    comps->addWidget(Caption(QStringLiteral("Список компонентов формы:"), pnlComponents, true));
+    comps->addWidget(TransEditorTitle(QStringLiteral("Список компонентов формы:"), pnlComponents));
     dgrComponents = new TDBGridEh(pnlComponents);
     dgrComponents->setObjectName(QStringLiteral("dgrComponents"));
     dgrComponents->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -271,7 +219,7 @@ void TfmTransEditorUI::BuildLayout()
     auto* props = new QVBoxLayout(pnlProperties);
     props->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
-    head->addWidget(Caption(QStringLiteral("Список свойств:"), pnlProperties, true));
+    head->addWidget(TransEditorTitle(QStringLiteral("Список свойств:"), pnlProperties));
     head->addStretch(1);
     btnTranslate = new QToolButton(pnlProperties);
     btnTranslate->setObjectName(QStringLiteral("btnTranslate"));
@@ -342,7 +290,7 @@ void TfmTransEditorUI::SetupGrids()
 {
     for (TDBGridEh* grid : {dgrObjs, dgrComponents, dgrProperties}) {
         grid->Columns().BeginUpdate();
-        SetupGrid(grid);
+        SetupTransEditorGrid(grid);
     }
     SetGridDataSource(dgrObjs, &FTransEditorDM->dsObjects);
     SetGridDataSource(dgrComponents, &FTransEditorDM->dsComponents);
@@ -368,20 +316,7 @@ void TfmTransEditorUI::SetupGrids()
                 params.FontColor = palette().color(QPalette::WindowText);
         };
     }
-    dgrProperties->OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers) {
-        TDataSet* ds = GetGridDataSource(g) ? GetGridDataSource(g)->DataSet() : nullptr;
-        if (!ds)
-            return;
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ds->IsEditing()) {
-            g->CommitEditor();
-            RunTransEditorCommand([ds] { ds->Post(); });
-            key = 0;
-        } else if (key == Qt::Key_Escape && ds->IsEditing()) {
-            g->HideEditor(true);
-            ds->Cancel();
-            key = 0;
-        }
-    };
+    dgrProperties->OnKeyDown = [](TDBGridEh* g, int& key, Qt::KeyboardModifiers) { TransEditorGridKeyDown(g, key); };
     mNative->SetDataSource(&FTransEditorDM->dsProperties);
     mNative->SetDataField(QStringLiteral("NATIVE"));
     mTranslated->SetDataSource(&FTransEditorDM->dsProperties);

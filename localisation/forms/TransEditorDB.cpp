@@ -1,0 +1,452 @@
+#include "localisation/forms/TransEditorDB.h"
+
+#include "core/DBApplication.h"
+#include "core/DBConnection.h"
+#include "core/DataSetHelpers.h"
+#include "core/Logger.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
+#include "localisation/LCStrings.h"
+#include "localisation/LangDct.h"
+#include "localisation/TransEditorDBDM.h"
+#include "localisation/forms/LangSettingDlg.h"
+#include "platform/base/Format.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
+#include "platform/ui/AppForms.h"
+#include "platform/ui/ScreenCursor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfmTransEditorDB::TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* langDct, TTranslationServices services)
+    : QDialog(owner), FDB(db), FLangDct(langDct)
+{
+    setObjectName(QStringLiteral("fmTransEditorDB"));
+    setWindowTitle(QStringLiteral("Редактор перевода данных БД на разные языки"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    resize(1267, 665);
+    CreateActions();
+    BuildLayout();
+    TranslateForm(this);
+    FDM = std::make_unique<TdmTransEditorDB>(nullptr, FDB, FLangDct, kTransSysYandex, 2, std::move(services));
+    TranslateForm(FDM.get());
+    FDM->OnChangeTransText = [this](QObject*) {
+        dgrTables->viewport()->update();
+        dgrFields->viewport()->update();
+    };
+    SetupGrids();
+    FStore.RestoreForm(this);
+    for (QSplitter* s : {pnlMain, pnlLeft})
+        FStore.RestoreSplitter(s);
+    FStore.RestoreGrid(dgrTrans);
+    for (QComboBox* box : {cbxLangFrom, cbxLangs, cbxTransSystems})
+        SetControlTag(box, FStore.Read(box->objectName() + QStringLiteral(".Tag"), 0).toInt());
+    acCheckSaveTransAllLangs->setChecked(FStore.Read(QStringLiteral("acCheckSaveTransAllLangs.Checked"), 0).toInt() != 0);
+}
+
+TfmTransEditorDB::~TfmTransEditorDB()
+{
+    try {
+        SaveSettings();
+    } catch (...) {
+        // The layout and the choices are conveniences: their loss stops nothing.
+    }
+    // Every save command, even a cancelled or failed one, lets the rest of
+    // the program read the texts again.
+    if (fSaved && TfmLangSettingDlg::ReloadDictionaries())
+        RunTransEditorCommand([] { TfmLangSettingDlg::ReloadDictionaries()(); });
+}
+
+void TfmTransEditorDB::CreateActions()
+{
+    auto make = [this](QAction*& action, const char* name, const QString& caption, const QKeySequence& key = {}) {
+        action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    };
+    make(acTransNativeValue, "acTransNativeValue", QStringLiteral("Перевести текущее значение"), Qt::Key_F5);
+    make(acTransField, "acTransField", QStringLiteral("Перевести текущее поле"), Qt::Key_F6);
+    make(acTransTable, "acTransTable", QStringLiteral("Перевести текущую таблицу"), Qt::Key_F7);
+    make(acTransAllTables, "acTransAllTables", QStringLiteral("Перевести все таблицы"), Qt::Key_F9);
+    make(acSaveTransCurrNativeName, "acSaveTransCurrNativeName", QStringLiteral("Сохранить перевод текущего наименования"),
+         Qt::SHIFT | Qt::Key_F5);
+    make(acSaveTransCurrField, "acSaveTransCurrField", QStringLiteral("Сохранить перевод текущего поля"),
+         Qt::SHIFT | Qt::Key_F6);
+    make(acSaveTransCurrTable, "acSaveTransCurrTable", QStringLiteral("Сохранить перевод текущей таблицы"),
+         Qt::SHIFT | Qt::Key_F7);
+    make(acSaveTransAllTables, "acSaveTransAllTables", QStringLiteral("Сохранить перевод всех таблиц"),
+         Qt::SHIFT | Qt::Key_F9);
+    make(acRefresh, "acRefresh", QStringLiteral("Затянуть данные из БД"));
+    make(acCheckSaveTransAllLangs, "acCheckSaveTransAllLangs", QStringLiteral("Сохранять изменения сразу на всех языках"));
+    acCheckSaveTransAllLangs->setCheckable(true);
+    acCheckSaveTransAllLangs->setToolTip(QStringLiteral("Не действует на таблицы QLT_DICT_LNG,  PROD_KINDS_LNG"));
+    for (QAction* a : {acTransNativeValue, acTransField, acTransTable, acTransAllTables})
+        connect(a, &QAction::triggered, this, [this, a] { acTranslateExecute(a); });
+    for (QAction* a : {acSaveTransCurrNativeName, acSaveTransCurrField, acSaveTransCurrTable, acSaveTransAllTables})
+        connect(a, &QAction::triggered, this, [this, a] { acSaveTransExecute(a); });
+    connect(acRefresh, &QAction::triggered, this, [this] { RunTransEditorCommand([this] { LoadData(); }); });
+
+    pmSaveTrans = new QMenu(this);
+    pmSaveTrans->setObjectName(QStringLiteral("pmSaveTrans"));
+    pmSaveTrans->addActions({acSaveTransCurrNativeName, acSaveTransCurrField, acSaveTransCurrTable, acSaveTransAllTables});
+    pmTranslate = new QMenu(this);
+    pmTranslate->setObjectName(QStringLiteral("pmTranslate"));
+    pmTranslate->addActions({acTransNativeValue, acTransField, acTransTable, acTransAllTables});
+}
+
+void TfmTransEditorDB::BuildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+
+    auto* pnTools = new QWidget(this);
+    pnTools->setObjectName(QStringLiteral("pnTools"));
+    auto* tools = new QVBoxLayout(pnTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    cbxLangFrom = new QComboBox(pnTools);
+    cbxLangFrom->setObjectName(QStringLiteral("cbxLangFrom"));
+    cbxLangs = new QComboBox(pnTools);
+    cbxLangs->setObjectName(QStringLiteral("cbxLangs"));
+    cbxTransSystems = new QComboBox(pnTools);
+    cbxTransSystems->setObjectName(QStringLiteral("cbxTransSystems"));
+    for (QComboBox* box : {cbxLangFrom, cbxLangs}) {
+        box->setMaxVisibleItems(64);
+        box->setMinimumWidth(200);
+    }
+    QWidget* from = TransEditorLabelled(QStringLiteral("Базовый язык:"), cbxLangFrom, pnTools);
+    from->setToolTip(QStringLiteral("Язык с которого переводим"));
+    QWidget* to = TransEditorLabelled(QStringLiteral("Язык перевода:"), cbxLangs, pnTools);
+    to->setToolTip(QStringLiteral("Язык на который переводим"));
+    row->addWidget(from);
+    row->addWidget(to);
+    row->addWidget(TransEditorLabelled(QStringLiteral("Система перевода:"), cbxTransSystems, pnTools));
+    auto* checkAndRefresh = new QVBoxLayout;
+    chkSaveTransAllLangs = new QCheckBox(acCheckSaveTransAllLangs->text(), pnTools);
+    chkSaveTransAllLangs->setObjectName(QStringLiteral("chkSaveTransAllLangs"));
+    chkSaveTransAllLangs->setToolTip(acCheckSaveTransAllLangs->toolTip());
+    connect(chkSaveTransAllLangs, &QCheckBox::toggled, acCheckSaveTransAllLangs, &QAction::setChecked);
+    connect(acCheckSaveTransAllLangs, &QAction::toggled, chkSaveTransAllLangs, &QCheckBox::setChecked);
+    btnRefresh = new QPushButton(acRefresh->text(), pnTools);
+    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    connect(btnRefresh, &QPushButton::clicked, acRefresh, &QAction::trigger);
+    checkAndRefresh->addWidget(chkSaveTransAllLangs);
+    checkAndRefresh->addWidget(btnRefresh);
+    row->addLayout(checkAndRefresh);
+    btnSave = new QToolButton(pnTools);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->setDefaultAction(acSaveTransCurrNativeName);
+    btnSave->setMenu(pmSaveTrans);
+    btnSave->setPopupMode(QToolButton::MenuButtonPopup);
+    row->addWidget(btnSave, 0, Qt::AlignBottom);
+    row->addStretch(1);
+    tools->addLayout(row);
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(TransEditorLegendItem(MissingColor(), QStringLiteral("Отсутствует перевод"), "pnlMissing", pnTools));
+    legend->addWidget(TransEditorLegendItem(ErrorColor(), QStringLiteral("Перевод содержит ошибки"), "pnlError", pnTools));
+    legend->addWidget(TransEditorLegendItem(ChangedColor(), QStringLiteral("Перевод изменен"), "pnlChanged", pnTools));
+    legend->addStretch(1);
+    tools->addLayout(legend);
+    root->addWidget(pnTools);
+
+    pnlMain = new QSplitter(Qt::Horizontal, this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlLeft = new QSplitter(Qt::Horizontal, pnlMain);
+    pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+    auto* tables = new QWidget(pnlLeft);
+    auto* tablesLayout = new QVBoxLayout(tables);
+    tablesLayout->setContentsMargins(0, 0, 0, 0);
+    tablesLayout->addWidget(TransEditorTitle(QStringLiteral("Таблицы для перевода:"), tables));
+    dgrTables = new TDBGridEh(tables);
+    dgrTables->setObjectName(QStringLiteral("dgrTables"));
+    tablesLayout->addWidget(dgrTables);
+    auto* fields = new QWidget(pnlLeft);
+    auto* fieldsLayout = new QVBoxLayout(fields);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout->addWidget(TransEditorTitle(QStringLiteral("Поля таблицы для перевода:"), fields));
+    dgrFields = new TDBGridEh(fields);
+    dgrFields->setObjectName(QStringLiteral("dgrFields"));
+    fieldsLayout->addWidget(dgrFields);
+    pnlLeft->setSizes({255, 274});
+
+    auto* right = new QWidget(pnlMain);
+    right->setObjectName(QStringLiteral("pnlTrans"));
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    head->addWidget(TransEditorTitle(QStringLiteral("Перевод данных:"), right));
+    head->addStretch(1);
+    btnTranslate = new QToolButton(right);
+    btnTranslate->setObjectName(QStringLiteral("btnTranslate"));
+    btnTranslate->setDefaultAction(acTransTable);
+    btnTranslate->setMenu(pmTranslate);
+    btnTranslate->setPopupMode(QToolButton::MenuButtonPopup);
+    head->addWidget(btnTranslate);
+    rightLayout->addLayout(head);
+    dgrTrans = new TDBGridEh(right);
+    dgrTrans->setObjectName(QStringLiteral("dgrTrans"));
+    dgrTrans->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dgrTrans, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmTranslate->popup(dgrTrans->viewport()->mapToGlobal(p)); });
+    rightLayout->addWidget(dgrTrans, 1);
+    auto* find = new QHBoxLayout;
+    find->addWidget(new QLabel(QStringLiteral("Найти:"), right));
+    edtFindText = new QLineEdit(right);
+    edtFindText->setObjectName(QStringLiteral("edtFindText"));
+    edtFindText->setToolTip(
+        QStringLiteral("Выделите колонку \"Перевод\"/\"Наименование\" для поиска переведенного/нативного текста"));
+    find->addWidget(edtFindText);
+    rightLayout->addLayout(find);
+    pnlMain->setSizes({529, 738});
+    pnlMain->setStretchFactor(1, 1);
+    root->addWidget(pnlMain, 1);
+
+    connect(cbxLangFrom, &QComboBox::currentIndexChanged, this, [this] { cbxLangsChange(cbxLangFrom); });
+    connect(cbxLangs, &QComboBox::currentIndexChanged, this, [this] { cbxLangsChange(cbxLangs); });
+    connect(cbxTransSystems, &QComboBox::currentIndexChanged, this,
+            [this] { FDM->SetCurrTransSysID(SelectedComboID(cbxTransSystems, kTransSysYandex)); });
+    connect(edtFindText, &QLineEdit::textChanged, this, [this] { edtFindTextChange(); });
+}
+
+void TfmTransEditorDB::SetupGrids()
+{
+    for (TDBGridEh* grid : {dgrTables, dgrFields, dgrTrans}) {
+        grid->Columns().BeginUpdate();
+        SetupTransEditorGrid(grid);
+    }
+    for (TDBGridEh* grid : {dgrTables, dgrFields}) {
+        grid->SetReadOnly(true);
+        grid->SetOptions(grid->Options() | dgRowSelect);
+    }
+    SetGridDataSource(dgrTables, &FDM->dsTables);
+    SetGridDataSource(dgrFields, &FDM->dsFields);
+    SetGridDataSource(dgrTrans, &FDM->dsTrans);
+    AddGridColumn(dgrTables, QStringLiteral("RELATION_NAME"), {}, 0, 0, true, false, 200);
+    AddGridColumn(dgrFields, QStringLiteral("FIELD_NAME"), {}, 0, 0, true, false, 200);
+    for (TColumnEh* c : {AddGridColumn(dgrTrans, QStringLiteral("NATIVE"), {}, 0, 0, true, false, 300),
+                         AddGridColumn(dgrTrans, QStringLiteral("TRANSLATED"), {}, 0, 0, false, false, 300)})
+        c->Title().SetTitleButton(true);
+    for (TDBGridEh* grid : {dgrTables, dgrFields, dgrTrans})
+        grid->Columns().EndUpdate();
+
+    auto paint = [this](TColCellParamsEh& params, const QColor& colour) {
+        if (!colour.isValid())
+            return;
+        params.Background = colour;
+        if (!(params.State & gdFocused))
+            params.FontColor = palette().color(QPalette::WindowText);
+    };
+    for (TDBGridEh* grid : {dgrTables, dgrFields})
+        grid->OnGetCellParams = [this, paint](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
+            if (FDM->IsLoaded() && !(params.State & gdSelected))
+                paint(params, TablesColor(g));
+        };
+    dgrTrans->OnGetCellParams = [this, paint](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
+        if (!FDM->IsLoaded() || !g->DataSet())
+            return;
+        const QString translated = g->DataSet()->FieldByName(QStringLiteral("TRANSLATED")).AsString();
+        paint(params, TransColor(translated, params.State & gdSelected));
+    };
+    dgrTrans->OnKeyDown = [](TDBGridEh* g, int& key, Qt::KeyboardModifiers) { TransEditorGridKeyDown(g, key); };
+    // A title click moves the column's marker none, up, down, none; up and
+    // none sort ascending, down descending.
+    dgrTrans->OnTitleBtnClick = [this](TDBGridEh* g, int, TColumnEh* column) {
+        const TSortMarkerEh marker = column->Title().NextSortMarker();
+        for (int i = 0; i < g->Columns().Count(); ++i)
+            g->Columns()[i]->Title().SetSortMarker(smNoneEh);
+        column->Title().SetSortMarker(marker);
+        FDM->DoDataSort(column->Field(), marker, QStringLiteral("ID"));
+    };
+}
+
+QColor TfmTransEditorDB::TablesColor(TDBGridEh* grid) const
+{
+    const int lang = FDM->LangIDTo();
+    if (grid == dgrTables) {
+        const QString table = grid->DataSet()->FieldByName(QStringLiteral("RELATION_NAME")).AsString();
+        if (!FDM->CheckTransDuplicate(lang, table, {}, 0, false))
+            return ErrorColor();
+        return FDM->IsTableChanged(0, table) ? ChangedColor() : QColor();
+    }
+    const QString table = FDM->CurrTableName();
+    const QString field = grid->DataSet()->FieldByName(QStringLiteral("FIELD_NAME")).AsString();
+    if (!FDM->CheckTransDuplicate(lang, table, field, 0, false))
+        return ErrorColor();
+    return FDM->IsFieldChanged(0, table, field) ? ChangedColor() : QColor();
+}
+
+QColor TfmTransEditorDB::TransColor(const QString& translated, bool highlighted) const
+{
+    if (translated.startsWith(QLatin1Char('?')) || TTransText::HasPrefixDuplicateTrans(translated)
+        || (!highlighted && translated.startsWith(QLatin1Char('!'))))
+        return ErrorColor();
+    if (highlighted)
+        return {};
+    if (translated.isEmpty())
+        return MissingColor();
+    const int key = dgrTrans->DataSet()->FieldByName(QStringLiteral("ID")).AsInteger();
+    return FDM->IsDataFieldChanged(key, 0, {}, {}) ? ChangedColor() : QColor();
+}
+
+void TfmTransEditorDB::Open()
+{
+    const auto hourGlass = HourGlassScope();
+    if (ControlTag(cbxLangFrom) == 0)
+        SetControlTag(cbxLangFrom, 1);
+    FDM->SetLangIDFrom(ControlTag(cbxLangFrom));
+    FDM->SetLangIDTo(ControlTag(cbxLangs));
+    FDM->SetCurrTransSysID(LoadTransSystems(cbxTransSystems, ControlTag(cbxTransSystems)));
+    TAppForms::ProcessMessages();
+    LoadData();
+    dgrTables->setFocus();
+}
+
+void TfmTransEditorDB::LoadData()
+{
+    FDM->BuildData();
+    FillLangComboBoxes();
+}
+
+void TfmTransEditorDB::FillLangComboBoxes()
+{
+    FillTransLangComboBox(cbxLangFrom, FLangDct);
+    SelectComboItemByID(cbxLangFrom, FDM->LangIDFrom(), false);
+    FillTransLangComboBox(cbxLangs, FLangDct);
+    SelectComboItemByID(cbxLangs, FDM->LangIDTo(), false);
+    UpdateColumnCaptions();
+}
+
+void TfmTransEditorDB::UpdateColumnCaptions()
+{
+    if (TColumnEh* c = FindGridColumn(dgrTrans, QStringLiteral("TRANSLATED")))
+        c->Title().SetCaption(Fmt(LCKey(QStringLiteral("TRANSLATION_COLUMN_NAME")), cbxLangs->currentText()));
+    if (TColumnEh* c = FindGridColumn(dgrTrans, QStringLiteral("NATIVE")))
+        c->Title().SetCaption(Fmt(LCKey(QStringLiteral("BASE_TRANSLATION_COLUMN_NAME")), cbxLangFrom->currentText()));
+}
+
+void TfmTransEditorDB::RepaintGrids()
+{
+    for (TDBGridEh* grid : {dgrTables, dgrFields, dgrTrans})
+        grid->viewport()->update();
+}
+
+void TfmTransEditorDB::cbxLangsChange(QComboBox* box)
+{
+    RunTransEditorCommand([this, box] {
+        if (box == cbxLangs)
+            FDM->SetLangIDTo(SelectedComboID(box));
+        else
+            FDM->SetLangIDFrom(SelectedComboID(box));
+    });
+    UpdateColumnCaptions();
+    RepaintGrids();
+}
+
+void TfmTransEditorDB::edtFindTextChange()
+{
+    const TColumnEh* column = dgrTrans->SelectedColumn();
+    if (column && column->FieldName() == QLatin1String("TRANSLATED")) {
+        FDM->FilterFieldName = QStringLiteral("TRANSLATED");
+        FDM->SetFilterByTransText(edtFindText->text());
+    } else {
+        FDM->FilterFieldName = QStringLiteral("NATIVE");
+        FDM->SetFilterByNativeText(edtFindText->text());
+    }
+}
+
+void TfmTransEditorDB::acSaveTransExecute(QAction* action)
+{
+    RunTransEditorCommand([this, action] {
+        fSaved = true;
+        PostIfEditing(&FDM->mdsTrans);
+        const int lang = acCheckSaveTransAllLangs->isChecked() ? 0 : FDM->LangIDTo();
+        QString table, field;
+        int key = 0;
+        if (action != acSaveTransAllTables)
+            table = FDM->CurrTableName();
+        if (action == acSaveTransCurrField || action == acSaveTransCurrNativeName)
+            field = FDM->CurrFieldName();
+        if (action == acSaveTransCurrNativeName)
+            key = FDM->CurrKeyID();
+        if (!FDM->CheckTransDuplicate(lang, table, field, key, false)
+            && AppMessageBox(LCKey(QStringLiteral("99917D43-4DB7-4FEC-94A8-7B0A90C8F99D")), CONFMSG_QUESTION, MB_YESNO)
+                   != IDYES)
+            return;
+        const TTransSaveOutcome outcome = FDM->SaveTranslation(lang, table, field, key);
+        if (outcome.Saved) {
+            RepaintGrids();
+            return;
+        }
+        QString text = LCKey(QStringLiteral("27D88E38-DA05-4924-A813-FE7A0FD3E51A"));
+        if (!outcome.Error.isEmpty())
+            text += QStringLiteral("\r\n\r\n") + outcome.Error;
+        AppMessageBox(text, CONFMSG_ERROR);
+    });
+}
+
+void TfmTransEditorDB::acTranslateExecute(QAction* action)
+{
+    RunTransEditorCommand([this, action] {
+        if (cbxLangs->currentIndex() < 0) {
+            AppMessageBox(LCKey(QStringLiteral("TRANS_EDITOR_SPECIFY_TARGET_LANGUAGE")), CONFMSG_ERROR);
+            return;
+        }
+        PostIfEditing(&FDM->mdsTrans);
+        QString table, field;
+        int key = 0;
+        if (action == acTransAllTables) {
+            if (AppMessageBox(LCKey(QStringLiteral("F887A136-A4C9-4E73-8D94-03BFA692AB90")), CONFMSG_QUESTION, MB_YESNO)
+                == IDNO)
+                return;
+        } else {
+            table = FDM->CurrTableName();
+            if (table.isEmpty())
+                return; // no table: nothing to translate
+            if (action != acTransTable)
+                field = FDM->CurrFieldName();
+            if (action == acTransNativeValue)
+                key = FDM->CurrKeyID();
+        }
+        if (!FDM->Translate(table, field, key))
+            AppMessageBox(LCKey(QStringLiteral("TRANSLATION_FAILED")), CONFMSG_ERROR);
+    });
+    dgrTrans->setFocus();
+    RepaintGrids();
+}
+
+void TfmTransEditorDB::SaveSettings()
+{
+    SetControlTag(cbxLangFrom, FDM->LangIDFrom());
+    SetControlTag(cbxLangs, FDM->LangIDTo());
+    SetControlTag(cbxTransSystems, FDM->CurrTransSysID());
+    for (QComboBox* box : {cbxLangFrom, cbxLangs, cbxTransSystems})
+        FStore.Write(box->objectName() + QStringLiteral(".Tag"), ControlTag(box));
+    FStore.Write(QStringLiteral("acCheckSaveTransAllLangs.Checked"), acCheckSaveTransAllLangs->isChecked() ? 1 : 0);
+    FStore.SaveForm(this);
+    for (QSplitter* s : {pnlMain, pnlLeft})
+        FStore.SaveSplitter(s);
+    FStore.SaveGrid(dgrTrans);
+}
+
+void TfmTransEditorDB::ShowTransEditor(TFbDatabase* db, TLangDct* langDct)
+{
+    if (!db && DBApp() && DBApp()->MainDBConnection())
+        db = DBApp()->MainDBConnection()->fdbApp.get();
+    if (!langDct && DBApp())
+        langDct = DBApp()->LangDct.get();
+    TfmTransEditorDB form(nullptr, db, langDct);
+    form.Open();
+    ExecModal(form);
+}
