@@ -541,9 +541,9 @@ void TfmTransEditorUI::SaveSettings()
     }
 }
 
-void TfmTransEditorUI::ShowTransEditor(TLangDct* langDct)
+void TfmTransEditorUI::ShowTransEditor(TLangDct* langDct, const QString& pathLngFiles)
 {
-    TfmTransEditorUI form(nullptr, langDct);
+    TfmTransEditorUI form(nullptr, langDct, pathLngFiles);
     form.Open();
     ExecModal(form);
 }

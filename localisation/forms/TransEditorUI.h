@@ -41,8 +41,9 @@ public:
     ~TfmTransEditorUI() override;
 
     // Creates the window, opens it and shows it modally; a language file
-    // that cannot be loaded raises before anything is shown.
-    static void ShowTransEditor(TLangDct* langDct = nullptr);
+    // that cannot be loaded raises before anything is shown. Without
+    // arguments the running program's languages and language folder.
+    static void ShowTransEditor(TLangDct* langDct = nullptr, const QString& pathLngFiles = {});
 
     // Loads the documents and the lists under a wait window (what showing
     // the window does first); raises the loader's error.
