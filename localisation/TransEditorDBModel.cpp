@@ -28,6 +28,14 @@ void Run(TFbQuery& q, const QVariantList& params)
     q.ExecQuery();
 }
 
+// The first owned item whose name (by the getter) equals `name`; none when none.
+template <typename T>
+T* FindNamed(const std::vector<std::unique_ptr<T>>& items, const QString& name, const QString& (T::*nameOf)() const)
+{
+    const auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return (item.get()->*nameOf)() == name; });
+    return it == items.end() ? nullptr : it->get();
+}
+
 bool RelationExists(TFbDatabase* db, const QString& name)
 {
     auto q = Prepare(db, nullptr, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?"));
@@ -490,10 +498,7 @@ void TTableFieldList::Reload()
 
 TDataField* TTableFieldList::Field(const QString& fieldName) const
 {
-    for (const auto& f : FFields)
-        if (f->FieldName() == fieldName)
-            return f.get();
-    return nullptr;
+    return FindNamed(FFields, fieldName, &TDataField::FieldName);
 }
 
 std::unique_ptr<TDataField> TPBQTableFieldList::CreateDataField(const QString& fieldName, int maxLength, bool isUnique)
@@ -535,10 +540,7 @@ void TTableLngDict::Reload()
 
 TTableFieldList* TTableLngDict::Table(const QString& tableName) const
 {
-    for (const auto& t : FTables)
-        if (t->TableName() == tableName)
-            return t.get();
-    return nullptr;
+    return FindNamed(FTables, tableName, &TTableFieldList::TableName);
 }
 
 TDataField* TTableLngDict::Field(const QString& tableName, const QString& fieldName) const

@@ -104,6 +104,8 @@ bool TTranslator::CheckSSL(bool raise)
 
 bool TTranslator::LanguageCodes(int langIDFrom, int langIDTo, QString& from, QString& to) const
 {
+    if (langIDFrom == langIDTo)
+        return false;
     const TLang* f = FLangDct ? FLangDct->GetLangByID(langIDFrom) : nullptr;
     const TLang* t = FLangDct ? FLangDct->GetLangByID(langIDTo) : nullptr;
     if (!f || !t)
@@ -122,8 +124,6 @@ bool TTranslator::TranslateList(int transSysID, int langIDFrom, int langIDTo, co
 
 bool TTranslator::TranslateGoogle(int langIDFrom, int langIDTo, const QStringList& source, QStringList& dest)
 {
-    if (langIDFrom == langIDTo)
-        return false;
     QString from, to;
     if (!LanguageCodes(langIDFrom, langIDTo, from, to))
         return false;
@@ -160,8 +160,6 @@ QString TTranslator::TranslateOneGoogle(const QString& text, const QString& from
 
 bool TTranslator::TranslateYandex(int langIDFrom, int langIDTo, const QStringList& source, QStringList& dest)
 {
-    if (langIDFrom == langIDTo)
-        return false;
     QString from, to;
     if (!LanguageCodes(langIDFrom, langIDTo, from, to))
         return false;

@@ -82,7 +82,8 @@ public:
     static constexpr int kYandexBatch = 100;
 
 private:
-    // The lower-cased short names of both languages; false when either is missing.
+    // The lower-cased short names of both languages; false when they are
+    // the same language or either is missing (then nothing is translated).
     bool LanguageCodes(int langIDFrom, int langIDTo, QString& from, QString& to) const;
     QString TranslateOneGoogle(const QString& text, const QString& from, const QString& to) const;
     QStringList TranslateBatchYandex(const QStringList& batch, const QString& from, const QString& to) const;

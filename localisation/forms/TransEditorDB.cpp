@@ -69,41 +69,32 @@ TfmTransEditorDB::~TfmTransEditorDB()
 
 void TfmTransEditorDB::CreateActions()
 {
-    auto make = [this](QAction*& action, const char* name, const QString& caption, const QKeySequence& key = {}) {
-        action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    };
-    make(acTransNativeValue, "acTransNativeValue", QStringLiteral("Перевести текущее значение"), Qt::Key_F5);
-    make(acTransField, "acTransField", QStringLiteral("Перевести текущее поле"), Qt::Key_F6);
-    make(acTransTable, "acTransTable", QStringLiteral("Перевести текущую таблицу"), Qt::Key_F7);
-    make(acTransAllTables, "acTransAllTables", QStringLiteral("Перевести все таблицы"), Qt::Key_F9);
-    make(acSaveTransCurrNativeName, "acSaveTransCurrNativeName", QStringLiteral("Сохранить перевод текущего наименования"),
-         Qt::SHIFT | Qt::Key_F5);
-    make(acSaveTransCurrField, "acSaveTransCurrField", QStringLiteral("Сохранить перевод текущего поля"),
-         Qt::SHIFT | Qt::Key_F6);
-    make(acSaveTransCurrTable, "acSaveTransCurrTable", QStringLiteral("Сохранить перевод текущей таблицы"),
-         Qt::SHIFT | Qt::Key_F7);
-    make(acSaveTransAllTables, "acSaveTransAllTables", QStringLiteral("Сохранить перевод всех таблиц"),
-         Qt::SHIFT | Qt::Key_F9);
-    make(acRefresh, "acRefresh", QStringLiteral("Затянуть данные из БД"));
-    make(acCheckSaveTransAllLangs, "acCheckSaveTransAllLangs", QStringLiteral("Сохранять изменения сразу на всех языках"));
+    acTransNativeValue = AddTransEditorAction(this, "acTransNativeValue", QStringLiteral("Перевести текущее значение"), Qt::Key_F5);
+    acTransField = AddTransEditorAction(this, "acTransField", QStringLiteral("Перевести текущее поле"), Qt::Key_F6);
+    acTransTable = AddTransEditorAction(this, "acTransTable", QStringLiteral("Перевести текущую таблицу"), Qt::Key_F7);
+    acTransAllTables = AddTransEditorAction(this, "acTransAllTables", QStringLiteral("Перевести все таблицы"), Qt::Key_F9);
+    acSaveTransCurrNativeName = AddTransEditorAction(this, "acSaveTransCurrNativeName",
+                                                     QStringLiteral("Сохранить перевод текущего наименования"), Qt::SHIFT | Qt::Key_F5);
+    acSaveTransCurrField = AddTransEditorAction(this, "acSaveTransCurrField", QStringLiteral("Сохранить перевод текущего поля"),
+                                                Qt::SHIFT | Qt::Key_F6);
+    acSaveTransCurrTable = AddTransEditorAction(this, "acSaveTransCurrTable", QStringLiteral("Сохранить перевод текущей таблицы"),
+                                                Qt::SHIFT | Qt::Key_F7);
+    acSaveTransAllTables = AddTransEditorAction(this, "acSaveTransAllTables", QStringLiteral("Сохранить перевод всех таблиц"),
+                                                Qt::SHIFT | Qt::Key_F9);
+    acRefresh = AddTransEditorAction(this, "acRefresh", QStringLiteral("Затянуть данные из БД"));
+    acCheckSaveTransAllLangs = AddTransEditorAction(this, "acCheckSaveTransAllLangs",
+                                                    QStringLiteral("Сохранять изменения сразу на всех языках"));
     acCheckSaveTransAllLangs->setCheckable(true);
     acCheckSaveTransAllLangs->setToolTip(QStringLiteral("Не действует на таблицы QLT_DICT_LNG,  PROD_KINDS_LNG"));
-    for (QAction* a : {acTransNativeValue, acTransField, acTransTable, acTransAllTables})
+    const QList<QAction*> translations{acTransNativeValue, acTransField, acTransTable, acTransAllTables};
+    const QList<QAction*> saves{acSaveTransCurrNativeName, acSaveTransCurrField, acSaveTransCurrTable, acSaveTransAllTables};
+    for (QAction* a : translations)
         connect(a, &QAction::triggered, this, [this, a] { acTranslateExecute(a); });
-    for (QAction* a : {acSaveTransCurrNativeName, acSaveTransCurrField, acSaveTransCurrTable, acSaveTransAllTables})
+    for (QAction* a : saves)
         connect(a, &QAction::triggered, this, [this, a] { acSaveTransExecute(a); });
     connect(acRefresh, &QAction::triggered, this, [this] { RunTransEditorCommand([this] { LoadData(); }); });
-
-    pmSaveTrans = new QMenu(this);
-    pmSaveTrans->setObjectName(QStringLiteral("pmSaveTrans"));
-    pmSaveTrans->addActions({acSaveTransCurrNativeName, acSaveTransCurrField, acSaveTransCurrTable, acSaveTransAllTables});
-    pmTranslate = new QMenu(this);
-    pmTranslate->setObjectName(QStringLiteral("pmTranslate"));
-    pmTranslate->addActions({acTransNativeValue, acTransField, acTransTable, acTransAllTables});
+    pmSaveTrans = NewTransEditorMenu(this, "pmSaveTrans", saves);
+    pmTranslate = NewTransEditorMenu(this, "pmTranslate", translations);
 }
 
 void TfmTransEditorDB::BuildLayout()
@@ -111,17 +102,13 @@ void TfmTransEditorDB::BuildLayout()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
 
-    auto* pnTools = new QWidget(this);
-    pnTools->setObjectName(QStringLiteral("pnTools"));
+    auto* pnTools = NewNamed<QWidget>(this, "pnTools");
     auto* tools = new QVBoxLayout(pnTools);
     tools->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    cbxLangFrom = new QComboBox(pnTools);
-    cbxLangFrom->setObjectName(QStringLiteral("cbxLangFrom"));
-    cbxLangs = new QComboBox(pnTools);
-    cbxLangs->setObjectName(QStringLiteral("cbxLangs"));
-    cbxTransSystems = new QComboBox(pnTools);
-    cbxTransSystems->setObjectName(QStringLiteral("cbxTransSystems"));
+    cbxLangFrom = NewNamed<QComboBox>(pnTools, "cbxLangFrom");
+    cbxLangs = NewNamed<QComboBox>(pnTools, "cbxLangs");
+    cbxTransSystems = NewNamed<QComboBox>(pnTools, "cbxTransSystems");
     for (QComboBox* box : {cbxLangFrom, cbxLangs}) {
         box->setMaxVisibleItems(64);
         box->setMinimumWidth(200);
@@ -134,22 +121,18 @@ void TfmTransEditorDB::BuildLayout()
     row->addWidget(to);
     row->addWidget(TransEditorLabelled(QStringLiteral("Система перевода:"), cbxTransSystems, pnTools));
     auto* checkAndRefresh = new QVBoxLayout;
-    chkSaveTransAllLangs = new QCheckBox(acCheckSaveTransAllLangs->text(), pnTools);
-    chkSaveTransAllLangs->setObjectName(QStringLiteral("chkSaveTransAllLangs"));
+    chkSaveTransAllLangs = NewNamed<QCheckBox>(pnTools, "chkSaveTransAllLangs");
+    chkSaveTransAllLangs->setText(acCheckSaveTransAllLangs->text());
     chkSaveTransAllLangs->setToolTip(acCheckSaveTransAllLangs->toolTip());
     connect(chkSaveTransAllLangs, &QCheckBox::toggled, acCheckSaveTransAllLangs, &QAction::setChecked);
     connect(acCheckSaveTransAllLangs, &QAction::toggled, chkSaveTransAllLangs, &QCheckBox::setChecked);
-    btnRefresh = new QPushButton(acRefresh->text(), pnTools);
-    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    btnRefresh = NewNamed<QPushButton>(pnTools, "btnRefresh");
+    btnRefresh->setText(acRefresh->text());
     connect(btnRefresh, &QPushButton::clicked, acRefresh, &QAction::trigger);
     checkAndRefresh->addWidget(chkSaveTransAllLangs);
     checkAndRefresh->addWidget(btnRefresh);
     row->addLayout(checkAndRefresh);
-    btnSave = new QToolButton(pnTools);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setDefaultAction(acSaveTransCurrNativeName);
-    btnSave->setMenu(pmSaveTrans);
-    btnSave->setPopupMode(QToolButton::MenuButtonPopup);
+    btnSave = NewSplitButton(pnTools, "btnSave", acSaveTransCurrNativeName, pmSaveTrans);
     row->addWidget(btnSave, 0, Qt::AlignBottom);
     row->addStretch(1);
     tools->addLayout(row);
@@ -161,50 +144,31 @@ void TfmTransEditorDB::BuildLayout()
     tools->addLayout(legend);
     root->addWidget(pnTools);
 
-    pnlMain = new QSplitter(Qt::Horizontal, this);
-    pnlMain->setObjectName(QStringLiteral("pnlMain"));
-    pnlLeft = new QSplitter(Qt::Horizontal, pnlMain);
-    pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+    pnlMain = NewNamed<QSplitter>(this, "pnlMain");
+    pnlLeft = NewNamed<QSplitter>(pnlMain, "pnlLeft");
     auto* tables = new QWidget(pnlLeft);
     auto* tablesLayout = new QVBoxLayout(tables);
     tablesLayout->setContentsMargins(0, 0, 0, 0);
-    tablesLayout->addWidget(TransEditorTitle(QStringLiteral("Таблицы для перевода:"), tables));
-    dgrTables = new TDBGridEh(tables);
-    dgrTables->setObjectName(QStringLiteral("dgrTables"));
-    tablesLayout->addWidget(dgrTables);
+    dgrTables = AddTitledGrid(tables, tablesLayout, QStringLiteral("Таблицы для перевода:"), "dgrTables");
     auto* fields = new QWidget(pnlLeft);
     auto* fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(0, 0, 0, 0);
-    fieldsLayout->addWidget(TransEditorTitle(QStringLiteral("Поля таблицы для перевода:"), fields));
-    dgrFields = new TDBGridEh(fields);
-    dgrFields->setObjectName(QStringLiteral("dgrFields"));
-    fieldsLayout->addWidget(dgrFields);
+    dgrFields = AddTitledGrid(fields, fieldsLayout, QStringLiteral("Поля таблицы для перевода:"), "dgrFields");
     pnlLeft->setSizes({255, 274});
 
-    auto* right = new QWidget(pnlMain);
-    right->setObjectName(QStringLiteral("pnlTrans"));
+    auto* right = NewNamed<QWidget>(pnlMain, "pnlTrans");
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
     head->addWidget(TransEditorTitle(QStringLiteral("Перевод данных:"), right));
     head->addStretch(1);
-    btnTranslate = new QToolButton(right);
-    btnTranslate->setObjectName(QStringLiteral("btnTranslate"));
-    btnTranslate->setDefaultAction(acTransTable);
-    btnTranslate->setMenu(pmTranslate);
-    btnTranslate->setPopupMode(QToolButton::MenuButtonPopup);
+    btnTranslate = NewSplitButton(right, "btnTranslate", acTransTable, pmTranslate);
     head->addWidget(btnTranslate);
     rightLayout->addLayout(head);
-    dgrTrans = new TDBGridEh(right);
-    dgrTrans->setObjectName(QStringLiteral("dgrTrans"));
-    dgrTrans->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dgrTrans, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { pmTranslate->popup(dgrTrans->viewport()->mapToGlobal(p)); });
-    rightLayout->addWidget(dgrTrans, 1);
+    dgrTrans = AddTitledGrid(right, rightLayout, {}, "dgrTrans", pmTranslate);
     auto* find = new QHBoxLayout;
     find->addWidget(new QLabel(QStringLiteral("Найти:"), right));
-    edtFindText = new QLineEdit(right);
-    edtFindText->setObjectName(QStringLiteral("edtFindText"));
+    edtFindText = NewNamed<QLineEdit>(right, "edtFindText");
     edtFindText->setToolTip(
         QStringLiteral("Выделите колонку \"Перевод\"/\"Наименование\" для поиска переведенного/нативного текста"));
     find->addWidget(edtFindText);

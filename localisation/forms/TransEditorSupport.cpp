@@ -8,7 +8,10 @@
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/ScreenCursor.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -206,6 +209,46 @@ void SetupTransEditorGrid(TDBGridEh* grid)
     grid->SetOptions(grid->Options() | dgAlwaysShowSelection);
     grid->SetOptionsEh(grid->OptionsEh() | dghRowHighlight | dghIncSearch | dghColumnMove | dghHighlightFocus);
     grid->SetAllowedOperations(alopUpdateEh);
+}
+
+QAction* AddTransEditorAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& key)
+{
+    auto* action = new QAction(caption, form);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(action);
+    return action;
+}
+
+QMenu* NewTransEditorMenu(QWidget* form, const char* name, const QList<QAction*>& actions)
+{
+    auto* menu = NewNamed<QMenu>(form, name);
+    menu->addActions(actions);
+    return menu;
+}
+
+QToolButton* NewSplitButton(QWidget* parent, const char* name, QAction* action, QMenu* menu)
+{
+    auto* button = NewNamed<QToolButton>(parent, name);
+    button->setDefaultAction(action);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    return button;
+}
+
+TDBGridEh* AddTitledGrid(QWidget* parent, QBoxLayout* layout, const QString& title, const char* name, QMenu* menu)
+{
+    if (!title.isEmpty())
+        layout->addWidget(TransEditorTitle(title, parent));
+    auto* grid = NewNamed<TDBGridEh>(parent, name);
+    if (menu) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+                         [grid, menu](const QPoint& p) { menu->popup(grid->viewport()->mapToGlobal(p)); });
+    }
+    layout->addWidget(grid, 1);
+    return grid;
 }
 
 void TransEditorGridKeyDown(TDBGridEh* grid, int& key)

@@ -5,11 +5,17 @@
 
 #include "localisation/Translator.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
 
+class QAction;
+class QBoxLayout;
 class QColor;
+class QMenu;
+class QToolButton;
 class QComboBox;
 class QLabel;
 class QSplitter;
@@ -65,6 +71,22 @@ QLabel* TransEditorTitle(const QString& text, QWidget* parent);
 QWidget* TransEditorLegendItem(const QColor& colour, const QString& text, const char* name, QWidget* parent);
 QWidget* TransEditorLabelled(const QString& text, QWidget* box, QWidget* parent);
 void SetupTransEditorGrid(TDBGridEh* grid);
+// A widget of a window named as the editors' layouts and language files know it.
+template <typename T>
+T* NewNamed(QWidget* parent, const char* name)
+{
+    auto* widget = new T(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+// An action of the window (its key works anywhere in the window).
+QAction* AddTransEditorAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& key = {});
+QMenu* NewTransEditorMenu(QWidget* form, const char* name, const QList<QAction*>& actions);
+// A button that runs the action and drops down the menu.
+QToolButton* NewSplitButton(QWidget* parent, const char* name, QAction* action, QMenu* menu);
+// A bold title above a new grid, both added to the layout; the menu, when
+// given, is the grid's context menu.
+TDBGridEh* AddTitledGrid(QWidget* parent, QBoxLayout* layout, const QString& title, const char* name, QMenu* menu = nullptr);
 void TransEditorGridKeyDown(TDBGridEh* grid, int& key);
 
 // Runs a command of an editor under the hourglass; a silent abort ends it

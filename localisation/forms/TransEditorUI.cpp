@@ -86,44 +86,34 @@ QColor TfmTransEditorUI::StateColor(int state)
 
 void TfmTransEditorUI::CreateActions()
 {
-    auto make = [this](QAction*& action, const char* name, const QString& caption, const QKeySequence& key = {}) {
-        action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    };
-    make(acRefresh, "acRefresh", QStringLiteral("Затянуть данные из XML"));
-    make(acTransProperty, "acTransProperty", QStringLiteral("Перевести текущее свойство"), Qt::Key_F5);
-    make(acTransComponent, "acTransComponent", QStringLiteral("Перевести текущий компонент"), Qt::Key_F6);
-    make(acTransObj, "acTransObj", QStringLiteral("Перевести текущий объект"), Qt::Key_F7);
-    make(acTransAllForms, "acTransAllForms", QStringLiteral("Перевести все формы"));
-    make(acTransAllStrings, "acTransAllStrings", QStringLiteral("Перевести все строки"));
-    make(acSaveTransAll, "acSaveTransAll", QStringLiteral("Сохранить перевод"));
-    make(acTransAllObjects, "acTransAllObjects", QStringLiteral("Перевести все объекты"), Qt::Key_F9);
+    acRefresh = AddTransEditorAction(this, "acRefresh", QStringLiteral("Затянуть данные из XML"));
+    acTransProperty = AddTransEditorAction(this, "acTransProperty", QStringLiteral("Перевести текущее свойство"), Qt::Key_F5);
+    acTransComponent = AddTransEditorAction(this, "acTransComponent", QStringLiteral("Перевести текущий компонент"), Qt::Key_F6);
+    acTransObj = AddTransEditorAction(this, "acTransObj", QStringLiteral("Перевести текущий объект"), Qt::Key_F7);
+    acTransAllForms = AddTransEditorAction(this, "acTransAllForms", QStringLiteral("Перевести все формы"));
+    acTransAllStrings = AddTransEditorAction(this, "acTransAllStrings", QStringLiteral("Перевести все строки"));
+    acSaveTransAll = AddTransEditorAction(this, "acSaveTransAll", QStringLiteral("Сохранить перевод"));
+    acTransAllObjects = AddTransEditorAction(this, "acTransAllObjects", QStringLiteral("Перевести все объекты"), Qt::Key_F9);
     // F9 runs the first of its two actions, the translation of everything;
     // the hash reset of an entry is reached through its menu entry.
-    make(acResetCurrPropHash, "acResetCurrPropHash", QStringLiteral("Установить \"Hash\" свойства как у базового"));
-    make(acResetCurrCompHash, "acResetCurrCompHash", QStringLiteral("Установить \"Hash\" компонента как у базового"),
-         Qt::Key_F10);
-    for (QAction* a : {acTransProperty, acTransComponent, acTransObj, acTransAllForms, acTransAllStrings, acTransAllObjects})
+    acResetCurrPropHash = AddTransEditorAction(this, "acResetCurrPropHash",
+                                               QStringLiteral("Установить \"Hash\" свойства как у базового"));
+    acResetCurrCompHash = AddTransEditorAction(this, "acResetCurrCompHash",
+                                               QStringLiteral("Установить \"Hash\" компонента как у базового"), Qt::Key_F10);
+    const QList<QAction*> translations{acTransProperty,   acTransComponent,  acTransObj,
+                                       acTransAllForms, acTransAllStrings, acTransAllObjects};
+    for (QAction* a : translations)
         connect(a, &QAction::triggered, this, [this, a] { acTranslateExecute(a); });
     connect(acRefresh, &QAction::triggered, this, [this] { acRefreshExecute(); });
     connect(acSaveTransAll, &QAction::triggered, this, [this] { acSaveTransAllExecute(); });
     connect(acResetCurrPropHash, &QAction::triggered, this, [this] { acResetCurrPropHashExecute(); });
     connect(acResetCurrCompHash, &QAction::triggered, this, [this] { acResetCurrCompHashExecute(); });
 
-    pmProp = new QMenu(this);
-    pmProp->setObjectName(QStringLiteral("pmProp"));
-    pmProp->addActions({acTransProperty, acTransComponent, acTransObj, acTransAllForms, acTransAllStrings, acTransAllObjects});
+    pmProp = NewTransEditorMenu(this, "pmProp", translations);
     pmProp->addSeparator();
     pmProp->addActions({acResetCurrPropHash, acResetCurrCompHash});
-    pmComp = new QMenu(this);
-    pmComp->setObjectName(QStringLiteral("pmComp"));
-    pmComp->addAction(acResetCurrCompHash);
-    pmSaveTrans = new QMenu(this);
-    pmSaveTrans->setObjectName(QStringLiteral("pmSaveTrans"));
-    pmSaveTrans->addAction(acSaveTransAll);
+    pmComp = NewTransEditorMenu(this, "pmComp", {acResetCurrCompHash});
+    pmSaveTrans = NewTransEditorMenu(this, "pmSaveTrans", {acSaveTransAll});
 }
 
 void TfmTransEditorUI::BuildLayout()
@@ -132,19 +122,14 @@ void TfmTransEditorUI::BuildLayout()
     root->setContentsMargins(4, 4, 4, 4);
 
     // Tool bar.
-    auto* pnTools = new QWidget(this);
-    pnTools->setObjectName(QStringLiteral("pnTools"));
+    auto* pnTools = NewNamed<QWidget>(this, "pnTools");
     auto* tools = new QVBoxLayout(pnTools);
     tools->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    cbxLangsFrom = new QComboBox(pnTools);
-    cbxLangsFrom->setObjectName(QStringLiteral("cbxLangsFrom"));
-    cbxLangsTo = new QComboBox(pnTools);
-    cbxLangsTo->setObjectName(QStringLiteral("cbxLangsTo"));
-    cbxTransSystems = new QComboBox(pnTools);
-    cbxTransSystems->setObjectName(QStringLiteral("cbxTransSystems"));
-    cbxFilterByError = new QComboBox(pnTools);
-    cbxFilterByError->setObjectName(QStringLiteral("cbxFilterByError"));
+    cbxLangsFrom = NewNamed<QComboBox>(pnTools, "cbxLangsFrom");
+    cbxLangsTo = NewNamed<QComboBox>(pnTools, "cbxLangsTo");
+    cbxTransSystems = NewNamed<QComboBox>(pnTools, "cbxTransSystems");
+    cbxFilterByError = NewNamed<QComboBox>(pnTools, "cbxFilterByError");
     for (QComboBox* box : {cbxLangsFrom, cbxLangsTo})
         box->setMaxVisibleItems(64);
     for (QComboBox* box : {cbxLangsFrom, cbxLangsTo, cbxFilterByError})
@@ -153,26 +138,21 @@ void TfmTransEditorUI::BuildLayout()
     row->addWidget(TransEditorLabelled(QStringLiteral("Язык перевода:"), cbxLangsTo, pnTools));
     row->addWidget(TransEditorLabelled(QStringLiteral("Система перевода:"), cbxTransSystems, pnTools));
     row->addWidget(TransEditorLabelled(QStringLiteral("Показать объекты:"), cbxFilterByError, pnTools));
-    btnRefresh = new QPushButton(QStringLiteral("Обновить"), pnTools);
-    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    btnRefresh = NewNamed<QPushButton>(pnTools, "btnRefresh");
+    btnRefresh->setText(QStringLiteral("Обновить"));
     btnRefresh->setToolTip(acRefresh->text());
     connect(btnRefresh, &QPushButton::clicked, acRefresh, &QAction::trigger);
-    btnTransSave = new QToolButton(pnTools);
-    btnTransSave->setObjectName(QStringLiteral("btnTransSave"));
-    btnTransSave->setDefaultAction(acSaveTransAll);
-    btnTransSave->setMenu(pmSaveTrans);
-    btnTransSave->setPopupMode(QToolButton::MenuButtonPopup);
+    btnTransSave = NewSplitButton(pnTools, "btnTransSave", acSaveTransAll, pmSaveTrans);
     row->addWidget(btnRefresh, 0, Qt::AlignBottom);
     row->addWidget(btnTransSave, 0, Qt::AlignBottom);
     row->addStretch(1);
     tools->addLayout(row);
-    auto* pnlInfo = new QWidget(pnTools);
-    pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
+    auto* pnlInfo = NewNamed<QWidget>(pnTools, "pnlInfo");
     auto* legend = new QHBoxLayout(pnlInfo);
     legend->setContentsMargins(0, 0, 0, 0);
     legend->addWidget(TransEditorLegendItem(StateColor(1), QStringLiteral("Не все свойства объекта переведены"), "pnlErrorTrans", pnlInfo));
     legend->addWidget(TransEditorLegendItem(StateColor(2), QStringLiteral("Не совпадает \"HASH\" в базовом объекте и переводимом"),
-                                 "pnlErrorHash", pnlInfo));
+                                            "pnlErrorHash", pnlInfo));
     legend->addWidget(TransEditorLegendItem(StateColor(3), QStringLiteral("Изменен перевод в свойстве объекта"), "pnlDataChanged", pnlInfo));
     const QString note = QStringLiteral("Для актуализации подсветки после внесений изменений в перевод - нажмите кнопку \"Обновить\"");
     QLabel* lbNote = TransEditorTitle(QStringLiteral("|  ") + note, pnlInfo);
@@ -184,80 +164,56 @@ void TfmTransEditorUI::BuildLayout()
     root->addWidget(pnTools);
 
     // Objects, components, entries.
-    pnlMain = new QSplitter(Qt::Horizontal, this);
-    pnlMain->setObjectName(QStringLiteral("pnlMain"));
-    auto* pnlObjs = new QWidget(pnlMain);
-    pnlObjs->setObjectName(QStringLiteral("pnlObjs"));
+    pnlMain = NewNamed<QSplitter>(this, "pnlMain");
+    auto* pnlObjs = NewNamed<QWidget>(pnlMain, "pnlObjs");
     auto* objs = new QVBoxLayout(pnlObjs);
     objs->setContentsMargins(0, 0, 0, 0);
-    objs->addWidget(TransEditorTitle(QStringLiteral("Список объектов (формы/строки):"), pnlObjs));
-    dgrObjs = new TDBGridEh(pnlObjs);
-    dgrObjs->setObjectName(QStringLiteral("dgrObjs"));
-    objs->addWidget(dgrObjs);
+    dgrObjs = AddTitledGrid(pnlObjs, objs, QStringLiteral("Список объектов (формы/строки):"), "dgrObjs");
     auto* find = new QHBoxLayout;
     find->addWidget(new QLabel(QStringLiteral("Найти:"), pnlObjs));
-    edtFindObj = new QLineEdit(pnlObjs);
-    edtFindObj->setObjectName(QStringLiteral("edtFindObj"));
+    edtFindObj = NewNamed<QLineEdit>(pnlObjs, "edtFindObj");
     edtFindObj->installEventFilter(this);
     find->addWidget(edtFindObj);
     objs->addLayout(find);
 
-    auto* pnlComponents = new QWidget(pnlMain);
-    pnlComponents->setObjectName(QStringLiteral("pnlComponents"));
+    auto* pnlComponents = NewNamed<QWidget>(pnlMain, "pnlComponents");
     auto* comps = new QVBoxLayout(pnlComponents);
     comps->setContentsMargins(0, 0, 0, 0);
-    comps->addWidget(TransEditorTitle(QStringLiteral("Список компонентов формы:"), pnlComponents));
-    dgrComponents = new TDBGridEh(pnlComponents);
-    dgrComponents->setObjectName(QStringLiteral("dgrComponents"));
-    dgrComponents->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dgrComponents, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { pmComp->popup(dgrComponents->viewport()->mapToGlobal(p)); });
-    comps->addWidget(dgrComponents);
+    dgrComponents = AddTitledGrid(pnlComponents, comps, QStringLiteral("Список компонентов формы:"), "dgrComponents", pmComp);
 
-    auto* pnlProperties = new QWidget(pnlMain);
-    pnlProperties->setObjectName(QStringLiteral("pnlProperties"));
+    auto* pnlProperties = NewNamed<QWidget>(pnlMain, "pnlProperties");
     auto* props = new QVBoxLayout(pnlProperties);
     props->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
     head->addWidget(TransEditorTitle(QStringLiteral("Список свойств:"), pnlProperties));
     head->addStretch(1);
-    btnTranslate = new QToolButton(pnlProperties);
-    btnTranslate->setObjectName(QStringLiteral("btnTranslate"));
-    btnTranslate->setDefaultAction(acTransObj);
-    btnTranslate->setMenu(pmProp);
-    btnTranslate->setPopupMode(QToolButton::MenuButtonPopup);
+    btnTranslate = NewSplitButton(pnlProperties, "btnTranslate", acTransObj, pmProp);
     head->addWidget(btnTranslate);
     props->addLayout(head);
-    pnlPropertiesSplit = new QSplitter(Qt::Vertical, pnlProperties);
-    pnlPropertiesSplit->setObjectName(QStringLiteral("pnlPropertiesSplit"));
-    dgrProperties = new TDBGridEh(pnlPropertiesSplit);
-    dgrProperties->setObjectName(QStringLiteral("dgrProperties"));
-    dgrProperties->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dgrProperties, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { pmProp->popup(dgrProperties->viewport()->mapToGlobal(p)); });
-    pnlObjsExtended = new QSplitter(Qt::Horizontal, pnlPropertiesSplit);
-    pnlObjsExtended->setObjectName(QStringLiteral("pnlObjsExtended"));
-    mNative = new TDBMemoEh(pnlObjsExtended);
-    mNative->setObjectName(QStringLiteral("mNative"));
+    pnlPropertiesSplit = NewNamed<QSplitter>(pnlProperties, "pnlPropertiesSplit");
+    pnlPropertiesSplit->setOrientation(Qt::Vertical);
+    auto* gridHolder = new QWidget(pnlPropertiesSplit);
+    auto* gridLayout = new QVBoxLayout(gridHolder);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    dgrProperties = AddTitledGrid(gridHolder, gridLayout, {}, "dgrProperties", pmProp);
+    pnlObjsExtended = NewNamed<QSplitter>(pnlPropertiesSplit, "pnlObjsExtended");
+    mNative = NewNamed<TDBMemoEh>(pnlObjsExtended, "mNative");
     mNative->SetReadOnly(true);
     auto* translatedPanel = new QWidget(pnlObjsExtended);
     auto* translatedLayout = new QVBoxLayout(translatedPanel);
     translatedLayout->setContentsMargins(0, 0, 0, 0);
-    mTranslated = new TDBMemoEh(translatedPanel);
-    mTranslated->setObjectName(QStringLiteral("mTranslated"));
+    mTranslated = NewNamed<TDBMemoEh>(translatedPanel, "mTranslated");
     translatedLayout->addWidget(mTranslated);
     auto* memoButtons = new QHBoxLayout;
     memoButtons->addStretch(1);
-    btnTransPost = new QPushButton(QStringLiteral("Подтвердить"), translatedPanel);
-    btnTransPost->setObjectName(QStringLiteral("btnTransPost"));
-    btnTransCancel = new QPushButton(QStringLiteral("Отменить"), translatedPanel);
-    btnTransCancel->setObjectName(QStringLiteral("btnTransCancel"));
+    btnTransPost = NewNamed<QPushButton>(translatedPanel, "btnTransPost");
+    btnTransPost->setText(QStringLiteral("Подтвердить"));
+    btnTransCancel = NewNamed<QPushButton>(translatedPanel, "btnTransCancel");
+    btnTransCancel->setText(QStringLiteral("Отменить"));
     memoButtons->addWidget(btnTransPost);
     memoButtons->addWidget(btnTransCancel);
     translatedLayout->addLayout(memoButtons);
     pnlObjsExtended->setSizes({406, 500});
-    pnlPropertiesSplit->addWidget(dgrProperties);
-    pnlPropertiesSplit->addWidget(pnlObjsExtended);
     pnlPropertiesSplit->setSizes({460, 149});
     props->addWidget(pnlPropertiesSplit);
     pnlMain->setSizes({280, 285, 800});

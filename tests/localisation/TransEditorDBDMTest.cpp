@@ -6,6 +6,7 @@
 #include "localisation/TransEditorDBDM.h"
 #include "platform/firebird/FbDatabase.h"
 #include "tests/localisation/FakeTranslationService.h"
+#include "tests/localisation/TransEditorSamples.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,6 @@
 using testing_support::ExecSql;
 
 namespace {
-
-QStringList Column(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    const TBookmark here = ds.GetBookmark();
-    for (ds.First(); !ds.Eof(); ds.Next())
-        values << ds.FieldByName(QString::fromLatin1(field)).AsString();
-    if (!here.isEmpty() && ds.BookmarkValid(here))
-        ds.GotoBookmark(here);
-    return values;
-}
 
 class TransEditorDBDM : public ::testing::Test {
 protected:
@@ -83,14 +73,14 @@ protected:
 TEST_F(TransEditorDBDM, ListsTablesColumnsAndTextsWithTheirTranslations)
 {
     EXPECT_TRUE(DM->IsLoaded());
-    const QStringList tables = Column(DM->mdsTables, "RELATION_NAME");
+    const QStringList tables = loc_test::ColumnTexts(DM->mdsTables, "RELATION_NAME");
     EXPECT_EQ(tables.first(), QStringLiteral("AAA_ITEMS_LNG"));
     EXPECT_TRUE(tables.contains(QStringLiteral("QLT_DICT_LNG")));
-    EXPECT_EQ(Column(DM->mdsFields, "FIELD_NAME"), (QStringList{QStringLiteral("NAME"), QStringLiteral("NOTE")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsFields, "FIELD_NAME"), (QStringList{QStringLiteral("NAME"), QStringLiteral("NOTE")}));
     EXPECT_EQ(DM->CurrFieldName(), QStringLiteral("NAME"));
     // Sorted by the native text.
-    EXPECT_EQ(Column(DM->mdsTrans, "NATIVE"), (QStringList{QStringLiteral("Горох"), QStringLiteral("Пшеница"), QStringLiteral("Ячмень")}));
-    EXPECT_EQ(Column(DM->mdsTrans, "TRANSLATED"), (QStringList{QString(), QStringLiteral("Wheat"), QString()}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE"), (QStringList{QStringLiteral("Горох"), QStringLiteral("Пшеница"), QStringLiteral("Ячмень")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "TRANSLATED"), (QStringList{QString(), QStringLiteral("Wheat"), QString()}));
     EXPECT_EQ(DM->CurrKeyID(), 3);
     // The cell editors take as many characters as the column holds.
     EXPECT_EQ(DM->mdsTrans.FieldByName(QStringLiteral("TRANSLATED")).Size(), 20);
@@ -98,10 +88,10 @@ TEST_F(TransEditorDBDM, ListsTablesColumnsAndTextsWithTheirTranslations)
     ASSERT_TRUE(DM->mdsTables.Locate(QStringLiteral("RELATION_NAME"), QStringLiteral("QLT_DICT_LNG")));
     EXPECT_EQ(DM->CurrFieldName(), QStringLiteral("QLT_NAME"));
     EXPECT_TRUE(DM->tmNaviTrans.isActive());
-    EXPECT_EQ(Column(DM->mdsTrans, "NATIVE").size(), 3);
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE").size(), 3);
     DM->tmNaviTransTimer();
     EXPECT_FALSE(DM->tmNaviTrans.isActive());
-    EXPECT_GT(Column(DM->mdsTrans, "NATIVE").size(), 50);
+    EXPECT_GT(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE").size(), 50);
 }
 
 TEST_F(TransEditorDBDM, ATypedTranslationIsMadeUniqueAndMarkedChanged)
@@ -163,13 +153,13 @@ TEST_F(TransEditorDBDM, TheSearchFiltersByTheChosenColumn)
 {
     DM->FilterFieldName = QStringLiteral("NATIVE");
     DM->SetFilterByNativeText(QStringLiteral("ПШЕН"));
-    EXPECT_EQ(Column(DM->mdsTrans, "NATIVE"), QStringList{QStringLiteral("Пшеница")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE"), QStringList{QStringLiteral("Пшеница")});
     DM->FilterFieldName = QStringLiteral("TRANSLATED");
     DM->SetFilterByTransText(QStringLiteral("e"));
-    EXPECT_EQ(Column(DM->mdsTrans, "NATIVE"), QStringList{QStringLiteral("Пшеница")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE"), QStringList{QStringLiteral("Пшеница")});
     DM->SetFilterByTransText({});
     EXPECT_FALSE(DM->mdsTrans.Filtered());
-    EXPECT_EQ(Column(DM->mdsTrans, "NATIVE").size(), 3);
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE").size(), 3);
 }
 
 TEST_F(TransEditorDBDM, SortingKeepsTheCurrentRowAndOnlyMarkerOneIsDescending)
@@ -177,11 +167,11 @@ TEST_F(TransEditorDBDM, SortingKeepsTheCurrentRowAndOnlyMarkerOneIsDescending)
     GoToText(QStringLiteral("Пшеница"));
     TField& native = DM->mdsTrans.FieldByName(QStringLiteral("NATIVE"));
     DM->DoDataSort(&native, 1, QStringLiteral("ID"));
-    EXPECT_EQ(Column(DM->mdsTrans, "NATIVE"), (QStringList{QStringLiteral("Ячмень"), QStringLiteral("Пшеница"), QStringLiteral("Горох")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE"), (QStringList{QStringLiteral("Ячмень"), QStringLiteral("Пшеница"), QStringLiteral("Горох")}));
     EXPECT_EQ(DM->CurrKeyID(), 1);
     for (int marker : {0, 2}) {
         DM->DoDataSort(&native, marker, QStringLiteral("ID"));
-        EXPECT_EQ(Column(DM->mdsTrans, "NATIVE").first(), QStringLiteral("Горох")) << marker;
+        EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE").first(), QStringLiteral("Горох")) << marker;
         EXPECT_EQ(DM->CurrKeyID(), 1);
     }
 }
@@ -191,9 +181,9 @@ TEST_F(TransEditorDBDM, LanguageChangesRefillTheTexts)
     DM->SetLangIDTo(0); // no stored choice: the default stays
     EXPECT_EQ(DM->LangIDTo(), 2);
     DM->SetLangIDTo(3);
-    EXPECT_EQ(Column(DM->mdsTrans, "TRANSLATED"), (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "TRANSLATED"), (QStringList{QString(), QString(), QString()}));
     DM->SetLangIDFrom(2); // English as the base: only Wheat has a text
-    EXPECT_EQ(Column(DM->mdsTrans, "NATIVE"), QStringList{QStringLiteral("Wheat")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE"), QStringList{QStringLiteral("Wheat")});
 }
 
 TEST_F(TransEditorDBDM, MachineTranslationFillsTheScopeAndAFailureKeepsTheRest)
@@ -202,7 +192,7 @@ TEST_F(TransEditorDBDM, MachineTranslationFillsTheScopeAndAFailureKeepsTheRest)
     EXPECT_EQ(DM->mdsTrans.FieldByName(QStringLiteral("TRANSLATED")).AsString(), QStringLiteral("en:Горох"));
     EXPECT_TRUE(DM->IsDataFieldChanged(3, 0, {}, {}));
     ASSERT_TRUE(DM->Translate(QStringLiteral("AAA_ITEMS_LNG"), {}, 0));
-    EXPECT_EQ(Column(DM->mdsTrans, "TRANSLATED"),
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "TRANSLATED"),
               (QStringList{QStringLiteral("en:Горох"), QStringLiteral("en:Пшеница"), QStringLiteral("en:Ячмень")}));
     EXPECT_TRUE(DM->IsFieldChanged(0, {}, QStringLiteral("NOTE")));
     EXPECT_FALSE(DM->Translate(QStringLiteral("NO_SUCH_LNG"), {}, 0));

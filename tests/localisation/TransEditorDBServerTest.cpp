@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,16 +18,13 @@ class TransEditorDBServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testing_support::TFbServerEnv env;
-        PABULON_NEED_FB_SERVER(env);
+        PABULON_NEED_FB_SERVER(Env);
         SetLCStringDefaults();
         ASSERT_TRUE(testing_support::LoadFbClient());
-        Path = env.Folder + QStringLiteral("/trans-%1.fdb").arg(QCoreApplication::applicationPid());
-        QFile::remove(Path);
-        ASSERT_TRUE(QFile::copy(testing_support::DistributionDb(), Path));
-        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        ConnectString = env.ConnectString(QFileInfo(Path).fileName());
-        Db = Connect();
+        Name = QStringLiteral("trans-%1.fdb").arg(QCoreApplication::applicationPid());
+        Path = Env.CopyDistributionDb(Name);
+        ASSERT_FALSE(Path.isEmpty());
+        Db = Env.Open(Name);
     }
     void TearDown() override
     {
@@ -36,17 +32,10 @@ protected:
         if (!Path.isEmpty())
             QFile::remove(Path);
     }
-    std::unique_ptr<TFbDatabase> Connect()
-    {
-        auto db = std::make_unique<TFbDatabase>();
-        db->SetDatabaseName(ConnectString);
-        db->SetUserName(qEnvironmentVariable("PABULON_FB_USER"));
-        db->SetPassword(qEnvironmentVariable("PABULON_FB_PASSWORD"));
-        db->Open();
-        return db;
-    }
 
-    QString Path, ConnectString;
+    testing_support::TFbServerEnv Env;
+    QString Name;
+    QString Path;
     std::unique_ptr<TFbDatabase> Db;
     TLangDct Dct{QStringLiteral("Software\\qel\\PabulonTest\\Multilang")};
 };
@@ -74,7 +63,7 @@ TEST_F(TransEditorDBServer, TranslationsAreSavedThroughTheServer)
     const TTransSaveOutcome outcome = dm.SaveTranslation(0, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_NAME"), 0);
     ASSERT_TRUE(outcome.Saved) << outcome.Error.toStdString();
     EXPECT_FALSE(dm.IsFieldChanged(0, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_NAME")));
-    auto other = Connect();
+    auto other = Env.Open(Name);
     EXPECT_EQ(testing_support::ScalarSql(other.get(),
                                          QStringLiteral("select QLT_NAME from QLT_DICT_LNG where LANG_ID = 2 and QLT_ID = ?"),
                                          {secondKey})

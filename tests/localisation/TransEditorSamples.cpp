@@ -1,5 +1,6 @@
 #include "tests/localisation/TransEditorSamples.h"
 
+#include "platform/dataset/DataSet.h"
 #include "tests/localisation/LocTestSupport.h"
 
 namespace loc_test {
@@ -125,6 +126,17 @@ void TEditorSampleFolder::WriteGerman() const
     ui.replace(QStringLiteral("LngCode=\"RU\""), QStringLiteral("LngCode=\"DE\""));
     Write(QStringLiteral("DE.lng"), ui);
     Write(QStringLiteral("FR3_DE.lng"), QString::fromUtf8(kFr3Ru));
+}
+
+QStringList ColumnTexts(TDataSet& ds, const char* field)
+{
+    QStringList values;
+    const TBookmark here = ds.GetBookmark();
+    for (ds.First(); !ds.Eof(); ds.Next())
+        values << ds.FieldByName(QString::fromLatin1(field)).DisplayText();
+    if (!here.isEmpty() && ds.BookmarkValid(here))
+        ds.GotoBookmark(here);
+    return values;
 }
 
 } // namespace loc_test

@@ -13,7 +13,10 @@
 // FR3_EN.lng: mTitle translated, mNote missing.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+class TDataSet;
 
 namespace loc_test {
 
@@ -29,5 +32,8 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+// The display texts of a field in every row of a list; the current row stays.
+QStringList ColumnTexts(TDataSet& ds, const char* field);
 
 } // namespace loc_test

@@ -12,17 +12,6 @@ namespace {
 
 const QString kOwn = QStringLiteral("Object properties");
 
-QStringList Column(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    const TBookmark here = ds.GetBookmark();
-    for (ds.First(); !ds.Eof(); ds.Next())
-        values << ds.FieldByName(QString::fromLatin1(field)).DisplayText();
-    if (!here.isEmpty() && ds.BookmarkValid(here))
-        ds.GotoBookmark(here);
-    return values;
-}
-
 class TransEditorUIDM : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,34 +45,34 @@ protected:
 TEST_F(TransEditorUIDM, ListsObjectsComponentsAndEntriesWithTheirStates)
 {
     EXPECT_TRUE(DM->IsLoaded());
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME"),
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"),
               (QStringList{QStringLiteral("fmMain"), QStringLiteral("MAINFORM"), QStringLiteral("CANCEL"), QStringLiteral("SAVE"),
                            QStringLiteral("NEWSTR"), QStringLiteral("Rep.fr3")}));
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_KIND"),
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_KIND"),
               (QStringList{QStringLiteral("Form"), QStringLiteral("Form"), QStringLiteral("String"), QStringLiteral("String"),
                            QStringLiteral("String"), QStringLiteral("Report-FR3")}));
-    EXPECT_EQ(Column(DM->mdsObjects, "STATE_ERROR"), (QStringList{"1", "0", "1", "2", "1", "1"}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "STATE_ERROR"), (QStringList{"1", "0", "1", "2", "1", "1"}));
     // The first object is current with its components and the first one's entries.
     EXPECT_EQ(DM->CurrObjName(), QStringLiteral("fmMain"));
-    EXPECT_EQ(Column(DM->mdsComponents, "COMP_NAME"),
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsComponents, "COMP_NAME"),
               (QStringList{kOwn, QStringLiteral("btnOK"), QStringLiteral("dgrRaw"), QStringLiteral("frNew")}));
-    EXPECT_EQ(Column(DM->mdsComponents, "IS_FRAME"), (QStringList{"False", "False", "False", "True"}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsComponents, "IS_FRAME"), (QStringList{"False", "False", "False", "True"}));
     EXPECT_EQ(DM->CurrPropName(), QStringLiteral("Caption"));
     EXPECT_EQ(DM->CurrPropNativeValue(), QStringLiteral("Главное окно"));
     EXPECT_EQ(DM->CurrPropTransValue(), QStringLiteral("Main window"));
 
     // A form without properties of its own has no "Object properties" row.
     Go(QStringLiteral("MAINFORM"), {});
-    EXPECT_EQ(Column(DM->mdsComponents, "COMP_NAME"), QStringList{QStringLiteral("lbOK")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsComponents, "COMP_NAME"), QStringList{QStringLiteral("lbOK")});
     // A string: one component named like it, one entry named by its hash.
     Go(QStringLiteral("SAVE"), {});
-    EXPECT_EQ(Column(DM->mdsComponents, "COMP_NAME"), QStringList{QStringLiteral("SAVE")});
-    EXPECT_EQ(Column(DM->mdsProperties, "PROP_NAME"), QStringList{QStringLiteral("S-S-1")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsComponents, "COMP_NAME"), QStringList{QStringLiteral("SAVE")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsProperties, "PROP_NAME"), QStringList{QStringLiteral("S-S-1")});
     EXPECT_EQ(DM->mdsProperties.FieldByName(QStringLiteral("HASH_NATIVE")).AsString(), QStringLiteral("S-S-2"));
     EXPECT_EQ(DM->CurrPropNativeValue(), QStringLiteral("Сохранить всё"));
     // A report: one component per text view.
     Go(QStringLiteral("Rep.fr3"), QStringLiteral("mNote"));
-    EXPECT_EQ(Column(DM->mdsComponents, "COMP_NAME"), (QStringList{QStringLiteral("mTitle"), QStringLiteral("mNote")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsComponents, "COMP_NAME"), (QStringList{QStringLiteral("mTitle"), QStringLiteral("mNote")}));
     EXPECT_EQ(DM->CurrPropTransValue(), QStringLiteral("Примечание"));
     EXPECT_EQ(DM->mdsProperties.FieldByName(QStringLiteral("STATE_ERROR")).AsInteger(), kStateNotTranslated);
 }
@@ -91,16 +80,16 @@ TEST_F(TransEditorUIDM, ListsObjectsComponentsAndEntriesWithTheirStates)
 TEST_F(TransEditorUIDM, TheEntryListFollowsTheComponentsOnceTheyStandStill)
 {
     Go(QStringLiteral("fmMain"), QStringLiteral("btnOK"));
-    EXPECT_EQ(Column(DM->mdsProperties, "PROP_NAME"), (QStringList{QStringLiteral("Caption"), QStringLiteral("Hint")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsProperties, "PROP_NAME"), (QStringList{QStringLiteral("Caption"), QStringLiteral("Hint")}));
     // A burst of moves starts the timer once; the list waits for it.
     DM->mdsComponents.Next();
     DM->mdsComponents.Next();
     EXPECT_TRUE(DM->tmNaviTrans.isActive());
-    EXPECT_EQ(Column(DM->mdsProperties, "PROP_NAME"), (QStringList{QStringLiteral("Caption"), QStringLiteral("Hint")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsProperties, "PROP_NAME"), (QStringList{QStringLiteral("Caption"), QStringLiteral("Hint")}));
     DM->tmNaviTransTimer();
     EXPECT_FALSE(DM->tmNaviTrans.isActive());
     EXPECT_EQ(DM->CurrCompName(), QStringLiteral("frNew"));
-    EXPECT_EQ(Column(DM->mdsProperties, "PROP_NAME"), QStringList{QStringLiteral("Caption")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsProperties, "PROP_NAME"), QStringList{QStringLiteral("Caption")});
     // Rebuilding keeps the current rows.
     DM->mdsObjects.Locate(QStringLiteral("OBJ_NAME"), QStringLiteral("fmMain"));
     DM->LocateRows(QStringLiteral("fmMain"), QStringLiteral("btnOK"), QStringLiteral("Hint"));
@@ -114,14 +103,14 @@ TEST_F(TransEditorUIDM, TheEntryListFollowsTheComponentsOnceTheyStandStill)
 TEST_F(TransEditorUIDM, StateFiltersApplyToAllThreeLists)
 {
     DM->SetFilterByError(fleTRANS);
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("MAINFORM")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("MAINFORM")});
     DM->SetFilterByError(fleBad);
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME"),
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"),
               (QStringList{QStringLiteral("fmMain"), QStringLiteral("CANCEL"), QStringLiteral("SAVE"), QStringLiteral("NEWSTR"),
                            QStringLiteral("Rep.fr3")}));
-    EXPECT_EQ(Column(DM->mdsComponents, "COMP_NAME"), (QStringList{QStringLiteral("btnOK"), QStringLiteral("frNew")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsComponents, "COMP_NAME"), (QStringList{QStringLiteral("btnOK"), QStringLiteral("frNew")}));
     DM->SetFilterByError(fleHASH);
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("SAVE")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("SAVE")});
     // The object's own state decides: an edited object is not "problematic"
     // although a component after the edit is untranslated.
     DM->SetFilterByError(fleAll);
@@ -130,7 +119,7 @@ TEST_F(TransEditorUIDM, StateFiltersApplyToAllThreeLists)
     DM->mdsProperties.FieldByName(QStringLiteral("TRANSLATED")).SetAsString(QStringLiteral("Fine"));
     DM->mdsProperties.Post();
     DM->SetFilterByError(fleModified);
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("MAINFORM")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("MAINFORM")});
     for (int state = 0; state <= 3; ++state)
         EXPECT_EQ(TdmTransEditorUI::PassesFilterByError(fleBad, static_cast<TStateError>(state)), state == 1 || state == 2);
 }
@@ -138,12 +127,12 @@ TEST_F(TransEditorUIDM, StateFiltersApplyToAllThreeLists)
 TEST_F(TransEditorUIDM, TheNameFilterComparesLatinLettersInAnyCase)
 {
     DM->SetFilterByObjName(QStringLiteral("main"));
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME"), (QStringList{QStringLiteral("fmMain"), QStringLiteral("MAINFORM")}));
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"), (QStringList{QStringLiteral("fmMain"), QStringLiteral("MAINFORM")}));
     DM->SetFilterByObjName(QStringLiteral("ep.F"));
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("Rep.fr3")});
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("Rep.fr3")});
     DM->SetFilterByObjName({});
     EXPECT_FALSE(DM->mdsObjects.Filtered());
-    EXPECT_EQ(Column(DM->mdsObjects, "OBJ_NAME").size(), 6);
+    EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME").size(), 6);
 }
 
 TEST_F(TransEditorUIDM, ATypedTranslationGoesIntoTheWorkingDocumentAtOnce)

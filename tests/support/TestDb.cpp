@@ -84,6 +84,26 @@ TFbServerEnv FbServerEnv()
     return env;
 }
 
+QString TFbServerEnv::CopyDistributionDb(const QString& fileName) const
+{
+    const QString path = Folder + QLatin1Char('/') + fileName;
+    QFile::remove(path);
+    if (!QFile::copy(DistributionDb(), path))
+        return {};
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+std::unique_ptr<TFbDatabase> TFbServerEnv::Open(const QString& fileName) const
+{
+    auto db = std::make_unique<TFbDatabase>();
+    db->SetDatabaseName(ConnectString(fileName));
+    db->SetUserName(User);
+    db->SetPassword(Password);
+    db->Open();
+    return db;
+}
+
 bool ServerTestsRequired()
 {
     return qEnvironmentVariable("PABULON_REQUIRE_SERVER_TESTS") == QLatin1String("1");

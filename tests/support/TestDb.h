@@ -33,6 +33,11 @@ struct TFbServerEnv {
     QString Server, Folder, User, Password;
     // "host/port:<Folder>/<fileName>"
     QString ConnectString(const QString& fileName) const { return Server + QLatin1Char(':') + Folder + QLatin1Char('/') + fileName; }
+    // Copies the distribution database into the server's folder (replacing
+    // a file of that name) and returns its path there.
+    QString CopyDistributionDb(const QString& fileName) const;
+    // A connection through the server to a file of its folder.
+    std::unique_ptr<TFbDatabase> Open(const QString& fileName) const;
 };
 TFbServerEnv FbServerEnv();
 // Set (PABULON_REQUIRE_SERVER_TESTS=1) by .ci/run only: there a missing

@@ -176,3 +176,16 @@ TEST_F(TransEditorUIWindow, ShowTransEditorOpensTheWindowModally)
     EXPECT_THROW(TfmTransEditorUI::ShowTransEditor(&Dct, Folder.Path()), Exception);
     EXPECT_FALSE(shown);
 }
+
+TEST_F(TransEditorUIWindow, AStoredServiceTheWindowDoesNotKnowStopsTheOpening)
+{
+    TTransEditorPropStorage(QStringLiteral("fmTransEditorUI")).Write(QStringLiteral("cbxTransSystems.Tag"), 7);
+    TfmTransEditorUI w(nullptr, &Dct, Folder.Path(), &Vars, Service.Services());
+    try {
+        w.Open();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Error LoadTransSystems"));
+    }
+    EXPECT_EQ(w.DataModule(), nullptr);
+}
