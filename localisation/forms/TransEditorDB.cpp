@@ -294,17 +294,11 @@ void TfmTransEditorDB::FillLangComboBoxes()
 
 void TfmTransEditorDB::UpdateColumnCaptions()
 {
-    if (TColumnEh* c = FindGridColumn(dgrTrans, QStringLiteral("TRANSLATED")))
-        c->Title().SetCaption(Fmt(LCKey(QStringLiteral("TRANSLATION_COLUMN_NAME")), cbxLangs->currentText()));
-    if (TColumnEh* c = FindGridColumn(dgrTrans, QStringLiteral("NATIVE")))
-        c->Title().SetCaption(Fmt(LCKey(QStringLiteral("BASE_TRANSLATION_COLUMN_NAME")), cbxLangFrom->currentText()));
+    SetLanguageColumnTitle(dgrTrans, "TRANSLATED", "TRANSLATION_COLUMN_NAME", cbxLangs->currentText());
+    SetLanguageColumnTitle(dgrTrans, "NATIVE", "BASE_TRANSLATION_COLUMN_NAME", cbxLangFrom->currentText());
 }
 
-void TfmTransEditorDB::RepaintGrids()
-{
-    for (TDBGridEh* grid : {dgrTables, dgrFields, dgrTrans})
-        grid->viewport()->update();
-}
+void TfmTransEditorDB::RepaintGrids() { ::RepaintGrids({dgrTables, dgrFields, dgrTrans}); }
 
 void TfmTransEditorDB::cbxLangsChange(QComboBox* box)
 {

@@ -2,6 +2,9 @@
 
 #include "core/DBApplication.h"
 #include "core/Logger.h"
+#include "core/forms/GridUtils.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "localisation/LangDct.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
@@ -249,6 +252,18 @@ TDBGridEh* AddTitledGrid(QWidget* parent, QBoxLayout* layout, const QString& tit
     }
     layout->addWidget(grid, 1);
     return grid;
+}
+
+void SetLanguageColumnTitle(TDBGridEh* grid, const char* fieldName, const char* key, const QString& language)
+{
+    if (TColumnEh* c = FindGridColumn(grid, QString::fromLatin1(fieldName)))
+        c->Title().SetCaption(Fmt(LCKey(QString::fromLatin1(key)), language));
+}
+
+void RepaintGrids(std::initializer_list<TDBGridEh*> grids)
+{
+    for (TDBGridEh* grid : grids)
+        grid->viewport()->update();
 }
 
 void TransEditorGridKeyDown(TDBGridEh* grid, int& key)

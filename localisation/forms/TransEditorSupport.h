@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QBoxLayout;
@@ -88,6 +89,10 @@ QToolButton* NewSplitButton(QWidget* parent, const char* name, QAction* action, 
 // given, is the grid's context menu.
 TDBGridEh* AddTitledGrid(QWidget* parent, QBoxLayout* layout, const QString& title, const char* name, QMenu* menu = nullptr);
 void TransEditorGridKeyDown(TDBGridEh* grid, int& key);
+// The title of a grid's column of that field: the message-table text of
+// the key with the language's name in place of %s.
+void SetLanguageColumnTitle(TDBGridEh* grid, const char* fieldName, const char* key, const QString& language);
+void RepaintGrids(std::initializer_list<TDBGridEh*> grids);
 
 // Runs a command of an editor under the hourglass; a silent abort ends it
 // quietly, any other failure is shown as an error. False when it failed.

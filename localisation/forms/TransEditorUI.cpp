@@ -362,17 +362,11 @@ void TfmTransEditorUI::BuildData(bool keepRows)
 
 void TfmTransEditorUI::UpdateColumnCaptions()
 {
-    if (TColumnEh* c = FindGridColumn(dgrProperties, QStringLiteral("NATIVE")))
-        c->Title().SetCaption(Fmt(LCKey(QStringLiteral("B7FE97B4-BD65-49A7-9DF8-579F841D18D9")), cbxLangsFrom->currentText()));
-    if (TColumnEh* c = FindGridColumn(dgrProperties, QStringLiteral("TRANSLATED")))
-        c->Title().SetCaption(Fmt(LCKey(QStringLiteral("TRANSLATION_COLUMN_NAME")), cbxLangsTo->currentText()));
+    SetLanguageColumnTitle(dgrProperties, "NATIVE", "B7FE97B4-BD65-49A7-9DF8-579F841D18D9", cbxLangsFrom->currentText());
+    SetLanguageColumnTitle(dgrProperties, "TRANSLATED", "TRANSLATION_COLUMN_NAME", cbxLangsTo->currentText());
 }
 
-void TfmTransEditorUI::RepaintGrids()
-{
-    for (TDBGridEh* grid : {dgrObjs, dgrComponents, dgrProperties})
-        grid->viewport()->update();
-}
+void TfmTransEditorUI::RepaintGrids() { ::RepaintGrids({dgrObjs, dgrComponents, dgrProperties}); }
 
 void TfmTransEditorUI::cbxLangsChange(QComboBox* box)
 {
