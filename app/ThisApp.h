@@ -13,6 +13,7 @@
 #include "app/settings/ProgramSettings.h"
 #include "app/support/SupportArchive.h"
 #include "core/DBApplication.h"
+#include "core/Types.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,16 +45,12 @@ struct TReportExportFilter {
     QString DefaultPath;
 };
 
-// The enterprise's own client card (client 1) and its responsible employee.
+// The enterprise's own client card (client 1), as far as the application
+// object uses it, and its employee responsible for production.
 struct TEnterpriseCard {
     int ClientID = 0;
     QString ClientName;
     QString ClientFName;
-};
-struct TEmployee {
-    int ID = 0;
-    QString Name;
-    QString RespName;
 };
 
 // Steps of the start that later subsystems supply; an empty hook is skipped.

@@ -3735,7 +3735,7 @@ update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RA
 
 /* Product 101, the ration product (its raw-material row comes with the raw */
 /* materials): a ration of cattle with norm set 3. */
-update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (101, 104, 6, 100, null, 3, 11, null, null, null, null, null, null, null, null) matching (RAW_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (101, 104, 6, 1000, null, 3, 11, null, null, null, null, null, null, null, null) matching (RAW_ID);
 
 /* The demo products under keys from 2101, in the order of the demo set. */
 update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2101, null, 'BR_START', '81b5d1eb-c2e4-59d4-b6e5-16d2d3a7d15a') matching (RAW_ID);

@@ -29,18 +29,6 @@ QVariant IntOrNull(int value)
     return value == 0 ? QVariant() : QVariant(value);
 }
 
-int IntColumn(TFbQuery& q, const char* name)
-{
-    const TFbField& f = q.FieldByName(QString::fromLatin1(name));
-    return f.IsNull() ? 0 : f.AsInteger();
-}
-
-double DoubleColumn(TFbQuery& q, const char* name)
-{
-    const TFbField& f = q.FieldByName(QString::fromLatin1(name));
-    return f.IsNull() ? 0.0 : f.AsDouble();
-}
-
 bool ShareKind(TBeastList& a, const TBeastList& b)
 {
     for (const TBeast* kind : a.Items())
@@ -836,7 +824,13 @@ void TRaw::AssignSubObjects(TRaw& source)
     for (int i = 0; i < source.RawCategories().Count(); ++i)
         RawCategories().Add(source.RawCategories().Items(i));
     FermentCategories().Assign(source.FermentCategories().Categories());
+    AssignOwnedLists(source);
+    BeastList().Assign(source.BeastList());
+    RawQltTensorList().Assign(source.RawQltTensorList());
+}
 
+void TRaw::AssignOwnedLists(TRaw& source)
+{
     if (!FRawQltList)
         FRawQltList = NewRawQltList();
     FRawQltList->SetLoaded(true);
@@ -849,9 +843,11 @@ void TRaw::AssignSubObjects(TRaw& source)
         FFmntAffection = NewFmntAffection();
     FFmntAffection->SetLoaded(true);
     FFmntAffection->Assign(source.FmntAffection());
+}
 
-    BeastList().Assign(source.BeastList());
-    RawQltTensorList().Assign(source.RawQltTensorList());
+bool TRaw::BeastListModified() const
+{
+    return FBeastList && FBeastList->Modified();
 }
 
 void TRaw::AssignProperties(const TAbstDctObject& source)
@@ -973,19 +969,7 @@ bool TRaw::Save(TFbTransaction* tran)
     // A table that cannot be stored stops the save before anything is written.
     if (FRawQltTensorList && FRawQltTensorList->Loaded())
         FRawQltTensorList->CheckBeforeSave();
-    bool result = false;
-    if (tran) {
-        try {
-            result = WriteChanges(tran);
-        } catch (...) {
-            // Nothing of a failed save stays in the caller's transaction.
-            if (tran->Active())
-                tran->RollbackRetaining();
-            throw;
-        }
-    } else {
-        RunInTransaction(Database(), nullptr, [&](TFbTransaction* own) { result = WriteChanges(own); });
-    }
+    const bool result = SaveInTransaction(Database(), tran, [this](TFbTransaction* tr) { return WriteChanges(tr); });
     MarkSaved();
     return result;
 }

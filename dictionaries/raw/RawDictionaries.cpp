@@ -2,6 +2,8 @@
 // them. Loading order, reloading and freeing are the application's.
 #include "app/ThisApp.h"
 #include "dictionaries/raw/FeedType.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -15,6 +17,10 @@ const bool kRegistered = [] {
     // The raw materials read in the default transaction of the main
     // connection (no transaction of their own).
     RegisterOwnedDictionary(TOwnedDct::RawDct, [](TThisApp& app) { return std::make_unique<TRawDct>(&app, nullptr); });
+    // Products and price lists likewise.
+    RegisterOwnedDictionary(TOwnedDct::ProdDct, [](TThisApp& app) { return std::make_unique<TProdDct>(&app, nullptr); });
+    RegisterOwnedDictionary(TOwnedDct::PriceListDct,
+                            [](TThisApp& app) { return std::make_unique<TPriceListDct>(&app, nullptr); });
     AppHooks().ResetRawNamesCache = [] { RawNamesCache().ResetLoadingTimeStamp(); };
     // Asked for by an upgrade: every raw's values by the current formula
     // book, saved together.

@@ -2,6 +2,7 @@
 #include "dictionaries/reference/RawContext.h"
 
 #include "app/ThisApp.h"
+#include "app/security/SecDM.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/FermentCategory.h"
@@ -43,6 +44,38 @@ public:
     {
         if (ThisApp)
             ThisApp->CheckDocumentListIsInvalid(dltRawDict);
+    }
+    void InvalidateDocumentList(TDocumentListType list) override
+    {
+        if (ThisApp)
+            ThisApp->InvalidateDocumentList(list);
+    }
+    bool CheckDocumentListIsInvalid(TDocumentListType list) override
+    {
+        return ThisApp && ThisApp->CheckDocumentListIsInvalid(list);
+    }
+    void CheckAndReloadPriceLists() override
+    {
+        if (ThisApp)
+            ThisApp->CheckAndReloadDictionaries(dctPriceList);
+    }
+    int CurrentUserID() override { return ThisApp ? ThisApp->CurrentUserID() : -1; }
+    bool CurrentUserIsAdmin() override
+    {
+        const TSecDM* security = ThisApp ? ThisApp->SecurityManager() : nullptr;
+        return security && security->IsAdmin();
+    }
+    double PriceListFilterStartDate() override { return ThisApp ? ThisApp->PriceListFilterStartDate() : 0; }
+    void SetPriceListFilterStartDate(double value) override
+    {
+        if (ThisApp)
+            ThisApp->SetPriceListFilterStartDate(value);
+    }
+    double PriceListFilterFinishDate() override { return ThisApp ? ThisApp->PriceListFilterFinishDate() : 0; }
+    void SetPriceListFilterFinishDate(double value) override
+    {
+        if (ThisApp)
+            ThisApp->SetPriceListFilterFinishDate(value);
     }
 };
 

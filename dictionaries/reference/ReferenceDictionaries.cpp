@@ -4,6 +4,7 @@
 #include "app/ThisApp.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/ClientInfo.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/FermentCategory.h"
@@ -43,6 +44,16 @@ const bool kRegistered = [] {
                             [](TThisApp& app) { return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(app)); });
     RegisterOwnedDictionary(TOwnedDct::BeastDct,
                             [](TThisApp& app) { return std::make_unique<TBeastDct>(MainDatabaseOf(app)); });
+    // The enterprise's card at each connection; the application object
+    // keeps its names and the maker.
+    AppHooks().FetchEntprsAttr = [](TThisApp& app) {
+        TEnterpriseRecord& record = AppEnterprise();
+        record.Load(MainDatabaseOf(app)());
+        app.Entprs.ClientID = record.Entprs.ClientID;
+        app.Entprs.ClientName = record.Entprs.ClientName;
+        app.Entprs.ClientFName = record.Entprs.ClientFName;
+        app.EntprsMaker = record.EntprsMaker;
+    };
     return true;
 }();
 } // namespace
