@@ -326,38 +326,23 @@ bool TPriceListDct::FilterTreeNodeByDate(TAbstObjectTreeNode* node) const
 int TPriceListDct::PriceListNodeData(TObjectGroup* nodeData, TNodeDataEventKind eventKind, TFbTransaction* tran)
 {
     TFbDatabase* db = Database();
-    TFbTransaction* use = tran ? tran : Tran();
     if (eventKind == ndekGetKey)
         return static_cast<int>(GenID(db, QStringLiteral("HOT_RAW_LISTS_GEN"), 1));
     auto* item = dynamic_cast<TPriceListOrFolder*>(nodeData);
     if (!item)
         return 0;
-    switch (eventKind) {
-    case ndekInsert:
-    case ndekUpdate: {
-        const bool isGroup = item->IsGroup();
-        const QVariantList values{IntToVarOrNull(item->ParentID()), item->Name(), IntToVarOrNull(item->ClientID()),
-                                  BoolToInt(isGroup), item->SequenceID(), BoolToInt(!isGroup && item->IsActive()),
-                                  DateTimeToVarOrNull(item->CreationDate())};
-        if (eventKind == ndekInsert) {
-            if (item->GUID().isNull())
-                item->SetGUID(NewGUID());
-            ExecFIBSQL(db,
-                       QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, "
-                                      "SEQUENCE_ID, IS_ACTIVE, CREATION_DATE, GUID, BASED_ON) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       QVariantList{item->ID()} + values + QVariantList{GuidValue(item->GUID()), IntToVarOrNull(item->BasedOn())},
-                       use);
-        } else {
-            ExecFIBSQL(db,
-                       QStringLiteral("update HOT_RAW_LISTS set PARENT = ?, LIST_NAME = ?, CLIENT_ID = ?, IS_GROUP = ?, "
-                                      "SEQUENCE_ID = ?, IS_ACTIVE = ?, CREATION_DATE = ?, GUID = ? where HOT_RAW_LIST_ID = ?"),
-                       values + QVariantList{GuidValue(item->GUID()), item->ID()}, use);
-        }
-        break;
-    }
-    case ndekDelete:
+    // Without any transaction (a delete of the application's dictionary)
+    // the change is committed at once.
+    RunInTransaction(db, tran ? tran : Tran(), [&](TFbTransaction* use) { WriteNode(*item, eventKind, use); });
+    return 0;
+}
+
+void TPriceListDct::WriteNode(TPriceListOrFolder& item, TNodeDataEventKind eventKind, TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    if (eventKind == ndekDelete) {
         try {
-            ExecFIBSQL(db, QStringLiteral("delete from HOT_RAW_LISTS where HOT_RAW_LIST_ID = :p"), {item->ID()}, use);
+            ExecFIBSQL(db, QStringLiteral("delete from HOT_RAW_LISTS where HOT_RAW_LIST_ID = :p"), {item.ID()}, tran);
         } catch (const EFIBInterBaseError& e) {
             const QString& text = e.Message();
             if (text.contains(QLatin1String("FOREIGN KEY"))) {
@@ -368,11 +353,28 @@ int TPriceListDct::PriceListNodeData(TObjectGroup* nodeData, TNodeDataEventKind 
             }
             throw;
         }
-        break;
-    case ndekGetKey:
-        break;
+        return;
     }
-    return 0;
+    if (eventKind != ndekInsert && eventKind != ndekUpdate)
+        return;
+    const bool isGroup = item.IsGroup();
+    const QVariantList values{IntToVarOrNull(item.ParentID()), item.Name(), IntToVarOrNull(item.ClientID()),
+                              BoolToInt(isGroup), item.SequenceID(), BoolToInt(!isGroup && item.IsActive()),
+                              DateTimeToVarOrNull(item.CreationDate())};
+    if (eventKind == ndekUpdate) {
+        ExecFIBSQL(db,
+                   QStringLiteral("update HOT_RAW_LISTS set PARENT = ?, LIST_NAME = ?, CLIENT_ID = ?, IS_GROUP = ?, "
+                                  "SEQUENCE_ID = ?, IS_ACTIVE = ?, CREATION_DATE = ?, GUID = ? where HOT_RAW_LIST_ID = ?"),
+                   values + QVariantList{GuidValue(item.GUID()), item.ID()}, tran);
+        return;
+    }
+    if (item.GUID().isNull())
+        item.SetGUID(NewGUID());
+    ExecFIBSQL(db,
+               QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, "
+                              "SEQUENCE_ID, IS_ACTIVE, CREATION_DATE, GUID, BASED_ON) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{item.ID()} + values + QVariantList{GuidValue(item.GUID()), IntToVarOrNull(item.BasedOn())},
+               tran);
 }
 
 TPriceListDct* AppPriceListDct()

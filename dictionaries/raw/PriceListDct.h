@@ -159,6 +159,7 @@ public:
 
 private:
     TFbDatabase* Database() const;
+    void WriteNode(TPriceListOrFolder& item, TNodeDataEventKind eventKind, TFbTransaction* tran);
     // Attaches the rows of a list read from the database.
     friend class TPriceList;
     void AddListRows(TPriceList& list);

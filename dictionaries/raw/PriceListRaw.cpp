@@ -126,9 +126,11 @@ int TPriceListRaw::GetSeqGroupID() const
     return raw ? raw->SeqGroupID() : 0;
 }
 
-bool TPriceListRaw::IsNameUnique(const QString& newName, bool raiseException, const TBaseDct*) const
+bool TPriceListRaw::IsNameUnique(const QString& newName, bool raiseException, const TBaseDct* dct) const
 {
-    TAbstObjectTreeNode* node = Owner() && Owner()->DctTree() ? Owner()->DctTree()->FindNode(GroupID()) : nullptr;
+    // The dictionary that checks a row it is taking in, else the row's own.
+    const TBaseDct* owner = dct ? dct : Owner();
+    TAbstObjectTreeNode* node = owner && owner->DctTree() ? owner->DctTree()->FindNode(GroupID()) : nullptr;
     auto* list = node ? dynamic_cast<TBaseDctGroup*>(node->NodeObject()) : nullptr;
     if (!list)
         return true;
@@ -151,7 +153,10 @@ void TPriceListRaw::AssignProperties(const TAbstDctObject& source)
         FRawGroupID = raw->GroupID();
         FPriceCurrencyID = raw->CurrencyID();
     }
+    // A row stays in its list: the raw's group is its RawGroupID.
+    const int list = GroupID();
     TRaw::AssignProperties(source);
+    FGroupID = list;
     if (raw && raw->IsRecipeLine()) {
         FPrice = raw->RawPrice();
     } else if (const auto* row = dynamic_cast<const TPriceListRaw*>(&source)) {

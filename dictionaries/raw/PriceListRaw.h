@@ -81,7 +81,8 @@ public:
     bool IsNameUnique(const QString& newName, bool raiseException, const TBaseDct* dct = nullptr) const override;
     // The raw (a dictionary raw, a recipe line or another row) with its
     // values, nested ingredients and enzyme effects; another row also gives
-    // its prices, priority and date, a recipe line its price.
+    // its prices, priority and date, a recipe line its price. The row stays
+    // in its list.
     void AssignProperties(const TAbstDctObject& source) override;
     // Deletes the row (its copies go with it) and nothing of the raw.
     void Delete(TFbTransaction* tran) override;

@@ -797,35 +797,38 @@ void TProdDct::CheckDctIsInvalid()
 int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind eventKind, TFbTransaction* tran)
 {
     TFbDatabase* db = Database();
-    TFbTransaction* use = tran ? tran : Tran();
     if (eventKind == ndekGetKey)
         return -static_cast<int>(GenID(db, QStringLiteral("PROD_GROUPS_GEN"), 1));
     auto* group = dynamic_cast<TProdGroup*>(nodeData);
     if (!group)
         return 0;
-    switch (eventKind) {
-    case ndekInsert:
-        ExecFIBSQL(db,
-                   QStringLiteral("insert into v_prod_groups (PROD_GROUP_ID, parent, SEQUENCE_ID, prod_group_name, OKP, "
-                                  "direction_to_use, GUID) values (:p1, :p2, :p3, :p4, :p5, :p6, :p7)"),
-                   {group->ID(), IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
-                    group->DirectionToUse(), GuidValue(group->GUID())},
-                   use);
-        break;
-    case ndekUpdate:
-        ExecFIBSQL(db,
-                   QStringLiteral("update v_prod_groups set parent = :p1,SEQUENCE_ID = :p2, prod_group_name = :p3, OKP = :p4, "
-                                  "direction_to_use=:p5 where PROD_GROUP_ID = :p6"),
-                   {IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
-                    group->DirectionToUse(), group->ID()},
-                   use);
-        break;
-    case ndekDelete:
-        ExecFIBSQL(db, QStringLiteral("delete from v_prod_groups   where PROD_GROUP_ID = :p"), {group->ID()}, use);
-        break;
-    case ndekGetKey:
-        break;
-    }
+    // Without any transaction (a delete of the application's dictionary)
+    // the change is committed at once.
+    RunInTransaction(db, tran ? tran : Tran(), [&](TFbTransaction* use) {
+        switch (eventKind) {
+        case ndekInsert:
+            ExecFIBSQL(db,
+                       QStringLiteral("insert into v_prod_groups (PROD_GROUP_ID, parent, SEQUENCE_ID, prod_group_name, OKP, "
+                                      "direction_to_use, GUID) values (:p1, :p2, :p3, :p4, :p5, :p6, :p7)"),
+                       {group->ID(), IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
+                        group->DirectionToUse(), GuidValue(group->GUID())},
+                       use);
+            break;
+        case ndekUpdate:
+            ExecFIBSQL(db,
+                       QStringLiteral("update v_prod_groups set parent = :p1,SEQUENCE_ID = :p2, prod_group_name = :p3, "
+                                      "OKP = :p4, direction_to_use=:p5 where PROD_GROUP_ID = :p6"),
+                       {IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
+                        group->DirectionToUse(), group->ID()},
+                       use);
+            break;
+        case ndekDelete:
+            ExecFIBSQL(db, QStringLiteral("delete from v_prod_groups   where PROD_GROUP_ID = :p"), {group->ID()}, use);
+            break;
+        case ndekGetKey:
+            break;
+        }
+    });
     return 0;
 }
 
