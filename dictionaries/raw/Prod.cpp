@@ -743,6 +743,8 @@ void TProdDct::Load(TFbTransaction* tran)
     if (tran)
         SetTran(tran);
     RawNamesCache().SmartLoad(db, tran);
+    // The animal kinds of the products are read with those of the raws.
+    RawBeastMap().Load(db, tran);
     IGCFIBQuery q = ExecFIBSQL(db, TProd::ProdLoadSQL(), TProd::ProdLoadParams(0), tran);
     for (; !q->Eof(); q->Next()) {
         auto prod = std::make_unique<TProd>(this);
