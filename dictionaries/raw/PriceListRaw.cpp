@@ -245,21 +245,8 @@ void TPriceListRaw::LoadFromQuery(TFbQuery* query)
     FGroupID = IntColumn(q, "HOT_RAW_LIST_ID");
     FRawGroupID = IntColumn(q, "RAW_GROUP_ID");
     FSequenceID = IntColumn(q, "RAW_SEQUENCE_ID");
-    FFeedTypeID = IntColumn(q, "FEED_TYPE_ID");
-    FPrimaryQltID = IntColumn(q, "PRIMARY_QLT_ID");
-    FDoze = DoubleColumn(q, "DOZE");
-    FPremixConc = DoubleColumn(q, "PRMX_CONC");
-    FCoeffLost = DoubleColumn(q, "COEFF_LOST");
-    FRoundDigits = IntColumn(q, "ROUND_DIGITS");
-    FIsTara = IntColumn(q, "IS_TARA") != 0;
-    FIsFiller = IntColumn(q, "IS_FILLER") != 0;
-    FIsFerment = IntColumn(q, "IS_FERMENT") != 0;
-    FIsOuterDoze = IntColumn(q, "IS_OUTER_DOZE") != 0;
-    FIsPremix = IntColumn(q, "IS_PREMIX") != 0;
-    FIsPremixSource = IntColumn(q, "IS_PREMIX_SOURCE") != 0;
-    FCreditPct = DoubleColumn(q, "CREDIT_PCT");
-    FManualQltCalc = IntColumn(q, "MANUAL_QLT_CALC") == 1;
-    FQltByDM = IntColumn(q, "QLT_BY_DM") == 1;
+    // MANUAL_QLT_CALC and QLT_BY_DM are the row's own.
+    ReadFeedProperties(q);
     const TCurrency* currency = FindCurrency(GetCurrencyID());
     FCurrencyShortName = currency ? currency->CurrencyShortName() : QString();
     FID = IntColumn(q, "HOT_RAW_ID");

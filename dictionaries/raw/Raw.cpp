@@ -625,28 +625,33 @@ void TRaw::LoadFromQuery(TFbQuery* query)
         FRawShortName4Report = TrimmedText(q.FieldByName(QStringLiteral("RAW_SHORT_NAME_RPT")));
         FGroupID = IntColumn(q, "RAW_GROUP_ID");
         FSequenceID = IntColumn(q, "RAW_SEQUENCE_ID");
-        FFeedTypeID = IntColumn(q, "FEED_TYPE_ID");
         FCurrencyID = IntColumn(q, "CURRENCY_ID");
-        FPrimaryQltID = IntColumn(q, "PRIMARY_QLT_ID");
-        FDoze = DoubleColumn(q, "DOZE");
-        FPremixConc = DoubleColumn(q, "PRMX_CONC");
-        FCoeffLost = DoubleColumn(q, "COEFF_LOST");
-        FRoundDigits = IntColumn(q, "ROUND_DIGITS");
         FPhytaseTensorID = IntColumn(q, "FTL_ID");
-        FCreditPct = DoubleColumn(q, "CREDIT_PCT");
-        FIsTara = IntColumn(q, "IS_TARA") != 0;
-        FIsFiller = IntColumn(q, "IS_FILLER") != 0;
-        FIsFerment = IntColumn(q, "IS_FERMENT") != 0;
-        FIsOuterDoze = IntColumn(q, "IS_OUTER_DOZE") != 0;
-        FIsPremix = IntColumn(q, "IS_PREMIX") != 0;
-        FIsPremixSource = IntColumn(q, "IS_PREMIX_SOURCE") != 0;
-        FManualQltCalc = IntColumn(q, "MANUAL_QLT_CALC") == 1;
-        FQltByDM = IntColumn(q, "QLT_BY_DM") == 1;
+        ReadFeedProperties(q);
         ReadCurrencyShortName();
     }
     if (own)
         own->Close();
     FModified = false;
+}
+
+void TRaw::ReadFeedProperties(TFbQuery& q)
+{
+    FFeedTypeID = IntColumn(q, "FEED_TYPE_ID");
+    FPrimaryQltID = IntColumn(q, "PRIMARY_QLT_ID");
+    FDoze = DoubleColumn(q, "DOZE");
+    FPremixConc = DoubleColumn(q, "PRMX_CONC");
+    FCoeffLost = DoubleColumn(q, "COEFF_LOST");
+    FRoundDigits = IntColumn(q, "ROUND_DIGITS");
+    FCreditPct = DoubleColumn(q, "CREDIT_PCT");
+    FIsTara = IntColumn(q, "IS_TARA") != 0;
+    FIsFiller = IntColumn(q, "IS_FILLER") != 0;
+    FIsFerment = IntColumn(q, "IS_FERMENT") != 0;
+    FIsOuterDoze = IntColumn(q, "IS_OUTER_DOZE") != 0;
+    FIsPremix = IntColumn(q, "IS_PREMIX") != 0;
+    FIsPremixSource = IntColumn(q, "IS_PREMIX_SOURCE") != 0;
+    FManualQltCalc = IntColumn(q, "MANUAL_QLT_CALC") == 1;
+    FQltByDM = IntColumn(q, "QLT_BY_DM") == 1;
 }
 
 void TRaw::BatchLoad(TBaseDct& target, TFbTransaction* tran)

@@ -302,6 +302,9 @@ protected:
     // each marked loaded.
     void AssignOwnedLists(TRaw& source);
     bool BeastListModified() const;
+    // The feed type, primary nutrient, dose, premix concentration, losses,
+    // rounding, credit and the flags of a row of the raw-material views.
+    void ReadFeedProperties(TFbQuery& query);
 
     double FCoeffLost = 0;
     int FPrimaryQltID = 0;
