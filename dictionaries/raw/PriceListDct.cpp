@@ -282,6 +282,21 @@ bool TPriceListDct::TryGetByRawID(int priceListID, int rawID, TPriceListRaw*& ro
     return list && list->TryGetByRawID(rawID, row);
 }
 
+TPriceListRaw* TPriceListDct::FindRawRow(int rawID, const std::vector<int>& priceListIDs) const
+{
+    TPriceListRaw* best = nullptr;
+    for (int listID : priceListIDs) {
+        TPriceListRaw* row = nullptr;
+        if (!TryGetByRawID(listID, rawID, row))
+            continue;
+        const bool preferred = !best || row->Priority() > best->Priority() ||
+                               (row->Priority() == best->Priority() && row->ModificationDate() > best->ModificationDate());
+        if (preferred)
+            best = row;
+    }
+    return best;
+}
+
 TPriceList* TPriceListDct::ActivePriceList() const
 {
     for (const auto& [id, node] : DctTree()->GroupsIdx())

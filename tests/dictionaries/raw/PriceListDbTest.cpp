@@ -115,6 +115,43 @@ TEST_F(PriceLists, LookupsFindTheRowOfARawInAListAndNothingElse)
     EXPECT_EQ(Lists().GetPriceList(EnterpriseFolder)->Count(), 0);
 }
 
+// A raw priced by several lists: the row marked with priority, then the
+// latest change, then the first list.
+TEST_F(PriceLists, AmongSeveralListsThePriorityThenTheLatestChangeGivesThePrice)
+{
+    const int second = List(DemoList).Copy(QStringLiteral("Второй"), 0, 0)->ID();
+    ASSERT_TRUE(Lists().Save(nullptr));
+    // The date after the priority: a new priority alone is stamped with the server's time.
+    const auto setRow = [&](int listID, int priority, const char* date) {
+        Exec(QStringLiteral("update HOT_RAW_LIST set PRIORITY = ? where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {priority, listID, Maize});
+        Exec(QStringLiteral("update HOT_RAW_LIST set M_DATE = ? where HOT_RAW_LIST_ID = ? and RAW_ID = ?"),
+             {QString::fromLatin1(date), listID, Maize});
+    };
+    struct C {
+        const char* What;
+        int FirstPriority;
+        const char* FirstDate;
+        int SecondPriority;
+        const char* SecondDate;
+        bool SecondWins;
+    };
+    for (const C& c : {C{"the same row state: the first list", 0, "2025-01-01", 0, "2025-01-01", false},
+                       C{"priority", 0, "2025-03-01", 1, "2025-01-01", true},
+                       C{"priority of the first", 1, "2025-01-01", 0, "2025-03-01", false},
+                       C{"latest change", 0, "2025-01-01", 0, "2025-02-01", true},
+                       C{"priority and the latest change", 1, "2025-01-01", 1, "2025-02-01", true}}) {
+        SCOPED_TRACE(c.What);
+        setRow(DemoList, c.FirstPriority, c.FirstDate);
+        setRow(second, c.SecondPriority, c.SecondDate);
+        Lists().Reload(nullptr);
+        TPriceListRaw* row = Lists().FindRawRow(Maize, {DemoList, second});
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->GroupID(), c.SecondWins ? second : DemoList);
+    }
+    EXPECT_EQ(Lists().FindRawRow(Maize, {EnterpriseFolder, 777}), nullptr);
+    EXPECT_EQ(Lists().FindRawRow(123456, {DemoList, second}), nullptr);
+}
+
 TEST_F(PriceLists, ACurrencyPriceGivesThePriceByTheRateAndEveryChangeIsDatedByTheServer)
 {
     TPriceListRaw& row = Row(DemoList, MaizeRow);
