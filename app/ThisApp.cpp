@@ -1,8 +1,8 @@
 #include "app/ThisApp.h"
 
-#include "app/AppServices.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/notify/RefreshPoller.h"
+#include "app/security/ACLMemberListUI.h"
 #include "app/security/LoginSwitch.h"
 #include "app/security/SecDM.h"
 #include "app/security/SignIn.h"
@@ -12,30 +12,27 @@
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
+#include "core/LangDBGateway.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
-#include "app/security/ACLMemberListUI.h"
-#include "localisation/forms/LangSettingDlg.h"
 #include "localisation/LCStrings.h"
-#include "localisation/LangDBGateway.h"
 #include "localisation/LangDct.h"
 #include "localisation/LangStartup.h"
 #include "localisation/TransUIMgr.h"
+#include "localisation/forms/LangSettingDlg.h"
+#include "platform/base/Format.h"
 #include "platform/report/ReportServices.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptUnit.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <iterator>
 
 TThisApp* ThisApp = nullptr;
 
@@ -45,8 +42,6 @@ namespace {
 const char* const kDefaultSupportEMail = "support@pabulon.org";
 // The connect time-out of the new-version request while a database is prepared.
 constexpr int kNewVersionConnectTimeout = 1500;
-// The report export filters, in the order the last export's folder is looked for.
-const char* const kExportKinds[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
 
 // The language dictionary as an owned dictionary: loaded first.
 class TLangDctSlot : public IOwnedDictionary {
@@ -58,17 +53,6 @@ private:
     TLangDct& FDct;
 };
 
-// The small lists of the application object register themselves.
-const bool kSmallListsRegistered = [] {
-    auto db = [](TThisApp& app) { return [&app] { return app.MainDBConnection()->fdbApp.get(); }; };
-    RegisterOwnedDictionary(TOwnedDct::RcpStatusList,
-                            [db](TThisApp& app) { return std::make_unique<TRcpStatusList>(db(app)); });
-    RegisterOwnedDictionary(TOwnedDct::HumidityNormalisationList,
-                            [](TThisApp&) { return std::make_unique<THumidityNormalisationList>(); });
-    RegisterOwnedDictionary(TOwnedDct::RacionScriptEQSysDct,
-                            [db](TThisApp& app) { return std::make_unique<TRacionScriptEQSysDct>(db(app)); });
-    return true;
-}();
 } // namespace
 
 TThisAppHooks& AppHooks()
@@ -78,16 +62,19 @@ TThisAppHooks& AppHooks()
 }
 
 TThisApp::TThisApp()
-    : DocListLocalVersion([this]() -> TFbDatabase* {
-          return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
-      }),
-      FDictionaries(std::make_unique<TOwnedDictionaries>(*this)),
+    : DocListLocalVersion([this] { return WorkingDatabase(); }),
+      FDictionaries(std::make_unique<TOwnedDictionaries>(FContext)),
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {
-    (void)kSmallListsRegistered;
-    static_assert(std::size(kExportKinds) == std::tuple_size_v<decltype(ExportFilters)>);
-    for (size_t i = 0; i < ExportFilters.size(); ++i)
-        ExportFilters[i].Kind = QString::fromLatin1(kExportKinds[i]);
+    FContext.Database = [this] { return WorkingDatabase(); };
+    FContext.CurrentUserID = [this] { return CurrentUserID(); };
+    FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
+    FContext.CurrentUserIsAdmin = [] { return SecDM && SecDM->IsAdmin(); };
+    FContext.Settings = this;
+    FContext.Customer = &FCustomer;
+    FContext.Dictionaries = FDictionaries.get();
+    FContext.DocLists = &DocListLocalVersion;
+    FContext.Prompt = MessageBoxPrompt();
     FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
     FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
     FRefreshTimer->ReloadPriceLists = [this] {
@@ -123,6 +110,7 @@ TThisApp::~TThisApp()
     FreeSecurityManager();
     if (ThisApp == this) {
         DisconnectServices();
+        SetAppContext(nullptr);
         ThisApp = nullptr;
     }
 }
@@ -147,6 +135,7 @@ void TThisApp::Create()
 {
     TAbstDBApplication::Create();
     ThisApp = this;
+    SetAppContext(&FContext);
     CheckUILngFile(*LangDct, *TransUIMgr);
     ReloadLCStrings();
     FNeedForFixupQuality = false;
@@ -168,7 +157,7 @@ void TThisApp::ConnectReportServices()
     s.ExportFilters = [] {
         std::vector<TfrxExportFilterInfo> filters;
         if (ThisApp)
-            for (const TReportExportFilter& f : ThisApp->ExportFilters)
+            for (const TReportExportFilter& f : ThisApp->ExportFilters())
                 filters.push_back({f.Kind, f.FileName, f.DefaultPath});
         return filters;
     };
@@ -176,7 +165,7 @@ void TThisApp::ConnectReportServices()
     // makes its folder the user's export folder.
     s.ExportDone = [](const QString& kind, const QString& chosenPath) {
         if (ThisApp)
-            for (TReportExportFilter& f : ThisApp->ExportFilters)
+            for (TReportExportFilter& f : ThisApp->ExportFilters())
                 if (f.Kind == kind)
                     f.FileName = chosenPath;
     };
@@ -256,13 +245,6 @@ QString TThisApp::SupportEMail()
     return QString::fromLatin1(kDefaultSupportEMail);
 }
 
-QString LoadAppLCStr(const QString& key)
-{
-    if (!ThisApp || !ThisApp->TransUIMgr || !ThisApp->LangDct)
-        return {};
-    return ThisApp->TransUIMgr->LoadLCStr(ThisApp->LangDct->UILangID(), key);
-}
-
 // ---- The signed-in user ----------------------------------------------------------
 
 TSecDM* TThisApp::SecurityManager() const
@@ -303,7 +285,9 @@ bool TThisApp::SignIn()
     FCheckLogin = LoginSwitch::Read(*db);
     FreeSecurityManager();
     const TLoginCredentials credentials = FCheckLogin != 0 ? ReadLoginCredentials() : TLoginCredentials();
-    if (!SignInProgramUser(db, FCheckLogin, credentials))
+    const TOutcome signedIn = SignInProgramUser(db, FCheckLogin, credentials);
+    ShowOutcome(signedIn);
+    if (!signedIn)
         return false;
     SetSessionContext(db, QStringLiteral("PABULON_USER_ID"), CurrentUserID());
     if (Logger)
@@ -348,11 +332,14 @@ void TThisApp::RegisterTablesWGens()
                                                                      QString::fromLatin1(t[2])));
 }
 
-bool TThisApp::CheckDBStructure()
+TOutcome TThisApp::CheckDBStructure()
 {
+    TOutcome outcome;
     TdmAbstApp* main = MainDBConnection();
-    if (!main)
-        return false;
+    if (!main) {
+        outcome.Worsen(TOutcomeStatus::Error);
+        return outcome;
+    }
     bool result = false;
     if (!main->DBFailed()) {
         TFbDatabase* db = main->fdbApp.get();
@@ -363,42 +350,21 @@ bool TThisApp::CheckDBStructure()
                 break;
             }
         if (!result)
-            AppMessageBox(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
-                              db->DatabaseName()),
-                          CONFMSG_ERROR);
+            outcome.Tell(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
+                             db->DatabaseName()),
+                         CONFMSG_ERROR);
     }
     main->SetDBFailed(!result);
-    return result;
+    if (!result)
+        outcome.Worsen(TOutcomeStatus::Error);
+    return outcome;
 }
 
 void TThisApp::Connect()
 {
-    for (int i = 1; i <= ParamCount(); ++i) {
-        const QString item = ParamStr(i);
-        const QString lower = item.toLower();
-        if (!lower.startsWith(QStringLiteral("/dbname=")) && !lower.startsWith(QStringLiteral("-dbname=")))
-            continue;
-        QString name = item.mid(8, 1024);
-        if (name.startsWith(QLatin1Char('"'))) {
-            // Dequoted: up to the closing quote, a doubled quote standing for one.
-            QString plain;
-            for (int k = 1; k < name.size(); ++k) {
-                if (name[k] == QLatin1Char('"')) {
-                    if (k + 1 < name.size() && name[k + 1] == QLatin1Char('"')) {
-                        plain += QLatin1Char('"');
-                        ++k;
-                        continue;
-                    }
-                    break;
-                }
-                plain += name[k];
-            }
-            name = plain;
-        }
-        if (DBList)
-            DBList->SetDBEntryByName(name);
-        break;
-    }
+    QString name;
+    if (GetDBNameSwitch(name) && DBList)
+        DBList->SetDBEntryByName(name);
     SwitchToNewDB(DBList ? DBList->DefIdx() : -1);
 }
 
@@ -415,7 +381,7 @@ void TThisApp::SwitchToNewDB(int newIdx, const QString& connectString)
             DBList->Flush();
         }
         const QString cs = connectString.isEmpty() ? UserDBName() : connectString;
-        main->StartDB(cs, true, QStringLiteral("utf8"), false);
+        ShowOutcome(main->StartDB(cs, true, QStringLiteral("utf8"), false));
         main->OnStopDB = [this](TdmAbstApp*) { MainDBStopped(); };
         if (main->DBFailed()) {
             FreeSecurityManager();
@@ -476,7 +442,7 @@ void TThisApp::PrepareDBForWork()
     FetchEntprsAttr();
     FormatSettings().CurrencyString = CurrencyShortName();
     FPctLostByRaw = GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
-    ReadClientSignature(db);
+    FCustomer.Read(db);
     // The work tables must be there; their counts are not used.
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
@@ -487,8 +453,8 @@ void TThisApp::PrepareDBForWork()
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
     FRefreshTimer->Start();
     if (FNeedForFixupQuality) {
-        if (AppHooks().FixupRawQuality)
-            AppHooks().FixupRawQuality(*this);
+        if (AppSteps().FixupRawQuality)
+            AppSteps().FixupRawQuality(FContext);
         FNeedForFixupQuality = false;
     }
     main->SetDBOnline(true);
@@ -514,27 +480,7 @@ void TThisApp::LoadPictures(TFbDatabase* db)
 
 void TThisApp::FetchEntprsAttr()
 {
-    Entprs = TEnterpriseCard();
-    EntprsMaker = TEmployee();
-    if (AppHooks().FetchEntprsAttr) {
-        AppHooks().FetchEntprsAttr(*this);
-        return;
-    }
-    TFbDatabase* db = MainDBConnection()->fdbApp.get();
-    if (!TableExists(db, QStringLiteral("CLIENTS_DICT")))
-        return;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT_ID, CLIENT_NAME, CLIENT_FNAME from CLIENTS_DICT where CLIENT_ID = 1"));
-    if (q->Eof())
-        return;
-    Entprs.ClientID = q->Fields(0).AsInteger();
-    Entprs.ClientName = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString();
-    Entprs.ClientFName = q->Fields(2).IsNull() ? QString() : q->Fields(2).AsString();
-}
-
-void TThisApp::ReadClientSignature(TFbDatabase* db)
-{
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT from APP$VERSION"));
-    SetClientSignature(q->Eof() || q->Fields(0).IsNull() ? QString() : q->Fields(0).AsString().trimmed());
+    AppEnterprise().Load(MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr);
 }
 
 void TThisApp::MainDBStopped()
@@ -555,6 +501,11 @@ void TThisApp::StopDB()
         MainDBConnection()->StopDB();
     if (GlobalDBConnection())
         GlobalDBConnection()->StopDB();
+}
+
+TFbDatabase* TThisApp::WorkingDatabase() const
+{
+    return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
 }
 
 TFbDatabase* TThisApp::SettingsDatabase() const
@@ -642,8 +593,8 @@ void TThisApp::LoadDictionaries()
         FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
     FDictionaries->LoadDictionaries([this](const QString& step) { TriggerStartupEvent(step); },
                                     [] {
-                                        if (AppHooks().ResetRawNamesCache)
-                                            AppHooks().ResetRawNamesCache();
+                                        if (AppSteps().ResetRawNamesCache)
+                                            AppSteps().ResetRawNamesCache();
                                     });
 }
 
@@ -708,54 +659,19 @@ int TThisApp::CreateArch(TArchiveTypes types)
     return CreateSupportArchive(types, source);
 }
 
-QString TThisApp::ReportsExportDir() const
-{
-    const QString dir = HostInfo::UserDataDir() + QStringLiteral("/ReportsExport");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 void TThisApp::SetFRExportFileName(const QString& fileName, const QString& defaultExportPath)
 {
-    if (!defaultExportPath.isEmpty() && QDir(defaultExportPath).exists())
-        SetFRExportPath(defaultExportPath);
-    QString name = fileName;
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    for (auto& f : ExportFilters)
-        f.FileName = name;
+    FReportExports.SetFileName(fileName, defaultExportPath, ReportsExportPath());
 }
 
 void TThisApp::SetFRExportPath(const QString& defaultExportPath)
 {
-    QString path = defaultExportPath.isEmpty() ? ReportsExportPath() : defaultExportPath;
-    if (path.isEmpty())
-        path = ReportsExportDir();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    for (auto& f : ExportFilters)
-        f.DefaultPath = path;
+    FReportExports.SetPath(defaultExportPath, ReportsExportPath());
 }
 
 QString TThisApp::GetFRExportPath(const QString& defaultExportPath) const
 {
-    // The filters stand in kExportKinds order: the last one that names a
-    // file in another folder wins.
-    QString taken;
-    for (const auto& f : ExportFilters) {
-        if (f.FileName.isEmpty())
-            continue;
-        const QFileInfo info(f.FileName);
-        QString folder = info.path();
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        if (!info.suffix().isEmpty() && folder != defaultExportPath && f.FileName.contains(QLatin1Char('/')))
-            taken = f.FileName;
-    }
-    if (taken.isEmpty())
-        return defaultExportPath;
-    return QFileInfo(taken).path();
+    return FReportExports.LastExportFolder(defaultExportPath);
 }
 
 void TThisApp::RefreshReportsExportPath()

@@ -12,14 +12,6 @@ struct TIDName {
     QString Name;
 };
 
-// An employee of a client as documents are signed: key, name and position
-// (all empty for none).
-struct TEmployee {
-    int EmpID = 0;
-    QString EmpName;
-    QString EmpTypeName;
-};
-
 using TDynArrOfInt = std::vector<int>;
 using TDynArrOfString = std::vector<QString>;
 using TDynArrOfDouble = std::vector<double>;

@@ -1,8 +1,8 @@
 #include "dictionaries/raw/PriceListDct.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "platform/base/Values.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"

@@ -15,8 +15,8 @@
 //   TPriceListRaw* row = nullptr;
 //   if (lists.TryGetByRawID(listID, rawID, row)) price = row->Price();
 
-#include "app/dictionaries/OwnedDictionaries.h"
-#include "core/DateTime.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
+#include "platform/base/DateTime.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/raw/PriceListRaw.h"
 #include "dictionaries/reference/ClientInfo.h"

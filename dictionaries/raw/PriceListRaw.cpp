@@ -1,8 +1,8 @@
 #include "dictionaries/raw/PriceListRaw.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "platform/base/Values.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/Currency.h"

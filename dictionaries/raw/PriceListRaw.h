@@ -14,8 +14,8 @@
 //   row->SetCurrencyPrice(120);   // Price follows by the currency's rate
 //   lists->Save(nullptr);
 
-#include "core/DateTime.h"
-#include "core/Exceptions.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/Raw.h"

@@ -2,7 +2,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "platform/base/Values.h"
 #include "dictionaries/framework/model/GroupTable.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/Beast.h"

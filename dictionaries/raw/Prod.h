@@ -14,7 +14,7 @@
 //   TProd* prod = AppProdDct()->GetByID(recipe->ProdID());
 //   for (const auto& [key, requirement] : prod->ProdQltList().Items()) ...
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawInputNorms.h"

@@ -1,7 +1,7 @@
 #include "dictionaries/raw/RawInputNorms.h"
 
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "platform/base/Values.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/RawContext.h"

@@ -10,7 +10,7 @@
 //   const TRawInputNormValue* norm = prod->RawInputNorms().GetNormsForRawMaterial(raw);
 //   if (norm) { line->SetRawMin(norm->RawMin()); line->SetRawMax(norm->RawMax()); }
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <map>

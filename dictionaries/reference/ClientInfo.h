@@ -9,12 +9,18 @@
 //   client.GetClientInfo(db, clientID);
 //   print(client.ClientFName, client.Head.EmpName);
 
-#include "core/Types.h"
-
 #include <QString>
 #include <QUuid>
 
 class TFbDatabase;
+
+// An employee of a client as documents are signed: key, name and position
+// (all empty for none).
+struct TEmployee {
+    int EmpID = 0;
+    QString EmpName;
+    QString EmpTypeName;
+};
 
 class TClientInfo {
 public:

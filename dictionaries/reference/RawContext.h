@@ -2,11 +2,10 @@
 // What the raw materials, their use constraints, the products and the price
 // lists ask of the running program: the connection, the dictionaries they
 // look objects up in, a few settings, the versions of the dictionaries and
-// who is signed in. Everything goes
-// through this one interface; the default implementation is the application
-// object's, and tests install their own.
+// who is signed in. Everything goes through this one interface; the default
+// implementation is the application's context, and tests install their own.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 
 class TFbDatabase;
 class TQltDct;
