@@ -253,9 +253,12 @@ void TDataField::Reload()
         if (text.isEmpty())
             continue;
         const int key = q->Fields(0).AsInteger();
+        // A raw material that is a product too is listed once, where the
+        // raw dictionary has it.
+        if (FByKey.contains(key))
+            continue;
         FNatives.push_back(std::make_unique<TNativeValue>(this, key, text));
-        if (!FByKey.contains(key))
-            FByKey.insert(key, FNatives.back().get());
+        FByKey.insert(key, FNatives.back().get());
     }
     FLoaded = true;
 }

@@ -156,7 +156,8 @@ public:
     bool IsUnique() const { return FIsUnique; }
     bool Loaded() const { return FLoaded; }
 
-    // Reads the native texts (rows of the base language whose text is not blank).
+    // Reads the native texts (rows of the base language whose text is not
+    // blank), one per row key.
     void Reload();
     const std::vector<std::unique_ptr<TNativeValue>>& NativeValues() const { return FNatives; }
     TNativeValue* GetNativeValueByID(int keyID) const;
@@ -201,7 +202,7 @@ private:
     bool FIsUnique;
     bool FLoaded = false;
     std::vector<std::unique_ptr<TNativeValue>> FNatives;
-    QHash<int, TNativeValue*> FByKey; // the first native text of each key
+    QHash<int, TNativeValue*> FByKey;
     std::unique_ptr<TFbQuery> FTranslationQuery;
 };
 

@@ -144,10 +144,16 @@ TEST_F(TransEditorDBModel, NativeTextsAreTheBaseLanguagesNonBlankTextsAndTransla
     EXPECT_FALSE(two->Modified());
     EXPECT_EQ(name.GetNativeValueByID(3)->Texts().Find(2), nullptr); // no English row
     EXPECT_TRUE(name.GetNativeValueByID(3)->Texts().Loaded());
-    // Raw materials come in the raw dictionary's order.
+    // Raw materials and products, each once (a product that is a raw
+    // material too stays where the raw dictionary has it).
     const TDataField& raw = Field("RAW_DICT_LNG", "RAW_NAME");
     EXPECT_EQ(static_cast<qlonglong>(raw.NativeValues().size()),
-              Stored(QStringLiteral("select count(*) from RAW_DICT_LNG where LANG_ID = 1 and trim(RAW_NAME) <> ''")).toLongLong());
+              Stored(QStringLiteral("select count(*) from RAW_DICT_LNG l where l.LANG_ID = 1 and trim(l.RAW_NAME) <> '' and "
+                                    "(exists (select 1 from RAW_DICT_RAW r where r.RAW_ID = l.RAW_ID) or "
+                                    "exists (select 1 from PROD_DICT p where p.RAW_ID = l.RAW_ID))"))
+                  .toLongLong());
+    EXPECT_EQ(raw.NativeValues().front()->KeyID(),
+              Stored(QStringLiteral("select first 1 RAW_ID from RAW_DICT_RAW order by RAW_SEQUENCE_ID")).toInt());
 }
 
 TEST_F(TransEditorDBModel, ATextAnotherRowHasInAUniqueColumnGetsTheFirstFreePrefix)
