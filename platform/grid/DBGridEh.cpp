@@ -118,7 +118,6 @@ TDBGridEh::TDBGridEh(QWidget* parent)
     connect(FModel, &TDataSetTableModel::EditingChanged, this, [this] { FIndicator->viewport()->update(); });
     connect(FModel, &TDataSetTableModel::CurrentRowChanged, this, [this] {
         viewport()->update();
-        FIndicator->viewport()->update(); // the row marker leaves the old row too
         if (QTableView* frozen = FrozenView())
             frozen->viewport()->update();
     });
