@@ -245,7 +245,13 @@ void TDBTreeView::SetImages(const QList<QIcon>& images)
 void TDBTreeView::SetReadOnly(bool readOnly)
 {
     FReadOnly = readOnly;
-    setEditTriggers(readOnly ? NoEditTriggers : (EditKeyPressed | SelectedClicked));
+    setEditTriggers(readOnly || !FLabelEditing ? NoEditTriggers : (EditKeyPressed | SelectedClicked));
+}
+
+void TDBTreeView::SetLabelEditing(bool on)
+{
+    FLabelEditing = on;
+    SetReadOnly(FReadOnly);
 }
 
 void TDBTreeView::Rebind()

@@ -78,9 +78,11 @@ public:
     // The image list of the nodes (indices as the icon fields give them).
     const QList<QIcon>& Images() const { return FImages; }
     void SetImages(const QList<QIcon>& images);
-    // Labels are edited in place unless read-only.
+    // Labels are edited in place unless read-only or label editing is off.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly);
+    bool LabelEditing() const { return FLabelEditing; }
+    void SetLabelEditing(bool on);
     // When false the automatic full resynchronisations are skipped
     // (read-only pickers whose rows never change).
     bool EnabledForceUpdate = true;
@@ -205,6 +207,7 @@ private:
     bool FInForcedUpdate = false;
     bool FRetrieved = false;
     bool FReadOnly = false;
+    bool FLabelEditing = true;
     bool FFollowing = false;
     bool FBinding = false;
     QList<QIcon> FImages;
