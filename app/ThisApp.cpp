@@ -338,6 +338,10 @@ void TThisApp::RegisterTablesWGens()
         {"FERMENT_ADD_MX_COLUMNS", "FAMC_ID", ""}, {"FERMENT_ADD_MX_ROWS", "FAMR_ID", ""},
         {"FTU_TENSOR_LIST", "FTL_ID", ""}, {"FTU_TENSOR", "FT_ID", ""}, {"FTU_TENSOR_QLT", "FTQ_ID", ""},
         {"RAW_QLT_TENSOR", "RQT_ID", ""}, {"RAW_QLT_TENSOR_QLT", "RQTQ_ID", ""},
+        {"RCP_RAW_QLT_TENSOR", "RQT_ID", ""}, {"RCP_RAW_QLT_TENSOR_QLT", "RQTQ_ID", ""},
+        {"FP_RAW_QLT_TENSOR", "RQT_ID", ""}, {"FP_RAW_QLT_TENSOR_QLT", "RQTQ_ID", ""},
+        {"EMP_DCT", "EMP_ID", ""}, {"RAW_USAGE_CONSTRAINTS", "RUC_ID", ""},
+        {"RAW_USAGE_CONSTR_TRG_VALS", "RUCTV_ID", ""},
     };
     for (const auto& t : tables)
         TablesWGens.push_back(std::make_unique<TTableWGenDescriptor>(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]),

@@ -12,7 +12,9 @@ update USERS set USER_PWD = null;
 delete from LOG_MESSAGES;
 
 /* Raw materials keep their ids, lose their names and outside codes */
-update RAW_DICT set RAW_NAME = 'Сырье ' || RAW_ID, RAW_NAME_RPT = 'Сырье ' || RAW_ID, COMMENT = null, EXTERNAL_ID = null;
+update RAW_DICT set COMMENT = null, EXTERNAL_ID = null;
+update RAW_DICT_LNG set RAW_NAME = 'Сырье ' || RAW_ID, RAW_NAME_RPT = 'Сырье ' || RAW_ID;
+update RAW_DICT_RAW_LNG set RAW_SHORT_NAME = 'Сырье ' || RAW_ID, RAW_SHORT_NAME_RPT = 'Сырье ' || RAW_ID;
 
 /* Recipes lose the supplier numbers and outside codes */
 update RCPLIST set SUPP_NUMBER = null, EXTERNAL_ID = null;

@@ -1353,6 +1353,2021 @@ update or insert into FERMENT_CATEGORIES_LNG (FERMENT_CATEGORY_ID, LANG_ID, FERM
 update or insert into FERMENT_CATEGORIES_LNG (FERMENT_CATEGORY_ID, LANG_ID, FERMENT_CATEGORY_NAME, FERMENT_CATEGORY_NAME_RPT) values (4, 1, 'Амилазы', 'Амилазы') matching (FERMENT_CATEGORY_ID, LANG_ID);
 update or insert into FERMENT_CATEGORIES_LNG (FERMENT_CATEGORY_ID, LANG_ID, FERMENT_CATEGORY_NAME, FERMENT_CATEGORY_NAME_RPT) values (4, 2, 'Amylases', 'Amylases') matching (FERMENT_CATEGORY_ID, LANG_ID);
 
+/* Raw materials with their groups, names per language, nutrient values, categories, nested */
+/* ingredients, enzyme effects and tensors, employees, packing types and the restrictions on use */
+
+/* Employees of the clients with their responsibilities, packing types of */
+/* products, and the restrictions on the use of raw materials per animal */
+/* kind (interactions with other medicinal substances and restrictions tied */
+/* to a fixed list of triggers). */
+
+/* Responsibilities an employee can carry (EMP_TYPE_FLAG), their names are */
+/* kept per language. The program relies on flags 1 to 10. */
+create table EMP_TYPE_FLAGS (
+  EMP_TYPE_FLAG ID primary key
+);
+create table EMP_TYPE_FLAGS_LNG (
+  EMP_TYPE_FLAG ID references EMP_TYPE_FLAGS (EMP_TYPE_FLAG) on delete cascade,
+  LANG_ID ID,
+  FLAG_NAME varchar(100),
+  constraint PK_EMP_TYPE_FLAGS_LNG primary key (EMP_TYPE_FLAG, LANG_ID)
+);
+create view V_EMP_TYPE_FLAGS (EMP_TYPE_FLAG, FLAG_NAME) as
+  select f.EMP_TYPE_FLAG, coalesce(l.FLAG_NAME, d.FLAG_NAME, b.FLAG_NAME)
+  from EMP_TYPE_FLAGS f
+  left join EMP_TYPE_FLAGS_LNG l on l.EMP_TYPE_FLAG = f.EMP_TYPE_FLAG and l.LANG_ID = F_DATA_LANG_ID()
+  left join EMP_TYPE_FLAGS_LNG d on d.EMP_TYPE_FLAG = f.EMP_TYPE_FLAG and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join EMP_TYPE_FLAGS_LNG b on b.EMP_TYPE_FLAG = f.EMP_TYPE_FLAG and b.LANG_ID = 1;
+
+/* Employees of a client (the enterprise is client 1), in SEQUENCE_ID order */
+/* within their client, and the responsibilities of each. */
+create generator EMP_DCT_GEN;
+create table EMP_DCT (
+  EMP_ID ID primary key,
+  CLIENT_ID INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  EMP_NAME varchar(64),
+  EMP_TYPE_NAME varchar(64),
+  GUID char(36)
+);
+create index IX_EMP_DCT_CLIENT on EMP_DCT (CLIENT_ID, SEQUENCE_ID);
+create table EMP_RESP (
+  EMP_ID ID references EMP_DCT (EMP_ID) on delete cascade,
+  EMP_TYPE_FLAG ID references EMP_TYPE_FLAGS (EMP_TYPE_FLAG) on delete cascade,
+  constraint PK_EMP_RESP primary key (EMP_ID, EMP_TYPE_FLAG)
+);
+
+/* Packing types of products: weight of one packing in kg and its price in */
+/* the primary currency. Keys come from PACKING_TYPES_GEN. */
+create table PACKING_TYPES (
+  PACKING_TYPE_ID ID primary key,
+  PACKING_TYPE_NAME varchar(100),
+  PACKING_SIZE double precision,
+  PACKING_PRICE double precision
+);
+create view V_PACKING_TYPES (PACKING_TYPE_ID, PACKING_TYPE_NAME, PACKING_SIZE, PACKING_PRICE) as
+  select PACKING_TYPE_ID, PACKING_TYPE_NAME, PACKING_SIZE, PACKING_PRICE from PACKING_TYPES;
+
+/* Triggers of restrictions on use: a fixed list. RUCT_TYPE tells which bound */
+/* a restriction of the trigger takes: 0 none, 1 a minimum, 2 a maximum. */
+create table RAW_USAGE_CONSTR_TRIGGERS (
+  RUCT_ID ID primary key,
+  RUCT_TYPE smallint default 0 not null,
+  constraint CHK_RAW_USAGE_CONSTR_TRG_TYPE check (RUCT_TYPE in (0, 1, 2))
+);
+create table RAW_USAGE_CONSTR_TRIGGERS_LNG (
+  RUCT_ID ID references RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID) on delete cascade,
+  LANG_ID ID,
+  RUCT_NAME varchar(150),
+  constraint PK_RAW_USAGE_CONSTR_TRG_LNG primary key (RUCT_ID, LANG_ID)
+);
+create view V_RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE, RUCT_NAME) as
+  select t.RUCT_ID, t.RUCT_TYPE, coalesce(l.RUCT_NAME, d.RUCT_NAME, b.RUCT_NAME)
+  from RAW_USAGE_CONSTR_TRIGGERS t
+  left join RAW_USAGE_CONSTR_TRIGGERS_LNG l on l.RUCT_ID = t.RUCT_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join RAW_USAGE_CONSTR_TRIGGERS_LNG d on d.RUCT_ID = t.RUCT_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join RAW_USAGE_CONSTR_TRIGGERS_LNG b on b.RUCT_ID = t.RUCT_ID and b.LANG_ID = 1;
+
+/* One constraint per raw material and animal kind, one restriction per */
+/* constraint and trigger. Rows made by users have negative keys. */
+create generator RAW_USAGE_CONSTRAINTS_GEN;
+create generator RAW_USAGE_CONSTR_TRG_VALS_GEN;
+create table RAW_USAGE_CONSTRAINTS (
+  RUC_ID ID primary key,
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  BST_ID ID references BEAST (BST_ID) on delete cascade,
+  INTERACTIONS_WITH_OTHER blob sub_type text,
+  constraint UQ_RAW_USAGE_CONSTRAINTS unique (RAW_ID, BST_ID)
+);
+create view V_RAW_USAGE_CONSTRAINTS (RUC_ID, RAW_ID, BST_ID, INTERACTIONS_WITH_OTHER) as
+  select RUC_ID, RAW_ID, BST_ID, INTERACTIONS_WITH_OTHER from RAW_USAGE_CONSTRAINTS;
+create table RAW_USAGE_CONSTR_TRG_VALS (
+  RUCTV_ID ID primary key,
+  RUC_ID ID references RAW_USAGE_CONSTRAINTS (RUC_ID) on delete cascade,
+  RUCT_ID ID references RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID) on delete cascade,
+  MIN_VAL double precision,
+  MAX_VAL double precision,
+  RESTRICTIONS_ON_USE blob sub_type text,
+  constraint UQ_RAW_USAGE_CONSTR_TRG_VALS unique (RUC_ID, RUCT_ID)
+);
+create view V_RAW_USAGE_CONSTR_TRG_VALS (RUCTV_ID, RUC_ID, RUCT_ID, MIN_VAL, MAX_VAL, RESTRICTIONS_ON_USE) as
+  select RUCTV_ID, RUC_ID, RUCT_ID, MIN_VAL, MAX_VAL, RESTRICTIONS_ON_USE from RAW_USAGE_CONSTR_TRG_VALS;
+
+/* The responsibilities of employees and the triggers of restrictions on the */
+/* use of raw materials, in Russian and English. */
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (1) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (2) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (3) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (4) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (5) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (6) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (7) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (8) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (9) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (10) matching (EMP_TYPE_FLAG);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (1, 1, 'Руководитель') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (1, 2, 'Head') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (2, 1, 'Ответственный за качество') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (2, 2, 'Responsible for quality') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (3, 1, 'Ответственный за производство') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (3, 2, 'Responsible for production') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (4, 1, 'Изготовитель') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (4, 2, 'Manufacturer') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (5, 1, 'Подпись в рецептах') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (5, 2, 'Signs recipes') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (6, 1, 'Главный бухгалтер') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (6, 2, 'Chief accountant') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (7, 1, 'Заведующий лабораторией') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (7, 2, 'Head of the laboratory') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (8, 1, 'Исполнитель калькуляции') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (8, 2, 'Prepares the costing') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (9, 1, 'Главный технолог') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (9, 2, 'Chief technologist') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (10, 1, 'Исполнитель заявки и технологической карты') matching (EMP_TYPE_FLAG, LANG_ID);
+update or insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (10, 2, 'Prepares the request and the technological card') matching (EMP_TYPE_FLAG, LANG_ID);
+
+update or insert into RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE) values (1, 1) matching (RUCT_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE) values (2, 2) matching (RUCT_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE) values (3, 1) matching (RUCT_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE) values (4, 2) matching (RUCT_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE) values (5, 0) matching (RUCT_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE) values (6, 0) matching (RUCT_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS (RUCT_ID, RUCT_TYPE) values (7, 0) matching (RUCT_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (1, 1, 'Отмена до убоя, дней') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (1, 2, 'Withdrawal before slaughter, days') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (2, 1, 'Возраст животных, не более, дней') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (2, 2, 'Age of the animals, at most, days') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (3, 1, 'Возраст животных, не менее, дней') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (3, 2, 'Age of the animals, at least, days') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (4, 1, 'Дозировка, не более, г/т') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (4, 2, 'Dose, at most, g/t') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (5, 1, 'Период яйцекладки') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (5, 2, 'Laying period') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (6, 1, 'Лактация') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (6, 2, 'Lactation') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (7, 1, 'Стельность, супоросность') matching (RUCT_ID, LANG_ID);
+update or insert into RAW_USAGE_CONSTR_TRIGGERS_LNG (RUCT_ID, LANG_ID, RUCT_NAME) values (7, 2, 'Pregnancy') matching (RUCT_ID, LANG_ID);
+
+/* Raw materials: the tree of raw groups, the raw materials with their names */
+/* per language and their feed properties, nutrient values, allowed animal */
+/* kinds, blocking and validation lists, categories and enzyme categories, */
+/* nested ingredients, enzyme effects (of dictionary raws and of their */
+/* copies in price lists, recipes and feed programmes) and dose-response */
+/* tensors (of dictionary raws and of recipe and programme lines). */
+/* */
+/* Everything that belongs to a raw material goes with it: deleting the */
+/* RAW_DICT row removes its names, properties, values and sub-objects */
+/* through cascading keys. Rows below an enzyme-effect group row, a tensor */
+/* or a dose table go with it, so the program deletes only the row it names. */
+
+/* Raw groups: one tree below group 1. */
+create table RAW_GROUPS (
+  RAW_GROUP_ID ID primary key,
+  PARENT INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  GUID char(36)
+);
+create table RAW_GROUPS_LNG (
+  RAW_GROUP_ID ID references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  LANG_ID ID,
+  RAW_GROUP_NAME varchar(100),
+  constraint PK_RAW_GROUPS_LNG primary key (RAW_GROUP_ID, LANG_ID)
+);
+create view V_RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, RAW_GROUP_NAME, GUID) as
+  select g.RAW_GROUP_ID, g.PARENT, g.SEQUENCE_ID, coalesce(l.RAW_GROUP_NAME, d.RAW_GROUP_NAME, b.RAW_GROUP_NAME), g.GUID
+  from RAW_GROUPS g
+  left join RAW_GROUPS_LNG l on l.RAW_GROUP_ID = g.RAW_GROUP_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join RAW_GROUPS_LNG d on d.RAW_GROUP_ID = g.RAW_GROUP_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join RAW_GROUPS_LNG b on b.RAW_GROUP_ID = g.RAW_GROUP_ID and b.LANG_ID = 1;
+set term ^ ;
+create trigger V_RAW_GROUPS_BI for V_RAW_GROUPS before insert as
+begin
+  insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID)
+    values (new.RAW_GROUP_ID, new.PARENT, new.SEQUENCE_ID, new.GUID);
+  insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME)
+    values (new.RAW_GROUP_ID, F_DATA_LANG_ID(), new.RAW_GROUP_NAME);
+end^
+create trigger V_RAW_GROUPS_BU for V_RAW_GROUPS before update as
+begin
+  update RAW_GROUPS set PARENT = new.PARENT, SEQUENCE_ID = new.SEQUENCE_ID,
+    GUID = new.GUID where RAW_GROUP_ID = old.RAW_GROUP_ID;
+  if (new.RAW_GROUP_NAME is distinct from old.RAW_GROUP_NAME) then
+    update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME)
+      values (old.RAW_GROUP_ID, F_DATA_LANG_ID(), new.RAW_GROUP_NAME) matching (RAW_GROUP_ID, LANG_ID);
+end^
+create trigger V_RAW_GROUPS_BD for V_RAW_GROUPS before delete as
+begin
+  delete from RAW_GROUPS where RAW_GROUP_ID = old.RAW_GROUP_ID;
+end^
+/* The tree below a group, each group before its children, children in */
+/* their order, LVL keeps a broken tree from running away. */
+create procedure SP_SEL_RAW_GROUPS (ROOT_ID integer, LVL integer)
+returns (RAW_GROUP_ID integer, PARENT integer, SEQUENCE_ID integer, RAW_GROUP_NAME varchar(100))
+as
+declare variable CHILD_ID integer;
+begin
+  for select RAW_GROUP_ID, PARENT, SEQUENCE_ID, RAW_GROUP_NAME from V_RAW_GROUPS where RAW_GROUP_ID = :ROOT_ID
+    into :RAW_GROUP_ID, :PARENT, :SEQUENCE_ID, :RAW_GROUP_NAME do
+    suspend;
+  if (LVL < 100) then
+    for select RAW_GROUP_ID from RAW_GROUPS where PARENT = :ROOT_ID and RAW_GROUP_ID <> :ROOT_ID
+      order by SEQUENCE_ID, RAW_GROUP_ID
+      into :CHILD_ID do
+      for select RAW_GROUP_ID, PARENT, SEQUENCE_ID, RAW_GROUP_NAME from SP_SEL_RAW_GROUPS(:CHILD_ID, :LVL + 1)
+        into :RAW_GROUP_ID, :PARENT, :SEQUENCE_ID, :RAW_GROUP_NAME do
+        suspend;
+end^
+set term ; ^
+
+/* Names of raw materials (and of products, which share the raw-material */
+/* keys) per language. */
+create table RAW_DICT_LNG (
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  LANG_ID ID,
+  RAW_NAME varchar(255),
+  RAW_NAME_RPT varchar(255),
+  constraint PK_RAW_DICT_LNG primary key (RAW_ID, LANG_ID)
+);
+create view V_RAW_DICT (RAW_ID, RAW_NAME, RAW_NAME_RPT, COMMENT, EXTERNAL_ID, GUID) as
+  select r.RAW_ID, coalesce(l.RAW_NAME, d.RAW_NAME, b.RAW_NAME), coalesce(l.RAW_NAME_RPT, d.RAW_NAME_RPT, b.RAW_NAME_RPT),
+    r.COMMENT, r.EXTERNAL_ID, r.GUID
+  from RAW_DICT r
+  left join RAW_DICT_LNG l on l.RAW_ID = r.RAW_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join RAW_DICT_LNG d on d.RAW_ID = r.RAW_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join RAW_DICT_LNG b on b.RAW_ID = r.RAW_ID and b.LANG_ID = 1;
+set term ^ ;
+create trigger V_RAW_DICT_BI for V_RAW_DICT before insert as
+begin
+  insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (new.RAW_ID, new.COMMENT, new.EXTERNAL_ID, new.GUID);
+  insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT)
+    values (new.RAW_ID, F_DATA_LANG_ID(), new.RAW_NAME, new.RAW_NAME_RPT);
+end^
+create trigger V_RAW_DICT_BU for V_RAW_DICT before update as
+begin
+  update RAW_DICT set COMMENT = new.COMMENT, EXTERNAL_ID = new.EXTERNAL_ID, GUID = new.GUID
+    where RAW_ID = old.RAW_ID;
+  if (new.RAW_NAME is distinct from old.RAW_NAME or new.RAW_NAME_RPT is distinct from old.RAW_NAME_RPT) then
+    update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT)
+      values (old.RAW_ID, F_DATA_LANG_ID(), new.RAW_NAME, new.RAW_NAME_RPT) matching (RAW_ID, LANG_ID);
+end^
+create trigger V_RAW_DICT_BD for V_RAW_DICT before delete as
+begin
+  delete from RAW_DICT where RAW_ID = old.RAW_ID;
+end^
+set term ; ^
+
+/* The feed properties of a raw material. Flags are 0 or 1, COEFF_LOST 1 */
+/* means no loss, PRIMARY_QLT_ID and FTL_ID null for none. */
+create table RAW_DICT_RAW (
+  RAW_ID ID primary key references RAW_DICT (RAW_ID) on delete cascade,
+  RAW_GROUP_ID INT_WNULL references RAW_GROUPS (RAW_GROUP_ID),
+  RAW_SEQUENCE_ID INT_WNULL,
+  FEED_TYPE_ID INT_WNULL,
+  CURRENCY_ID INT_WNULL,
+  PRIMARY_QLT_ID INT_WNULL references QLT_DICT (QLT_ID) on delete set null,
+  DOZE double precision,
+  PRMX_CONC double precision,
+  COEFF_LOST double precision,
+  ROUND_DIGITS INT_WNULL,
+  IS_TARA smallint default 0,
+  IS_FILLER smallint default 0,
+  IS_FERMENT smallint default 0,
+  IS_OUTER_DOZE smallint default 0,
+  IS_PREMIX smallint default 0,
+  IS_PREMIX_SOURCE smallint default 0,
+  CREDIT_PCT double precision,
+  MANUAL_QLT_CALC smallint default 0,
+  QLT_BY_DM smallint default 0,
+  FTL_ID INT_WNULL references FTU_TENSOR_LIST (FTL_ID) on delete set null
+);
+create index IX_RAW_DICT_RAW_GROUP on RAW_DICT_RAW (RAW_GROUP_ID);
+create table RAW_DICT_RAW_LNG (
+  RAW_ID ID references RAW_DICT_RAW (RAW_ID) on delete cascade,
+  LANG_ID ID,
+  RAW_SHORT_NAME varchar(100),
+  RAW_SHORT_NAME_RPT varchar(100),
+  constraint PK_RAW_DICT_RAW_LNG primary key (RAW_ID, LANG_ID)
+);
+create view V_RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE,
+    PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE,
+    CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) as
+  select rr.RAW_ID, rr.RAW_GROUP_ID, rr.RAW_SEQUENCE_ID, rr.FEED_TYPE_ID, rr.CURRENCY_ID, rr.PRIMARY_QLT_ID, rr.DOZE,
+    rr.PRMX_CONC, rr.COEFF_LOST, rr.ROUND_DIGITS, rr.IS_TARA, rr.IS_FILLER, rr.IS_FERMENT, rr.IS_OUTER_DOZE,
+    rr.IS_PREMIX, rr.IS_PREMIX_SOURCE, rr.CREDIT_PCT, rr.MANUAL_QLT_CALC, rr.QLT_BY_DM, rr.FTL_ID,
+    coalesce(l.RAW_SHORT_NAME, d.RAW_SHORT_NAME, b.RAW_SHORT_NAME),
+    coalesce(l.RAW_SHORT_NAME_RPT, d.RAW_SHORT_NAME_RPT, b.RAW_SHORT_NAME_RPT)
+  from RAW_DICT_RAW rr
+  left join RAW_DICT_RAW_LNG l on l.RAW_ID = rr.RAW_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join RAW_DICT_RAW_LNG d on d.RAW_ID = rr.RAW_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join RAW_DICT_RAW_LNG b on b.RAW_ID = rr.RAW_ID and b.LANG_ID = 1;
+set term ^ ;
+create trigger V_RAW_DICT_RAW_BI for V_RAW_DICT_RAW before insert as
+begin
+  insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE,
+      PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE,
+      CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID)
+    values (new.RAW_ID, new.RAW_GROUP_ID, new.RAW_SEQUENCE_ID, new.FEED_TYPE_ID, new.CURRENCY_ID, new.PRIMARY_QLT_ID,
+      new.DOZE, new.PRMX_CONC, new.COEFF_LOST, new.ROUND_DIGITS, coalesce(new.IS_TARA, 0), coalesce(new.IS_FILLER, 0),
+      coalesce(new.IS_FERMENT, 0), coalesce(new.IS_OUTER_DOZE, 0), coalesce(new.IS_PREMIX, 0),
+      coalesce(new.IS_PREMIX_SOURCE, 0), new.CREDIT_PCT, coalesce(new.MANUAL_QLT_CALC, 0), coalesce(new.QLT_BY_DM, 0),
+      new.FTL_ID);
+  insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT)
+    values (new.RAW_ID, F_DATA_LANG_ID(), new.RAW_SHORT_NAME, new.RAW_SHORT_NAME_RPT);
+end^
+create trigger V_RAW_DICT_RAW_BU for V_RAW_DICT_RAW before update as
+begin
+  update RAW_DICT_RAW set RAW_GROUP_ID = new.RAW_GROUP_ID, RAW_SEQUENCE_ID = new.RAW_SEQUENCE_ID,
+    FEED_TYPE_ID = new.FEED_TYPE_ID, CURRENCY_ID = new.CURRENCY_ID, PRIMARY_QLT_ID = new.PRIMARY_QLT_ID,
+    DOZE = new.DOZE, PRMX_CONC = new.PRMX_CONC, COEFF_LOST = new.COEFF_LOST, ROUND_DIGITS = new.ROUND_DIGITS,
+    IS_TARA = coalesce(new.IS_TARA, 0), IS_FILLER = coalesce(new.IS_FILLER, 0), IS_FERMENT = coalesce(new.IS_FERMENT, 0),
+    IS_OUTER_DOZE = coalesce(new.IS_OUTER_DOZE, 0), IS_PREMIX = coalesce(new.IS_PREMIX, 0),
+    IS_PREMIX_SOURCE = coalesce(new.IS_PREMIX_SOURCE, 0), CREDIT_PCT = new.CREDIT_PCT,
+    MANUAL_QLT_CALC = coalesce(new.MANUAL_QLT_CALC, 0), QLT_BY_DM = coalesce(new.QLT_BY_DM, 0), FTL_ID = new.FTL_ID
+    where RAW_ID = old.RAW_ID;
+  if (new.RAW_SHORT_NAME is distinct from old.RAW_SHORT_NAME or
+      new.RAW_SHORT_NAME_RPT is distinct from old.RAW_SHORT_NAME_RPT) then
+    update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT)
+      values (old.RAW_ID, F_DATA_LANG_ID(), new.RAW_SHORT_NAME, new.RAW_SHORT_NAME_RPT) matching (RAW_ID, LANG_ID);
+end^
+create trigger V_RAW_DICT_RAW_BD for V_RAW_DICT_RAW before delete as
+begin
+  delete from RAW_DICT_RAW where RAW_ID = old.RAW_ID;
+end^
+set term ; ^
+
+/* The animal kinds a raw material is allowed for (none: every kind), the */
+/* blocked raw materials and those left out of nutrient validation. */
+create table RAW_BEAST (
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  BST_ID ID references BEAST (BST_ID) on delete cascade,
+  constraint PK_RAW_BEAST primary key (RAW_ID, BST_ID)
+);
+create table RAW_BLOCKING_LIST (
+  RAW_ID ID primary key references RAW_DICT (RAW_ID) on delete cascade
+);
+create table EXCLUDE_RAW_FROM_VALIDATION (
+  RAW_ID ID primary key references RAW_DICT (RAW_ID) on delete cascade
+);
+
+/* Nutrient values: QLT_VAL as fed and VALUE_IN_DM on dry matter, both in the */
+/* nutrient's base unit, MEASURE_ID the unit they are shown and entered in. */
+create table RAW_QLT (
+  RAW_ID ID,
+  QLT_ID ID,
+  QLT_VAL double precision,
+  VALUE_IN_DM double precision,
+  IS_CALC_BY_FORMULA smallint default 0,
+  MEASURE_ID INT_WNULL,
+  constraint PK_RAW_QLT primary key (RAW_ID, QLT_ID),
+  constraint FK_RAW_QLT_FK_RAW_ID foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
+  constraint FK_RAW_QLT_QLT_ID foreign key (QLT_ID) references QLT_DICT (QLT_ID) on delete cascade
+);
+
+/* Raw categories (category 1 marks enzymes), read only, the categories and */
+/* enzyme categories of each raw material. */
+create table RAW_CATEGORIES (
+  RAW_CATEGORY_ID ID primary key,
+  constraint CHK_RAW_CATEGORIES_ID check (RAW_CATEGORY_ID between 0 and 255)
+);
+create table RAW_CATEGORIES_LNG (
+  RAW_CATEGORY_ID ID references RAW_CATEGORIES (RAW_CATEGORY_ID) on delete cascade,
+  LANG_ID ID,
+  RAW_CATEGORY_NAME varchar(64),
+  RAW_CATEGORY_NAME_RPT varchar(64),
+  constraint PK_RAW_CATEGORIES_LNG primary key (RAW_CATEGORY_ID, LANG_ID)
+);
+create view V_RAW_CATEGORIES (RAW_CATEGORY_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) as
+  select c.RAW_CATEGORY_ID, coalesce(l.RAW_CATEGORY_NAME, d.RAW_CATEGORY_NAME, b.RAW_CATEGORY_NAME),
+    coalesce(l.RAW_CATEGORY_NAME_RPT, d.RAW_CATEGORY_NAME_RPT, b.RAW_CATEGORY_NAME_RPT)
+  from RAW_CATEGORIES c
+  left join RAW_CATEGORIES_LNG l on l.RAW_CATEGORY_ID = c.RAW_CATEGORY_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join RAW_CATEGORIES_LNG d on d.RAW_CATEGORY_ID = c.RAW_CATEGORY_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join RAW_CATEGORIES_LNG b on b.RAW_CATEGORY_ID = c.RAW_CATEGORY_ID and b.LANG_ID = 1;
+create table RAW_RAW_CATEGORIES (
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  RAW_CATEGORY_ID ID references RAW_CATEGORIES (RAW_CATEGORY_ID) on delete cascade,
+  constraint PK_RAW_RAW_CATEGORIES primary key (RAW_ID, RAW_CATEGORY_ID)
+);
+create table RAW_FERMENT_EXT (
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  FERMENT_CATEGORY_ID ID references FERMENT_CATEGORIES (FERMENT_CATEGORY_ID) on delete cascade,
+  constraint PK_RAW_FERMENT_EXT primary key (RAW_ID, FERMENT_CATEGORY_ID)
+);
+
+/* Nested ingredients: the raw materials a raw material carries, with their */
+/* share in percent. */
+create table RAW_NESTED_INGRS (
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  NESTED_ING_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  PCT double precision,
+  constraint PK_RAW_NESTED_INGRS primary key (RAW_ID, NESTED_ING_ID)
+);
+create index IX_RAW_NESTED_INGRS_INGREDIENT on RAW_NESTED_INGRS (NESTED_ING_ID);
+
+/* Enzyme effects: per enzyme and raw group, the change in percent of */
+/* nutrients (or of every nutrient of a nutrient group) of the raw materials */
+/* of that group. A nutrient row names a nutrient or a nutrient group. The */
+/* owner of the group rows is a dictionary raw (FMNT_RAW_ID), a price-list */
+/* row (FMNT_HOT_RAW_ID), a recipe line (RCPREP_ID) or a programme line */
+/* (FEED_PRG_RAW_LIST_ID), EFFECTIVE_MIN and EFFECTIVE_MAX are carried for the */
+/* exchange packages. */
+create table RAW_FMNT_AFF_RAW (
+  RAW_FMNT_AFF_RAW_ID ID primary key,
+  FMNT_RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  RAW_GROUP_ID ID references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  EFFECTIVE_MIN double precision,
+  EFFECTIVE_MAX double precision
+);
+create index IX_RAW_FMNT_AFF_RAW_OWNER on RAW_FMNT_AFF_RAW (FMNT_RAW_ID);
+create table RAW_FMNT_AFF_QLT (
+  RAW_FMNT_AFF_QLT_ID ID primary key,
+  RAW_FMNT_AFF_RAW_ID ID references RAW_FMNT_AFF_RAW (RAW_FMNT_AFF_RAW_ID) on delete cascade,
+  QLT_ID INT_WNULL references QLT_DICT (QLT_ID) on delete cascade,
+  QLT_GROUP_ID INT_WNULL references QLT_GROUPS (QLT_GROUP_ID) on delete cascade,
+  QLT_DIFF double precision,
+  constraint CHK_RAW_FMNT_AFF_QLT_KEY check (QLT_ID is not null or QLT_GROUP_ID is not null)
+);
+create table HOT_RAW_FMNT_AFF_RAW (
+  HOT_RAW_FMNT_AFF_RAW_ID ID primary key,
+  FMNT_HOT_RAW_ID ID,
+  RAW_GROUP_ID ID references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  EFFECTIVE_MIN double precision,
+  EFFECTIVE_MAX double precision
+);
+create index IX_HOT_RAW_FMNT_AFF_RAW_OWNER on HOT_RAW_FMNT_AFF_RAW (FMNT_HOT_RAW_ID);
+create table HOT_RAW_FMNT_AFF_QLT (
+  HOT_RAW_FMNT_AFF_QLT_ID ID primary key,
+  HOT_RAW_FMNT_AFF_RAW_ID ID references HOT_RAW_FMNT_AFF_RAW (HOT_RAW_FMNT_AFF_RAW_ID) on delete cascade,
+  QLT_ID INT_WNULL references QLT_DICT (QLT_ID) on delete cascade,
+  QLT_GROUP_ID INT_WNULL references QLT_GROUPS (QLT_GROUP_ID) on delete cascade,
+  QLT_DIFF double precision,
+  constraint CHK_HOT_RAW_FMNT_AFF_QLT_KEY check (QLT_ID is not null or QLT_GROUP_ID is not null)
+);
+create table RCP_FMNT_AFF_RAW (
+  RCP_FMNT_AFF_RAW_ID ID primary key,
+  RCPREP_ID ID references RCPREP (RCPREP_ID) on delete cascade,
+  RAW_GROUP_ID ID references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  EFFECTIVE_MIN double precision,
+  EFFECTIVE_MAX double precision
+);
+create index IX_RCP_FMNT_AFF_RAW_OWNER on RCP_FMNT_AFF_RAW (RCPREP_ID);
+create table RCP_FMNT_AFF_QLT (
+  RCP_FMNT_AFF_QLT_ID ID primary key,
+  RCP_FMNT_AFF_RAW_ID ID references RCP_FMNT_AFF_RAW (RCP_FMNT_AFF_RAW_ID) on delete cascade,
+  QLT_ID INT_WNULL references QLT_DICT (QLT_ID) on delete cascade,
+  QLT_GROUP_ID INT_WNULL references QLT_GROUPS (QLT_GROUP_ID) on delete cascade,
+  QLT_DIFF double precision,
+  constraint CHK_RCP_FMNT_AFF_QLT_KEY check (QLT_ID is not null or QLT_GROUP_ID is not null)
+);
+create table FEED_PRG_FMNT_AFF_RAW (
+  FEED_PRG_FMNT_AFF_RAW_ID ID primary key,
+  FEED_PRG_RAW_LIST_ID ID,
+  RAW_GROUP_ID ID references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  EFFECTIVE_MIN double precision,
+  EFFECTIVE_MAX double precision
+);
+create index IX_FEED_PRG_FMNT_AFF_RAW_OWNER on FEED_PRG_FMNT_AFF_RAW (FEED_PRG_RAW_LIST_ID);
+create table FEED_PRG_FMNT_AFF_QLT (
+  FEED_PRG_FMNT_AFF_QLT_ID ID primary key,
+  FEED_PRG_FMNT_AFF_RAW_ID ID references FEED_PRG_FMNT_AFF_RAW (FEED_PRG_FMNT_AFF_RAW_ID) on delete cascade,
+  QLT_ID INT_WNULL references QLT_DICT (QLT_ID) on delete cascade,
+  QLT_GROUP_ID INT_WNULL references QLT_GROUPS (QLT_GROUP_ID) on delete cascade,
+  QLT_DIFF double precision,
+  constraint CHK_FEED_PRG_FMNT_AFF_QLT_KEY check (QLT_ID is not null or QLT_GROUP_ID is not null)
+);
+
+/* Dose-response tensors of a raw material: at most one tensor per owner and */
+/* animal kind, one dose table per tensor and nutrient, one value per dose. */
+/* Doses are in g/t and not negative. The owner is a dictionary raw */
+/* (RAW_ID), a recipe line (RCPREP_ID) or a programme line */
+/* (FEED_PRG_RAW_LIST_ID, shared by the recipes of one programme). */
+create table RAW_QLT_TENSOR (
+  RQT_ID ID primary key,
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  BST_ID ID references BEAST (BST_ID) on delete cascade,
+  constraint UQ_RAW_QLT_TENSOR_KIND unique (RAW_ID, BST_ID)
+);
+create table RAW_QLT_TENSOR_QLT (
+  RQTQ_ID ID primary key,
+  RQT_ID ID references RAW_QLT_TENSOR (RQT_ID) on delete cascade,
+  QLT_ID ID references QLT_DICT (QLT_ID) on delete cascade,
+  MEASURE_ID INT_WNULL,
+  constraint UQ_RAW_QLT_TENSOR_QLT_NUTRIENT unique (RQT_ID, QLT_ID)
+);
+create table RAW_QLT_TENSOR_VALUES (
+  RQTQ_ID ID references RAW_QLT_TENSOR_QLT (RQTQ_ID) on delete cascade,
+  DOSE double precision not null,
+  COEFF double precision,
+  constraint PK_RAW_QLT_TENSOR_VALUES primary key (RQTQ_ID, DOSE),
+  constraint CHK_RAW_QLT_TENSOR_VALUES_DOSE check (DOSE >= 0)
+);
+create generator RCP_RAW_QLT_TENSOR_GEN;
+create generator RCP_RAW_QLT_TENSOR_QLT_GEN;
+create table RCP_RAW_QLT_TENSOR (
+  RQT_ID ID primary key,
+  RCPREP_ID ID references RCPREP (RCPREP_ID) on delete cascade,
+  BST_ID ID references BEAST (BST_ID) on delete cascade,
+  constraint UQ_RCP_RAW_QLT_TENSOR_KIND unique (RCPREP_ID, BST_ID)
+);
+create table RCP_RAW_QLT_TENSOR_QLT (
+  RQTQ_ID ID primary key,
+  RQT_ID ID references RCP_RAW_QLT_TENSOR (RQT_ID) on delete cascade,
+  QLT_ID ID references QLT_DICT (QLT_ID) on delete cascade,
+  MEASURE_ID INT_WNULL,
+  constraint UQ_RCP_RAW_QLT_TENSOR_QLT unique (RQT_ID, QLT_ID)
+);
+create table RCP_RAW_QLT_TENSOR_VALUES (
+  RQTQ_ID ID references RCP_RAW_QLT_TENSOR_QLT (RQTQ_ID) on delete cascade,
+  DOSE double precision not null,
+  COEFF double precision,
+  constraint PK_RCP_RAW_QLT_TENSOR_VALUES primary key (RQTQ_ID, DOSE),
+  constraint CHK_RCP_RAW_QLT_TENSOR_VAL_DOSE check (DOSE >= 0)
+);
+create generator FP_RAW_QLT_TENSOR_GEN;
+create generator FP_RAW_QLT_TENSOR_QLT_GEN;
+create table FP_RAW_QLT_TENSOR (
+  RQT_ID ID primary key,
+  FEED_PRG_RAW_LIST_ID ID,
+  BST_ID ID references BEAST (BST_ID) on delete cascade,
+  constraint UQ_FP_RAW_QLT_TENSOR_KIND unique (FEED_PRG_RAW_LIST_ID, BST_ID)
+);
+create table FP_RAW_QLT_TENSOR_QLT (
+  RQTQ_ID ID primary key,
+  RQT_ID ID references FP_RAW_QLT_TENSOR (RQT_ID) on delete cascade,
+  QLT_ID ID references QLT_DICT (QLT_ID) on delete cascade,
+  MEASURE_ID INT_WNULL,
+  constraint UQ_FP_RAW_QLT_TENSOR_QLT unique (RQT_ID, QLT_ID)
+);
+create table FP_RAW_QLT_TENSOR_VALUES (
+  RQTQ_ID ID references FP_RAW_QLT_TENSOR_QLT (RQTQ_ID) on delete cascade,
+  DOSE double precision not null,
+  COEFF double precision,
+  constraint PK_FP_RAW_QLT_TENSOR_VALUES primary key (RQTQ_ID, DOSE),
+  constraint CHK_FP_RAW_QLT_TENSOR_VAL_DOSE check (DOSE >= 0)
+);
+
+/* The names of raw materials move from RAW_DICT to RAW_DICT_LNG, as texts of language 1 */
+set term ^ ;
+execute block as
+begin
+  if (exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'RAW_DICT' and RDB$FIELD_NAME = 'RAW_NAME')) then
+    execute statement 'insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) select r.RAW_ID, 1, r.RAW_NAME, r.RAW_NAME_RPT from RAW_DICT r where not exists (select 1 from RAW_DICT_LNG l where l.RAW_ID = r.RAW_ID and l.LANG_ID = 1)';
+end^
+set term ; ^
+alter table RAW_DICT drop RAW_NAME;
+alter table RAW_DICT drop RAW_NAME_RPT;
+
+/* The raw groups and raw materials the program relies on, the raw categories, */
+/* and the raw materials of the demo data set with their composition as fed */
+/* (in the base units of their nutrients), with Russian (language 1) and */
+/* English (language 2) names. Written with "update or insert", so that the */
+/* upgrade can run them again. */
+
+/* Raw groups with a fixed role, and the demo groups under group 2000. */
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (1, null, 1, '2d14509d-f4c5-56e2-b72e-be3e3f3a1347') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (15, 1, 1, '0b2ab542-fc46-5400-82e8-20d453fbf3a9') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (17, 1, 2, 'c7d1642f-e65d-5eea-9e22-7ae9f3cc5c9b') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (18, 1, 3, 'e10df978-ee69-56a6-9e0d-7f34180a60a9') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (265, 1, 4, '93064243-b2df-5171-b02a-6b63d6df5406') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (20, 1, 5, '11b412bc-37bd-5c94-93c1-14c648ce7a20') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (702, 20, 1, 'c8ba5158-9858-56b1-82ef-07a09fe89884') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (28, 1, 6, '3fc3f047-eae0-572f-925f-9106ca988147') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (349, 28, 1, '05288631-1651-5bdf-bc42-77265c37b8f1') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (350, 28, 2, '792c7695-8a2d-5596-a407-a66068127f62') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (417, 350, 1, '6fd340dd-c22d-5362-a0ae-f4a43ad9f204') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (420, 28, 3, '352ef4b4-c2db-5321-b76b-92c5a891c09a') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (29, 1, 7, 'f9f5da1e-ac30-5a15-bbed-e8d8db20029b') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (16, 1, 8, 'c7b58ae5-457a-5371-9e1b-0c1de07d86c5') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2000, 1, 9, '72d04ea1-e4f7-5990-8f6d-a14e5bd0750c') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2001, 2000, 1, 'fad2fcd7-11ba-5f02-b7fd-01a7995aeb06') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2002, 2000, 2, 'ebf81f1d-746f-588f-a8b2-ab45b967d8be') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2003, 2000, 3, '66e520a1-44a6-5ef2-ae2f-ca007ab15850') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2004, 2000, 4, 'bd0b6152-78d8-506c-9e40-50404cdd8e79') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2005, 2000, 5, '3533b5dc-96b6-57b0-9302-e6f2cc82cb66') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2006, 2000, 6, '382ee00e-93d9-5935-a4e6-ad6bab04d644') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2007, 2000, 7, '99cfc120-8948-5748-aac5-86f3558d152e') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2008, 2000, 8, '258b830f-954e-5e6b-ac2f-2d78035c331d') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (2009, 2000, 9, '1aea4894-01f5-507c-86d2-2c53f778531f') matching (RAW_GROUP_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (1, 1, 'Сырьё') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (1, 2, 'Raw materials') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (15, 1, 'Служебные позиции') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (15, 2, 'System entries') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (17, 1, 'Витамины') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (17, 2, 'Vitamins') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (18, 1, 'Микроэлементы') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (18, 2, 'Trace elements') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (265, 1, 'Макроэлементы') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (265, 2, 'Macrominerals') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (20, 1, 'Ферменты') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (20, 2, 'Enzymes') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (702, 1, 'Фитазы') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (702, 2, 'Phytases') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (28, 1, 'Прочие добавки') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (28, 2, 'Other additives') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (349, 1, 'Антиоксиданты') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (349, 2, 'Antioxidants') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (350, 1, 'Лекарственные препараты') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (350, 2, 'Medicines') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (417, 1, 'Ветеринарные препараты') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (417, 2, 'Veterinary medicines') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (420, 1, 'Красители') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (420, 2, 'Dyes') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (29, 1, 'Смеси') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (29, 2, 'Blends') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (16, 1, 'Премиксы собственного производства') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (16, 2, 'Own premixes') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2000, 1, 'Демонстрационные данные') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2000, 2, 'Demo data') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2001, 1, 'Зерновые') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2001, 2, 'Grains') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2002, 1, 'Побочные продукты переработки') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2002, 2, 'Processing by-products') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2003, 1, 'Белковые корма растительные') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2003, 2, 'Protein meals') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2004, 1, 'Корма животного происхождения') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2004, 2, 'Animal protein') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2005, 1, 'Масла и жиры') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2005, 2, 'Oils and fats') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2006, 1, 'Минеральные корма') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2006, 2, 'Minerals') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2007, 1, 'Аминокислоты') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2007, 2, 'Amino acids') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2008, 1, 'Добавки и премиксы') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2008, 2, 'Additives and premixes') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2009, 1, 'Объёмистые корма') matching (RAW_GROUP_ID, LANG_ID);
+update or insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (2009, 2, 'Forages') matching (RAW_GROUP_ID, LANG_ID);
+
+/* Raw categories: category 1 marks enzymes. */
+update or insert into RAW_CATEGORIES (RAW_CATEGORY_ID) values (1) matching (RAW_CATEGORY_ID);
+update or insert into RAW_CATEGORIES (RAW_CATEGORY_ID) values (2) matching (RAW_CATEGORY_ID);
+update or insert into RAW_CATEGORIES (RAW_CATEGORY_ID) values (3) matching (RAW_CATEGORY_ID);
+update or insert into RAW_CATEGORIES (RAW_CATEGORY_ID) values (4) matching (RAW_CATEGORY_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (1, 1, 'Ферменты', 'Ферменты') matching (RAW_CATEGORY_ID, LANG_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (1, 2, 'Enzymes', 'Enzymes') matching (RAW_CATEGORY_ID, LANG_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (2, 1, 'Лекарственные препараты', 'Лекарственные препараты') matching (RAW_CATEGORY_ID, LANG_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (2, 2, 'Medicines', 'Medicines') matching (RAW_CATEGORY_ID, LANG_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (3, 1, 'Антиоксиданты', 'Антиоксиданты') matching (RAW_CATEGORY_ID, LANG_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (3, 2, 'Antioxidants', 'Antioxidants') matching (RAW_CATEGORY_ID, LANG_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (4, 1, 'Красители', 'Красители') matching (RAW_CATEGORY_ID, LANG_ID);
+update or insert into RAW_CATEGORIES_LNG (RAW_CATEGORY_ID, LANG_ID, RAW_CATEGORY_NAME, RAW_CATEGORY_NAME_RPT) values (4, 2, 'Dyes', 'Dyes') matching (RAW_CATEGORY_ID, LANG_ID);
+
+/* Raw materials with a fixed role: 100 the concentrate line of a recipe, */
+/* 101 the ration product, 110 the phytase line, 950 to 999 the lines that */
+/* carry nested recipes. Each has dry matter 100 and humidity 0. */
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (100, null, null, '56ee0312-f010-58a3-b8a3-503974eb4716') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (100, 1, 'Концентрат', 'Концентрат') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (100, 2, 'Concentrate', 'Concentrate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (100, 15, 100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (100, 1, 'Концентрат', 'Концентрат') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (100, 2, 'Concentrate', 'Concentrate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (100, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (100, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (101, null, null, 'b56c14f9-70ec-5949-86f1-64eb4a87cc75') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (101, 1, 'Рацион', 'Рацион') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (101, 2, 'Ration', 'Ration') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (101, 15, 200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (101, 1, 'Рацион', 'Рацион') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (101, 2, 'Ration', 'Ration') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (101, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (101, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (110, null, null, '6bd1c178-e439-550c-a367-d71d15003bb2') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (110, 1, 'Фитаза', 'Фитаза') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (110, 2, 'Phytase', 'Phytase') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (110, 15, 300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (110, 1, 'Фитаза', 'Фитаза') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (110, 2, 'Phytase', 'Phytase') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (110, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (110, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (950, null, null, '28b14ecb-2648-5a59-964f-6e2c922f5967') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (950, 1, 'Вложенный рецепт 950', 'Вложенный рецепт 950') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (950, 2, 'Nested recipe 950', 'Nested recipe 950') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (950, 15, 400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (950, 1, 'Вложенный рецепт 950', 'Вложенный рецепт 950') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (950, 2, 'Nested recipe 950', 'Nested recipe 950') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (950, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (950, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (951, null, null, '2d026edf-e4f6-5077-bb2c-f1bfabd9df93') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (951, 1, 'Вложенный рецепт 951', 'Вложенный рецепт 951') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (951, 2, 'Nested recipe 951', 'Nested recipe 951') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (951, 15, 500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (951, 1, 'Вложенный рецепт 951', 'Вложенный рецепт 951') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (951, 2, 'Nested recipe 951', 'Nested recipe 951') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (951, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (951, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (952, null, null, 'a16d1f5d-9a70-5f61-94f9-626d8d01785e') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (952, 1, 'Вложенный рецепт 952', 'Вложенный рецепт 952') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (952, 2, 'Nested recipe 952', 'Nested recipe 952') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (952, 15, 600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (952, 1, 'Вложенный рецепт 952', 'Вложенный рецепт 952') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (952, 2, 'Nested recipe 952', 'Nested recipe 952') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (952, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (952, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (953, null, null, 'e713593f-fb43-500f-9ab8-e8866c05f3fa') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (953, 1, 'Вложенный рецепт 953', 'Вложенный рецепт 953') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (953, 2, 'Nested recipe 953', 'Nested recipe 953') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (953, 15, 700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (953, 1, 'Вложенный рецепт 953', 'Вложенный рецепт 953') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (953, 2, 'Nested recipe 953', 'Nested recipe 953') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (953, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (953, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (954, null, null, '7e2dba53-6c77-5450-9272-86cd6317d932') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (954, 1, 'Вложенный рецепт 954', 'Вложенный рецепт 954') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (954, 2, 'Nested recipe 954', 'Nested recipe 954') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (954, 15, 800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (954, 1, 'Вложенный рецепт 954', 'Вложенный рецепт 954') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (954, 2, 'Nested recipe 954', 'Nested recipe 954') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (954, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (954, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (955, null, null, '23996b7a-7dd1-5c10-812f-dc3a56d9c43f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (955, 1, 'Вложенный рецепт 955', 'Вложенный рецепт 955') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (955, 2, 'Nested recipe 955', 'Nested recipe 955') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (955, 15, 900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (955, 1, 'Вложенный рецепт 955', 'Вложенный рецепт 955') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (955, 2, 'Nested recipe 955', 'Nested recipe 955') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (955, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (955, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (956, null, null, '6480eefd-0ca0-5dba-a3ad-73253e37ff2f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (956, 1, 'Вложенный рецепт 956', 'Вложенный рецепт 956') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (956, 2, 'Nested recipe 956', 'Nested recipe 956') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (956, 15, 1000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (956, 1, 'Вложенный рецепт 956', 'Вложенный рецепт 956') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (956, 2, 'Nested recipe 956', 'Nested recipe 956') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (956, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (956, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (957, null, null, '2d97ee7f-d636-5b2f-9c7b-6d0e91fcf344') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (957, 1, 'Вложенный рецепт 957', 'Вложенный рецепт 957') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (957, 2, 'Nested recipe 957', 'Nested recipe 957') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (957, 15, 1100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (957, 1, 'Вложенный рецепт 957', 'Вложенный рецепт 957') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (957, 2, 'Nested recipe 957', 'Nested recipe 957') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (957, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (957, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (958, null, null, '3c56f5fd-5c18-57df-9e7f-0119545f0eaa') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (958, 1, 'Вложенный рецепт 958', 'Вложенный рецепт 958') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (958, 2, 'Nested recipe 958', 'Nested recipe 958') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (958, 15, 1200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (958, 1, 'Вложенный рецепт 958', 'Вложенный рецепт 958') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (958, 2, 'Nested recipe 958', 'Nested recipe 958') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (958, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (958, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (959, null, null, '13beede5-6b7a-532e-bb16-bd4bc69b693f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (959, 1, 'Вложенный рецепт 959', 'Вложенный рецепт 959') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (959, 2, 'Nested recipe 959', 'Nested recipe 959') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (959, 15, 1300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (959, 1, 'Вложенный рецепт 959', 'Вложенный рецепт 959') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (959, 2, 'Nested recipe 959', 'Nested recipe 959') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (959, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (959, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (960, null, null, '62eef3b3-048f-5f91-a28d-822813e46cd4') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (960, 1, 'Вложенный рецепт 960', 'Вложенный рецепт 960') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (960, 2, 'Nested recipe 960', 'Nested recipe 960') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (960, 15, 1400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (960, 1, 'Вложенный рецепт 960', 'Вложенный рецепт 960') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (960, 2, 'Nested recipe 960', 'Nested recipe 960') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (960, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (960, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (961, null, null, 'f91a8823-d9e0-554f-ac98-e0ecf957bac8') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (961, 1, 'Вложенный рецепт 961', 'Вложенный рецепт 961') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (961, 2, 'Nested recipe 961', 'Nested recipe 961') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (961, 15, 1500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (961, 1, 'Вложенный рецепт 961', 'Вложенный рецепт 961') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (961, 2, 'Nested recipe 961', 'Nested recipe 961') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (961, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (961, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (962, null, null, 'dc94d3fe-d4b4-50b8-884d-1febb69364f8') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (962, 1, 'Вложенный рецепт 962', 'Вложенный рецепт 962') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (962, 2, 'Nested recipe 962', 'Nested recipe 962') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (962, 15, 1600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (962, 1, 'Вложенный рецепт 962', 'Вложенный рецепт 962') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (962, 2, 'Nested recipe 962', 'Nested recipe 962') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (962, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (962, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (963, null, null, '6cabad49-a82f-55b6-ab98-8f396095dadc') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (963, 1, 'Вложенный рецепт 963', 'Вложенный рецепт 963') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (963, 2, 'Nested recipe 963', 'Nested recipe 963') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (963, 15, 1700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (963, 1, 'Вложенный рецепт 963', 'Вложенный рецепт 963') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (963, 2, 'Nested recipe 963', 'Nested recipe 963') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (963, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (963, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (964, null, null, '1895b547-8534-5d9f-8502-d828e64c6703') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (964, 1, 'Вложенный рецепт 964', 'Вложенный рецепт 964') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (964, 2, 'Nested recipe 964', 'Nested recipe 964') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (964, 15, 1800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (964, 1, 'Вложенный рецепт 964', 'Вложенный рецепт 964') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (964, 2, 'Nested recipe 964', 'Nested recipe 964') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (964, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (964, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (965, null, null, '8a71868c-9b6f-56f6-8bfe-f62f8ac95ff8') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (965, 1, 'Вложенный рецепт 965', 'Вложенный рецепт 965') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (965, 2, 'Nested recipe 965', 'Nested recipe 965') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (965, 15, 1900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (965, 1, 'Вложенный рецепт 965', 'Вложенный рецепт 965') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (965, 2, 'Nested recipe 965', 'Nested recipe 965') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (965, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (965, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (966, null, null, '61c5e283-7495-5221-b0b9-8ab5cfe42fac') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (966, 1, 'Вложенный рецепт 966', 'Вложенный рецепт 966') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (966, 2, 'Nested recipe 966', 'Nested recipe 966') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (966, 15, 2000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (966, 1, 'Вложенный рецепт 966', 'Вложенный рецепт 966') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (966, 2, 'Nested recipe 966', 'Nested recipe 966') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (966, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (966, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (967, null, null, '3ab1352d-b006-5dc5-b77b-f3c5b6ab0c2b') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (967, 1, 'Вложенный рецепт 967', 'Вложенный рецепт 967') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (967, 2, 'Nested recipe 967', 'Nested recipe 967') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (967, 15, 2100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (967, 1, 'Вложенный рецепт 967', 'Вложенный рецепт 967') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (967, 2, 'Nested recipe 967', 'Nested recipe 967') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (967, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (967, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (968, null, null, 'c03e5086-3a7e-5bd9-88fc-3c913d2b65f4') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (968, 1, 'Вложенный рецепт 968', 'Вложенный рецепт 968') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (968, 2, 'Nested recipe 968', 'Nested recipe 968') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (968, 15, 2200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (968, 1, 'Вложенный рецепт 968', 'Вложенный рецепт 968') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (968, 2, 'Nested recipe 968', 'Nested recipe 968') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (968, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (968, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (969, null, null, '06e99acd-3ed9-5ecc-9241-6b5a6bcd45d9') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (969, 1, 'Вложенный рецепт 969', 'Вложенный рецепт 969') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (969, 2, 'Nested recipe 969', 'Nested recipe 969') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (969, 15, 2300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (969, 1, 'Вложенный рецепт 969', 'Вложенный рецепт 969') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (969, 2, 'Nested recipe 969', 'Nested recipe 969') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (969, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (969, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (970, null, null, '63d0f5fc-5cb4-565d-8a02-e87cab169fa7') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (970, 1, 'Вложенный рецепт 970', 'Вложенный рецепт 970') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (970, 2, 'Nested recipe 970', 'Nested recipe 970') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (970, 15, 2400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (970, 1, 'Вложенный рецепт 970', 'Вложенный рецепт 970') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (970, 2, 'Nested recipe 970', 'Nested recipe 970') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (970, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (970, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (971, null, null, '7c627205-16b8-57c0-9e40-722601b3f5bb') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (971, 1, 'Вложенный рецепт 971', 'Вложенный рецепт 971') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (971, 2, 'Nested recipe 971', 'Nested recipe 971') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (971, 15, 2500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (971, 1, 'Вложенный рецепт 971', 'Вложенный рецепт 971') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (971, 2, 'Nested recipe 971', 'Nested recipe 971') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (971, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (971, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (972, null, null, '9c8ea110-be7a-5738-baa4-eaa9f3eccdb7') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (972, 1, 'Вложенный рецепт 972', 'Вложенный рецепт 972') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (972, 2, 'Nested recipe 972', 'Nested recipe 972') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (972, 15, 2600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (972, 1, 'Вложенный рецепт 972', 'Вложенный рецепт 972') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (972, 2, 'Nested recipe 972', 'Nested recipe 972') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (972, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (972, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (973, null, null, 'cce7ab83-7e94-5b15-a5b3-0bba0b407c97') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (973, 1, 'Вложенный рецепт 973', 'Вложенный рецепт 973') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (973, 2, 'Nested recipe 973', 'Nested recipe 973') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (973, 15, 2700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (973, 1, 'Вложенный рецепт 973', 'Вложенный рецепт 973') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (973, 2, 'Nested recipe 973', 'Nested recipe 973') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (973, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (973, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (974, null, null, '34651014-8d87-5d5a-a923-adad682c366f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (974, 1, 'Вложенный рецепт 974', 'Вложенный рецепт 974') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (974, 2, 'Nested recipe 974', 'Nested recipe 974') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (974, 15, 2800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (974, 1, 'Вложенный рецепт 974', 'Вложенный рецепт 974') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (974, 2, 'Nested recipe 974', 'Nested recipe 974') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (974, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (974, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (975, null, null, '8dbe0e12-746c-5356-a5c1-dc6fd1d7bc96') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (975, 1, 'Вложенный рецепт 975', 'Вложенный рецепт 975') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (975, 2, 'Nested recipe 975', 'Nested recipe 975') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (975, 15, 2900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (975, 1, 'Вложенный рецепт 975', 'Вложенный рецепт 975') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (975, 2, 'Nested recipe 975', 'Nested recipe 975') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (975, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (975, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (976, null, null, '404eaf90-ccd2-52c6-9010-e4602b3aebad') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (976, 1, 'Вложенный рецепт 976', 'Вложенный рецепт 976') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (976, 2, 'Nested recipe 976', 'Nested recipe 976') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (976, 15, 3000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (976, 1, 'Вложенный рецепт 976', 'Вложенный рецепт 976') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (976, 2, 'Nested recipe 976', 'Nested recipe 976') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (976, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (976, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (977, null, null, '6af27da3-f84f-5fda-8812-8ffd1b6353d9') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (977, 1, 'Вложенный рецепт 977', 'Вложенный рецепт 977') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (977, 2, 'Nested recipe 977', 'Nested recipe 977') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (977, 15, 3100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (977, 1, 'Вложенный рецепт 977', 'Вложенный рецепт 977') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (977, 2, 'Nested recipe 977', 'Nested recipe 977') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (977, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (977, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (978, null, null, '89678595-249a-5ea1-ba65-61588f20a4e6') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (978, 1, 'Вложенный рецепт 978', 'Вложенный рецепт 978') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (978, 2, 'Nested recipe 978', 'Nested recipe 978') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (978, 15, 3200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (978, 1, 'Вложенный рецепт 978', 'Вложенный рецепт 978') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (978, 2, 'Nested recipe 978', 'Nested recipe 978') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (978, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (978, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (979, null, null, 'd45aff11-c97b-58c6-9ee8-e0ee67a4d244') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (979, 1, 'Вложенный рецепт 979', 'Вложенный рецепт 979') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (979, 2, 'Nested recipe 979', 'Nested recipe 979') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (979, 15, 3300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (979, 1, 'Вложенный рецепт 979', 'Вложенный рецепт 979') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (979, 2, 'Nested recipe 979', 'Nested recipe 979') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (979, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (979, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (980, null, null, '0ee67259-be89-5034-992d-4786b64326f7') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (980, 1, 'Вложенный рецепт 980', 'Вложенный рецепт 980') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (980, 2, 'Nested recipe 980', 'Nested recipe 980') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (980, 15, 3400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (980, 1, 'Вложенный рецепт 980', 'Вложенный рецепт 980') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (980, 2, 'Nested recipe 980', 'Nested recipe 980') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (980, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (980, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (981, null, null, '7a9f1dd0-abc5-55b3-8c1d-dffa4d63b06d') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (981, 1, 'Вложенный рецепт 981', 'Вложенный рецепт 981') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (981, 2, 'Nested recipe 981', 'Nested recipe 981') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (981, 15, 3500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (981, 1, 'Вложенный рецепт 981', 'Вложенный рецепт 981') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (981, 2, 'Nested recipe 981', 'Nested recipe 981') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (981, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (981, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (982, null, null, '6e54cb23-53ee-5ba4-a629-91b38c327740') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (982, 1, 'Вложенный рецепт 982', 'Вложенный рецепт 982') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (982, 2, 'Nested recipe 982', 'Nested recipe 982') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (982, 15, 3600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (982, 1, 'Вложенный рецепт 982', 'Вложенный рецепт 982') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (982, 2, 'Nested recipe 982', 'Nested recipe 982') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (982, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (982, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (983, null, null, '6a48eb4d-4d34-5b8b-b979-c292abab5e76') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (983, 1, 'Вложенный рецепт 983', 'Вложенный рецепт 983') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (983, 2, 'Nested recipe 983', 'Nested recipe 983') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (983, 15, 3700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (983, 1, 'Вложенный рецепт 983', 'Вложенный рецепт 983') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (983, 2, 'Nested recipe 983', 'Nested recipe 983') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (983, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (983, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (984, null, null, '70af5d2d-a4c0-51ad-a26a-ecbd790176bc') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (984, 1, 'Вложенный рецепт 984', 'Вложенный рецепт 984') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (984, 2, 'Nested recipe 984', 'Nested recipe 984') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (984, 15, 3800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (984, 1, 'Вложенный рецепт 984', 'Вложенный рецепт 984') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (984, 2, 'Nested recipe 984', 'Nested recipe 984') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (984, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (984, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (985, null, null, 'e576edad-bc13-56a8-a046-46dcdd1fbc8c') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (985, 1, 'Вложенный рецепт 985', 'Вложенный рецепт 985') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (985, 2, 'Nested recipe 985', 'Nested recipe 985') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (985, 15, 3900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (985, 1, 'Вложенный рецепт 985', 'Вложенный рецепт 985') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (985, 2, 'Nested recipe 985', 'Nested recipe 985') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (985, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (985, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (986, null, null, 'fd680d0e-772b-5703-b1d7-d053dfff70d8') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (986, 1, 'Вложенный рецепт 986', 'Вложенный рецепт 986') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (986, 2, 'Nested recipe 986', 'Nested recipe 986') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (986, 15, 4000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (986, 1, 'Вложенный рецепт 986', 'Вложенный рецепт 986') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (986, 2, 'Nested recipe 986', 'Nested recipe 986') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (986, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (986, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (987, null, null, 'd5ef59d4-ea47-5104-95ec-6a3187dea28e') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (987, 1, 'Вложенный рецепт 987', 'Вложенный рецепт 987') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (987, 2, 'Nested recipe 987', 'Nested recipe 987') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (987, 15, 4100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (987, 1, 'Вложенный рецепт 987', 'Вложенный рецепт 987') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (987, 2, 'Nested recipe 987', 'Nested recipe 987') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (987, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (987, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (988, null, null, '4ec6851c-c96a-53cb-9eb9-ab33411c9099') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (988, 1, 'Вложенный рецепт 988', 'Вложенный рецепт 988') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (988, 2, 'Nested recipe 988', 'Nested recipe 988') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (988, 15, 4200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (988, 1, 'Вложенный рецепт 988', 'Вложенный рецепт 988') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (988, 2, 'Nested recipe 988', 'Nested recipe 988') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (988, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (988, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (989, null, null, 'f31ebfb1-2480-550e-bedf-afec86282dcd') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (989, 1, 'Вложенный рецепт 989', 'Вложенный рецепт 989') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (989, 2, 'Nested recipe 989', 'Nested recipe 989') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (989, 15, 4300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (989, 1, 'Вложенный рецепт 989', 'Вложенный рецепт 989') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (989, 2, 'Nested recipe 989', 'Nested recipe 989') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (989, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (989, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (990, null, null, '3ccf6e57-9cfd-5699-8302-79980d65bc2b') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (990, 1, 'Вложенный рецепт 990', 'Вложенный рецепт 990') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (990, 2, 'Nested recipe 990', 'Nested recipe 990') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (990, 15, 4400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (990, 1, 'Вложенный рецепт 990', 'Вложенный рецепт 990') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (990, 2, 'Nested recipe 990', 'Nested recipe 990') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (990, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (990, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (991, null, null, '97ee6e6c-08c8-5397-877d-04f921929706') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (991, 1, 'Вложенный рецепт 991', 'Вложенный рецепт 991') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (991, 2, 'Nested recipe 991', 'Nested recipe 991') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (991, 15, 4500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (991, 1, 'Вложенный рецепт 991', 'Вложенный рецепт 991') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (991, 2, 'Nested recipe 991', 'Nested recipe 991') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (991, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (991, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (992, null, null, 'c7ba8ea8-0294-5ba3-845c-1698af431fac') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (992, 1, 'Вложенный рецепт 992', 'Вложенный рецепт 992') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (992, 2, 'Nested recipe 992', 'Nested recipe 992') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (992, 15, 4600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (992, 1, 'Вложенный рецепт 992', 'Вложенный рецепт 992') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (992, 2, 'Nested recipe 992', 'Nested recipe 992') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (992, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (992, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (993, null, null, 'f787c5a4-561d-5c7e-80a5-bd6e2e044d1b') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (993, 1, 'Вложенный рецепт 993', 'Вложенный рецепт 993') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (993, 2, 'Nested recipe 993', 'Nested recipe 993') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (993, 15, 4700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (993, 1, 'Вложенный рецепт 993', 'Вложенный рецепт 993') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (993, 2, 'Nested recipe 993', 'Nested recipe 993') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (993, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (993, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (994, null, null, '5afb762f-950a-51bd-ae4c-f63eced1c7e1') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (994, 1, 'Вложенный рецепт 994', 'Вложенный рецепт 994') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (994, 2, 'Nested recipe 994', 'Nested recipe 994') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (994, 15, 4800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (994, 1, 'Вложенный рецепт 994', 'Вложенный рецепт 994') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (994, 2, 'Nested recipe 994', 'Nested recipe 994') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (994, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (994, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (995, null, null, 'c2d024bc-46ed-5ee6-badb-2ccb3d78bf10') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (995, 1, 'Вложенный рецепт 995', 'Вложенный рецепт 995') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (995, 2, 'Nested recipe 995', 'Nested recipe 995') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (995, 15, 4900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (995, 1, 'Вложенный рецепт 995', 'Вложенный рецепт 995') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (995, 2, 'Nested recipe 995', 'Nested recipe 995') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (995, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (995, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (996, null, null, 'fb812ccb-ff5e-5987-badb-8cb288040267') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (996, 1, 'Вложенный рецепт 996', 'Вложенный рецепт 996') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (996, 2, 'Nested recipe 996', 'Nested recipe 996') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (996, 15, 5000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (996, 1, 'Вложенный рецепт 996', 'Вложенный рецепт 996') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (996, 2, 'Nested recipe 996', 'Nested recipe 996') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (996, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (996, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (997, null, null, '8e705089-ab46-591f-9f5c-a371265844e0') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (997, 1, 'Вложенный рецепт 997', 'Вложенный рецепт 997') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (997, 2, 'Nested recipe 997', 'Nested recipe 997') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (997, 15, 5100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (997, 1, 'Вложенный рецепт 997', 'Вложенный рецепт 997') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (997, 2, 'Nested recipe 997', 'Nested recipe 997') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (997, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (997, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (998, null, null, '3de8dd4a-46a0-5ad8-8e65-066037be78ef') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (998, 1, 'Вложенный рецепт 998', 'Вложенный рецепт 998') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (998, 2, 'Nested recipe 998', 'Nested recipe 998') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (998, 15, 5200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (998, 1, 'Вложенный рецепт 998', 'Вложенный рецепт 998') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (998, 2, 'Nested recipe 998', 'Nested recipe 998') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (998, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (998, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (999, null, null, 'e397ab6a-918a-525e-bf9f-e809afc85bc4') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (999, 1, 'Вложенный рецепт 999', 'Вложенный рецепт 999') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (999, 2, 'Nested recipe 999', 'Nested recipe 999') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (999, 15, 5300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (999, 1, 'Вложенный рецепт 999', 'Вложенный рецепт 999') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (999, 2, 'Nested recipe 999', 'Nested recipe 999') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (999, 18, 100, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (999, 17, 0, 0, 0, 4) matching (RAW_ID, QLT_ID);
+
+/* The demo raw materials: values as fed in the base unit of each nutrient */
+/* (poultry energy in kcal/100 g, pig energy in MJ/kg), on dry matter as */
+/* value / DM x 100, kept by hand (no formulas). */
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2001, null, 'MAIZE', '727bc77f-fc50-5da2-9d25-6887ad630db6') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2001, 1, 'Кукуруза', 'Кукуруза') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2001, 2, 'Maize grain', 'Maize grain') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2001, 2001, 100000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2001, 1, 'Кукуруза', 'Кукуруза') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2001, 2, 'Maize grain', 'Maize grain') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2002, null, 'WHEAT', '5fe30a3f-8c74-5f09-8fd9-f1b5ef688b4e') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2002, 1, 'Пшеница фуражная', 'Пшеница фуражная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2002, 2, 'Feed wheat', 'Feed wheat') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2002, 2001, 100100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2002, 1, 'Пшеница фуражная', 'Пшеница фуражная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2002, 2, 'Feed wheat', 'Feed wheat') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2003, null, 'BARLEY', '4fa0f225-9738-57aa-8a28-e32a7a76d970') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2003, 1, 'Ячмень', 'Ячмень') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2003, 2, 'Barley', 'Barley') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2003, 2001, 100200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2003, 1, 'Ячмень', 'Ячмень') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2003, 2, 'Barley', 'Barley') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2004, null, 'OATS', 'd42ba0b9-7511-5594-8abd-a3b1ccd50e17') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2004, 1, 'Овёс', 'Овёс') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2004, 2, 'Oats', 'Oats') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2004, 2001, 100300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2004, 1, 'Овёс', 'Овёс') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2004, 2, 'Oats', 'Oats') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2005, null, 'RYE', '8f846bae-cb61-5dcd-b2c3-327b17231a25') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2005, 1, 'Рожь', 'Рожь') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2005, 2, 'Rye', 'Rye') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2005, 2001, 100400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2005, 1, 'Рожь', 'Рожь') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2005, 2, 'Rye', 'Rye') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2006, null, 'TRITIC', '47f02809-2a23-5bab-9c14-f00acf1970b2') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2006, 1, 'Тритикале', 'Тритикале') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2006, 2, 'Triticale', 'Triticale') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2006, 2001, 100500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2006, 1, 'Тритикале', 'Тритикале') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2006, 2, 'Triticale', 'Triticale') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2007, null, 'WBRAN', '3af16a41-8892-5237-a5bb-ddb0aab691f7') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2007, 1, 'Отруби пшеничные', 'Отруби пшеничные') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2007, 2, 'Wheat bran', 'Wheat bran') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2007, 2002, 100600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2007, 1, 'Отруби пшеничные', 'Отруби пшеничные') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2007, 2, 'Wheat bran', 'Wheat bran') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2008, null, 'DDGS', '232f58f8-2625-58b9-9f3c-b4018fea3317') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2008, 1, 'Барда кукурузная сухая (DDGS)', 'Барда кукурузная сухая (DDGS)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2008, 2, 'Maize distillers dried grains with solubles (DDGS)', 'Maize distillers dried grains with solubles (DDGS)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2008, 2002, 100700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2008, 1, 'Барда кукурузная сухая (DDGS)', 'Барда кукурузная сухая (DDGS)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2008, 2, 'Maize distillers dried grains with solubles (DDGS)', 'Maize distillers dried grains with solubles (DDGS)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2009, null, 'BEETPULP', '52e8a258-60e6-5ee5-a744-b1d6fa7372ad') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2009, 1, 'Жом свекловичный сушёный', 'Жом свекловичный сушёный') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2009, 2, 'Dried sugar beet pulp', 'Dried sugar beet pulp') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2009, 2002, 100800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2009, 1, 'Жом свекловичный сушёный', 'Жом свекловичный сушёный') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2009, 2, 'Dried sugar beet pulp', 'Dried sugar beet pulp') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2010, null, 'CGM', '12efeada-b477-58e4-82e5-f46cc746ce03') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2010, 1, 'Глютен кукурузный 60 %', 'Глютен кукурузный 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2010, 2, 'Maize gluten meal 60 %', 'Maize gluten meal 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2010, 2003, 100900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2010, 1, 'Глютен кукурузный 60 %', 'Глютен кукурузный 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2010, 2, 'Maize gluten meal 60 %', 'Maize gluten meal 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2011, null, 'SBM46', 'a16cc787-a014-54c6-8d6a-a23009a6e93c') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2011, 1, 'Шрот соевый 46 %', 'Шрот соевый 46 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2011, 2, 'Soybean meal 46 %', 'Soybean meal 46 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2011, 2003, 101000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2011, 1, 'Шрот соевый 46 %', 'Шрот соевый 46 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2011, 2, 'Soybean meal 46 %', 'Soybean meal 46 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2012, null, 'FFSOY', '2aca9928-c105-5a25-80f5-fe596d78b4c4') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2012, 1, 'Соя полножирная экструдированная', 'Соя полножирная экструдированная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2012, 2, 'Full-fat soybean extruded', 'Full-fat soybean extruded') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2012, 2003, 101100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2012, 1, 'Соя полножирная экструдированная', 'Соя полножирная экструдированная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2012, 2, 'Full-fat soybean extruded', 'Full-fat soybean extruded') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2013, null, 'SFM', '9a0f78e4-e73c-5903-b0da-f2cf94103e57') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2013, 1, 'Шрот подсолнечный 36 %', 'Шрот подсолнечный 36 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2013, 2, 'Sunflower meal 36 %', 'Sunflower meal 36 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2013, 2003, 101200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2013, 1, 'Шрот подсолнечный 36 %', 'Шрот подсолнечный 36 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2013, 2, 'Sunflower meal 36 %', 'Sunflower meal 36 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2014, null, 'RSM', '3a0e8ff5-93a5-574f-b1a7-fa380efef089') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2014, 1, 'Шрот рапсовый', 'Шрот рапсовый') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2014, 2, 'Rapeseed meal', 'Rapeseed meal') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2014, 2003, 101300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2014, 1, 'Шрот рапсовый', 'Шрот рапсовый') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2014, 2, 'Rapeseed meal', 'Rapeseed meal') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2015, null, 'PEAS', '451764d1-0d5b-5d2a-b596-bcd98ae98243') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2015, 1, 'Горох', 'Горох') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2015, 2, 'Peas', 'Peas') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2015, 2003, 101400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2015, 1, 'Горох', 'Горох') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2015, 2, 'Peas', 'Peas') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2016, null, 'FISH65', 'e3c6fe8c-16eb-53e6-ae01-330bb2b03efe') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2016, 1, 'Мука рыбная 65 %', 'Мука рыбная 65 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2016, 2, 'Fish meal 65 %', 'Fish meal 65 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2016, 2004, 101500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2016, 1, 'Мука рыбная 65 %', 'Мука рыбная 65 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2016, 2, 'Fish meal 65 %', 'Fish meal 65 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2017, null, 'MBM', '2addf9c2-631c-5e40-93b2-5600b18fb17e') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2017, 1, 'Мука мясокостная 50 %', 'Мука мясокостная 50 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2017, 2, 'Meat and bone meal 50 %', 'Meat and bone meal 50 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2017, 2004, 101600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2017, 1, 'Мука мясокостная 50 %', 'Мука мясокостная 50 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2017, 2, 'Meat and bone meal 50 %', 'Meat and bone meal 50 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2018, null, 'SOYOIL', '88020c71-22e8-5517-a6d5-20dadfab4dbd') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2018, 1, 'Масло соевое', 'Масло соевое') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2018, 2, 'Soybean oil', 'Soybean oil') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2018, 2005, 101700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2018, 1, 'Масло соевое', 'Масло соевое') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2018, 2, 'Soybean oil', 'Soybean oil') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2019, null, 'SUNOIL', 'f4aa91fe-9db7-53ee-9fc9-479604b7ac43') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2019, 1, 'Масло подсолнечное', 'Масло подсолнечное') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2019, 2, 'Sunflower oil', 'Sunflower oil') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2019, 2005, 101800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2019, 1, 'Масло подсолнечное', 'Масло подсолнечное') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2019, 2, 'Sunflower oil', 'Sunflower oil') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2020, null, 'LIMEST', 'd2f418b9-ff6b-579d-888f-591831239199') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2020, 1, 'Известняковая мука', 'Известняковая мука') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2020, 2, 'Limestone', 'Limestone') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2020, 2006, 101900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2020, 1, 'Известняковая мука', 'Известняковая мука') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2020, 2, 'Limestone', 'Limestone') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2021, null, 'MCP', '45ff822a-6a15-5a71-8cf7-c689abf7792f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2021, 1, 'Монокальцийфосфат', 'Монокальцийфосфат') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2021, 2, 'Monocalcium phosphate', 'Monocalcium phosphate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2021, 2006, 102000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2021, 1, 'Монокальцийфосфат', 'Монокальцийфосфат') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2021, 2, 'Monocalcium phosphate', 'Monocalcium phosphate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2022, null, 'DCP', '4e7034fe-b442-59c2-8043-0ff9dbc0cc09') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2022, 1, 'Дикальцийфосфат', 'Дикальцийфосфат') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2022, 2, 'Dicalcium phosphate', 'Dicalcium phosphate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2022, 2006, 102100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2022, 1, 'Дикальцийфосфат', 'Дикальцийфосфат') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2022, 2, 'Dicalcium phosphate', 'Dicalcium phosphate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2023, null, 'SALT', 'b6ef3f1f-ffb5-58bf-aeab-2a39e85c6c81') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2023, 1, 'Соль поваренная', 'Соль поваренная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2023, 2, 'Salt (sodium chloride)', 'Salt (sodium chloride)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2023, 2006, 102200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2023, 1, 'Соль поваренная', 'Соль поваренная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2023, 2, 'Salt (sodium chloride)', 'Salt (sodium chloride)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2024, null, 'NABIC', '5c9b6046-f4d2-5639-b9fa-c25d78aa1a3d') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2024, 1, 'Натрий двууглекислый', 'Натрий двууглекислый') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2024, 2, 'Sodium bicarbonate', 'Sodium bicarbonate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2024, 2006, 102300, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2024, 1, 'Натрий двууглекислый', 'Натрий двууглекислый') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2024, 2, 'Sodium bicarbonate', 'Sodium bicarbonate') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2025, null, 'LYSHCL', '5ad6658f-78ae-5a08-ab14-cad0e2472c3d') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2025, 1, 'L-лизин монохлоргидрат 78 %', 'L-лизин монохлоргидрат 78 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2025, 2, 'L-lysine HCl 78 %', 'L-lysine HCl 78 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2025, 2007, 102400, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2025, 1, 'L-лизин монохлоргидрат 78 %', 'L-лизин монохлоргидрат 78 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2025, 2, 'L-lysine HCl 78 %', 'L-lysine HCl 78 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2026, null, 'DLMET', '71ae96ba-2950-5d42-a49a-64875be16f9d') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2026, 1, 'DL-метионин 99 %', 'DL-метионин 99 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2026, 2, 'DL-methionine 99 %', 'DL-methionine 99 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2026, 2007, 102500, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2026, 1, 'DL-метионин 99 %', 'DL-метионин 99 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2026, 2, 'DL-methionine 99 %', 'DL-methionine 99 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2027, null, 'LTHR', '6b09322b-cdd4-5844-88bb-0719b70e3a61') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2027, 1, 'L-треонин 98,5 %', 'L-треонин 98,5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2027, 2, 'L-threonine 98.5 %', 'L-threonine 98.5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2027, 2007, 102600, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2027, 1, 'L-треонин 98,5 %', 'L-треонин 98,5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2027, 2, 'L-threonine 98.5 %', 'L-threonine 98.5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2028, null, 'LTRP', 'ab4e9e05-6f13-5583-99cd-b811d7733c40') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2028, 1, 'L-триптофан 98 %', 'L-триптофан 98 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2028, 2, 'L-tryptophan 98 %', 'L-tryptophan 98 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2028, 2007, 102700, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2028, 1, 'L-триптофан 98 %', 'L-триптофан 98 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2028, 2, 'L-tryptophan 98 %', 'L-tryptophan 98 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2029, null, 'CHOL60', 'dac4355f-6a32-5c10-a091-c1daa02293fa') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2029, 1, 'Холинхлорид 60 %', 'Холинхлорид 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2029, 2, 'Choline chloride 60 %', 'Choline chloride 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2029, 2008, 102800, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2029, 1, 'Холинхлорид 60 %', 'Холинхлорид 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2029, 2, 'Choline chloride 60 %', 'Choline chloride 60 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2030, null, 'PMX_BR05', 'eaebd34e-9265-5001-b8e0-4ccb54afb4e7') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2030, 1, 'Премикс для бройлеров 0,5 %', 'Премикс для бройлеров 0,5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2030, 2, 'Broiler premix 0.5 %', 'Broiler premix 0.5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2030, 2008, 102900, 1, 1, null, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2030, 1, 'Премикс для бройлеров 0,5 %', 'Премикс для бройлеров 0,5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2030, 2, 'Broiler premix 0.5 %', 'Broiler premix 0.5 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2031, null, 'PMX_LAY1', '4968ffb8-1e87-5a3f-a64e-7119dd8b1b26') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2031, 1, 'Премикс для кур-несушек 1 %', 'Премикс для кур-несушек 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2031, 2, 'Layer premix 1 %', 'Layer premix 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2031, 2008, 103000, 1, 1, null, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2031, 1, 'Премикс для кур-несушек 1 %', 'Премикс для кур-несушек 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2031, 2, 'Layer premix 1 %', 'Layer premix 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2032, null, 'PMX_PIG1', '4afacf0b-63b3-5538-85c0-00702705e047') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2032, 1, 'Премикс для свиней 1 %', 'Премикс для свиней 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2032, 2, 'Pig premix 1 %', 'Pig premix 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2032, 2008, 103100, 1, 1, null, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2032, 1, 'Премикс для свиней 1 %', 'Премикс для свиней 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2032, 2, 'Pig premix 1 %', 'Pig premix 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2033, null, 'PMX_CAT1', 'c7a43b36-4d3d-5ec7-a9a4-f1995860756f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2033, 1, 'Премикс для КРС 1 %', 'Премикс для КРС 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2033, 2, 'Cattle premix 1 %', 'Cattle premix 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2033, 2008, 103200, 1, 1, null, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2033, 1, 'Премикс для КРС 1 %', 'Премикс для КРС 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2033, 2, 'Cattle premix 1 %', 'Cattle premix 1 %') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2034, null, 'ALFALFA', 'a9f12c09-f9cd-5847-9a20-d88d26500bf6') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2034, 1, 'Мука травяная люцерновая', 'Мука травяная люцерновая') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2034, 2, 'Alfalfa meal (dehydrated)', 'Alfalfa meal (dehydrated)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2034, 2009, 103300, 2, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2034, 1, 'Мука травяная люцерновая', 'Мука травяная люцерновая') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2034, 2, 'Alfalfa meal (dehydrated)', 'Alfalfa meal (dehydrated)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2035, null, 'MAIZESIL', '67343e9f-f5a8-51ba-9278-fe85306530fe') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2035, 1, 'Силос кукурузный', 'Силос кукурузный') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2035, 2, 'Maize silage', 'Maize silage') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2035, 2009, 103400, 2, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2035, 1, 'Силос кукурузный', 'Силос кукурузный') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2035, 2, 'Maize silage', 'Maize silage') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2036, null, 'GRASSSIL', '6cd455be-ede1-55b3-87ff-ffaaa2847ceb') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2036, 1, 'Силос травяной', 'Силос травяной') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2036, 2, 'Grass silage', 'Grass silage') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2036, 2009, 103500, 2, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2036, 1, 'Силос травяной', 'Силос травяной') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2036, 2, 'Grass silage', 'Grass silage') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2037, null, 'HAY', 'ad9e6b41-efe5-5ec3-8ace-1608c5ae655d') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2037, 1, 'Сено луговое', 'Сено луговое') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2037, 2, 'Meadow hay', 'Meadow hay') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2037, 2009, 103600, 2, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2037, 1, 'Сено луговое', 'Сено луговое') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2037, 2, 'Meadow hay', 'Meadow hay') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2038, null, 'STRAW', 'b15edc1e-5a08-5b6f-93aa-ba4f5b63ccac') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2038, 1, 'Солома ячменная', 'Солома ячменная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2038, 2, 'Barley straw', 'Barley straw') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2038, 2009, 103700, 2, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2038, 1, 'Солома ячменная', 'Солома ячменная') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values (2038, 2, 'Barley straw', 'Barley straw') matching (RAW_ID, LANG_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 18, 87, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 17, 13, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 7, 8, 9.195402299, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 9, 3.7, 4.252873563, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 10, 2.2, 2.528735632, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 301, 9.5, 10.91954023, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 302, 2.8, 3.218390805, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 15, 1.3, 1.494252874, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 303, 62, 71.264367816, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 304, 1.6, 1.83908046, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 123, 335, 385.057471264, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 4, 13.983912, 16.073462069, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 307, 11.053152, 12.704772414, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 102, 7.3, 8.390804598, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 49, 0.03, 0.034482759, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 50, 0.26, 0.298850575, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 48, 0.08, 0.091954023, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 55, 0.02, 0.022988506, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 57, 0.05, 0.057471264, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 305, 0.33, 0.379310345, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 20, 0.24, 0.275862069, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 22, 0.17, 0.195402299, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 23, 0.35, 0.402298851, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 31, 0.29, 0.333333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 24, 0.06, 0.068965517, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 25, 0.38, 0.436781609, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 232, 0.19, 0.218390805, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 234, 0.15, 0.172413793, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 306, 1.9, 2.183908046, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2001, 88, 550, 632.183908046, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 18, 87.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 17, 12.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 7, 12.5, 14.285714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 9, 1.8, 2.057142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 10, 2.5, 2.857142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 301, 11.5, 13.142857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 302, 3.2, 3.657142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 15, 1.7, 1.942857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 303, 58, 66.285714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 304, 2.5, 2.857142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 123, 310, 354.285714286, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 4, 13.39776, 15.311725714, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 307, 10.132056, 11.579492571, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 102, 7.4, 8.457142857, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 49, 0.05, 0.057142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 50, 0.33, 0.377142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 48, 0.15, 0.171428571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 55, 0.01, 0.011428571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 57, 0.06, 0.068571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 305, 0.42, 0.48, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 20, 0.34, 0.388571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 22, 0.19, 0.217142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 23, 0.47, 0.537142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 31, 0.36, 0.411428571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 24, 0.15, 0.171428571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 25, 0.58, 0.662857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 232, 0.28, 0.32, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 234, 0.17, 0.194285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 306, 0.8, 0.914285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2002, 88, 1000, 1142.857142857, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 18, 87, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 17, 13, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 7, 10.8, 12.413793103, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 9, 2, 2.298850575, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 10, 4.8, 5.517241379, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 301, 18, 20.689655172, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 302, 5.5, 6.32183908, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 15, 2.4, 2.75862069, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 303, 52, 59.770114943, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 304, 2, 2.298850575, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 123, 275, 316.091954023, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 4, 12.518532, 14.389117241, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 307, 9.62964, 11.068551724, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 102, 6.9, 7.931034483, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 49, 0.06, 0.068965517, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 50, 0.35, 0.402298851, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 48, 0.14, 0.16091954, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 55, 0.02, 0.022988506, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 57, 0.12, 0.137931034, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 305, 0.5, 0.574712644, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 20, 0.38, 0.436781609, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 22, 0.18, 0.206896552, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 23, 0.42, 0.482758621, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 31, 0.36, 0.413793103, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 24, 0.13, 0.149425287, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 25, 0.52, 0.597701149, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 232, 0.29, 0.333333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 234, 0.15, 0.172413793, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 306, 0.9, 1.034482759, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2003, 88, 1000, 1149.425287356, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 18, 88, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 17, 12, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 7, 10.5, 11.931818182, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 9, 4.5, 5.113636364, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 10, 10.5, 11.931818182, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 301, 28, 31.818181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 302, 14, 15.909090909, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 15, 3, 3.409090909, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 303, 38, 43.181818182, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 304, 1.5, 1.704545455, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 123, 255, 289.772727273, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 4, 11.30436, 12.845863636, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 307, 8.58294, 9.753340909, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 102, 6, 6.818181818, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 49, 0.09, 0.102272727, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 50, 0.32, 0.363636364, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 48, 0.11, 0.125, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 55, 0.03, 0.034090909, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 57, 0.09, 0.102272727, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 305, 0.45, 0.511363636, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 20, 0.42, 0.477272727, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 22, 0.18, 0.204545455, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 23, 0.48, 0.545454545, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 31, 0.35, 0.397727273, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 24, 0.13, 0.147727273, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 25, 0.7, 0.795454545, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 232, 0.3, 0.340909091, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 234, 0.15, 0.170454545, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 306, 1.6, 1.818181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2004, 88, 950, 1079.545454545, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 18, 87.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 17, 12.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 7, 9.5, 10.857142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 9, 1.6, 1.828571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 10, 2.4, 2.742857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 301, 13, 14.857142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 302, 3, 3.428571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 15, 1.8, 2.057142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 303, 56, 64, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 304, 5, 5.714285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 123, 265, 302.857142857, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 4, 13.104684, 14.976781714, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 307, 10.173924, 11.627341714, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 102, 7.3, 8.342857143, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 49, 0.06, 0.068571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 50, 0.31, 0.354285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 48, 0.12, 0.137142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 55, 0.02, 0.022857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 57, 0.03, 0.034285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 305, 0.48, 0.548571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 20, 0.37, 0.422857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 22, 0.16, 0.182857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 23, 0.37, 0.422857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 31, 0.31, 0.354285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 24, 0.1, 0.114285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 25, 0.48, 0.548571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 232, 0.27, 0.308571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 234, 0.13, 0.148571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 306, 0.6, 0.685714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2005, 88, 420, 480, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 18, 87.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 17, 12.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 7, 11.5, 13.142857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 9, 1.6, 1.828571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 10, 2.6, 2.971428571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 301, 12.5, 14.285714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 302, 3.5, 4, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 15, 1.9, 2.171428571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 303, 58, 66.285714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 304, 3.5, 4, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 123, 305, 348.571428571, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 4, 13.39776, 15.311725714, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 307, 10.173924, 11.627341714, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 102, 7.3, 8.342857143, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 49, 0.05, 0.057142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 50, 0.33, 0.377142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 48, 0.14, 0.16, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 55, 0.02, 0.022857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 57, 0.05, 0.057142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 305, 0.48, 0.548571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 20, 0.39, 0.445714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 22, 0.19, 0.217142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 23, 0.44, 0.502857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 31, 0.35, 0.4, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 24, 0.13, 0.148571429, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 25, 0.56, 0.64, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 232, 0.32, 0.365714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 234, 0.17, 0.194285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 306, 0.8, 0.914285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2006, 88, 450, 514.285714286, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 18, 88, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 17, 12, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 7, 15.5, 17.613636364, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 9, 4, 4.545454545, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 10, 10, 11.363636364, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 301, 42, 47.727272727, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 302, 12.5, 14.204545455, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 15, 5.5, 6.25, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 303, 18, 20.454545455, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 304, 5, 5.681818182, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 123, 150, 170.454545455, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 4, 9.62964, 10.942772727, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 307, 6.69888, 7.612363636, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 102, 5.7, 6.477272727, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 49, 0.13, 0.147727273, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 50, 1.05, 1.193181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 48, 0.35, 0.397727273, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 55, 0.04, 0.045454545, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 57, 0.07, 0.079545455, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 305, 1.25, 1.420454545, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 20, 0.6, 0.681818182, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 22, 0.23, 0.261363636, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 23, 0.55, 0.625, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 31, 0.5, 0.568181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 24, 0.22, 0.25, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 25, 1, 1.136363636, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 232, 0.44, 0.5, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 234, 0.17, 0.193181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 306, 2, 2.272727273, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2007, 88, 1000, 1136.363636364, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 18, 89, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 17, 11, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 7, 27, 30.337078652, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 9, 9.5, 10.674157303, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 10, 7.5, 8.426966292, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 301, 33, 37.078651685, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 302, 11, 12.359550562, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 15, 4.8, 5.393258427, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 303, 6, 6.741573034, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 304, 1.5, 1.685393258, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 123, 285, 320.224719101, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 4, 13.81644, 15.524089888, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 307, 9.4203, 10.584606742, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 102, 7.4, 8.314606742, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 49, 0.07, 0.078651685, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 50, 0.78, 0.876404494, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 48, 0.5, 0.561797753, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 55, 0.2, 0.224719101, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 57, 0.18, 0.202247191, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 305, 0.95, 1.06741573, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 20, 0.78, 0.876404494, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 22, 0.54, 0.606741573, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 23, 1.08, 1.213483146, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 31, 1, 1.123595506, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 24, 0.21, 0.235955056, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 25, 1.15, 1.292134831, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 232, 0.5, 0.561797753, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 234, 0.43, 0.483146067, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 306, 5, 5.617977528, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2008, 88, 2400, 2696.629213483, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 18, 89, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 17, 11, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 7, 9, 10.112359551, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 9, 0.8, 0.898876404, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 10, 18, 20.224719101, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 301, 40, 44.943820225, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 302, 21, 23.595505618, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 15, 6.5, 7.303370787, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 304, 6, 6.741573034, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 123, 90, 101.123595506, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 4, 10.25766, 11.525460674, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 307, 6.07086, 6.821191011, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 102, 6.5, 7.303370787, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 49, 0.85, 0.95505618, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 50, 0.09, 0.101123596, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 48, 0.03, 0.033707865, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 55, 0.2, 0.224719101, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 57, 0.05, 0.056179775, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 305, 0.5, 0.561797753, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 20, 0.52, 0.584269663, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 22, 0.07, 0.078651685, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 23, 0.13, 0.146067416, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 31, 0.38, 0.426966292, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 24, 0.1, 0.112359551, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 25, 0.32, 0.359550562, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 232, 0.25, 0.280898876, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 234, 0.04, 0.04494382, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 306, 0.2, 0.224719101, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2009, 88, 800, 898.876404494, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 18, 90, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 17, 10, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 7, 60, 66.666666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 9, 2.5, 2.777777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 10, 1.5, 1.666666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 301, 6, 6.666666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 302, 2.5, 2.777777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 15, 1.8, 2, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 303, 15, 16.666666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 304, 0.5, 0.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 123, 370, 411.111111111, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 4, 16.32852, 18.1428, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 307, 11.09502, 12.3278, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 102, 8.3, 9.222222222, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 49, 0.05, 0.055555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 50, 0.5, 0.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 48, 0.16, 0.177777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 55, 0.05, 0.055555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 57, 0.06, 0.066666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 305, 0.3, 0.333333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 20, 1, 1.111111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 22, 1.4, 1.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 23, 2.5, 2.777777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 31, 2, 2.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 24, 0.3, 0.333333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 25, 1.9, 2.111111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 232, 0.8, 0.888888889, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 234, 1.27, 1.411111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 306, 1.2, 1.333333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2010, 88, 350, 388.888888889, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 18, 88.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 17, 11.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 7, 46, 51.97740113, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 9, 1.5, 1.694915254, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 10, 5.5, 6.214689266, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 301, 12, 13.559322034, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 302, 7.5, 8.474576271, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 15, 6.5, 7.344632768, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 303, 2, 2.259887006, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 304, 8, 9.039548023, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 123, 233, 263.276836158, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 4, 13.6071, 15.375254237, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 307, 8.457336, 9.556311864, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 102, 7.4, 8.361581921, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 49, 0.3, 0.338983051, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 50, 0.65, 0.734463277, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 48, 0.22, 0.248587571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 55, 0.02, 0.02259887, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 57, 0.05, 0.056497175, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 305, 2.1, 2.372881356, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 20, 2.85, 3.220338983, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 22, 0.63, 0.711864407, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 23, 1.32, 1.491525424, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 31, 1.8, 2.033898305, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 24, 0.62, 0.700564972, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 25, 3.35, 3.785310734, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 232, 2.55, 2.881355932, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 234, 0.57, 0.644067797, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 306, 0.7, 0.790960452, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2011, 88, 2700, 3050.847457627, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 18, 90, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 17, 10, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 7, 36, 40, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 9, 18.5, 20.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 10, 5, 5.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 301, 11, 12.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 302, 6.5, 7.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 15, 5, 5.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 303, 3, 3.333333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 304, 7, 7.777777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 123, 335, 372.222222222, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 4, 15.90984, 17.6776, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 307, 10.88568, 12.0952, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 102, 9.2, 10.222222222, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 49, 0.25, 0.277777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 50, 0.55, 0.611111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 48, 0.2, 0.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 55, 0.02, 0.022222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 57, 0.03, 0.033333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 305, 1.65, 1.833333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 20, 2.2, 2.444444444, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 22, 0.5, 0.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 23, 1.05, 1.166666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 31, 1.4, 1.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 24, 0.47, 0.522222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 25, 2.6, 2.888888889, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 232, 1.9, 2.111111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 234, 0.43, 0.477777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 306, 9.5, 10.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2012, 88, 2300, 2555.555555556, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 18, 90, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 17, 10, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 7, 36, 40, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 9, 1.8, 2, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 10, 18, 20, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 301, 36, 40, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 302, 24, 26.666666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 15, 6.5, 7.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 303, 1, 1.111111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 304, 5.5, 6.111111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 123, 185, 205.555555556, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 4, 10.25766, 11.3974, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 307, 6.2802, 6.978, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 102, 5.7, 6.333333333, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 49, 0.38, 0.422222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 50, 1.1, 1.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 48, 0.25, 0.277777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 55, 0.02, 0.022222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 57, 0.1, 0.111111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 305, 1.3, 1.444444444, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 20, 1.25, 1.388888889, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 22, 0.8, 0.888888889, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 23, 1.4, 1.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 31, 1.3, 1.444444444, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 24, 0.45, 0.5, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 25, 2.9, 3.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 232, 0.97, 1.077777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 234, 0.7, 0.777777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 306, 1.1, 1.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2013, 88, 2800, 3111.111111111, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 18, 89, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 17, 11, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 7, 35, 39.325842697, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 9, 2.5, 2.808988764, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 10, 12.5, 14.04494382, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 301, 28, 31.460674157, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 302, 19, 21.348314607, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 15, 7, 7.865168539, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 303, 1.5, 1.685393258, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 304, 7, 7.865168539, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 123, 200, 224.719101124, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 4, 11.09502, 12.466314607, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 307, 6.69888, 7.526831461, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 102, 6.2, 6.966292135, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 49, 0.65, 0.730337079, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 50, 1.1, 1.235955056, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 48, 0.35, 0.393258427, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 55, 0.05, 0.056179775, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 57, 0.05, 0.056179775, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 305, 1.25, 1.404494382, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 20, 1.9, 2.134831461, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 22, 0.7, 0.786516854, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 23, 1.55, 1.741573034, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 31, 1.5, 1.685393258, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 24, 0.45, 0.505617978, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 25, 2.1, 2.359550562, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 232, 1.45, 1.629213483, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 234, 0.6, 0.674157303, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 306, 0.5, 0.561797753, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2014, 88, 6500, 7303.370786517, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 18, 87, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 17, 13, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 7, 21, 24.137931034, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 9, 1.3, 1.494252874, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 10, 5.7, 6.551724138, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 301, 12.5, 14.367816092, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 302, 7, 8.045977011, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 15, 3, 3.448275862, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 303, 44, 50.574712644, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 304, 5, 5.747126437, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 123, 255, 293.103448276, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 4, 13.39776, 15.399724138, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 307, 9.83898, 11.309172414, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 102, 7.4, 8.505747126, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 49, 0.09, 0.103448276, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 50, 0.4, 0.459770115, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 48, 0.13, 0.149425287, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 55, 0.02, 0.022988506, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 57, 0.06, 0.068965517, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 305, 1, 1.149425287, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 20, 1.5, 1.724137931, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 22, 0.21, 0.24137931, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 23, 0.52, 0.597701149, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 31, 0.78, 0.896551724, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 24, 0.19, 0.218390805, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 25, 1.85, 2.126436782, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 232, 1.25, 1.436781609, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 234, 0.17, 0.195402299, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 306, 0.5, 0.574712644, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2015, 88, 600, 689.655172414, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 18, 92, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 17, 8, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 7, 65, 70.652173913, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 9, 9, 9.782608696, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 15, 16, 17.391304348, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 123, 300, 326.086956522, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 4, 15.7005, 17.06576087, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 307, 9.83898, 10.694543478, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 49, 4, 4.347826087, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 50, 2.6, 2.826086957, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 48, 2.4, 2.608695652, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 55, 0.65, 0.706521739, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 57, 0.8, 0.869565217, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 305, 0.8, 0.869565217, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 20, 4.9, 5.326086957, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 22, 1.8, 1.956521739, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 23, 2.4, 2.608695652, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 31, 2.65, 2.880434783, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 24, 0.7, 0.760869565, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 25, 3.8, 4.130434783, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 232, 4.3, 4.673913043, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 234, 1.62, 1.760869565, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 306, 0.2, 0.217391304, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2016, 88, 4000, 4347.826086957, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 18, 94, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 17, 6, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 7, 50, 53.191489362, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 9, 10, 10.638297872, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 10, 1.5, 1.595744681, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 15, 30, 31.914893617, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 123, 235, 250, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 4, 10.467, 11.135106383, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 307, 6.2802, 6.68106383, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 49, 10, 10.638297872, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 50, 5, 5.319148936, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 48, 4.5, 4.787234043, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 55, 0.7, 0.744680851, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 57, 0.7, 0.744680851, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 305, 0.6, 0.638297872, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 20, 2.6, 2.765957447, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 22, 0.7, 0.744680851, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 23, 1.2, 1.276595745, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 31, 1.65, 1.755319149, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 24, 0.3, 0.319148936, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 25, 3.5, 3.723404255, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 232, 1.95, 2.074468085, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 234, 0.55, 0.585106383, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 306, 0.4, 0.425531915, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2017, 88, 2000, 2127.659574468, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 18, 99.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 17, 0.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 9, 99, 99.497487437, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 123, 880, 884.422110553, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 4, 34.95978, 35.135457286, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 307, 30.56364, 30.717226131, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 102, 21, 21.105527638, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2018, 306, 53, 53.266331658, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 18, 99.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 17, 0.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 9, 99, 99.497487437, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 123, 870, 874.371859296, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 4, 34.75044, 34.925065327, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 307, 30.3543, 30.506834171, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 102, 21, 21.105527638, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2019, 306, 63, 63.316582915, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2020, 18, 99.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2020, 17, 0.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2020, 15, 97, 97.487437186, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2020, 49, 38, 38.190954774, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2020, 55, 0.05, 0.050251256, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2021, 18, 97, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2021, 17, 3, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2021, 15, 82, 84.536082474, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2021, 49, 16, 16.494845361, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2021, 50, 22.7, 23.402061856, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2021, 48, 20.5, 21.134020619, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2021, 55, 0.06, 0.06185567, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2022, 18, 96, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2022, 17, 4, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2022, 15, 78, 81.25, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2022, 49, 23, 23.958333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2022, 50, 18, 18.75, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2022, 48, 15.5, 16.145833333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2022, 55, 0.05, 0.052083333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2023, 18, 99.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2023, 17, 0.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2023, 15, 99, 99.497487437, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2023, 55, 39, 39.195979899, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2023, 57, 60, 60.301507538, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2024, 18, 99.8, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2024, 17, 0.2, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2024, 15, 63, 63.126252505, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2024, 55, 27, 27.054108216, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 18, 99, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 17, 1, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 7, 95, 95.95959596, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 123, 400, 404.04040404, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 4, 17.16588, 17.339272727, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 307, 12.76974, 12.898727273, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 57, 19.4, 19.595959596, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 20, 78.8, 79.595959596, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2025, 232, 78.8, 79.595959596, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 18, 99.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 17, 0.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 7, 58.1, 58.391959799, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 123, 500, 502.512562814, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 4, 20.934, 21.03919598, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 307, 15.49116, 15.569005025, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 22, 99, 99.497487437, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 23, 99, 99.497487437, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2026, 234, 99, 99.497487437, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2027, 18, 99.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2027, 17, 0.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2027, 7, 72.5, 72.864321608, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2027, 123, 360, 361.809045226, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2027, 4, 15.07248, 15.148221106, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2027, 307, 11.30436, 11.361165829, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2027, 31, 98.5, 98.994974874, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2028, 18, 99.5, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2028, 17, 0.5, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2028, 7, 84, 84.422110553, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2028, 123, 550, 552.763819095, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2028, 4, 23.0274, 23.143115578, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2028, 307, 17.16588, 17.252140704, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2028, 24, 98, 98.492462312, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2029, 18, 98, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2029, 17, 2, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2029, 57, 15.2, 15.510204082, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2029, 88, 448000, 457142.857142857, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2030, 18, 92, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2030, 17, 8, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2030, 15, 45, 48.913043478, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2030, 49, 12, 13.043478261, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2030, 88, 40000, 43478.260869565, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2031, 18, 92, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2031, 17, 8, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2031, 15, 50, 54.347826087, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2031, 49, 14, 15.217391304, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2031, 88, 20000, 21739.130434783, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2032, 18, 92, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2032, 17, 8, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2032, 15, 45, 48.913043478, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2032, 49, 12, 13.043478261, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2032, 88, 15000, 16304.347826087, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2033, 18, 93, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2033, 17, 7, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2033, 15, 55, 59.139784946, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2033, 49, 14, 15.053763441, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 18, 90, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 17, 10, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 7, 17, 18.888888889, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 9, 2.5, 2.777777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 10, 24, 26.666666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 301, 42, 46.666666667, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 302, 31, 34.444444444, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 15, 9.5, 10.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 303, 2, 2.222222222, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 304, 4, 4.444444444, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 123, 130, 144.444444444, 0, 2) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 4, 7.53624, 8.3736, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 307, 4.1868, 4.652, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 102, 4.9, 5.444444444, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 49, 1.4, 1.555555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 50, 0.25, 0.277777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 48, 0.23, 0.255555556, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 55, 0.1, 0.111111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 57, 0.45, 0.5, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 305, 2.2, 2.444444444, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 20, 0.8, 0.888888889, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 22, 0.25, 0.277777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 23, 0.45, 0.5, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 31, 0.7, 0.777777778, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 24, 0.28, 0.311111111, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 25, 0.75, 0.833333333, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 232, 0.45, 0.5, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 234, 0.17, 0.188888889, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 306, 0.4, 0.444444444, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2034, 88, 1400, 1555.555555556, 0, 6) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 18, 33, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 17, 67, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 7, 2.7, 8.181818182, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 9, 1, 3.03030303, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 10, 6.3, 19.090909091, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 301, 13.5, 40.909090909, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 302, 7.6, 23.03030303, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 15, 1.3, 3.939393939, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 303, 10.5, 31.818181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 304, 0.5, 1.515151515, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 102, 2.15, 6.515151515, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 49, 0.08, 0.242424242, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 50, 0.07, 0.212121212, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 55, 0.01, 0.03030303, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 57, 0.07, 0.212121212, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2035, 305, 0.38, 1.151515152, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 18, 35, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 17, 65, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 7, 5, 14.285714286, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 9, 1.3, 3.714285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 10, 9.1, 26, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 301, 17.5, 50, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 302, 11.2, 32, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 15, 3.2, 9.142857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 304, 1, 2.857142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 102, 2, 5.714285714, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 49, 0.25, 0.714285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 50, 0.12, 0.342857143, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 55, 0.04, 0.114285714, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 57, 0.2, 0.571428571, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2036, 305, 1, 2.857142857, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 18, 86, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 17, 14, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 7, 9.5, 11.046511628, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 9, 2, 2.325581395, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 10, 27, 31.395348837, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 301, 52, 60.465116279, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 302, 31, 36.046511628, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 15, 6.5, 7.558139535, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 304, 6, 6.976744186, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 102, 4.3, 5, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 49, 0.55, 0.639534884, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 50, 0.22, 0.255813953, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 55, 0.05, 0.058139535, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 57, 0.4, 0.465116279, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2037, 305, 1.6, 1.860465116, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 18, 88, 100, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 17, 12, 0, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 7, 3.8, 4.318181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 9, 1.5, 1.704545455, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 10, 38, 43.181818182, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 301, 68, 77.272727273, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 302, 43, 48.863636364, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 15, 5.5, 6.25, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 304, 1, 1.136363636, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 102, 3.1, 3.522727273, 0, 3) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 49, 0.3, 0.340909091, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 50, 0.08, 0.090909091, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 55, 0.12, 0.136363636, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 57, 0.5, 0.568181818, 0, 4) matching (RAW_ID, QLT_ID);
+update or insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (2038, 305, 1.5, 1.704545455, 0, 4) matching (RAW_ID, QLT_ID);
+
+/* Generators stand at the largest shipped key. */
+set term ^ ;
+execute block as
+  declare variable v bigint;
+begin
+  if (gen_id(RAW_GROUPS_GEN, 0) < 2009) then v = gen_id(RAW_GROUPS_GEN, 2009 - gen_id(RAW_GROUPS_GEN, 0));
+  if (gen_id(RAW_DICT_GEN, 0) < 2038) then v = gen_id(RAW_DICT_GEN, 2038 - gen_id(RAW_DICT_GEN, 0));
+end^
+set term ; ^
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

@@ -23,11 +23,7 @@ void TPhytaseTensorValues::Load()
 {
     IGCFIBQuery q = ExecFIBSQL(Database(),
                                QStringLiteral("select DOSE, COEFF from ftu_tensor_values where FTQ_ID = ?p order by dose"), {ID()});
-    for (; !q->Eof(); q->Next()) {
-        const TFbField& coefficient = q->Fields(1);
-        AddLoadedPoint(q->Fields(0).AsDouble(), coefficient.IsNull() ? 0.0 : coefficient.AsDouble());
-    }
-    TAbstQltTensorValues::Load();
+    LoadPoints(*q);
 }
 
 void TPhytaseTensorValues::DoSave(TFbTransaction* tran)
@@ -48,16 +44,7 @@ void TPhytaseTensor::Load()
     ClearValues();
     IGCFIBQuery q = ExecFIBSQL(Owner()->Database(),
                                QStringLiteral("select FTQ_ID, QLT_ID, MEASURE_ID from ftu_tensor_qlt where FT_ID = ?P"), {ID()});
-    for (; !q->Eof(); q->Next()) {
-        auto values = std::make_unique<TPhytaseTensorValues>(this, q->Fields(1).AsInteger());
-        values->SetID(q->Fields(0).AsInteger());
-        const TFbField& measure = q->Fields(2);
-        // Read as stored: reading marks nothing modified.
-        values->SetMeasureID(measure.IsNull() ? 0 : measure.AsInteger());
-        values->Load();
-        values->MarkSaved();
-        AddLoadedValues(std::move(values));
-    }
+    LoadTables(*q);
     TAbstQltTensor::Load();
 }
 

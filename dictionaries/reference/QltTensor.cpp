@@ -8,6 +8,7 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
+#include "platform/firebird/FbQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,6 +262,15 @@ void TAbstQltTensorValues::AddLoadedPoint(double dose, double coefficient)
     std::unique_ptr<TAbstQltTensorValue> point = NewValue();
     point->Load(this, dose, coefficient);
     Insert(std::move(point));
+}
+
+void TAbstQltTensorValues::LoadPoints(TFbQuery& rows)
+{
+    for (; !rows.Eof(); rows.Next()) {
+        const TFbField& coefficient = rows.Fields(1);
+        AddLoadedPoint(rows.Fields(0).AsDouble(), coefficient.IsNull() ? 0.0 : coefficient.AsDouble());
+    }
+    TAbstQltTensorValues::Load();
 }
 
 TAbstQltTensorValue* TAbstQltTensorValues::AddNullPoint(double dose)
@@ -518,6 +528,19 @@ TAbstQltTensorValues* TAbstQltTensor::AddLoadedValues(std::unique_ptr<TAbstQltTe
 {
     FValuesList.push_back(std::move(values));
     return FValuesList.back().get();
+}
+
+void TAbstQltTensor::LoadTables(TFbQuery& rows)
+{
+    for (; !rows.Eof(); rows.Next()) {
+        std::unique_ptr<TAbstQltTensorValues> values = NewValues(rows.Fields(1).AsInteger());
+        values->SetID(rows.Fields(0).AsInteger());
+        const TFbField& measure = rows.Fields(2);
+        values->SetMeasureID(measure.IsNull() ? 0 : measure.AsInteger());
+        values->Load();
+        values->MarkSaved();
+        AddLoadedValues(std::move(values));
+    }
 }
 
 void TAbstQltTensor::ClearValues()

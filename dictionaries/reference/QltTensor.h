@@ -47,6 +47,7 @@ class TMeasure;
 class TBeast;
 class TFbDatabase;
 class TFbTransaction;
+class TFbQuery;
 
 // A dose table that cannot be stored, or whose values cannot be computed.
 PABULON_EXCEPTION_CLASS(EQltTensorError, Exception)
@@ -199,6 +200,9 @@ protected:
     virtual void DoDeletePoint(const TAbstQltTensorValue& point, TFbTransaction* tran) = 0;
     // A point read from storage, kept in dose order.
     void AddLoadedPoint(double dose, double coefficient);
+    // The points of the rows (dose, coefficient: null reads 0), then the
+    // base step of Load.
+    void LoadPoints(TFbQuery& rows);
     // The list's connection.
     TFbDatabase* Database() const;
 
@@ -301,6 +305,9 @@ protected:
     virtual void DoDeleteValues(const TAbstQltTensorValues& values, TFbTransaction* tran) = 0;
     // A table read from storage.
     TAbstQltTensorValues* AddLoadedValues(std::unique_ptr<TAbstQltTensorValues> values);
+    // A table of NewValues per row (key, nutrient, unit) with its points,
+    // read as stored: nothing is marked modified.
+    void LoadTables(TFbQuery& rows);
     void ClearValues();
 
 private:

@@ -11,6 +11,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawUseConstraints.h"
 
 namespace {
 const bool kRegistered = [] {
@@ -38,6 +39,8 @@ const bool kRegistered = [] {
                             [](TThisApp& app) { return std::make_unique<TFermentAddMatrixDct>(&app, nullptr); });
     RegisterOwnedDictionary(TOwnedDct::PhytaseTensorDct,
                             [](TThisApp& app) { return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(app)); });
+    RegisterOwnedDictionary(TOwnedDct::RestrictionTriggerList,
+                            [](TThisApp& app) { return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(app)); });
     RegisterOwnedDictionary(TOwnedDct::BeastDct,
                             [](TThisApp& app) { return std::make_unique<TBeastDct>(MainDatabaseOf(app)); });
     return true;

@@ -1,10 +1,9 @@
 -- The tables the structure check looks for. Their subsystems add their
 -- own objects around them.
 
+-- The names of raw materials are kept per language (RAW_DICT_LNG).
 create table RAW_DICT (
   RAW_ID ID primary key,
-  RAW_NAME varchar(255),
-  RAW_NAME_RPT varchar(255),
   COMMENT blob sub_type text,
   EXTERNAL_ID varchar(64),
   GUID char(36)

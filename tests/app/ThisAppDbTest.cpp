@@ -73,10 +73,12 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
                                                 QStringLiteral("Загрузка справочника \"Группы показателей питательности\""),
                                                 QStringLiteral("Загрузка справочника \"Категории ферментов\""),
                                                 QStringLiteral("Загрузка справочника \"Матрицы аддитивности ферментов\""),
+                                                QStringLiteral("Загрузка справочника \"Категории сырья\""),
+                                                QStringLiteral("Загрузка справочника \"Ингредиенты\""),
                                                 QStringLiteral("Загрузка справочника \"Гарантируемые показатели питательности\""),
                                                 QStringLiteral("Загрузка вспомогательных справочников")};
     EXPECT_EQ(steps, expectedSteps);
-    EXPECT_EQ(App->StartupEventCnt(), 12);
+    EXPECT_EQ(App->StartupEventCnt(), 14);
     EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
     // Freed on a switch and at the end.
     App->StopDB();
@@ -135,7 +137,10 @@ TEST_F(ThisAppDb, ADatabaseWithoutSecurityTablesIsFailedWithTheError)
 
 TEST_F(ThisAppDb, ADatabaseOfAnotherStructureIsRefused)
 {
-    Exec(QStringLiteral("drop table RCPREP"));
+    // The tables of recipe lines' sub-objects go first: they refer to it.
+    for (const char* table : {"RCP_FMNT_AFF_QLT", "RCP_FMNT_AFF_RAW", "RCP_RAW_QLT_TENSOR_VALUES", "RCP_RAW_QLT_TENSOR_QLT",
+                              "RCP_RAW_QLT_TENSOR", "RCPREP"})
+        Exec(QStringLiteral("drop table %1").arg(QLatin1String(table)));
     Start();
     EXPECT_TRUE(App->MainDBConnection()->DBFailed());
     EXPECT_EQ(SecDM, nullptr);

@@ -120,12 +120,13 @@ TEST_F(SecurityModel, SaveWritesEverythingAndAFreshModuleReadsItBack)
 {
     SetOwn(Anna, "TfmRawDict", atReadOnly);
     SetOwn(Editors, "export_clients", atAllAccess);
+    const int glebID = Gleb->ID(); // the save frees the deleted member
     Gleb->Delete();
     Anna->Edit(QStringLiteral("Anna"), TUser::PasswordMask(), QStringLiteral("описание"), {Blocked});
     Sec->Save();
     EXPECT_NE(Anna->FindPrivilege(QStringLiteral("TfmRawDict"))->UserPrivilegeID(), 0);
 
-    const int annaID = Anna->ID(), glebID = Gleb->ID(), editorsID = Editors->ID();
+    const int annaID = Anna->ID(), editorsID = Editors->ID();
     TSecDM* fresh = InitSec(); // frees the module the members above belong to
     EXPECT_EQ(fresh->FindMember(glebID), nullptr);
     const TUser* anna = fresh->GetUser(annaID);

@@ -14,7 +14,7 @@ protected:
     {
         AppDbFixture::SetUp();
         CopyDist(DbFile);
-        Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME) values (1, 'Пшеница')"));
+        Exec(DbFile, QStringLiteral("insert into V_RAW_DICT (RAW_ID, RAW_NAME) values (1, 'Пшеница')"));
     }
 };
 
@@ -48,9 +48,9 @@ TEST_F(DBBackupTest, RestoreReportsItsOutcome)
     Dm->CurrDBBackupFile.clear();
     EXPECT_FALSE(Dm->RestoreDBByFileSystem(DbFile)) << "no copy, nothing restored";
     Dm->BackupDBByFileSystem(DbFile);
-    Exec(DbFile, QStringLiteral("delete from RAW_DICT"));
+    Exec(DbFile, QStringLiteral("delete from RAW_DICT where RAW_ID = 1"));
     EXPECT_TRUE(Dm->RestoreDBByFileSystem(DbFile));
-    EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from RAW_DICT")), QStringLiteral("Пшеница"));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID = 1")), QStringLiteral("Пшеница"));
     EXPECT_TRUE(Boxes.Boxes().empty());
 
     // A database that another connection holds is not overwritten.
@@ -67,7 +67,7 @@ TEST_F(DBBackupTest, DefragmentationKeepsTheDataAndItsCopy)
 {
     ASSERT_TRUE(Dm->PerformDefragment(DbFile));
     EXPECT_EQ(BackupFiles().size(), 1);
-    EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from RAW_DICT")), QStringLiteral("Пшеница"));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID = 1")), QStringLiteral("Пшеница"));
     EXPECT_TRUE(IsPrivate(DbFile));
     EXPECT_FALSE(QFile::exists(DbFile + QStringLiteral(".defragment-tmp")));
     EXPECT_TRUE(QFile::exists(DbFile + QStringLiteral(".B.log")));
@@ -84,9 +84,9 @@ TEST_F(DBBackupTest, DefragmentationOfADatabaseInUseChangesNothing)
     EXPECT_FALSE(QFile::exists(DbFile + QStringLiteral(".defragment-tmp")));
     EXPECT_EQ(BackupFiles().size(), 1) << "the copy stays";
     // The other connection goes on working in the same file.
-    ExecFIBSQLCommit(&other, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME) values (2, 'Ячмень')"));
+    ExecFIBSQLCommit(&other, QStringLiteral("insert into V_RAW_DICT (RAW_ID, RAW_NAME) values (2, 'Ячмень')"));
     other.Close();
-    EXPECT_EQ(Value(DbFile, QStringLiteral("select count(*) from RAW_DICT")), QStringLiteral("2"));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select count(*) from RAW_DICT where RAW_ID in (1, 2)")), QStringLiteral("2"));
 }
 
 TEST(DBFileCopy, FailedCopyLeavesTheTargetAsItWas)

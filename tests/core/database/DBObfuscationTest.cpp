@@ -12,7 +12,7 @@ protected:
         CopyDist(DbFile);
         Exec(DbFile, QStringLiteral("insert into USERS (USER_ID, USER_NAME, DESCRIPTION, USER_PWD) values (3, 'ivan', 'Иван Петров', 'x')"));
         Exec(DbFile, QStringLiteral("insert into LOG_MESSAGES (LMT_ID, MSG, PB_USER, MACHINE_NAME) values (1, 'm', 'ivan', 'pc-7')"));
-        Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME, EXTERNAL_ID) values (7, 'Пшеница', 'E-7')"));
+        Exec(DbFile, QStringLiteral("insert into V_RAW_DICT (RAW_ID, RAW_NAME, EXTERNAL_ID) values (7, 'Пшеница', 'E-7')"));
         Dm->StartDB(DbFile, true, QStringLiteral("utf8"), false);
         ASSERT_FALSE(Dm->DBFailed());
         Dm->SetDBOnline(true);
@@ -30,7 +30,7 @@ TEST_F(DBObfuscationTest, CopyIsAnonymisedAndTheWorkingDatabaseComesBack)
     EXPECT_EQ(Value(Copy(), QStringLiteral("select USER_NAME || '/' || coalesce(DESCRIPTION, '-') || '/' || coalesce(USER_PWD, '-') from USERS where USER_ID = 3")),
               QStringLiteral("user3/-/-"));
     EXPECT_EQ(Value(Copy(), QStringLiteral("select count(*) from LOG_MESSAGES")), QStringLiteral("0"));
-    EXPECT_EQ(Value(Copy(), QStringLiteral("select RAW_NAME || '/' || coalesce(EXTERNAL_ID, '-') from RAW_DICT")), QStringLiteral("Сырье 7/-"));
+    EXPECT_EQ(Value(Copy(), QStringLiteral("select RAW_NAME || '/' || coalesce(EXTERNAL_ID, '-') from V_RAW_DICT where RAW_ID = 7")), QStringLiteral("Сырье 7/-"));
 
     // The program goes on with its working database, untouched.
     EXPECT_TRUE(Dm->Connected());

@@ -343,8 +343,8 @@ TEST_F(DBUpgradeTest, RecalculationRequestReconnectsTheApplicationOnce)
 TEST_F(DBUpgradeTest, SequencesFollowTheLargestKey)
 {
     CopyDist(DbFile);
-    Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME) values (57, 'a')"));
-    Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME) values (-100, 'b')"));
+    Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID) values (57)"));
+    Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID) values (-10000)"));
     Exec(DbFile, QStringLiteral("insert into RCPLIST (RCP_ID) values (3)"));
     Exec(DbFile, QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID) values (5, 3)"));
     Exec(DbFile, QStringLiteral("set generator RCPREP_GEN to 9"));
@@ -352,8 +352,23 @@ TEST_F(DBUpgradeTest, SequencesFollowTheLargestKey)
     ASSERT_FALSE(Dm->DBFailed());
     Dm->FixSequences();
     Dm->StopDB();
-    EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(RAW_DICT_GEN, 0) from rdb$database")), QStringLiteral("100"));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(RAW_DICT_GEN, 0) from rdb$database")), QStringLiteral("10000"));
     EXPECT_EQ(Value(DbFile, QStringLiteral("select gen_id(RCPREP_GEN, 0) from rdb$database")), QStringLiteral("9"));
+}
+
+TEST_F(DBUpgradeTest, RawNamesOfAnEarlierReleaseMoveToTheirLanguageTable)
+{
+    BuildDatabaseFromScripts(DbFile, FrozenSchemaFolder(QStringLiteral("1.0.1")), QStringLiteral("1.0.1.1"));
+    Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME, RAW_NAME_RPT, EXTERNAL_ID) "
+                                "values (-5, 'Жмых', 'Жмых подсолнечный', 'E5')"));
+    ASSERT_TRUE(Upgrade(UpgradeScript())) << Text(LogFile()).toStdString();
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select LANG_ID || '/' || RAW_NAME || '/' || RAW_NAME_RPT from RAW_DICT_LNG "
+                                           "where RAW_ID = -5")),
+              QStringLiteral("1/Жмых/Жмых подсолнечный"));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select EXTERNAL_ID from V_RAW_DICT where RAW_ID = -5")), QStringLiteral("E5"));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'RAW_DICT' "
+                                           "and RDB$FIELD_NAME starting with 'RAW_NAME'")),
+              QStringLiteral("0"));
 }
 
 TEST_F(DBUpgradeTest, SequencesMeetTheEndsOfTheInt64Range)

@@ -252,8 +252,9 @@ TEST_F(FermentMatrix, ACopyHasTheSameRowsColumnsAndValuesUnderNewKeys)
     matrix->SetCoefficientValue(row, a->ID(), 2, 75);
     matrix->SetCoefficientValue(row, b->ID(), 2, 25);
     matrix->SetCoefficientValue(row, b->ID(), 4, 33);
-    const int sourceID = SaveNew(std::move(matrix))->ID();
+    // The keys are taken before the save: saving reloads the dictionary and frees these columns.
     const std::vector<int> sourceColumns = {a->ID(), b->ID()};
+    const int sourceID = SaveNew(std::move(matrix))->ID();
 
     std::unique_ptr<TFermentAddMatrix> copy = NewMatrix(QStringLiteral("Копия"));
     copy->AssignProperties(*Matrices().GetByID(sourceID));

@@ -1,0 +1,1006 @@
+#include "dictionaries/raw/Raw.h"
+
+#include "core/Format.h"
+#include "core/NumericHelpers.h"
+#include "core/QueryHelpers.h"
+#include "core/Utils.h"
+#include "dictionaries/raw/FmntAffection.h"
+#include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/RawCategory.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace {
+
+bool BatchMode = false;
+
+QVariant IntOrNull(int value)
+{
+    return value == 0 ? QVariant() : QVariant(value);
+}
+
+int IntColumn(TFbQuery& q, const char* name)
+{
+    const TFbField& f = q.FieldByName(QString::fromLatin1(name));
+    return f.IsNull() ? 0 : f.AsInteger();
+}
+
+double DoubleColumn(TFbQuery& q, const char* name)
+{
+    const TFbField& f = q.FieldByName(QString::fromLatin1(name));
+    return f.IsNull() ? 0.0 : f.AsDouble();
+}
+
+bool ShareKind(TBeastList& a, const TBeastList& b)
+{
+    for (const TBeast* kind : a.Items())
+        if (b.GetByID(kind->ID()))
+            return true;
+    return false;
+}
+
+// The coefficient from a unit into unit `targetID`, none when there is no
+// conversion.
+std::optional<double> CoefficientTo(const TMeasure* from, int targetID)
+{
+    const TMeasureDct* units = RawContext().MeasureDct();
+    const TMeasure* target = units ? units->GetByID(targetID) : nullptr;
+    if (!from || !target)
+        return std::nullopt;
+    if (from == target)
+        return 1.0;
+    try {
+        return from->ConvertTo(*target);
+    } catch (const EMeasureConvertError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TAbstRaw
+
+TAbstRaw::TAbstRaw(TBaseDct* owner)
+    : TAbstDctObject(owner), FRawUseConstraints(std::make_unique<TRawUseConstraints>(this))
+{}
+
+TAbstRaw::~TAbstRaw() = default;
+
+TFbDatabase* TAbstRaw::Database() const
+{
+    return RawContext().MainDatabase();
+}
+
+void TAbstRaw::SetBatchMode(bool value)
+{
+    BatchMode = value;
+}
+
+bool TAbstRaw::GetBatchMode()
+{
+    return BatchMode;
+}
+
+QString TAbstRaw::GetShortName() const
+{
+    return FShortName.startsWith(NoShortNameMarker()) ? Name().left(32) : FShortName;
+}
+
+QString TAbstRaw::RawShortName4Report() const
+{
+    return FRawShortName4Report.startsWith(NoShortNameMarker()) ? Name().left(32) : FRawShortName4Report;
+}
+
+void TAbstRaw::SetRawName4Report(const QString& name)
+{
+    FRawName4Report = name;
+    SetModified(true);
+}
+
+void TAbstRaw::SetRawShortName4Report(const QString& name)
+{
+    FRawShortName4Report = name;
+    SetModified(true);
+}
+
+void TAbstRaw::SetExternalID(const QString& value)
+{
+    FExternalID = value;
+    SetModified(true);
+}
+
+void TAbstRaw::SetComment(const QString& value)
+{
+    FComment = value;
+    SetModified(true);
+}
+
+void TAbstRaw::SetStorageID(int value)
+{
+    FStorageID = value;
+    SetModified(true);
+}
+
+TRawUseConstraints& TAbstRaw::RawUseConstraints()
+{
+    if (!FRawUseConstraints->Loaded())
+        FRawUseConstraints->Load(FRawUseConstraints->Transaction());
+    return *FRawUseConstraints;
+}
+
+bool TAbstRaw::ExcludeFromValidation()
+{
+    if (FExcludeFromValidation)
+        return *FExcludeFromValidation;
+    if (!Owner() && !IsRecipeLine())
+        return false;
+    const TRawDct* raws = AppRawDct();
+    FExcludeFromValidation = raws && raws->IsExcludedFromValidation(RawID());
+    return *FExcludeFromValidation;
+}
+
+void TAbstRaw::SetExcludeFromValidation(bool value)
+{
+    const bool current = ExcludeFromValidation();
+    FExcludeFromValidation = value;
+    if (value != current)
+        SetModified(true);
+}
+
+bool TAbstRaw::IsThisStubRawId(int rawID) const
+{
+    const int id = rawID == 0 ? RawID() : rawID;
+    return id >= FirstStubRawID && id <= LastStubRawID;
+}
+
+bool TAbstRaw::DoNotVerifyThisRaw()
+{
+    return RawContext().DoNotValidateRaws() || (!DBDeveloperMode() && RawID() > 0) || ExcludeFromValidation();
+}
+
+QString TAbstRaw::LoadQuerySQL(bool batch) const
+{
+    const QString sql = QStringLiteral("select RAW_ID, RAW_NAME, RAW_NAME_RPT, COMMENT, EXTERNAL_ID, GUID from v_raw_dict");
+    return batch ? sql : sql + QStringLiteral(" WHERE RAW_ID = :ID");
+}
+
+void TAbstRaw::Load(int id, TFbTransaction* tran)
+{
+    SetBatchMode(false);
+    // The cache is read again when a save made it stale: a raw saved a
+    // moment ago gets its names.
+    RawNamesCache().SmartLoad(Database(), tran);
+    FID = id;
+    IGCFIBQuery q = ExecFIBSQL(Database(), LoadQuerySQL(false), {id}, tran);
+    LoadFromQuery(q.get());
+    q->Close();
+    FRawUseConstraints->SetTransaction(tran);
+    RawUseConstraints();
+}
+
+void TAbstRaw::LoadFromQuery(TFbQuery*)
+{
+    if (const TVRawDictRec* rec = RawNamesCache().Find(RawID())) {
+        FName = rec->RawName();
+        FRawName4Report = rec->RawNameRpt();
+        FComment = rec->Comment();
+        FExternalID = rec->ExternalID();
+        FGUID = rec->GUID();
+    } else {
+        FName.clear();
+        FRawName4Report.clear();
+        FComment.clear();
+        FExternalID.clear();
+        FGUID = QUuid();
+    }
+    FModified = false;
+}
+
+void TAbstRaw::InitKey()
+{
+    if (RawID() != 0)
+        return;
+    FID = static_cast<int>(GetNewID(Database(), QStringLiteral("RAW_DICT_GEN")));
+    FGUID = NewGUID();
+}
+
+void TAbstRaw::InitNew(int groupID)
+{
+    InitKey();
+    FGroupID = groupID;
+    FModified = true;
+}
+
+void TAbstRaw::AssignProperties(const TAbstDctObject& source)
+{
+    TAbstDctObject::AssignProperties(source);
+    if (const auto* raw = dynamic_cast<const TAbstRaw*>(&source)) {
+        FExternalID = raw->FExternalID;
+        FComment = raw->FComment;
+        FModified = false;
+        FExcludeFromValidation = const_cast<TAbstRaw*>(raw)->ExcludeFromValidation();
+    } else {
+        FModified = false;
+    }
+}
+
+void TAbstRaw::WriteCore(TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    ExecFIBSQL(db,
+               QStringLiteral("update or insert into v_raw_dict (RAW_ID, RAW_NAME, COMMENT, EXTERNAL_ID, GUID) values (:a1, :a2, "
+                              ":a3, :a4, :a5)matching(raw_id)"),
+               {RawID(), Name(), FComment, FExternalID, GuidValue(GUID())}, tran);
+    // After the raw's row: the constraints of a new raw refer to it.
+    FRawUseConstraints->SetTransaction(tran);
+    RawUseConstraints().WriteChanges(tran);
+    RawNamesCache().ResetLoadingTimeStamp();
+    FExclusionChanged = false;
+    TRawDct* raws = dynamic_cast<TRawDct*>(Owner());
+    if (!raws || IsThisStubRawId() || !FExcludeFromValidation)
+        return;
+    const bool listed = raws->IsExcludedFromValidation(RawID());
+    if (*FExcludeFromValidation && !listed)
+        ExecFIBSQL(db, QStringLiteral("insert into EXCLUDE_RAW_FROM_VALIDATION(RAW_ID) VALUES(?p)"), {RawID()}, tran);
+    else if (!*FExcludeFromValidation && listed)
+        ExecFIBSQL(db, QStringLiteral("delete from EXCLUDE_RAW_FROM_VALIDATION where RAW_ID=?p"), {RawID()}, tran);
+    FExclusionChanged = *FExcludeFromValidation != listed;
+}
+
+void TAbstRaw::MarkCoreSaved()
+{
+    FRawUseConstraints->MarkSaved();
+    if (FExclusionChanged)
+        if (TRawDct* raws = dynamic_cast<TRawDct*>(Owner())) {
+            std::vector<int>& ids = raws->ExcludeFromValidationIDs();
+            if (*FExcludeFromValidation)
+                ids.push_back(RawID());
+            else
+                ids.erase(std::remove(ids.begin(), ids.end(), RawID()), ids.end());
+        }
+    FExclusionChanged = false;
+    FModified = false;
+}
+
+bool TAbstRaw::Save(TFbTransaction* tran)
+{
+    if (!Modified())
+        return false;
+    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) { WriteCore(tr); });
+    MarkCoreSaved();
+    return true;
+}
+
+void TAbstRaw::Delete(TFbTransaction* tran)
+{
+    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) {
+        ExecFIBSQL(Database(), QStringLiteral("delete from raw_dict where RAW_ID = :p"), {RawID()}, tr);
+    });
+    TAbstDctObject::Delete(tran);
+}
+
+// ---------------------------------------------------------------------------
+// TRaw: properties
+
+TRaw::TRaw(TBaseDct* owner) : TAbstRaw(owner) {}
+
+TRaw::~TRaw() = default;
+
+void TRaw::SetRoundDigits(int value)
+{
+    FRoundDigits = value < 0 ? 2 : value;
+    SetModified(true);
+}
+
+double TRaw::GetPctLost() const
+{
+    return RoundToDigits(FCoeffLost, 5) == 0 ? 0.0 : (FCoeffLost - 1) * 100;
+}
+
+void TRaw::DoSetPctLost(double value)
+{
+    const double coefficient = value / 100 + 1;
+    if (coefficient == FCoeffLost)
+        return;
+    SetCoeffLost(coefficient);
+    SetModified(true);
+}
+
+void TRaw::SetPrimaryQltID(int value)
+{
+    if (value == FPrimaryQltID)
+        return;
+    FPrimaryQltID = value;
+    SetModified(true);
+}
+
+void TRaw::SetCreditPct(double value)
+{
+    FCreditPct = value;
+    SetModified(true);
+}
+
+bool TRaw::IsFerment()
+{
+    return FIsFerment || RawCategories().ContainsCategoryID(TRawCategoryDct::FermentCategoryID);
+}
+
+void TRaw::SetIsFerment(bool value)
+{
+    FIsFerment = value;
+    SetModified(true);
+}
+
+void TRaw::SetIsFiller(bool value)
+{
+    if (value == FIsFiller)
+        return;
+    FIsFiller = value;
+    SetModified(true);
+}
+
+void TRaw::SetIsPremix(bool value)
+{
+    FIsPremix = value;
+    SetModified(true);
+}
+
+void TRaw::SetIsPremixSource(bool value)
+{
+    FIsPremixSource = value;
+    SetModified(true);
+}
+
+void TRaw::SetIsTara(bool value)
+{
+    FIsTara = value;
+    SetModified(true);
+}
+
+void TRaw::SetIsOuterDoze(bool value)
+{
+    FIsOuterDoze = value;
+    SetModified(true);
+}
+
+void TRaw::SetDoze(double value)
+{
+    FDoze = value;
+    SetModified(true);
+}
+
+void TRaw::SetFeedTypeID(int value)
+{
+    FFeedTypeID = value;
+    SetModified(true);
+}
+
+void TRaw::SetPremixConc(double value)
+{
+    FPremixConc = value;
+    SetModified(true);
+}
+
+void TRaw::DoSetCurrencyID(int value)
+{
+    if (value == FCurrencyID)
+        return;
+    FCurrencyID = value;
+    ReadCurrencyShortName();
+    SetModified(true);
+}
+
+void TRaw::ReadCurrencyShortName()
+{
+    const TCurrencyDct* currencies = RawContext().CurrencyDct();
+    const TCurrency* currency = currencies ? currencies->GetByID(CurrencyID()) : nullptr;
+    FCurrencyShortName = currency ? currency->CurrencyShortName() : QString();
+}
+
+void TRaw::SetPhytaseTensorID(int value)
+{
+    if (value == FPhytaseTensorID)
+        return;
+    FPhytaseTensorID = value;
+    SetModified(true);
+}
+
+void TRaw::SetManualQltCalc(bool value)
+{
+    if (value == FManualQltCalc)
+        return;
+    FManualQltCalc = value;
+    SetModified(true);
+}
+
+void TRaw::SetQltByDM(bool value)
+{
+    FQltByDM = value;
+    SetModified(true);
+}
+
+double TRaw::Activity()
+{
+    TRawQlt* primary = FPrimaryQltID != 0 ? RawQltList().GetByID(FPrimaryQltID) : nullptr;
+    if (!primary)
+        return 1;
+    const TMeasure* current = primary->CurrentMeasure();
+    // Parts per million (unit 5), else percent (unit 4).
+    if (const std::optional<double> ppm = CoefficientTo(current, 5))
+        return primary->DisplayValue() * 1e-6 * *ppm;
+    if (const std::optional<double> pct = CoefficientTo(current, 4))
+        return primary->DisplayValue() * *pct / 100;
+    return 1;
+}
+
+void TRaw::SetActivity(double value)
+{
+    TRawQlt* primary = FPrimaryQltID != 0 ? RawQltList().GetByID(FPrimaryQltID) : nullptr;
+    if (!primary)
+        return;
+    switch (primary->BaseMeasureID()) {
+    case 5:
+    case 6:
+        primary->SetValue(value / 1e-6);
+        break;
+    case 4:
+        primary->SetValue(value / 0.01);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TRaw::Blocked()
+{
+    if (!RawContext().EnableRawBlocking())
+        return false;
+    if (!FBlocked)
+        FBlocked = RawBlockingList().Contains(RawID());
+    return *FBlocked;
+}
+
+void TRaw::SetBlocked(bool value)
+{
+    if (!RawContext().EnableRawBlocking() || value == Blocked())
+        return;
+    if (!FOldBlocked)
+        FOldBlocked = FBlocked;
+    FBlocked = value;
+    SetModified(true);
+}
+
+// ---------------------------------------------------------------------------
+// TRaw: sub-objects
+
+std::unique_ptr<TNestedIngredientsList> TRaw::NewNestedIngredients()
+{
+    return std::make_unique<TNestedIngredientsList>(this);
+}
+
+std::unique_ptr<TFmntAffection> TRaw::NewFmntAffection()
+{
+    return std::make_unique<TFmntAffection>(this);
+}
+
+std::unique_ptr<TAbstRawQltList> TRaw::NewRawQltList()
+{
+    return std::make_unique<TRawQltList>(this);
+}
+
+void TRaw::LoadRawQltList(TAbstRawQltList& list)
+{
+    if (QltStorage())
+        list.LoadFromStorage();
+    else
+        list.LoadFromQuery(nullptr);
+}
+
+TAbstRawQltList& TRaw::RawQltList()
+{
+    if (!FRawQltList)
+        FRawQltList = NewRawQltList();
+    if (!FRawQltList->Loaded()) {
+        LoadRawQltList(*FRawQltList);
+        FRawQltList->SetLoaded(true);
+    }
+    return *FRawQltList;
+}
+
+TAbstRawQltList& TRaw::RawQltListForBatch()
+{
+    if (!FRawQltList)
+        FRawQltList = NewRawQltList();
+    return *FRawQltList;
+}
+
+TNestedIngredientsList& TRaw::NestedIngredients()
+{
+    if (!FNestedIngredients)
+        FNestedIngredients = NewNestedIngredients();
+    if (!FNestedIngredients->Loaded()) {
+        FNestedIngredients->Load();
+        FNestedIngredients->SetLoaded(true);
+    }
+    return *FNestedIngredients;
+}
+
+TFmntAffection& TRaw::FmntAffection()
+{
+    if (!FFmntAffection)
+        FFmntAffection = NewFmntAffection();
+    if (!FFmntAffection->Loaded()) {
+        FFmntAffection->Load();
+        FFmntAffection->SetLoaded(true);
+    }
+    return *FFmntAffection;
+}
+
+TRawQltTensorList& TRaw::RawQltTensorList()
+{
+    if (!FRawQltTensorList)
+        FRawQltTensorList = std::make_unique<TRawQltTensorList>(this);
+    if (!FRawQltTensorList->Loaded())
+        FRawQltTensorList->Load();
+    return *FRawQltTensorList;
+}
+
+TRawCategoriesList& TRaw::RawCategories()
+{
+    if (!FRawCategories)
+        FRawCategories = std::make_unique<TRawCategoriesList>(this);
+    if (!FRawCategories->Loaded())
+        FRawCategories->Load();
+    return *FRawCategories;
+}
+
+TRawFermentCategoriesList& TRaw::FermentCategories()
+{
+    if (!FFermentCategories)
+        FFermentCategories = std::make_unique<TRawFermentCategoriesList>(this);
+    if (!FFermentCategories->Loaded())
+        FFermentCategories->Load();
+    return *FFermentCategories;
+}
+
+TBeastList& TRaw::BeastList()
+{
+    if (!FBeastList) {
+        auto list = std::make_unique<TBeastList>();
+        if (const std::vector<int>* ids = RawBeastMap().Find(RawID())) {
+            const TBeastDct* kinds = RawContext().BeastDct();
+            if (!kinds)
+                throw EListError(DctIndexMsg::ItemNotFound());
+            for (int id : *ids)
+                list->Add(&kinds->Get(id));
+        }
+        list->SetModified(false);
+        FBeastList = std::move(list);
+    }
+    return *FBeastList;
+}
+
+void TRaw::SetBeastList(const TBeastList& list)
+{
+    TBeastList& own = BeastList();
+    bool same = own.Count() == list.Count();
+    for (size_t i = 0; same && i < list.Items().size(); ++i)
+        same = own.ContainsID(list.Items()[i]->ID(), true, RawContext().BeastDct());
+    if (same)
+        return;
+    own.Clear();
+    for (TBeast* kind : list.Items())
+        own.Add(kind);
+    SetModified(true);
+}
+
+// ---------------------------------------------------------------------------
+// TRaw: loading
+
+void TRaw::SetID(int id)
+{
+    TAbstRaw::SetID(id);
+    IDChanged(id);
+}
+
+QString TRaw::LoadQuerySQL(bool batch) const
+{
+    const QString sql = QStringLiteral(
+        "select RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID,   PRIMARY_QLT_ID, DOZE, PRMX_CONC, "
+        "COEFF_LOST, ROUND_DIGITS, IS_TARA,   IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE,   "
+        "CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT from v_raw_dict_raw rr ");
+    return batch ? sql : sql + QStringLiteral(" WHERE rr.RAW_ID = :ID");
+}
+
+void TRaw::LoadFromQuery(TFbQuery* query)
+{
+    IGCFIBQuery own;
+    if (!query) {
+        own = ExecFIBSQL(Database(), LoadQuerySQL(false), {RawID()});
+        query = own.get();
+    }
+    TAbstRaw::LoadFromQuery(query);
+    if (!query->Eof()) {
+        TFbQuery& q = *query;
+        FShortName = TrimmedText(q.FieldByName(QStringLiteral("RAW_SHORT_NAME")));
+        FRawShortName4Report = TrimmedText(q.FieldByName(QStringLiteral("RAW_SHORT_NAME_RPT")));
+        FGroupID = IntColumn(q, "RAW_GROUP_ID");
+        FSequenceID = IntColumn(q, "RAW_SEQUENCE_ID");
+        FFeedTypeID = IntColumn(q, "FEED_TYPE_ID");
+        FCurrencyID = IntColumn(q, "CURRENCY_ID");
+        FPrimaryQltID = IntColumn(q, "PRIMARY_QLT_ID");
+        FDoze = DoubleColumn(q, "DOZE");
+        FPremixConc = DoubleColumn(q, "PRMX_CONC");
+        FCoeffLost = DoubleColumn(q, "COEFF_LOST");
+        FRoundDigits = IntColumn(q, "ROUND_DIGITS");
+        FPhytaseTensorID = IntColumn(q, "FTL_ID");
+        FCreditPct = DoubleColumn(q, "CREDIT_PCT");
+        FIsTara = IntColumn(q, "IS_TARA") != 0;
+        FIsFiller = IntColumn(q, "IS_FILLER") != 0;
+        FIsFerment = IntColumn(q, "IS_FERMENT") != 0;
+        FIsOuterDoze = IntColumn(q, "IS_OUTER_DOZE") != 0;
+        FIsPremix = IntColumn(q, "IS_PREMIX") != 0;
+        FIsPremixSource = IntColumn(q, "IS_PREMIX_SOURCE") != 0;
+        FManualQltCalc = IntColumn(q, "MANUAL_QLT_CALC") == 1;
+        FQltByDM = IntColumn(q, "QLT_BY_DM") == 1;
+        ReadCurrencyShortName();
+    }
+    if (own)
+        own->Close();
+    FModified = false;
+}
+
+void TRaw::BatchLoad(TBaseDct& target, TFbTransaction* tran)
+{
+    for (std::unique_ptr<TRaw>& raw : BatchLoadList(&target, tran))
+        target.AddLoaded(std::move(raw));
+}
+
+std::vector<std::unique_ptr<TRaw>> TRaw::BatchLoadList(TBaseDct* owner, TFbTransaction* tran)
+{
+    SetBatchMode(true);
+    std::vector<std::unique_ptr<TRaw>> list;
+    const TRaw prototype(nullptr);
+    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), prototype.LoadQuerySQL(true), {}, tran);
+    const int idColumn = [&q] {
+        for (int i = 0; i < q->FieldCount(); ++i)
+            if (q->Fields(i).Name().compare(QLatin1String("RAW_ID"), Qt::CaseInsensitive) == 0)
+                return i;
+        return 0;
+    }();
+    for (; !q->Eof(); q->Next()) {
+        auto raw = std::make_unique<TRaw>(owner);
+        raw->FID = q->Fields(idColumn).AsInteger();
+        raw->LoadFromQuery(q.get());
+        list.push_back(std::move(raw));
+    }
+    q->Close();
+    return list;
+}
+
+// ---------------------------------------------------------------------------
+// TRaw: validation
+
+bool TRaw::VerifyQlt(const IRawRecipe* rcp, std::vector<int>* errors)
+{
+    return DoVerifyQlt(nullptr, rcp, errors);
+}
+
+bool TRaw::VerifyQlt(QString& errorMessage, const IRawRecipe* rcp, std::vector<int>* errors)
+{
+    return DoVerifyQlt(&errorMessage, rcp, errors);
+}
+
+bool TRaw::DoVerifyQlt(QString* errorMessage, const IRawRecipe* rcp, std::vector<int>* errors)
+{
+    const IRawRecipe* recipe = rcp ? rcp : (IsRecipeLine() ? OwnerRecipe() : nullptr);
+    if (errorMessage)
+        errorMessage->clear();
+    if (errors)
+        errors->clear();
+    if (DoNotVerifyThisRaw() || ExcludeFromValidation())
+        return true;
+    const TBeastList* userKinds = RawContext().CurrentUserBeasts();
+    bool result = true;
+    QString text;
+    // The values never made are zero, and zero passes every check.
+    for (const auto& [qltID, value] : RawQltList().Items()) {
+        TQltDctItem* qlt = value->Qlt();
+        if (qlt && userKinds && userKinds->Count() > 0 && qlt->BeastList().Count() > 0 && !ShareKind(qlt->BeastList(), *userKinds))
+            continue;
+        if (CheckSingleQltValue(*value, value->ValueForCheck(), recipe))
+            continue;
+        result = false;
+        if (errors)
+            errors->push_back(qltID);
+        if (errorMessage) {
+            const TMeasure* measure = value->CurrentMeasure();
+            text = Fmt(QStringLiteral("%s%s%s %n%s"), text, text.isEmpty() ? QString() : QStringLiteral("\r\n"),
+                       qlt ? qlt->QltShortName() : QString::number(qltID), value->DisplayValue(),
+                       measure ? measure->Name() : QString());
+        }
+        if (!errors && !errorMessage)
+            break;
+    }
+    if (!result && errorMessage)
+        *errorMessage = Fmt(LC("%s\r\nимеет ошибочную питательность:\r\n%s"), RawShortName(), text);
+    return result;
+}
+
+bool TRaw::CheckSingleQltValue(const TRawQlt& qlt, double value, const IRawRecipe* rcp)
+{
+    if (qlt.IsHiddenInRecipe())
+        return true;
+    if (rcp && rcp->IsQltConstraintHidden(qlt.ID()))
+        return true;
+    return qlt.IsValidValue(value);
+}
+
+bool TRaw::IsUsedInFmntAddMX(QString& dependencyList, bool showDependencies, TFbTransaction* tran)
+{
+    IGCFIBQuery q = ExecFIBSQL(
+        Database(),
+        QStringLiteral("execute block (lRawID integer = ?) returns ( rcp_id integer, doc_num integer, doc_type_id integer, "
+                       "doc_type_name varchar(32)) as begin if (exists(select first 1 raw_id from raw_ferment_ext where "
+                       "raw_id=:lRawID)) then begin for select first 7 dd.doc_id, dd.doc_num, vdt.doc_type_id, "
+                       "vdt.doc_type_name from rcprep rr, rcplist rl, doc_dct dd, v_doc_types vdt where rr.raw_id=:lRawID and "
+                       "rl.ferment_add_mx_id is not null and rl.rcp_id=rr.rcp_id and dd.doc_id=rl.rcp_id and "
+                       "vdt.doc_type_id=dd.doc_type_id order by dd.doc_type_id, dd.doc_num into :rcp_id, :doc_num, "
+                       ":doc_type_id, :doc_type_name do suspend; end end"),
+        {RawID()}, tran);
+    const bool used = !q->Eof();
+    if (showDependencies) {
+        const QString line = QStringLiteral("%s ") + LC("№") + QStringLiteral("%d");
+        for (; !q->Eof(); q->Next())
+            dependencyList += QStringLiteral("\r\n") + Fmt(line, TrimmedText(q->Fields(3)).toLower(), q->Fields(1).AsInteger());
+    }
+    return used;
+}
+
+bool TRaw::IsUsedInFmntAddMX(TFbTransaction* tran)
+{
+    QString ignored;
+    return IsUsedInFmntAddMX(ignored, false, tran);
+}
+
+void TRaw::ConvertRawQltListToTensor(TFbTransaction* tran, double dose, bool save)
+{
+    TRawQltTensorList& tensors = RawQltTensorList();
+    if (!tensors.IsEmpty())
+        throw ERawConvertError(LC("Матрица ферментов не пуста, продолжение невозможно!"));
+    // Without a kind the values would be zeroed and kept nowhere.
+    TBeastList& kinds = BeastList();
+    if (kinds.Count() == 0)
+        throw ERawConvertError(LC("Не указаны виды животных, для которых строится матрица ферментов. Преобразование невозможно!"));
+    SetManualQltCalc(true);
+    std::vector<std::pair<int, double>> values;
+    TAbstRawQltList& list = RawQltList();
+    for (const auto& [qltID, value] : list.Items())
+        if (qltID != RawQltIDs::Humidity && qltID != RawQltIDs::DryMatter && value->Value() != 0)
+            values.emplace_back(qltID, value->Value());
+    for (const TBeast* kind : kinds.Items()) {
+        TAbstQltTensor* tensor = tensors.NewAbstQltTensor(kind->ID());
+        for (const auto& [qltID, value] : values)
+            tensor->SetCoefficient(qltID, dose, value);
+    }
+    for (const auto& [qltID, value] : list.Items())
+        if (qltID != RawQltIDs::Humidity && qltID != RawQltIDs::DryMatter) {
+            value->SetValue(0);
+            value->SetValueInDM(0);
+        }
+    if (save)
+        Save(tran);
+}
+
+QString TRaw::RawQltText()
+{
+    QString text = RawName();
+    for (const auto& [qltID, value] : RawQltList().Items()) {
+        if (value->Value() == 0)
+            continue;
+        const TQltDctItem* qlt = value->Qlt();
+        text += QStringLiteral("\r\n") + (qlt ? qlt->QltName() : QString::number(qltID)) + QLatin1Char('=') +
+                FloatToStr(value->Value());
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// TRaw: new objects, copies, saving and deleting
+
+std::unique_ptr<TAbstDctObject> TRaw::CreateNew(TBaseDct* owner, int groupID) const
+{
+    auto raw = std::make_unique<TRaw>(owner);
+    raw->InitNew(groupID);
+    // Nothing is stored for a new raw yet.
+    raw->FRawQltList = raw->NewRawQltList();
+    raw->FRawQltList->SetLoaded(true);
+    if (TRawQlt* dryMatter = raw->FRawQltList->GetByID(RawQltIDs::DryMatter))
+        dryMatter->SetValue(100);
+    return raw;
+}
+
+void TRaw::AssignSubObjects(TRaw& source)
+{
+    for (int i = 0; i < source.RawCategories().Count(); ++i)
+        RawCategories().Add(source.RawCategories().Items(i));
+    FermentCategories().Assign(source.FermentCategories().Categories());
+
+    if (!FRawQltList)
+        FRawQltList = NewRawQltList();
+    FRawQltList->SetLoaded(true);
+    FRawQltList->Assign(source.RawQltList());
+    if (!FNestedIngredients)
+        FNestedIngredients = NewNestedIngredients();
+    FNestedIngredients->SetLoaded(true);
+    FNestedIngredients->Assign(source.NestedIngredients());
+    if (!FFmntAffection)
+        FFmntAffection = NewFmntAffection();
+    FFmntAffection->SetLoaded(true);
+    FFmntAffection->Assign(source.FmntAffection());
+
+    BeastList().Assign(source.BeastList());
+    RawQltTensorList().Assign(source.RawQltTensorList());
+}
+
+void TRaw::AssignProperties(const TAbstDctObject& source)
+{
+    TAbstRaw::AssignProperties(source);
+    auto* raw = const_cast<TRaw*>(dynamic_cast<const TRaw*>(&source));
+    if (!raw || raw == this)
+        return;
+    FRawName4Report = raw->FRawName4Report;
+    FRawShortName4Report = raw->FRawShortName4Report;
+    FGroupID = raw->FGroupID;
+    FRoundDigits = raw->FRoundDigits;
+    FCreditPct = raw->FCreditPct;
+    FIsFerment = raw->IsFerment();
+    FIsOuterDoze = raw->FIsOuterDoze;
+    FIsPremix = raw->IsPremix();
+    FIsPremixSource = raw->FIsPremixSource;
+    FIsTara = raw->FIsTara;
+    FSequenceID = raw->FSequenceID;
+    FCurrencyID = raw->CurrencyID();
+    FCurrencyShortName = raw->FCurrencyShortName;
+    FCoeffLost = raw->FCoeffLost;
+    SetFeedTypeID(raw->FFeedTypeID);
+    FManualQltCalc = raw->FManualQltCalc;
+    FQltByDM = raw->FQltByDM;
+    FIsFiller = raw->FIsFiller;
+    FPrimaryQltID = raw->FPrimaryQltID;
+    FPremixConc = raw->FPremixConc;
+    FDoze = raw->FDoze;
+    FPhytaseTensorID = raw->FPhytaseTensorID;
+    FBlocked = raw->FBlocked;
+    FOldBlocked = raw->FOldBlocked;
+    AssignSubObjects(*raw);
+}
+
+void TRaw::SaveBeastList(TFbTransaction* tran)
+{
+    if (!FBeastList || !FBeastList->Modified())
+        return;
+    TFbDatabase* db = Database();
+    ExecFIBSQL(db, QStringLiteral("delete from raw_beast where raw_id =:p"), {RawID()}, tran);
+    for (const TBeast* kind : FBeastList->Items())
+        ExecFIBSQL(db, QStringLiteral("insert into raw_beast (raw_id, bst_id) values(:p1, :p2)"), {RawID(), kind->ID()}, tran);
+}
+
+bool TRaw::WriteChanges(TFbTransaction* tran)
+{
+    bool result = false;
+    if (Modified()) {
+        result = true;
+        WriteCore(tran);
+        // A descendant writes the rest of itself in its own save.
+        if (typeid(*this) != typeid(TRaw))
+            return true;
+        TFbDatabase* db = Database();
+        ExecFIBSQL(db,
+                   QStringLiteral("update or insert into v_raw_dict_raw (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, "
+                                  "CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, "
+                                  "IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, "
+                                  "QLT_BY_DM, FTL_ID, RAW_SHORT_NAME) values (:a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, "
+                                  ":a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20, :a21)matching (raw_id)"),
+                   {RawID(), IntOrNull(GroupID()), SequenceID(), FFeedTypeID, CurrencyID(), IntOrNull(FPrimaryQltID), FDoze,
+                    FPremixConc, FCoeffLost, FRoundDigits, BoolToInt(FIsTara), BoolToInt(FIsFiller), BoolToInt(IsFerment()),
+                    BoolToInt(FIsOuterDoze), BoolToInt(IsPremix()), BoolToInt(FIsPremixSource), FCreditPct,
+                    BoolToInt(FManualQltCalc), BoolToInt(FQltByDM), IntOrNull(FPhytaseTensorID), FShortName},
+                   tran);
+        if (FOldBlocked && FBlocked && *FBlocked != *FOldBlocked) {
+            if (*FBlocked)
+                ExecFIBSQL(db, QStringLiteral("insert into RAW_BLOCKING_LIST(RAW_ID) VALUES(?p)"), {RawID()}, tran);
+            else
+                ExecFIBSQL(db, QStringLiteral("delete from RAW_BLOCKING_LIST where RAW_ID=?p"), {RawID()}, tran);
+        }
+    }
+    SaveBeastList(tran);
+    if (FRawQltList && FRawQltList->Loaded())
+        result = FRawQltList->WriteChanges(tran) || result;
+    if (FFmntAffection && FFmntAffection->Loaded())
+        result = FFmntAffection->WriteChanges(tran) || result;
+    if (FNestedIngredients && FNestedIngredients->Loaded())
+        result = FNestedIngredients->WriteChanges(tran) || result;
+    if (FRawCategories && FRawCategories->Loaded())
+        FRawCategories->WriteChanges(tran);
+    if (FFermentCategories && FFermentCategories->Loaded())
+        FFermentCategories->WriteChanges(tran);
+    if (FRawQltTensorList && FRawQltTensorList->Loaded())
+        FRawQltTensorList->WriteChanges(tran);
+    return result;
+}
+
+void TRaw::MarkSaved()
+{
+    const bool descendant = typeid(*this) != typeid(TRaw);
+    if (Modified()) {
+        MarkCoreSaved();
+        if (descendant)
+            return;
+        if (FOldBlocked && FBlocked && *FBlocked != *FOldBlocked)
+            RawBlockingList().Drop();
+        FOldBlocked.reset();
+    }
+    if (FBeastList)
+        FBeastList->SetModified(false);
+    if (FRawQltList && FRawQltList->Loaded())
+        FRawQltList->MarkSaved();
+    if (FFmntAffection && FFmntAffection->Loaded())
+        FFmntAffection->MarkSaved();
+    if (FNestedIngredients && FNestedIngredients->Loaded())
+        FNestedIngredients->MarkSaved();
+    if (FRawCategories && FRawCategories->Loaded())
+        FRawCategories->MarkSaved();
+    if (FFermentCategories && FFermentCategories->Loaded())
+        FFermentCategories->MarkSaved();
+    if (FRawQltTensorList && FRawQltTensorList->Loaded())
+        FRawQltTensorList->MarkSaved();
+}
+
+bool TRaw::Save(TFbTransaction* tran)
+{
+    // A table that cannot be stored stops the save before anything is written.
+    if (FRawQltTensorList && FRawQltTensorList->Loaded())
+        FRawQltTensorList->CheckBeforeSave();
+    bool result = false;
+    if (tran) {
+        try {
+            result = WriteChanges(tran);
+        } catch (...) {
+            // Nothing of a failed save stays in the caller's transaction.
+            if (tran->Active())
+                tran->RollbackRetaining();
+            throw;
+        }
+    } else {
+        RunInTransaction(Database(), nullptr, [&](TFbTransaction* own) { result = WriteChanges(own); });
+    }
+    MarkSaved();
+    return result;
+}
+
+void TRaw::Delete(TFbTransaction* tran)
+{
+    const int id = RawID();
+    RunInTransaction(Database(), tran, [this, id](TFbTransaction* tr) {
+        ExecFIBSQL(Database(), QStringLiteral("delete from raw_dict_raw where RAW_ID = :p"), {id}, tr);
+        ExecFIBSQL(Database(), QStringLiteral("delete from raw_dict where RAW_ID = :p"), {id}, tr);
+    });
+    if (TRawDct* raws = dynamic_cast<TRawDct*>(Owner())) {
+        std::vector<int>& ids = raws->ExcludeFromValidationIDs();
+        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    }
+    RawNamesCache().ResetLoadingTimeStamp();
+    TAbstDctObject::Delete(tran);
+}

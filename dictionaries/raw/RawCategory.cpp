@@ -1,0 +1,183 @@
+#include "dictionaries/raw/RawCategory.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/reference/RawContext.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// TRawCategoryDct
+
+TRawCategoryDct::TRawCategoryDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+
+void TRawCategoryDct::Load()
+{
+    TFbDatabase* db = FDatabase ? FDatabase() : RawContext().MainDatabase();
+    std::vector<std::unique_ptr<TRawCategory>> items;
+    IGCFIBQuery q = ExecFIBSQL(
+        db, QStringLiteral("select RAW_CATEGORY_ID,   RAW_CATEGORY_NAME,   RAW_CATEGORY_NAME_RPT from V_RAW_CATEGORIES"));
+    for (; !q->Eof(); q->Next()) {
+        const int id = q->Fields(0).AsInteger();
+        if (id < 0 || id > 255) {
+            LogSkippedRow(QStringLiteral("TRawCategoryDct: category %1 is outside 0 to 255 and was left out").arg(id));
+            continue;
+        }
+        items.push_back(std::make_unique<TRawCategory>(static_cast<quint8>(id), TrimmedText(q->Fields(1)),
+                                                       TrimmedText(q->Fields(2))));
+    }
+    FItems = std::move(items);
+}
+
+void TRawCategoryDct::Add(quint8 id, const QString& name, const QString& nameRpt)
+{
+    FItems.push_back(std::make_unique<TRawCategory>(id, name, nameRpt));
+}
+
+TRawCategory* TRawCategoryDct::GetByID(int id) const
+{
+    for (const auto& category : FItems)
+        if (category->ID() == id)
+            return category.get();
+    return nullptr;
+}
+
+TRawCategoryDct* AppRawCategoryDct()
+{
+    return RawContextDct<TRawCategoryDct>(TOwnedDct::RawCategoryDct);
+}
+
+// ---------------------------------------------------------------------------
+// TRawCategoryListBase
+
+void TRawCategoryListBase::Load()
+{
+    FLoaded = false;
+    ClearItems();
+    // Only plain identifiers of the class itself are spliced in.
+    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(),
+                               QStringLiteral("select %1 from %2 where RAW_ID = ?p ").arg(Column(), Table()),
+                               {FOwner ? FOwner->RawID() : 0});
+    for (; !q->Eof(); q->Next())
+        AddLoadedID(q->Fields(0).AsInteger());
+    FModified = false;
+    FLoaded = true;
+}
+
+void TRawCategoryListBase::WriteChanges(TFbTransaction* tran)
+{
+    if (!FModified)
+        return;
+    TFbDatabase* db = RawContext().MainDatabase();
+    const int rawID = FOwner ? FOwner->RawID() : 0;
+    ExecFIBSQL(db, QStringLiteral("delete from %1 where raw_id =?p").arg(Table()), {rawID}, tran);
+    for (int id : IDs())
+        ExecFIBSQL(db, QStringLiteral("insert into %1 (raw_id, %2)  Values(?p1, ?p2)").arg(Table(), Column()), {rawID, id}, tran);
+}
+
+void TRawCategoryListBase::Save(TFbTransaction* tran)
+{
+    if (!FModified)
+        return;
+    RunInTransaction(RawContext().MainDatabase(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
+    MarkSaved();
+}
+
+// ---------------------------------------------------------------------------
+// TRawCategoriesList
+
+void TRawCategoriesList::Add(TRawCategory* category)
+{
+    if (!category)
+        return;
+    FItems.push_back(category);
+    Changed();
+}
+
+bool TRawCategoriesList::Remove(int id)
+{
+    const auto it = std::find_if(FItems.begin(), FItems.end(), [id](const TRawCategory* c) { return c->ID() == id; });
+    if (it == FItems.end())
+        return false;
+    FItems.erase(it);
+    Changed();
+    return true;
+}
+
+void TRawCategoriesList::Clear()
+{
+    if (FItems.empty())
+        return;
+    FItems.clear();
+    Changed();
+}
+
+bool TRawCategoriesList::ContainsCategoryID(int id) const
+{
+    return std::any_of(FItems.begin(), FItems.end(), [id](const TRawCategory* c) { return c->ID() == id; });
+}
+
+void TRawCategoriesList::AddLoadedID(int id)
+{
+    if (const TRawCategoryDct* categories = AppRawCategoryDct())
+        if (TRawCategory* category = categories->GetByID(id))
+            FItems.push_back(category);
+}
+
+std::vector<int> TRawCategoriesList::IDs() const
+{
+    std::vector<int> ids;
+    for (const TRawCategory* category : FItems)
+        ids.push_back(category->ID());
+    return ids;
+}
+
+// ---------------------------------------------------------------------------
+// TRawFermentCategoriesList
+
+void TRawFermentCategoriesList::Add(TFermentCategory* category)
+{
+    if (!category)
+        return;
+    FList.Add(category);
+    Changed();
+}
+
+bool TRawFermentCategoriesList::Remove(int id)
+{
+    const int index = FList.IndexOfID(id);
+    if (index < 0)
+        return false;
+    std::vector<TFermentCategory*> kept = FList.Items();
+    kept.erase(kept.begin() + index);
+    FList.Clear();
+    for (TFermentCategory* category : kept)
+        FList.Add(category);
+    Changed();
+    return true;
+}
+
+void TRawFermentCategoriesList::Clear()
+{
+    if (FList.IsEmpty())
+        return;
+    FList.Clear();
+    Changed();
+}
+
+void TRawFermentCategoriesList::Assign(const TFermentCategoriesList& source)
+{
+    if (&source == &FList)
+        return;
+    FList.Clear();
+    for (TFermentCategory* category : source.Items())
+        FList.Add(category);
+    Changed();
+}
+
+void TRawFermentCategoriesList::AddLoadedID(int id)
+{
+    if (const TFermentCategoryDct* categories = RawContext().FermentCategoryDct())
+        if (TFermentCategory* category = categories->GetByID(id))
+            FList.Add(category);
+}

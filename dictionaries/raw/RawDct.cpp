@@ -1,0 +1,236 @@
+#include "dictionaries/raw/RawDct.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/RawContext.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// The raw-name cache
+
+TVRawDictRecList& RawNamesCache()
+{
+    static TVRawDictRecList cache;
+    return cache;
+}
+
+void TVRawDictRecList::Load(TFbDatabase* db, TFbTransaction* tran)
+{
+    std::unordered_map<int, std::unique_ptr<TVRawDictRec>> items;
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_ID, RAW_NAME, RAW_NAME_RPT, COMMENT, EXTERNAL_ID, GUID from V_RAW_DICT"),
+                               {}, tran);
+    for (; !q->Eof(); q->Next())
+        items[q->Fields(0).AsInteger()] = std::make_unique<TVRawDictRec>(
+            TrimmedText(q->Fields(1)), TrimmedText(q->Fields(2)), TrimmedText(q->Fields(3)), TrimmedText(q->Fields(4)),
+            GuidOf(q->Fields(5)));
+    FItems = std::move(items);
+    FLoadTimeStamp = QDateTime::currentMSecsSinceEpoch();
+    FDatabaseName = db->DatabaseName();
+    ++FLoadCount;
+}
+
+void TVRawDictRecList::SmartLoad(TFbDatabase* db, TFbTransaction* tran)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (FLoadTimeStamp == 0 || now - FLoadTimeStamp > FreshForMs || now < FLoadTimeStamp ||
+        FDatabaseName != db->DatabaseName())
+        Load(db, tran);
+}
+
+const TVRawDictRec* TVRawDictRecList::Find(int rawID) const
+{
+    const auto it = FItems.find(rawID);
+    return it == FItems.end() ? nullptr : it->second.get();
+}
+
+// ---------------------------------------------------------------------------
+// The animal kinds of the raws
+
+TRawBeastList& RawBeastMap()
+{
+    static TRawBeastList map;
+    return map;
+}
+
+void TRawBeastList::Load(TFbDatabase* db, TFbTransaction* tran)
+{
+    FItems.clear();
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id, list(bst_id,',') bsts from raw_beast group by raw_id"), {}, tran);
+    for (; !q->Eof(); q->Next())
+        AddRawBeasts(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+}
+
+void TRawBeastList::AddRawBeasts(int rawID, const QString& beastList)
+{
+    std::vector<int>& kinds = FItems[rawID];
+    kinds.clear();
+    for (const QString& piece : beastList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = piece.trimmed().toInt(&ok);
+        if (!ok)
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(piece));
+        kinds.push_back(id);
+    }
+}
+
+const std::vector<int>* TRawBeastList::Find(int rawID) const
+{
+    const auto it = FItems.find(rawID);
+    return it == FItems.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------------------
+// The blocking list
+
+TRawBlockingList& RawBlockingList()
+{
+    static TRawBlockingList list;
+    return list;
+}
+
+bool TRawBlockingList::Contains(int rawID)
+{
+    if (!FLoaded) {
+        FIDs.clear();
+        IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select raw_id from raw_blocking_list"));
+        for (; !q->Eof(); q->Next())
+            FIDs.push_back(q->Fields(0).AsInteger());
+        FLoaded = true;
+    }
+    return std::find(FIDs.begin(), FIDs.end(), rawID) != FIDs.end();
+}
+
+// ---------------------------------------------------------------------------
+// TRawDct
+
+const TGroupTableDef& TRawDct::GroupTableDef()
+{
+    static const TGroupTableDef def{QStringLiteral("V_RAW_GROUPS"),  QStringLiteral("RAW_GROUP_ID"),
+                                    QStringLiteral("PARENT"),        QStringLiteral("SEQUENCE_ID"),
+                                    QStringLiteral("RAW_GROUP_NAME"), QStringLiteral("GUID"),
+                                    QStringLiteral("RAW_GROUPS_GEN"), true,
+                                    QStringLiteral("SP_SEL_RAW_GROUPS")};
+    return def;
+}
+
+TRawDct::TRawDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran) {}
+
+TRawDct::~TRawDct() = default;
+
+TFbDatabase* TRawDct::Database() const
+{
+    return RawContext().MainDatabase();
+}
+
+void TRawDct::Load(TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    Clear();
+    FExcludeFormValidationIdList.clear();
+    RawBlockingList().Drop();
+    if (tran)
+        SetTran(tran);
+    // Asked for at each load: the connection is the application's current one.
+    DctTree()->OnNodeDataEvent = MakeGroupTableWriter(db, [this] { return Tran(); }, GroupTableDef());
+    RawBeastMap().Load(db, tran);
+    RawNamesCache().SmartLoad(db, tran);
+    TRaw::BatchLoad(*this, tran);
+    LoadGroupRows(ReadGroupRows(db, tran, GroupTableDef()));
+    FileLoadedObjects();
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id from EXCLUDE_RAW_FROM_VALIDATION"), {}, tran);
+    for (; !q->Eof(); q->Next())
+        FExcludeFormValidationIdList.push_back(q->Fields(0).AsInteger());
+    TAbstDct::Load(tran);
+}
+
+void TRawDct::ForceLoad(TFbTransaction* tran)
+{
+    RawNamesCache().ResetLoadingTimeStamp();
+    Load(tran);
+}
+
+void TRawDct::Reload(TFbTransaction* tran)
+{
+    RawNamesCache().ResetLoadingTimeStamp();
+    TAbstDct::Reload(tran);
+}
+
+bool TRawDct::Save(TFbTransaction* tran)
+{
+    const auto save = [this](TFbTransaction* t) { return TAbstDct::Save(t); };
+    return tran || Tran() ? save(tran) : SaveInOwnTransaction(Database(), save);
+}
+
+void TRawDct::InvalidateDct()
+{
+    RawContext().InvalidateRawDct();
+}
+
+void TRawDct::CheckDctIsInvalid()
+{
+    RawContext().NoteRawDctVersion();
+}
+
+void TRawDct::LoadAllRawQlt(TFbTransaction* tran)
+{
+    // The rows come in the table's order; consecutive rows of one raw are
+    // the usual case, so the raw of the previous row is tried first.
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from raw_qlt"), {}, tran);
+    const TRawQltColumns columns = TRawQltColumns::Of(*q);
+    TAbstRawQltList* list = nullptr;
+    int rawID = 0;
+    for (; !q->Eof(); q->Next()) {
+        const int rowRawID = q->Fields(columns.RawID).AsInteger();
+        if (!list || rowRawID != rawID) {
+            rawID = rowRawID;
+            TRaw* raw = GetByID(rawID);
+            // A raw whose values were read already keeps them.
+            list = raw && !(raw->RawQltListIfMade() && raw->RawQltListIfMade()->Loaded()) ? &raw->RawQltListForBatch() : nullptr;
+            if (!list)
+                continue;
+        }
+        if (TRawQlt* value = list->GetByID(q->Fields(columns.QltID).AsInteger()))
+            value->LoadFromQuery(*q, columns);
+    }
+    // Every raw counts as read, also those without a stored value.
+    ForEach([](TRaw* r) { r->RawQltListForBatch().SetLoaded(true); });
+}
+
+bool TRawDct::IsExcludedFromValidation(int rawID) const
+{
+    return std::find(FExcludeFormValidationIdList.begin(), FExcludeFormValidationIdList.end(), rawID) !=
+           FExcludeFormValidationIdList.end();
+}
+
+int TRawDct::GetByExternalID(const QString& externalID) const
+{
+    for (const auto& [id, object] : Items())
+        if (static_cast<const TRaw*>(object)->ExternalID() == externalID)
+            return id;
+    return 0;
+}
+
+int TRawDct::GetPremixFiller() const
+{
+    for (const auto& [id, object] : Items())
+        if (static_cast<const TRaw*>(object)->IsFiller())
+            return id;
+    return 0;
+}
+
+int TRawDct::GetPremixRawByPrimaryQltID(int qltID) const
+{
+    for (const auto& [id, object] : Items()) {
+        auto* raw = static_cast<TRaw*>(object);
+        if (raw->IsPremixSource() && raw->PrimaryQltID() == qltID && !raw->Blocked())
+            return id;
+    }
+    return 0;
+}
+
+TRawDct* AppRawDct()
+{
+    return RawContextDct<TRawDct>(TOwnedDct::RawDct);
+}

@@ -1,0 +1,587 @@
+#include "dictionaries/raw/RawQlt.h"
+
+#include "core/DataSetHelpers.h"
+#include "core/Format.h"
+#include "core/NumericHelpers.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+TRawQltScriptProvider& ScriptProvider()
+{
+    static TRawQltScriptProvider provider;
+    return provider;
+}
+
+// Base units whose values may be negative, and nutrients that may be.
+bool MayBeNegative(int qltID, int baseMeasureID)
+{
+    switch (qltID) {
+    case 115: case 175: case 177: case 181: case 190: case 250:
+        return true;
+    default:
+        break;
+    }
+    return baseMeasureID == 7 || baseMeasureID == 8 || baseMeasureID == 10 || baseMeasureID == 13;
+}
+
+// Above the plausible maximum of its base unit.
+bool AboveUnitLimit(int qltID, int baseMeasureID, double value)
+{
+    const bool exempt = qltID == 250;
+    switch (baseMeasureID) {
+    case 2: return value > 1000;
+    case 3: return value > 40;
+    case 4: return !exempt && value > 100;
+    case 6: return !exempt && value > 1000000;
+    case 12: return !exempt && value > 1000;
+    case 22: return value > 10;
+    default: return false;
+    }
+}
+
+double ColumnDouble(TFbQuery& row, int column)
+{
+    const TFbField& f = row.Fields(column);
+    return f.IsNull() ? 0.0 : f.AsDouble();
+}
+
+} // namespace
+
+TRawQltScriptProvider SetRawQltScriptProvider(TRawQltScriptProvider provider)
+{
+    return std::exchange(ScriptProvider(), std::move(provider));
+}
+
+bool RawQltIDs::IsFactor(int qltID)
+{
+    return qltID == 187 || qltID == 193 || qltID == 194 || qltID == 195;
+}
+
+TRawQltColumns TRawQltColumns::Of(TFbQuery& query)
+{
+    TRawQltColumns c;
+    for (int i = 0; i < query.FieldCount(); ++i) {
+        const QString name = query.Fields(i).Name().toUpper();
+        if (name == QLatin1String("RAW_ID"))
+            c.RawID = i;
+        else if (name == QLatin1String("QLT_ID"))
+            c.QltID = i;
+        else if (name == QLatin1String("QLT_VAL"))
+            c.QltVal = i;
+        else if (name == QLatin1String("VALUE_IN_DM"))
+            c.ValueInDM = i;
+        else if (name == QLatin1String("IS_CALC_BY_FORMULA"))
+            c.IsCalcByFormula = i;
+        else if (name == QLatin1String("MEASURE_ID"))
+            c.MeasureID = i;
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// TRawQlt
+
+TRawQlt::TRawQlt(TRaw* raw, TAbstRawQltList* list, int qltID) : FRaw(raw), FList(list), FQltID(qltID) {}
+
+TRawQlt::~TRawQlt() = default;
+
+TQltDctItem* TRawQlt::Qlt() const
+{
+    TQltDct* nutrients = RawContext().QltDct();
+    return nutrients ? nutrients->GetByID(FQltID) : nullptr;
+}
+
+int TRawQlt::BaseMeasureID() const
+{
+    const TQltDctItem* qlt = Qlt();
+    return qlt ? qlt->MeasureID() : 0;
+}
+
+QString TRawQlt::MeasureName() const
+{
+    const TQltDctItem* qlt = Qlt();
+    return qlt ? qlt->MeasureName() : QString();
+}
+
+TFbDatabase* TRawQlt::Database() const
+{
+    return RawContext().MainDatabase();
+}
+
+TRawQlt* TRawQlt::DryMatterValue() const
+{
+    return FList ? FList->GetByID(RawQltIDs::DryMatter) : nullptr;
+}
+
+double TRawQlt::GetValueInDM() const
+{
+    if (IsFactor())
+        return FValue;
+    if (FQltID == RawQltIDs::Humidity)
+        return 0;
+    if (FQltID == RawQltIDs::DryMatter)
+        return 100;
+    return DryMatterValue() ? FValueInDM : 0;
+}
+
+void TRawQlt::DoSetValue(double value)
+{
+    if (FQltID == RawQltIDs::Humidity || FQltID == RawQltIDs::DryMatter) {
+        DoSetValueInDM(value);
+        return;
+    }
+    if (value != FValue) {
+        FOldValue = FValue;
+        FValue = value;
+        SetModified(true);
+    }
+    if (const TRawQlt* dm = DryMatterValue()) {
+        const double dryMatter = dm->Value();
+        const double onDM = dryMatter != 0 ? FValue / dryMatter * 100 : 0;
+        if (onDM != FValueInDM) {
+            FValueInDM = onDM;
+            SetModified(true);
+        }
+    }
+}
+
+void TRawQlt::DoSetValueInDM(double value)
+{
+    if (IsFactor()) {
+        if (value != FValue || value != FValueInDM) {
+            FOldValue = FValue;
+            FValue = value;
+            FValueInDM = value;
+            SetModified(true);
+        }
+        return;
+    }
+    if (FQltID == RawQltIDs::Humidity || FQltID == RawQltIDs::DryMatter) {
+        if (!(value >= 0 && value <= 100))
+            throw ERawQltValueError(FQltID == RawQltIDs::Humidity ? LC("Влажность должна быть в диапазоне 0-100%")
+                                                                  : LC("Сухое вещество должно быть в диапазоне 0-100%"));
+        if (value != FValue) {
+            FOldValue = FValue;
+            FValue = value;
+            SetModified(true);
+        }
+        const int otherID = FQltID == RawQltIDs::Humidity ? RawQltIDs::DryMatter : RawQltIDs::Humidity;
+        if (TRawQlt* other = FList ? FList->GetByID(otherID) : nullptr) {
+            other->FOldValue = other->FValue;
+            other->FValue = 100 - value;
+            other->SetModified(true);
+        }
+        Recalculate(FList && FList->PerformRecalcByDMChange());
+        return;
+    }
+    if (value != FValueInDM) {
+        FValueInDM = value;
+        SetModified(true);
+    }
+    Recalculate(false);
+}
+
+void TRawQlt::Recalculate(bool allValues)
+{
+    if (!allValues) {
+        RecalcByDM();
+        return;
+    }
+    for (const auto& [qltID, value] : FList->Items())
+        if (qltID != RawQltIDs::Humidity && qltID != RawQltIDs::DryMatter)
+            value->RecalcByDM();
+}
+
+void TRawQlt::RecalcByDM()
+{
+    // A factor's value does not depend on dry matter.
+    if (FQltID == RawQltIDs::Humidity || IsFactor())
+        return;
+    const TRawQlt* dm = DryMatterValue();
+    if (!dm)
+        return;
+    const double dryMatter = dm->Value();
+    const double asFed = dryMatter != 0 ? GetValueInDM() * dryMatter / 100 : 0;
+    if (asFed != FValue) {
+        FOldValue = FValue;
+        FValue = asFed;
+        SetModified(true);
+    }
+}
+
+TMeasure* TRawQlt::CurrentMeasure() const
+{
+    const TMeasureDct* units = RawContext().MeasureDct();
+    if (!units)
+        return nullptr;
+    return units->GetByID(FCurrentMeasureID != 0 ? FCurrentMeasureID : BaseMeasureID());
+}
+
+void TRawQlt::SetCurrentMeasure(const TMeasure* measure)
+{
+    const int id = measure ? measure->ID() : 0;
+    if (measure && measure == CurrentMeasure()) {
+        FCurrentMeasureID = id;
+        return;
+    }
+    SetCurrentMeasureID(id);
+}
+
+void TRawQlt::SetCurrentMeasureID(int measureID)
+{
+    if (measureID == FCurrentMeasureID)
+        return;
+    FCurrentMeasureID = measureID;
+    SetModified(true);
+}
+
+namespace {
+// The coefficient between the base unit and the current one (`toCurrent`)
+// or back; 1 when either unit is unknown.
+double UnitCoefficient(const TRawQlt& qlt, bool toCurrent)
+{
+    const TMeasureDct* units = RawContext().MeasureDct();
+    const TMeasure* base = units ? units->GetByID(qlt.BaseMeasureID()) : nullptr;
+    const TMeasure* current = qlt.CurrentMeasure();
+    if (!base || !current || base == current)
+        return 1;
+    return toCurrent ? base->ConvertTo(*current) : current->ConvertTo(*base);
+}
+} // namespace
+
+double TRawQlt::DisplayValue() const
+{
+    return FCurrentMeasureID == 0 ? Value() : Value() * UnitCoefficient(*this, true);
+}
+
+double TRawQlt::DisplayValueInDM() const
+{
+    return FCurrentMeasureID == 0 ? ValueInDM() : ValueInDM() * UnitCoefficient(*this, true);
+}
+
+void TRawQlt::SetDisplayValue(double value)
+{
+    SetValue(FCurrentMeasureID == 0 ? value : value * UnitCoefficient(*this, false));
+}
+
+void TRawQlt::SetDisplayValueInDM(double value)
+{
+    SetValueInDM(FCurrentMeasureID == 0 ? value : value * UnitCoefficient(*this, false));
+}
+
+void TRawQlt::EnterDisplayValue(double value, bool onDryMatter, const QString& enteredText, const IRawRecipe* rcp)
+{
+    const double inBase = FCurrentMeasureID == 0 ? value : value * UnitCoefficient(*this, false);
+    if (FRaw && !FRaw->CheckSingleQltValue(*this, inBase, rcp))
+        throw ERawQltValueError(Fmt(LC("%s - недопустимое значение показателя питательности"), enteredText));
+    const bool onDM = onDryMatter && FQltID != RawQltIDs::Humidity && FQltID != RawQltIDs::DryMatter;
+    if (onDM)
+        SetDisplayValueInDM(value);
+    else
+        SetDisplayValue(value);
+}
+
+bool TRawQlt::IsCalcByFormula() const
+{
+    if (IsAminoAcidQltID(FQltID) && RawContext().IsCalcAminoAcidByProtein())
+        return false;
+    return FIsCalcByFormula;
+}
+
+void TRawQlt::SetIsCalcByFormula(bool value)
+{
+    const bool stored = IsAminoAcidQltID(FQltID) && RawContext().IsCalcAminoAcidByProtein() ? false : value;
+    if (stored == FIsCalcByFormula)
+        return;
+    FIsCalcByFormula = stored;
+    SetModified(true);
+}
+
+void TRawQlt::SetModified(bool value)
+{
+    FModified = value;
+    if (value && FList)
+        FList->SetModified(true);
+}
+
+bool TRawQlt::IsValidValue(double value) const
+{
+    if (FRaw && FRaw->DoNotVerifyThisRaw())
+        return true;
+    const int base = BaseMeasureID();
+    if (!AboveUnitLimit(FQltID, base, value) && (value >= 0 || MayBeNegative(FQltID, base)))
+        return true;
+    return FRaw && FRaw->ExcludeFromValidation();
+}
+
+void TRawQlt::LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns)
+{
+    const bool hasMeasure = columns.MeasureID >= 0 && !row.Fields(columns.MeasureID).IsNull();
+    FCurrentMeasureID = hasMeasure ? row.Fields(columns.MeasureID).AsInteger() : 0;
+    if (columns.QltVal >= 0) {
+        FValue = RoundToDigits(ColumnDouble(row, columns.QltVal), 9);
+        FValueInDM = columns.ValueInDM >= 0 ? RoundToDigits(ColumnDouble(row, columns.ValueInDM), 9) : 0;
+        FIsCalcByFormula = columns.IsCalcByFormula >= 0 && ColumnDouble(row, columns.IsCalcByFormula) != 0;
+    } else {
+        FValue = 0;
+        FValueInDM = 0;
+        FIsCalcByFormula = false;
+    }
+    FOldValue = FValue;
+}
+
+void TRawQlt::LoadFromRec(const TRawQltDataRec& rec)
+{
+    FValue = rec.FQltVal;
+    FValueInDM = rec.FValueInDM;
+    FIsCalcByFormula = rec.FIsCalcByFormula;
+    FOldValue = FValue;
+}
+
+void TRawQlt::Assign(const TRawQlt& source)
+{
+    if (source.Value() == Value())
+        return;
+    SetValue(source.Value());
+    FValueInDM = source.ValueInDM();
+    FIsCalcByFormula = source.IsCalcByFormula();
+    FCurrentMeasureID = source.FCurrentMeasureID;
+    SetModified(true);
+}
+
+void TRawQlt::Clear()
+{
+    SetValue(0);
+    SetValueInDM(0);
+}
+
+bool TRawQlt::Save(TFbTransaction* tran)
+{
+    if (!FModified)
+        return false;
+    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) { WriteRow(tr); });
+    FModified = false;
+    return true;
+}
+
+void TRawQlt::WriteRow(TFbTransaction* tran)
+{
+    const int measureID = FCurrentMeasureID != 0 ? FCurrentMeasureID : BaseMeasureID();
+    ExecFIBSQL(Database(),
+               QStringLiteral("update or insert into raw_qlt (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, "
+                              "MEASURE_ID) values (:a1, :a2, :a3, :a4, :a5, :a6)"),
+               {FRaw ? FRaw->RawID() : 0, FQltID, Value(), ValueInDM(), IsCalcByFormula() ? 1 : 0,
+                measureID == 0 ? QVariant() : QVariant(measureID)},
+               tran);
+}
+
+void TRawQlt::DeleteFromDB(TFbTransaction* tran)
+{
+    ExecFIBSQL(Database(), QStringLiteral("delete from raw_qlt where raw_id=:p1 and qlt_id=:p2"),
+               {FRaw ? FRaw->RawID() : 0, FQltID}, tran);
+}
+
+void TRawQlt::Delete(TFbTransaction* tran)
+{
+    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) { DeleteFromDB(tr); });
+    if (FList)
+        FList->Remove(FQltID); // frees this value
+}
+
+// ---------------------------------------------------------------------------
+// TAbstRawQltList
+
+TAbstRawQltList::TAbstRawQltList(TRaw* raw) : FRaw(raw) {}
+
+TAbstRawQltList::~TAbstRawQltList() = default;
+
+TRawQlt* TAbstRawQltList::Materialize(int qltID) const
+{
+    const TQltDct* nutrients = RawContext().QltDct();
+    if (!nutrients || !nutrients->GetByID(qltID))
+        return nullptr;
+    std::unique_ptr<TRawQlt> value = const_cast<TAbstRawQltList*>(this)->NewValue(qltID);
+    return FList.emplace(qltID, std::move(value)).first->second.get();
+}
+
+TRawQlt* TAbstRawQltList::GetByID(int qltID) const
+{
+    const auto it = FList.find(qltID);
+    if (it != FList.end())
+        return it->second.get();
+    return FRemoved.count(qltID) ? nullptr : Materialize(qltID);
+}
+
+double TAbstRawQltList::ReadQlt(int qltID) const
+{
+    const auto it = FList.find(qltID);
+    return it == FList.end() ? 0.0 : it->second->Value();
+}
+
+void TAbstRawQltList::Remove(int qltID)
+{
+    FList.erase(qltID);
+    FRemoved.insert(qltID);
+}
+
+void TAbstRawQltList::ClearValues()
+{
+    for (const auto& [qltID, value] : FList)
+        value->Clear();
+}
+
+void TAbstRawQltList::AssignNewQltValue(int qltID, double value)
+{
+    const TQltDct* nutrients = RawContext().QltDct();
+    const TQltDctItem* qlt = nutrients ? nutrients->GetByID(qltID) : nullptr;
+    TRawQlt* own = qlt ? GetByID(qltID) : nullptr;
+    if (!own || value == own->Value())
+        return;
+    own->SetValue(RoundToDigits(value, qlt->MaxRoundDigits() + 1));
+}
+
+void TAbstRawQltList::Assign(const TAbstRawQltList& source)
+{
+    if (&source == this)
+        return;
+    ClearList();
+    for (const auto& [qltID, value] : source.Items()) {
+        if (value->Value() == 0 && !source.KeepsZeroValues())
+            continue;
+        std::unique_ptr<TRawQlt> copy = NewValue(qltID);
+        copy->FCurrentMeasureID = value->FCurrentMeasureID;
+        TRawQlt* added = FList.emplace(qltID, std::move(copy)).first->second.get();
+        added->Assign(*value);
+    }
+}
+
+void TAbstRawQltList::LoadFromQuery(TFbQuery* query)
+{
+    std::shared_ptr<TFbQuery> own;
+    if (!query) {
+        own = OpenLoadQuery();
+        query = own.get();
+    }
+    const TRawQltColumns columns = TRawQltColumns::Of(*query);
+    if (columns.QltID < 0)
+        return;
+    for (; !query->Eof(); query->Next())
+        if (TRawQlt* value = GetByID(query->Fields(columns.QltID).AsInteger()))
+            value->LoadFromQuery(*query, columns);
+}
+
+void TAbstRawQltList::LoadFromStorage()
+{
+    IRawQltStorage* storage = FRaw ? FRaw->QltStorage() : nullptr;
+    if (!storage)
+        return;
+    for (const auto& [qltID, rec] : storage->GetRawQltData(FRaw->StorageID()))
+        if (TRawQlt* value = GetByID(rec.FQltID))
+            value->LoadFromRec(rec);
+}
+
+bool TAbstRawQltList::WriteChanges(TFbTransaction* tran)
+{
+    if (!FModified)
+        return false;
+    for (const auto& [qltID, value] : FList)
+        if (value->Modified())
+            value->WriteRow(tran);
+    return true;
+}
+
+void TAbstRawQltList::MarkSaved()
+{
+    for (const auto& [qltID, value] : FList)
+        value->FModified = false;
+    FModified = false;
+}
+
+bool TAbstRawQltList::Save(TFbTransaction* tran)
+{
+    bool written = false;
+    if (FModified)
+        RunInTransaction(RawContext().MainDatabase(), tran, [&](TFbTransaction* tr) { written = WriteChanges(tr); });
+    MarkSaved();
+    return written;
+}
+
+bool TAbstRawQltList::PerformCalculation(int bookID)
+{
+    if (!FRaw || FRaw->ManualQltCalc())
+        return false;
+    if (RawContext().IsCalcAminoAcidByProtein())
+        CalcAminoAcidByProtein();
+    IRawQltScript* script = ScriptProvider() ? ScriptProvider()(bookID, FRaw->RawID()) : nullptr;
+    if (!script)
+        return false;
+    script->Run(*this, FRaw->RawID());
+    // Every nutrient of the dictionary: the script may set any of them.
+    if (const TQltDct* nutrients = RawContext().QltDct())
+        for (const auto& [qltID, qlt] : nutrients->Items()) {
+            const QVariant value = script->QltValue(qltID);
+            if (value.isValid() && !value.isNull())
+                AssignNewQltValue(qltID, value.toDouble());
+        }
+    return true;
+}
+
+void TAbstRawQltList::CalcAminoAcidByProtein()
+{
+    TRawQlt* protein = GetByID(RawQltIDs::Protein);
+    if (!protein)
+        return;
+    const double newValue = protein->ValueWOFerment();
+    const double oldValue = protein->OldValue();
+    if (newValue == oldValue || oldValue == 0)
+        return;
+    protein->SetOldValue(newValue);
+    std::vector<TRawQlt*> aminoAcids;
+    for (const auto& [qltID, value] : FList)
+        if (IsAminoAcidQltID(qltID))
+            aminoAcids.push_back(value.get());
+    for (TRawQlt* aminoAcid : aminoAcids)
+        AssignNewQltValue(aminoAcid->ID(), newValue / oldValue * aminoAcid->ValueWOFerment());
+}
+
+// ---------------------------------------------------------------------------
+// TRawQltList
+
+std::unique_ptr<TRawQlt> TRawQltList::NewValue(int qltID)
+{
+    return std::make_unique<TRawQlt>(Raw(), this, qltID);
+}
+
+std::shared_ptr<TFbQuery> TRawQltList::OpenLoadQuery()
+{
+    return ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select * from raw_qlt where raw_id = ?p"),
+                      {Raw() ? Raw()->RawID() : 0});
+}
+
+void TRawQltList::Assign(const TAbstRawQltList& source)
+{
+    if (&source == this)
+        return;
+    ClearValues();
+    for (int qltID : {RawQltIDs::DryMatter, RawQltIDs::Humidity}) {
+        TRawQlt* own = GetByID(qltID);
+        const TRawQlt* from = source.GetByID(qltID);
+        if (own && from)
+            own->Assign(*from);
+    }
+    for (const auto& [qltID, value] : source.Items()) {
+        if (qltID == RawQltIDs::DryMatter || qltID == RawQltIDs::Humidity)
+            continue;
+        if (TRawQlt* own = GetByID(qltID))
+            own->Assign(*value);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the raw materials and their use constraints ask of the running
+// program: the connection, the dictionaries they look objects up in, a few
+// settings and the version of the raw-material dictionary. Everything goes
+// through this one interface; the default implementation is the application
+// object's, and tests install their own.
+
+#include "app/dictionaries/OwnedDictionaries.h"
+
+class TFbDatabase;
+class TQltDct;
+class TMeasureDct;
+class TBeastDct;
+class TUserBeastDct;
+class TCurrencyDct;
+class TFermentCategoryDct;
+class TBeastList;
+
+class IRawContext {
+public:
+    virtual ~IRawContext() = default;
+
+    // The main connection; raises when there is none.
+    virtual TFbDatabase* MainDatabase() = 0;
+    // The application's dictionaries, none when absent.
+    virtual TQltDct* QltDct() = 0;
+    virtual TMeasureDct* MeasureDct() = 0;
+    virtual TBeastDct* BeastDct() = 0;
+    virtual TCurrencyDct* CurrencyDct() = 0;
+    virtual TFermentCategoryDct* FermentCategoryDct() = 0;
+    // The animal kinds of the signed-in user, none when he has no entry.
+    virtual const TBeastList* CurrentUserBeasts() = 0;
+    // A dictionary of a slot (the raw materials, the raw categories, the
+    // restriction triggers), none when absent.
+    virtual IOwnedDictionary* Owned(TOwnedDct slot) = 0;
+
+    // Settings.
+    virtual bool IsCalcAminoAcidByProtein() = 0;
+    virtual bool DoNotValidateRaws() = 0;
+    virtual bool EnableRawBlocking() = 0;
+    // The formula book the raw-material formulas are taken from.
+    virtual int CurrentQltCalcSystem() = 0;
+
+    // The version generator of the raw-material dictionary: advanced after a
+    // save, noted after a load.
+    virtual void InvalidateRawDct() = 0;
+    virtual void NoteRawDctVersion() = 0;
+};
+
+// The context in force: the installed one, else the application object's.
+IRawContext& RawContext();
+// Installs a context (none: the application object's again); returns the
+// one it replaces.
+IRawContext* SetRawContext(IRawContext* context);
+
+// The typed dictionary of a slot, none when absent or of another class.
+template <class T>
+T* RawContextDct(TOwnedDct slot)
+{
+    return dynamic_cast<T*>(RawContext().Owned(slot));
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Raw materials in memory: a context with its own units, nutrients (with
+// their group tree), raw dictionary and settings, installed for the life of
+// the object. Nothing here reaches a database.
+
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+
+#include <memory>
+
+class TMemoryRawContext : public IRawContext {
+public:
+    TMemoryRawContext() : Nutrients(nullptr, nullptr), Raws(nullptr, nullptr)
+    {
+        FPrevious = SetRawContext(this);
+        // Units: 2 kcal/100 g, 3 MJ/kg, 4 %, 5 thousand IU/kg, 6 mg/kg, 7
+        // meq/kg, 12 g/kg, 20 g/t, 22 ratio, with % = 10 g/kg = 10,000 mg/kg.
+        std::vector<TMeasureRow> units;
+        for (int id : {2, 3, 4, 5, 6, 7, 12, 20, 22})
+            units.push_back({id, QStringLiteral("u%1").arg(id), QString(), 2, 2, QUuid()});
+        Units.Build(units, {{4, 12, 10}, {4, 6, 10000}, {6, 20, 1}}, {});
+    }
+    ~TMemoryRawContext() override { SetRawContext(FPrevious); }
+
+    // A nutrient of the dictionary in a group, with its decimals.
+    TQltDctItem* AddQlt(int id, int measureID, int groupID = 2, int roundDigits = 2, const QString& shortName = {})
+    {
+        auto qlt = std::make_unique<TQltDctItem>(nullptr);
+        qlt->SetID(id);
+        qlt->SetMeasureID(measureID);
+        qlt->SetGroupID(groupID);
+        qlt->SetShortName(shortName.isEmpty() ? QStringLiteral("Q%1").arg(id) : shortName);
+        qlt->SetName(QStringLiteral("Nutrient %1").arg(id));
+        qlt->SetRoundDigitsMF(roundDigits);
+        return Nutrients.AddLoaded(std::move(qlt));
+    }
+    // A raw of the dictionary in a group, its values read (none).
+    TRaw* AddRaw(int id, int groupID)
+    {
+        auto raw = std::make_unique<TRaw>(nullptr);
+        raw->SetID(id);
+        raw->SetGroupID(groupID);
+        raw->RawQltListForBatch().SetLoaded(true);
+        return Raws.AddLoaded(std::move(raw));
+    }
+
+    TFbDatabase* MainDatabase() override { throw Exception(QStringLiteral("no database in memory")); }
+    TQltDct* QltDct() override { return &Nutrients; }
+    TMeasureDct* MeasureDct() override { return &Units; }
+    TBeastDct* BeastDct() override { return nullptr; }
+    TCurrencyDct* CurrencyDct() override { return nullptr; }
+    TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
+    const TBeastList* CurrentUserBeasts() override { return nullptr; }
+    IOwnedDictionary* Owned(TOwnedDct slot) override { return slot == TOwnedDct::RawDct ? &Raws : nullptr; }
+    bool IsCalcAminoAcidByProtein() override { return AminoAcidsByProtein; }
+    bool DoNotValidateRaws() override { return DoNotValidate; }
+    bool EnableRawBlocking() override { return false; }
+    int CurrentQltCalcSystem() override { return 1; }
+    void InvalidateRawDct() override {}
+    void NoteRawDctVersion() override {}
+
+    TMeasureDct Units;
+    TQltDct Nutrients;
+    TRawDct Raws;
+    bool AminoAcidsByProtein = false;
+    bool DoNotValidate = false;
+
+private:
+    IRawContext* FPrevious;
+};
