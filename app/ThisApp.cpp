@@ -1,5 +1,6 @@
 #include "app/ThisApp.h"
 
+#include "app/AppBrowserHost.h"
 #include "app/AppServices.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/notify/RefreshPoller.h"
@@ -15,6 +16,7 @@
 #include "core/Format.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
@@ -236,6 +238,7 @@ void TThisApp::ConnectServices()
         if (auto* list = dynamic_cast<IDocumentListOwner*>(owner))
             InvalidateDocumentList(list->DocumentListType());
     };
+    SetBrowserHost(&AppBrowserHost());
 }
 
 void TThisApp::DisconnectServices()
@@ -243,6 +246,7 @@ void TThisApp::DisconnectServices()
     LogViewerSessionProvider() = nullptr;
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
+    SetBrowserHost(nullptr);
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }
