@@ -160,6 +160,10 @@ bool TfmAbstDctBrowser::ShowEntryEditor(bool inserting)
     ::TranslateForm(editor.get());
     const TFilterScope filter(ds, !GetDefaultFiltered());
     try {
+        // The row is taken for editing before the editor opens, so that a
+        // row another workstation holds or has deleted is said at once.
+        if (!inserting && ds && ds->State() == dsBrowse && !ds->IsEmpty() && ds->CanModify() && !BrowserReadOnly())
+            ds->Edit();
         if (editor->ShowDlg(nullptr) == mrOk) {
             if (fds)
                 FlushDataSet(fds, true, false);

@@ -54,6 +54,7 @@ const char* const kSchema[] = {
 TfmTestItems::TfmTestItems(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmTestItems"));
+    fdsDct.AddField(QStringLiteral("ITEM_NAME"), ftString, 100).SetRequired(true);
     SetItemStatements(fdsDct, QStringLiteral("select * from TEST_DCT order by SEQUENCE_ID"));
     AddItemColumns(dgrDDB);
 }
