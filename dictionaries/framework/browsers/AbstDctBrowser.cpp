@@ -669,10 +669,12 @@ void TfmAbstDctBrowser::UpdateActionStates()
 
 QWidget* TfmAbstDctBrowser::ActiveControl() const
 {
+    // The focus changes reach BrowserActiveControl; before the first, the
+    // window's focus control stands for it.
+    if (BrowserActiveControl)
+        return BrowserActiveControl;
     QWidget* focus = focusWidget();
-    if (focus && focus->window() == this)
-        return OwningControl(focus, this);
-    return BrowserActiveControl;
+    return focus && focus->window() == this ? OwningControl(focus, this) : nullptr;
 }
 
 void TfmAbstDctBrowser::SetActiveControl(QWidget* control)

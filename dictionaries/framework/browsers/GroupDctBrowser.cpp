@@ -241,6 +241,7 @@ void TfmGroupDctBrowser::BindTransaction()
     dbtGroups->SetParentField(QStringLiteral("PARENT"));
     dbtGroups->SetLabelField(n);
     dbtGroups->SetRootID(GetGroupRootID());
+    dbtGroups->SetDataSource(dsGroups);
 }
 
 void TfmGroupDctBrowser::InitBrowser()

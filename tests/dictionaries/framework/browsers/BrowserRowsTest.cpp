@@ -55,14 +55,6 @@ void WithEditor(QAction* action, const std::function<void(TfmAbstDctEntryEditor&
     EXPECT_TRUE(opened) << action->objectName().toStdString();
 }
 
-// Types the characters one key event each (any alphabet).
-void TypeInto(QWidget* edit, const QString& text)
-{
-    edit->setFocus();
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 TEST_F(BrowserRows, AddGivesANegativeKeyAndTheNextSequenceAndKeepsTheNewRow)
 {
     TfmTestItems* b = OpenOn(20);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QTest>
 
 namespace browser_test {
 
@@ -68,7 +69,7 @@ TfmTestGroups::TfmTestGroups(const TBrowserArgs& args) : TfmGroupDctBrowser(args
 
 QString TfmTestGroups::GetGroupsSelectSQL() const
 {
-    return QStringLiteral("select GRP_ID, PARENT, SEQUENCE_ID, GRP_NAME from TEST_GRP order by SEQUENCE_ID");
+    return QStringLiteral("select GRP_ID, PARENT, SEQUENCE_ID, GRP_NAME from TEST_GRP order by PARENT nulls first, SEQUENCE_ID");
 }
 
 void TfmTestGroups::StartDrag(QWidget*, QMimeData* data)
@@ -194,6 +195,13 @@ std::vector<int> Keys(TDataSet* ds, const QString& keyField)
         keys.push_back(ds->FieldByName(keyField).AsInteger());
     }
     return keys;
+}
+
+void TypeInto(QWidget* control, const QString& text)
+{
+    control->setFocus();
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void Pump()

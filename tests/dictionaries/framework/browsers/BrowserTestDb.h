@@ -56,6 +56,7 @@ class TfmTestGroups : public TfmGroupDctBrowser {
 public:
     explicit TfmTestGroups(const TBrowserArgs& args);
     void UpdateActionsForTest() { UpdateActions(ActiveControl()); }
+    bool ActionFree(QAction* action, TAccessType access) const { return IsActionFree(action, access); }
 
     static inline TACLType AclType = aclNone;
     static inline bool LastGroupPosition = true;
@@ -117,5 +118,7 @@ int CurrentKey(TfmAbstDctBrowser* b);
 std::vector<int> Keys(TDataSet* ds, const QString& keyField);
 // Lets posted events (deferred deletes among them) run.
 void Pump();
+// Types the characters into a control, one key event each (any alphabet).
+void TypeInto(QWidget* control, const QString& text);
 
 } // namespace browser_test
