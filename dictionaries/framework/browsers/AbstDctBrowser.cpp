@@ -96,7 +96,6 @@ TfmAbstDctBrowser::TfmAbstDctBrowser(const TBrowserArgs& args) : QDialog(args.Ow
     setWindowTitle(LCKey(QStringLiteral("DICTIONARY")));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    setSizeGripEnabled(true);
     resize(620, 440);
     BuildActions();
     BuildForm();
