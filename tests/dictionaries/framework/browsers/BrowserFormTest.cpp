@@ -1,0 +1,104 @@
+// The list windows as forms: the form translation finds their components
+// by the names the language files use, also through the base classes, and
+// the per-user layout (column widths, placement) is kept and reset.
+
+#include "tests/dictionaries/framework/browsers/BrowserTestDb.h"
+
+#include "core/AbstApplication.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "localisation/TransUIMgr.h"
+#include "localisation/XMLMetaInfo.h"
+#include "platform/system/SettingsStore.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace browser_test;
+
+namespace {
+
+class BrowserForm : public BrowserDbTest {};
+
+QString Prop(const char* name, const char* val)
+{
+    return QStringLiteral("<Property Name=\"%1\" PropKind=\"1\" Val=\"%2\" Hash=\"\"/>")
+        .arg(QString::fromUtf8(name), QString::fromUtf8(val));
+}
+
+QString Comp(const char* name, const QString& props)
+{
+    return QStringLiteral("<Component Name=\"%1\" ClassName=\"T\" IsFrame=\"false\"><Properties>%2</Properties></Component>")
+        .arg(QString::fromUtf8(name), props);
+}
+
+QString Form(const char* cls, const char* name, const QString& comps)
+{
+    return QStringLiteral("<Form ClassName=\"%1\" Name=\"%2\"><Components>%3</Components><Properties/></Form>")
+        .arg(QString::fromUtf8(cls), QString::fromUtf8(name), comps);
+}
+
+TEST_F(BrowserForm, TheLanguageFilesEntriesOfTheBaseFormsTranslateEveryList)
+{
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><MetaInfo FormatVersion=\"1\"><Forms>")
+        + Form("TfmAbstDctBrowser", "fmAbstDctBrowser",
+               Comp("acAdd", Prop("Caption", "Add")) + Comp("acDelete", Prop("Caption", "Delete (Del)"))
+                   + Comp("bbCancel", Prop("Caption", "Cancel")) + Comp("lblFindFilter", Prop("Caption", "Find:"))
+                   + Comp("miEdit", Prop("Caption", "Edit")))
+        + Form("TfmGroupDctBrowser", "fmGroupDctBrowser",
+               Comp("pnlGrTitle", Prop("Caption", "Groups")) + Comp("acGroupUp", Prop("Caption", "Move the group up")))
+        + QStringLiteral("</Forms><Strings/></MetaInfo>");
+    const TTransPropList entries(LoadMetaInfoFromString(xml));
+    TTransFormMgr translator;
+
+    TfmTestGroups* b = Open<TfmTestGroups>();
+    translator.Translate(entries, b);
+    EXPECT_EQ(b->acAdd->text(), QStringLiteral("Add"));
+    EXPECT_EQ(b->acDelete->text(), QStringLiteral("Delete (Del)"));
+    EXPECT_EQ(b->bbCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(b->lblFindFilter->text(), QStringLiteral("Find:"));
+    EXPECT_EQ(b->miEdit->title(), QStringLiteral("Edit"));
+    EXPECT_EQ(b->pnlGrTitle->text(), QStringLiteral("Groups"));
+    EXPECT_EQ(b->acGroupUp->text(), QStringLiteral("Move the group up"));
+    EXPECT_EQ(b->acEdit->text(), QStringLiteral("Изменить")); // no entry
+}
+
+TEST_F(BrowserForm, ColumnWidthsAndPlacementAreKeptPerUserUntilReset)
+{
+    TPropStorageManager storage(QStringLiteral("Software\\qel\\PabulonTest\\PropStorage"));
+    TPropStorageManager::SetDefaultManager(&storage);
+    InstallGridServices(storage.Path);
+    const QString key = storage.Path + QStringLiteral("\\browser_test::TfmTestItems");
+
+    TfmTestItems* b = Open<TfmTestItems>();
+    b->resize(640, 420);
+    b->dgrDDB->SetAutoFitColWidths(false);
+    b->dgrDDB->Columns()[1]->SetWidth(155);
+    Close(b);
+    {
+        TSettingsStore reg(TRegRoot::CurrentUser, true);
+        ASSERT_TRUE(reg.OpenKeyReadOnly(key));
+        EXPECT_FALSE(reg.ReadString(QStringLiteral("dgrDDB.Columns")).isEmpty());
+        ASSERT_TRUE(reg.OpenKeyReadOnly(key + QStringLiteral("\\Placement")));
+        EXPECT_EQ(reg.ReadInteger(QStringLiteral("Width")), 640);
+    }
+    b = Open<TfmTestItems>();
+    b->dgrDDB->SetAutoFitColWidths(false);
+    EXPECT_EQ(b->dgrDDB->Columns()[1]->Width(), 155);
+    EXPECT_EQ(b->width(), 640);
+
+    b->findChild<QAction*>(QStringLiteral("miResetLayout"))->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Закройте окно и откройте его снова!"));
+    Close(b); // writes nothing after a reset
+    {
+        TSettingsStore reg(TRegRoot::CurrentUser, true);
+        EXPECT_FALSE(reg.OpenKeyReadOnly(key));
+    }
+    RemoveGridServices();
+    TPropStorageManager::SetDefaultManager(nullptr);
+}
+
+} // namespace
