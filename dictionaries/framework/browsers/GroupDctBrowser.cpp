@@ -185,6 +185,10 @@ void TfmGroupDctBrowser::BuildGroupsPart()
         const TField* field = fdsGroups.FindField(GroupKeyField());
         key = field && field->AsInteger() != 0 ? field->AsInteger() : NewGroupKey();
     };
+    // Folder images by index: every index shows a closed folder but the open one's.
+    QList<QIcon> images(kOpenFolderImage + 1, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    images[kOpenFolderImage] = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    dbtGroups->SetImages(images);
     dbtGroups->OnAddedNode = [this](const QModelIndex& node) { UpdateNodeImage(node); };
     connect(dbtGroups, &QTreeView::expanded, this, [this](const QModelIndex& node) { UpdateNodeImage(node); });
     connect(dbtGroups, &QTreeView::collapsed, this, [this](const QModelIndex& node) { UpdateNodeImage(node); });
@@ -1170,7 +1174,6 @@ void TfmGroupDctBrowser::UpdateNodeImage(const QModelIndex& node)
     const int image = open ? kOpenFolderImage : GetGroupImageIndex(node);
     item->setData(image, TDBTreeView::ImageIndexRole);
     item->setData(image, TDBTreeView::SelectedImageIndexRole);
-    item->setIcon(style()->standardIcon(image == kOpenFolderImage ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
 }
 
 void TfmGroupDctBrowser::ShowTreeMenu(const QPoint& pos)
