@@ -379,7 +379,9 @@ void TfmAbstDctBrowser::ApplyXSelect(TAbstDctBrowserParams& result, TDataSet* da
         dataSet->Edit();
     dataSet->FieldByName(keyField).SetValue(result.SelKey);
     dataSet->Post();
-    RefreshDataSetKeepPosition(dataSet, keyField, forInsert ? QVariant(result.SelKey) : previous, true);
+    // An in-memory table keeps its rows only while it stays open.
+    RefreshDataSetKeepPosition(dataSet, keyField, forInsert ? QVariant(result.SelKey) : previous,
+                               dynamic_cast<TpFIBDataSet*>(dataSet) != nullptr);
 }
 
 // ---------------------------------------------------------------- initialisation

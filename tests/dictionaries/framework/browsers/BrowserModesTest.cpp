@@ -5,8 +5,15 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "platform/dataset/MemTable.h"
+
+#include "platform/ui/AppForms.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -245,6 +252,97 @@ TEST_F(BrowserModes, TheWindowListClosesTheListsAndAnnouncesTheirChanges)
     Q_UNUSED(b);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TfmTestItems*>(w), nullptr);
+}
+
+TEST_F(BrowserModes, AListPreparedOnCreationLivesInTheMainWindowsWorkArea)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    Host.WorkArea = [area] { return area; };
+    TfmTestItems::OnCreate = true;
+    TfmTestItems* b = Open<TfmTestItems>();
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(b->parentWidget()), nullptr);
+    EXPECT_TRUE(b->IsMdiChild());
+    EXPECT_TRUE(b->Prepared());
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList()[0]->windowTitle(), QStringLiteral("Справочник"));
+    EXPECT_EQ(Windows.FindWindow(b), 0);
+    EXPECT_TRUE(Windows.CloseAllWindows());
+    Pump();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST_F(BrowserModes, ACommittedChangeOfADocumentListIsAnnouncedToEveryWindow)
+{
+    TfmTestItems* listener = Open<TfmTestItems>();
+    TfmTestItems::ChangedList = 3;
+    TfmTestItems* writer = Open<TfmTestItems>();
+    writer->bbCancel->click(); // rolled back: nothing to announce
+    Pump();
+    EXPECT_TRUE(TfmTestItems::Announced.empty());
+    writer = Open<TfmTestItems>();
+    writer->bbOk->click();
+    Pump();
+    // Every window of the list hears it: the listener and the writer itself.
+    EXPECT_EQ(TfmTestItems::Announced, (std::vector<int>{3, 3}));
+    Q_UNUSED(listener);
+}
+
+TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
+{
+    TMemTableEh lines;
+    lines.AddField(QStringLiteral("ITEM_ID"), ftInteger);
+    lines.CreateDataSet();
+    lines.AppendRecord({10});
+    lines.AppendRecord({20});
+    auto pick = [](int key) {
+        return [key](QDialog& dialog) {
+            auto* b = dynamic_cast<TfmTestItems*>(&dialog);
+            b->DefaultDataSet()->Locate(QStringLiteral("ITEM_ID"), key);
+            b->bbOk->click();
+        };
+    };
+    {
+        TModalDriverScope driver(pick(30));
+        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(&lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        EXPECT_FALSE(r.Canceled);
+        EXPECT_EQ(r.SelKey, 30);
+    }
+    EXPECT_EQ(Keys(&lines, QStringLiteral("ITEM_ID")), (std::vector<int>{10, 30, 20})); // inserted at the cursor
+    EXPECT_EQ(lines.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(), 30);
+    {
+        TModalDriverScope driver(pick(10)); // already a line
+        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(&lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        EXPECT_TRUE(r.Canceled);
+        EXPECT_TRUE(r.CancelByDuplicate);
+    }
+    EXPECT_EQ(lines.RecordCount(), 3);
+    lines.Locate(QStringLiteral("ITEM_ID"), 20);
+    {
+        TModalDriverScope driver(pick(21)); // replaces the current line's key
+        TfmAbstDctBrowser::XSelect<TfmTestItems>(&lines, QStringLiteral("ITEM_ID"), false, true, 0);
+    }
+    EXPECT_EQ(Keys(&lines, QStringLiteral("ITEM_ID")), (std::vector<int>{10, 30, 21}));
+}
+
+TEST_F(BrowserModes, TheDetailPanelFollowsTheRowAfterThePause)
+{
+    TfmTestItems* b = Open<TfmTestItems>();
+    b->acExpand->setVisible(true);
+    b->acExpand->setEnabled(true);
+    b->acExpand->trigger();
+    EXPECT_TRUE(b->RightPanel->isVisibleTo(b));
+    const int before = b->DetailRefreshes;
+    b->DefaultDataSet()->Next();
+    b->DefaultDataSet()->Next();
+    EXPECT_EQ(b->DetailRefreshes, before); // not at every row passed
+    EXPECT_TRUE(b->tmNavigationDelay->isActive());
+    EXPECT_EQ(b->tmNavigationDelay->interval(), 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b->DetailRefreshes == before + 1; }, 5000));
+    EXPECT_EQ(b->CurrKey(), 12);
+    b->acExpand->trigger();
+    EXPECT_FALSE(b->RightPanel->isVisibleTo(b));
 }
 
 } // namespace

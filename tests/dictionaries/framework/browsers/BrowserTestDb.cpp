@@ -3,6 +3,8 @@
 #include "core/forms/GridUtils.h"
 #include "core/QueryHelpers.h"
 
+#include "platform/ui/AppForms.h"
+
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QTest>
@@ -59,6 +61,8 @@ TfmTestItems::TfmTestItems(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     SetItemStatements(fdsDct, QStringLiteral("select * from TEST_DCT order by SEQUENCE_ID"));
     AddItemColumns(dgrDDB);
 }
+
+void TfmTestItems::OnDocListChanged(const TAppMessageEvent& message) { Announced.push_back(static_cast<int>(message.WParam)); }
 
 TfmTestGroups::TfmTestGroups(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
@@ -135,6 +139,10 @@ void BrowserDbTest::SetUp()
     HostScope = std::make_unique<TBrowserHostScope>(Host);
     TfmTestItems::LastRowPosition = true;
     TfmTestItems::RefreshMessage = 1030;
+    TfmTestItems::OnCreate = false;
+    TfmTestItems::ChangedList = 0;
+    TfmTestItems::Announced.clear();
+    TfmTestGroups::SequenceProc.clear();
     TfmTestGroups::AclType = aclNone;
     TfmTestGroups::LastGroupPosition = true;
 }

@@ -39,8 +39,17 @@ public:
     // What the tests switch.
     static inline bool LastRowPosition = true;
     static inline int RefreshMessage = 1030;
+    static inline bool OnCreate = false;
+    static inline int ChangedList = 0;
+    // The document lists announced to windows of this class (message 1025).
+    static inline std::vector<int> Announced;
+    int DetailRefreshes = 0;
 
 protected:
+    bool PrepareDataOnCreate() const override { return OnCreate; }
+    int GetChangedDocListType() const override { return ChangedList; }
+    void OnDocListChanged(const TAppMessageEvent& message) override;
+    void RefreshDetails() override { ++DetailRefreshes; }
     QString GetTblName() const override { return QStringLiteral("TEST_DCT"); }
     QString GetKeyField() const override { return QStringLiteral("ITEM_ID"); }
     QString GetNamingField() const override { return QStringLiteral("ITEM_NAME"); }
@@ -60,6 +69,7 @@ public:
 
     static inline TACLType AclType = aclNone;
     static inline bool LastGroupPosition = true;
+    static inline QString SequenceProc;
     // The drags the window started, instead of the platform's drag.
     std::vector<QString> Drags;
 
@@ -74,6 +84,7 @@ protected:
     TACLType GetACLType() const override { return AclType; }
     bool UseLastGroupPosition() const override { return LastGroupPosition; }
     bool UseLastRowPosition() const override { return true; }
+    QString GetGroupSequenceProcName() const override { return SequenceProc; }
     void StartDrag(QWidget* source, QMimeData* data) override;
 };
 

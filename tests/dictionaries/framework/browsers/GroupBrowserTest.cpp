@@ -383,4 +383,38 @@ TEST_F(GroupBrowser, GroupChangesAreMirroredIntoTheFoldersAccessList)
     EXPECT_EQ(Syncs, (QStringList{QStringLiteral("1:-11:Соли"), QStringLiteral("3:0:")}));
 }
 
+TEST_F(GroupBrowser, AReorderingRunsTheWindowsProcedureAtCloseUnlessCancelled)
+{
+    Exec(QStringLiteral("create table TEST_RESEQ_LOG (N integer)"));
+    Exec(QStringLiteral("create procedure TEST_RESEQ as begin insert into TEST_RESEQ_LOG values (1); end"));
+    TfmTestGroups::SequenceProc = QStringLiteral("TEST_RESEQ");
+    for (bool cancel : {true, false}) {
+        TfmTestGroups* b = OpenGroups();
+        SelectGroup(b, cancel ? 3 : 2); // the second child of the root each time
+        b->SetActiveControl(b->dbtGroups);
+        b->UpdateActionsForTest();
+        b->acGroupUp->trigger();
+        (cancel ? b->bbCancel : b->bbOk)->click();
+        Pump();
+        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TEST_RESEQ_LOG")).toInt(), cancel ? 0 : 1) << cancel;
+    }
+}
+
+TEST_F(GroupBrowser, TheSecurityActionEditsTheFoldersAccessList)
+{
+    TfmTestGroups::AclType = aclRecipe;
+    QString edited;
+    Host.EditFolderACL = [&](QWidget* owner, TACLType kind, int folder, TFbTransaction* tr) {
+        edited = QStringLiteral("%1:%2:%3").arg(int(kind)).arg(folder).arg(tr != nullptr && owner != nullptr ? QStringLiteral("true") : QStringLiteral("false"));
+    };
+    TfmTestGroups* b = OpenGroups();
+    EXPECT_FALSE(b->acSetACLGroup->isVisible()); // descendants offer it
+    b->acSetACLGroup->setVisible(true);
+    SelectGroup(b, 2);
+    b->SetActiveControl(b->dbtGroups);
+    ASSERT_TRUE(b->acSetACLGroup->isEnabled());
+    b->acSetACLGroup->trigger();
+    EXPECT_EQ(edited, QStringLiteral("2:2:true"));
+}
+
 } // namespace
