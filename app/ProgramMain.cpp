@@ -1,17 +1,18 @@
 #include "app/ProgramMain.h"
 
 #include "app/RootAppPanel.h"
+#include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/ISCEngine.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
 #include "localisation/LCStrings.h"
-#include "platform/ui/AppForms.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
+#include "platform/ui/AppForms.h"
 #include "platform/ui/TerminationSignals.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ int ProgramMain(int argc, char** argv)
     SetProgramCommandLine(QCoreApplication::arguments());
     InitFormatSettingsFromLocale();
     SetLCStringDefaults();
+    RegisterSubsystems();
 
     std::unique_ptr<TThisApp> app;
     try {
@@ -52,7 +54,8 @@ int ProgramMain(int argc, char** argv)
         if (TThisApp::GetInitialDBUpgradeMode()) {
             app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
             app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
-            const bool upgraded = app->MainDBConnection()->MakeDistDB();
+            const TOutcome upgraded = app->MainDBConnection()->MakeDistDB();
+            ShowOutcome(upgraded);
             app.reset();
             FreeAppLogger();
             return upgraded ? 0 : 1;
@@ -65,6 +68,7 @@ int ProgramMain(int argc, char** argv)
         if (app->MainDBConnection() && !app->MainDBConnection()->DBFailed())
             app->LoadPlugins();
     } catch (const EProgramExit& e) {
+        ShowExitMessage(e);
         app.reset();
         FreeAppLogger();
         return e.ExitCode();
@@ -88,6 +92,7 @@ int ProgramMain(int argc, char** argv)
             app->WindowList->CloseAllWindows(nullptr);
         TAppForms::ProcessMessages();
     } catch (const EProgramExit& e) {
+        ShowExitMessage(e);
         exitCode = e.ExitCode();
     }
     app.reset();

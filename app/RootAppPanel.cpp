@@ -1,9 +1,9 @@
 #include "app/RootAppPanel.h"
 
 #include "app/ThisApp.h"
-#include "core/Format.h"
 #include "core/WindowList.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAction>

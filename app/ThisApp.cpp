@@ -1,9 +1,9 @@
 #include "app/ThisApp.h"
 
 #include "app/AppBrowserHost.h"
-#include "app/AppServices.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/notify/RefreshPoller.h"
+#include "app/security/ACLMemberListUI.h"
 #include "app/security/LoginSwitch.h"
 #include "app/security/SecDM.h"
 #include "app/security/SignIn.h"
@@ -13,31 +13,28 @@
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
+#include "core/LangDBGateway.h"
 #include "core/Logger.h"
-#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
-#include "app/security/ACLMemberListUI.h"
-#include "localisation/forms/LangSettingDlg.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "localisation/LCStrings.h"
-#include "localisation/LangDBGateway.h"
 #include "localisation/LangDct.h"
 #include "localisation/LangStartup.h"
 #include "localisation/TransUIMgr.h"
+#include "localisation/forms/LangSettingDlg.h"
+#include "platform/base/Format.h"
 #include "platform/report/ReportServices.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptUnit.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <iterator>
 
 TThisApp* ThisApp = nullptr;
 
@@ -47,8 +44,6 @@ namespace {
 const char* const kDefaultSupportEMail = "support@pabulon.org";
 // The connect time-out of the new-version request while a database is prepared.
 constexpr int kNewVersionConnectTimeout = 1500;
-// The report export filters, in the order the last export's folder is looked for.
-const char* const kExportKinds[] = {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"};
 
 // The language dictionary as an owned dictionary: loaded first.
 class TLangDctSlot : public IOwnedDictionary {
@@ -60,17 +55,6 @@ private:
     TLangDct& FDct;
 };
 
-// The small lists of the application object register themselves.
-const bool kSmallListsRegistered = [] {
-    auto db = [](TThisApp& app) { return [&app] { return app.MainDBConnection()->fdbApp.get(); }; };
-    RegisterOwnedDictionary(TOwnedDct::RcpStatusList,
-                            [db](TThisApp& app) { return std::make_unique<TRcpStatusList>(db(app)); });
-    RegisterOwnedDictionary(TOwnedDct::HumidityNormalisationList,
-                            [](TThisApp&) { return std::make_unique<THumidityNormalisationList>(); });
-    RegisterOwnedDictionary(TOwnedDct::RacionScriptEQSysDct,
-                            [db](TThisApp& app) { return std::make_unique<TRacionScriptEQSysDct>(db(app)); });
-    return true;
-}();
 } // namespace
 
 TThisAppHooks& AppHooks()
@@ -80,16 +64,18 @@ TThisAppHooks& AppHooks()
 }
 
 TThisApp::TThisApp()
-    : DocListLocalVersion([this]() -> TFbDatabase* {
-          return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
-      }),
-      FDictionaries(std::make_unique<TOwnedDictionaries>(*this)),
+    : DocListLocalVersion([this] { return WorkingDatabase(); }),
+      FDictionaries(std::make_unique<TOwnedDictionaries>(FContext)),
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {
-    (void)kSmallListsRegistered;
-    static_assert(std::size(kExportKinds) == std::tuple_size_v<decltype(ExportFilters)>);
-    for (size_t i = 0; i < ExportFilters.size(); ++i)
-        ExportFilters[i].Kind = QString::fromLatin1(kExportKinds[i]);
+    FContext.Database = [this] { return WorkingDatabase(); };
+    FContext.CurrentUserID = [this] { return CurrentUserID(); };
+    FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
+    FContext.Settings = this;
+    FContext.Customer = &FCustomer;
+    FContext.Dictionaries = FDictionaries.get();
+    FContext.DocLists = &DocListLocalVersion;
+    FContext.Prompt = MessageBoxPrompt();
     FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
     FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
     FRefreshTimer->ReloadPriceLists = [this] {
@@ -125,6 +111,7 @@ TThisApp::~TThisApp()
     FreeSecurityManager();
     if (ThisApp == this) {
         DisconnectServices();
+        SetAppContext(nullptr);
         ThisApp = nullptr;
     }
 }
@@ -149,6 +136,7 @@ void TThisApp::Create()
 {
     TAbstDBApplication::Create();
     ThisApp = this;
+    SetAppContext(&FContext);
     CheckUILngFile(*LangDct, *TransUIMgr);
     ReloadLCStrings();
     FNeedForFixupQuality = false;
@@ -170,7 +158,7 @@ void TThisApp::ConnectReportServices()
     s.ExportFilters = [] {
         std::vector<TfrxExportFilterInfo> filters;
         if (ThisApp)
-            for (const TReportExportFilter& f : ThisApp->ExportFilters)
+            for (const TReportExportFilter& f : ThisApp->ExportFilters())
                 filters.push_back({f.Kind, f.FileName, f.DefaultPath});
         return filters;
     };
@@ -178,7 +166,7 @@ void TThisApp::ConnectReportServices()
     // makes its folder the user's export folder.
     s.ExportDone = [](const QString& kind, const QString& chosenPath) {
         if (ThisApp)
-            for (TReportExportFilter& f : ThisApp->ExportFilters)
+            for (TReportExportFilter& f : ThisApp->ExportFilters())
                 if (f.Kind == kind)
                     f.FileName = chosenPath;
     };
@@ -260,13 +248,6 @@ QString TThisApp::SupportEMail()
     return QString::fromLatin1(kDefaultSupportEMail);
 }
 
-QString LoadAppLCStr(const QString& key)
-{
-    if (!ThisApp || !ThisApp->TransUIMgr || !ThisApp->LangDct)
-        return {};
-    return ThisApp->TransUIMgr->LoadLCStr(ThisApp->LangDct->UILangID(), key);
-}
-
 // ---- The signed-in user ----------------------------------------------------------
 
 TSecDM* TThisApp::SecurityManager() const
@@ -307,7 +288,9 @@ bool TThisApp::SignIn()
     FCheckLogin = LoginSwitch::Read(*db);
     FreeSecurityManager();
     const TLoginCredentials credentials = FCheckLogin != 0 ? ReadLoginCredentials() : TLoginCredentials();
-    if (!SignInProgramUser(db, FCheckLogin, credentials))
+    const TOutcome signedIn = SignInProgramUser(db, FCheckLogin, credentials);
+    ShowOutcome(signedIn);
+    if (!signedIn)
         return false;
     SetSessionContext(db, QStringLiteral("PABULON_USER_ID"), CurrentUserID());
     if (Logger)
@@ -352,11 +335,14 @@ void TThisApp::RegisterTablesWGens()
                                                                      QString::fromLatin1(t[2])));
 }
 
-bool TThisApp::CheckDBStructure()
+TOutcome TThisApp::CheckDBStructure()
 {
+    TOutcome outcome;
     TdmAbstApp* main = MainDBConnection();
-    if (!main)
-        return false;
+    if (!main) {
+        outcome.Worsen(TOutcomeStatus::Error);
+        return outcome;
+    }
     bool result = false;
     if (!main->DBFailed()) {
         TFbDatabase* db = main->fdbApp.get();
@@ -367,42 +353,21 @@ bool TThisApp::CheckDBStructure()
                 break;
             }
         if (!result)
-            AppMessageBox(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
-                              db->DatabaseName()),
-                          CONFMSG_ERROR);
+            outcome.Tell(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
+                             db->DatabaseName()),
+                         CONFMSG_ERROR);
     }
     main->SetDBFailed(!result);
-    return result;
+    if (!result)
+        outcome.Worsen(TOutcomeStatus::Error);
+    return outcome;
 }
 
 void TThisApp::Connect()
 {
-    for (int i = 1; i <= ParamCount(); ++i) {
-        const QString item = ParamStr(i);
-        const QString lower = item.toLower();
-        if (!lower.startsWith(QStringLiteral("/dbname=")) && !lower.startsWith(QStringLiteral("-dbname=")))
-            continue;
-        QString name = item.mid(8, 1024);
-        if (name.startsWith(QLatin1Char('"'))) {
-            // Dequoted: up to the closing quote, a doubled quote standing for one.
-            QString plain;
-            for (int k = 1; k < name.size(); ++k) {
-                if (name[k] == QLatin1Char('"')) {
-                    if (k + 1 < name.size() && name[k + 1] == QLatin1Char('"')) {
-                        plain += QLatin1Char('"');
-                        ++k;
-                        continue;
-                    }
-                    break;
-                }
-                plain += name[k];
-            }
-            name = plain;
-        }
-        if (DBList)
-            DBList->SetDBEntryByName(name);
-        break;
-    }
+    QString name;
+    if (GetDBNameSwitch(name) && DBList)
+        DBList->SetDBEntryByName(name);
     SwitchToNewDB(DBList ? DBList->DefIdx() : -1);
 }
 
@@ -419,7 +384,7 @@ void TThisApp::SwitchToNewDB(int newIdx, const QString& connectString)
             DBList->Flush();
         }
         const QString cs = connectString.isEmpty() ? UserDBName() : connectString;
-        main->StartDB(cs, true, QStringLiteral("utf8"), false);
+        ShowOutcome(main->StartDB(cs, true, QStringLiteral("utf8"), false));
         main->OnStopDB = [this](TdmAbstApp*) { MainDBStopped(); };
         if (main->DBFailed()) {
             FreeSecurityManager();
@@ -480,7 +445,7 @@ void TThisApp::PrepareDBForWork()
     FetchEntprsAttr();
     FormatSettings().CurrencyString = CurrencyShortName();
     FPctLostByRaw = GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
-    ReadClientSignature(db);
+    FCustomer.Read(db);
     // The work tables must be there; their counts are not used.
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
@@ -491,8 +456,8 @@ void TThisApp::PrepareDBForWork()
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
     FRefreshTimer->Start();
     if (FNeedForFixupQuality) {
-        if (AppHooks().FixupRawQuality)
-            AppHooks().FixupRawQuality(*this);
+        if (AppSteps().FixupRawQuality)
+            AppSteps().FixupRawQuality(FContext);
         FNeedForFixupQuality = false;
     }
     main->SetDBOnline(true);
@@ -535,12 +500,6 @@ void TThisApp::FetchEntprsAttr()
     Entprs.ClientFName = q->Fields(2).IsNull() ? QString() : q->Fields(2).AsString();
 }
 
-void TThisApp::ReadClientSignature(TFbDatabase* db)
-{
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT from APP$VERSION"));
-    SetClientSignature(q->Eof() || q->Fields(0).IsNull() ? QString() : q->Fields(0).AsString().trimmed());
-}
-
 void TThisApp::MainDBStopped()
 {
     FRefreshTimer->Stop();
@@ -559,6 +518,11 @@ void TThisApp::StopDB()
         MainDBConnection()->StopDB();
     if (GlobalDBConnection())
         GlobalDBConnection()->StopDB();
+}
+
+TFbDatabase* TThisApp::WorkingDatabase() const
+{
+    return MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr;
 }
 
 TFbDatabase* TThisApp::SettingsDatabase() const
@@ -646,8 +610,8 @@ void TThisApp::LoadDictionaries()
         FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
     FDictionaries->LoadDictionaries([this](const QString& step) { TriggerStartupEvent(step); },
                                     [] {
-                                        if (AppHooks().ResetRawNamesCache)
-                                            AppHooks().ResetRawNamesCache();
+                                        if (AppSteps().ResetRawNamesCache)
+                                            AppSteps().ResetRawNamesCache();
                                     });
 }
 
@@ -712,54 +676,19 @@ int TThisApp::CreateArch(TArchiveTypes types)
     return CreateSupportArchive(types, source);
 }
 
-QString TThisApp::ReportsExportDir() const
-{
-    const QString dir = HostInfo::UserDataDir() + QStringLiteral("/ReportsExport");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 void TThisApp::SetFRExportFileName(const QString& fileName, const QString& defaultExportPath)
 {
-    if (!defaultExportPath.isEmpty() && QDir(defaultExportPath).exists())
-        SetFRExportPath(defaultExportPath);
-    QString name = fileName;
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    for (auto& f : ExportFilters)
-        f.FileName = name;
+    FReportExports.SetFileName(fileName, defaultExportPath, ReportsExportPath());
 }
 
 void TThisApp::SetFRExportPath(const QString& defaultExportPath)
 {
-    QString path = defaultExportPath.isEmpty() ? ReportsExportPath() : defaultExportPath;
-    if (path.isEmpty())
-        path = ReportsExportDir();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    for (auto& f : ExportFilters)
-        f.DefaultPath = path;
+    FReportExports.SetPath(defaultExportPath, ReportsExportPath());
 }
 
 QString TThisApp::GetFRExportPath(const QString& defaultExportPath) const
 {
-    // The filters stand in kExportKinds order: the last one that names a
-    // file in another folder wins.
-    QString taken;
-    for (const auto& f : ExportFilters) {
-        if (f.FileName.isEmpty())
-            continue;
-        const QFileInfo info(f.FileName);
-        QString folder = info.path();
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        if (!info.suffix().isEmpty() && folder != defaultExportPath && f.FileName.contains(QLatin1Char('/')))
-            taken = f.FileName;
-    }
-    if (taken.isEmpty())
-        return defaultExportPath;
-    return QFileInfo(taken).path();
+    return FReportExports.LastExportFolder(defaultExportPath);
 }
 
 void TThisApp::RefreshReportsExportPath()

@@ -6,13 +6,16 @@
 // messages, and offers the event log, the support archive, report export
 // names, price formatting and the 1C link.
 
-#include "app/dictionaries/OwnedDictionaries.h"
-#include "app/notify/DocListVersions.h"
 #include "app/notify/RcpSaveEvent.h"
 #include "app/onec/OneCLink.h"
-#include "app/settings/ProgramSettings.h"
+#include "app/reports/ReportExports.h"
 #include "app/support/SupportArchive.h"
+#include "core/CustomerSwitches.h"
 #include "core/DBApplication.h"
+#include "core/DocListVersions.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,14 +39,6 @@ class TRefreshPoller;
 class TFbTransaction;
 class TThisApp;
 
-// The report export filters (XLSX, XLS, RTF, DOCX, JPEG, ODT, ODS, PDF):
-// their default file name and folder.
-struct TReportExportFilter {
-    QString Kind;
-    QString FileName;
-    QString DefaultPath;
-};
-
 // The enterprise's own client card (client 1) and its responsible employee.
 struct TEnterpriseCard {
     int ClientID = 0;
@@ -56,18 +51,16 @@ struct TEmployee {
     QString RespName;
 };
 
-// Steps of the start that later subsystems supply; an empty hook is skipped.
+// Steps of the start that the application's own parts supply; an empty
+// hook is skipped. (A subsystem below the application supplies its steps
+// through AppSteps, dictionaries/framework/AppContext.h; the enterprise
+// card and the model selectors go there when their subsystems come.)
 struct TThisAppHooks {
     // Reference dictionaries: Entprs and EntprsMaker from client 1 (by
     // default only the client's names are read, when CLIENTS_DICT exists).
     std::function<void(TThisApp&)> FetchEntprsAttr;
     // Script extensions: frees and creates the three model selectors.
     std::function<void(TThisApp&)> RecreateModelSelectors;
-    // Raw materials: recalculates every raw material's nutrient values with
-    // CurrentQltCalcSystem and saves them (asked for by an upgrade script).
-    std::function<void(TThisApp&)> FixupRawQuality;
-    // Raw materials: the light cache of raw-material names reloads on next use.
-    std::function<void()> ResetRawNamesCache;
     // The plug-in manager: creates the registered plug-ins once.
     std::function<void(TThisApp&)> LoadPlugins;
 };
@@ -117,10 +110,10 @@ public:
     QString SupportEMail() override;
     void SetFRExportFileName(const QString& fileName, const QString& defaultExportPath) override;
     void SetFRExportPath(const QString& defaultExportPath) override;
-    QString ClientSignature() override { return FClientSignature; }
-    void SetClientSignature(const QString& signature) { FClientSignature = signature.toUpper(); }
+    QString ClientSignature() override { return FCustomer.Signature(); }
+    void SetClientSignature(const QString& signature) { FCustomer.SetSignature(signature); }
     void RegisterTablesWGens() override;
-    bool CheckDBStructure() override;
+    TOutcome CheckDBStructure() override;
 
     // ---- The signed-in user (the security data module)
     TSecDM* SecurityManager() const;
@@ -140,7 +133,7 @@ public:
     // Makes entry newIdx (-1: the current default) the default, starts it
     // (or `connectString`), signs in and prepares the database. Failures are
     // shown and mark the database failed.
-    void SwitchToNewDB(int newIdx, const QString& connectString = {});
+    void SwitchToNewDB(int newIdx, const QString& connectString = {}) override;
     // Settings, new-version check, dictionaries, pictures, enterprise card,
     // client signature, document-list versions, refresh timer; online.
     void PrepareDBForWork();
@@ -183,8 +176,8 @@ public:
     void InvalidateDocumentList(TDocumentListType list) { DocListLocalVersion.InvalidateDocumentList(list); }
     // Set by the upgrade command "recalc_raw_dict_qlt": the raw materials'
     // nutrient values are recalculated when the database is next prepared.
-    void RecalcRawDictQlt(const QString& /*dictName*/) { FNeedForFixupQuality = true; }
-    bool NeedForFixupQuality() const { return FNeedForFixupQuality; }
+    void RecalcRawDictQlt(const QString& /*dictName*/) override { FNeedForFixupQuality = true; }
+    bool NeedForFixupQuality() const override { return FNeedForFixupQuality; }
     TOwnedDictionaries& Dictionaries() { return *FDictionaries; }
     TRefreshPoller& RefreshTimer() { return *FRefreshTimer; }
 
@@ -202,19 +195,18 @@ public:
     // The 1C password, kept outside the database (see OneCPassword).
     QString _1CPasswd() const { return OneCPassword::Read(); }
     void Set_1CPasswd(const QString& value) { OneCPassword::Write(value); }
-    bool TakeNestedRcpExternalIDFromProd() const { return FClientSignature == QLatin1String("VARDEX") || FClientSignature == QLatin1String("TELMAR"); }
-    bool EnableRawBlocking() const { return FClientSignature == QLatin1String("SOLVANE"); }
+    bool TakeNestedRcpExternalIDFromProd() const { return FCustomer.TakeNestedRcpExternalIDFromProd(); }
+    bool EnableRawBlocking() const { return FCustomer.EnableRawBlocking(); }
     // The folder where report exports go when no setting says otherwise.
-    QString ReportsExportDir() const;
+    QString ReportsExportDir() const { return TReportExports::ExportDir(); }
+    // The report export filters.
+    TReportExports::TFilters& ExportFilters() { return FReportExports.Filters(); }
 
     // ---- TProgramSettings
     TAbstAttributesList* SettingsVars() const override { return VList.get(); }
     TFbDatabase* SettingsDatabase() const override;
 
     // ---- State
-    std::array<TReportExportFilter, 8> ExportFilters;
-    bool FDBDeveloperMode = false;
-    bool FNeedForFixupQuality = false;
     bool PctLostByRaw() const { return FPctLostByRaw; }
     TEnterpriseCard Entprs;
     TEmployee EntprsMaker;
@@ -234,16 +226,22 @@ private:
     void LoadPictures(TFbDatabase* db);
     // The export filters and the program's pictures for the report engine.
     void ConnectReportServices();
-    void ReadClientSignature(TFbDatabase* db);
     void BroadcastMessage(int msg);
+    // The main connection's database, connected or not (null without one).
+    TFbDatabase* WorkingDatabase() const;
 
-    QString FClientSignature;
+    TCustomerSwitches FCustomer;
+    TReportExports FReportExports;
+    bool FDBDeveloperMode = false;
+    bool FNeedForFixupQuality = false;
     int FCheckLogin = 0;
     bool FPctLostByRaw = false;
     bool FExistNewAppVersion = false;
     bool FPrmxModulePresent = false, FRacionModulePresent = false, FMixedFeedModulePresent = false;
     int FStartupEventCnt = 0;
     QString FFRLanguage = QStringLiteral("Russian");
+    // What the subsystems may ask of the application (AppContext()).
+    TAppContext FContext;
     std::unique_ptr<TOwnedDictionaries> FDictionaries;
     std::unique_ptr<TRefreshPoller> FRefreshTimer;
 

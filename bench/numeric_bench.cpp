@@ -1,6 +1,6 @@
 // Rounding and formatting run for every cell of every recipe grid.
-#include "core/Format.h"
 #include "core/NumericHelpers.h"
+#include "platform/base/Format.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,15 +1,197 @@
-# Helpers shared by the module folders.
+# Helpers shared by the module folders: the layers of the program, their
+# module folders and their tests (docs/architecture.md).
 
 set(PABULON_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(PABULON_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+
+# pabulon_layer(<layer> FOLDERS <folders>... [DEPENDS <layers>...] [LIBS <targets>...])
+# Declares a layer, bottom-up: the shared library pabulon_<layer>, made of
+# the module folders named and linked to the layers it depends on. Its
+# sources see the headers of its own folders and of the layers below it
+# only, through an include view of the build tree, so an include of a
+# higher layer's header fails to compile; the library links with
+# --no-undefined, so a call into a higher layer fails to link.
+# pabulon_add_layers() makes them once every layer is declared.
+function(pabulon_layer layer)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;LIBS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY PABULON_LAYERS ${layer})
+  set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS ${ARG_FOLDERS})
+  set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_DEPENDS ${ARG_DEPENDS})
+  set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_LIBS ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY PABULON_ALL_FOLDERS ${ARG_FOLDERS})
+  foreach(folder IN LISTS ARG_FOLDERS)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    set_property(GLOBAL PROPERTY PABULON_FOLDER_LAYER_${key} ${layer})
+  endforeach()
+endfunction()
+
+# The folders a layer's sources see: its own and those of every layer it
+# depends on, directly or through another.
+function(pabulon_layer_visible_folders layer out)
+  set(result)
+  set(pending ${layer})
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_property(folders GLOBAL PROPERTY PABULON_LAYER_${current}_FOLDERS)
+    get_property(depends GLOBAL PROPERTY PABULON_LAYER_${current}_DEPENDS)
+    list(APPEND result ${folders})
+    list(APPEND pending ${depends})
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Puts `folder` into the view at `root`: a link to the source folder, or,
+# when a folder of another layer lies inside it, a folder of links to its
+# entries without that one.
+function(_pabulon_view_add root folder)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder})
+    return()
+  endif()
+  get_property(all GLOBAL PROPERTY PABULON_ALL_FOLDERS)
+  set(inner FALSE)
+  foreach(other IN LISTS all)
+    string(FIND "${other}" "${folder}/" at)
+    if(at EQUAL 0)
+      set(inner TRUE)
+    endif()
+  endforeach()
+  set(target ${root}/${folder})
+  if(NOT inner)
+    get_filename_component(parent ${target} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT IS_SYMLINK ${target})
+      file(REMOVE_RECURSE ${target})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${target} SYMBOLIC)
+    endif()
+    return()
+  endif()
+  if(IS_SYMLINK ${target})
+    file(REMOVE ${target})
+  endif()
+  file(MAKE_DIRECTORY ${target})
+  file(GLOB entries RELATIVE ${CMAKE_SOURCE_DIR}/${folder} LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${folder}/*)
+  foreach(entry IN LISTS entries)
+    set(path ${folder}/${entry})
+    if(path IN_LIST all)
+      continue() # another layer's folder: in this view only if a layer below owns it
+    endif()
+    _pabulon_view_add(${root} ${path})
+  endforeach()
+endfunction()
+
+# Makes (or refreshes) the include view of a layer under the build tree and
+# returns its path.
+function(pabulon_include_view layer out)
+  set(root ${CMAKE_BINARY_DIR}/layers/${layer})
+  pabulon_layer_visible_folders(${layer} folders)
+  list(SORT folders)
+  foreach(folder IN LISTS folders)
+    _pabulon_view_add(${root} ${folder})
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# True when a folder of the layer is built (has a CMakeLists.txt).
+function(pabulon_layer_present layer out)
+  get_property(folders GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS)
+  set(present FALSE)
+  foreach(folder IN LISTS folders)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      set(present TRUE)
+    endif()
+  endforeach()
+  set(${out} ${present} PARENT_SCOPE)
+endfunction()
+
+# The libraries a layer links: those of the layers it depends on, and for a
+# layer not built yet, what that one would depend on.
+function(pabulon_layer_libraries layer out)
+  get_property(depends GLOBAL PROPERTY PABULON_LAYER_${layer}_DEPENDS)
+  set(result)
+  foreach(dep IN LISTS depends)
+    pabulon_layer_present(${dep} present)
+    if(present)
+      list(APPEND result pabulon_${dep})
+    else()
+      pabulon_layer_libraries(${dep} below)
+      list(APPEND result ${below})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES result)
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Makes every declared layer that has a module folder: its include view,
+# its library and its module folders (each with a CMakeLists.txt that calls
+# pabulon_module). Also writes the layer table that the layer check reads.
+function(pabulon_add_layers)
+  get_property(layers GLOBAL PROPERTY PABULON_LAYERS)
+  set(table "# The layers as the top CMakeLists.txt declares them (generated).\n")
+  string(APPEND table "set(PABULON_LAYERS ${layers})\n")
+  foreach(layer IN LISTS layers)
+    get_property(folders GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS)
+    get_property(depends GLOBAL PROPERTY PABULON_LAYER_${layer}_DEPENDS)
+    string(APPEND table "set(PABULON_LAYER_${layer}_FOLDERS ${folders})\n")
+    string(APPEND table "set(PABULON_LAYER_${layer}_DEPENDS ${depends})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/LayerTable.cmake CONTENT "${table}" @ONLY)
+  foreach(layer IN LISTS layers)
+    pabulon_layer_present(${layer} present)
+    if(NOT present)
+      continue()
+    endif()
+    get_property(folders GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS)
+    get_property(libs GLOBAL PROPERTY PABULON_LAYER_${layer}_LIBS)
+    pabulon_include_view(${layer} view)
+    set(lib pabulon_${layer})
+    add_library(${lib} SHARED)
+    set_target_properties(${lib} PROPERTIES
+      BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN" LINKER_LANGUAGE CXX)
+    target_link_options(${lib} PRIVATE -Wl,--no-undefined)
+    pabulon_layer_libraries(${layer} deps)
+    target_link_libraries(${lib} PUBLIC ${deps} ${PABULON_QT_LIBS} ${libs})
+    # What links the layer (the program, a tool) sees what the layer sees.
+    target_include_directories(${lib} INTERFACE ${view})
+    target_compile_definitions(${lib} INTERFACE PABULON_VERSION_TEXT="${PROJECT_VERSION}")
+    target_link_libraries(pabulon INTERFACE ${lib})
+    set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_VIEW ${view})
+    foreach(folder IN LISTS folders)
+      if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+        set(PABULON_CURRENT_LAYER ${layer})
+        add_subdirectory(${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_BINARY_DIR}/${folder})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# The layer that owns a folder (the nearest folder of a layer upward).
+function(pabulon_layer_of folder out)
+  set(current ${folder})
+  while(current)
+    string(MAKE_C_IDENTIFIER "${current}" key)
+    get_property(layer GLOBAL PROPERTY PABULON_FOLDER_LAYER_${key})
+    if(layer)
+      set(${out} ${layer} PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(current ${current} DIRECTORY)
+  endwhile()
+  message(FATAL_ERROR "${folder} belongs to no layer: name it in a pabulon_layer() of the top CMakeLists.txt")
+endfunction()
 
 # pabulon_module(<name> [LIBS <targets>...])
 # Every .cpp under the calling folder (recursively) forms the object library
-# pabulon_<name>, which becomes part of the shared library "pabulon".
+# pabulon_<name>_module, which becomes part of its layer's library. Sub-folders that
+# are modules or tools of their own (a CMakeLists.txt) are left to them.
 function(pabulon_module name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  # Sub-folders that are modules of their own are left to them.
   foreach(src IN LISTS sources)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
     get_filename_component(relDir ${rel} DIRECTORY)
@@ -21,30 +203,45 @@ function(pabulon_module name)
       get_filename_component(relDir ${relDir} DIRECTORY)
     endwhile()
   endforeach()
-  set(target pabulon_${name})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  pabulon_layer_of(${folder} layer)
+  get_property(view GLOBAL PROPERTY PABULON_LAYER_${layer}_VIEW)
+  pabulon_layer_libraries(${layer} deps)
+  set(target pabulon_${name}_module)
   add_library(${target} OBJECT ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  # The view only: the source root itself would show every layer.
+  target_include_directories(${target} PUBLIC ${view})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
-  target_compile_definitions(${target} PUBLIC
-    PABULON_VERSION_TEXT="${PROJECT_VERSION}")
-  target_link_libraries(${target} PUBLIC
-    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport ${ARG_LIBS})
-  target_link_libraries(pabulon PUBLIC ${target})
+  target_compile_definitions(${target} PUBLIC PABULON_VERSION_TEXT="${PROJECT_VERSION}")
+  target_link_libraries(${target} PUBLIC ${PABULON_QT_LIBS} ${deps} ${ARG_LIBS})
+  target_link_libraries(pabulon_${layer} PRIVATE ${target})
+  # What the module links to outside the program reaches the layer's users.
+  if(ARG_LIBS)
+    target_link_libraries(pabulon_${layer} PUBLIC ${ARG_LIBS})
+  endif()
 endfunction()
 
-# pabulon_test(<name> [LIBS <targets>...])
+# pabulon_test(<name> [LAYER <layer>] [LIBS <targets>...])
 # Every .cpp under the calling tests folder forms one GoogleTest executable.
+# It links the layer of its folder (tests/core: core), or the LAYER given,
+# with everything below it, and nothing above: a test of core that needs
+# the application object does not link.
 function(pabulon_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT ARG_LAYER)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    pabulon_layer_of(${folder} ARG_LAYER)
+  endif()
   set(target test_${name})
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH ${PABULON_PROGRAM_DIR})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
-  target_link_libraries(${target} PRIVATE pabulon pabulon_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} pabulon_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
   add_dependencies(${target} pabulon_program_folder)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

@@ -2,8 +2,6 @@
 
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/ReportGlue.h"
 #include "core/WindowList.h"
@@ -12,6 +10,8 @@
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/report/Report.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
@@ -26,6 +26,19 @@ std::function<QSize()> TAbstApplication::ScreenSizeProvider;
 
 namespace {
 TPropStorageManager* gDefaultPropStorage = nullptr;
+TAbstApplication* gApplication = nullptr;
+} // namespace
+
+TAbstApplication* AbstApp() { return gApplication; }
+
+void CreateApplication(TAbstApplication& app)
+{
+    try {
+        app.Create();
+    } catch (const EProgramExit& e) {
+        ShowExitMessage(e);
+        throw EProgramExit(e.ExitCode());
+    }
 }
 
 TPropStorageManager* TPropStorageManager::DefaultManager() { return gDefaultPropStorage; }
@@ -41,6 +54,10 @@ TAbstApplication::~TAbstApplication()
     areg.reset();
     AppVersion.reset();
     FileVersion.reset();
+    if (gApplication == this) {
+        SetLCStringSource(nullptr);
+        gApplication = nullptr;
+    }
     TransUIMgr.reset();
     LangDct.reset();
     if (TPropStorageManager::DefaultManager() == AppPropStorageManager) {
@@ -65,6 +82,7 @@ QString TAbstApplication::RegKeyRoot()
 
 void TAbstApplication::Create()
 {
+    gApplication = this;
     // 1. Single-instance guard.
     if (SingleInstanceOnly()) {
         FGuard = std::make_unique<TSingleInstanceGuard>(QStringLiteral("Global\\") + AppSignature()
@@ -135,6 +153,8 @@ void TAbstApplication::Create()
     TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
     // The report engine formats and shows dialogs as the rest of the program does.
     InstallReportServices();
+    // The message table takes its translations from this translator.
+    SetLCStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); });
 }
 
 void TAbstApplication::CheckScreenSize()

@@ -125,13 +125,22 @@ private:
     void CheckScreenSize();
 };
 
+// The process-wide application object: set when its start-up begins, null
+// before and after it lives.
+TAbstApplication* AbstApp();
+
+// Runs the start-up of `app`. An exit that a step asks for is shown here,
+// while the application (and its silent mode) still stands, and passes on
+// without its text.
+void CreateApplication(TAbstApplication& app);
+
 // Creates the application object and runs its start-up; on failure the
 // object is destroyed and the error passes on.
 template <typename T, typename... Args>
 std::unique_ptr<T> ConstructApplication(Args&&... args)
 {
     auto app = std::make_unique<T>(std::forward<Args>(args)...);
-    app->Create();
+    CreateApplication(*app);
     return app;
 }
 

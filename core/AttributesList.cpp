@@ -1,7 +1,8 @@
 #include "core/AttributesList.h"
 
 #include "core/DBApplication.h"
-#include "core/Format.h"
+#include "core/QueryHelpers.h"
+#include "platform/base/Format.h"
 
 // ---- TVariableEntry --------------------------------------------------------
 

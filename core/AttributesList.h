@@ -5,14 +5,17 @@
 // USER_ID; -1 for global values). Changing a global variable needs full
 // access to the privilege "program_settings".
 
-#include "core/Exceptions.h"
-#include "core/QueryHelpers.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <map>
 #include <memory>
+
+class TFbDatabase;
+class TFbQuery;
+class TFbTransaction;
 
 enum TCFGVarType { CFGVT_NULL = 0, CFGVT_INT, CFGVT_DOUBLE, CFGVT_BOOL, CFGVT_STRING };
 
@@ -116,6 +119,6 @@ private:
     TFbTransaction* FTran = nullptr;
     std::unique_ptr<TFbTransaction> FOwnTran;
     TFbDatabase* FDB = nullptr;
-    IGCFIBQuery FFetchQry;
-    IGCFIBQuery FUpdateQry;
+    std::shared_ptr<TFbQuery> FFetchQry;
+    std::shared_ptr<TFbQuery> FUpdateQry;
 };

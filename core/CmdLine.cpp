@@ -100,3 +100,35 @@ bool IsChildProcess(qint64 parentID, qint64 processID)
     const qint64 parent = HostInfo::ParentProcessID(processID);
     return parent != 0 && parent == parentID;
 }
+
+QString DequoteSwitchValue(const QString& value)
+{
+    if (!value.startsWith(QLatin1Char('"')))
+        return value;
+    QString plain;
+    for (qsizetype k = 1; k < value.size(); ++k) {
+        if (value[k] == QLatin1Char('"')) {
+            if (k + 1 < value.size() && value[k + 1] == QLatin1Char('"')) {
+                plain += QLatin1Char('"');
+                ++k;
+                continue;
+            }
+            break;
+        }
+        plain += value[k];
+    }
+    return plain;
+}
+
+bool GetDBNameSwitch(QString& name)
+{
+    for (int i = 1; i <= ParamCount(); ++i) {
+        const QString item = ParamStr(i);
+        const QString lower = item.toLower();
+        if (lower.startsWith(QStringLiteral("/dbname=")) || lower.startsWith(QStringLiteral("-dbname="))) {
+            name = DequoteSwitchValue(item.mid(8, 1024));
+            return true;
+        }
+    }
+    return false;
+}

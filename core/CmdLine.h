@@ -22,6 +22,15 @@ bool HasCmdLineSwitch(const QString& name);
 // A standard switch: "-name" or "/name" in any case.
 bool FindStdCmdLineSwitch(const QString& name);
 
+// A value as the command line may quote it: one that starts with a double
+// quote runs to the closing quote (or the end), a doubled quote standing
+// for one; any other value stays as it is.
+QString DequoteSwitchValue(const QString& value);
+// The database entry named by the first "/dbname=" or "-dbname=" (any
+// case): at most 1,024 characters after "=", dequoted. False when no
+// argument names one.
+bool GetDBNameSwitch(QString& name);
+
 // The development environment of the original has no counterpart here.
 bool IsIDERunning();
 qint64 GetParentProcessID(qint64 processID);

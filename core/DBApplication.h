@@ -5,6 +5,7 @@
 // tables whose keys come from generators.
 
 #include "core/AbstApplication.h"
+#include "core/Outcome.h"
 
 #include <QString>
 #include <memory>
@@ -38,8 +39,9 @@ public:
     void FetchInfo() override;
     // The final class appends its descriptors to TablesWGens.
     virtual void RegisterTablesWGens() {}
-    // True when the working database holds the program's tables.
-    virtual bool CheckDBStructure() { return true; }
+    // Whether the working database holds the program's tables; a failure
+    // carries what to tell the user.
+    virtual TOutcome CheckDBStructure() { return {}; }
     virtual void SetMainDBConnection(std::unique_ptr<TdmAbstApp> value);
     void SetGlobalDBConnection(std::unique_ptr<TdmAbstApp> value);
 
@@ -48,6 +50,16 @@ public:
     // user 1, with every right.
     virtual int CurrentUserID() { return 1; }
     virtual bool HasFullAccess(const QString& /*privilegeName*/) { return true; }
+
+    // What the database upgrade asks of the final class. The upgrade command
+    // "recalc_raw_dict_qlt" marks the raw materials' nutrient values for
+    // recalculation; after the script the upgrade connects the database
+    // for work once (SwitchToNewDB), which recalculates them.
+    virtual void RecalcRawDictQlt(const QString& /*dictName*/) {}
+    virtual bool NeedForFixupQuality() const { return false; }
+    // Makes entry newIdx (-1: the current default) the working database, or
+    // `connectString`, and prepares it for work.
+    virtual void SwitchToNewDB(int /*newIdx*/, const QString& /*connectString*/ = {}) {}
 
     TdmAbstApp* dm() const { return FMainDBConnection.get(); }
     TdmAbstApp* MainDBConnection() const { return FMainDBConnection.get(); }

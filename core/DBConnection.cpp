@@ -2,11 +2,12 @@
 
 #include "core/CmdLine.h"
 #include "core/DBApplication.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
+#include "core/Outcome.h"
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbConnectString.h"
 
@@ -37,16 +38,15 @@ void TdmAbstApp::SetDBFailed(bool value)
         FDBOnline = false;
 }
 
-void TdmAbstApp::ReportConnectError(const QString& text)
+// A failed connection is logged and told to the user as its log record.
+void TdmAbstApp::ReportConnectError(TOutcome& outcome, const QString& text)
 {
-    if (AppLogger())
-        AppLogger()->WriteMessage(text, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
-    else
-        AppMessageBox(text, CONFMSG_ERROR);
+    outcome.Fail(LogForUser(text, CONFMSG_ERROR));
 }
 
-void TdmAbstApp::StartDB(const QString& dbName, bool checkVersionNeeded, const QString& charSet, bool connectForUpgrade)
+TOutcome TdmAbstApp::StartDB(const QString& dbName, bool checkVersionNeeded, const QString& charSet, bool connectForUpgrade)
 {
+    TOutcome outcome;
     ConnectForUpgrade = connectForUpgrade;
     SetDBFailed(false);
     if (!dbName.isEmpty() && dbName != fdbApp->DatabaseName()) {
@@ -56,10 +56,15 @@ void TdmAbstApp::StartDB(const QString& dbName, bool checkVersionNeeded, const Q
         fdbApp->SetDatabaseName(dbName);
     }
     fdbApp->SetCharSet(charSet);
-    ConnectDB();
+    ConnectDB(outcome);
     if (!FDBFailed) {
         FIsRemote = TISCEngine::IsRemoteConnectString(fdbApp->DatabaseName());
-        const bool structureOk = App ? App->CheckDBStructure() : true;
+        bool structureOk = true;
+        if (App) {
+            const TOutcome structure = App->CheckDBStructure();
+            outcome.Append(structure);
+            structureOk = structure.Succeeded();
+        }
         if (structureOk && !FDBFailed) {
             TFbDatabase* db = fdbApp.get();
             if (!FieldExists(db, QStringLiteral("APP$VERSION"), QStringLiteral("UPGRADE_IN_PROGRESS"))) {
@@ -69,20 +74,21 @@ void TdmAbstApp::StartDB(const QString& dbName, bool checkVersionNeeded, const Q
             Version();
             FFssFixed = FieldExists(db, QStringLiteral("APP$VERSION"), QStringLiteral("FSS_FIXED"));
             if (checkVersionNeeded && DesiredDBVersion)
-                CheckDBVersion(DesiredDBVersion->AsString());
+                CheckDBVersion(outcome, DesiredDBVersion->AsString());
         }
     }
     if (FDBFailed)
         StopDB();
+    return outcome;
 }
 
-void TdmAbstApp::ConnectDB()
+void TdmAbstApp::ConnectDB(TOutcome& outcome)
 {
     if (fdbApp->Connected())
         return;
     const QString name = fdbApp->DatabaseName();
     if (name.isEmpty()) {
-        ReportConnectError(LC("Не указано имя базы данных.\r\nОткройте меню \"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи укажите верное расположение файла БД."));
+        ReportConnectError(outcome, LC("Не указано имя базы данных.\r\nОткройте меню \"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи укажите верное расположение файла БД."));
         SetDBFailed(true);
         return;
     }
@@ -95,12 +101,12 @@ void TdmAbstApp::ConnectDB()
             const int ods = ReadFileODS(path);
             const int expected = TFbClient::EngineODS();
             if (ods < expected) {
-                ReportConnectError(Fmt(LC("База данных\r\n%s\r\nимеет устаревшую структуру.\r\nОткройте меню\r\n\"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи проведите обновление структуры БД."), name));
+                ReportConnectError(outcome, Fmt(LC("База данных\r\n%s\r\nимеет устаревшую структуру.\r\nОткройте меню\r\n\"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи проведите обновление структуры БД."), name));
                 SetDBFailed(true);
                 return;
             }
             if (ods > expected) {
-                ReportConnectError(Fmt(LC("База данных\r\n%s\r\nимеет несовместимую структуру хранения данных на диске.\r\nОбратитесь к системному администратору или специалистам команды Велантис."), name));
+                ReportConnectError(outcome, Fmt(LC("База данных\r\n%s\r\nимеет несовместимую структуру хранения данных на диске.\r\nОбратитесь к системному администратору или специалистам команды Велантис."), name));
                 SetDBFailed(true);
                 return;
             }
@@ -112,22 +118,22 @@ void TdmAbstApp::ConnectDB()
         // A server that does not answer is reported as a server that is not
         // running, not as a missing file.
         if (e.HasGDSCode(FbGds::AlreadyOpened))
-            ReportConnectError(Fmt(LC("База данных\r\n%s\r\nуже открыта другой программой или другой копией этой программы.\r\nЗакройте её или подключайтесь к базе данных через сервер."), name));
+            ReportConnectError(outcome, Fmt(LC("База данных\r\n%s\r\nуже открыта другой программой или другой копией этой программы.\r\nЗакройте её или подключайтесь к базе данных через сервер."), name));
         else if (e.SQLCode() == -904 || e.HasGDSCode(FbGds::NetworkError))
-            ReportConnectError(LC("Сервер баз данных не запущен.\r\nОткройте \"Панель управления\" и запустите сервер."));
+            ReportConnectError(outcome, LC("Сервер баз данных не запущен.\r\nОткройте \"Панель управления\" и запустите сервер."));
         else if (e.SQLCode() == -902 && local && QFileInfo::exists(TFbConnectString::Parse(name).Path))
             // The file is there: it cannot be read as a database (cut short, damaged).
-            ReportConnectError(Fmt(LC("Файл БД поврежден или не является базой данных:\r\n%s,\r\nсообщение для разработчика:\r\n%s"),
+            ReportConnectError(outcome, Fmt(LC("Файл БД поврежден или не является базой данных:\r\n%s,\r\nсообщение для разработчика:\r\n%s"),
                                    name, e.Message()));
         else if (e.SQLCode() == -902)
-            ReportConnectError(Fmt(LC("Не обнаружен файл БД:\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+            ReportConnectError(outcome, Fmt(LC("Не обнаружен файл БД:\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
         else
-            ReportConnectError(Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+            ReportConnectError(outcome, Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
         SetDBFailed(true);
         return;
     } catch (const EFIBError& e) {
         // A file that is not a Firebird database.
-        ReportConnectError(Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+        ReportConnectError(outcome, Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
         SetDBFailed(true);
         return;
     }
@@ -141,13 +147,13 @@ void TdmAbstApp::ConnectDB()
         try {
             fdbApp->Open();
         } catch (const EFIBInterBaseError& e) {
-            ReportConnectError(Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
+            ReportConnectError(outcome, Fmt(LC("Ошибка открытия БД\r\n%s,\r\nсообщение для разработчика:\r\n%s"), name, e.Message()));
             SetDBFailed(true);
         }
     }
 }
 
-void TdmAbstApp::CheckDBVersion(const QString& version)
+void TdmAbstApp::CheckDBVersion(TOutcome& outcome, const QString& version)
 {
     if (version.isEmpty() || HasCmdLineSwitch(QStringLiteral("supress_db_version_match")))
         return;
@@ -156,13 +162,15 @@ void TdmAbstApp::CheckDBVersion(const QString& version)
         return;
     try {
         const bool older = cmp <= 0;
-        AppMessageBox(Fmt(LC("Файл базы данных:\r\n%s\r\nпредназначен для использования в версии программы\r\n(%s),\r\nболее %s чем текущая\r\n(%s).\r\n\r\nШтатная эксплуатация программы невозможна!\r\n\r\nДля устранения проблем %s"),
-                          fdbApp->DatabaseName(), Version().AsString(), older ? LC("ранней") : LC("поздней"), version,
-                          older ? LC("откройте меню \"Система\\Администрирование БД\\Редактирование реестра БД\" и\r\nвыполните функцию \"Обновление структуры БД\".")
-                                : LC("свяжитесь с разработчиком!")),
-                      CONFMSG_ERROR);
+        outcome.Tell(Fmt(LC("Файл базы данных:\r\n%s\r\nпредназначен для использования в версии программы\r\n(%s),\r\nболее %s чем текущая\r\n(%s).\r\n\r\nШтатная эксплуатация программы невозможна!\r\n\r\nДля устранения проблем %s"),
+                         fdbApp->DatabaseName(), Version().AsString(), older ? LC("ранней") : LC("поздней"), version,
+                         older ? LC("откройте меню \"Система\\Администрирование БД\\Редактирование реестра БД\" и\r\nвыполните функцию \"Обновление структуры БД\".")
+                               : LC("свяжитесь с разработчиком!")),
+                     CONFMSG_ERROR);
     } catch (...) {
+        // A translation that does not take the values: the failure stands without its text.
     }
+    outcome.Worsen(TOutcomeStatus::Error);
     SetDBFailed(true);
 }
 

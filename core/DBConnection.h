@@ -3,6 +3,8 @@
 // it does not connect; StartDB connects and checks the on-disk structure,
 // the program's tables and the version; StopDB disconnects.
 
+#include "core/Outcome.h"
+#include "core/UserPrompt.h"
 #include "core/VersionInfo.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbTransaction.h"
@@ -23,9 +25,10 @@ public:
     TdmAbstApp(const TdmAbstApp&) = delete;
     TdmAbstApp& operator=(const TdmAbstApp&) = delete;
 
-    // Connects and checks; the outcome is DBFailed(). An empty name keeps
-    // the name set before. Failures of the checks are shown and logged.
-    void StartDB(const QString& dbName, bool checkVersionNeeded, const QString& charSet, bool connectForUpgrade);
+    // Connects and checks; DBFailed() tells whether it worked. An empty name
+    // keeps the name set before. Failures of the checks are logged and come
+    // back for the caller to show.
+    TOutcome StartDB(const QString& dbName, bool checkVersionNeeded, const QString& charSet, bool connectForUpgrade);
     void StopDB();
 
     // The version stored in APP$VERSION, read on first use after a start.
@@ -44,10 +47,13 @@ public:
 
     // The database upgrade (core/database/DBUpgrade.cpp): the run of
     // "-perform_db_upgrade:<db>" with "-db_upgrade_script:<file>", the
-    // upgrade of one database by script, its steps and helpers.
-    bool MakeDistDB();
-    bool TryToDBUpgrade(const QString& dbName, const QString& script, bool upgradeDistDB);
-    bool DoUpgrade(const QString& script, bool upgradeDistDB);
+    // upgrade of one database by script, its steps and helpers. Each
+    // operation returns what it has to tell (the caller shows it once);
+    // its status is whether the upgrade succeeded.
+    TOutcome MakeDistDB();
+    TOutcome TryToDBUpgrade(const QString& dbName, const QString& script, bool upgradeDistDB);
+    TOutcome DoUpgrade(const QString& script, bool upgradeDistDB);
+    // A TUpgradeScriptResult (core/database/DBUpgrade.h).
     int RunUpgradeScript(const QString& script);
     // 1 up to date, 4 needs the upgrade; null `cv` means DesiredDBVersion.
     int GetUpgradeState(TAppVerInfo* cv = nullptr);
@@ -57,13 +63,21 @@ public:
     QString LC_CTypeForUpgrade;
     QString LogFileName;
 
-    // File copies and defragmentation (core/database/DBBackup.cpp).
-    void BackupDBByFileSystem(const QString& dbName);
-    bool RestoreDBByFileSystem(const QString& dbName);
-    bool PerformDefragment(const QString& dbName);
+    // File copies and defragmentation (core/database/DBBackup.cpp): the
+    // status says whether the copy, the restore or the defragmentation
+    // worked.
+    TOutcome BackupDBByFileSystem(const QString& dbName);
+    TOutcome RestoreDBByFileSystem(const QString& dbName);
+    TOutcome PerformDefragment(const QString& dbName);
 
-    // Anonymisation (core/database/DBObfuscation.cpp).
-    bool ObfuscationDB(const QString& dbName, const QString& script);
+    // Anonymisation (core/database/DBObfuscation.cpp); succeeded only when
+    // the script ran without any error.
+    TOutcome ObfuscationDB(const QString& dbName, const QString& script);
+
+    // The questions the operations put to the user (whether to go on with
+    // an upgrade that was interrupted before): the message box unless the
+    // owner hands another prompt.
+    TUserPrompt Ask = MessageBoxPrompt();
 
     std::unique_ptr<TFbDatabase> fdbApp;
     TFbTransaction* fibtDefault = nullptr; // the database's default transaction
@@ -74,9 +88,9 @@ public:
     QString CurrDBBackupFile;
 
 private:
-    void ConnectDB();
-    void CheckDBVersion(const QString& version);
-    void ReportConnectError(const QString& text);
+    void ConnectDB(TOutcome& outcome);
+    void CheckDBVersion(TOutcome& outcome, const QString& version);
+    void ReportConnectError(TOutcome& outcome, const QString& text);
 
     std::unique_ptr<TAppVerInfo> FVersion;
     bool FDBFailed = false;

@@ -1,17 +1,18 @@
 #include "core/DataSetHelpers.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/database/ScriptFiles.h"
-#include "platform/grid/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/firebird/FbError.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QAbstractItemView>
 #include <QRegularExpression>
@@ -22,30 +23,6 @@
 namespace {
 TpFIBDataSet* AsDatabaseDataSet(TDataSet* ds) { return dynamic_cast<TpFIBDataSet*>(ds); }
 
-// Runs an action at the end of a scope, also when leaving by an error; a
-// failure of the action while an error is already on its way is dropped.
-template <typename F>
-class TFinally {
-public:
-    explicit TFinally(F f) : FAction(std::move(f)), FUncaught(std::uncaught_exceptions()) {}
-    ~TFinally() noexcept(false)
-    {
-        if (std::uncaught_exceptions() > FUncaught) {
-            try {
-                FAction();
-            } catch (...) {
-            }
-        } else {
-            FAction();
-        }
-    }
-    TFinally(const TFinally&) = delete;
-    TFinally& operator=(const TFinally&) = delete;
-
-private:
-    F FAction;
-    int FUncaught;
-};
 
 // Logs a message and shows it in a box.
 void LogAndShow(const QString& text)
@@ -192,7 +169,7 @@ void CancelAndAbort(TDataSet* ds)
     TDataSetNotifyEvent calc = std::move(ds->OnCalcFields);
     ds->OnCalcFields = nullptr;
     {
-        TFinally restore([&] { ds->OnCalcFields = std::move(calc); });
+        const auto restore = ScopeExit([&] { ds->OnCalcFields = std::move(calc); });
         ds->Cancel();
     }
     Abort();
@@ -233,7 +210,7 @@ void ReopenDataSet(TDataSet* ds)
     if (!ds)
         return;
     ds->DisableControls();
-    TFinally resume([&] { ds->EnableControls(); });
+    const auto resume = ScopeExit([&] { ds->EnableControls(); });
     if (auto* table = dynamic_cast<TMemTableEh*>(ds)) {
         table->DestroyTable();
         table->CreateDataSet();
@@ -248,7 +225,7 @@ void FlushDataSet(TDataSet* ds, bool reopen, bool close)
     if (!ds || !ds->Active())
         return;
     TSuspendedState state = Suspend(ds);
-    TFinally resume([&] { Resume(ds, state, reopen, close); });
+    const auto resume = ScopeExit([&] { Resume(ds, state, reopen, close); });
     PostIfEditing(ds);
     if (ds->CachedUpdates() && ds->UpdatesPending())
         ds->ApplyUpdates();
@@ -260,7 +237,7 @@ void CancelDataSetUpdates(TDataSet* ds, bool reopen, bool close)
         return;
     CancelIfEditing(ds);
     TSuspendedState state = Suspend(ds);
-    TFinally resume([&] { Resume(ds, state, reopen, close); });
+    const auto resume = ScopeExit([&] { Resume(ds, state, reopen, close); });
     ds->CancelUpdates();
 }
 
@@ -275,7 +252,7 @@ void RefreshDataSetKeepPosition(TDataSet* ds, const QString& keyField, QVariant 
         return;
     }
     ds->DisableControls();
-    TFinally resume([&] {
+    const auto resume = ScopeExit([&] {
         ds->EnableControls();
         if (ds->Active())
             ds->Locate(keyField, key);
@@ -353,7 +330,7 @@ void DeleteAndLocateNeighbour(TDataSet* ds, const QString& keyField)
     int neighbourKey = 0;
     ds->DisableControls();
     {
-        TFinally resume([&] { ds->EnableControls(); });
+        const auto resume = ScopeExit([&] { ds->EnableControls(); });
         const QByteArray here = ds->GetBookmark();
         if (ds->RecNo() == ds->RecordCount())
             ds->Prior();
@@ -369,7 +346,7 @@ void DeleteAndLocateNeighbour(TDataSet* ds, const QString& keyField)
 
 bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField,
                          const TRecordNameFunction& nameFunction, bool noConfirmation,
-                         const TObjectProcedure& afterDelete, const TShowDependedObjects& dependedObjects)
+                         const TObjectProcedure& afterDelete, const TShowDependedObjects& dependedObjects, const TUserPrompt& ask)
 {
     if (!DataSetHasRecords(ds))
         return false;
@@ -392,7 +369,7 @@ bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameFiel
     QString name;
     try {
         ds->DisableControls();
-        TFinally resume([&] { ds->EnableControls(); });
+        const auto resume = ScopeExit([&] { ds->EnableControls(); });
         if (nameFunction)
             name = nameFunction(ds, nameField);
         else if (!nameField.isEmpty())
@@ -401,7 +378,7 @@ bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameFiel
         resumeScroll();
         throw;
     }
-    if (!noConfirmation && AppMessageBox(Fmt(LC("Удалить %s?"), name), CONFMSG_QUESTION) != IDYES) {
+    if (!noConfirmation && (ask ? ask : MessageBoxPrompt())(Fmt(LC("Удалить %s?"), name), CONFMSG_QUESTION, 0) != IDYES) {
         resumeScroll();
         Abort();
     }
@@ -501,7 +478,7 @@ bool LocateBySubstrings(TDataSet* ds, const QStringList& fieldNames, const QStri
         return false;
     QByteArray bookmark = SaveBookmark(ds);
     DisableDataSetEvents(ds);
-    TFinally resume([&] { EnableDataSetEvents(ds); });
+    const auto resume = ScopeExit([&] { EnableDataSetEvents(ds); });
     for (ds->First(); !ds->Eof(); ds->Next()) {
         bool all = true;
         for (int i = 0; i < fieldNames.size() && all; ++i) {

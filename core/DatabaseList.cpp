@@ -2,13 +2,13 @@
 
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
-#include "core/Utils.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbDatabase.h"
+#include "platform/system/FileAccess.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
@@ -455,7 +455,7 @@ bool TAppDataBasesList::RemoveDB(int idx)
         deleteFile ? Fmt(LC("Удалить файл базы данных %s?"), QStringLiteral("\"%1\" (%2)").arg(e.Name, file))
                    : Fmt(LC("Удалить из списка базу данных \"%s\"?\r\nФайл базы данных %s удален не будет."), e.Name,
                          file.isEmpty() ? e.ConnectString() : file);
-    if (AppMessageBox(question, CONFMSG_QUESTION, MB_YESNO) != IDYES)
+    if (Ask(question, CONFMSG_QUESTION, MB_YESNO) != IDYES)
         return false;
     FItems.erase(FItems.begin() + idx);
     // The default follows its entry, or moves to the first one.

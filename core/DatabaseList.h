@@ -13,6 +13,8 @@
 // back as it was read. A file that is not UTF-8 text, or that holds text
 // but no readable entry, is never written: the user is told why.
 
+#include "core/UserPrompt.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -74,6 +76,9 @@ public:
     // when no other entry names it and it is not open. The default moves
     // to the first entry when it was the removed one.
     bool RemoveDB(int idx);
+    // The question RemoveDB puts: the message box unless the owner hands
+    // another prompt.
+    TUserPrompt Ask = MessageBoxPrompt();
     void ClearList();
     // The file the list is written to, and the one it was read from (the
     // program folder's list before the user has one of their own).

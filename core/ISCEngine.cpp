@@ -2,15 +2,15 @@
 
 #include "core/AbstApplication.h"
 #include "core/CmdLine.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/Logger.h"
-#include "core/Utils.h"
 #include "core/database/DBBackup.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbError.h"
+#include "platform/system/FileAccess.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
 
@@ -123,8 +123,7 @@ void TISCEngine::LoadClientLibrary(const QString& libName)
     if (!TFbClient::Load(candidates, &error)) {
         if (AppLogger())
             AppLogger()->WriteMessage(QStringLiteral("Firebird client library: ") + error, CONFMSG_ERROR);
-        AppMessageBox(Fmt(LC("Невозможно загрузить клиентскую библиотеку Firebird: %s"), FClientLibName), CONFMSG_ERROR);
-        throw EProgramExit(5);
+        throw EProgramExit(5, Fmt(LC("Невозможно загрузить клиентскую библиотеку Firebird: %s"), FClientLibName));
     }
     FClientLibName = TFbClient::LibraryFile();
     const int major = TFbClient::MajorVersion(), minor = TFbClient::MinorVersion();

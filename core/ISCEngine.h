@@ -32,9 +32,9 @@ public:
 
     // Loads the client library: `libName`, else the file of the switch
     // "user_fbclient_lib", else the program folder's "firebird/libfbclient.so.2",
-    // else the system's libfbclient. When none loads, shows
-    // "Невозможно загрузить клиентскую библиотеку Firebird: %s" and ends
-    // the program with exit code 5 (EProgramExit).
+    // else the system's libfbclient. When none loads, ends the program with
+    // exit code 5 (EProgramExit carrying "Невозможно загрузить клиентскую
+    // библиотеку Firebird: %s").
     void LoadClientLibrary(const QString& libName = {});
     void SetClientLibName(const QString& libName) { FClientLibName = libName; }
     QString ClientLibName() const { return FClientLibName; }

@@ -2,9 +2,10 @@
 
 #include "core/AbstApplication.h"
 #include "core/CmdLine.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/LogSink.h"
 #include "platform/ui/AppForms.h"
 
 #include <QApplication>
@@ -197,11 +198,25 @@ void SetMessageBoxHook(TMessageBoxHook hook)
 }
 
 TAppLogger* AppLogger() { return gLogger; }
-void SetAppLogger(TAppLogger* logger) { gLogger = logger; }
+void SetAppLogger(TAppLogger* logger)
+{
+    gLogger = logger;
+    // The layers below core write their lines through the process-wide logger.
+    if (!logger) {
+        SetLogSink(nullptr);
+        return;
+    }
+    SetLogSink([](const QString& text, TLogLevel level) {
+        if (gLogger)
+            gLogger->WriteMessage(text, level == TLogLevel::Error     ? CONFMSG_ERROR
+                                        : level == TLogLevel::Warning ? CONFMSG_WARNING
+                                                                      : CONFMSG_INFO);
+    });
+}
 void FreeAppLogger()
 {
     delete gLogger;
-    gLogger = nullptr;
+    SetAppLogger(nullptr);
 }
 void RegisterLoggerApplication(TAbstApplication* app) { gApp = app; }
 
@@ -269,7 +284,19 @@ void TAppLogger::WriteMessage(const QString& msg, TSeverityCode severity, TAppLo
         }
     }
     if (flags & LF_SHOWMSGBOX)
-        AppMessageBox(text, severity == CONFMSG_QUESTION || severity == CONFMSG_USER ? CONFMSG_INFO : severity);
+        AppMessageBox(text, BoxSeverity(severity));
+}
+
+TSeverityCode TAppLogger::BoxSeverity(TSeverityCode severity)
+{
+    return severity == CONFMSG_QUESTION || severity == CONFMSG_USER ? CONFMSG_INFO : severity;
+}
+
+QString TAppLogger::ErrorText(const QString& className, QString message)
+{
+    if (className == QLatin1String("EFIBInterBaseError"))
+        message = RepairUtf8Message(message);
+    return LoggerText("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s", className, message);
 }
 
 void TAppLogger::DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity)
@@ -293,10 +320,7 @@ void TAppLogger::OnExceptionHandler(const QString& className, QString message)
 {
     // Called from handlers of last resort: nothing may escape from here.
     try {
-        if (className == QLatin1String("EFIBInterBaseError"))
-            message = RepairUtf8Message(message);
-        WriteMessage(LoggerText("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s", className, message),
-                     CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+        WriteMessage(ErrorText(className, message), CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
     } catch (...) {
         std::cerr << className.toStdString() << ": " << message.toStdString() << std::endl;
     }
@@ -304,7 +328,21 @@ void TAppLogger::OnExceptionHandler(const QString& className, QString message)
 
 void TAppLogger::ConnectToApplication()
 {
-    TAppForms::SetUnhandledExceptionHandler([this](const std::exception& e) { OnExceptionHandler(e); });
+    TAppForms::SetUnhandledExceptionHandler([this](const std::exception& e) {
+        // An exit raised inside the event loop ends the program with its code.
+        if (const auto* exit = dynamic_cast<const EProgramExit*>(&e)) {
+            ShowExitMessage(*exit);
+            QCoreApplication::exit(exit->ExitCode());
+            return;
+        }
+        OnExceptionHandler(e);
+    });
+}
+
+void ShowExitMessage(const EProgramExit& exit)
+{
+    if (!exit.UserMessage().isEmpty())
+        AppMessageBox(exit.UserMessage(), CONFMSG_ERROR, MB_OK, exit.Caption());
 }
 
 QString TAppLogger::FormatErrorMsg(int error)

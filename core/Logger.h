@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class EProgramExit;
 class TAbstApplication;
 
 enum TSeverityCode { CONFMSG_INFO = 0, CONFMSG_WARNING, CONFMSG_QUESTION, CONFMSG_ERROR, CONFMSG_USER };
@@ -50,6 +51,8 @@ void SetMessageBoxHook(TMessageBoxHook hook);
 // The single message-box function: cuts texts over 2,053 characters to
 // 2,048 followed by ", ..." and shows them through ShowConfirmation.
 int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons = 0, const QString& caption = {});
+// Shows the text an exit carries (nothing when it carries none), as an error.
+void ShowExitMessage(const EProgramExit& exit);
 
 class TAppLogger {
 public:
@@ -66,6 +69,10 @@ public:
     // Logs and shows an unhandled error with its class name.
     void OnExceptionHandler(const std::exception& e);
     void OnExceptionHandler(const QString& className, QString message);
+    // The text the handler logs and shows for an error.
+    static QString ErrorText(const QString& className, QString message);
+    // The severity of the box a record with LF_SHOWMSGBOX shows.
+    static TSeverityCode BoxSeverity(TSeverityCode severity);
     // Makes OnExceptionHandler the handler of errors escaping the event loop.
     void ConnectToApplication();
 

@@ -1,7 +1,7 @@
 #include "core/NumericHelpers.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 
 #include <climits>
 #include <cmath>

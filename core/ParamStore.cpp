@@ -1,6 +1,6 @@
 #include "core/ParamStore.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 QString FoldName(QString name)

@@ -9,9 +9,12 @@
 #include <QVariant>
 
 struct TParamStore {
-    TDynArrOfString FNames;
-    TDynArrOfVariant FValues;
-    bool FCanceled = false;
+    // The names (folded) and values in the order of first setting.
+    const TDynArrOfString& Names() const { return FNames; }
+    const TDynArrOfVariant& Values() const { return FValues; }
+    // Set by a dialog or browser that was cancelled.
+    bool Canceled() const { return FCanceled; }
+    void SetCanceled(bool value) { FCanceled = value; }
 
     bool CheckExists(const QString& name) const;
     // Raises Exception "Variable with name "..." not found in param storage".
@@ -36,5 +39,9 @@ struct TParamStore {
 
 private:
     int IndexOfName(const QString& name) const;
+
+    TDynArrOfString FNames;
+    TDynArrOfVariant FValues;
+    bool FCanceled = false;
 };
 using PParamStore = TParamStore*;

@@ -1,6 +1,6 @@
 #include "core/QueryDataSets.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbScript.h"
 

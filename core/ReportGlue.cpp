@@ -1,8 +1,8 @@
 #include "core/ReportGlue.h"
 
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "platform/base/Format.h"
 #include "platform/report/ReportServices.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/VersionInfo.h"
 
-#include "core/DateTime.h"
-#include "core/Exceptions.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 int ToIntStrict(const QString& piece)

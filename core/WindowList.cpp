@@ -1,8 +1,8 @@
 #include "core/WindowList.h"
 
-#include "core/Exceptions.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "platform/base/Exceptions.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAction>

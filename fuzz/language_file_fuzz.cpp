@@ -4,10 +4,10 @@
 // formatting it with such values never fails.
 #include "FuzzSupport.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // header that holds it, and the names made from the database's.
 #include "FuzzSupport.h"
 
-#include "core/Exceptions.h"
 #include "core/database/DBUpgrade.h"
 #include "core/database/ScriptParser.h"
+#include "platform/base/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

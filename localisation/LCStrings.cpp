@@ -1,8 +1,7 @@
 #include "localisation/LCStrings.h"
 
-#include "app/AppServices.h"
-#include "core/Format.h"
-#include "core/Logger.h"
+#include "platform/base/Format.h"
+#include "platform/base/LogSink.h"
 #include "platform/dataset/DBConsts.h"
 
 #include <QHash>
@@ -18,6 +17,7 @@ struct TLCState {
     // Texts asked for that the table lacks. LC() hands out references to
     // them, so they live in nodes that later insertions never move.
     std::set<QString> unknown;
+    TLCStringSource source;
 };
 
 TLCState& State()
@@ -50,6 +50,8 @@ void SetLCStringDefaults()
     DBMsg::SetTranslator([](const char* russianDefault) { return LC(russianDefault); });
 }
 
+void SetLCStringSource(TLCStringSource source) { State().source = std::move(source); }
+
 bool TranslationFits(const QString& builtIn, const QString& translation)
 {
     const auto expected = FormatArgumentKinds(builtIn);
@@ -64,12 +66,12 @@ namespace {
 void LogRefusedTranslation(const QString& key, const QString& builtIn, const QString& translation)
 {
     static std::set<QString> logged;
-    if (!logged.insert(key + QLatin1Char('\n') + translation).second || !AppLogger())
+    if (!logged.insert(key + QLatin1Char('\n') + translation).second)
         return;
-    AppLogger()->WriteMessage(QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
-                                             "fit those of \"%3\"")
-                                  .arg(translation, key, builtIn),
-                              CONFMSG_WARNING, LF_TIMESTAMP);
+    WriteLog(QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
+                            "fit those of \"%3\"")
+                 .arg(translation, key, builtIn),
+             TLogLevel::Warning);
 }
 } // namespace
 
@@ -88,10 +90,12 @@ bool LCTranslationFits(const QString& key, const QString& translation)
 void ReloadLCStrings()
 {
     auto& s = State();
+    if (!s.source)
+        return;
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i) {
         const QString key = QString::fromUtf8(table[i].Key);
-        const QString text = LoadAppLCStr(key);
+        const QString text = s.source(key);
         if (!text.isEmpty() && LCTranslationFits(key, text))
             s.current[i] = text;
     }

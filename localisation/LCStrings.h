@@ -5,6 +5,7 @@
 // Russian default as it stands, or through LCKey() with the key.
 
 #include <QString>
+#include <functional>
 
 struct TLCStringEntry {
     const char* Key;     // StrID in the language files
@@ -17,6 +18,11 @@ int LCStringCount();
 
 // Puts the built-in Russian defaults in place (start of the program).
 void SetLCStringDefaults();
+// Where the translations come from: the translation of a key in the current
+// interface language, empty when there is none. The application sets it
+// when it makes its translator; without one nothing is translated.
+using TLCStringSource = std::function<QString(const QString& key)>;
+void SetLCStringSource(TLCStringSource source);
 // Replaces every entry for which the interface language file has a
 // non-empty translation that takes the same values as the built-in text;
 // the others keep their current text. A refused translation is logged.

@@ -1,7 +1,7 @@
 #include "localisation/LangDct.h"
 
-#include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/LogSink.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/system/SettingsStore.h"
 
@@ -113,10 +113,9 @@ void TLangDct::SetDBBackedID(int& field, int id, const char* regName, const char
     field = id;
     SaveIDToReg(QString::fromLatin1(regName), id);
     if (!FDB) {
-        if (AppLogger())
-            AppLogger()->WriteMessage(QStringLiteral("%1 = %2 kept in the settings store only: no database connection")
-                                          .arg(QLatin1String(column))
-                                          .arg(id));
+        WriteLog(QStringLiteral("%1 = %2 kept in the settings store only: no database connection")
+                     .arg(QLatin1String(column))
+                     .arg(id));
         return;
     }
     // The column name comes from this class, never from outside.

@@ -1,10 +1,9 @@
 #include "localisation/LangStartup.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
-#include "core/Logger.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 
 #include <QFileInfo>
 
@@ -19,11 +18,10 @@ void CheckUILngFile(TLangDct& langDct, TTransUIMgr& transUIMgr)
     // The file is checked before the fallback is applied: switching the
     // language already refills the message table from that file.
     const QString fileName = transUIMgr.GetUILngFileName(known ? langDct.UILangID() : kEnglish);
-    if (!QFileInfo::exists(fileName)) {
-        AppMessageBox(Fmt(QStringLiteral("Interface localization file \r\n\r\n%s \r\n\r\nnot found."), fileName),
-                      CONFMSG_ERROR, MB_OK, QStringLiteral("Error"));
-        throw EProgramExit(kExitNoUILngFile);
-    }
+    if (!QFileInfo::exists(fileName))
+        throw EProgramExit(kExitNoUILngFile,
+                           Fmt(QStringLiteral("Interface localization file \r\n\r\n%s \r\n\r\nnot found."), fileName),
+                           QStringLiteral("Error"));
     if (!known)
         langDct.SetUILangID(kEnglish);
     ApplyUILanguageCollation(langDct.UILangID());

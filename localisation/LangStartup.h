@@ -6,7 +6,7 @@ class TLangDct;
 class TTransUIMgr;
 
 // An interface language id that the dictionary lacks becomes English (2);
-// a missing UI language file of the interface language is reported
-// ("Interface localization file ... not found.") and ends the program with
-// exit code 8 (EProgramExit).
+// a missing UI language file of the interface language ends the program
+// with exit code 8 (EProgramExit carrying "Interface localization file ...
+// not found.").
 void CheckUILngFile(TLangDct& langDct, TTransUIMgr& transUIMgr);

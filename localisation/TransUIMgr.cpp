@@ -1,11 +1,11 @@
 #include "localisation/TransUIMgr.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
-#include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransProps.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/LogSink.h"
 #include "platform/report/Report.h"
 #include "platform/ui/AppForms.h"
 
@@ -80,8 +80,7 @@ QString TransNameOf(const QObject* obj, bool isRoot)
 
 void LogLine(const QString& text)
 {
-    if (AppLogger())
-        AppLogger()->WriteMessage(text, CONFMSG_WARNING, LF_TIMESTAMP);
+    WriteLog(text, TLogLevel::Warning);
 }
 
 } // namespace
@@ -136,11 +135,7 @@ TTransFormMgr::TTransFormMgr()
 
 void TTransFormMgr::Translate(const TTransPropList& propList, QObject* form)
 {
-    const int saved = ChangeScreenCursor(crHourGlass);
-    struct TRestore {
-        int cursor;
-        ~TRestore() { RestoreScreenCursor(cursor); }
-    } restore{saved};
+    const auto hourGlass = HourGlassScope();
     FTransPropList = &propList;
     TranslateComponent(GetTransClassList(form), form);
 }
@@ -286,10 +281,10 @@ IXMLMetaInfo TTransUIMgr::GetUITrans(int langID)
             ids.insert(id);
         }
     } catch (const std::exception& e) {
-        AppMessageBox(Fmt(QStringLiteral("Error loading localization file \r\n\r\n%s\r\n\r\nError message:\r\n %s"),
-                          fileName, ExceptionMessage(e)),
-                      CONFMSG_ERROR, MB_OK, QStringLiteral("Error"));
-        throw EProgramExit(7);
+        throw EProgramExit(7,
+                           Fmt(QStringLiteral("Error loading localization file \r\n\r\n%s\r\n\r\nError message:\r\n %s"),
+                               fileName, ExceptionMessage(e)),
+                           QStringLiteral("Error"));
     }
     FXMLTransList.emplace(langID, doc);
     return doc;

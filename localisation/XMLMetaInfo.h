@@ -11,7 +11,7 @@
 //          <Properties><Property Name PropKind Val Hash/>...
 //   <Strings><String StrID Val Hash/>...
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "localisation/XMLTransMgr.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "app/dictionaries/SmallLists.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "localisation/LCStrings.h"
 
 #include <algorithm>
@@ -66,4 +67,14 @@ std::vector<int> TRacionScriptEQSysDct::GetKeysBySort() const
         keys.push_back(item.first);
     std::stable_sort(keys.begin(), keys.end(), [](int a, int b) { return std::abs(a) < std::abs(b); });
     return keys;
+}
+
+void RegisterSmallLists()
+{
+    RegisterOwnedDictionary(TOwnedDct::RcpStatusList,
+                            [](const TAppContext& ctx) { return std::make_unique<TRcpStatusList>(ctx.Database); });
+    RegisterOwnedDictionary(TOwnedDct::HumidityNormalisationList,
+                            [](const TAppContext&) { return std::make_unique<THumidityNormalisationList>(); });
+    RegisterOwnedDictionary(TOwnedDct::RacionScriptEQSysDct,
+                            [](const TAppContext& ctx) { return std::make_unique<TRacionScriptEQSysDct>(ctx.Database); });
 }

@@ -2,8 +2,8 @@
 // Three small key-to-text lists owned by the application object: recipe
 // statuses, moisture normalisation modes and ration equation systems.
 
-#include "app/dictionaries/OwnedDictionaries.h"
 #include "core/Types.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QString>
 #include <functional>
@@ -57,3 +57,6 @@ public:
 private:
     TDatabaseGetter FDatabase;
 };
+
+// Puts the three lists into the application's owned-dictionary slots.
+void RegisterSmallLists();

@@ -5,7 +5,7 @@
 // concentrates, rations, premixes, feed programmes, ration programmes,
 // premix programmes, price lists, as a window message to every window.
 
-#include "app/notify/DocListVersions.h"
+#include "core/DocListVersions.h"
 
 #include <QObject>
 #include <QTimer>

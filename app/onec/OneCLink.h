@@ -5,7 +5,7 @@
 // on Windows: on this platform the connector never starts, and the user is
 // told "Невозможно запустить 1С!".
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "app/security/PasswordHash.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QByteArray>
 #include <QStringList>

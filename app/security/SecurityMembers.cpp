@@ -1,9 +1,9 @@
 #include "app/security/SecurityMembers.h"
 
 #include "app/security/SecDM.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <algorithm>
 

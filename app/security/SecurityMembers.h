@@ -6,7 +6,7 @@
 // deleted.
 
 #include "app/security/AccessTypes.h"
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "app/security/SecDM.h"
 #include "core/CmdLine.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <QFile>
 #include <cerrno>
@@ -79,15 +79,20 @@ TLoginCredentials ReadLoginCredentials()
     return result;
 }
 
-bool SignInProgramUser(TFbDatabase* mainDatabase, int checkLogin, const TLoginCredentials& credentials)
+TOutcome SignInProgramUser(TFbDatabase* mainDatabase, int checkLogin, const TLoginCredentials& credentials)
 {
+    TOutcome outcome;
     TSecDM* sec = TSecDM::Init(mainDatabase);
     if (checkLogin == 0) {
         sec->AutoAdminLogon();
-        return sec->CurrentUser() != nullptr;
+        if (!sec->CurrentUser())
+            outcome.Worsen(TOutcomeStatus::Error);
+        return outcome;
     }
     const int result = sec->Login(credentials.UserName, credentials.Password);
     if (result == LOGIN_REFUSED)
-        AppMessageBox(LC("Неверное имя пользователя или пароль."), CONFMSG_ERROR);
-    return result == LOGIN_OK;
+        outcome.Fail(LC("Неверное имя пользователя или пароль."), CONFMSG_ERROR);
+    else if (result != LOGIN_OK)
+        outcome.Worsen(TOutcomeStatus::Error); // cancelled
+    return outcome;
 }

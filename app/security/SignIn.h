@@ -6,6 +6,8 @@
 // line), or "-password:<text>", which still works but is visible to every
 // user of the machine; the program says so in its log.
 
+#include "core/Outcome.h"
+
 #include <QString>
 
 class TFbDatabase;
@@ -25,7 +27,7 @@ QString ReadPasswordFile(const QString& path);
 // Creates the security data module for the connection (TSecDM::Init) and
 // signs in: with `checkLogin` not 0 through Login with the credentials (the
 // sign-in dialog when both are empty), otherwise the administrator.
-// A refused sign-in shows "Неверное имя пользователя или пароль.".
-// True when a user is signed in. Errors of the database (missing security
-// tables) pass on; SecDM is then null.
-bool SignInProgramUser(TFbDatabase* mainDatabase, int checkLogin, const TLoginCredentials& credentials);
+// Succeeded when a user is signed in; a refused sign-in carries
+// "Неверное имя пользователя или пароль." for the caller to show. Errors
+// of the database (missing security tables) pass on; SecDM is then null.
+TOutcome SignInProgramUser(TFbDatabase* mainDatabase, int checkLogin, const TLoginCredentials& credentials);

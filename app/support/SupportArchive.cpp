@@ -1,7 +1,7 @@
 #include "app/support/SupportArchive.h"
 
 #include "core/Logger.h"
-#include "platform/ui/AppForms.h"
+#include "platform/ui/ScreenCursor.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ int CreateSupportArchive(TArchiveTypes types, const TSupportArchiveSource& sourc
     int result = ARCH_NOT_BEGUN;
     if (QFile::exists(source.ArchiveFile) && !QFile::remove(source.ArchiveFile))
         return ARCH_NOT_BEGUN;
-    const int savedCursor = ChangeScreenCursor(crHourGlass);
+    const auto hourGlass = HourGlassScope();
     zip_t* archive = nullptr;
     try {
         int error = 0;
@@ -102,6 +102,5 @@ int CreateSupportArchive(TArchiveTypes types, const TSupportArchiveSource& sourc
         QFile::remove(source.ArchiveFile);
         result = (result & ARCH_NOT_BEGUN) ? ARCH_NOT_BEGUN : (result | ARCH_MISSING);
     }
-    RestoreScreenCursor(savedCursor);
     return result;
 }

@@ -1,7 +1,7 @@
 #include "core/database/ConverterToUTF8.h"
 
-#include "core/Format.h"
 #include "core/QueryHelpers.h"
+#include "platform/base/Format.h"
 
 #include <QVariantList>
 #include <memory>

@@ -3,14 +3,13 @@
 #include "core/AbstApplication.h"
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/DateTime.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/system/HostInfo.h"
 
@@ -108,8 +107,9 @@ int CountOtherAttachments(const QString& dbName, const TDBCredentials& credentia
 
 // ---- TdmAbstApp -----------------------------------------------------------------
 
-void TdmAbstApp::BackupDBByFileSystem(const QString& dbName)
+TOutcome TdmAbstApp::BackupDBByFileSystem(const QString& dbName)
 {
+    TOutcome outcome;
     const QString folder = DBBackupFolder(App);
     const QString path = DBPath(dbName);
     CurrDBBackupFile = folder + DBBackupFileName(path);
@@ -123,17 +123,20 @@ void TdmAbstApp::BackupDBByFileSystem(const QString& dbName)
         ok = CopyDBFile(path, CurrDBBackupFile, &error);
     if (!ok) {
         LogError(QStringLiteral("Backup copy failed: ") + error);
-        AppMessageBox(Fmt(LC("Невозможно создать средствами файловой системы\r\nрезервную копию базы данных:\r\n%s\r\nФайл резервной копии:\r\n%s\r\nДальнейшие действия могут полностью уничтожить ВСЕ данные!"),
-                          dbName, CurrDBBackupFile),
-                      CONFMSG_ERROR);
-        Abort();
+        outcome.Fail(Fmt(LC("Невозможно создать средствами файловой системы\r\nрезервную копию базы данных:\r\n%s\r\nФайл резервной копии:\r\n%s\r\nДальнейшие действия могут полностью уничтожить ВСЕ данные!"),
+                         dbName, CurrDBBackupFile),
+                     CONFMSG_ERROR);
     }
+    return outcome;
 }
 
-bool TdmAbstApp::RestoreDBByFileSystem(const QString& dbName)
+TOutcome TdmAbstApp::RestoreDBByFileSystem(const QString& dbName)
 {
-    if (CurrDBBackupFile.isEmpty() || !QFileInfo::exists(CurrDBBackupFile))
-        return false;
+    TOutcome outcome;
+    if (CurrDBBackupFile.isEmpty() || !QFileInfo::exists(CurrDBBackupFile)) {
+        outcome.Worsen(TOutcomeStatus::Error); // no copy, nothing restored
+        return outcome;
+    }
     const QString path = DBPath(dbName);
     QString error;
     // Another attachment would go on writing into the replaced file.
@@ -145,24 +148,31 @@ bool TdmAbstApp::RestoreDBByFileSystem(const QString& dbName)
         ok = CopyDBFile(CurrDBBackupFile, path, &error);
     if (!ok) {
         LogError(QStringLiteral("Restoring the backup copy failed: ") + error);
-        AppMessageBox(LC("Восстановление БД завершилось c ошибками") + QStringLiteral("\r\n") + CurrDBBackupFile +
-                          QStringLiteral("\r\n") + error,
-                      CONFMSG_ERROR);
+        outcome.Fail(LC("Восстановление БД завершилось c ошибками") + QStringLiteral("\r\n") + CurrDBBackupFile +
+                         QStringLiteral("\r\n") + error,
+                     CONFMSG_ERROR);
     }
-    return ok;
+    return outcome;
 }
 
-bool TdmAbstApp::PerformDefragment(const QString& dbName)
+TOutcome TdmAbstApp::PerformDefragment(const QString& dbName)
 {
-    BackupDBByFileSystem(dbName); // its abort ends the defragmentation before anything changed
-    bool result = false;
+    // A failed copy ends the defragmentation before anything changed.
+    TOutcome outcome = BackupDBByFileSystem(dbName);
+    if (!outcome)
+        return outcome;
+    bool defragmented = false;
     try {
-        result = App && App->IscEng && App->IscEng->PerformDefragment(dbName, false);
+        defragmented = App && App->IscEng && App->IscEng->PerformDefragment(dbName, false);
     } catch (...) {
-        RestoreDBByFileSystem(dbName);
+        // The error goes on to the caller once the copy is back; a failed
+        // restore is in the log beside it.
+        (void)RestoreDBByFileSystem(dbName);
         throw;
     }
-    if (!result)
-        RestoreDBByFileSystem(dbName);
-    return result;
+    if (!defragmented) {
+        outcome.Append(RestoreDBByFileSystem(dbName));
+        outcome.Worsen(TOutcomeStatus::Error);
+    }
+    return outcome;
 }

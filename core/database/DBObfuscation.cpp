@@ -2,18 +2,19 @@
 
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
+#include "core/Outcome.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "core/database/DBBackup.h"
 #include "core/database/DBUpgrade.h"
 #include "core/database/FIBScript.h"
 #include "core/database/ScriptHost.h"
 #include "core/database/ScriptRunJournal.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
+#include "platform/system/FileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,13 +31,14 @@ struct TWorkingDB {
     {
         return {dm.fdbApp->DatabaseName(), dm.Connected() && !dm.DBFailed(), dm.DBOnline()};
     }
-    void Restart(TdmAbstApp& dm) const
+    TOutcome Restart(TdmAbstApp& dm) const
     {
         if (!Connected)
-            return;
-        dm.StartDB(Name, true, QStringLiteral("utf8"), false);
+            return {};
+        TOutcome started = dm.StartDB(Name, true, QStringLiteral("utf8"), false);
         if (!dm.DBFailed())
             dm.SetDBOnline(Online);
+        return started;
     }
 };
 
@@ -48,37 +50,32 @@ QString ObfuscatedCopyName(const QString& dbName)
     return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-Obfuscated.fdb");
 }
 
-bool MakeObfuscatedCopy(TdmAbstApp& dm, const QString& dbName, const QString& script)
+TOutcome MakeObfuscatedCopy(TdmAbstApp& dm, const QString& dbName, const QString& script)
 {
     const TWorkingDB working = TWorkingDB::Of(dm);
     dm.StopDB(); // the copy is made of a closed file
     const QString copy = ObfuscatedCopyName(dbName);
     QString error;
-    bool result = false;
-    if (!CopyDBFile(TFbConnectString::Parse(dbName).Path, copy, &error)) {
-        AppMessageBox(error, CONFMSG_ERROR);
-    } else {
-        try {
-            result = dm.ObfuscationDB(copy, script);
-        } catch (...) {
-            working.Restart(dm);
-            throw;
-        }
-    }
-    working.Restart(dm);
-    return result;
+    TOutcome outcome;
+    if (!CopyDBFile(TFbConnectString::Parse(dbName).Path, copy, &error))
+        outcome.Fail(error, CONFMSG_ERROR);
+    else
+        outcome.Append(dm.ObfuscationDB(copy, script));
+    outcome.Append(working.Restart(dm));
+    return outcome;
 }
 
-bool TdmAbstApp::ObfuscationDB(const QString& dbName, const QString& script)
+TOutcome TdmAbstApp::ObfuscationDB(const QString& dbName, const QString& script)
 {
+    TOutcome outcome;
     const QString baseFolder = UpgradeScriptBaseFolder(script);
     LogFileName = TFbConnectString::Parse(dbName).Path + QStringLiteral(".DB-OBFUS.log");
     TScriptRunJournal journal([this](const QString& text) { NotifyUpgradeProgress(text); });
     journal.ResetCounts();
     if (!FileOrDirExists(script)) {
-        AppMessageBox(Fmt(LC("Не найден файл для выполнения обфускации БД:\r\n%s\r\nОбфускация БД невозможна!"), script),
-                      CONFMSG_ERROR);
-        return false;
+        outcome.Fail(Fmt(LC("Не найден файл для выполнения обфускации БД:\r\n%s\r\nОбфускация БД невозможна!"), script),
+                     CONFMSG_ERROR);
+        return outcome;
     }
     // The working database is started again afterwards, so that the program
     // does not go on working in the anonymised copy.
@@ -93,7 +90,7 @@ bool TdmAbstApp::ObfuscationDB(const QString& dbName, const QString& script)
     std::exception_ptr failure;
     try {
         journal.Open(LogFileName);
-        StartDB(dbName, false, QStringLiteral("UTF8"), false);
+        outcome.Append(StartDB(dbName, false, QStringLiteral("UTF8"), false));
         if (DBFailed())
             throw Exception(QStringLiteral("Cannot open the database ") + dbName);
         TDefaultScriptHost host(services);
@@ -134,12 +131,23 @@ bool TdmAbstApp::ObfuscationDB(const QString& dbName, const QString& script)
         StopDB();
         if (services)
             services->SetAsyncMode(dbName, false);
-        working.Restart(*this);
+        outcome.Append(working.Restart(*this));
     } catch (...) {
         if (!failure)
             failure = std::current_exception();
     }
-    if (failure)
-        std::rethrow_exception(failure);
-    return result;
+    // An error is told like the connection's failures before it (an exit passes on).
+    if (failure) {
+        result = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const EProgramExit&) {
+            throw;
+        } catch (const std::exception& e) {
+            outcome.Tell(LogErrorForUser(e));
+        }
+    }
+    if (!result)
+        outcome.Worsen(TOutcomeStatus::Error);
+    return outcome;
 }

@@ -6,13 +6,15 @@
 
 #include <QString>
 
+class TOutcome;
 class TdmAbstApp;
 
 // "<folder>/<name without extension>-Obfuscated.fdb".
 QString ObfuscatedCopyName(const QString& dbName);
 
 // Copies `dbName` to ObfuscatedCopyName (replacing a file of that name: the
-// caller has asked) and anonymises the copy with `script`. True only when
-// the script ran without any error. `dm` is stopped for the copy and comes
-// back to its database when it was connected.
-bool MakeObfuscatedCopy(TdmAbstApp& dm, const QString& dbName, const QString& script);
+// caller has asked) and anonymises the copy with `script`. Succeeded only
+// when the script ran without any error; what went wrong comes back for
+// the caller to show. `dm` is stopped for the copy and comes back to its
+// database when it was connected.
+TOutcome MakeObfuscatedCopy(TdmAbstApp& dm, const QString& dbName, const QString& script);

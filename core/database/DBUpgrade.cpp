@@ -1,24 +1,24 @@
 #include "core/database/DBUpgrade.h"
 
-#include "app/ThisApp.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
+#include "core/Outcome.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "core/database/DBBackup.h"
 #include "core/database/FIBScript.h"
-#include "core/database/ScriptParser.h"
 #include "core/database/ScriptHost.h"
+#include "core/database/ScriptParser.h"
 #include "core/database/ScriptRunJournal.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
-#include "platform/ui/AppForms.h"
+#include "platform/system/FileAccess.h"
+#include "platform/ui/ScreenCursor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -108,23 +108,6 @@ namespace {
 
 QString DBPath(const QString& dbName) { return TFbConnectString::Parse(dbName).Path; }
 
-// The cursor is the hourglass while the upgrade runs.
-class TCursorGuard {
-public:
-    TCursorGuard() : FSaved(ChangeScreenCursor(crHourGlass)) {}
-    ~TCursorGuard() { RestoreScreenCursor(FSaved); }
-
-private:
-    int FSaved;
-};
-
-void ReportFailure(const std::exception& e)
-{
-    if (AppLogger())
-        AppLogger()->OnExceptionHandler(e);
-    else
-        AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
-}
 
 // An upgrade refused before anything changed still leaves its reason in the
 // log beside the database.
@@ -154,10 +137,13 @@ void TdmAbstApp::NotifyUpgradeProgress(const QString& text)
         OnUpgradeMetadataProgress(text);
 }
 
-bool TdmAbstApp::MakeDistDB()
+TOutcome TdmAbstApp::MakeDistDB()
 {
-    if (FindCmdLineSwitchIndex(QStringLiteral("perform_db_upgrade"), false, false) < 0)
-        return false;
+    if (FindCmdLineSwitchIndex(QStringLiteral("perform_db_upgrade"), false, false) < 0) {
+        TOutcome notAsked;
+        notAsked.Worsen(TOutcomeStatus::Error);
+        return notAsked;
+    }
     QString dbName, script;
     GetCmdLineSwitchValue(QStringLiteral("perform_db_upgrade"), dbName);
     GetCmdLineSwitchValue(QStringLiteral("db_upgrade_script"), script);
@@ -177,18 +163,21 @@ int TdmAbstApp::GetUpgradeState(TAppVerInfo* cv)
     return usNeedsUpgrade;
 }
 
-bool TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script, bool upgradeDistDB)
+TOutcome TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script, bool upgradeDistDB)
 {
+    TOutcome outcome;
     if (TISCEngine::IsRemoteConnectString(dbName)) {
-        AppMessageBox(Fmt(LC("База данных: %s\r\nрасположена на удаленном компьютере.\r\nОбновление производится не будет!"), dbName),
-                      CONFMSG_ERROR);
-        return false;
+        outcome.Fail(Fmt(LC("База данных: %s\r\nрасположена на удаленном компьютере.\r\nОбновление производится не будет!"), dbName),
+                     CONFMSG_ERROR);
+        return outcome;
     }
     if (dbName.isEmpty() || !FileOrDirExists(DBPath(dbName))) {
-        AppMessageBox(Fmt(LC("Файл БД\r\n%s\r\nне найден!"), dbName), CONFMSG_ERROR);
-        return false;
+        outcome.Fail(Fmt(LC("Файл БД\r\n%s\r\nне найден!"), dbName), CONFMSG_ERROR);
+        return outcome;
     }
-    TCursorGuard cursor;
+    // The cursor is the hourglass while the upgrade runs.
+    const auto hourGlass = HourGlassScope();
+    // Failed until the upgrade (or the finding that none is needed) says otherwise.
     bool result = false;
     try {
         StopDB();
@@ -200,19 +189,19 @@ bool TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script, bo
                 QFileInfo(lib).canonicalFilePath() != QFileInfo(App->IscEng->ClientLibName()).canonicalFilePath())
                 App->IscEng->LoadClientLibrary(lib);
         }
-        StartDB(dbName, false, QStringLiteral("NONE"), true);
+        outcome.Append(StartDB(dbName, false, QStringLiteral("NONE"), true));
         if (!DBFailed()) {
             LC_CTypeForUpgrade = UpgradeLCCType(Version(), DefaultCharSet(fdbApp.get()));
             if (GetUpgradeState() == usUpToDate) {
                 result = true;
-                AppMessageBox(Fmt(LC("Обновления файла БД:\r\n%s\r\nне требуется"), dbName), CONFMSG_WARNING);
+                outcome.Tell(Fmt(LC("Обновления файла БД:\r\n%s\r\nне требуется"), dbName), CONFMSG_WARNING);
             } else {
                 bool go = true;
                 {
                     IGCFIBQuery q = ExecFIBSQL(fdbApp.get(), QStringLiteral("select * from app$version where upgrade_in_progress = 1 "));
                     if (!q->Eof())
-                        go = AppMessageBox(LC("Данную базу данных уже пытались обновлять.\r\nДаленейшие действия по ее обновлению\r\nскорее всего приведут к потере данных!\r\nПродолжить?"),
-                                           CONFMSG_WARNING, MB_YESNO) == IDYES;
+                        go = Ask(LC("Данную базу данных уже пытались обновлять.\r\nДаленейшие действия по ее обновлению\r\nскорее всего приведут к потере данных!\r\nПродолжить?"),
+                                 CONFMSG_WARNING, MB_YESNO) == IDYES;
                 }
                 const TAppVerInfo version = Version();
                 if (go) {
@@ -226,43 +215,49 @@ bool TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script, bo
                     QStringList lines, selected;
                     if (others > 0) {
                         WriteRefusalLog(dbName, QStringLiteral("The database is in use by %1 other connection(s); nothing was changed.").arg(others));
-                        AppMessageBox(Fmt(LC("База данных: %s\r\nиспользуется другими подключениями (%d).\r\nОбновление производится не будет!"), dbName, others),
-                                      CONFMSG_ERROR);
+                        outcome.Tell(Fmt(LC("База данных: %s\r\nиспользуется другими подключениями (%d).\r\nОбновление производится не будет!"), dbName, others),
+                                     CONFMSG_ERROR);
                         go = false;
                     } else if (!FileOrDirExists(file) || !ReadUpgradeScriptLines(file, lines)) {
-                        AppMessageBox(Fmt(LC("Не найден файл обновления БД:\r\n%s\r\nОбновление БД невозможно!"), file), CONFMSG_ERROR);
+                        outcome.Tell(Fmt(LC("Не найден файл обновления БД:\r\n%s\r\nОбновление БД невозможно!"), file), CONFMSG_ERROR);
                         go = false;
                     } else if (!SelectUpgradeSection(lines, UpgradeVersionMarker(version), selected)) {
                         WriteRefusalLog(dbName, QStringLiteral("The upgrade script %1 has no section \"%2\"; nothing was changed.")
                                                     .arg(file, UpgradeVersionMarker(version)));
-                        AppMessageBox(LC("Обновление БД не получилось.\r\nВ скрипте обновления не найдена версия текущей БД."), CONFMSG_INFO);
+                        outcome.Tell(LC("Обновление БД не получилось.\r\nВ скрипте обновления не найдена версия текущей БД."), CONFMSG_INFO);
                         go = false;
                     }
                     if (!go && App && App->MainDBConnection())
                         App->MainDBConnection()->SetDBFailed(true);
                 }
-                if (go)
-                    result = DoUpgrade(script, upgradeDistDB);
+                if (go) {
+                    const TOutcome upgraded = DoUpgrade(script, upgradeDistDB);
+                    outcome.Append(upgraded);
+                    result = upgraded.Succeeded();
+                }
             }
         }
     } catch (const EProgramExit&) {
         throw;
     } catch (const EAbort&) {
-        result = false; // the failed copy has shown its message
+        result = false;
     } catch (const std::exception& e) {
-        ReportFailure(e);
+        outcome.Tell(LogErrorForUser(e));
         result = false;
     }
     try {
         StopDB();
     } catch (const std::exception& e) {
-        ReportFailure(e);
+        outcome.Tell(LogErrorForUser(e));
     }
-    return result;
+    if (!result)
+        outcome.Worsen(TOutcomeStatus::Error);
+    return outcome;
 }
 
-bool TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
+TOutcome TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
 {
+    TOutcome outcome;
     const QString dbName = fdbApp->DatabaseName();
     TISCEngine* engine = App ? App->IscEng.get() : nullptr;
     const bool dontDefragment = App && App->DontDefragmentOnDBUpgrade();
@@ -272,7 +267,10 @@ bool TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
     // run must not leave it half upgraded.
     NotifyUpgradeProgress(LC("Резервное копирование файла БД"));
     if (!App || !App->DontBackupDBFileOnDBUpgrade()) {
-        BackupDBByFileSystem(dbName); // aborts when the copy fails
+        // A failed copy ends the upgrade before anything changed.
+        outcome.Append(BackupDBByFileSystem(dbName));
+        if (!outcome)
+            return outcome;
         copyMade = true;
     }
     if (engine)
@@ -306,56 +304,59 @@ bool TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
         if (ok)
             NotifyUpgradeProgress(QStringLiteral("Restore completed"));
         else
-            AppMessageBox(Fmt(LC(failureText), dbName), CONFMSG_ERROR);
+            outcome.Tell(Fmt(LC(failureText), dbName), CONFMSG_ERROR);
         return ok;
     };
 
     bool succeeded = false;
     try {
         if (defragment(!FssFixed(), "Обязательная для успешного процесса обновления\r\nдефрагментация базы данных:\r\n%s\r\nне получилась!")) {
-            StartDB(dbName, false, LC_CTypeForUpgrade, true);
+            outcome.Append(StartDB(dbName, false, LC_CTypeForUpgrade, true));
             if (AppLogger())
                 AppLogger()->WriteMessage(Fmt(LC("Обновление БД %s\r\nиспользует скрипт: %s"), dbName, script), CONFMSG_INFO,
                                           LF_TIMESTAMP);
             const int result = DBFailed() ? -1 : RunUpgradeScript(script);
+            if (result == usrScriptNotFound)
+                outcome.Tell(Fmt(LC("Не найден файл обновления БД:\r\n%s\r\nОбновление БД невозможно!"), ResolveUpgradeScript(script)),
+                             CONFMSG_ERROR);
             bool finished = false;
             if (result == usrNoErrors || result == usrSoftErrors) {
                 NotifyUpgradeProgress(LC("Обновление метаданных завершено"));
                 try {
                     FixSequences();
                 } catch (const std::exception& e) {
-                    AppMessageBox(Fmt(LC("Ошибка корректировки последовательностей в БД.\r\n%s"), ExceptionMessage(e)), CONFMSG_ERROR);
+                    outcome.Tell(Fmt(LC("Ошибка корректировки последовательностей в БД.\r\n%s"), ExceptionMessage(e)), CONFMSG_ERROR);
                 }
                 if (App && App->VList)
                     App->VList->Clear();
                 StopDB();
-                if (ThisApp && ThisApp->FNeedForFixupQuality) {
+                if (App && App->NeedForFixupQuality()) {
                     NotifyUpgradeProgress(LC("Обновление таблицы питательности сырья"));
-                    ThisApp->SwitchToNewDB(-1, dbName);
+                    App->SwitchToNewDB(-1, dbName);
                     StopDB();
                 }
                 finished = defragment(false, "Дефрагментация по завершении процесса обновления\r\nбазы данных:\r\n%s\r\nне получилась!");
             }
             if (finished) {
                 NotifyUpgradeProgress(LC("Обновление БД завершено"));
-                AppMessageBox(LC("Обновление БД прошло без ошибок."), CONFMSG_INFO);
+                outcome.Tell(LC("Обновление БД прошло без ошибок."), CONFMSG_INFO);
                 succeeded = true;
             } else if (result == usrNotNeeded) {
-                AppMessageBox(LC("Обновления БД не требуется"), CONFMSG_INFO);
+                outcome.Tell(LC("Обновления БД не требуется"), CONFMSG_INFO);
             } else if (result != usrNoErrors && result != usrSoftErrors) {
                 if (App && App->MainDBConnection())
                     App->MainDBConnection()->SetDBFailed(true);
                 StopDB();
                 if (result == usrHardError) {
                     // The restore is announced only when there is a copy to restore.
-                    AppMessageBox(copyMade && !(App && App->DontRestoreDBOnError())
-                                      ? LC("Обновление БД не получилось.\r\nБудет восстановлена резервная копия БД.")
-                                      : LC("Обновление БД не получилось."),
-                                  CONFMSG_INFO);
+                    outcome.Tell(copyMade && !(App && App->DontRestoreDBOnError())
+                                     ? LC("Обновление БД не получилось.\r\nБудет восстановлена резервная копия БД.")
+                                     : LC("Обновление БД не получилось."),
+                                 CONFMSG_INFO);
                 } else if (result == usrNoSection) {
-                    AppMessageBox(LC("Обновление БД не получилось.\r\nВ скрипте обновления не найдена версия текущей БД."), CONFMSG_INFO);
+                    outcome.Tell(LC("Обновление БД не получилось.\r\nВ скрипте обновления не найдена версия текущей БД."), CONFMSG_INFO);
                 } else {
-                    AppMessageBox(LC("Обновление БД не получилось.\r\nНеизвестная ошибка."), CONFMSG_INFO);
+                    outcome.Tell(LC("Обновление БД не получилось.\r\nНеизвестная ошибка."), CONFMSG_INFO);
                 }
             }
         }
@@ -370,7 +371,7 @@ bool TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
             NotifyUpgradeProgress(LC("Восстановление первоначальной БД"));
             asyncOff();
             if (copyMade && !(App && App->DontRestoreDBOnError()))
-                RestoreDBByFileSystem(dbName);
+                outcome.Append(RestoreDBByFileSystem(dbName));
             NotifyUpgradeProgress(LC("Обновление БД неудачно"));
         } catch (...) {
             if (!failure)
@@ -378,9 +379,21 @@ bool TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
         }
     }
     asyncOff();
-    if (failure)
-        std::rethrow_exception(failure);
-    return succeeded;
+    // An error ends the upgrade as failed and is told like the others, in
+    // the order in which it came (an exit passes on).
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const EProgramExit&) {
+            throw;
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            outcome.Tell(LogErrorForUser(e));
+        }
+    }
+    if (!succeeded)
+        outcome.Worsen(TOutcomeStatus::Error);
+    return outcome;
 }
 
 int TdmAbstApp::RunUpgradeScript(const QString& script)
@@ -394,10 +407,8 @@ int TdmAbstApp::RunUpgradeScript(const QString& script)
     journal.ResetCounts();
     const QString file = ResolveUpgradeScript(script);
     QStringList lines;
-    if (!FileOrDirExists(file) || !ReadUpgradeScriptLines(file, lines)) {
-        AppMessageBox(Fmt(LC("Не найден файл обновления БД:\r\n%s\r\nОбновление БД невозможно!"), file), CONFMSG_ERROR);
-        return result;
-    }
+    if (!FileOrDirExists(file) || !ReadUpgradeScriptLines(file, lines))
+        return usrScriptNotFound;
     journal.Open(LogFileName);
 
     TDefaultScriptHost host(App ? App->IscEng.get() : nullptr);

@@ -1,11 +1,11 @@
 #include "core/database/FIBScript.h"
 
-#include "core/Format.h"
 #include "core/database/ConverterToUTF8.h"
 #include "core/database/ScriptFiles.h"
 #include "core/database/ScriptHost.h"
 #include "core/database/ScriptSecrets.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbError.h"

@@ -2,7 +2,7 @@
 // The data files a script refers to: blob files (byte ranges loaded into
 // blob parameters) and bulk files (one row of values a line).
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QByteArray>
 #include <QString>

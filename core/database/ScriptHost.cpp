@@ -1,10 +1,10 @@
 #include "core/database/ScriptHost.h"
 
-#include "app/ThisApp.h"
+#include "core/DBApplication.h"
 #include "core/ISCEngine.h"
-#include "core/Utils.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbError.h"
+#include "platform/system/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,8 +15,8 @@ TDefaultScriptHost::~TDefaultScriptHost() = default;
 
 TISCEngine& TDefaultScriptHost::Services()
 {
-    if (!FServices && ThisApp && ThisApp->IscEng)
-        FServices = ThisApp->IscEng.get();
+    if (!FServices && DBApp() && DBApp()->IscEng)
+        FServices = DBApp()->IscEng.get();
     if (!FServices) {
         FOwnServices = std::make_unique<TISCEngine>(nullptr);
         FServices = FOwnServices.get();
@@ -26,15 +26,15 @@ TISCEngine& TDefaultScriptHost::Services()
 
 QString TDefaultScriptHost::StartupDir() const
 {
-    if (ThisApp && !ThisApp->StartupDir.isEmpty())
-        return ThisApp->StartupDir;
+    if (DBApp() && !DBApp()->StartupDir.isEmpty())
+        return DBApp()->StartupDir;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
 void TDefaultScriptHost::RecalcRawDictQlt(const QString& dictName)
 {
-    if (ThisApp)
-        ThisApp->RecalcRawDictQlt(dictName);
+    if (DBApp())
+        DBApp()->RecalcRawDictQlt(dictName);
 }
 
 bool TDefaultScriptHost::BackupDB(const QString& dbName, const QString& backupFile)

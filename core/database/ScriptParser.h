@@ -3,7 +3,7 @@
 // at a changeable terminator, cutting a statement into words, recognising the
 // engine's own commands and decoding blob references. Pure text, no database.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "core/database/ScriptRunJournal.h"
 
-#include "core/Format.h"
 #include "core/database/FIBScript.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <QCoreApplication>
 #include <QTime>

@@ -1,7 +1,7 @@
 #include "core/forms/AppDlg.h"
 
-#include "core/Exceptions.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

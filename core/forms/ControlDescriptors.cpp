@@ -1,8 +1,8 @@
 #include "core/forms/ControlDescriptors.h"
 
-#include "app/ThisApp.h"
+#include "core/AbstApplication.h"
 #include "core/AttributesList.h"
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -38,8 +38,8 @@ TControlDescriptors::TControlDescriptors(QWidget* owner, TConfigVarAccess vars)
     : FOwner(owner), FVars(std::move(vars))
 {
     // By default the application's configuration variables.
-    if (!FVars.Get && !FVars.Set && ThisApp && ThisApp->VList) {
-        TAbstAttributesList* list = ThisApp->VList.get();
+    if (!FVars.Get && !FVars.Set && AbstApp() && AbstApp()->VList) {
+        TAbstAttributesList* list = AbstApp()->VList.get();
         FVars.Get = [list](const QString& name) { return list->GetVarValues(name); };
         FVars.Set = [list](const QString& name, const QVariant& value) { list->SetVarValues(name, value); };
     }

@@ -1,6 +1,6 @@
 #include "core/forms/ControlUtils.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAbstractItemView>

@@ -2,8 +2,8 @@
 
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "core/forms/FormSupport.h"
 
-#include "app/ThisApp.h"
+#include "core/AbstApplication.h"
 #include "localisation/TransUIMgr.h"
 
 #include <QDialog>
@@ -17,8 +17,8 @@ const char* const kTagProperty = "Tag";
 
 void TranslateForm(QObject* form)
 {
-    if (form && ThisApp && ThisApp->TransUIMgr)
-        ThisApp->TransUIMgr->Translate(form);
+    if (form && AbstApp() && AbstApp()->TransUIMgr)
+        AbstApp()->TransUIMgr->Translate(form);
 }
 
 int ExecModal(QDialog& dialog)

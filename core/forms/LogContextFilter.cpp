@@ -1,7 +1,7 @@
 #include "core/forms/LogContextFilter.h"
 
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 QString LogDocumentWord(TRcpType rcpType)
 {

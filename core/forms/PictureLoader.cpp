@@ -1,6 +1,6 @@
 #include "core/forms/PictureLoader.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QIODevice>
 #include <QtEndian>

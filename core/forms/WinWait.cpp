@@ -1,9 +1,9 @@
 #include "core/forms/WinWait.h"
 
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 
 #include <QApplication>

@@ -12,8 +12,8 @@
 //   TWaitScope finish(wait); // Finish on every way out
 //   wait->InitProgress(n, 0, 0); ... wait->Bump(1); ...
 
-#include "core/Exceptions.h"
 #include "core/WindowList.h"
+#include "platform/base/Exceptions.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // database (type 1 is concentrate feed). The application reads the list on
 // its first use and keeps it.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>

@@ -1,9 +1,7 @@
 #include "dictionaries/raw/Raw.h"
 
-#include "core/Format.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"
@@ -16,6 +14,8 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 
 #include <algorithm>
 #include <typeinfo>

@@ -18,9 +18,9 @@
 // are cleared only when everything was written, so a failed save can be
 // repeated.
 
-#include "core/Exceptions.h"
 #include "dictionaries/framework/model/DctObject.h"
 #include "dictionaries/reference/RawUseConstraints.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>

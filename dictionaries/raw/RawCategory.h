@@ -4,7 +4,7 @@
 // read on first use; every change while it is loaded marks it modified, and
 // the raw's save rewrites a modified list.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/FermentCategory.h"
 #include "dictionaries/reference/RefDatabase.h"
 

@@ -11,7 +11,7 @@
 // A load reads every raw with one query; sub-objects are read per raw on
 // first use, or for all raws at once with LoadAllRawQlt.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/framework/model/GroupTable.h"
 #include "dictionaries/raw/Raw.h"

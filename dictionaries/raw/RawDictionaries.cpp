@@ -1,30 +1,32 @@
-// The application's slots of this subsystem: the classes it creates for
-// them. Loading order, reloading and freeing are the application's.
-#include "app/ThisApp.h"
+#include "dictionaries/raw/RawDictionaries.h"
+
+#include "core/DBApplication.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/FeedType.h"
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterRawDictionaries()
+{
     RegisterOwnedDictionary(TOwnedDct::FeedTypeList,
-                            [](TThisApp& app) { return std::make_unique<TFeedTypeList>(MainDatabaseOf(app)); });
+                            [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(MainDatabaseOf(ctx)); });
     RegisterOwnedDictionary(TOwnedDct::RawCategoryDct,
-                            [](TThisApp& app) { return std::make_unique<TRawCategoryDct>(MainDatabaseOf(app)); });
-    // The raw materials read in the default transaction of the main
-    // connection (no transaction of their own).
-    RegisterOwnedDictionary(TOwnedDct::RawDct, [](TThisApp& app) { return std::make_unique<TRawDct>(&app, nullptr); });
-    AppHooks().ResetRawNamesCache = [] { RawNamesCache().ResetLoadingTimeStamp(); };
+                            [](const TAppContext& ctx) { return std::make_unique<TRawCategoryDct>(MainDatabaseOf(ctx)); });
+    // The raw materials belong to the application object and read in the
+    // default transaction of its main connection (no transaction of their own).
+    RegisterOwnedDictionary(TOwnedDct::RawDct, [](const TAppContext&) { return std::make_unique<TRawDct>(DBApp(), nullptr); });
+    AppSteps().ResetRawNamesCache = [] { RawNamesCache().ResetLoadingTimeStamp(); };
     // Asked for by an upgrade: every raw's values by the current formula
     // book, saved together.
-    AppHooks().FixupRawQuality = [](TThisApp& app) {
-        TRawDct* raws = app.Dictionaries().As<TRawDct>(TOwnedDct::RawDct);
-        if (!raws)
+    AppSteps().FixupRawQuality = [](const TAppContext& ctx) {
+        TRawDct* raws = ctx.Dct<TRawDct>(TOwnedDct::RawDct);
+        if (!raws || !ctx.Settings)
             return;
         raws->LoadAllRawQlt(nullptr);
-        const int book = app.CurrentQltCalcSystem();
-        SaveInOwnTransaction(AppMainDatabase(), [raws, book](TFbTransaction* tran) {
+        const int book = ctx.Settings->CurrentQltCalcSystem();
+        SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
             raws->ForEach([book, tran](TRaw* raw) {
                 if (raw->RawQltList().PerformCalculation(book))
                     raw->Save(tran);
@@ -32,6 +34,4 @@ const bool kRegistered = [] {
             return true;
         });
     };
-    return true;
-}();
-} // namespace
+}

@@ -1,7 +1,6 @@
 #include "dictionaries/raw/RawQlt.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/Format.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
@@ -9,6 +8,7 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <utility>
 #include <vector>

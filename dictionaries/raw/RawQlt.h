@@ -11,7 +11,7 @@
 // for; every other nutrient of the dictionary reads as zero and appears as
 // a value object on its first use.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,8 +1,9 @@
 #include "dictionaries/reference/AltQltGroup.h"
 
-#include "app/ThisApp.h"
+#include "core/DBApplication.h"
 #include "core/DBConnection.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
@@ -16,7 +17,7 @@
 
 TQlt* TQltGroupAssociation::Qlt() const
 {
-    TQltDct* nutrients = ThisApp ? ThisApp->QltDct.get() : nullptr;
+    TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
     TQlt* qlt = nutrients ? nutrients->GetByID(FQltID) : nullptr;
     if (!qlt)
         throw EListError(DctIndexMsg::ItemNotFound());

@@ -5,7 +5,7 @@
 // ordered by name. The application makes the dictionary anew at each load
 // of its dictionaries; it follows no version generator.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
 
 #include <memory>

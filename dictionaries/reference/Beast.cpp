@@ -1,7 +1,7 @@
 #include "dictionaries/reference/Beast.h"
 
-#include "app/ThisApp.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 
 #include <algorithm>
 
@@ -157,7 +157,7 @@ TBeast* TBeastList::GetByID(int id) const
 bool TBeastList::ContainsID(int id, bool withParented, const TBeastDct* dct) const
 {
     if (!dct)
-        dct = ThisApp ? ThisApp->BeastDct.get() : nullptr;
+        dct = AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct);
     const TBeast* beast = dct ? dct->Find(id) : nullptr;
     // The chain is bounded by the number of kinds, so a damaged one cannot loop.
     for (int steps = dct ? dct->Count() : 0; beast && steps >= 0; --steps) {
@@ -173,7 +173,7 @@ bool TBeastList::ContainsID(int id, bool withParented, const TBeastDct* dct) con
 bool TBeastList::HasBeastFromList(const TBeastList* list, const TBeastDct* dct) const
 {
     if (!list) {
-        const TUserBeastDct* users = ThisApp ? ThisApp->UserBeastDct.get() : nullptr;
+        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct);
         list = users ? users->CurrUserBeastList() : nullptr;
         if (!list)
             return false;
@@ -200,7 +200,7 @@ const TBeastDct* TUserBeastDct::Beasts() const
 {
     if (FServices.Beasts)
         return FServices.Beasts();
-    return ThisApp ? ThisApp->BeastDct.get() : nullptr;
+    return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct);
 }
 
 bool TUserBeastDct::Modified() const
@@ -286,7 +286,7 @@ TBeastList* TUserBeastDct::CurrUserBeastList() const
 {
     if (FServices.CurrentUserID)
         return TryGetValue(FServices.CurrentUserID());
-    return ThisApp ? TryGetValue(ThisApp->CurrentUserID()) : nullptr;
+    return AppContext().CurrentUserID ? TryGetValue(AppContext().CurrentUserID()) : nullptr;
 }
 
 // ---------------------------------------------------------------------------

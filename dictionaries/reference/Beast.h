@@ -4,7 +4,7 @@
 // subtree. Each program user (or group) may be given a set of kinds; the
 // dictionary windows then hide objects bound only to other kinds.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/ObjectTree.h"
 #include "dictionaries/reference/RefDatabase.h"
 

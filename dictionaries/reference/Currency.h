@@ -3,7 +3,7 @@
 // in a currency times its rate is the price in the primary currency). The
 // recipe model keeps each recipe's own rates in descendants of these classes.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>

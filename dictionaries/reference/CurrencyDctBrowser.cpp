@@ -1,7 +1,7 @@
 #include "dictionaries/reference/CurrencyDctBrowser.h"
 
-#include "app/ThisApp.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
@@ -57,6 +57,6 @@ void TfmCurrencyDct::DoCloseBrowser()
 
 void TfmCurrencyDct::ReloadCurrencyDct()
 {
-    if (ThisApp && ThisApp->CurrencyDct)
-        ThisApp->CurrencyDct->Load();
+    if (auto* currencies = AppContext().Dct<TCurrencyDct>(TOwnedDct::CurrencyDct))
+        currencies->Load();
 }

@@ -2,9 +2,9 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Values.h"
 
 #include <algorithm>
 

@@ -1,12 +1,13 @@
 #include "dictionaries/reference/FermentAddMatrix.h"
 
-#include "app/ThisApp.h"
 #include "core/DBConnection.h"
-#include "core/Format.h"
+#include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 TQltDct* AppQltDct()
 {
-    return ThisApp ? ThisApp->QltDct.get() : nullptr;
+    return AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
 }
 
 // The keys once each, in the order of their first occurrence.
@@ -737,11 +738,12 @@ TNamedIDList TFermentAddMatrixDct::GetList() const
 
 TFermentAddMatrixDct* AppFermentMatrixDct()
 {
-    return ThisApp ? ThisApp->FermentMatrixDct.get() : nullptr;
+    return AppContext().Dct<TFermentAddMatrixDct>(TOwnedDct::FermentMatrixDct);
 }
 
 TFermentAddMatrix* DefaultFermentMatrix()
 {
     TFermentAddMatrixDct* matrices = AppFermentMatrixDct();
-    return matrices ? matrices->GetByID(ThisApp->CurrentFmntAddMXID()) : nullptr;
+    const TProgramSettings* settings = AppContext().Settings;
+    return matrices && settings ? matrices->GetByID(settings->CurrentFmntAddMXID()) : nullptr;
 }

@@ -18,7 +18,7 @@
 //   matrix->SetCoefficientValue(rowID, column->ID(), 2, 80);
 //   double k = matrix->EffectFactor({1, 2}, {2}, 50); // 0.8
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/reference/FermentCategory.h"
 #include "dictionaries/reference/RefDatabase.h"

@@ -1,7 +1,7 @@
 #include "dictionaries/reference/FermentCategory.h"
 
-#include "app/ThisApp.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 
 #include <QStringList>
 
@@ -91,5 +91,5 @@ TFermentCategory* TFermentCategoryDct::GetByID(TFermentCategoryID id) const
 
 TFermentCategoryDct* AppFermentCategoryDct()
 {
-    return ThisApp ? ThisApp->FermentCategoryDct.get() : nullptr;
+    return AppContext().Dct<TFermentCategoryDct>(TOwnedDct::FermentCategoryDct);
 }

@@ -5,7 +5,7 @@
 // keeps one sum per category in an array indexed by the category's key, so
 // the keys are 1 to 4.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>

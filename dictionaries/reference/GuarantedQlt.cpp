@@ -1,12 +1,12 @@
 #include "dictionaries/reference/GuarantedQlt.h"
 
-#include "app/ThisApp.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 
 TQltDctItem* TGuarantedQltItem::Qlt() const
 {
-    TQltDct* nutrients = ThisApp ? ThisApp->QltDct.get() : nullptr;
+    TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
     return nutrients ? nutrients->GetByID(FQltID) : nullptr;
 }
 

@@ -4,7 +4,7 @@
 // a guaranteed part, which seeds the analysis rows of a new quality
 // certificate, and an additional part. The lists come with the database.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>

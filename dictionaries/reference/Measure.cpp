@@ -1,9 +1,9 @@
 #include "dictionaries/reference/Measure.h"
 
-#include "core/Format.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <cmath>
 

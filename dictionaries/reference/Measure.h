@@ -8,9 +8,9 @@
 // type coefficients: a type row (F, T, k) links F to T and to every unit
 // that converts directly with T, computed once when the dictionary loads.
 
-#include "app/dictionaries/OwnedDictionaries.h"
-#include "core/Exceptions.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/RefDatabase.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,9 +1,9 @@
 #include "dictionaries/reference/PackingTypes.h"
 
-#include "core/Format.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <algorithm>
 

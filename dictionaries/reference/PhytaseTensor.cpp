@@ -1,11 +1,11 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 
-#include "app/ThisApp.h"
-#include "core/Format.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 
 #include <algorithm>
 
@@ -75,7 +75,7 @@ TPhytaseTensorList::TPhytaseTensorList(TPhytaseTensorListVersion* ownerVersion) 
 
 TMeasure* TPhytaseTensorList::GetDoseMeasure() const
 {
-    const TMeasureDct* units = ThisApp ? ThisApp->MeasureDct.get() : nullptr;
+    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
     return units ? units->GetByID(PhytaseDoseMeasureID) : nullptr;
 }
 
@@ -325,5 +325,5 @@ void TPhytaseTensorListVersionDct::Cancel()
 
 TPhytaseTensorListVersionDct* AppPhytaseTensorDct()
 {
-    return ThisApp ? ThisApp->PhytaseTensorDct.get() : nullptr;
+    return AppContext().Dct<TPhytaseTensorListVersionDct>(TOwnedDct::PhytaseTensorDct);
 }

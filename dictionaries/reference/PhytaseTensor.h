@@ -10,7 +10,7 @@
 // transaction; Cancel throws the changes away by reading the stored state
 // again.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/QltTensor.h"
 #include "dictionaries/reference/RefDatabase.h"
 

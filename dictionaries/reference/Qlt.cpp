@@ -1,16 +1,17 @@
 #include "dictionaries/reference/Qlt.h"
 
-#include "app/ThisApp.h"
+#include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/dataset/DataSet.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // use, so that no pointer outlives a reload of the units.
 TMeasure* AppMeasure(int measureID)
 {
-    const TMeasureDct* units = ThisApp ? ThisApp->MeasureDct.get() : nullptr;
+    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
@@ -126,7 +127,7 @@ TBeastList& TQlt::BeastList()
 {
     if (!FBeastList) {
         auto list = std::make_unique<TBeastList>();
-        TBeastDct* beasts = ThisApp ? ThisApp->BeastDct.get() : nullptr;
+        TBeastDct* beasts = AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct);
         IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select bst_id from qlt_beast where qlt_id = :p"), {ID()});
         for (; !q->Eof(); q->Next()) {
             if (!beasts)
@@ -386,14 +387,22 @@ bool TQltDct::Save(TFbTransaction* tran)
 
 void TQltDct::InvalidateDct()
 {
-    if (auto* app = dynamic_cast<TThisApp*>(App()))
-        app->InvalidateDocumentList(dltQltDict);
+    AppContext().InvalidateDocumentList(dltQltDict);
 }
 
 void TQltDct::CheckDctIsInvalid()
 {
-    if (auto* app = dynamic_cast<TThisApp*>(App()))
-        app->CheckDocumentListIsInvalid(dltQltDict);
+    AppContext().CheckDocumentListIsInvalid(dltQltDict);
+}
+
+bool IsVirtualNutrient(int qltID)
+{
+    if (const TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct)) {
+        if (const TQlt* q = nutrients->GetByID(qltID))
+            return q->IsVirtualNutrient();
+    }
+    // Without a loaded dictionary the fixed ids still decide.
+    return TQlt::IsVirtualNutrientID(qltID);
 }
 
 // ---------------------------------------------------------------------------
@@ -426,5 +435,5 @@ bool ConfirmQltMessage(const QString& name)
 {
     const QString question = LC(
         "Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке всех остальных показателей!\r\n\r\nПровести корректировку?");
-    return AppMessageBox(Fmt(question, name), CONFMSG_QUESTION) == IDYES;
+    return AppContext().Ask(Fmt(question, name), CONFMSG_QUESTION) == IDYES;
 }

@@ -6,7 +6,7 @@
 // applies to. The application owns one dictionary of them (QltDct), which
 // follows the version generator VER_QLT_DICT_GEN.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/framework/model/GroupTable.h"
 
@@ -157,6 +157,10 @@ public:
 private:
     TFbDatabase* Database() const;
 };
+
+// A nutrient the program computes rather than stores: by the loaded
+// dictionary when there is one, else by the fixed ids.
+bool IsVirtualNutrient(int qltID);
 
 // A nutrient ratio as the recipe editors and the ratio dialog pass it.
 struct TRcpQltDesc {

@@ -1,13 +1,13 @@
 #include "dictionaries/reference/QltTensor.h"
 
-#include "app/ThisApp.h"
-#include "core/Format.h"
 #include "core/NumericHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbQuery.h"
 
 #include <algorithm>
@@ -20,19 +20,19 @@ constexpr int DoseMeasureID = 20;
 
 TMeasure* AppMeasure(int measureID)
 {
-    const TMeasureDct* units = ThisApp ? ThisApp->MeasureDct.get() : nullptr;
+    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
 TQltDctItem* AppQlt(int qltID)
 {
-    TQltDct* nutrients = ThisApp ? ThisApp->QltDct.get() : nullptr;
+    TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
     return nutrients && qltID != 0 ? nutrients->GetByID(qltID) : nullptr;
 }
 
 TBeast* AppBeast(int beastID)
 {
-    const TBeastDct* kinds = ThisApp && beastID != 0 ? ThisApp->BeastDct.get() : nullptr;
+    const TBeastDct* kinds = beastID != 0 ? AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct) : nullptr;
     return kinds ? kinds->Find(beastID) : nullptr;
 }
 

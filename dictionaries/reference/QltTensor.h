@@ -28,8 +28,8 @@
 //   list.GetCoefficient(24, 50, 750);                     // the spline's value
 //   list.Save(nullptr);
 
-#include "core/Exceptions.h"
 #include "dictionaries/framework/model/DctTypes.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,10 @@
-// The one place where the raw materials reach the application object.
+// The one place where the raw materials reach the application: its context.
 #include "dictionaries/reference/RawContext.h"
 
-#include "app/ThisApp.h"
+#include "core/AbstApplication.h"
+#include "core/CustomerSwitches.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/FermentCategory.h"
@@ -13,37 +16,40 @@
 
 namespace {
 
+// The application's context as the raw materials ask for it.
 class TAppRawContext : public IRawContext {
 public:
     TFbDatabase* MainDatabase() override { return AppMainDatabase(); }
-    TQltDct* QltDct() override { return ThisApp ? ThisApp->QltDct.get() : nullptr; }
-    TMeasureDct* MeasureDct() override { return ThisApp ? ThisApp->MeasureDct.get() : nullptr; }
-    TBeastDct* BeastDct() override { return ThisApp ? ThisApp->BeastDct.get() : nullptr; }
-    TCurrencyDct* CurrencyDct() override { return ThisApp ? ThisApp->CurrencyDct.get() : nullptr; }
-    TFermentCategoryDct* FermentCategoryDct() override { return ThisApp ? ThisApp->FermentCategoryDct.get() : nullptr; }
+    TQltDct* QltDct() override { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
+    TMeasureDct* MeasureDct() override { return AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct); }
+    TBeastDct* BeastDct() override { return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); }
+    TCurrencyDct* CurrencyDct() override { return AppContext().Dct<TCurrencyDct>(TOwnedDct::CurrencyDct); }
+    TFermentCategoryDct* FermentCategoryDct() override
+    {
+        return AppContext().Dct<TFermentCategoryDct>(TOwnedDct::FermentCategoryDct);
+    }
     const TBeastList* CurrentUserBeasts() override
     {
-        const TUserBeastDct* users = ThisApp ? ThisApp->UserBeastDct.get() : nullptr;
+        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct);
         return users ? users->CurrUserBeastList() : nullptr;
     }
     IOwnedDictionary* Owned(TOwnedDct slot) override
     {
-        return ThisApp ? ThisApp->Dictionaries().Get(slot) : nullptr;
+        return AppContext().Dictionaries ? AppContext().Dictionaries->Get(slot) : nullptr;
     }
-    bool IsCalcAminoAcidByProtein() override { return ThisApp && ThisApp->IsCalcAminoAcidByProtein(); }
-    bool DoNotValidateRaws() override { return ThisApp && ThisApp->DoNotValidateRaws(); }
-    bool EnableRawBlocking() override { return ThisApp && (ThisApp->EnableRawBlocking() || ThisApp->RunInDebugMode); }
-    int CurrentQltCalcSystem() override { return ThisApp ? ThisApp->CurrentQltCalcSystem() : 0; }
-    void InvalidateRawDct() override
+    bool IsCalcAminoAcidByProtein() override { return Settings() && Settings()->IsCalcAminoAcidByProtein(); }
+    bool DoNotValidateRaws() override { return Settings() && Settings()->DoNotValidateRaws(); }
+    bool EnableRawBlocking() override
     {
-        if (ThisApp)
-            ThisApp->InvalidateDocumentList(dltRawDict);
+        const TCustomerSwitches* customer = AppContext().Customer;
+        return (customer && customer->EnableRawBlocking()) || (AbstApp() && AbstApp()->RunInDebugMode);
     }
-    void NoteRawDctVersion() override
-    {
-        if (ThisApp)
-            ThisApp->CheckDocumentListIsInvalid(dltRawDict);
-    }
+    int CurrentQltCalcSystem() override { return Settings() ? Settings()->CurrentQltCalcSystem() : 0; }
+    void InvalidateRawDct() override { AppContext().InvalidateDocumentList(dltRawDict); }
+    void NoteRawDctVersion() override { AppContext().CheckDocumentListIsInvalid(dltRawDict); }
+
+private:
+    static const TProgramSettings* Settings() { return AppContext().Settings; }
 };
 
 IRawContext* Installed = nullptr;

@@ -5,7 +5,7 @@
 // through this one interface; the default implementation is the application
 // object's, and tests install their own.
 
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 
 class TFbDatabase;
 class TQltDct;

@@ -11,9 +11,9 @@
 // writes it with its own save. While the set is being read nothing it reads
 // is marked modified.
 
-#include "app/dictionaries/OwnedDictionaries.h"
-#include "core/Exceptions.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/RefDatabase.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,23 +1,22 @@
 #include "dictionaries/reference/RefDatabase.h"
 
-#include "app/ThisApp.h"
+#include "core/DBApplication.h"
 #include "core/DBConnection.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/Dct.h"
+#include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 
-TDatabaseProvider MainDatabaseOf(TAbstDBApplication& app)
+TDatabaseProvider MainDatabaseOf(const TAppContext& context)
 {
-    return [&app]() -> TFbDatabase* { return app.MainDBConnection() ? app.MainDBConnection()->fdbApp.get() : nullptr; };
+    return context.Database;
 }
 
 TFbDatabase* AppMainDatabase()
 {
-    if (!ThisApp || !ThisApp->MainDBConnection())
-        throw Exception(QStringLiteral("The application has no database connection"));
-    return ThisApp->MainDBConnection()->fdbApp.get();
+    return AppContext().MainDatabase();
 }
 
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)

@@ -14,7 +14,7 @@
 class TFbDatabase;
 class TFbField;
 class TFbTransaction;
-class TAbstDBApplication;
+class TAppContext;
 
 using TDatabaseProvider = std::function<TFbDatabase*()>;
 
@@ -25,9 +25,9 @@ struct TNamedID {
 };
 using TNamedIDList = std::vector<TNamedID>;
 
-// The application's main connection.
-TDatabaseProvider MainDatabaseOf(TAbstDBApplication& app);
-// The main connection of the running application object; raises when there is none.
+// The application's working database, as the context gives it.
+TDatabaseProvider MainDatabaseOf(const TAppContext& context);
+// The working database of the application's context; raises when there is none.
 TFbDatabase* AppMainDatabase();
 // The main connection of the dictionary's application, else the running one's.
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct);

@@ -1,7 +1,7 @@
-// The application's slots of the reference dictionaries: the classes it
-// creates for them. Loading order, reloading and freeing are the
-// application's (app/dictionaries/OwnedDictionaries).
-#include "app/ThisApp.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+
+#include "core/DBApplication.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Currency.h"
@@ -13,36 +13,37 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawUseConstraints.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterReferenceDictionaries()
+{
     RegisterOwnedDictionary(TOwnedDct::MeasureDct,
-                            [](TThisApp& app) { return std::make_unique<TMeasureDct>(MainDatabaseOf(app)); });
+                            [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(MainDatabaseOf(ctx)); });
     RegisterOwnedDictionary(TOwnedDct::CurrencyDct,
-                            [](TThisApp& app) { return std::make_unique<TCurrencyDct>(MainDatabaseOf(app)); });
-    // The nutrients and the alternative groups read in the default
-    // transaction of the main connection (no transaction of their own).
-    RegisterOwnedDictionary(TOwnedDct::QltDct, [](TThisApp& app) { return std::make_unique<TQltDct>(&app, nullptr); });
+                            [](const TAppContext& ctx) { return std::make_unique<TCurrencyDct>(MainDatabaseOf(ctx)); });
+    // The nutrients and the alternative groups belong to the application
+    // object and read in the default transaction of its main connection (no
+    // transaction of their own).
+    RegisterOwnedDictionary(TOwnedDct::QltDct, [](const TAppContext&) { return std::make_unique<TQltDct>(DBApp(), nullptr); });
     RegisterOwnedDictionary(TOwnedDct::AltQltGroupDct,
-                            [](TThisApp& app) { return std::make_unique<TAltQltGroupDct>(&app, nullptr); });
+                            [](const TAppContext&) { return std::make_unique<TAltQltGroupDct>(DBApp(), nullptr); });
     RegisterOwnedDictionary(TOwnedDct::GuarantedQltDct,
-                            [](TThisApp& app) { return std::make_unique<TGuarantedQltDct>(MainDatabaseOf(app)); });
-    RegisterOwnedDictionary(TOwnedDct::UserBeastDct, [](TThisApp& app) {
+                            [](const TAppContext& ctx) { return std::make_unique<TGuarantedQltDct>(MainDatabaseOf(ctx)); });
+    RegisterOwnedDictionary(TOwnedDct::UserBeastDct, [](const TAppContext& ctx) {
         TUserBeastDct::TServices services;
-        services.Database = MainDatabaseOf(app);
-        services.Beasts = [&app]() -> const TBeastDct* { return app.BeastDct.get(); };
-        services.CurrentUserID = [&app] { return app.CurrentUserID(); };
+        services.Database = MainDatabaseOf(ctx);
+        services.Beasts = [&ctx]() -> const TBeastDct* { return ctx.FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); };
+        services.CurrentUserID = [&ctx] { return ctx.UserID(); };
         return std::make_unique<TUserBeastDct>(std::move(services));
     });
     RegisterOwnedDictionary(TOwnedDct::FermentCategoryDct,
-                            [](TThisApp& app) { return std::make_unique<TFermentCategoryDct>(MainDatabaseOf(app)); });
+                            [](const TAppContext& ctx) { return std::make_unique<TFermentCategoryDct>(MainDatabaseOf(ctx)); });
     RegisterOwnedDictionary(TOwnedDct::FermentMatrixDct,
-                            [](TThisApp& app) { return std::make_unique<TFermentAddMatrixDct>(&app, nullptr); });
+                            [](const TAppContext&) { return std::make_unique<TFermentAddMatrixDct>(DBApp(), nullptr); });
     RegisterOwnedDictionary(TOwnedDct::PhytaseTensorDct,
-                            [](TThisApp& app) { return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(app)); });
+                            [](const TAppContext& ctx) {
+                                return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(ctx));
+                            });
     RegisterOwnedDictionary(TOwnedDct::RestrictionTriggerList,
-                            [](TThisApp& app) { return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(app)); });
+                            [](const TAppContext& ctx) { return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(ctx)); });
     RegisterOwnedDictionary(TOwnedDct::BeastDct,
-                            [](TThisApp& app) { return std::make_unique<TBeastDct>(MainDatabaseOf(app)); });
-    return true;
-}();
-} // namespace
+                            [](const TAppContext& ctx) { return std::make_unique<TBeastDct>(MainDatabaseOf(ctx)); });
+}

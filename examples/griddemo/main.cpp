@@ -3,7 +3,7 @@
 //   grid_demo --shot out.png     a picture of the window, then the end
 //   grid_demo --screen out.png   a picture of the whole screen with the
 //                                drop-down of a key-list cell open, then the end
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "tests/platform/grid/GridDemoForm.h"

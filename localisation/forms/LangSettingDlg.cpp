@@ -1,6 +1,6 @@
 #include "localisation/forms/LangSettingDlg.h"
 
-#include "app/ThisApp.h"
+#include "core/AbstApplication.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
 #include "localisation/LCStrings.h"
@@ -24,8 +24,8 @@ bool SelectedID(const QComboBox* box, int& id)
 
 TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWindowList* windows)
     : TfmAppDlg(parent),
-      FLangDct(langDct ? langDct : (ThisApp ? ThisApp->LangDct.get() : nullptr)),
-      FWindows(windows ? windows : (ThisApp ? ThisApp->WindowList.get() : nullptr))
+      FLangDct(langDct ? langDct : (AbstApp() ? AbstApp()->LangDct.get() : nullptr)),
+      FWindows(windows ? windows : (AbstApp() ? AbstApp()->WindowList.get() : nullptr))
 {
     setObjectName(QStringLiteral("fmLangSettingDlg"));
     setWindowTitle(QStringLiteral("Настройки языка"));
@@ -107,13 +107,7 @@ void TfmLangSettingDlg::ApplyLanguages()
     if (SelectedID(cbxReportLang, id))
         FLangDct->SetReportLangID(id);
     if (ReloadDictionaries()) {
-        const int saved = ChangeScreenCursor(crHourGlass);
-        try {
-            ReloadDictionaries()();
-        } catch (...) {
-            RestoreScreenCursor(saved);
-            throw;
-        }
-        RestoreScreenCursor(saved);
+        const auto hourGlass = HourGlassScope();
+        ReloadDictionaries()();
     }
 }

@@ -2,7 +2,7 @@
 // Shared declarations of the dataset layer: field types, dataset states,
 // options and the error class of the layer.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariant>

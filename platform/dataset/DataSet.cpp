@@ -1,5 +1,7 @@
 #include "platform/dataset/DataSet.h"
 
+#include "platform/base/ScopeGuard.h"
+
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/FilterExpression.h"
 #include "platform/dataset/VariantCompare.h"
@@ -96,18 +98,6 @@ void AppendKeyText(QString& out, const QVariant& v)
     out += QChar(0x1F);
 }
 
-// Runs a restore step on every way out of a scope.
-template <typename F>
-class TFinally {
-public:
-    explicit TFinally(F f) : FFunc(std::move(f)) {}
-    ~TFinally() { FFunc(); }
-    TFinally(const TFinally&) = delete;
-    TFinally& operator=(const TFinally&) = delete;
-
-private:
-    F FFunc;
-};
 
 } // namespace
 
@@ -453,7 +443,7 @@ void TDataSet::SetFieldValue(TField* field, const QVariant& value)
     if (field->OnValidate) {
         FValidatingField = field;
         FValidatingValue = v;
-        TFinally restore([this] { FValidatingField = nullptr; FValidatingValue.clear(); });
+        const auto restore = ScopeExit([this] { FValidatingField = nullptr; FValidatingValue.clear(); });
         field->OnValidate(field);
     }
     rec->Values[static_cast<size_t>(field->FSlot)] = v;
@@ -483,7 +473,7 @@ void TDataSet::CalculateFields(TRecordData* rec) const
     const TDataSetState savedState = FState;
     FCalcRecord = rec;
     self->FState = dsCalcFields;
-    TFinally restore([&] {
+    const auto restore = ScopeExit([&] {
         FCalcRecord = savedCalc;
         self->FState = savedState;
     });
@@ -608,7 +598,7 @@ void TDataSet::Refresh()
     const int recNo = RecNo();
     DisableControls();
     {
-        TFinally enable([this] { EnableControls(); });
+        const auto enable = ScopeExit([this] { EnableControls(); });
         ClearRows();
         FOpening = true;
         try {
@@ -865,7 +855,7 @@ void TDataSet::Edit()
         TRecordData* cur = FView[static_cast<size_t>(FCurrent)];
         ResolveDeferred(cur);
         TRecordData* saved = SetTempRecord(cur);
-        TFinally restore([&] { SetTempRecord(saved); });
+        const auto restore = ScopeExit([&] { SetTempRecord(saved); });
         DoInternalEdit();
     } catch (const ERecordDeleted&) {
         DropCurrentRecord();
@@ -1050,7 +1040,7 @@ void TDataSet::Delete()
     TRecordData* rec = FView[static_cast<size_t>(FCurrent)];
     if (!FCachedUpdates) {
         TRecordData* saved = SetTempRecord(rec);
-        TFinally restore([&] { SetTempRecord(saved); });
+        const auto restore = ScopeExit([&] { SetTempRecord(saved); });
         DoInternalDelete();
     }
     FEditBuf.reset();
@@ -1234,7 +1224,7 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
     if (i < 0)
         return {};
     TRecordData* saved = SetTempRecord(FView[static_cast<size_t>(i)]);
-    TFinally restore([&] { SetTempRecord(saved); });
+    const auto restore = ScopeExit([&] { SetTempRecord(saved); });
     return FieldValues(resultFields);
 }
 
@@ -1356,7 +1346,7 @@ bool TDataSet::RecordPassesFilter(TRecordData* rec) const
         TRecordData* saved = SetTempRecord(rec);
         const TDataSetState savedState = FState;
         self->FState = dsFilter;
-        TFinally restore([&] {
+        const auto restore = ScopeExit([&] {
             SetTempRecord(saved);
             self->FState = savedState;
         });
@@ -1521,7 +1511,7 @@ void TDataSet::ApplyUpdates()
         const TUpdateKind kind = rec->Status == usInserted ? ukInsert : (rec->Status == usDeleted ? ukDelete : ukModify);
         try {
             TRecordData* saved = SetTempRecord(rec);
-            TFinally restore([&] { SetTempRecord(saved); });
+            const auto restore = ScopeExit([&] { SetTempRecord(saved); });
             TUpdateAction action = uaApply;
             if (OnUpdateRecord) {
                 int tries = 0;
@@ -1699,7 +1689,7 @@ void TDataSet::LookupSourceChanged()
     if (FLookupDependents.empty() || FNotifyingLookups)
         return;
     FNotifyingLookups = true;
-    TFinally done([this] { FNotifyingLookups = false; });
+    const auto done = ScopeExit([this] { FNotifyingLookups = false; });
     std::vector<TDataSet*> readers;
     for (TField* f : FLookupDependents)
         if (f->FDataSet)

@@ -1,6 +1,6 @@
 #include "platform/dataset/DataSetTableModel.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/ui/AppForms.h"
 

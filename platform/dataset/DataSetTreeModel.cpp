@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QSet>
+#include <deque>
 
 namespace {
 
@@ -18,6 +20,13 @@ QString KeyText(const QVariant& v)
             return QString::number(static_cast<qint64>(d));
     }
     return v.toString();
+}
+
+int KeyInt(const QVariant& v)
+{
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    return ok ? i : 0;
 }
 
 } // namespace
@@ -55,78 +64,418 @@ void TDataSetTreeModel::AddColumn(const QString& fieldName, const QString& title
     Rebuild();
 }
 
-void TDataSetTreeModel::Rebuild()
+bool TDataSetTreeModel::Readable() const
 {
-    beginResetModel();
-    FNodes.clear();
-    FTop.clear();
-    FByBookmark.clear();
     TDataSet* ds = DataSet();
-    TField* key = ds ? ds->FindField(FKeyField) : nullptr;
-    TField* parentField = ds ? ds->FindField(FParentField) : nullptr;
-    if (FLink.Active() && key && parentField) {
-        QHash<QString, TNode*> byKey;
-        const int rows = ds->DisplayRowCount();
-        FNodes.reserve(static_cast<size_t>(rows));
-        for (int r = 0; r < rows; ++r) {
-            TDataSet::TRecordScope scope(*ds, r);
-            auto node = std::make_unique<TNode>();
-            node->Key = key->Value();
-            node->Parent = parentField->Value();
-            node->Bookmark = ds->BookmarkAt(r);
-            const QString k = KeyText(node->Key);
-            if (!k.isEmpty() && !byKey.contains(k))
-                byKey.insert(k, node.get());
-            FNodes.push_back(std::move(node));
-        }
-        const QString root = KeyText(FRootID);
-        for (const auto& n : FNodes) {
-            const QString k = KeyText(n->Key);
-            if (!root.isEmpty()) {
-                if (k == root) {
-                    if (FTop.empty())
-                        FTop.push_back(n.get());
-                    continue;
-                }
-            }
-            TNode* p = byKey.value(KeyText(n->Parent), nullptr);
-            if (p && p != n.get()) {
-                n->ParentNode = p;
-                p->Children.push_back(n.get());
-            } else if (root.isEmpty()) {
-                FTop.push_back(n.get());
-            }
-        }
-        // Keep only what hangs below a top node (drops cycles and strays).
-        std::vector<TNode*> stack(FTop.begin(), FTop.end());
-        QSet<TNode*> reached;
-        for (TNode* t : FTop)
-            t->ParentNode = nullptr;
-        while (!stack.empty()) {
-            TNode* n = stack.back();
-            stack.pop_back();
-            if (reached.contains(n))
-                continue;
-            reached.insert(n);
-            for (size_t i = 0; i < n->Children.size(); ++i) {
-                n->Children[i]->Row = static_cast<int>(i);
-                stack.push_back(n->Children[i]);
-            }
-        }
-        for (size_t i = 0; i < FTop.size(); ++i)
-            FTop[i]->Row = static_cast<int>(i);
-        for (const auto& n : FNodes)
-            if (reached.contains(n.get()))
-                FByBookmark.insert(n->Bookmark, n.get());
+    return FLink.Active() && ds && ds->FindField(FKeyField) && ds->FindField(FParentField);
+}
+
+std::vector<TDataSetTreeModel::TRowInfo> TDataSetTreeModel::ReadRows() const
+{
+    TDataSet* ds = DataSet();
+    TField* key = ds->FindField(FKeyField);
+    TField* parentField = ds->FindField(FParentField);
+    std::vector<TRowInfo> rows;
+    const int count = ds->DisplayRowCount();
+    rows.reserve(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        TDataSet::TRecordScope scope(*ds, r);
+        rows.push_back({key->Value(), parentField->Value(), ds->BookmarkAt(r)});
     }
-    endResetModel();
-    SyncView();
+    return rows;
+}
+
+// ---------------------------------------------------------------------------
+// The nodes
+
+std::vector<std::unique_ptr<TDataSetTreeModel::TNode>>& TDataSetTreeModel::Siblings(TNode* parentNode)
+{
+    return parentNode ? parentNode->Children : FTop;
+}
+
+std::unique_ptr<TDataSetTreeModel::TNode> TDataSetTreeModel::NewNode(const TRowInfo& row)
+{
+    auto node = std::make_unique<TNode>();
+    node->Key = row.Key;
+    node->Parent = row.Parent;
+    node->Bookmark = row.Bookmark;
+    node->Data.Data = KeyInt(row.Key);
+    node->Data.ParentID = KeyInt(row.Parent);
+    return node;
+}
+
+TDataSetTreeModel::TNode* TDataSetTreeModel::MakeNode(const TRowInfo& row, TNode* parentNode)
+{
+    std::unique_ptr<TNode> node = NewNode(row);
+    node->ParentNode = parentNode;
+    auto& siblings = Siblings(parentNode);
+    node->Row = static_cast<int>(siblings.size());
+    TNode* made = node.get();
+    siblings.push_back(std::move(node));
+    Register(made);
+    return made;
+}
+
+void TDataSetTreeModel::Register(TNode* node)
+{
+    FByBookmark.insert(node->Bookmark, node);
+    const QString k = KeyText(node->Key);
+    if (!k.isEmpty() && !FByKey.contains(k))
+        FByKey.insert(k, node);
+    ++FNodeCount;
+}
+
+void TDataSetTreeModel::Unregister(TNode* node)
+{
+    for (const auto& child : node->Children)
+        Unregister(child.get());
+    FByBookmark.remove(node->Bookmark);
+    const QString k = KeyText(node->Key);
+    if (FByKey.value(k) == node)
+        FByKey.remove(k);
+    --FNodeCount;
+}
+
+TDataSetTreeModel::TNode* TDataSetTreeModel::NodeOfKey(const QVariant& key) const
+{
+    const QString k = KeyText(key);
+    return k.isEmpty() ? nullptr : FByKey.value(k, nullptr);
 }
 
 TDataSetTreeModel::TNode* TDataSetTreeModel::NodeOfBookmark(const TBookmark& bookmark) const
 {
     return FByBookmark.value(bookmark, nullptr);
 }
+
+bool TDataSetTreeModel::Reaches(const TNode* node, const TNode* ancestor) const
+{
+    for (const TNode* n = node; n; n = n->ParentNode)
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+void TDataSetTreeModel::Append(TNode* parentNode, std::unique_ptr<TNode> node)
+{
+    auto& siblings = Siblings(parentNode);
+    const int row = static_cast<int>(siblings.size());
+    beginInsertRows(IndexOfNode(parentNode, 0), row, row);
+    node->ParentNode = parentNode;
+    node->Row = row;
+    TNode* added = node.get();
+    siblings.push_back(std::move(node));
+    Register(added);
+    endInsertRows();
+}
+
+void TDataSetTreeModel::Remove(TNode* node)
+{
+    auto& siblings = Siblings(node->ParentNode);
+    const int row = node->Row;
+    beginRemoveRows(IndexOfNode(node->ParentNode, 0), row, row);
+    Unregister(node);
+    siblings.erase(siblings.begin() + row);
+    for (size_t i = static_cast<size_t>(row); i < siblings.size(); ++i)
+        siblings[i]->Row = static_cast<int>(i);
+    endRemoveRows();
+}
+
+void TDataSetTreeModel::Move(TNode* node, TNode* newParent)
+{
+    auto& from = Siblings(node->ParentNode);
+    auto& to = Siblings(newParent);
+    const int row = node->Row;
+    const int destination = static_cast<int>(to.size());
+    if (!beginMoveRows(IndexOfNode(node->ParentNode, 0), row, row, IndexOfNode(newParent, 0), destination)) {
+        Remove(node);
+        return;
+    }
+    std::unique_ptr<TNode> taken = std::move(from[static_cast<size_t>(row)]);
+    from.erase(from.begin() + row);
+    for (size_t i = static_cast<size_t>(row); i < from.size(); ++i)
+        from[i]->Row = static_cast<int>(i);
+    taken->ParentNode = newParent;
+    taken->Row = static_cast<int>(to.size());
+    to.push_back(std::move(taken));
+    endMoveRows();
+}
+
+std::vector<QModelIndex> TDataSetTreeModel::Nodes() const
+{
+    std::vector<QModelIndex> result;
+    result.reserve(static_cast<size_t>(FNodeCount));
+    std::vector<TNode*> stack;
+    for (auto it = FTop.rbegin(); it != FTop.rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        TNode* n = stack.back();
+        stack.pop_back();
+        result.push_back(IndexOfNode(n, 0));
+        for (auto it = n->Children.rbegin(); it != n->Children.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Building and following the rows
+
+void TDataSetTreeModel::DropNodes()
+{
+    FTop.clear();
+    FByKey.clear();
+    FByBookmark.clear();
+    FNodeCount = 0;
+}
+
+QSet<QString> TDataSetTreeModel::KeysOf(const std::vector<TRowInfo>& rows)
+{
+    QSet<QString> keys;
+    for (const TRowInfo& r : rows)
+        keys.insert(KeyText(r.Key));
+    return keys;
+}
+
+bool TDataSetTreeModel::IsTopRow(const TRowInfo& row, const QSet<QString>& keys) const
+{
+    if (!FRootID.isNull())
+        return false; // the root row is placed by its key alone
+    const QString k = KeyText(row.Key);
+    const QString p = KeyText(row.Parent);
+    return p.isEmpty() || p == k || !keys.contains(p);
+}
+
+void TDataSetTreeModel::Clear()
+{
+    beginResetModel();
+    DropNodes();
+    FCleared = true;
+    endResetModel();
+}
+
+void TDataSetTreeModel::Rebuild()
+{
+    beginResetModel();
+    DropNodes();
+    FCleared = false;
+    if (Readable()) {
+        const std::vector<TRowInfo> rows = ReadRows();
+        const QSet<QString> keys = KeysOf(rows);
+        const QString root = KeyText(FRootID);
+        std::vector<bool> placed(rows.size(), false);
+        std::deque<TNode*> pending;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const bool top = FRootID.isNull() ? IsTopRow(rows[i], keys) : (KeyText(rows[i].Key) == root && FTop.empty());
+            if (top) {
+                placed[i] = true;
+                pending.push_back(MakeNode(rows[i], nullptr));
+            }
+        }
+        // The rows below each node, in row order.
+        QHash<QString, std::vector<size_t>> byParent;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!placed[i])
+                byParent[KeyText(rows[i].Parent)].push_back(i);
+        PlaceBelow(std::move(pending), rows, byParent, placed,
+                   [this](TNode* parentNode, const TRowInfo& row) { return MakeNode(row, parentNode); });
+    }
+    endResetModel();
+    SyncView();
+}
+
+void TDataSetTreeModel::Synchronize()
+{
+    if (FCleared)
+        return;
+    TDataSet* ds = DataSet();
+    // A tree that has nothing to keep is simply built.
+    if (!Readable() || FTop.empty()) {
+        Rebuild();
+        return;
+    }
+    if (ds->State() != dsBrowse)
+        return; // the row being edited counts once it is posted
+    const std::vector<TRowInfo> rows = ReadRows();
+    const QSet<QString> keys = KeysOf(rows);
+
+    // Each node takes its row's key and parent; the nodes whose row went leave.
+    QSet<const TNode*> matched;
+    for (const TRowInfo& r : rows) {
+        TNode* n = NodeOfBookmark(r.Bookmark);
+        if (!n)
+            continue;
+        matched.insert(n);
+        if (!FieldValuesEqual(n->Key, r.Key)) {
+            const QString old = KeyText(n->Key);
+            if (FByKey.value(old) == n)
+                FByKey.remove(old);
+            n->Key = r.Key;
+            n->Data.Data = KeyInt(r.Key);
+            const QString k = KeyText(r.Key);
+            if (!k.isEmpty() && !FByKey.contains(k))
+                FByKey.insert(k, n);
+        }
+        n->Parent = r.Parent;
+        n->Data.ParentID = KeyInt(r.Parent);
+    }
+    std::vector<TBookmark> gone;
+    for (const QModelIndex& index : Nodes()) {
+        const auto* n = static_cast<const TNode*>(index.internalPointer());
+        if (!matched.contains(n))
+            gone.push_back(n->Bookmark);
+    }
+    for (const TBookmark& b : gone)
+        if (TNode* n = NodeOfBookmark(b)) // not gone with a branch already
+            Remove(n);
+    // Rows read anew (a reopen while the views waited) leave no node to
+    // keep: the tree is built again, its root row among them.
+    if (FTop.empty()) {
+        Rebuild();
+        return;
+    }
+
+    // A node whose parent changed moves under its new parent's node; one
+    // that no longer reaches a top node leaves with its branch. The root
+    // node stays where it is whatever its row's parent says.
+    std::vector<TBookmark> order;
+    for (const QModelIndex& index : Nodes())
+        order.push_back(static_cast<const TNode*>(index.internalPointer())->Bookmark);
+    for (const TBookmark& b : order) {
+        TNode* n = NodeOfBookmark(b);
+        if (!n)
+            continue;
+        TNode* wanted = nullptr;
+        if (FRootID.isNull()) {
+            if (!IsTopRow({n->Key, n->Parent, n->Bookmark}, keys)) {
+                wanted = NodeOfKey(n->Parent);
+                if (!wanted || Reaches(wanted, n)) {
+                    Remove(n);
+                    continue;
+                }
+            }
+        } else {
+            if (!n->ParentNode)
+                continue;
+            wanted = NodeOfKey(n->Parent);
+            if (!wanted || Reaches(wanted, n)) {
+                Remove(n);
+                continue;
+            }
+        }
+        if (wanted != n->ParentNode)
+            Move(n, wanted);
+    }
+
+    // Rows without a node get one under their parent's node, last.
+    std::vector<bool> hasNode(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        hasNode[i] = NodeOfBookmark(rows[i].Bookmark) != nullptr;
+    AddPendingRows(rows, keys, hasNode);
+
+    // The texts of any row may have changed.
+    std::vector<TNode*> parents{nullptr};
+    for (const QModelIndex& index : Nodes())
+        parents.push_back(static_cast<TNode*>(index.internalPointer()));
+    for (TNode* parentNode : parents) {
+        const auto& children = Siblings(parentNode);
+        if (!children.empty())
+            emit dataChanged(IndexOfNode(children.front().get(), 0), IndexOfNode(children.back().get(), columnCount() - 1));
+    }
+}
+
+void TDataSetTreeModel::AddPendingRows(const std::vector<TRowInfo>& rows, const QSet<QString>& keys,
+                                       const std::vector<bool>& hasNode)
+{
+    QHash<QString, std::vector<size_t>> byParent;
+    std::deque<TNode*> pending;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (hasNode[i])
+            continue;
+        if (IsTopRow(rows[i], keys)) {
+            std::unique_ptr<TNode> node = NewNode(rows[i]);
+            TNode* added = node.get();
+            Append(nullptr, std::move(node));
+            pending.push_back(added);
+        } else {
+            byParent[KeyText(rows[i].Parent)].push_back(i);
+        }
+    }
+    if (byParent.isEmpty())
+        return;
+    for (const QModelIndex& index : Nodes())
+        pending.push_back(static_cast<TNode*>(index.internalPointer()));
+    std::vector<bool> placed = hasNode;
+    PlaceBelow(std::move(pending), rows, byParent, placed, [this](TNode* parentNode, const TRowInfo& row) {
+        std::unique_ptr<TNode> node = NewNode(row);
+        TNode* added = node.get();
+        Append(parentNode, std::move(node));
+        return added;
+    });
+}
+
+void TDataSetTreeModel::PlaceBelow(std::deque<TNode*> pending, const std::vector<TRowInfo>& rows,
+                                   const QHash<QString, std::vector<size_t>>& byParent, std::vector<bool>& placed,
+                                   const std::function<TNode*(TNode* parentNode, const TRowInfo& row)>& place)
+{
+    while (!pending.empty()) {
+        TNode* n = pending.front();
+        pending.pop_front();
+        const auto it = byParent.constFind(KeyText(n->Key));
+        if (it == byParent.constEnd())
+            continue;
+        for (size_t i : *it)
+            if (!placed[i]) { // a cycle or a duplicate key places a row once
+                placed[i] = true;
+                pending.push_back(place(n, rows[i]));
+            }
+    }
+}
+
+void TDataSetTreeModel::Reopened()
+{
+    if (!FCleared)
+        Rebuild();
+}
+
+void TDataSetTreeModel::DataSetChanged()
+{
+    Synchronize();
+    emit CurrentNodeChanged(CurrentIndex());
+    SyncView();
+}
+
+void TDataSetTreeModel::Scrolled()
+{
+    emit CurrentNodeChanged(CurrentIndex());
+    SyncView();
+}
+
+void TDataSetTreeModel::RecordChanged(TField* field)
+{
+    TDataSet* ds = DataSet();
+    if (!ds || FCleared)
+        return;
+    TNode* node = NodeOfBookmark(ds->BookmarkAt(ds->CurrentDisplayRow()));
+    // While a row is edited only its texts show; its place follows the post.
+    if (ds->State() != dsBrowse) {
+        if (node)
+            emit dataChanged(IndexOfNode(node, 0), IndexOfNode(node, columnCount() - 1));
+        return;
+    }
+    TField* key = ds->FindField(FKeyField);
+    TField* parentField = ds->FindField(FParentField);
+    const bool structural = !node || !key || !parentField || !FieldValuesEqual(key->Value(), node->Key)
+        || !FieldValuesEqual(parentField->Value(), node->Parent);
+    if (structural) {
+        Synchronize();
+        SyncView();
+        return;
+    }
+    emit dataChanged(IndexOfNode(node, 0), IndexOfNode(node, columnCount() - 1));
+}
+
+// ---------------------------------------------------------------------------
+// Lookups
 
 QModelIndex TDataSetTreeModel::IndexOfNode(TNode* node, int column) const
 {
@@ -135,16 +484,17 @@ QModelIndex TDataSetTreeModel::IndexOfNode(TNode* node, int column) const
 
 QModelIndex TDataSetTreeModel::IndexOfKey(const QVariant& key, int column) const
 {
-    const QString k = KeyText(key);
-    for (const auto& n : FNodes)
-        if (KeyText(n->Key) == k && FByBookmark.contains(n->Bookmark))
-            return IndexOfNode(n.get(), column);
-    return {};
+    return IndexOfNode(NodeOfKey(key), column);
 }
 
 QVariant TDataSetTreeModel::KeyOf(const QModelIndex& index) const
 {
     return index.isValid() ? static_cast<TNode*>(index.internalPointer())->Key : QVariant();
+}
+
+TItemData* TDataSetTreeModel::ItemData(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this ? &static_cast<TNode*>(index.internalPointer())->Data : nullptr;
 }
 
 int TDataSetTreeModel::DisplayRowOfNode(const TNode* node) const
@@ -161,32 +511,6 @@ QModelIndex TDataSetTreeModel::CurrentIndex() const
     return IndexOfNode(NodeOfBookmark(ds->BookmarkAt(ds->CurrentDisplayRow())), 0);
 }
 
-void TDataSetTreeModel::Scrolled()
-{
-    emit CurrentNodeChanged(CurrentIndex());
-    SyncView();
-}
-
-void TDataSetTreeModel::RecordChanged(TField* field)
-{
-    TDataSet* ds = DataSet();
-    if (!ds)
-        return;
-    TField* key = ds->FindField(FKeyField);
-    TField* parentField = ds->FindField(FParentField);
-    TNode* node = NodeOfBookmark(ds->BookmarkAt(ds->CurrentDisplayRow()));
-    const bool structural = !node || !key || !parentField || !FieldValuesEqual(key->Value(), node->Key)
-        || !FieldValuesEqual(parentField->Value(), node->Parent);
-    if (structural) {
-        const bool wasReachable = node != nullptr;
-        const bool mayBeReachable = key && parentField && (!key->IsNull());
-        if (wasReachable || mayBeReachable)
-            Rebuild();
-        return;
-    }
-    emit dataChanged(IndexOfNode(node, 0), IndexOfNode(node, columnCount() - 1));
-}
-
 TField* TDataSetTreeModel::ColumnField(int column) const
 {
     TDataSet* ds = DataSet();
@@ -197,14 +521,17 @@ TField* TDataSetTreeModel::ColumnField(int column) const
     return column - 1 < static_cast<int>(FExtraColumns.size()) ? ds->FindField(FExtraColumns[static_cast<size_t>(column - 1)].FieldName) : nullptr;
 }
 
+// ---------------------------------------------------------------------------
+// The model
+
 QModelIndex TDataSetTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (row < 0 || column < 0 || column >= columnCount())
         return {};
-    const std::vector<TNode*>& list = parent.isValid() ? static_cast<TNode*>(parent.internalPointer())->Children : FTop;
+    const auto& list = parent.isValid() ? static_cast<TNode*>(parent.internalPointer())->Children : FTop;
     if (row >= static_cast<int>(list.size()))
         return {};
-    return createIndex(row, column, list[static_cast<size_t>(row)]);
+    return createIndex(row, column, list[static_cast<size_t>(row)].get());
 }
 
 QModelIndex TDataSetTreeModel::parent(const QModelIndex& child) const
@@ -264,7 +591,7 @@ QVariant TDataSetTreeModel::data(const QModelIndex& index, int role) const
             return CellParamsRoleValue(p, role);
         }
         default:
-            return {};
+            return OnNodeData ? OnNodeData(index, role) : QVariant();
         }
     } catch (const std::exception&) {
         return {};
@@ -312,6 +639,9 @@ QVariant TDataSetTreeModel::headerData(int section, Qt::Orientation orientation,
     const TField* f = ColumnField(section);
     return f ? f->DisplayLabel() : QVariant();
 }
+
+// ---------------------------------------------------------------------------
+// A view that shares the current row
 
 void TDataSetTreeModel::AttachView(QAbstractItemView* view)
 {

@@ -1,7 +1,7 @@
 #include "platform/dataset/Field.h"
 
-#include "core/Format.h"
-#include "core/Utils.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/dataset/DataSet.h"
 
 #include <QUuid>

@@ -2,7 +2,7 @@
 // A column of a dataset: its name, type and display attributes, its events,
 // and typed access to the value of the dataset's active record.
 
-#include "core/DateTime.h"
+#include "platform/base/DateTime.h"
 #include "platform/dataset/DBConsts.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // reported: the SQL code, the first GDS code of the status vector, all GDS
 // codes and the message decoded from UTF-8.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <vector>

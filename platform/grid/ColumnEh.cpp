@@ -1,6 +1,6 @@
 #include "platform/grid/ColumnEh.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
 

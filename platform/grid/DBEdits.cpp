@@ -1,7 +1,7 @@
 #include "platform/grid/DBEdits.h"
 
-#include "core/Format.h"
-#include "core/Utils.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/VariantCompare.h"

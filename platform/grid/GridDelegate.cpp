@@ -1,6 +1,6 @@
 #include "platform/grid/GridDelegate.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAbstractItemView>

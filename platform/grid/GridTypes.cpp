@@ -1,6 +1,6 @@
 #include "platform/grid/GridTypes.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/ui/AppForms.h"
 
 #include <QPainter>

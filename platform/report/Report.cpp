@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/base/Strings.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportEvaluator.h"
@@ -175,4 +176,9 @@ void TfrxReport::ShowReport(bool clearLastReport, QWidget* parent)
 {
     if (PrepareReport(clearLastReport))
         ShowPreparedReport(parent);
+}
+
+void SetReportStrVariable(TfrxReport& report, const QString& name, const QString& value)
+{
+    report.SetVariable(name, QuoteReportString(value));
 }

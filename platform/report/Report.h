@@ -156,3 +156,6 @@ private:
     std::unique_ptr<TfrxEvaluator> FEvaluator;
     std::unique_ptr<TfrxPreparedPages> FPrepared;
 };
+
+// Sets (adding it when missing) the report variable to a plain text.
+void SetReportStrVariable(TfrxReport& report, const QString& name, const QString& value);

@@ -4,6 +4,6 @@
 // but the report was not given. The message says where (file and line, or
 // object and expression) in the engine's language.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 PABULON_EXCEPTION_CLASS(EReportError, Exception)

@@ -4,6 +4,6 @@
 // (ErrorMsg, ErrorPos); code that checks a script raises it once it has
 // put the position of the fault into the engine.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 PABULON_EXCEPTION_CLASS(EScriptError, Exception)

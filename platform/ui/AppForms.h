@@ -1,8 +1,10 @@
 #pragma once
 // What the original's application object offered every form: the main form,
 // the active form, the handler of errors escaping the event loop, the
-// screen cursor and the window messages (custom events numbered as the
-// original's WM_USER + n messages, 1025 to 1040).
+// screen cursor (ScreenCursor.h) and the window messages (custom events
+// numbered as the original's WM_USER + n messages, 1025 to 1040).
+
+#include "platform/ui/ScreenCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -48,12 +50,3 @@ public:
 
 // Sends a window message to a window and returns once it is handled.
 void SendAppMessage(QObject* target, int msg, qintptr wParam = 0, qintptr lParam = 0);
-
-// The screen cursor: hourglass is -11 as in the original's cursor numbers.
-constexpr int crDefault = 0;
-constexpr int crHourGlass = -11;
-int ChangeScreenCursor(int cursor);
-void RestoreScreenCursor(int cursor);
-int CurrentScreenCursor();
-// Grows with every change of the screen cursor (tells whether somebody changed it meanwhile).
-int ScreenCursorChangeCount();

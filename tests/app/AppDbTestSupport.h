@@ -2,6 +2,7 @@
 // The application object started in a program folder of its own, against a
 // copy of the distribution database opened through the embedded engine.
 
+#include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
 #include "core/CmdLine.h"
@@ -25,6 +26,7 @@ class AppDbTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RegisterSubsystems(); // as the program does before it makes the application
         FSavedCmdLine = ProgramCommandLine();
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(testing_support::LoadFbClient());

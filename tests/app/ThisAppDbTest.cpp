@@ -7,7 +7,7 @@
 #include "app/security/LoginSwitch.h"
 #include "app/security/PasswordHash.h"
 #include "core/DatabaseList.h"
-#include "core/Format.h"
+#include "platform/base/Format.h"
 
 namespace {
 
@@ -178,4 +178,28 @@ TEST_F(ThisAppDb, SwitchingDatabasesDropsThePicturesOfThePreviousOne)
     App->SwitchToNewDB(-1, other);
     ASSERT_TRUE(Online());
     EXPECT_TRUE(App->StandardSign.isEmpty());
+}
+
+TEST_F(ThisAppDb, AnUpgradeThatAsksForTheRecalculationPreparesTheDatabaseOnce)
+{
+    // A database of the current schema that claims release 1.0.0, and a
+    // script that asks for the raw materials' recalculation.
+    Exec(QStringLiteral("update app$version set version = '1.0.0.1'"));
+    const QString script = Dir.filePath(QStringLiteral("Recalc.sql"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("/* v.1.0.0.1 */\nrecalc_raw_dict_qlt RAW_DICT;\n");
+    f.close();
+    int recalculations = 0;
+    AppSteps().FixupRawQuality = [&](const TAppContext&) { ++recalculations; };
+    Create({QStringLiteral("-dont-defragment")});
+    QStringList progress;
+    App->MainDBConnection()->OnUpgradeMetadataProgress = [&](const QString& text) { progress << text; };
+    const TOutcome upgraded = App->MainDBConnection()->TryToDBUpgrade(DbFile, script, false);
+    AppSteps().FixupRawQuality = nullptr;
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(recalculations, 1);
+    EXPECT_FALSE(App->NeedForFixupQuality());
+    EXPECT_TRUE(progress.contains(QStringLiteral("Обновление таблицы питательности сырья")));
+    EXPECT_FALSE(App->MainDBConnection()->Connected()) << "the module is left stopped after the preparation";
 }

@@ -1,7 +1,8 @@
+#include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
-#include "core/Exceptions.h"
 #include "core/Logger.h"
+#include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ class ThisAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RegisterSubsystems(); // as the program does before it makes the application
         FSaved = ProgramCommandLine();
         QDir().mkpath(FDir.path() + QStringLiteral("/languages"));
         // Start-up stops (exit code 8) without the interface language file.
@@ -50,7 +52,7 @@ TEST_F(ThisAppTest, StartsWithFoldersAndGlobalObject)
     EXPECT_EQ(app->AppVersion->AsString(), QStringLiteral(PABULON_VERSION_TEXT));
     EXPECT_TRUE(app->Logger->FileName().endsWith(QStringLiteral("/Pabulon.log")));
     EXPECT_FALSE(app->SilentMode);
-    EXPECT_FALSE(app->FDBDeveloperMode);
+    EXPECT_FALSE(app->DBDeveloperMode());
     EXPECT_TRUE(app->WindowList);
     app.reset();
     EXPECT_EQ(ThisApp, nullptr);
@@ -79,7 +81,7 @@ TEST_F(ThisAppTest, SilentModeShowsNoBoxes)
     TMessageBoxRecorder boxes(IDYES);
     auto app = Start({QStringLiteral("-enjoy_the_silence"), QStringLiteral("-db_developer_mode")});
     EXPECT_TRUE(app->SilentMode);
-    EXPECT_TRUE(app->FDBDeveloperMode);
+    EXPECT_TRUE(app->DBDeveloperMode());
     EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), 0);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -124,7 +126,7 @@ TEST_F(ThisAppTest, ExportFileNamesLoseForbiddenCharacters)
 {
     auto app = Start({});
     app->SetFRExportFileName(QStringLiteral("Рецепт 5/1: «A»?"), FDir.path());
-    for (const auto& f : app->ExportFilters) {
+    for (const auto& f : app->ExportFilters()) {
         EXPECT_EQ(f.FileName, QStringLiteral("Рецепт 5_1_ «A»_"));
         EXPECT_EQ(f.DefaultPath, FDir.path() + QLatin1Char('/'));
     }

@@ -1,7 +1,7 @@
 #include "DbTestSupport.h"
 
 #include "core/AttributesList.h"
-#include "core/Format.h"
+#include "platform/base/Format.h"
 
 namespace {
 

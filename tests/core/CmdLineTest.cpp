@@ -54,3 +54,39 @@ TEST(CmdLine, ParentProcess)
     EXPECT_TRUE(IsChildProcess(parent, self));
     EXPECT_EQ(GetParentProcessID(0x7ffffff0), 0);
 }
+
+TEST(CmdLine, TheDatabaseEntryIsNamedByTheFirstDbnameSwitch)
+{
+    struct C {
+        QStringList Args;
+        bool Found;
+        const char* Name;
+    };
+    const QString longName(1100, QLatin1Char('x'));
+    const C cases[] = {
+        {{}, false, ""},
+        {{QStringLiteral("-dbname")}, false, ""},
+        {{QStringLiteral("dbname=Main")}, false, ""},
+        {{QStringLiteral("-dbname=Main")}, true, "Main"},
+        {{QStringLiteral("/DbName=Main base")}, true, "Main base"},
+        {{QStringLiteral("-DBNAME=\"My base\"")}, true, "My base"},
+        {{QStringLiteral("-dbname=\"A \"\"quoted\"\" name\"")}, true, "A \"quoted\" name"},
+        {{QStringLiteral("-dbname=\"Unclosed")}, true, "Unclosed"},
+        {{QStringLiteral("-dbname=\"Cut\" here")}, true, "Cut"},
+        {{QStringLiteral("-dbname=")}, true, ""},
+        {{QStringLiteral("-DBNAME=\"My base\""), QStringLiteral("/dbname=Third")}, true, "My base"},
+        {{QStringLiteral("-lab"), QStringLiteral("/dbname=Third")}, true, "Third"},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.Args.join(QLatin1Char(' ')).toStdString());
+        TCommandLineGuard guard(c.Args);
+        QString name = QStringLiteral("unchanged");
+        EXPECT_EQ(GetDBNameSwitch(name), c.Found);
+        EXPECT_EQ(name, c.Found ? QString::fromUtf8(c.Name) : QStringLiteral("unchanged"));
+    }
+    // At most 1,024 characters of the value count.
+    TCommandLineGuard guard({QStringLiteral("-dbname=") + longName});
+    QString name;
+    ASSERT_TRUE(GetDBNameSwitch(name));
+    EXPECT_EQ(name, longName.left(1024));
+}

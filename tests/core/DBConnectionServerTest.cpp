@@ -39,7 +39,7 @@ protected:
         dm->fdbApp->SetUserName(qEnvironmentVariable("PABULON_FB_USER"));
         dm->fdbApp->SetPassword(qEnvironmentVariable("PABULON_FB_PASSWORD"));
         dm->DesiredDBVersion = &Desired;
-        dm->StartDB({}, true, QStringLiteral("utf8"), false);
+        ShowOutcome(dm->StartDB({}, true, QStringLiteral("utf8"), false));
         return dm;
     }
     QString Server, Folder, Path;
@@ -90,7 +90,7 @@ TEST_F(ServerConnection, AServerUserConfiguredForTheDatabaseWorksInIt)
     dm.fdbApp->SetUserName(user);
     dm.fdbApp->SetPassword(password);
     dm.DesiredDBVersion = &Desired;
-    dm.StartDB({}, true, QStringLiteral("utf8"), false);
+    ShowOutcome(dm.StartDB({}, true, QStringLiteral("utf8"), false));
     ASSERT_FALSE(dm.DBFailed()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
     EXPECT_EQ(dm.Version().AsString(), QStringLiteral("1.0.0.1"));
     TDBAttributesList vars;

@@ -19,7 +19,7 @@ protected:
     {
         auto dm = std::make_unique<TdmAbstApp>(nullptr, file);
         dm->DesiredDBVersion = &Desired;
-        dm->StartDB({}, checkVersion, QStringLiteral("utf8"), false);
+        ShowOutcome(dm->StartDB({}, checkVersion, QStringLiteral("utf8"), false));
         return dm;
     }
     void SetVersion(const QString& file, const QString& version)
@@ -58,7 +58,7 @@ TEST_F(Connection, TheDistributionDatabaseStarts)
     // Restarting with an empty name reopens the same database and reads
     // its version again.
     SetVersion(DbFile, QStringLiteral("1.0.0.7"));
-    dm->StartDB({}, true, QStringLiteral("utf8"), false);
+    ShowOutcome(dm->StartDB({}, true, QStringLiteral("utf8"), false));
     EXPECT_FALSE(dm->DBFailed());
     EXPECT_EQ(dm->Version().AsString(), QStringLiteral("1.0.0.7"));
 }

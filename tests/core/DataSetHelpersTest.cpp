@@ -2,10 +2,10 @@
 
 #include "core/DataSetHelpers.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FKViolationHandler.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbClient.h"

@@ -1,7 +1,7 @@
 #include "DbTestSupport.h"
 
-#include "core/Exceptions.h"
 #include "core/ISCEngine.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -16,6 +16,7 @@ TEST_F(IscEngine, AClientLibraryThatDoesNotLoadEndsTheProgramWithCode5)
         ADD_FAILURE() << "loaded";
     } catch (const EProgramExit& e) {
         EXPECT_EQ(e.ExitCode(), 5);
+        ShowExitMessage(e); // as the program does where it catches the exit
     }
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Невозможно загрузить клиентскую библиотеку Firebird: ")));

@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
 #include "core/Logger.h"
+#include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
 #include "core/NumericHelpers.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

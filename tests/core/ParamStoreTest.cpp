@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
 #include "core/ParamStore.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ TEST(ParamStore, NamesFoldLatinLettersOnly)
     bag.SetVar(QStringLiteral("Rcp"), 1);
     EXPECT_TRUE(bag.CheckExists(QStringLiteral("RCP")));
     EXPECT_EQ(bag.GetVar(QStringLiteral("rcp")).toInt(), 1);
-    EXPECT_EQ(bag.FNames[0], QStringLiteral("RCP"));
+    EXPECT_EQ(bag.Names()[0], QStringLiteral("RCP"));
     bag.SetVar(QStringLiteral("имя"), 1);
     bag.SetVar(QStringLiteral("ИМЯ"), 2);
     EXPECT_EQ(bag.Count(), 3);
@@ -22,8 +22,8 @@ TEST(ParamStore, ResettingKeepsThePositionOfTheFirstSetting)
     bag.SetVar(QStringLiteral("b"), 2);
     bag.SetVar(QStringLiteral("A"), 3);
     ASSERT_EQ(bag.Count(), 2);
-    EXPECT_EQ(bag.FNames[0], QStringLiteral("A"));
-    EXPECT_EQ(bag.FValues[0].toInt(), 3);
+    EXPECT_EQ(bag.Names()[0], QStringLiteral("A"));
+    EXPECT_EQ(bag.Values()[0].toInt(), 3);
 }
 
 TEST(ParamStore, MissingNameRaisesWithTheNameAsWritten)
@@ -47,9 +47,9 @@ TEST(ParamStore, ObjectsAndClear)
     EXPECT_EQ(bag.GetObjectVar<int>(QStringLiteral("none")), nullptr);
     EXPECT_FALSE(bag.GetVar(QStringLiteral("none")).isNull());
     EXPECT_EQ(bag.GetVar(QStringLiteral("none")).toULongLong(), 0u);
-    bag.FCanceled = true;
+    bag.SetCanceled(true);
     bag.Clear();
-    EXPECT_TRUE(bag.FCanceled);
+    EXPECT_TRUE(bag.Canceled());
     EXPECT_EQ(bag.Count(), 0);
 }
 
@@ -63,9 +63,9 @@ TEST(ParamStore, AddOverwritesInPlaceAndAppends)
     src.SetVar(QStringLiteral("c"), 3);
     EXPECT_EQ(dest.Add(&src), 3);
     ASSERT_EQ(dest.Count(), 4);
-    EXPECT_EQ(dest.FNames[1], QStringLiteral("B"));
-    EXPECT_EQ(dest.FValues[1].toInt(), 2);
-    EXPECT_EQ(dest.FNames[3], QStringLiteral("C"));
+    EXPECT_EQ(dest.Names()[1], QStringLiteral("B"));
+    EXPECT_EQ(dest.Values()[1].toInt(), 2);
+    EXPECT_EQ(dest.Names()[3], QStringLiteral("C"));
     EXPECT_EQ(dest.Add(nullptr), 0);
     EXPECT_EQ(src.AppendTo(nullptr), 0);
 }
@@ -77,6 +77,6 @@ TEST(ParamStore, FromString)
     ASSERT_EQ(bag.Count(), 3);
     EXPECT_EQ(bag.GetVar(QStringLiteral("first")), QVariant(QStringLiteral("1")));
     EXPECT_EQ(bag.GetVar(QStringLiteral("second")).toString(), QStringLiteral("text; more 'text'"));
-    EXPECT_EQ(bag.FNames[2], QString());
-    EXPECT_EQ(bag.FValues[2].toString(), QString());
+    EXPECT_EQ(bag.Names()[2], QString());
+    EXPECT_EQ(bag.Values()[2].toString(), QString());
 }

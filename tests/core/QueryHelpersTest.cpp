@@ -1,6 +1,6 @@
 #include "DbTestSupport.h"
 
-#include "core/Utils.h"
+#include "platform/base/Values.h"
 
 namespace {
 

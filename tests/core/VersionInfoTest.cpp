@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
 #include "core/VersionInfo.h"
+#include "platform/base/Exceptions.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

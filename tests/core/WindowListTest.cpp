@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
 #include "core/WindowList.h"
+#include "platform/base/Exceptions.h"
 #include "platform/ui/AppForms.h"
 
 #include <QListWidget>

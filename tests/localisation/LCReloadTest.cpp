@@ -1,9 +1,9 @@
 // Refilling the message table from the interface language file, and
 // switching the interface language.
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
+#include "platform/base/Format.h"
 #include "tests/localisation/LocTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -131,6 +131,7 @@ TEST(LCReload, AFailingFileChangesNoEntry)
             ADD_FAILURE() << "no exit";
         } catch (const EProgramExit& e) {
             EXPECT_EQ(e.ExitCode(), 7);
+            ShowExitMessage(e); // as the program does where it catches the exit
         }
         EXPECT_EQ(ChangedEntries(), 0);
     }

@@ -41,21 +41,27 @@ void WriteFile(const QString& path, const QString& text)
         f.write(text.toUtf8());
 }
 
-TLangTestApp::TLangTestApp() : FApp(std::make_unique<TThisApp>()), FPrevious(ThisApp)
+TLangTestApp::TLangTestApp()
 {
     ClearUserLangKey();
-    FApp->LangDct = std::make_unique<TLangDct>(kMultilang);
-    FApp->TransUIMgr = std::make_unique<TTransUIMgr>(FApp->LangDct.get(), FDir.path(), FDir.path());
-    ThisApp = FApp.get();
+    FLangDct = std::make_unique<TLangDct>(kMultilang);
+    UseLanguagesDir(FDir.path());
     SetLCStringDefaults();
 }
 
 TLangTestApp::~TLangTestApp()
 {
-    FApp.reset();
-    ThisApp = FPrevious;
+    SetLCStringSource(nullptr);
+    FTransUIMgr.reset();
+    FLangDct.reset();
     SetLCStringDefaults();
     ClearUserLangKey();
+}
+
+void TLangTestApp::UseLanguagesDir(const QString& dir)
+{
+    FTransUIMgr = std::make_unique<TTransUIMgr>(FLangDct.get(), dir, dir);
+    SetLCStringSource([this](const QString& key) { return FTransUIMgr->LoadLCStr(FLangDct->UILangID(), key); });
 }
 
 void TLangTestApp::WriteLng(const QString& shortName, const QString& xml) const

@@ -1,9 +1,10 @@
 #pragma once
-// Shared set-up of the localisation tests: a language folder of their own,
-// an application object that answers LoadAppLCStr through it, and the
-// placeholder grammar of the message table.
+// Shared set-up of the localisation tests: a language folder of their own
+// whose translator feeds the message table, and the placeholder grammar of
+// the message table.
 
-#include "app/ThisApp.h"
+#include "localisation/LangDct.h"
+#include "localisation/TransUIMgr.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,22 +20,23 @@ namespace loc_test {
 QString LngXml(const std::vector<std::pair<QString, QString>>& strings, const QString& forms = {});
 void WriteFile(const QString& path, const QString& text);
 
-// An application object (not started) whose language dictionary and
-// translator read a private folder; it is the global ThisApp while it lives.
+// A language dictionary and translator over a private folder; while it
+// lives the message table takes its translations from them.
 class TLangTestApp {
 public:
     TLangTestApp();
     ~TLangTestApp();
     QString Dir() const { return FDir.path(); }
     void WriteLng(const QString& shortName, const QString& xml) const;
-    TThisApp& App() { return *FApp; }
-    TLangDct& Dct() { return *FApp->LangDct; }
-    TTransUIMgr& Mgr() { return *FApp->TransUIMgr; }
+    TLangDct& Dct() { return *FLangDct; }
+    TTransUIMgr& Mgr() { return *FTransUIMgr; }
+    // A translator over other folders in place of the private one.
+    void UseLanguagesDir(const QString& dir);
 
 private:
     QTemporaryDir FDir;
-    std::unique_ptr<TThisApp> FApp;
-    TThisApp* FPrevious;
+    std::unique_ptr<TLangDct> FLangDct;
+    std::unique_ptr<TTransUIMgr> FTransUIMgr;
 };
 
 // Placeholders of a format text in order ("%s", "%1:s", "%-10.*f"), without "%%".

@@ -60,7 +60,7 @@ TEST(ShippedLanguages, EnglishFileTranslatesEveryMessageWithItsPlaceholders)
 TEST(ShippedLanguages, MessagesAppearInTheChosenLanguage)
 {
     loc_test::TLangTestApp t;
-    t.App().TransUIMgr = std::make_unique<TTransUIMgr>(&t.Dct(), LanguagesDir(), LanguagesDir());
+    t.UseLanguagesDir(LanguagesDir());
     ReloadLCStrings();
     EXPECT_EQ(LC("Ошибка"), QStringLiteral("Ошибка"));
     t.Dct().SetUILangID(2);

@@ -303,6 +303,7 @@ TEST(TransUIMgr, MissingAndBrokenFiles)
         ADD_FAILURE() << "no exit";
     } catch (const EProgramExit& e) {
         EXPECT_EQ(e.ExitCode(), 7);
+        ShowExitMessage(e); // as the program does where it catches the exit
     }
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Caption, QStringLiteral("Error"));

@@ -2,9 +2,9 @@
 // platform, with the user's configuration, data and temporary folders
 // pointed into a private folder so that tests never touch the real ones.
 
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"

@@ -2,6 +2,7 @@
 // Helpers for the test suites.
 
 #include "core/Logger.h"
+#include "core/Outcome.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -42,6 +43,14 @@ private:
     std::unique_ptr<TAppLogger> FLogger;
     TAppLogger* FPrevious = nullptr;
 };
+
+// Shows what an operation tells, as the window that runs it does, and
+// gives its outcome on.
+inline TOutcome Shown(TOutcome outcome)
+{
+    ShowOutcome(outcome);
+    return outcome;
+}
 
 // The program folder of the build (languages/, reports/, sql/ ...).
 QString ProgramDir();

@@ -2,8 +2,8 @@
 
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/ControlUtils.h"
@@ -940,8 +940,8 @@ void TfmAbstDctBrowser::DoCloseBrowser()
 
 void TfmAbstDctBrowser::BroadcastDocListChange()
 {
-    const int type = GetChangedDocListType();
-    if (type == 0)
+    const TDocumentListType type = GetChangedDocListType();
+    if (type == dltUnknown)
         return;
     if (TAppWindowList* list = BrowserHost().WindowListOrNull())
         list->BroadcastMessage(WM_DOCLIST_CHANGED, type, 0);

@@ -31,6 +31,7 @@
 // Row operations (add, edit, delete, copy, find, sort, grid keys) live in
 // AbstDctBrowserRows.cpp.
 
+#include "core/DocListVersions.h"
 #include "core/ParamStore.h"
 #include "core/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -306,7 +307,7 @@ protected:
     virtual void AfterOkClose() {}
     virtual void WhatIsThis(QObject* sender) {}
     // The document list whose change the window announces after committing.
-    virtual int GetChangedDocListType() const { return 0; }
+    virtual TDocumentListType GetChangedDocListType() const { return dltUnknown; }
     // Message 1025: a document list changed (wParam its type).
     virtual void OnDocListChanged(const TAppMessageEvent& message) {}
     virtual bool IsAddDisabled(QObject* sender) const;

@@ -7,8 +7,8 @@
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FKViolationHandler.h"

@@ -1,7 +1,7 @@
 #include "dictionaries/framework/browsers/DctEditors.h"
 
-#include "core/Exceptions.h"
-#include "core/Format.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "core/Logger.h"
 #include "core/DataSetHelpers.h"
 #include "core/forms/FormSupport.h"

@@ -3,8 +3,8 @@
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
-#include "core/Exceptions.h"
-#include "core/Format.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/ControlUtils.h"
@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -189,7 +188,10 @@ void TfmGroupDctBrowser::BuildGroupsPart()
     QList<QIcon> images(kOpenFolderImage + 1, style()->standardIcon(QStyle::SP_DirClosedIcon));
     images[kOpenFolderImage] = style()->standardIcon(QStyle::SP_DirOpenIcon);
     dbtGroups->SetImages(images);
-    dbtGroups->OnAddedNode = [this](const QModelIndex& node) { UpdateNodeImage(node); };
+    dbtGroups->OnGetImageIndex = [this](const QModelIndex& node) {
+        const bool open = dbtGroups->isExpanded(node) && dbtGroups->model()->rowCount(node) > 0;
+        return open ? kOpenFolderImage : GetGroupImageIndex(node);
+    };
     connect(dbtGroups, &QTreeView::expanded, this, [this](const QModelIndex& node) { UpdateNodeImage(node); });
     connect(dbtGroups, &QTreeView::collapsed, this, [this](const QModelIndex& node) { UpdateNodeImage(node); });
     connect(dbtGroups, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { ShowTreeMenu(pos); });
@@ -272,7 +274,7 @@ void TfmGroupDctBrowser::PrepareData()
         }
     }
     ShowGroups(true);
-    if (QStandardItemModel* items = dbtGroups->Items(); items && items->rowCount() > 0)
+    if (TDataSetTreeModel* items = dbtGroups->Items(); items && items->rowCount() > 0)
         dbtGroups->expand(items->index(0, 0));
     LocateGroupOfSelKey();
     LocateLastGroup();
@@ -835,8 +837,6 @@ void TfmGroupDctBrowser::RenameGroup()
     FIsGroupRename = true;
     if (CurrentGroupKey() != key)
         fdsGroups.Locate(GroupKeyField(), key);
-    if (QStandardItem* item = dbtGroups->Items()->itemFromIndex(dbtGroups->FindNode(key)))
-        item->setText(name);
     SetFieldValueIfChanged(&fdsGroups, GroupNamingField(), name);
     FIsGroupRename = false;
 }
@@ -1165,15 +1165,10 @@ bool TfmGroupDctBrowser::TreeViewportEvent(QEvent* event)
 
 int TfmGroupDctBrowser::GetGroupImageIndex(const QModelIndex&) const { return kClosedFolderImage; }
 
+// The image asked of OnGetImageIndex follows the node's expansion.
 void TfmGroupDctBrowser::UpdateNodeImage(const QModelIndex& node)
 {
-    QStandardItem* item = dbtGroups->Items() ? dbtGroups->Items()->itemFromIndex(node) : nullptr;
-    if (!item)
-        return;
-    const bool open = dbtGroups->isExpanded(node) && item->hasChildren();
-    const int image = open ? kOpenFolderImage : GetGroupImageIndex(node);
-    item->setData(image, TDBTreeView::ImageIndexRole);
-    item->setData(image, TDBTreeView::SelectedImageIndexRole);
+    dbtGroups->update(node);
 }
 
 void TfmGroupDctBrowser::ShowTreeMenu(const QPoint& pos)

@@ -33,9 +33,11 @@ using TGroupEditorFactory = std::function<std::unique_ptr<TfmAppDlg>(QWidget* ow
 // May refuse a new group name.
 using TEditGroupEvent = std::function<void(QObject* sender, const QString& text, bool& allowChange)>;
 
-class TfmGroupDctBrowser : public TfmAbstDctBrowser {
+class TfmGroupDctBrowser : public TfmAbstDctBrowser, public IDocumentListOwner {
     Q_OBJECT
 public:
+    // The list whose version a saved access list of a folder moves.
+    TDocumentListType DocumentListType() const override { return GetDocType(); }
     QString GroupTblName() const { return GetGroupTblName(); }
     QString GroupKeyField() const { return GetGroupKeyField(); }
     QString GroupNamingField() const { return GetGroupNamingField(); }
@@ -119,7 +121,7 @@ protected:
     virtual void AfterGroupDataChanged(TDBTreeView* tree, const QString& keyField) {}
     virtual void AfterGroupUpdate(TUpdateKind kind) {}
     // The document list of the window's documents.
-    virtual int GetDocType() const { return 0; }
+    virtual TDocumentListType GetDocType() const { return dltUnknown; }
     virtual int GetGroupRootID() const { return 1; }
     virtual QString GetGroupsSelectSQL() const = 0;
 

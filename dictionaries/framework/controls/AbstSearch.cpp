@@ -1,9 +1,9 @@
 #include "dictionaries/framework/controls/AbstSearch.h"
 
-#include "core/Exceptions.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
 #include "platform/dataset/DataSet.h"
 
 #include <QCheckBox>

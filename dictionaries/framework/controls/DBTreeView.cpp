@@ -1,74 +1,18 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 
+#include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/ui/AppForms.h"
 
-#include <QHash>
 #include <QLineEdit>
-#include <QStandardItemModel>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
-#include <deque>
-#include <unordered_map>
-
-namespace {
-
-constexpr int ItemDataRole = Qt::UserRole + 13;
-
-// The node items; their decoration is the image of their image index.
-class TNodeModel : public QStandardItemModel {
-public:
-    TNodeModel(QObject* parent, const QList<QIcon>& images) : QStandardItemModel(parent), FImages(images) {}
-
-    QIcon Image(const QVariant& index) const
-    {
-        const int i = index.isValid() ? index.toInt() : -1;
-        return i >= 0 && i < FImages.size() ? FImages.at(i) : QIcon();
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::DecorationRole) {
-            const QIcon icon = Image(QStandardItemModel::data(index, TDBTreeView::ImageIndexRole));
-            return icon.isNull() ? QVariant() : QVariant(icon);
-        }
-        return QStandardItemModel::data(index, role);
-    }
-
-private:
-    const QList<QIcon>& FImages;
-};
-
-// Sets a flag for a scope.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : FFlag(flag), FOld(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
-// Runs an action at the end of a scope, also when leaving by an error.
-template <class F>
-class TAtExit {
-public:
-    explicit TAtExit(F f) : FAction(std::move(f)) {}
-    ~TAtExit() { FAction(); }
-    TAtExit(const TAtExit&) = delete;
-    TAtExit& operator=(const TAtExit&) = delete;
-
-private:
-    F FAction;
-};
-
-} // namespace
+#include <algorithm>
 
 // ---------------------------------------------------------------------------
-// The link to the dataset.
+// The link to the dataset: the view's own part (the model follows the rows).
 
 class TDBTreeView::TLink : public TDataLink {
 public:
@@ -76,16 +20,7 @@ public:
 
 protected:
     void ActiveChanged() override { FTree.ActiveChange(); }
-    void DataSetChanged() override { FTree.DataChange(); }
-    void DataSetScrolled() override { FTree.DataChange(); }
-    void LayoutChanged() override { FTree.DataChange(); }
     void EditingChanged() override { FTree.EditingChange(); }
-    void RecordChanged(TField* field) override
-    {
-        TDataSet* ds = DataSet();
-        if (!field || (ds && field == ds->FindField(FTree.FDataField)))
-            FTree.DataChange();
-    }
 
 private:
     TDBTreeView& FTree;
@@ -116,8 +51,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!(option->state & QStyle::State_Selected))
             return;
-        const auto* model = static_cast<const TNodeModel*>(FTree->Items());
-        const QIcon icon = model->Image(index.data(SelectedImageIndexRole));
+        const QIcon icon = FTree->Image(index.data(SelectedImageIndexRole));
         if (!icon.isNull()) {
             option->icon = icon;
             option->features |= QStyleOptionViewItem::HasDecoration;
@@ -132,10 +66,13 @@ private:
 // Creation and binding
 
 TDBTreeView::TDBTreeView(QWidget* parent)
-    : QTreeView(parent), FItems(new TNodeModel(this, FImages)), FLink(std::make_unique<TLink>(*this))
+    : QTreeView(parent), FItems(new TDataSetTreeModel(this)), FLink(std::make_unique<TLink>(*this))
 {
     setObjectName(QStringLiteral("DBTreeView"));
     setHeaderHidden(true);
+    FItems->OnNodeData = [this](const QModelIndex& node, int role) { return NodeData(node, role); };
+    FItems->SetRootID(FRootID);
+    FItems->Clear();
     setModel(FItems);
     setItemDelegate(new TLabelDelegate(this));
     SetReadOnly(false);
@@ -146,14 +83,33 @@ TDBTreeView::TDBTreeView(QWidget* parent)
         if (!FFollowing)
             Change(current);
     });
+    // The selection follows the dataset's cursor; the window hears of every
+    // node that comes or goes.
+    connect(FItems, &TDataSetTreeModel::CurrentNodeChanged, this, [this](const QModelIndex& node) {
+        if (FRetrieved)
+            FollowDataSet(node);
+    });
+    connect(FItems, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!OnAddedNode)
+            return;
+        for (int r = first; r <= last; ++r)
+            OnAddedNode(FItems->index(r, 0, parent));
+    });
+    connect(FItems, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                for (int r = last; r >= first; --r)
+                    NotifyDeletion(FItems->index(r, 0, parent));
+            });
 }
 
 TDBTreeView::~TDBTreeView()
 {
     FTimer.stop();
     FRetrieved = false;
-    // The link goes first so that no handler runs while the tree is torn down.
+    // The links go first so that no handler runs while the tree is torn down.
     FLink.reset();
+    FItems->SetDataSource(nullptr);
+    FItems->disconnect(this);
 }
 
 TDataSource* TDBTreeView::DataSource() const
@@ -178,27 +134,36 @@ void TDBTreeView::SetDataSource(TDataSource* source)
         Reset();
     FDataSource = source;
     {
-        TFlagScope binding(FBinding);
+        const QScopedValueRollback binding(FBinding, true);
         FLink->SetDataSource(source);
+        FItems->SetDataSource(source);
     }
     Rebind();
+}
+
+void TDBTreeView::ApplyFields()
+{
+    FItems->SetFields(FDataField, FParentField, FLabelField);
 }
 
 void TDBTreeView::SetDataField(const QString& name)
 {
     FDataField = name;
+    ApplyFields();
     Rebind();
 }
 
 void TDBTreeView::SetParentField(const QString& name)
 {
     FParentField = name;
+    ApplyFields();
     Rebind();
 }
 
 void TDBTreeView::SetLabelField(const QString& name)
 {
     FLabelField = name;
+    ApplyFields();
     Rebind();
 }
 
@@ -223,8 +188,11 @@ void TDBTreeView::SetRootID(int rootID)
     if (FRetrieved)
         Reset();
     FRootID = rootID;
+    FItems->SetRootID(FRootID);
     if (IsRetrieveable())
         Retrieve();
+    else
+        Reset();
 }
 
 void TDBTreeView::SetNavigationDelay(int milliseconds)
@@ -245,6 +213,7 @@ void TDBTreeView::SetImages(const QList<QIcon>& images)
 void TDBTreeView::SetReadOnly(bool readOnly)
 {
     FReadOnly = readOnly;
+    FItems->ReadOnly = readOnly;
     setEditTriggers(readOnly || !FLabelEditing ? NoEditTriggers : (EditKeyPressed | SelectedClicked));
 }
 
@@ -276,35 +245,11 @@ bool TDBTreeView::IsRetrieveable() const
 }
 
 // ---------------------------------------------------------------------------
-// Rows and nodes
-
-TDBTreeView::TRow TDBTreeView::ReadRow(int displayRow) const
-{
-    TRow row;
-    TDataSet* ds = BoundDataSet();
-    TDataSet::TRecordScope scope(*ds, displayRow);
-    row.Key = ds->FieldByName(FDataField).Value().toInt();
-    if (TField* parent = ds->FindField(FParentField))
-        row.ParentID = parent->Value().toInt();
-    if (TField* label = ds->FindField(FLabelField))
-        row.Label = label->Text();
-    if (TField* icon = FIconField.isEmpty() ? nullptr : ds->FindField(FIconField))
-        row.Icon = icon->Value().toInt();
-    if (TField* icon = FIconSelectedField.isEmpty() ? nullptr : ds->FindField(FIconSelectedField))
-        row.IconSelected = icon->Value().toInt();
-    return row;
-}
+// Nodes
 
 TItemData* TDBTreeView::ItemData(const QModelIndex& node) const
 {
-    if (!node.isValid() || node.model() != FItems)
-        return nullptr;
-    return reinterpret_cast<TItemData*>(node.data(ItemDataRole).value<quintptr>());
-}
-
-QStandardItem* TDBTreeView::ItemOf(const QModelIndex& node) const
-{
-    return node.isValid() && node.model() == FItems ? FItems->itemFromIndex(node.siblingAtColumn(0)) : nullptr;
+    return FDataGone ? nullptr : FItems->ItemData(node);
 }
 
 int TDBTreeView::KeyOf(const QModelIndex& node) const
@@ -313,56 +258,30 @@ int TDBTreeView::KeyOf(const QModelIndex& node) const
     return data ? data->Data : 0;
 }
 
-int TDBTreeView::Level(const QStandardItem* item)
+int TDBTreeView::Level(const QModelIndex& node)
 {
     int level = 0;
-    for (const QStandardItem* p = item->parent(); p; p = p->parent())
+    for (QModelIndex p = node.parent(); p.isValid(); p = p.parent())
         ++level;
     return level;
 }
 
-void TDBTreeView::CollectNodes(QStandardItem* parent, std::vector<QStandardItem*>& nodes) const
-{
-    for (int r = 0; r < parent->rowCount(); ++r) {
-        QStandardItem* child = parent->child(r);
-        nodes.push_back(child);
-        CollectNodes(child, nodes);
-    }
-}
-
-std::vector<QStandardItem*> TDBTreeView::AllNodes() const
-{
-    std::vector<QStandardItem*> nodes;
-    CollectNodes(FItems->invisibleRootItem(), nodes);
-    return nodes;
-}
-
 int TDBTreeView::NodeCount() const
 {
-    return static_cast<int>(AllNodes().size());
+    return FItems->NodeCount();
 }
 
 std::vector<int> TDBTreeView::NodeKeys() const
 {
     std::vector<int> keys;
-    for (QStandardItem* item : AllNodes())
-        keys.push_back(KeyOf(item->index()));
+    for (const QModelIndex& node : FItems->Nodes())
+        keys.push_back(KeyOf(node));
     return keys;
-}
-
-QStandardItem* TDBTreeView::NodeItem(int key) const
-{
-    for (QStandardItem* item : AllNodes()) {
-        if (const TItemData* data = ItemData(item->index()); data && data->Data == key)
-            return item;
-    }
-    return nullptr;
 }
 
 QModelIndex TDBTreeView::FindNode(int key) const
 {
-    QStandardItem* item = NodeItem(key);
-    return item ? item->index() : QModelIndex();
+    return FItems->IndexOfKey(key);
 }
 
 QModelIndex TDBTreeView::FindNodeByPtr(const QModelIndex& node) const
@@ -379,9 +298,9 @@ int TDBTreeView::FindItemData(int key) const
 
 int TDBTreeView::FindItemText(const QString& text) const
 {
-    const std::vector<QStandardItem*> nodes = AllNodes();
+    const std::vector<QModelIndex> nodes = FItems->Nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i]->text() == text)
+        if (nodes[i].data().toString() == text)
             return static_cast<int>(i);
     }
     return -1;
@@ -401,57 +320,55 @@ int TDBTreeView::FindDataSourceData(int key) const
     return -1;
 }
 
-QStandardItem* TDBTreeView::NewNode(QStandardItem* parent, const TRow& row)
+QIcon TDBTreeView::Image(const QVariant& imageIndex) const
 {
-    FNodeDataList.push_back(std::make_unique<TItemData>());
-    TItemData* data = FNodeDataList.back().get();
-    data->Data = row.Key;
-    data->ParentID = row.ParentID;
-    auto* item = new QStandardItem(row.Label);
-    item->setData(QVariant::fromValue(reinterpret_cast<quintptr>(data)), ItemDataRole);
-    item->setData(row.Key, KeyRole);
-    (parent ? parent : FItems->invisibleRootItem())->appendRow(item);
-    ApplyImages(item, row);
-    if (OnAddedNode)
-        OnAddedNode(item->index());
-    return item;
+    const int i = imageIndex.isValid() ? imageIndex.toInt() : -1;
+    return i >= 0 && i < FImages.size() ? FImages.at(i) : QIcon();
 }
 
-void TDBTreeView::ApplyImages(QStandardItem* item, const TRow& row)
+int TDBTreeView::ImageIndex(const QModelIndex& node) const
 {
-    // From the icon fields; else the root shows image 0 and deeper nodes
-    // the image of their level (the last image below that), or none
-    // without images.
-    int image = -1;
-    if (!FIconField.isEmpty())
-        image = row.Icon.toInt();
-    else if (!item->parent())
-        image = 0;
-    else if (!FImages.isEmpty())
-        image = std::min(Level(item), static_cast<int>(FImages.size()) - 1);
-    const int selectedImage = FIconSelectedField.isEmpty() ? image : row.IconSelected.toInt();
-    // Only a change is stored, so an unchanged node raises no update.
-    const std::pair<int, int> images[] = {{ImageIndexRole, image}, {SelectedImageIndexRole, selectedImage}};
-    for (const auto& [role, value] : images) {
-        if (item->data(role) != QVariant(value))
-            item->setData(value, role);
+    // From the icon field; else the root shows image 0 and deeper nodes the
+    // image of their level (the last image below that), or none without
+    // images. The model asks with the node's row current.
+    if (OnGetImageIndex)
+        if (const int image = OnGetImageIndex(node); image >= 0)
+            return image;
+    TDataSet* ds = BoundDataSet();
+    if (!FIconField.isEmpty()) {
+        TField* icon = ds ? ds->FindField(FIconField) : nullptr;
+        return icon ? icon->Value().toInt() : -1;
+    }
+    if (!node.parent().isValid())
+        return 0;
+    return FImages.isEmpty() ? -1 : std::min(Level(node), static_cast<int>(FImages.size()) - 1);
+}
+
+QVariant TDBTreeView::NodeData(const QModelIndex& node, int role) const
+{
+    switch (role) {
+    case ImageIndexRole:
+        return ImageIndex(node);
+    case SelectedImageIndexRole: {
+        TDataSet* ds = BoundDataSet();
+        TField* icon = !FIconSelectedField.isEmpty() && ds ? ds->FindField(FIconSelectedField) : nullptr;
+        return icon ? icon->Value().toInt() : ImageIndex(node);
+    }
+    case Qt::DecorationRole: {
+        const QIcon icon = Image(ImageIndex(node));
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
+    default:
+        return {};
     }
 }
 
-void TDBTreeView::NotifyDeletion(QStandardItem* item)
+void TDBTreeView::NotifyDeletion(const QModelIndex& node)
 {
-    for (int r = item->rowCount() - 1; r >= 0; --r)
-        NotifyDeletion(item->child(r));
+    for (int r = FItems->rowCount(node) - 1; r >= 0; --r)
+        NotifyDeletion(FItems->index(r, 0, node));
     if (OnDBDeletion)
-        OnDBDeletion(this, item->index());
-}
-
-void TDBTreeView::DeleteNode(QStandardItem* item)
-{
-    TFlagScope internal(FFollowing);
-    NotifyDeletion(item);
-    QStandardItem* parent = item->parent() ? item->parent() : FItems->invisibleRootItem();
-    parent->removeRow(item->row());
+        OnDBDeletion(this, node);
 }
 
 // ---------------------------------------------------------------------------
@@ -459,21 +376,19 @@ void TDBTreeView::DeleteNode(QStandardItem* item)
 
 void TDBTreeView::Reset()
 {
+    const bool wasRetrieved = FRetrieved;
     FRetrieved = false;
     FTimer.stop();
     FPending = QPersistentModelIndex();
-    const std::vector<QStandardItem*> nodes = AllNodes();
-    for (QStandardItem* item : nodes)
-        item->setData(QVariant(), ItemDataRole);
-    FNodeDataList.clear();
-    if (OnDBDeletion) {
+    // Every node leaves, its data already gone.
+    if (wasRetrieved && OnDBDeletion) {
+        const std::vector<QModelIndex> nodes = FItems->Nodes();
+        const QScopedValueRollback gone(FDataGone, true);
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            OnDBDeletion(this, (*it)->index());
+            OnDBDeletion(this, *it);
     }
-    TFlagScope internal(FFollowing);
-    FItems->removeRows(0, FItems->rowCount());
-    FRecordIndex = -1;
-    FDeltaRecord = 0;
+    const QScopedValueRollback internal(FFollowing, true);
+    FItems->Clear();
 }
 
 void TDBTreeView::Retrieve()
@@ -483,63 +398,53 @@ void TDBTreeView::Retrieve()
     // A rebuild keeps the groups the user had open.
     if (FRetrieved)
         FExpanded = Expanded();
-    FInternalEditingFlag = false;
-    FRetrieved = false;
     TDataSet* ds = BoundDataSet();
     ds->DisableControls();
     bool controlsDisabled = true;
-    TAtExit enable([&] {
+    const auto enable = ScopeExit([&] {
         if (controlsDisabled)
             ds->EnableControls();
     });
     Reset();
 
-    // Rows other than the root row wait under their parent key, in row order.
-    const int count = ds->DisplayRowCount();
-    std::vector<TRow> rows;
-    rows.reserve(static_cast<size_t>(count));
-    int rootRow = -1;
-    for (int r = 0; r < count; ++r) {
-        rows.push_back(ReadRow(r));
-        if (rows.back().Key == FRootID)
-            rootRow = r;
+    int rows = ds->DisplayRowCount();
+    TField* keyField = ds->FindField(FDataField);
+    for (int r = 0; r < ds->DisplayRowCount(); ++r) {
+        TDataSet::TRecordScope scope(*ds, r);
+        if (keyField->Value().toInt() == FRootID) {
+            --rows; // every row but the root row
+            break;
+        }
     }
-    std::unordered_map<int, std::vector<int>> pendingByParent;
-    for (int r = 0; r < count; ++r) {
-        if (r != rootRow)
-            pendingByParent[rows[static_cast<size_t>(r)].ParentID].push_back(r);
-    }
-    const int total = rootRow >= 0 ? count - 1 : count;
     if (OnBeginRetrieve)
-        OnBeginRetrieve(this, total);
+        OnBeginRetrieve(this, rows);
 
     {
-        TFlagScope internal(FFollowing);
+        const QScopedValueRollback internal(FFollowing, true);
         setUpdatesEnabled(false);
-        TAtExit updates([this] { setUpdatesEnabled(true); });
-        if (rootRow >= 0) {
-            int placed = 0;
-            // Breadth first per level, depth first across levels: a node's
-            // children all appear before any grandchild is placed.
-            std::function<void(QStandardItem*, int)> placeChildren = [&](QStandardItem* node, int key) {
-                auto it = pendingByParent.find(key);
-                if (it == pendingByParent.end())
-                    return;
-                const std::vector<int> mine = std::move(it->second);
-                pendingByParent.erase(it);
-                std::vector<std::pair<QStandardItem*, int>> children;
-                for (int r : mine) {
-                    children.emplace_back(NewNode(node, rows[static_cast<size_t>(r)]), rows[static_cast<size_t>(r)].Key);
-                    ++placed;
-                }
-                for (const auto& [child, childKey] : children) {
-                    if (OnRetrieveProgress)
-                        OnRetrieveProgress(this, placed);
-                    placeChildren(child, childKey);
-                }
-            };
-            const TRow& root = rows[static_cast<size_t>(rootRow)];
-            placeChildren(NewNode(nullptr, root), root.Key);
+        const auto updates = ScopeExit([this] { setUpdatesEnabled(true); });
+        FItems->Rebuild();
+        // The window hears of the nodes level by level below each node: a
+        // node's children all before any grandchild.
+        int placed = 0;
+        std::function<void(const QModelIndex&)> announceChildren = [&](const QModelIndex& node) {
+            const int count = FItems->rowCount(node);
+            for (int r = 0; r < count; ++r) {
+                if (OnAddedNode)
+                    OnAddedNode(FItems->index(r, 0, node));
+                ++placed;
+            }
+            for (int r = 0; r < count; ++r) {
+                if (OnRetrieveProgress)
+                    OnRetrieveProgress(this, placed);
+                announceChildren(FItems->index(r, 0, node));
+            }
+        };
+        const QModelIndex root = FItems->index(0, 0);
+        if (root.isValid()) {
+            if (OnAddedNode)
+                OnAddedNode(root);
+            announceChildren(root);
         }
         FRetrieved = true;
 
@@ -547,8 +452,6 @@ void TDBTreeView::Retrieve()
         ds->First();
         while (!ds->Eof() && ds->FieldByName(FDataField).Value().toInt() != FRootID)
             ds->Next();
-        FRecordIndex = ds->CurrentDisplayRow();
-        FDeltaRecord = count - NodeCount();
     }
     controlsDisabled = false;
     ds->EnableControls();
@@ -558,176 +461,17 @@ void TDBTreeView::Retrieve()
         OnEndRetrieve(this, NodeCount());
 }
 
-// ---------------------------------------------------------------------------
-// Following the dataset
-
-bool TDBTreeView::UpdateNodeFromRecord(QStandardItem* item, int displayRow)
-{
-    TItemData* data = ItemData(item->index());
-    if (!data || !BoundDataSet())
-        return true;
-    const QPersistentModelIndex node(item->index());
-    const TRow row = ReadRow(displayRow);
-    if (row.Key != data->Data) {
-        data->Data = row.Key;
-        item->setData(row.Key, KeyRole);
-        if (EnabledForceUpdate)
-            ForceUpdate();
-        if (!node.isValid())
-            return false;
-    }
-    // The root node stays the root whatever its row's parent says.
-    const bool isRoot = !item->parent() && data->Data == FRootID;
-    if (!isRoot && row.ParentID != data->ParentID) {
-        QStandardItem* newParent = NodeItem(row.ParentID);
-        bool underItself = false;
-        for (QStandardItem* p = newParent; p && !underItself; p = p->parent())
-            underItself = p == item;
-        if (!newParent || underItself) {
-            // The row no longer reaches the root (a missing parent, or a
-            // cycle through itself): it and its rows below leave the tree.
-            DeleteNode(item);
-            return false;
-        }
-        data->ParentID = row.ParentID;
-        const bool wasCurrent = currentIndex() == node;
-        {
-            TFlagScope internal(FFollowing);
-            QStandardItem* oldParent = item->parent() ? item->parent() : FItems->invisibleRootItem();
-            QList<QStandardItem*> taken = oldParent->takeRow(item->row());
-            newParent->appendRow(taken);
-        }
-        if (wasCurrent)
-            FollowDataSet(item->index());
-    }
-    ApplyImages(item, row);
-    if (item->text() != row.Label)
-        item->setText(row.Label);
-    return true;
-}
-
 void TDBTreeView::ForceUpdate()
 {
-    TDataSet* ds = BoundDataSet();
-    if (FInForcedUpdate || !ds || !ds->Active())
-        return;
-    TFlagScope forced(FInForcedUpdate);
-    const bool timerWasActive = FTimer.isActive();
-    FTimer.stop();
-    TAtExit restartTimer([&] {
-        if (timerWasActive)
-            FTimer.start();
-    });
-    setUpdatesEnabled(false);
-    TAtExit updates([this] { setUpdatesEnabled(true); });
-
-    // The nodes of every key, in tree order.
-    std::unordered_map<int, std::deque<QPersistentModelIndex>> nodesByKey;
-    std::vector<QPersistentModelIndex> unmatched;
-    for (QStandardItem* item : AllNodes()) {
-        if (const TItemData* data = ItemData(item->index()))
-            nodesByKey[data->Data].emplace_back(item->index());
-    }
-    // Each row refreshes the first node of its key that no row took yet.
-    const int count = ds->DisplayRowCount();
-    std::vector<int> newRows;
-    for (int r = 0; r < count; ++r) {
-        const int key = ReadRow(r).Key;
-        auto it = nodesByKey.find(key);
-        QPersistentModelIndex node;
-        while (it != nodesByKey.end() && !it->second.empty() && !node.isValid()) {
-            node = it->second.front();
-            it->second.pop_front();
-        }
-        if (node.isValid())
-            UpdateNodeFromRecord(ItemOf(node), r);
-        else
-            newRows.push_back(r);
-    }
-    // Nodes whose row is gone, the last first; the root's node stays.
-    for (const auto& [key, nodes] : nodesByKey) {
-        if (key != FRootID)
-            unmatched.insert(unmatched.end(), nodes.begin(), nodes.end());
-    }
-    std::vector<std::pair<int, QPersistentModelIndex>> ordered;
-    const std::vector<QStandardItem*> all = AllNodes();
-    for (const QPersistentModelIndex& node : unmatched) {
-        if (!node.isValid())
-            continue;
-        const auto at = std::find(all.begin(), all.end(), ItemOf(node));
-        ordered.emplace_back(static_cast<int>(at - all.begin()), node);
-    }
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [position, node] : ordered) {
-        if (node.isValid())
-            DeleteNode(ItemOf(node));
-    }
-    // New rows under parents that have a node.
-    for (int r : newRows) {
-        const TRow row = ReadRow(r);
-        if (QStandardItem* parent = NodeItem(row.ParentID))
-            NewNode(parent, row);
-    }
-}
-
-void TDBTreeView::DataChange()
-{
-    TDataSet* ds = BoundDataSet();
-    if (!ds || ds->State() != dsBrowse || !FRetrieved)
-        return;
-    const int active = ds->CurrentDisplayRow();
-    bool handled = false;
-    {
-        TAtExit done([&] {
-            FInternalEditingFlag = false;
-            FRecordIndex = active;
-        });
-        if (active == FRecordIndex && !FInternalEditingFlag) {
-            // The same row changed: resynchronise everything.
-            if (EnabledForceUpdate)
-                ForceUpdate();
-            handled = true;
-        }
-    }
-    const int records = ds->DisplayRowCount();
-    if (!handled && records < NodeCount() + FDeltaRecord) {
-        // A row went: normally the selected node's.
-        QStandardItem* selected = ItemOf(currentIndex());
-        const TItemData* data = selected ? ItemData(selected->index()) : nullptr;
-        const bool first = selected && !selected->parent() && selected->row() == 0;
-        if (selected && !first && (!data || FindDataSourceData(data->Data) < 0))
-            DeleteNode(selected);
-        else if (EnabledForceUpdate)
-            ForceUpdate();
-    } else if (!handled && NodeCount() + FDeltaRecord < records && active >= 0) {
-        // A row came: a node for it under its parent's node.
-        const TRow row = ReadRow(active);
-        if (!NodeItem(row.Key)) {
-            if (QStandardItem* parent = NodeItem(row.ParentID))
-                FollowDataSet(NewNode(parent, row)->index());
-        } else if (EnabledForceUpdate) {
-            ForceUpdate();
-        }
-    }
-    if (active >= 0)
-        FollowDataSet(FindNode(ReadRow(active).Key));
-    FDeltaRecord = records - NodeCount();
+    if (EnabledForceUpdate && FRetrieved)
+        FItems->Synchronize();
 }
 
 void TDBTreeView::EditingChange()
 {
-    FInternalEditingFlag = true;
     TDataSource* source = FLink ? FLink->DataSource() : nullptr;
-    if (!source || source->State() != dsBrowse)
-        return;
-    DataChange();
-    TDataSet* ds = BoundDataSet();
-    QStandardItem* selected = ItemOf(currentIndex());
-    const TItemData* data = selected ? ItemData(selected->index()) : nullptr;
-    const int active = ds ? ds->CurrentDisplayRow() : -1;
-    if (data && active >= 0 && ReadRow(active).Key == data->Data)
-        UpdateNodeFromRecord(selected, active);
-    Change(currentIndex());
+    if (FRetrieved && source && source->State() == dsBrowse)
+        Change(currentIndex());
 }
 
 void TDBTreeView::FollowDataSet(const QModelIndex& node)
@@ -739,7 +483,7 @@ void TDBTreeView::FollowDataSet(const QModelIndex& node)
     FPending = QPersistentModelIndex();
     if (node == currentIndex())
         return;
-    TFlagScope following(FFollowing);
+    const QScopedValueRollback following(FFollowing, true);
     setCurrentIndex(node);
 }
 
@@ -784,9 +528,9 @@ QStringList TDBTreeView::Expanded()
     if (!FRetrieved)
         return FExpanded;
     QStringList keys;
-    for (QStandardItem* item : AllNodes()) {
-        if (ItemData(item->index()) && isExpanded(item->index()))
-            keys << QString::number(KeyOf(item->index()));
+    for (const QModelIndex& node : FItems->Nodes()) {
+        if (isExpanded(node))
+            keys << QString::number(KeyOf(node));
     }
     FExpanded = keys;
     return keys;
@@ -803,12 +547,10 @@ void TDBTreeView::RestoreExpanded()
 {
     collapseAll();
     FExpanded.removeAll(QString());
-    for (QStandardItem* item : AllNodes()) {
-        if (!ItemData(item->index()))
-            continue;
-        const qsizetype at = FExpanded.indexOf(QString::number(KeyOf(item->index())));
+    for (const QModelIndex& node : FItems->Nodes()) {
+        const qsizetype at = FExpanded.indexOf(QString::number(KeyOf(node)));
         if (at >= 0) {
-            expand(item->index());
+            expand(node);
             FExpanded.removeAt(at);
         }
     }
@@ -910,24 +652,19 @@ void TDBTreeView::EditLabel(const QModelIndex& index, QString text)
     TDataSet* ds = BoundDataSet();
     const int row = FindDataSourceData(KeyOf(node));
     if (!ds || row < 0) {
-        // No row: only the node's text changes.
+        // No row to write: the label is the row's, so nothing changes.
         if (OnEdited)
             OnEdited(this, node, text);
-        if (QStandardItem* item = ItemOf(node))
-            item->setText(text);
         return;
     }
     ds->MoveToDisplayRow(row);
     ds->Edit();
     if (OnEdited)
         OnEdited(this, node, text);
-    if (QStandardItem* item = ItemOf(node))
-        item->setText(text);
     ds->FieldByName(FLabelField).SetAsString(text);
     // A database dataset that caches its updates leaves writing to the window.
     if (dynamic_cast<TpFIBDataSet*>(ds) && ds->CachedUpdates() && OnAfterEdit)
         OnAfterEdit(currentIndex());
     else
         ds->Post();
-    DataChange();
 }

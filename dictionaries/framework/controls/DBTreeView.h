@@ -1,16 +1,20 @@
 #pragma once
 // A tree bound to a self-referencing dataset (key, parent key, label): the
-// rows below one root row as nodes. The nodes follow inserts, deletes,
-// edits and re-parenting done on the dataset; the dataset's cursor follows
-// the selected node once the user has paused for NavigationDelay
-// milliseconds (550 by default, at once when 0); rows can be added,
-// deleted and re-parented through the tree, and labels edited in place.
+// rows below one root row as nodes. It is a view over the dataset tree
+// model (TDataSetTreeModel), which keeps the nodes in step with inserts,
+// deletes, edits and re-parenting done on the dataset and finds nodes by
+// key through its index; the view adds what the windows ask of it: the
+// dataset's cursor follows the selected node once the user has paused for
+// NavigationDelay milliseconds (550 by default, at once when 0), rows are
+// added, deleted and re-parented through the tree, labels edited in place,
+// images come from icon fields or the node's level, and the build and the
+// nodes are announced to the window.
 //
 // Children appear in the order of their rows when the tree is built; a
-// node added or re-parented later goes last among its new siblings. Rows
-// are addressed by their display row in the dataset (no bookmarks).
+// node added or re-parented later goes last among its new siblings.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/dataset/DataSetTreeModel.h"
 #include "platform/grid/DataSourceAccess.h"
 
 #include <QIcon>
@@ -27,29 +31,22 @@
 class TDataSet;
 class TDataSource;
 class TField;
-class QStandardItem;
-class QStandardItemModel;
 class TDBTreeView;
 
 PABULON_EXCEPTION_CLASS(ETreeNotRetrieveable, Exception)
 PABULON_EXCEPTION_CLASS(ETreeNotFindItem, Exception)
 PABULON_EXCEPTION_CLASS(ETreeNotDeleteItem, Exception)
 
-// What a node carries: the key and parent key of its row. The tree owns
-// every record it created until Reset or its own destruction.
-struct TItemData {
-    int Data = 0;     // key of the row
-    int ParentID = 0; // parent key of the row
-    // Free for the window that shows the tree; the tree never reads it.
-    void* DataObject = nullptr;
-};
+// What a node carries (TItemData, platform/dataset/DataSetTreeModel.h): the
+// key and parent key of its row, and a pointer free for the window. The
+// tree owns every record until Reset or its own destruction.
 
 class TDBTreeView : public QTreeView, public TDataAwareControl {
     Q_OBJECT
 public:
     static constexpr int DefaultNavigationDelay = 550;
     // Item roles of the nodes.
-    static constexpr int KeyRole = Qt::UserRole + 10;
+    static constexpr int KeyRole = TDataSetTreeModel::KeyRole;
     static constexpr int ImageIndexRole = Qt::UserRole + 11;
     static constexpr int SelectedImageIndexRole = Qt::UserRole + 12;
 
@@ -83,11 +80,12 @@ public:
     void SetReadOnly(bool readOnly);
     bool LabelEditing() const { return FLabelEditing; }
     void SetLabelEditing(bool on);
-    // When false the automatic full resynchronisations are skipped
-    // (read-only pickers whose rows never change).
+    // When false ForceUpdate does nothing (read-only pickers whose rows
+    // never change skip it).
     bool EnabledForceUpdate = true;
     bool Retrieved() const { return FRetrieved; }
-    QStandardItemModel* Items() const { return FItems; }
+    // The tree model of the nodes.
+    TDataSetTreeModel* Items() const { return FItems; }
 
     // Keys (decimal text) of the expanded nodes; writing re-expands them.
     QStringList Expanded();
@@ -108,6 +106,8 @@ public:
     std::function<void(TDBTreeView* sender, const QModelIndex& node)> OnDBDeletion;
     // Every node created from a row.
     std::function<void(const QModelIndex& node)> OnAddedNode;
+    // The image index of a node when the window decides it (-1: the rules above).
+    std::function<int(const QModelIndex& node)> OnGetImageIndex;
     // May change the text of an in-place edit before it is stored.
     std::function<void(TDBTreeView* sender, const QModelIndex& node, QString& text)> OnEdited;
     // Replaces the post after an in-place edit on a database dataset with
@@ -121,7 +121,8 @@ public:
     // Builds the tree; raises ETreeNotRetrieveable when a binding is missing.
     void Retrieve();
     // Brings every node in step with its row (keys, parents, labels,
-    // images), removes nodes without a row and adds nodes for new rows.
+    // images), removes nodes without a row and adds nodes for new rows (the
+    // model does this by itself on every change of the dataset).
     void ForceUpdate();
 
     // ---- Nodes
@@ -132,6 +133,8 @@ public:
     QModelIndex FindNode(int key) const;
     // The node itself while it is still in the tree, else an invalid index.
     QModelIndex FindNodeByPtr(const QModelIndex& node) const;
+    // The image of an image index (none outside the image list).
+    QIcon Image(const QVariant& imageIndex) const;
     // The absolute (tree-order) index of the first node with that key / label, else -1.
     int FindItemData(int key) const;
     int FindItemText(const QString& text) const;
@@ -164,35 +167,21 @@ public:
 private:
     class TLink;
     class TLabelDelegate;
-    struct TRow {
-        int Key = 0;
-        int ParentID = 0;
-        QString Label;
-        QVariant Icon;
-        QVariant IconSelected;
-    };
 
     TDataSet* BoundDataSet() const;
     void Rebind();
-    TRow ReadRow(int displayRow) const;
-    QStandardItem* ItemOf(const QModelIndex& node) const;
-    QStandardItem* NodeItem(int key) const;
-    QStandardItem* NewNode(QStandardItem* parent, const TRow& row);
-    void ApplyImages(QStandardItem* item, const TRow& row);
-    bool UpdateNodeFromRecord(QStandardItem* item, int displayRow);
-    void DeleteNode(QStandardItem* item);
-    void NotifyDeletion(QStandardItem* item);
-    static int Level(const QStandardItem* item);
-    void DataChange();
+    void ApplyFields();
+    QVariant NodeData(const QModelIndex& node, int role) const;
+    int ImageIndex(const QModelIndex& node) const;
+    void NotifyDeletion(const QModelIndex& node);
+    static int Level(const QModelIndex& node);
     void EditingChange();
     void ActiveChange();
     void FollowDataSet(const QModelIndex& node);
     void NavigateNow(const QModelIndex& node);
     QModelIndex SelectedNodeOrRaise(const QString& message) const;
-    void CollectNodes(QStandardItem* parent, std::vector<QStandardItem*>& nodes) const;
-    std::vector<QStandardItem*> AllNodes() const;
 
-    QStandardItemModel* FItems;
+    TDataSetTreeModel* FItems;
     std::unique_ptr<TLink> FLink;
     QPointer<TDataSource> FDataSource;
     QString FDataField;
@@ -201,18 +190,15 @@ private:
     QString FIconField;
     QString FIconSelectedField;
     int FRootID = 0;
-    int FRecordIndex = -1;
-    int FDeltaRecord = 0;
-    bool FInternalEditingFlag = false;
-    bool FInForcedUpdate = false;
     bool FRetrieved = false;
     bool FReadOnly = false;
     bool FLabelEditing = true;
     bool FFollowing = false;
     bool FBinding = false;
+    // While Reset tells the window of the nodes that go: their data is gone.
+    bool FDataGone = false;
     QList<QIcon> FImages;
     QStringList FExpanded;
     QTimer FTimer;
     QPersistentModelIndex FPending;
-    std::vector<std::unique_ptr<TItemData>> FNodeDataList;
 };

@@ -1,9 +1,10 @@
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 
 #include "core/Logger.h"
-#include "platform/grid/DataSourceAccess.h"
 #include "localisation/LCStrings.h"
+#include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "dictionaries/framework/model/DctObject.h"
 
-#include "core/Format.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // Declarations shared by the dictionary model: the callbacks through which
 // a group tree talks to its dictionary and the index errors of its maps.
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "dictionaries/framework/model/GroupTable.h"
 
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
+#include "platform/base/Values.h"
 
 #include <unordered_set>
 

@@ -1,8 +1,8 @@
 #include "dictionaries/framework/model/ObjectTree.h"
 
-#include "core/Format.h"
-#include "core/Utils.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/dataset/DataSet.h"
 
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 #include "platform/script/detail/ScriptAst.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/script/detail/ScriptStack.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/script/detail/ScriptCompiler.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/script/detail/ScriptLexer.h"
 #include "platform/script/detail/ScriptMembers.h"

@@ -1,6 +1,6 @@
 #include "platform/script/detail/ScriptMembers.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/script/ScriptUnit.h"
 
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "platform/script/detail/ScriptStdLib.h"
 
-#include "core/DateTime.h"
-#include "core/Format.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Format.h"
 #include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptUnit.h"
 #include "platform/script/detail/ScriptAst.h"

@@ -1,7 +1,7 @@
 #include "platform/script/detail/ScriptValue.h"
 
-#include "core/DateTime.h"
-#include "core/Format.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Format.h"
 
 #include <QDate>
 #include <QDateTime>

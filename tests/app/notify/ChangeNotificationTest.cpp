@@ -42,7 +42,7 @@ protected:
         for (auto [slot, name] : {std::pair{TOwnedDct::QltDct, "Qlt"}, std::pair{TOwnedDct::RawDct, "Raw"},
                                   std::pair{TOwnedDct::ProdDct, "Prod"}, std::pair{TOwnedDct::PriceListDct, "Price"}}) {
             const QString n = QString::fromLatin1(name);
-            Replaced.emplace_back(slot, RegisterOwnedDictionary(slot, [this, n](TThisApp&) {
+            Replaced.emplace_back(slot, RegisterOwnedDictionary(slot, [this, n](const TAppContext&) {
                                       return std::make_unique<TCountingDct>(n, Journal);
                                   }));
         }

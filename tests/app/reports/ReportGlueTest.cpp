@@ -3,7 +3,6 @@
 // report functions, and the engine's language.
 #include "tests/app/AppDbTestSupport.h"
 
-#include "core/Utils.h"
 #include "localisation/LangDct.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportErrors.h"
@@ -96,7 +95,7 @@ TEST_F(ReportGlue, LoadReportSetsTheExportNameTranslatesAndEnablesTheOwnersDataS
     App->LoadReport(report, QStringLiteral("Common/Rep"), QStringLiteral("Рецепт 1/2"), Dir.path());
     EXPECT_EQ(Caption(report), QStringLiteral("Heading"));
     EXPECT_EQ(report.EnabledDataSets(), (std::vector<TfrxDBDataset*>{&second, &first}));
-    for (const TReportExportFilter& f : App->ExportFilters) {
+    for (const TReportExportFilter& f : App->ExportFilters()) {
         EXPECT_EQ(f.FileName, QStringLiteral("Рецепт 1_2"));
         EXPECT_EQ(f.DefaultPath, Dir.path() + QLatin1Char('/'));
     }

@@ -109,7 +109,7 @@ TEST_F(SignIn, SignInProgramUserFollowsTheLoginSwitch)
     EXPECT_EQ(SecDM->CurrentUserID(), AdminUserID);
     EXPECT_TRUE(SecDM->IsAdmin());
 
-    EXPECT_FALSE(SignInProgramUser(Db.get(), 17, {QStringLiteral("Ivan"), QStringLiteral("wrong")}));
+    EXPECT_FALSE(testing_support::Shown(SignInProgramUser(Db.get(), 17, {QStringLiteral("Ivan"), QStringLiteral("wrong")})));
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Неверное имя пользователя или пароль."));
     EXPECT_EQ(SecDM->CurrentUser(), nullptr);

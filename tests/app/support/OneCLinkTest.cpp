@@ -1,6 +1,6 @@
 // The 1C link: request texts, replies, and the connector of this platform.
 #include "app/onec/OneCLink.h"
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "tests/app/AppDbTestSupport.h"
 
 #include "app/support/SupportArchive.h"
-#include "core/Format.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "platform/base/Format.h"
 
 #include <QFileInfo>
 #include <unistd.h>
@@ -133,13 +133,13 @@ TEST_F(AppServices, ExportNamesFoldersAndPrices)
     Start();
     ASSERT_TRUE(Online());
     App->SetFRExportFileName(QStringLiteral("\"Рецепт\" 1/2: a*b?<c>|d\\e"), Dir.path());
-    for (const auto& f : App->ExportFilters) {
+    for (const auto& f : App->ExportFilters()) {
         EXPECT_EQ(f.FileName, QStringLiteral("_Рецепт_ 1_2_ a_b__c__d_e"));
         EXPECT_EQ(f.DefaultPath, Dir.path() + QLatin1Char('/'));
     }
     // The folder of the last export becomes the user's export folder.
     App->SetReportsExportPath(Dir.path() + QLatin1Char('/'));
-    App->ExportFilters[7].FileName = QStringLiteral("/srv/out/r.pdf");
+    App->ExportFilters()[7].FileName = QStringLiteral("/srv/out/r.pdf");
     App->RefreshReportsExportPath();
     EXPECT_EQ(App->ReportsExportPath(), QStringLiteral("/srv/out"));
 

@@ -1,10 +1,11 @@
 #pragma once
-// The application object in a program folder of its own (languages/ and
-// the build's sql/ scripts), its working connection on a database in that
-// folder, message boxes recorded and progress texts collected.
+// Core's database application in a program folder of its own (languages/
+// and the build's sql/ scripts), without any layer above core: its working
+// connection on a database in that folder, message boxes recorded and
+// progress texts collected.
 
-#include "app/ThisApp.h"
 #include "core/CmdLine.h"
+#include "core/DBApplication.h"
 #include "core/DBConnection.h"
 #include "core/ISCEngine.h"
 #include "core/QueryHelpers.h"
@@ -16,6 +17,34 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// The final class of the application as far as core's maintenance code
+// needs one: no second-instance guard, no report exports, the tables whose
+// sequences the tests check, and the upgrade's recalculation request noted
+// and answered by one reconnection.
+class TCoreTestApp : public TAbstDBApplication {
+public:
+    bool SingleInstanceOnly() override { return false; }
+    QString AppSignature() override { return QStringLiteral("Pabulon"); }
+    void SetFRExportFileName(const QString&, const QString&) override {}
+    void SetFRExportPath(const QString&) override {}
+    void RegisterTablesWGens() override
+    {
+        TablesWGens.push_back(std::make_unique<TTableWGenDescriptor>(QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID")));
+        TablesWGens.push_back(std::make_unique<TTableWGenDescriptor>(QStringLiteral("RCPREP"), QStringLiteral("RCPREP_ID")));
+    }
+    void RecalcRawDictQlt(const QString&) override { NeedsRecalculation = true; }
+    bool NeedForFixupQuality() const override { return NeedsRecalculation; }
+    void SwitchToNewDB(int, const QString& connectString) override
+    {
+        ++Reconnections;
+        ShowOutcome(MainDBConnection()->StartDB(connectString, true, QStringLiteral("utf8"), false));
+        NeedsRecalculation = false;
+    }
+
+    bool NeedsRecalculation = false;
+    int Reconnections = 0;
+};
 
 class AppDbFixture : public ::testing::Test {
 protected:
@@ -38,7 +67,7 @@ protected:
         ASSERT_TRUE(QFile::exists(DistDB));
         SetProgramCommandLine(QStringList{Startup + QStringLiteral("pabulon"), QStringLiteral("-AllowMultiplyInstances")} +
                               Switches());
-        App = ConstructApplication<TThisApp>();
+        App = ConstructApplication<TCoreTestApp>();
         App->IscEng->LoadClientLibrary();
         DbFile = Startup + QStringLiteral("work.fdb");
         App->SetMainDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));
@@ -105,7 +134,7 @@ protected:
     QString Startup;
     QString DistDB;
     QString DbFile;
-    std::unique_ptr<TThisApp> App;
+    std::unique_ptr<TCoreTestApp> App;
     TdmAbstApp* Dm = nullptr;
     QStringList Progress;
     testing_support::TMessageBoxRecorder Boxes{IDYES};

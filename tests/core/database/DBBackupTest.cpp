@@ -1,7 +1,8 @@
 #include "AppDbFixture.h"
 
 #include "core/database/DBBackup.h"
-#include "core/Utils.h"
+#include "platform/base/DateTime.h"
+#include "platform/system/FileAccess.h"
 #include "platform/system/HostInfo.h"
 
 #include <QRegularExpression>
@@ -20,9 +21,9 @@ protected:
 
 TEST_F(DBBackupTest, CopiesGoToTheBackupFolderUnderTheirTimeStamp)
 {
-    Dm->BackupDBByFileSystem(DbFile);
+    ShowOutcome(Dm->BackupDBByFileSystem(DbFile));
     const QString first = Dm->CurrDBBackupFile;
-    Dm->BackupDBByFileSystem(DbFile);
+    ShowOutcome(Dm->BackupDBByFileSystem(DbFile));
     EXPECT_NE(Dm->CurrDBBackupFile, first) << "two copies keep apart";
     EXPECT_EQ(BackupFiles().size(), 2);
     EXPECT_TRUE(first.startsWith(Startup + QStringLiteral("backup/work.fdb.")));
@@ -46,10 +47,10 @@ TEST_F(DBBackupTest, UnwritableProgramFolderFallsBackToTheUserDataFolder)
 TEST_F(DBBackupTest, RestoreReportsItsOutcome)
 {
     Dm->CurrDBBackupFile.clear();
-    EXPECT_FALSE(Dm->RestoreDBByFileSystem(DbFile)) << "no copy, nothing restored";
-    Dm->BackupDBByFileSystem(DbFile);
+    EXPECT_FALSE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile))) << "no copy, nothing restored";
+    ShowOutcome(Dm->BackupDBByFileSystem(DbFile));
     Exec(DbFile, QStringLiteral("delete from RAW_DICT where RAW_ID = 1"));
-    EXPECT_TRUE(Dm->RestoreDBByFileSystem(DbFile));
+    EXPECT_TRUE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile)));
     EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID = 1")), QStringLiteral("Пшеница"));
     EXPECT_TRUE(Boxes.Boxes().empty());
 
@@ -57,7 +58,7 @@ TEST_F(DBBackupTest, RestoreReportsItsOutcome)
     TFbDatabase other;
     other.SetDatabaseName(DbFile);
     other.Open();
-    EXPECT_FALSE(Dm->RestoreDBByFileSystem(DbFile));
+    EXPECT_FALSE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile)));
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("Восстановление БД завершилось c ошибками")));
     other.Close();
@@ -65,7 +66,7 @@ TEST_F(DBBackupTest, RestoreReportsItsOutcome)
 
 TEST_F(DBBackupTest, DefragmentationKeepsTheDataAndItsCopy)
 {
-    ASSERT_TRUE(Dm->PerformDefragment(DbFile));
+    ASSERT_TRUE(testing_support::Shown(Dm->PerformDefragment(DbFile)));
     EXPECT_EQ(BackupFiles().size(), 1);
     EXPECT_EQ(Value(DbFile, QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID = 1")), QStringLiteral("Пшеница"));
     EXPECT_TRUE(IsPrivate(DbFile));
@@ -80,7 +81,7 @@ TEST_F(DBBackupTest, DefragmentationOfADatabaseInUseChangesNothing)
     TFbDatabase other;
     other.SetDatabaseName(DbFile);
     other.Open();
-    EXPECT_THROW(Dm->PerformDefragment(DbFile), EFIBError);
+    EXPECT_THROW(testing_support::Shown(Dm->PerformDefragment(DbFile)), EFIBError);
     EXPECT_FALSE(QFile::exists(DbFile + QStringLiteral(".defragment-tmp")));
     EXPECT_EQ(BackupFiles().size(), 1) << "the copy stays";
     // The other connection goes on working in the same file.

@@ -13,7 +13,7 @@ protected:
         Exec(DbFile, QStringLiteral("insert into USERS (USER_ID, USER_NAME, DESCRIPTION, USER_PWD) values (3, 'ivan', 'Иван Петров', 'x')"));
         Exec(DbFile, QStringLiteral("insert into LOG_MESSAGES (LMT_ID, MSG, PB_USER, MACHINE_NAME) values (1, 'm', 'ivan', 'pc-7')"));
         Exec(DbFile, QStringLiteral("insert into V_RAW_DICT (RAW_ID, RAW_NAME, EXTERNAL_ID) values (7, 'Пшеница', 'E-7')"));
-        Dm->StartDB(DbFile, true, QStringLiteral("utf8"), false);
+        ShowOutcome(Dm->StartDB(DbFile, true, QStringLiteral("utf8"), false));
         ASSERT_FALSE(Dm->DBFailed());
         Dm->SetDBOnline(true);
     }
@@ -24,7 +24,7 @@ protected:
 TEST_F(DBObfuscationTest, CopyIsAnonymisedAndTheWorkingDatabaseComesBack)
 {
     EXPECT_EQ(ObfuscatedCopyName(DbFile), Copy());
-    ASSERT_TRUE(MakeObfuscatedCopy(*Dm, DbFile, Script())) << Text(Copy() + QStringLiteral(".DB-OBFUS.log")).toStdString();
+    ASSERT_TRUE(testing_support::Shown(MakeObfuscatedCopy(*Dm, DbFile, Script()))) << Text(Copy() + QStringLiteral(".DB-OBFUS.log")).toStdString();
     EXPECT_TRUE(Boxes.Boxes().empty());
 
     EXPECT_EQ(Value(Copy(), QStringLiteral("select USER_NAME || '/' || coalesce(DESCRIPTION, '-') || '/' || coalesce(USER_PWD, '-') from USERS where USER_ID = 3")),
@@ -56,7 +56,7 @@ TEST_F(DBObfuscationTest, SoftErrorsMakeTheResultFalse)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("create table RAW_DICT (A integer);\ndelete from LOG_MESSAGES;\n");
     f.close();
-    EXPECT_FALSE(MakeObfuscatedCopy(*Dm, DbFile, script));
+    EXPECT_FALSE(testing_support::Shown(MakeObfuscatedCopy(*Dm, DbFile, script)));
     const QString log = Text(Copy() + QStringLiteral(".DB-OBFUS.log"));
     EXPECT_TRUE(log.contains(QStringLiteral("*** Soft error ***")));
     EXPECT_FALSE(log.contains(QStringLiteral("*** Hard error ***")));
@@ -67,7 +67,7 @@ TEST_F(DBObfuscationTest, SoftErrorsMakeTheResultFalse)
 TEST_F(DBObfuscationTest, MissingScriptLeavesEverythingAsItWas)
 {
     const QString missing = Startup + QStringLiteral("sql/none.sql");
-    EXPECT_FALSE(Dm->ObfuscationDB(DbFile, missing));
+    EXPECT_FALSE(testing_support::Shown(Dm->ObfuscationDB(DbFile, missing)));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Не найден файл для выполнения обфускации БД:\r\n%1\r\nОбфускация БД невозможна!").arg(missing)});
     EXPECT_TRUE(Dm->Connected());
     EXPECT_TRUE(Dm->DBOnline());

@@ -111,7 +111,7 @@ protected:
         BuildDatabaseFromScripts(fresh, testing_support::ProgramDir() + QStringLiteral("/sql/create"), ProgramVersionAfterUpgrade());
         return fresh;
     }
-    bool Upgrade(const QString& script) { return Dm->TryToDBUpgrade(DbFile, script, false); }
+    bool Upgrade(const QString& script) { return testing_support::Shown(Dm->TryToDBUpgrade(DbFile, script, false)).Succeeded(); }
 };
 
 // Every release left behind has its schema frozen under data/: a database
@@ -206,7 +206,7 @@ TEST_F(DBUpgradeTest, UpgradeStateComparesWithTheProgramsRelease)
                        C{QStringLiteral("0.9.0.1"), usNeedsUpgrade}}) {
         SCOPED_TRACE(c.Version.toStdString());
         Exec(DbFile, QStringLiteral("update app$version set version = ?"), {c.Version});
-        Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true);
+        ShowOutcome(Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true));
         ASSERT_FALSE(Dm->DBFailed());
         EXPECT_EQ(Dm->GetUpgradeState(), c.State);
         Dm->StopDB();
@@ -334,9 +334,10 @@ TEST_F(DBUpgradeTest, RecalculationRequestReconnectsTheApplicationOnce)
 {
     MakeCurrentSchemaOfOldRelease();
     const QString script = WriteScript(QStringLiteral("/* v.1.0.0.1 */\nrecalc_raw_dict_qlt RAW_DICT;\n"));
-    App->FNeedForFixupQuality = false;
+    App->NeedsRecalculation = false;
     ASSERT_TRUE(Upgrade(script)) << Text(LogFile()).toStdString();
     EXPECT_TRUE(Progress.contains(QStringLiteral("Обновление таблицы питательности сырья")));
+    EXPECT_EQ(App->Reconnections, 1);
     EXPECT_FALSE(Dm->Connected()) << "the module is left stopped after the reconnection";
 }
 
@@ -348,7 +349,7 @@ TEST_F(DBUpgradeTest, SequencesFollowTheLargestKey)
     Exec(DbFile, QStringLiteral("insert into RCPLIST (RCP_ID) values (3)"));
     Exec(DbFile, QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID) values (5, 3)"));
     Exec(DbFile, QStringLiteral("set generator RCPREP_GEN to 9"));
-    Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true);
+    ShowOutcome(Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true));
     ASSERT_FALSE(Dm->DBFailed());
     Dm->FixSequences();
     Dm->StopDB();
@@ -392,7 +393,7 @@ TEST_F(DBUpgradeTest, SequencesMeetTheEndsOfTheInt64Range)
         Exec(DbFile, QStringLiteral("create generator T_BIG_GEN"));
         Exec(DbFile, QStringLiteral("insert into T_BIG (K) values (%1)").arg(QString::fromLatin1(c.Keys)));
         Exec(DbFile, QStringLiteral("set generator T_BIG_GEN to %1").arg(QString::fromLatin1(c.Generator)));
-        Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true);
+        ShowOutcome(Dm->StartDB(DbFile, false, QStringLiteral("UTF8"), true));
         ASSERT_FALSE(Dm->DBFailed());
         Dm->FixGenerator(QStringLiteral("T_BIG"), QStringLiteral("K"), QString());
         Dm->StopDB();

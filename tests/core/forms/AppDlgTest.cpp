@@ -1,6 +1,6 @@
 #include "core/forms/AppDlg.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QFrame>
 #include <QLineEdit>

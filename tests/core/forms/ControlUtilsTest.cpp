@@ -1,5 +1,5 @@
-#include "core/Format.h"
 #include "core/forms/ControlUtils.h"
+#include "platform/base/Format.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // loaded again.
 
 #include "core/QueryHelpers.h"
-#include "core/Utils.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/model/GroupTable.h"
 #include "dictionaries/framework/model/GroupTreeItems.h"
+#include "platform/base/Values.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbClient.h"

@@ -2,9 +2,9 @@
 
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "localisation/LCStrings.h"
-#include "platform/grid/DBGridEh.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/grid/DBGridEh.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

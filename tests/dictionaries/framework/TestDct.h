@@ -3,8 +3,8 @@
 // groups kept in memory, and a group-table writer that records its calls.
 
 #include "core/Logger.h"
-#include "core/Utils.h"
 #include "dictionaries/framework/model/Dct.h"
+#include "platform/base/Values.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>

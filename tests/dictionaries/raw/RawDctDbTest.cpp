@@ -449,8 +449,8 @@ TEST_F(RawDct, AnUpgradeCanAskForEveryRawToBeCalculatedAgain)
     TFatFromProtein script;
     const TRawQltScriptProvider previous = SetRawQltScriptProvider(
         [&script](int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
-    ASSERT_TRUE(AppHooks().FixupRawQuality);
-    AppHooks().FixupRawQuality(*App);
+    ASSERT_TRUE(AppSteps().FixupRawQuality);
+    AppSteps().FixupRawQuality(AppContext());
     SetRawQltScriptProvider(previous);
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Wheat}).toDouble(), 1.25)
         << "protein 12.5";

@@ -3,7 +3,7 @@
 // the amino acids that follow crude protein and the formulas.
 #include "tests/dictionaries/raw/MemoryRawContext.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -89,3 +89,11 @@ TEST(Qlt, AssignCopiesThePropertiesUnmodified)
 }
 
 } // namespace
+
+TEST(Qlt, VirtualNutrientsWithoutADictionary)
+{
+    for (int id : {98, 99, 100, 196, 230, 282, 283})
+        EXPECT_TRUE(IsVirtualNutrient(id)) << id;
+    for (int id : {1, 17, 18, 101})
+        EXPECT_FALSE(IsVirtualNutrient(id)) << id;
+}

@@ -31,6 +31,13 @@ protected:
         T.First();
         Source.SetDataSet(&T);
     }
+    // The tree of the rows below root 1.
+    void BindTree(TDataSetTreeModel& tree)
+    {
+        tree.SetDataSource(&Source);
+        tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
+        tree.SetRootID(1);
+    }
     TMemTableEh T;
     TDataSource Source;
 };
@@ -146,9 +153,7 @@ TEST_F(Models, TreeOverSelfReferencingRows)
 {
     TDataSetTreeModel tree;
     QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    tree.SetDataSource(&Source);
-    tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
-    tree.SetRootID(1);
+    BindTree(tree);
     ASSERT_EQ(tree.rowCount(), 1);
     const QModelIndex root = tree.index(0, 0);
     EXPECT_EQ(tree.data(root).toString(), QStringLiteral("Корень"));
@@ -198,4 +203,81 @@ TEST_F(Models, TreeViewFollowsTheCursor)
     EXPECT_EQ(tree.KeyOf(view.currentIndex()).toInt(), 3);
     view.setCurrentIndex(tree.IndexOfKey(4));
     EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 4);
+}
+
+TEST_F(Models, TreeKeepsItsNodesAndTheirOrderWhileRowsChange)
+{
+    TDataSetTreeModel tree;
+    QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    BindTree(tree);
+    QSignalSpy resets(&tree, &QAbstractItemModel::modelReset);
+    auto children = [&](int key) {
+        std::vector<int> keys;
+        const QModelIndex node = tree.IndexOfKey(key);
+        for (int r = 0; r < tree.rowCount(node); ++r)
+            keys.push_back(tree.KeyOf(tree.index(r, 0, node)).toInt());
+        return keys;
+    };
+    auto setParent = [&](int key, const QVariant& parent) {
+        T.Locate(QStringLiteral("ID"), key);
+        T.Edit();
+        T.FieldByName(QStringLiteral("PARENT")).SetValue(parent);
+        T.Post();
+    };
+    EXPECT_EQ(children(1), (std::vector<int>{2, 4}));
+    EXPECT_EQ(children(2), (std::vector<int>{3, 5}));
+
+    // A row inserted first still goes last among its siblings.
+    T.First();
+    T.Insert();
+    T.FieldByName(QStringLiteral("ID")).SetValue(6);
+    T.FieldByName(QStringLiteral("PARENT")).SetValue(2);
+    T.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("Рожь"));
+    T.Post();
+    EXPECT_EQ(children(2), (std::vector<int>{3, 5, 6}));
+    // A moved node goes last under its new parent, its branch with it.
+    setParent(2, 4);
+    EXPECT_EQ(children(4), (std::vector<int>{2}));
+    EXPECT_EQ(children(2), (std::vector<int>{3, 5, 6}));
+    // A cycle cuts the branch off; mending it brings the rows back.
+    setParent(4, 3);
+    EXPECT_FALSE(tree.IndexOfKey(4).isValid());
+    EXPECT_EQ(tree.NodeCount(), 1);
+    setParent(4, 1);
+    EXPECT_EQ(children(1), (std::vector<int>{4}));
+    EXPECT_EQ(children(4), (std::vector<int>{2}));
+    EXPECT_EQ(tree.NodeCount(), 6);
+    // A node's data follows its row: key and parent as integers.
+    EXPECT_EQ(tree.ItemData(tree.IndexOfKey(2))->ParentID, 4);
+    EXPECT_EQ(tree.ItemData(tree.IndexOfKey(6))->Data, 6);
+    EXPECT_EQ(resets.count(), 0) << "only a build resets the model";
+
+    // Cleared, it stays empty until the next build.
+    tree.Clear();
+    setParent(5, 1);
+    EXPECT_EQ(tree.rowCount(), 0);
+    tree.Rebuild();
+    EXPECT_EQ(children(1), (std::vector<int>{4, 5}));
+}
+
+TEST_F(Models, TreeComesBackWhenItsRowsAreReadAnewWhileTheViewsWait)
+{
+    TDataSetTreeModel tree;
+    QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    BindTree(tree);
+    ASSERT_EQ(tree.NodeCount(), 5);
+    // Every row leaves and comes back as a new row, which the tree hears of once.
+    T.DisableControls();
+    std::vector<QVariantList> rows;
+    for (T.First(); !T.IsEmpty(); T.First()) {
+        rows.push_back({T.FieldByName(QStringLiteral("ID")).Value(), T.FieldByName(QStringLiteral("PARENT")).Value(),
+                        T.FieldByName(QStringLiteral("NAME")).Value()});
+        T.Delete();
+    }
+    for (const QVariantList& r : rows)
+        T.AppendRecord(r);
+    T.EnableControls();
+    EXPECT_EQ(tree.NodeCount(), 5);
+    EXPECT_TRUE(tree.IndexOfKey(1).isValid());
+    EXPECT_EQ(tree.parent(tree.IndexOfKey(5)), tree.IndexOfKey(2));
 }

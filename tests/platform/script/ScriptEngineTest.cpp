@@ -4,7 +4,7 @@
 
 #include "ScriptTestHelpers.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

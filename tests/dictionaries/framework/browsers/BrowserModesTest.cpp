@@ -276,7 +276,7 @@ TEST_F(BrowserModes, AListPreparedOnCreationLivesInTheMainWindowsWorkArea)
 TEST_F(BrowserModes, ACommittedChangeOfADocumentListIsAnnouncedToEveryWindow)
 {
     TfmTestItems* listener = Open<TfmTestItems>();
-    TfmTestItems::ChangedList = 3;
+    TfmTestItems::ChangedList = dltRacionList;
     TfmTestItems* writer = Open<TfmTestItems>();
     writer->bbCancel->click(); // rolled back: nothing to announce
     Pump();
@@ -285,7 +285,7 @@ TEST_F(BrowserModes, ACommittedChangeOfADocumentListIsAnnouncedToEveryWindow)
     writer->bbOk->click();
     Pump();
     // Every window of the list hears it: the listener and the writer itself.
-    EXPECT_EQ(TfmTestItems::Announced, (std::vector<int>{3, 3}));
+    EXPECT_EQ(TfmTestItems::Announced, (std::vector<int>{dltRacionList, dltRacionList}));
     Q_UNUSED(listener);
 }
 

@@ -6,7 +6,7 @@
 
 #include "tests/dictionaries/framework/browsers/BrowserTestDb.h"
 
-#include "core/Format.h"
+#include "platform/base/Format.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "platform/firebird/FbTransaction.h"

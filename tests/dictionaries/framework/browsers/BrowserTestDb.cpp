@@ -140,7 +140,7 @@ void BrowserDbTest::SetUp()
     TfmTestItems::LastRowPosition = true;
     TfmTestItems::RefreshMessage = 1030;
     TfmTestItems::OnCreate = false;
-    TfmTestItems::ChangedList = 0;
+    TfmTestItems::ChangedList = dltUnknown;
     TfmTestItems::Announced.clear();
     TfmTestGroups::SequenceProc.clear();
     TfmTestGroups::AclType = aclNone;

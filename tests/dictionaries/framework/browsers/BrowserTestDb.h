@@ -40,14 +40,14 @@ public:
     static inline bool LastRowPosition = true;
     static inline int RefreshMessage = 1030;
     static inline bool OnCreate = false;
-    static inline int ChangedList = 0;
+    static inline TDocumentListType ChangedList = dltUnknown;
     // The document lists announced to windows of this class (message 1025).
     static inline std::vector<int> Announced;
     int DetailRefreshes = 0;
 
 protected:
     bool PrepareDataOnCreate() const override { return OnCreate; }
-    int GetChangedDocListType() const override { return ChangedList; }
+    TDocumentListType GetChangedDocListType() const override { return ChangedList; }
     void OnDocListChanged(const TAppMessageEvent& message) override;
     void RefreshDetails() override { ++DetailRefreshes; }
     QString GetTblName() const override { return QStringLiteral("TEST_DCT"); }

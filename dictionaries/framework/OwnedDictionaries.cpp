@@ -1,8 +1,8 @@
-#include "app/dictionaries/OwnedDictionaries.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
 
-#include "core/Format.h"
 #include "localisation/LCStrings.h"
-#include "platform/ui/AppForms.h"
+#include "platform/base/Format.h"
+#include "platform/ui/ScreenCursor.h"
 
 #include <iterator>
 #include <map>
@@ -62,15 +62,6 @@ std::map<TOwnedDct, TOwnedDictionaryFactory>& Factories()
     return factories;
 }
 
-// The hourglass for the length of a reload, restored also after an error.
-class THourGlass {
-public:
-    THourGlass() : FSaved(ChangeScreenCursor(crHourGlass)) {}
-    ~THourGlass() { RestoreScreenCursor(FSaved); }
-
-private:
-    int FSaved;
-};
 
 } // namespace
 
@@ -90,7 +81,7 @@ const TOwnedDctInfo& OwnedDctInfo(TOwnedDct slot)
     return kInfo[static_cast<int>(slot)];
 }
 
-TOwnedDictionaries::TOwnedDictionaries(TThisApp& app) : FApp(app) {}
+TOwnedDictionaries::TOwnedDictionaries(const TAppContext& context) : FContext(context) {}
 
 TOwnedDictionaries::~TOwnedDictionaries()
 {
@@ -106,7 +97,7 @@ IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDct slot, bool anew)
     if (it == Factories().end() || !it->second)
         return item.get();
     item.reset();
-    item = it->second(FApp);
+    item = it->second(FContext);
     return item.get();
 }
 
@@ -154,7 +145,8 @@ void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString
 
 void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
 {
-    THourGlass hourGlass;
+    // The hourglass for the length of a reload, restored also after an error.
+    const auto hourGlass = HourGlassScope();
     switch (edited) {
     case TOwnedDct::Count:
     case TOwnedDct::QltDct:

@@ -1,6 +1,6 @@
-#include "core/Format.h"
+#include "platform/base/Format.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,6 +1,7 @@
-#include "core/DateTime.h"
+#include "platform/base/DateTime.h"
 
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 
 #include <cmath>
 
@@ -81,4 +82,74 @@ TDateTime VariantToDateTime(const QVariant& v)
         return d;
     }
     }
+}
+
+namespace {
+void YMD(TDateTime d, int& y, int& m, int& day)
+{
+    int h, n, s, ms;
+    DecodeDateTime(d, y, m, day, h, n, s, ms);
+}
+} // namespace
+
+TDateTime StartOfTheMonthDT(TDateTime d)
+{
+    int y, m, day;
+    YMD(d, y, m, day);
+    return EncodeDateTime(y, m, 1);
+}
+
+TDateTime EndOfTheMonthDT(TDateTime d)
+{
+    int y, m, day;
+    YMD(d, y, m, day);
+    return EncodeDateTime(y, m, QDate(y, m, 1).daysInMonth(), 23, 59, 59, 999);
+}
+
+TDateTime StartOfTheYearDT(TDateTime d)
+{
+    int y, m, day;
+    YMD(d, y, m, day);
+    return EncodeDateTime(y, 1, 1);
+}
+
+TDateTime EndOfTheYearDT(TDateTime d)
+{
+    int y, m, day;
+    YMD(d, y, m, day);
+    return EncodeDateTime(y, 12, 31, 23, 59, 59, 999);
+}
+
+int MonthOfDate(TDateTime d)
+{
+    int y, m, day;
+    YMD(d, y, m, day);
+    return m;
+}
+
+int QuarterOfDate(TDateTime d)
+{
+    return (MonthOfDate(d) - 1) / 3 + 1;
+}
+
+QString DateTimeToStampStr(TDateTime d)
+{
+    int y, m, day, h, n, s, ms;
+    DecodeDateTime(d, y, m, day, h, n, s, ms);
+    return Fmt(QStringLiteral("%4d.%2d.%2d %2d.%2d.%2d.%2d"), y, m, day, h, n, s, ms);
+}
+
+QString MakeTimeStampedName(const QString& base, const QString& prefix)
+{
+    QString out = base;
+    if (!base.isEmpty())
+        out += QLatin1Char('_');
+    out += prefix;
+    if (!prefix.isEmpty())
+        out += QLatin1Char('_');
+    out += QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    for (QChar& c : out)
+        if (QStringLiteral("'\":?*\\/").contains(c))
+            c = QLatin1Char('_');
+    return out;
 }

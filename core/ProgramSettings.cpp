@@ -1,4 +1,4 @@
-#include "app/settings/ProgramSettings.h"
+#include "core/ProgramSettings.h"
 
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"

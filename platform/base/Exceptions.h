@@ -47,16 +47,26 @@ public:
 [[noreturn]] inline void Abort() { throw EAbort(); }
 
 // Ends the program with an exit code; caught by the program's start routine
-// so that every owned object is released on the way out.
+// so that every owned object is released on the way out. The code that
+// decides the exit does not show why: it gives the text (and the box's
+// caption), and whoever catches the exit at the top shows it once as an
+// error (ShowExitMessage in core/Logger.h).
 class EProgramExit : public Exception {
 public:
-    explicit EProgramExit(int exitCode)
-        : Exception(QStringLiteral("Program exit %1").arg(exitCode)), FExitCode(exitCode) {}
+    explicit EProgramExit(int exitCode, QString userMessage = {}, QString caption = {})
+        : Exception(QStringLiteral("Program exit %1").arg(exitCode)), FExitCode(exitCode),
+          FUserMessage(std::move(userMessage)), FCaption(std::move(caption))
+    {}
     int ExitCode() const { return FExitCode; }
+    // Empty when the user has been told already (or needs no telling).
+    const QString& UserMessage() const { return FUserMessage; }
+    const QString& Caption() const { return FCaption; }
     QString ClassName() const override { return QStringLiteral("EProgramExit"); }
 
 private:
     int FExitCode;
+    QString FUserMessage;
+    QString FCaption;
 };
 
 // The class name of any exception, for logs and messages.

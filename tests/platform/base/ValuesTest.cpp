@@ -1,12 +1,13 @@
-#include "core/Exceptions.h"
-#include "core/Format.h"
-#include "core/Utils.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/PerfTimer.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Values.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(Utils, GuidTexts)
+TEST(Values, GuidTexts)
 {
     const QUuid guid = NewGUID();
     const QString text = GUIDToStrNoBraces(guid);
@@ -23,7 +24,7 @@ TEST(Utils, GuidTexts)
     EXPECT_THROW(StrToGUIDNoBraces(QStringLiteral("X2345678-1234-1234-1234-123456789012")), EConvertError);
 }
 
-TEST(Utils, NullableConversions)
+TEST(Values, NullableConversions)
 {
     EXPECT_TRUE(IntToVarOrNull(0).isNull());
     EXPECT_EQ(IntToVarOrNull(5).toInt(), 5);
@@ -45,7 +46,7 @@ TEST(Utils, NullableConversions)
         EXPECT_EQ(VarToBoolZ(c.v), c.expected) << c.v.toString().toStdString();
 }
 
-TEST(Utils, NumbersInText)
+TEST(Values, NumbersInText)
 {
     const TFormatSettings saved = FormatSettings();
     for (QChar dec : {QLatin1Char('.'), QLatin1Char(',')}) {
@@ -65,7 +66,7 @@ TEST(Utils, NumbersInText)
     EXPECT_FALSE(IsValidFloatStr(QStringLiteral("2.75kg")));
 }
 
-TEST(Utils, StringsAndBits)
+TEST(Values, StringsAndBits)
 {
     EXPECT_EQ(CountSubstr(QStringLiteral("ab"), QStringLiteral("abxab")), 2);
     EXPECT_EQ(CountSubstr(QStringLiteral("aa"), QStringLiteral("aaa")), 1);
@@ -80,7 +81,7 @@ TEST(Utils, StringsAndBits)
     EXPECT_EQ(SetBitsTo(flags, 2, false), 4);
 }
 
-TEST(Utils, DatesAndStamps)
+TEST(DateTime, MonthsYearsAndStamps)
 {
     EXPECT_EQ(DateTimeToQt(EndOfTheMonthDT(EncodeDateTime(2023, 2, 10))),
               QDateTime(QDate(2023, 2, 28), QTime(23, 59, 59, 999)));
@@ -96,24 +97,13 @@ TEST(Utils, DatesAndStamps)
     EXPECT_EQ(MakeTimeStampedName(QString(), QString()).size(), 19);
 }
 
-TEST(Utils, FilesAndAccess)
+TEST(Strings, QuoteReportString)
 {
-    QTemporaryDir dir;
-    EXPECT_TRUE(FileOrDirExists(dir.path()));
-    EXPECT_FALSE(FileOrDirExists(QString()));
-    EXPECT_FALSE(FileOrDirExists(dir.path() + QStringLiteral("/missing")));
-    EXPECT_EQ(CheckFileAccess(dir.path(), FILE_GENERIC_WRITE), FILE_GENERIC_WRITE);
-    EXPECT_EQ(CheckFileAccess(dir.path() + QStringLiteral("/missing"), FILE_GENERIC_WRITE), 0u);
-    EXPECT_TRUE(GetTempDir().endsWith(QLatin1Char('/')));
-    StartPerfTimer();
-    EXPECT_GE(ElapsedMicroseconds(), 0);
+    EXPECT_EQ(QuoteReportString(QStringLiteral("it's")), QStringLiteral("'it''s'"));
 }
 
-TEST(Utils, VirtualNutrients)
+TEST(PerfTimer, CountsFromItsStart)
 {
-    for (int id : {98, 99, 100, 196, 230, 282, 283})
-        EXPECT_TRUE(IsVirtualNutrient(id)) << id;
-    for (int id : {1, 17, 18, 101})
-        EXPECT_FALSE(IsVirtualNutrient(id)) << id;
-    EXPECT_EQ(QuoteReportString(QStringLiteral("it's")), QStringLiteral("'it''s'"));
+    StartPerfTimer();
+    EXPECT_GE(ElapsedMicroseconds(), 0);
 }

@@ -1,17 +1,20 @@
 #pragma once
 // The dictionaries and lists that the application object owns, loads once
-// per database and reloads in a cascade. Their classes belong to other
-// subsystems: each registers a factory for its slot, and a slot without a
-// factory is simply skipped (its subsystem is not built yet).
+// per database and reloads in a cascade. Their classes belong to the
+// subsystems above this framework: each registers a factory for its slot
+// when the application starts, and a slot without a factory is simply
+// skipped (its subsystem is not built yet). A factory gets the
+// application's context (AppContext.h), which is all a dictionary may ask
+// of the application.
 
-#include "app/notify/DocListVersions.h"
+#include "core/DocListVersions.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
 
-class TThisApp;
+class TAppContext;
 
 // Slots in the order in which LoadDictionaries creates and loads them;
 // BeastDct, FeedTypeList (made on first use) and OVPTemplates (made when a
@@ -68,11 +71,12 @@ public:
     virtual void Save() {}
 };
 
-using TOwnedDictionaryFactory = std::function<std::unique_ptr<IOwnedDictionary>(TThisApp& app)>;
+using TOwnedDictionaryFactory = std::function<std::unique_ptr<IOwnedDictionary>(const TAppContext& context)>;
 
-// The hook through which a subsystem supplies the class of a slot (call it
-// from a static initialiser of the subsystem, or before the database is prepared).
-// Returns the factory it replaces, so that a stand-in can be undone.
+// The hook through which a subsystem supplies the class of a slot (called
+// from the subsystem's registration at start-up, or by a test before the
+// database is prepared). Returns the factory it replaces, so that a
+// stand-in can be undone.
 TOwnedDictionaryFactory RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory);
 bool OwnedDictionaryRegistered(TOwnedDct slot);
 
@@ -88,7 +92,7 @@ const TOwnedDctInfo& OwnedDctInfo(TOwnedDct slot);
 
 class TOwnedDictionaries {
 public:
-    explicit TOwnedDictionaries(TThisApp& app);
+    explicit TOwnedDictionaries(const TAppContext& context);
     ~TOwnedDictionaries();
     TOwnedDictionaries(const TOwnedDictionaries&) = delete;
     TOwnedDictionaries& operator=(const TOwnedDictionaries&) = delete;
@@ -127,6 +131,6 @@ private:
     // Runs the operation on the slot's dictionary, when there is one.
     void Call(TOwnedDct slot, void (IOwnedDictionary::*operation)());
 
-    TThisApp& FApp;
+    const TAppContext& FContext;
     std::array<std::unique_ptr<IOwnedDictionary>, OwnedDctCount> FItems;
 };

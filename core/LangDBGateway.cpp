@@ -1,4 +1,4 @@
-#include "localisation/LangDBGateway.h"
+#include "core/LangDBGateway.h"
 
 #include "core/QueryHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <cxxabi.h>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/notify/DocListVersions.h"
+#include "core/DocListVersions.h"
 
 #include "core/QueryHelpers.h"
 

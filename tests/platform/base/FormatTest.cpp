@@ -1,5 +1,5 @@
-#include "core/Exceptions.h"
-#include "core/Format.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,13 +1,14 @@
 #pragma once
 // The program settings: typed properties over the configuration variables
 // (table CFG), each global or per user, with their defaults. The
-// application object derives from this class, so the rest of the program
-// reads ThisApp->FetchingLimit() and the like. A setting read before a
-// database was prepared (nothing bound) gives false, 0 or empty text.
+// application object derives from this class (ThisApp->FetchingLimit());
+// the subsystems read them through their context's settings view
+// (AppContext().Settings). A setting read before a database was prepared
+// (nothing bound) gives false, 0 or empty text.
 
 #include "core/AttributesList.h"
-#include "core/DateTime.h"
 #include "core/Types.h"
+#include "platform/base/DateTime.h"
 
 #include <QString>
 #include <QVariant>

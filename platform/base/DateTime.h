@@ -16,3 +16,15 @@ TDateTime Now();
 TDateTime Date();
 // A variant holding a date, a date-time, or a number of days.
 TDateTime VariantToDateTime(const QVariant& v);
+
+// The bounds of a date's month and year (the end is its last millisecond).
+TDateTime StartOfTheMonthDT(TDateTime d);
+TDateTime EndOfTheMonthDT(TDateTime d);
+TDateTime StartOfTheYearDT(TDateTime d);
+TDateTime EndOfTheYearDT(TDateTime d);
+int MonthOfDate(TDateTime d);
+int QuarterOfDate(TDateTime d);
+// "yyyy.mm.dd hh.nn.ss.zzz" with the fields blank-padded.
+QString DateTimeToStampStr(TDateTime d);
+// base + "_" + prefix + "_" + the current date and time, safe as a file name.
+QString MakeTimeStampedName(const QString& base, const QString& prefix);

@@ -1,0 +1,50 @@
+#include "core/Outcome.h"
+
+#include "platform/base/Exceptions.h"
+
+#include <algorithm>
+
+void TOutcome::Worsen(TOutcomeStatus status)
+{
+    FStatus = std::max(FStatus, status);
+}
+
+void TOutcome::Fail(const QString& text, TSeverityCode severity)
+{
+    Fail(TUserMessage{text, severity});
+}
+
+void TOutcome::Fail(const TUserMessage& message)
+{
+    Tell(message);
+    Worsen(TOutcomeStatus::Error);
+}
+
+void TOutcome::Append(const TOutcome& other)
+{
+    FMessages.insert(FMessages.end(), other.FMessages.begin(), other.FMessages.end());
+    Worsen(other.FStatus);
+}
+
+void ShowOutcome(const TOutcome& outcome)
+{
+    for (const TUserMessage& m : outcome.Messages())
+        AppMessageBox(m.Text, m.Severity);
+}
+
+TUserMessage LogForUser(const QString& text, TSeverityCode severity)
+{
+    TAppLogger* logger = AppLogger();
+    if (!logger)
+        return {text, severity};
+    logger->WriteMessage(text, severity, LF_TIMESTAMP);
+    return {text + QStringLiteral("\r\n"), TAppLogger::BoxSeverity(severity)};
+}
+
+TUserMessage LogErrorForUser(const std::exception& error)
+{
+    TAppLogger* logger = AppLogger();
+    if (!logger)
+        return {ExceptionMessage(error), CONFMSG_ERROR};
+    return LogForUser(logger->ErrorText(ExceptionClassName(error), ExceptionMessage(error)), CONFMSG_ERROR);
+}

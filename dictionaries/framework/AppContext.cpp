@@ -1,0 +1,45 @@
+#include "dictionaries/framework/AppContext.h"
+
+#include "core/DocListVersions.h"
+#include "platform/base/Exceptions.h"
+
+namespace {
+const TAppContext* gContext = nullptr;
+} // namespace
+
+const TAppContext& AppContext()
+{
+    static const TAppContext empty;
+    return gContext ? *gContext : empty;
+}
+
+void SetAppContext(const TAppContext* context) { gContext = context; }
+
+TAppSteps& AppSteps()
+{
+    static TAppSteps steps;
+    return steps;
+}
+
+TFbDatabase* TAppContext::MainDatabase() const
+{
+    if (TFbDatabase* db = DatabaseOrNull())
+        return db;
+    throw Exception(QStringLiteral("The application has no database connection"));
+}
+
+void TAppContext::InvalidateDocumentList(TDocumentListType list) const
+{
+    if (DocLists)
+        DocLists->InvalidateDocumentList(list);
+}
+
+bool TAppContext::CheckDocumentListIsInvalid(TDocumentListType list) const
+{
+    return DocLists && DocLists->CheckDocumentListIsInvalid(list);
+}
+
+int TAppContext::Ask(const QString& question, TSeverityCode severity, int buttons) const
+{
+    return (Prompt ? Prompt : MessageBoxPrompt())(question, severity, buttons);
+}

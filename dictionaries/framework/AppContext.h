@@ -1,0 +1,88 @@
+#pragma once
+// What the data modules and windows of the subsystems may ask of the
+// application, and no more: the working database, the program settings,
+// the dictionaries the application owns, the versions of the shared
+// document lists, who is signed in and what that user may do, and the
+// prompt for questions.
+//
+// The application fills one context at start-up (SetAppContext) from its
+// focused services; the owned-dictionary factories get it handed, and code
+// without one at hand reads AppContext(). A test fills a context of its own.
+//
+//   TAppContext& ctx = ...;
+//   auto* units = ctx.Dct<TMeasureDct>(TOwnedDct::MeasureDct);
+//   ctx.DocLists->InvalidateDocumentList(dltQltDict);
+
+#include "core/UserPrompt.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
+
+#include <QString>
+#include <functional>
+
+class TCustomerSwitches;
+class TDocListVersions;
+class TFbDatabase;
+class TProgramSettings;
+
+class TAppContext {
+public:
+    // The working connection's database, asked for at each use (it changes
+    // with a database switch); null while none is connected.
+    std::function<TFbDatabase*()> Database;
+    // The signed-in user, -1 when nobody is; whether that user has full
+    // access to a privilege.
+    std::function<int()> CurrentUserID;
+    std::function<bool(const QString& privilegeName)> HasFullAccess;
+    // The program settings (null before the application exists).
+    TProgramSettings* Settings = nullptr;
+    // What the installation's customer switches on (null: nothing).
+    const TCustomerSwitches* Customer = nullptr;
+    // The dictionaries the application owns (null: none are).
+    TOwnedDictionaries* Dictionaries = nullptr;
+    // The versions of the shared document lists (null: no notification).
+    TDocListVersions* DocLists = nullptr;
+    // Questions to the user (empty: the message box).
+    TUserPrompt Prompt;
+
+    // The working database; raises when there is none.
+    TFbDatabase* MainDatabase() const;
+    TFbDatabase* DatabaseOrNull() const { return Database ? Database() : nullptr; }
+    int UserID() const { return CurrentUserID ? CurrentUserID() : -1; }
+    // The owned dictionary of a slot, typed; null when it is absent.
+    template <class T>
+    T* Dct(TOwnedDct slot) const
+    {
+        return Dictionaries ? Dictionaries->As<T>(slot) : nullptr;
+    }
+    // The same for a dictionary made and loaded on its first use.
+    template <class T>
+    T* FirstUseDct(TOwnedDct slot) const
+    {
+        return Dictionaries ? dynamic_cast<T*>(Dictionaries->OnFirstUse(slot)) : nullptr;
+    }
+    // Notes a change of the list for the other workstations (nothing without notification).
+    void InvalidateDocumentList(TDocumentListType list) const;
+    // Reads the list's version and keeps it; true when it moved.
+    bool CheckDocumentListIsInvalid(TDocumentListType list) const;
+    // Asks through the prompt; without one through the message box.
+    int Ask(const QString& question, TSeverityCode severity, int buttons = 0) const;
+};
+
+// The process-wide context: the application's, or an empty one before the
+// application sets it (and after it ends).
+const TAppContext& AppContext();
+// Makes `context` (not owned; null: none) the process-wide one.
+void SetAppContext(const TAppContext* context);
+
+// Steps of the application's work that a subsystem supplies when it
+// registers (an empty step is skipped): the application runs them at their
+// moment without knowing the subsystem.
+struct TAppSteps {
+    // Before the raw materials load: their light cache of names reloads on
+    // next use.
+    std::function<void()> ResetRawNamesCache;
+    // When a database is prepared after an upgrade asked for it: every raw
+    // material's nutrient values by the current formula book, saved.
+    std::function<void(const TAppContext& context)> FixupRawQuality;
+};
+TAppSteps& AppSteps();
