@@ -1,5 +1,6 @@
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
+#include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
 #include "platform/base/Exceptions.h"
@@ -36,8 +37,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include "core/AbstApplication.h"
 
 namespace {
 

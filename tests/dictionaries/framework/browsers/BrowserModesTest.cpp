@@ -240,7 +240,7 @@ TEST_F(BrowserModes, AWindowOnTheCallersTransactionNeverEndsIt)
     tr->Rollback();
 }
 
-TEST_F(BrowserModes, TheWindowListClosesTheListsAndAnnouncesTheirChanges)
+TEST_F(BrowserModes, TheWindowListClosesTheLists)
 {
     TfmTestItems* a = Open<TfmTestItems>();
     TfmTestItems* b = Open<TfmTestItems>();

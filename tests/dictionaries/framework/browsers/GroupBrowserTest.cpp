@@ -166,6 +166,30 @@ TEST_F(GroupBrowser, AnEmptyGroupNameIsRefusedAndRenamesAreStored)
     EXPECT_EQ(Scalar(QStringLiteral("select GRP_NAME from TEST_GRP where GRP_ID = 5")).toString(), QStringLiteral("Добавки"));
 }
 
+TEST_F(GroupBrowser, EditWithTheTreeActiveEditsTheGroupRow)
+{
+    TfmTestGroups* b = OpenGroups();
+    SelectGroup(b, 5);
+    b->SetActiveControl(b->dbtGroups);
+    ASSERT_TRUE(b->acEdit->isEnabled());
+    QString caption, shown;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto* editor = dynamic_cast<TfmAbstGroupEntryEditor*>(&dialog);
+        ASSERT_NE(editor, nullptr);
+        caption = editor->windowTitle();
+        shown = editor->edNaming->text();
+        editor->edNaming->selectAll();
+        TypeInto(editor->edNaming, QStringLiteral("Добавки"));
+        editor->bbOK->click();
+    });
+    b->acEdit->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Код (5)Пусто"));
+    EXPECT_EQ(shown, QStringLiteral("Пусто"));
+    EXPECT_EQ(b->dbtGroups->FindNode(5).data().toString(), QStringLiteral("Добавки"));
+    Close(b);
+    EXPECT_EQ(Scalar(QStringLiteral("select GRP_NAME from TEST_GRP where GRP_ID = 5")).toString(), QStringLiteral("Добавки"));
+}
+
 TEST_F(GroupBrowser, OnlyGroupsNothingHoldsAreDeletedAndNeverTheRoot)
 {
     TfmTestGroups* b = OpenGroups();
