@@ -54,6 +54,18 @@ bool FieldIsEmpty(const TField& field)
     return (field.DataType() == ftWideString || field.DataType() == ftString) && field.AsString().isEmpty();
 }
 
+// A label with its edit, named for the language files; the label focuses the edit.
+template <class TEdit>
+TEdit* LabelledEdit(QWidget* parent, QLabel*& label, const char* labelName, const QString& caption, const char* editName)
+{
+    label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(labelName));
+    auto* edit = new TEdit(parent);
+    edit->setObjectName(QString::fromLatin1(editName));
+    label->setBuddy(edit);
+    return edit;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TfmAbstDctEditor
@@ -65,11 +77,7 @@ TfmAbstDctEditor::TfmAbstDctEditor(QWidget* owner) : TfmAppDlg(owner)
     resize(420, 130);
     auto* form = new QFormLayout(InfoPanel);
     form->setObjectName(QStringLiteral("flInfo"));
-    lblNaming = new QLabel(QStringLiteral("Наименование:"), InfoPanel);
-    lblNaming->setObjectName(QStringLiteral("lblNaming"));
-    edNaming = new TDBEditEh(InfoPanel);
-    edNaming->setObjectName(QStringLiteral("edNaming"));
-    lblNaming->setBuddy(edNaming);
+    edNaming = LabelledEdit<TDBEditEh>(InfoPanel, lblNaming, "lblNaming", QStringLiteral("Наименование:"), "edNaming");
     form->addRow(lblNaming, edNaming);
 }
 
@@ -223,21 +231,15 @@ TfmAbstDctEntryEditor::TfmAbstDctEntryEditor(QWidget* owner) : TfmAbstDctEditor(
     setObjectName(QStringLiteral("fmAbstDctEntryEditor"));
     resize(420, 190);
     auto* form = static_cast<QFormLayout*>(InfoPanel->layout());
-    lblShortNaming = new QLabel(QStringLiteral("Сокр. наименование:"), InfoPanel);
-    lblShortNaming->setObjectName(QStringLiteral("lblShortNaming"));
-    edShortNaming = new TDBEditEh(InfoPanel);
-    edShortNaming->setObjectName(QStringLiteral("edShortNaming"));
-    lblShortNaming->setBuddy(edShortNaming);
+    edShortNaming = LabelledEdit<TDBEditEh>(InfoPanel, lblShortNaming, "lblShortNaming",
+                                            QStringLiteral("Сокр. наименование:"), "edShortNaming");
     form->addRow(lblShortNaming, edShortNaming);
 
     gbExternalInterface = new QGroupBox(QStringLiteral("Связь с другими программами"), InfoPanel);
     gbExternalInterface->setObjectName(QStringLiteral("gbExternalInterface"));
     auto* external = new QHBoxLayout(gbExternalInterface);
-    lblExternalID = new QLabel(QStringLiteral("Внешний ключ:"), gbExternalInterface);
-    lblExternalID->setObjectName(QStringLiteral("lblExternalID"));
-    edExternalID = new TDBEditEh(gbExternalInterface);
-    edExternalID->setObjectName(QStringLiteral("edExternalID"));
-    lblExternalID->setBuddy(edExternalID);
+    edExternalID = LabelledEdit<TDBEditEh>(gbExternalInterface, lblExternalID, "lblExternalID",
+                                           QStringLiteral("Внешний ключ:"), "edExternalID");
     external->addWidget(lblExternalID);
     external->addWidget(edExternalID, 1);
     form->addRow(gbExternalInterface);
@@ -315,11 +317,7 @@ TfmGrpEntryEditor::TfmGrpEntryEditor(QWidget* parent) : TfmAppDlg(parent)
     setWindowTitle(QString());
     resize(360, 90);
     auto* row = new QHBoxLayout(InfoPanel);
-    lbName = new QLabel(QStringLiteral("Наименование:"), InfoPanel);
-    lbName->setObjectName(QStringLiteral("lbName"));
-    edtName = new QLineEdit(InfoPanel);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    lbName->setBuddy(edtName);
+    edtName = LabelledEdit<QLineEdit>(InfoPanel, lbName, "lbName", QStringLiteral("Наименование:"), "edtName");
     row->addWidget(lbName);
     row->addWidget(edtName, 1);
     FormCreate();

@@ -19,11 +19,7 @@ protected:
     void SetUp() override
     {
         SecurityDbTest::SetUp();
-        if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'V_DOC_GROUPS'")).toInt() == 0)
-            Exec(QStringLiteral("create table V_DOC_GROUPS (DOC_GROUP_ID integer, PARENT integer, DOC_GROUP_NAME varchar(100))"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (2, null, 'Рецепты')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (10, 2, 'Бройлеры')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (11, 10, 'Старт')"));
+        AddRecipeFolders();
         TSecDM* sec = InitSec();
         TUserGroup* editors = sec->NewGroup(QStringLiteral("Editors"), {}, {});
         TUser* anna = sec->NewUser(QStringLiteral("Anna"), QStringLiteral("pw"), {}, {editors});

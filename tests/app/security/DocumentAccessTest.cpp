@@ -18,14 +18,10 @@ protected:
     void SetUp() override
     {
         SecurityDbTest::SetUp();
-        if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'V_DOC_GROUPS'")).toInt() == 0)
-            Exec(QStringLiteral("create table V_DOC_GROUPS (DOC_GROUP_ID integer, PARENT integer, DOC_GROUP_NAME varchar(100))"));
+        AddRecipeFolders();
         if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'HOT_RAW_LISTS'")).toInt() == 0)
             Exec(QStringLiteral("create table HOT_RAW_LISTS (HOT_RAW_LIST_ID integer, CLIENT_ID integer, "
                                 "LIST_NAME varchar(100), PARENT integer)"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (2, null, 'Рецепты')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (10, 2, 'Бройлеры')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (11, 10, 'Старт')"));
         Exec(QStringLiteral("insert into HOT_RAW_LISTS values (-1, null, 'root', null)"));
         Exec(QStringLiteral("insert into HOT_RAW_LISTS values (5, 1, 'Закупка', -1)"));
 

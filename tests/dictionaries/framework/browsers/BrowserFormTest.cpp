@@ -22,33 +22,19 @@ namespace {
 
 class BrowserForm : public BrowserDbTest {};
 
-QString Prop(const char* name, const char* val)
-{
-    return QStringLiteral("<Property Name=\"%1\" PropKind=\"1\" Val=\"%2\" Hash=\"\"/>")
-        .arg(QString::fromUtf8(name), QString::fromUtf8(val));
-}
-
-QString Comp(const char* name, const QString& props)
-{
-    return QStringLiteral("<Component Name=\"%1\" ClassName=\"T\" IsFrame=\"false\"><Properties>%2</Properties></Component>")
-        .arg(QString::fromUtf8(name), props);
-}
-
-QString Form(const char* cls, const char* name, const QString& comps)
-{
-    return QStringLiteral("<Form ClassName=\"%1\" Name=\"%2\"><Components>%3</Components><Properties/></Form>")
-        .arg(QString::fromUtf8(cls), QString::fromUtf8(name), comps);
-}
+using testing_support::LngComp;
+using testing_support::LngForm;
+using testing_support::LngProp;
 
 TEST_F(BrowserForm, TheLanguageFilesEntriesOfTheBaseFormsTranslateEveryList)
 {
     const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><MetaInfo FormatVersion=\"1\"><Forms>")
-        + Form("TfmAbstDctBrowser", "fmAbstDctBrowser",
-               Comp("acAdd", Prop("Caption", "Add")) + Comp("acDelete", Prop("Caption", "Delete (Del)"))
-                   + Comp("bbCancel", Prop("Caption", "Cancel")) + Comp("lblFindFilter", Prop("Caption", "Find:"))
-                   + Comp("miEdit", Prop("Caption", "Edit")))
-        + Form("TfmGroupDctBrowser", "fmGroupDctBrowser",
-               Comp("pnlGrTitle", Prop("Caption", "Groups")) + Comp("acGroupUp", Prop("Caption", "Move the group up")))
+        + LngForm("TfmAbstDctBrowser", "fmAbstDctBrowser",
+               LngComp("acAdd", LngProp("Caption", "Add")) + LngComp("acDelete", LngProp("Caption", "Delete (Del)"))
+                   + LngComp("bbCancel", LngProp("Caption", "Cancel")) + LngComp("lblFindFilter", LngProp("Caption", "Find:"))
+                   + LngComp("miEdit", LngProp("Caption", "Edit")))
+        + LngForm("TfmGroupDctBrowser", "fmGroupDctBrowser",
+               LngComp("pnlGrTitle", LngProp("Caption", "Groups")) + LngComp("acGroupUp", LngProp("Caption", "Move the group up")))
         + QStringLiteral("</Forms><Strings/></MetaInfo>");
     const TTransPropList entries(LoadMetaInfoFromString(xml));
     TTransFormMgr translator;
