@@ -71,6 +71,7 @@ TThisApp::TThisApp()
     FContext.Database = [this] { return WorkingDatabase(); };
     FContext.CurrentUserID = [this] { return CurrentUserID(); };
     FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
+    FContext.CurrentUserIsAdmin = [] { return SecDM && SecDM->IsAdmin(); };
     FContext.Settings = this;
     FContext.Customer = &FCustomer;
     FContext.Dictionaries = FDictionaries.get();
@@ -483,21 +484,7 @@ void TThisApp::LoadPictures(TFbDatabase* db)
 
 void TThisApp::FetchEntprsAttr()
 {
-    Entprs = TEnterpriseCard();
-    EntprsMaker = TEmployee();
-    if (AppHooks().FetchEntprsAttr) {
-        AppHooks().FetchEntprsAttr(*this);
-        return;
-    }
-    TFbDatabase* db = MainDBConnection()->fdbApp.get();
-    if (!TableExists(db, QStringLiteral("CLIENTS_DICT")))
-        return;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT_ID, CLIENT_NAME, CLIENT_FNAME from CLIENTS_DICT where CLIENT_ID = 1"));
-    if (q->Eof())
-        return;
-    Entprs.ClientID = q->Fields(0).AsInteger();
-    Entprs.ClientName = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString();
-    Entprs.ClientFName = q->Fields(2).IsNull() ? QString() : q->Fields(2).AsString();
+    AppEnterprise().Load(MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr);
 }
 
 void TThisApp::MainDBStopped()

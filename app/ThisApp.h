@@ -16,6 +16,7 @@
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
+#include "dictionaries/reference/ClientInfo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,26 +40,11 @@ class TRefreshPoller;
 class TFbTransaction;
 class TThisApp;
 
-// The enterprise's own client card (client 1) and its responsible employee.
-struct TEnterpriseCard {
-    int ClientID = 0;
-    QString ClientName;
-    QString ClientFName;
-};
-struct TEmployee {
-    int ID = 0;
-    QString Name;
-    QString RespName;
-};
-
 // Steps of the start that the application's own parts supply; an empty
 // hook is skipped. (A subsystem below the application supplies its steps
-// through AppSteps, dictionaries/framework/AppContext.h; the enterprise
-// card and the model selectors go there when their subsystems come.)
+// through AppSteps, dictionaries/framework/AppContext.h; the model
+// selectors go there when their subsystem comes.)
 struct TThisAppHooks {
-    // Reference dictionaries: Entprs and EntprsMaker from client 1 (by
-    // default only the client's names are read, when CLIENTS_DICT exists).
-    std::function<void(TThisApp&)> FetchEntprsAttr;
     // Script extensions: frees and creates the three model selectors.
     std::function<void(TThisApp&)> RecreateModelSelectors;
     // The plug-in manager: creates the registered plug-ins once.
@@ -208,8 +194,10 @@ public:
 
     // ---- State
     bool PctLostByRaw() const { return FPctLostByRaw; }
-    TEnterpriseCard Entprs;
-    TEmployee EntprsMaker;
+    // The enterprise's client card (client 1) and its maker, read when the
+    // database is prepared; the subsystems read them as AppEnterprise().
+    TClientInfo& Entprs = AppEnterprise().Entprs;
+    TEmployee& EntprsMaker = AppEnterprise().EntprsMaker;
     // Pictures of the working database; empty when it has none.
     QByteArray EnterpriseLogo, UmbrellaPicture, StandardSign;
     QString ArchFileName;

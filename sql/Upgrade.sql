@@ -3368,6 +3368,950 @@ begin
   if (gen_id(RAW_DICT_GEN, 0) < 2038) then v = gen_id(RAW_DICT_GEN, 2038 - gen_id(RAW_DICT_GEN, 0));
 end^
 set term ; ^
+
+/* Clients: the firms recipes are made for and price lists belong to, filed */
+/* in a tree of client groups below group 1. The enterprise that runs the */
+/* program is client 1. New clients take plain values of CLIENTS_DICT_GEN, */
+/* new groups negated values of CLIENT_GROUPS_GEN. A client's employees go */
+/* with it. */
+create generator CLIENTS_DICT_GEN;
+create generator CLIENT_GROUPS_GEN;
+create table CLIENT_GROUPS (
+  CLIENT_GROUP_ID ID primary key,
+  PARENT INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  CLIENT_GROUP_NAME varchar(100),
+  GUID char(36)
+);
+set term ^ ;
+/* The tree below a group, each group before its children, children in */
+/* their order, LVL keeps a broken tree from running away. */
+create procedure SP_SEL_CLIENT_GROUPS (ROOT_ID integer, LVL integer)
+returns (CLIENT_GROUP_ID integer, PARENT integer, SEQUENCE_ID integer, CLIENT_GROUP_NAME varchar(100))
+as
+declare variable CHILD_ID integer;
+begin
+  for select CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME from CLIENT_GROUPS where CLIENT_GROUP_ID = :ROOT_ID
+    into :CLIENT_GROUP_ID, :PARENT, :SEQUENCE_ID, :CLIENT_GROUP_NAME do
+    suspend;
+  if (LVL < 100) then
+    for select CLIENT_GROUP_ID from CLIENT_GROUPS where PARENT = :ROOT_ID and CLIENT_GROUP_ID <> :ROOT_ID
+      order by SEQUENCE_ID, CLIENT_GROUP_ID
+      into :CHILD_ID do
+      for select CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME from SP_SEL_CLIENT_GROUPS(:CHILD_ID, :LVL + 1)
+        into :CLIENT_GROUP_ID, :PARENT, :SEQUENCE_ID, :CLIENT_GROUP_NAME do
+        suspend;
+end^
+set term ; ^
+
+create table CLIENTS_DICT (
+  CLIENT_ID ID primary key,
+  CLIENT_NAME varchar(32),
+  CLIENT_FNAME varchar(64),
+  CLIENT_ADDRESS varchar(252),
+  CLIENT_GROUP_ID INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  EXTERNAL_ID varchar(32),
+  EMAIL varchar(252),
+  WWW varchar(252),
+  OTHER_CONTACTS blob sub_type text,
+  GUID char(36),
+  LOGO blob sub_type binary,
+  constraint FK_CLIENTS_DICT_GROUP foreign key (CLIENT_GROUP_ID) references CLIENT_GROUPS (CLIENT_GROUP_ID)
+);
+create index IX_CLIENTS_DICT_GROUP on CLIENTS_DICT (CLIENT_GROUP_ID, SEQUENCE_ID);
+alter table EMP_DCT add constraint FK_EMP_DCT_CLIENT foreign key (CLIENT_ID) references CLIENTS_DICT (CLIENT_ID) on delete cascade;
+
+/* The root of the client groups and the enterprise's own client card, whose */
+/* names the settings dialog replaces by the enterprise's. */
+update or insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID) values (1, null, 1, 'Клиенты', '47c578e4-6598-5f6a-a971-b50a91a4eadc') matching (CLIENT_GROUP_ID);
+update or insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, CLIENT_GROUP_ID, SEQUENCE_ID, EXTERNAL_ID, EMAIL, WWW, OTHER_CONTACTS, GUID) values (1, 'Предприятие', 'Наше предприятие', null, 1, 1, null, null, null, null, '35a15137-680e-5c64-b98e-0b80f5c85269') matching (CLIENT_ID);
+set term ^ ;
+execute block as
+  declare variable v bigint;
+begin
+  if (gen_id(CLIENTS_DICT_GEN, 0) < 1) then v = gen_id(CLIENTS_DICT_GEN, 1 - gen_id(CLIENTS_DICT_GEN, 0));
+  if (gen_id(CLIENT_GROUPS_GEN, 0) < 1) then v = gen_id(CLIENT_GROUPS_GEN, 1 - gen_id(CLIENT_GROUPS_GEN, 0));
+end^
+set term ; ^
+
+/* Products: raw materials with nutrient requirements. A product shares the */
+/* raw-material key and keeps its names in the raw-material tables, its own */
+/* attributes are one row of PROD_DICT, filed in the tree of product groups */
+/* below group 1. Its requirements (a minimum and a maximum per nutrient or */
+/* per ratio of two nutrients), its ration parameters and its own raw input */
+/* norms go with it. Input norm sets hold, per animal kind, recommended */
+/* limits for the raw materials of raw groups. */
+
+/* Product groups: names per language, OKP code and directions for use. */
+create table PROD_GROUPS (
+  PROD_GROUP_ID ID primary key,
+  PARENT INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  OKP varchar(32),
+  DIRECTION_TO_USE varchar(1000),
+  GUID char(36)
+);
+create table PROD_GROUPS_LNG (
+  PROD_GROUP_ID ID references PROD_GROUPS (PROD_GROUP_ID) on delete cascade,
+  LANG_ID ID,
+  PROD_GROUP_NAME varchar(100),
+  constraint PK_PROD_GROUPS_LNG primary key (PROD_GROUP_ID, LANG_ID)
+);
+create view V_PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, PROD_GROUP_NAME, OKP, DIRECTION_TO_USE, GUID) as
+  select g.PROD_GROUP_ID, g.PARENT, g.SEQUENCE_ID, coalesce(l.PROD_GROUP_NAME, d.PROD_GROUP_NAME, b.PROD_GROUP_NAME),
+    g.OKP, g.DIRECTION_TO_USE, g.GUID
+  from PROD_GROUPS g
+  left join PROD_GROUPS_LNG l on l.PROD_GROUP_ID = g.PROD_GROUP_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join PROD_GROUPS_LNG d on d.PROD_GROUP_ID = g.PROD_GROUP_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join PROD_GROUPS_LNG b on b.PROD_GROUP_ID = g.PROD_GROUP_ID and b.LANG_ID = 1;
+set term ^ ;
+create trigger V_PROD_GROUPS_BI for V_PROD_GROUPS before insert as
+begin
+  insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID)
+    values (new.PROD_GROUP_ID, new.PARENT, new.SEQUENCE_ID, new.OKP, new.DIRECTION_TO_USE, new.GUID);
+  insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME)
+    values (new.PROD_GROUP_ID, F_DATA_LANG_ID(), new.PROD_GROUP_NAME);
+end^
+create trigger V_PROD_GROUPS_BU for V_PROD_GROUPS before update as
+begin
+  update PROD_GROUPS set PARENT = new.PARENT, SEQUENCE_ID = new.SEQUENCE_ID, OKP = new.OKP,
+    DIRECTION_TO_USE = new.DIRECTION_TO_USE, GUID = coalesce(new.GUID, GUID)
+    where PROD_GROUP_ID = old.PROD_GROUP_ID;
+  if (new.PROD_GROUP_NAME is distinct from old.PROD_GROUP_NAME) then
+    update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME)
+      values (old.PROD_GROUP_ID, F_DATA_LANG_ID(), new.PROD_GROUP_NAME) matching (PROD_GROUP_ID, LANG_ID);
+end^
+create trigger V_PROD_GROUPS_BD for V_PROD_GROUPS before delete as
+begin
+  delete from PROD_GROUPS where PROD_GROUP_ID = old.PROD_GROUP_ID;
+end^
+/* The tree below a group, each group before its children, children in */
+/* their order, LVL keeps a broken tree from running away. */
+create procedure SP_SEL_PROD_GROUPS (ROOT_ID integer, LVL integer)
+returns (PROD_GROUP_ID integer, PARENT integer, SEQUENCE_ID integer, PROD_GROUP_NAME varchar(100))
+as
+declare variable CHILD_ID integer;
+begin
+  for select PROD_GROUP_ID, PARENT, SEQUENCE_ID, PROD_GROUP_NAME from V_PROD_GROUPS where PROD_GROUP_ID = :ROOT_ID
+    into :PROD_GROUP_ID, :PARENT, :SEQUENCE_ID, :PROD_GROUP_NAME do
+    suspend;
+  if (LVL < 100) then
+    for select PROD_GROUP_ID from PROD_GROUPS where PARENT = :ROOT_ID and PROD_GROUP_ID <> :ROOT_ID
+      order by SEQUENCE_ID, PROD_GROUP_ID
+      into :CHILD_ID do
+      for select PROD_GROUP_ID, PARENT, SEQUENCE_ID, PROD_GROUP_NAME from SP_SEL_PROD_GROUPS(:CHILD_ID, :LVL + 1)
+        into :PROD_GROUP_ID, :PARENT, :SEQUENCE_ID, :PROD_GROUP_NAME do
+        suspend;
+end^
+set term ; ^
+
+/* Input norm sets: recommendations for the input of the raw materials of */
+/* raw groups, each set for one animal kind (and the kinds below it). */
+/* RAW_MIN and RAW_MAX are the limits, OPTIMAL_MIN and OPTIMAL_MAX the */
+/* optimal range. Sets with keys of 0 or above come with the database. */
+create table RAW_INPUT_NORMS (
+  RAW_INPUT_NORM_ID ID primary key,
+  BST_ID INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  GUID char(36),
+  constraint FK_RAW_INPUT_NORMS_BEAST foreign key (BST_ID) references BEAST (BST_ID)
+);
+create table RAW_INPUT_NORMS_LNG (
+  RAW_INPUT_NORM_ID ID references RAW_INPUT_NORMS (RAW_INPUT_NORM_ID) on delete cascade,
+  LANG_ID ID,
+  RAW_INPUT_NORM_NAME varchar(252),
+  constraint PK_RAW_INPUT_NORMS_LNG primary key (RAW_INPUT_NORM_ID, LANG_ID)
+);
+create view V_RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, BST_ID, SEQUENCE_ID, GUID) as
+  select n.RAW_INPUT_NORM_ID, coalesce(l.RAW_INPUT_NORM_NAME, d.RAW_INPUT_NORM_NAME, b.RAW_INPUT_NORM_NAME), n.BST_ID,
+    n.SEQUENCE_ID, n.GUID
+  from RAW_INPUT_NORMS n
+  left join RAW_INPUT_NORMS_LNG l on l.RAW_INPUT_NORM_ID = n.RAW_INPUT_NORM_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join RAW_INPUT_NORMS_LNG d on d.RAW_INPUT_NORM_ID = n.RAW_INPUT_NORM_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join RAW_INPUT_NORMS_LNG b on b.RAW_INPUT_NORM_ID = n.RAW_INPUT_NORM_ID and b.LANG_ID = 1;
+set term ^ ;
+create trigger V_RAW_INPUT_NORMS_BI for V_RAW_INPUT_NORMS before insert as
+begin
+  insert into RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, BST_ID, SEQUENCE_ID, GUID)
+    values (new.RAW_INPUT_NORM_ID, new.BST_ID, new.SEQUENCE_ID, lower(new.GUID));
+  insert into RAW_INPUT_NORMS_LNG (RAW_INPUT_NORM_ID, LANG_ID, RAW_INPUT_NORM_NAME)
+    values (new.RAW_INPUT_NORM_ID, F_DATA_LANG_ID(), new.RAW_INPUT_NORM_NAME);
+end^
+create trigger V_RAW_INPUT_NORMS_BU for V_RAW_INPUT_NORMS before update as
+begin
+  update RAW_INPUT_NORMS set BST_ID = new.BST_ID, SEQUENCE_ID = new.SEQUENCE_ID, GUID = coalesce(lower(new.GUID), GUID)
+    where RAW_INPUT_NORM_ID = old.RAW_INPUT_NORM_ID;
+  if (new.RAW_INPUT_NORM_NAME is distinct from old.RAW_INPUT_NORM_NAME) then
+    update or insert into RAW_INPUT_NORMS_LNG (RAW_INPUT_NORM_ID, LANG_ID, RAW_INPUT_NORM_NAME)
+      values (old.RAW_INPUT_NORM_ID, F_DATA_LANG_ID(), new.RAW_INPUT_NORM_NAME) matching (RAW_INPUT_NORM_ID, LANG_ID);
+end^
+create trigger V_RAW_INPUT_NORMS_BD for V_RAW_INPUT_NORMS before delete as
+begin
+  delete from RAW_INPUT_NORMS where RAW_INPUT_NORM_ID = old.RAW_INPUT_NORM_ID;
+end^
+set term ; ^
+create table RAW_INPUT_NORM_VALUES (
+  RAW_INPUT_NORM_ID ID references RAW_INPUT_NORMS (RAW_INPUT_NORM_ID) on delete cascade,
+  RAW_GROUP_ID ID references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  RAW_MIN double precision default 0,
+  RAW_MAX double precision default 0,
+  OPTIMAL_MIN double precision default 0,
+  OPTIMAL_MAX double precision default 0,
+  constraint PK_RAW_INPUT_NORM_VALUES primary key (RAW_INPUT_NORM_ID, RAW_GROUP_ID)
+);
+
+/* The product row. PRODTYPE_ID names a product type, GQG_ID a guaranteed */
+/* nutrient list, RAW_INPUT_NORM_ID the input norm set, each null for none. */
+/* A product without a kind is not loaded. */
+create table PROD_DICT (
+  RAW_ID ID primary key references RAW_DICT (RAW_ID) on delete cascade,
+  PROD_GROUP_ID INT_WNULL,
+  PROD_KIND_ID INT_WNULL,
+  PROD_SEQUENCE_ID INT_WNULL,
+  PRODTYPE_ID INT_WNULL,
+  RAW_INPUT_NORM_ID INT_WNULL,
+  BST_ID INT_WNULL,
+  KPROD varchar(64),
+  NORMATIVE_DOCUMENT varchar(252),
+  CERTIFICATE varchar(252),
+  PROD_DESTINATION varchar(1000),
+  OKP varchar(32),
+  DEFAULT_STORAGE_TIME varchar(252),
+  DEFAULT_USABILITY_PERIOD varchar(252),
+  GQG_ID INT_WNULL,
+  constraint FK_PROD_DICT_GROUP foreign key (PROD_GROUP_ID) references PROD_GROUPS (PROD_GROUP_ID),
+  constraint FK_PROD_DICT_KIND foreign key (PROD_KIND_ID) references PROD_KINDS (PROD_KIND_ID),
+  constraint FK_PROD_DICT_NORM_SET foreign key (RAW_INPUT_NORM_ID) references RAW_INPUT_NORMS (RAW_INPUT_NORM_ID)
+    on delete set null,
+  constraint FK_PROD_DICT_BEAST foreign key (BST_ID) references BEAST (BST_ID) on delete set null,
+  constraint FK_PROD_DICT_GQG foreign key (GQG_ID) references GUARANTED_QLT_GROUPS (GQG_ID) on delete set null
+);
+create index IX_PROD_DICT_GROUP on PROD_DICT (PROD_GROUP_ID);
+create view V_PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID,
+    KPROD, KPROD_RPT, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, PROD_DESTINATION_RPT, OKP,
+    DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) as
+  select p.RAW_ID, p.PROD_GROUP_ID, p.PROD_KIND_ID, p.PROD_SEQUENCE_ID, p.PRODTYPE_ID, p.RAW_INPUT_NORM_ID, p.BST_ID,
+    p.KPROD, p.KPROD, p.NORMATIVE_DOCUMENT, p.CERTIFICATE, p.PROD_DESTINATION, p.PROD_DESTINATION, p.OKP,
+    p.DEFAULT_STORAGE_TIME, p.DEFAULT_USABILITY_PERIOD, p.GQG_ID
+  from PROD_DICT p;
+set term ^ ;
+create trigger V_PROD_DICT_BI for V_PROD_DICT before insert as
+begin
+  insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID,
+      KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD,
+      GQG_ID)
+    values (new.RAW_ID, new.PROD_GROUP_ID, new.PROD_KIND_ID, new.PROD_SEQUENCE_ID, new.PRODTYPE_ID,
+      new.RAW_INPUT_NORM_ID, new.BST_ID, new.KPROD, new.NORMATIVE_DOCUMENT, new.CERTIFICATE, new.PROD_DESTINATION,
+      new.OKP, new.DEFAULT_STORAGE_TIME, new.DEFAULT_USABILITY_PERIOD, new.GQG_ID);
+end^
+create trigger V_PROD_DICT_BU for V_PROD_DICT before update as
+begin
+  update PROD_DICT set PROD_GROUP_ID = new.PROD_GROUP_ID, PROD_KIND_ID = new.PROD_KIND_ID,
+    PROD_SEQUENCE_ID = new.PROD_SEQUENCE_ID, PRODTYPE_ID = new.PRODTYPE_ID, RAW_INPUT_NORM_ID = new.RAW_INPUT_NORM_ID,
+    BST_ID = new.BST_ID, KPROD = new.KPROD, NORMATIVE_DOCUMENT = new.NORMATIVE_DOCUMENT,
+    CERTIFICATE = new.CERTIFICATE, PROD_DESTINATION = new.PROD_DESTINATION, OKP = new.OKP,
+    DEFAULT_STORAGE_TIME = new.DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD = new.DEFAULT_USABILITY_PERIOD,
+    GQG_ID = new.GQG_ID
+    where RAW_ID = old.RAW_ID;
+end^
+create trigger V_PROD_DICT_BD for V_PROD_DICT before delete as
+begin
+  delete from PROD_DICT where RAW_ID = old.RAW_ID;
+end^
+set term ; ^
+
+/* Nutrient requirements: QLT_ID_2 null for a plain requirement, else the */
+/* requirement is the ratio QLT_ID / QLT_ID_2. QLT_MIN and QLT_MAX are in */
+/* MEASURE_ID, 0 stands for no limit. */
+create table PRODQREQ (
+  PKGEN_ID ID primary key,
+  PROD_ID ID,
+  QLT_ID ID,
+  QLT_MIN double precision,
+  QLT_MAX double precision,
+  QLT_ID_2 INT_WNULL,
+  BALANCED smallint default 0,
+  MEASURE_ID INT_WNULL,
+  constraint FK_PRODQREQ_PROD foreign key (PROD_ID) references PROD_DICT (RAW_ID) on delete cascade,
+  constraint FK_PRODQREQ_QLT foreign key (QLT_ID) references QLT_DICT (QLT_ID) on delete cascade,
+  constraint FK_PRODQREQ_QLT_2 foreign key (QLT_ID_2) references QLT_DICT (QLT_ID) on delete cascade,
+  constraint FK_PRODQREQ_MEASURE foreign key (MEASURE_ID) references MEA_DICT (MEASURE_ID) on delete set null
+);
+create index IX_PRODQREQ_PROD on PRODQREQ (PROD_ID);
+
+/* Ration parameters of a product (live weight, weight gain, milk yield ...). */
+create generator PROD_PARAMS_GEN;
+create table PROD_PARAMS (
+  PROD_PARAM_ID ID primary key,
+  RACION_PARAM_ID ID,
+  RAW_ID ID,
+  VAL double precision,
+  constraint FK_PROD_PARAMS_PROD foreign key (RAW_ID) references PROD_DICT (RAW_ID) on delete cascade,
+  constraint UQ_PROD_PARAMS unique (RAW_ID, RACION_PARAM_ID)
+);
+
+/* The product's own input norms of single raw materials. */
+create table PROD_INORM (
+  PROD_ID ID,
+  RAW_ID ID,
+  RAW_MIN double precision default 0,
+  RAW_MAX double precision default 0,
+  constraint PK_PROD_INORM primary key (PROD_ID, RAW_ID),
+  constraint FK_PROD_INORM_PROD foreign key (PROD_ID) references PROD_DICT (RAW_ID) on delete cascade,
+  constraint FK_PROD_INORM_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade
+);
+
+/* The product groups the program relies on, input norm set 3 of product 101 */
+/* (the ration product), and the products of the demo data set with their */
+/* nutrient requirements, their raw materials with their limits and their */
+/* ration parameters. Requirements are stored in the units of the demo set: */
+/* poultry energy in kcal/100 g, pig energy in MJ/kg (4.184 kJ per kcal, as the */
+/* raw materials), ration amounts per head and day in kg, MJ and g. A raw */
+/* material the demo set allows without limit gets the limits 0 to 100 %. */
+/* Written with "update or insert", so that the upgrade can run them again. */
+
+/* Product groups: 1 the root, 490, 300 and 500 the start groups of the */
+/* compound-feed, premix and ration windows, 31, 32, 33 (and 104) tell bird, */
+/* pig and cattle recipes, 34 to 37 choose the energy nutrient. */
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (1, null, 1, null, null, '4ed16e87-25fb-5c72-9737-1326664aa3ea') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (490, 1, 1, null, null, 'b516a2c9-16a0-5d5f-a769-65919457dae1') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (31, 490, 1, null, null, '764632e7-6088-5c14-8ce8-65d5740f642e') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (32, 490, 2, null, null, '0884ee8a-85e3-55d7-9391-654a1428106f') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (33, 490, 3, null, null, 'df6165ee-10fb-5e4c-b065-ec83464139e1') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (330, 33, 1, null, null, '0b97ad75-aa73-5e74-92e4-e9facd6860fe') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (332, 33, 2, null, null, '6ea31bbd-3297-5eab-9827-f0ea7ad8a161') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (336, 33, 3, null, null, '4fcec88d-9354-5b84-91a7-e7abb1fcfb2f') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (34, 490, 4, null, null, 'b0995b5c-6ad7-51b5-8fed-2e7f687ab28f') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (35, 490, 5, null, null, '8e2c5b40-1007-5e8f-9859-0343ad60db1f') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (36, 490, 6, null, null, '8e002a79-2018-53b9-b8d3-616cedd30dcf') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (37, 490, 7, null, null, 'a3f36824-2fa2-51c6-95f8-ad22159831ec') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (300, 1, 2, null, null, '5c0c9a39-cd6f-5fd2-80ff-b9fbb8486268') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (500, 1, 3, null, null, '6e2e3aaf-ee97-5847-94e0-3fe353252055') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (104, 500, 1, null, null, '9f5850d3-a7dc-5bfd-ba8d-b2e7d2e1ca25') matching (PROD_GROUP_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (1, 1, 'Продукция') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (1, 2, 'Products') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (490, 1, 'Комбикорма') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (490, 2, 'Compound feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (31, 1, 'Комбикорма для птицы') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (31, 2, 'Poultry feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (32, 1, 'Комбикорма для свиней') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (32, 2, 'Pig feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (33, 1, 'Комбикорма для КРС') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (33, 2, 'Cattle feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (330, 1, 'Для дойных коров') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (330, 2, 'For dairy cows') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (332, 1, 'Для молодняка КРС') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (332, 2, 'For young cattle') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (336, 1, 'Для откорма КРС') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (336, 2, 'For beef cattle') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (34, 1, 'Комбикорма для овец') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (34, 2, 'Sheep feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (35, 1, 'Комбикорма для лошадей') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (35, 2, 'Horse feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (36, 1, 'Комбикорма для рыбы') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (36, 2, 'Fish feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (37, 1, 'Комбикорма для кроликов') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (37, 2, 'Rabbit feeds') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (300, 1, 'Премиксы') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (300, 2, 'Premixes') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (500, 1, 'Рационы') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (500, 2, 'Rations') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (104, 1, 'Рационы КРС') matching (PROD_GROUP_ID, LANG_ID);
+update or insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (104, 2, 'Cattle rations') matching (PROD_GROUP_ID, LANG_ID);
+
+/* Input norm set 3: dairy cow rations, kg per head and day of the raw */
+/* materials of the demo raw groups. */
+update or insert into RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, BST_ID, SEQUENCE_ID, GUID) values (3, 11, 1, '78bd0962-0488-5d49-8035-0244f5a74db4') matching (RAW_INPUT_NORM_ID);
+update or insert into RAW_INPUT_NORMS_LNG (RAW_INPUT_NORM_ID, LANG_ID, RAW_INPUT_NORM_NAME) values (3, 1, 'Рационы для дойных коров') matching (RAW_INPUT_NORM_ID, LANG_ID);
+update or insert into RAW_INPUT_NORMS_LNG (RAW_INPUT_NORM_ID, LANG_ID, RAW_INPUT_NORM_NAME) values (3, 2, 'Dairy cow rations') matching (RAW_INPUT_NORM_ID, LANG_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2001, 0, 8, 2, 6) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2002, 0, 4, 0, 3) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2003, 0, 5, 1, 4) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2005, 0, 0.5, 0, 0.3) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2006, 0, 0.6, 0.1, 0.4) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2008, 0, 0.2, 0.05, 0.15) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2009, 8, 45, 15, 40) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+
+/* Product 101, the ration product (its raw-material row comes with the raw */
+/* materials): a ration of cattle with norm set 3. */
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (101, 104, 6, 1000, null, 3, 11, null, null, null, null, null, null, null, null) matching (RAW_ID);
+
+/* The demo products under keys from 2101, in the order of the demo set. */
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2101, null, 'BR_START', '81b5d1eb-c2e4-59d4-b6e5-16d2d3a7d15a') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2101, 1, 'Комбикорм для бройлеров: старт (1-10 дней)', 'Комбикорм для бройлеров: старт (1-10 дней)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2101, 2, 'Broiler starter (days 1-10)', 'Broiler starter (days 1-10)') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2101, 31, 1, 100, null, null, 25, 'КБ-1', null, null, 'Комбикорм для бройлеров: старт (1-10 дней)', null, null, null, 1) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2102, null, 'BR_GROW', '7d9715cc-1786-5371-97c4-e81abd87650b') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2102, 1, 'Комбикорм для бройлеров: рост (11-24 дня)', 'Комбикорм для бройлеров: рост (11-24 дня)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2102, 2, 'Broiler grower (days 11-24)', 'Broiler grower (days 11-24)') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2102, 31, 1, 200, null, null, 25, 'КБ-2', null, null, 'Комбикорм для бройлеров: рост (11-24 дня)', null, null, null, 1) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2103, null, 'BR_FIN', '796cfe19-5fa9-5eae-a597-da8ed33bb9f5') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2103, 1, 'Комбикорм для бройлеров: финиш (25-42 дня)', 'Комбикорм для бройлеров: финиш (25-42 дня)') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2103, 2, 'Broiler finisher (days 25-42)', 'Broiler finisher (days 25-42)') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2103, 31, 1, 300, null, null, 25, 'КБ-3', null, null, 'Комбикорм для бройлеров: финиш (25-42 дня)', null, null, null, 1) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2104, null, 'LAYER_PEAK', 'cadc1808-a613-570b-8ad7-ee9c966b4b3f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2104, 1, 'Комбикорм для кур-несушек: пик яйцекладки', 'Комбикорм для кур-несушек: пик яйцекладки') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2104, 2, 'Laying hens: peak production', 'Laying hens: peak production') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2104, 31, 1, 400, null, null, 24, 'КН-1', null, null, 'Комбикорм для кур-несушек: пик яйцекладки', null, null, null, 1) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2105, null, 'PIG_GROW', '928db3c8-9b6d-5601-89a1-80afdae10c51') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2105, 1, 'Комбикорм для откорма свиней: 30-60 кг', 'Комбикорм для откорма свиней: 30-60 кг') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2105, 2, 'Pig grower (30-60 kg)', 'Pig grower (30-60 kg)') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2105, 32, 1, 500, null, null, 3, 'КС-1', null, null, 'Комбикорм для откорма свиней: 30-60 кг', null, null, null, 2) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2106, null, 'PIG_FIN', 'e1654897-2794-5194-82ff-972ae7012a93') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2106, 1, 'Комбикорм для откорма свиней: 60-110 кг', 'Комбикорм для откорма свиней: 60-110 кг') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2106, 2, 'Pig finisher (60-110 kg)', 'Pig finisher (60-110 kg)') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2106, 32, 1, 600, null, null, 3, 'КС-2', null, null, 'Комбикорм для откорма свиней: 60-110 кг', null, null, null, 2) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2107, null, 'SOW_LACT', 'f5e7a015-546e-597f-b7e4-b3fe55fc9164') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2107, 1, 'Комбикорм для подсосных свиноматок', 'Комбикорм для подсосных свиноматок') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2107, 2, 'Lactating sows', 'Lactating sows') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2107, 32, 1, 700, null, null, 3, 'КСМ-1', null, null, 'Комбикорм для подсосных свиноматок', null, null, null, 2) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2108, null, 'DAIRY_CONC', 'e3b2445c-a232-5888-8485-87cbd0e51aef') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2108, 1, 'Комбикорм-концентрат для дойных коров', 'Комбикорм-концентрат для дойных коров') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2108, 2, 'Dairy cow concentrate', 'Dairy cow concentrate') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2108, 330, 2, 800, null, null, 15, 'КК-1', null, null, 'Комбикорм-концентрат для дойных коров', null, null, null, 3) matching (RAW_ID);
+update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2109, null, 'DAIRY_RATION', '56cd9f5a-2f71-59aa-96fb-2f1b848b9c6f') matching (RAW_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2109, 1, 'Рацион дойной коровы: 650 кг живой массы и 30 кг молока в сутки', 'Рацион дойной коровы: 650 кг живой массы и 30 кг молока в сутки') matching (RAW_ID, LANG_ID);
+update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2109, 2, 'Dairy cow ration: 650 kg body weight and 30 kg milk per day', 'Dairy cow ration: 650 kg body weight and 30 kg milk per day') matching (RAW_ID, LANG_ID);
+update or insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, KPROD, NORMATIVE_DOCUMENT, CERTIFICATE, PROD_DESTINATION, OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, GQG_ID) values (2109, 104, 6, 900, null, null, 15, 'РЦ-1', null, null, 'Рацион дойной коровы: 650 кг живой массы и 30 кг молока в сутки', null, null, null, null) matching (RAW_ID);
+
+/* Nutrient requirements. */
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (1, 2101, 123, 295, 305, null, 0, 2) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (2, 2101, 7, 22, 23, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (3, 2101, 9, 0, 7, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (4, 2101, 10, 0, 4, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (5, 2101, 49, 0.9, 1, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (6, 2101, 48, 0.45, 0.5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (7, 2101, 55, 0.16, 0.22, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (8, 2101, 57, 0.16, 0.3, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (9, 2101, 305, 0.6, 1.1, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (10, 2101, 20, 1.3, 1.45, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (11, 2101, 22, 0.5, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (12, 2101, 23, 0.95, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (13, 2101, 31, 0.85, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (14, 2101, 24, 0.22, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (15, 2101, 25, 1.35, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (16, 2101, 306, 1, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (17, 2101, 88, 1300, 0, null, 0, 6) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (18, 2102, 123, 302.5, 312.5, null, 0, 2) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (19, 2102, 7, 20.5, 21.5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (20, 2102, 9, 0, 7.5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (21, 2102, 10, 0, 4.5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (22, 2102, 49, 0.8, 0.9, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (23, 2102, 48, 0.4, 0.45, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (24, 2102, 55, 0.16, 0.22, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (25, 2102, 57, 0.16, 0.3, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (26, 2102, 305, 0.6, 1.1, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (27, 2102, 20, 1.18, 1.32, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (28, 2102, 22, 0.47, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (29, 2102, 23, 0.88, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (30, 2102, 31, 0.78, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (31, 2102, 24, 0.2, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (32, 2102, 25, 1.25, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (33, 2102, 306, 1, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (34, 2102, 88, 1150, 0, null, 0, 6) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (35, 2103, 123, 310, 320, null, 0, 2) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (36, 2103, 7, 18.5, 20, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (37, 2103, 9, 0, 8, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (38, 2103, 10, 0, 5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (39, 2103, 49, 0.75, 0.85, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (40, 2103, 48, 0.35, 0.42, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (41, 2103, 55, 0.15, 0.22, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (42, 2103, 57, 0.15, 0.3, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (43, 2103, 305, 0.6, 1.1, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (44, 2103, 20, 1.08, 1.22, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (45, 2103, 22, 0.43, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (46, 2103, 23, 0.82, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (47, 2103, 31, 0.72, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (48, 2103, 24, 0.18, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (49, 2103, 25, 1.12, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (50, 2103, 306, 1, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (51, 2103, 88, 1000, 0, null, 0, 6) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (52, 2104, 123, 270, 280, null, 0, 2) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (53, 2104, 7, 16, 17.5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (54, 2104, 9, 0, 6, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (55, 2104, 10, 0, 5.5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (56, 2104, 49, 3.8, 4.2, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (57, 2104, 50, 0.45, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (58, 2104, 48, 0.38, 0.45, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (59, 2104, 55, 0.16, 0.2, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (60, 2104, 57, 0.15, 0.3, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (61, 2104, 20, 0.8, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (62, 2104, 22, 0.4, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (63, 2104, 23, 0.7, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (64, 2104, 31, 0.58, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (65, 2104, 24, 0.18, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (66, 2104, 25, 0.85, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (67, 2104, 306, 1.4, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (68, 2104, 88, 1000, 0, null, 0, 6) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (69, 2105, 307, 9.8324, 10.2508, null, 0, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (70, 2105, 4, 12.9704, 0, null, 0, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (71, 2105, 7, 16.5, 18, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (72, 2105, 10, 0, 5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (73, 2105, 49, 0.65, 0.8, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (74, 2105, 50, 0.5, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (75, 2105, 48, 0.28, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (76, 2105, 55, 0.12, 0.2, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (77, 2105, 57, 0.1, 0.3, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (78, 2105, 20, 1.1, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (79, 2105, 232, 0.98, 1.08, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (80, 2105, 234, 0.28, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (81, 2105, 23, 0.6, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (82, 2105, 31, 0.68, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (83, 2105, 24, 0.19, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (84, 2106, 307, 9.6232, 10.0416, null, 0, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (85, 2106, 4, 12.7612, 0, null, 0, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (86, 2106, 7, 14, 16, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (87, 2106, 10, 0, 6, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (88, 2106, 49, 0.55, 0.7, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (89, 2106, 50, 0.45, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (90, 2106, 48, 0.22, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (91, 2106, 55, 0.1, 0.2, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (92, 2106, 57, 0.08, 0.3, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (93, 2106, 20, 0.86, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (94, 2106, 232, 0.75, 0.85, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (95, 2106, 234, 0.22, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (96, 2106, 23, 0.5, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (97, 2106, 31, 0.56, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (98, 2106, 24, 0.16, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (99, 2107, 307, 10.0416, 10.46, null, 0, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (100, 2107, 4, 13.1796, 0, null, 0, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (101, 2107, 7, 17.5, 19, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (102, 2107, 10, 4, 7, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (103, 2107, 49, 0.8, 0.95, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (104, 2107, 50, 0.65, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (105, 2107, 48, 0.36, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (106, 2107, 55, 0.18, 0.25, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (107, 2107, 57, 0.15, 0.35, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (108, 2107, 20, 1.05, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (109, 2107, 232, 0.95, 1.05, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (110, 2107, 234, 0.27, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (111, 2107, 23, 0.6, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (112, 2107, 31, 0.7, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (113, 2107, 24, 0.2, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (114, 2107, 306, 1.2, 0, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (115, 2108, 102, 6.7, 7.4, null, 0, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (116, 2108, 7, 18, 20, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (117, 2108, 9, 0, 5, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (118, 2108, 10, 0, 9, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (119, 2108, 303, 20, 35, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (120, 2108, 49, 0.8, 1.2, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (121, 2108, 50, 0.5, 0.8, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (122, 2108, 55, 0.25, 0.45, null, 0, 4) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (123, 2109, 18, 20.5, 22.5, null, 0, 14) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (124, 2109, 102, 138, 150, null, 0, 21) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (125, 2109, 7, 3500, 3900, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (126, 2109, 9, 0, 900, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (127, 2109, 10, 3400, 4300, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (128, 2109, 301, 6200, 8200, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (129, 2109, 303, 0, 5300, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (130, 2109, 304, 0, 1600, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (131, 2109, 49, 120, 180, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (132, 2109, 50, 80, 110, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (133, 2109, 55, 35, 60, null, 0, 15) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (134, 2109, 305, 200, 0, null, 0, 15) matching (PKGEN_ID);
+
+/* The raw materials each product may contain, with their limits. */
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2001, 0, 65) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2002, 0, 40) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2006, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2008, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2010, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2011, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2012, 0, 12) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2013, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2014, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2015, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2016, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2017, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2018, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2019, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2023, 0, 0.4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2024, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2025, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2026, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2027, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2028, 0, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2029, 0, 0.2) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2101, 2030, 0.5, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2001, 0, 65) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2002, 0, 50) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2005, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2006, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2008, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2010, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2011, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2012, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2013, 0, 12) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2014, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2015, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2016, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2017, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2018, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2019, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2023, 0, 0.4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2024, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2025, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2026, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2027, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2028, 0, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2029, 0, 0.2) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2102, 2030, 0.5, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2001, 0, 65) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2002, 0, 55) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2005, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2006, 0, 20) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2008, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2010, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2011, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2012, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2013, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2014, 0, 6) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2015, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2016, 0, 2) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2017, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2018, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2019, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2023, 0, 0.4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2024, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2025, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2026, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2027, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2028, 0, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2029, 0, 0.2) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2103, 2030, 0.5, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2001, 0, 65) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2002, 0, 45) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2003, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2005, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2006, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2007, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2008, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2010, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2011, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2012, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2013, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2014, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2015, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2016, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2017, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2018, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2019, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2023, 0, 0.4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2024, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2025, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2026, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2027, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2028, 0, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2029, 0, 0.2) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2031, 1, 1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2104, 2034, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2001, 0, 60) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2002, 0, 60) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2003, 0, 50) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2004, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2005, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2006, 0, 30) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2007, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2008, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2009, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2011, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2012, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2013, 0, 12) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2014, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2015, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2016, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2017, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2018, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2019, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2023, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2024, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2025, 0, 0.45) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2026, 0, 0.25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2027, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2028, 0, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2105, 2032, 1, 1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2001, 0, 60) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2002, 0, 60) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2003, 0, 60) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2004, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2005, 0, 20) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2006, 0, 30) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2007, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2008, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2009, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2011, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2012, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2013, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2014, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2015, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2017, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2018, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2019, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2023, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2024, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2025, 0, 0.45) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2026, 0, 0.25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2027, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2028, 0, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2106, 2032, 1, 1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2001, 0, 50) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2002, 0, 50) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2003, 0, 40) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2004, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2006, 0, 20) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2007, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2008, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2009, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2011, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2012, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2013, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2014, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2015, 0, 8) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2016, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2018, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2019, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2023, 0, 0.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2024, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2025, 0, 0.45) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2026, 0, 0.25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2027, 0, 0.3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2028, 0, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2032, 1, 1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2107, 2034, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2001, 0, 40) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2002, 0, 35) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2003, 0, 40) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2004, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2005, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2006, 0, 25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2007, 0, 20) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2008, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2009, 0, 20) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2010, 0, 5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2011, 0, 20) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2012, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2013, 0, 25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2014, 0, 25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2015, 0, 15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2020, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2021, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2022, 0, 100) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2023, 0, 1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2024, 0, 1.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2033, 1, 1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2108, 2034, 0, 10) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2001, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2002, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2003, 0, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2006, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2007, 0, 2) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2008, 0, 2.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2009, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2011, 0, 3.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2013, 0, 2.5) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2014, 0, 3) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2020, 0, 0.25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2021, 0, 0.15) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2023, 0, 0.12) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2024, 0, 0.25) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2033, 0.1, 0.1) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2035, 20, 30) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2036, 6, 12) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2037, 1.5, 4) matching (PROD_ID, RAW_ID);
+update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (2109, 2038, 0, 1.5) matching (PROD_ID, RAW_ID);
+
+/* The dairy cow of the demo ration: 650 kg live weight, 30 kg milk a day. */
+update or insert into PROD_PARAMS (PROD_PARAM_ID, RACION_PARAM_ID, RAW_ID, VAL) values (1, 1, 2109, 650) matching (PROD_PARAM_ID);
+update or insert into PROD_PARAMS (PROD_PARAM_ID, RACION_PARAM_ID, RAW_ID, VAL) values (2, 8, 2109, 30) matching (PROD_PARAM_ID);
+
+/* Generators stand at the largest shipped key. */
+set term ^ ;
+execute block as
+  declare variable v bigint;
+begin
+  if (gen_id(RAW_DICT_GEN, 0) < 2109) then v = gen_id(RAW_DICT_GEN, 2109 - gen_id(RAW_DICT_GEN, 0));
+  if (gen_id(PROD_GROUPS_GEN, 0) < 500) then v = gen_id(PROD_GROUPS_GEN, 500 - gen_id(PROD_GROUPS_GEN, 0));
+  if (gen_id(PRODQREQ_GEN, 0) < 134) then v = gen_id(PRODQREQ_GEN, 134 - gen_id(PRODQREQ_GEN, 0));
+  if (gen_id(PROD_PARAMS_GEN, 0) < 2) then v = gen_id(PROD_PARAMS_GEN, 2 - gen_id(PROD_PARAMS_GEN, 0));
+  if (gen_id(RAW_INPUT_NORMS_GEN, 0) < 3) then v = gen_id(RAW_INPUT_NORMS_GEN, 3 - gen_id(RAW_INPUT_NORMS_GEN, 0));
+end^
+set term ; ^
+
+/* Price lists: a tree of folders (IS_GROUP 1) and lists below the root -1. */
+/* A list prices raw materials, one row per raw material, in the primary */
+/* currency (PRICE, per tonne) and in the row's currency (CURRENCY_PRICE), */
+/* and keeps its own copy of the raw's nutrient values, nested ingredients */
+/* and enzyme effects. Rows and their copies go with their list. A folder */
+/* that still holds lists, and a list that recipes use, cannot be deleted. */
+/* New keys are plain values of HOT_RAW_LISTS_GEN and HOT_RAW_LIST_GEN. */
+create table HOT_RAW_LISTS (
+  HOT_RAW_LIST_ID ID primary key,
+  PARENT INT_WNULL,
+  LIST_NAME varchar(100),
+  CLIENT_ID INT_WNULL,
+  IS_GROUP smallint default 0 not null,
+  SEQUENCE_ID INT_WNULL,
+  IS_ACTIVE smallint default 0 not null,
+  CREATION_DATE timestamp,
+  GUID char(36),
+  BASED_ON INT_WNULL,
+  constraint FK_HOT_RAW_LISTS_PARENT foreign key (PARENT) references HOT_RAW_LISTS (HOT_RAW_LIST_ID),
+  constraint FK_HOT_RAW_LISTS_CLIENT foreign key (CLIENT_ID) references CLIENTS_DICT (CLIENT_ID) on delete set null,
+  constraint FK_HOT_RAW_LISTS_BASED_ON foreign key (BASED_ON) references HOT_RAW_LISTS (HOT_RAW_LIST_ID)
+    on delete set null,
+  constraint CHK_HOT_RAW_LISTS_FLAGS check (IS_GROUP in (0, 1) and IS_ACTIVE in (0, 1))
+);
+create index IX_HOT_RAW_LISTS_PARENT on HOT_RAW_LISTS (PARENT, SEQUENCE_ID);
+alter table HOT_RAW_LISTS_ACL add constraint FK_HOT_RAW_LISTS_ACL_LIST foreign key (HOT_RAW_LIST_ID)
+  references HOT_RAW_LISTS (HOT_RAW_LIST_ID) on delete cascade;
+
+/* The rows. M_DATE is the time of the last change of PRICE, CURRENCY_PRICE */
+/* or PRIORITY: a statement that changes one of them without writing M_DATE */
+/* itself gets the server's time. */
+create table HOT_RAW_LIST (
+  HOT_RAW_ID ID primary key,
+  HOT_RAW_LIST_ID ID,
+  RAW_ID ID,
+  PRICE double precision default 0,
+  CURRENCY_PRICE double precision default 0,
+  MANUAL_QLT_CALC smallint default 0,
+  QLT_BY_DM smallint default 0,
+  CURRENCY_ID INT_WNULL,
+  PRIORITY smallint default 0,
+  M_DATE timestamp,
+  constraint FK_HOT_RAW_LIST_LIST foreign key (HOT_RAW_LIST_ID) references HOT_RAW_LISTS (HOT_RAW_LIST_ID)
+    on delete cascade,
+  constraint FK_HOT_RAW_LIST_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
+  constraint FK_HOT_RAW_LIST_CURRENCY foreign key (CURRENCY_ID) references CURRENCY_DCT (CURRENCY_ID),
+  constraint CHK_HOT_RAW_LIST_PRICE check (PRICE >= 0 and CURRENCY_PRICE >= 0)
+);
+create index IX_HOT_RAW_LIST_LIST on HOT_RAW_LIST (HOT_RAW_LIST_ID);
+set term ^ ;
+create trigger HOT_RAW_LIST_BIU_M_DATE for HOT_RAW_LIST before insert or update as
+begin
+  if (inserting) then
+  begin
+    if (new.M_DATE is null) then
+      new.M_DATE = current_timestamp;
+  end
+  else if ((new.PRICE is distinct from old.PRICE or new.CURRENCY_PRICE is distinct from old.CURRENCY_PRICE or
+            new.PRIORITY is distinct from old.PRIORITY) and new.M_DATE is not distinct from old.M_DATE) then
+    new.M_DATE = current_timestamp;
+end^
+set term ; ^
+
+/* The rows' nutrient values (as in RAW_QLT) and nested ingredients (as in */
+/* RAW_NESTED_INGRS). */
+create table HOT_RAW_QLT (
+  HOT_RAW_ID ID,
+  QLT_ID ID,
+  QLT_VAL double precision,
+  VALUE_IN_DM double precision,
+  IS_CALC_BY_FORMULA smallint default 0,
+  MEASURE_ID INT_WNULL,
+  constraint PK_HOT_RAW_QLT primary key (HOT_RAW_ID, QLT_ID),
+  constraint FK_HOT_RAW_QLT_ROW foreign key (HOT_RAW_ID) references HOT_RAW_LIST (HOT_RAW_ID) on delete cascade,
+  constraint FK_HOT_RAW_QLT_QLT foreign key (QLT_ID) references QLT_DICT (QLT_ID) on delete cascade
+);
+create table HOT_RAW_NESTED_INGRS (
+  HOT_RAW_ID ID,
+  NESTED_ING_ID ID,
+  PCT double precision,
+  constraint PK_HOT_RAW_NESTED_INGRS primary key (HOT_RAW_ID, NESTED_ING_ID),
+  constraint FK_HOT_RAW_NESTED_INGRS_ROW foreign key (HOT_RAW_ID) references HOT_RAW_LIST (HOT_RAW_ID) on delete cascade,
+  constraint FK_HOT_RAW_NESTED_INGRS_ING foreign key (NESTED_ING_ID) references RAW_DICT (RAW_ID) on delete cascade
+);
+alter table HOT_RAW_FMNT_AFF_RAW add constraint FK_HOT_RAW_FMNT_AFF_RAW_ROW foreign key (FMNT_HOT_RAW_ID)
+  references HOT_RAW_LIST (HOT_RAW_ID) on delete cascade;
+
+/* A price list that recipes use cannot be deleted: the program reads the */
+/* names of these constraints from the refusal. */
+alter table RCPLIST add constraint FK_RCPLIST_HOT_RAW_LISTS foreign key (HOT_RAW_LIST_ID)
+  references HOT_RAW_LISTS (HOT_RAW_LIST_ID);
+alter table RCPREP add constraint FK_RCPREP_HOT_RAW_LISTS foreign key (HOT_RAW_LIST_ID)
+  references HOT_RAW_LISTS (HOT_RAW_LIST_ID);
+
+/* The root of the price lists (-1), the enterprise's folder (1) and the demo */
+/* price list (2, the active list) with the prices of the demo data set in */
+/* roubles per tonne and its own copy of the raw materials' nutrient values. */
+/* Written so that the upgrade can run them again. */
+update or insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, IS_ACTIVE, CREATION_DATE, GUID, BASED_ON) values (-1, null, 'Прайс-листы', null, 1, 1, 0, null, '147bfd49-88b3-5f45-81f5-d96fefe3696d', null) matching (HOT_RAW_LIST_ID);
+update or insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, IS_ACTIVE, CREATION_DATE, GUID, BASED_ON) values (1, -1, 'Предприятие', 1, 1, 1, 0, null, '1dd70255-2759-5011-acc5-7d8019df7d74', null) matching (HOT_RAW_LIST_ID);
+update or insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, IS_ACTIVE, CREATION_DATE, GUID, BASED_ON) values (2, 1, 'Демонстрационный прайс-лист', 1, 0, 1, 1, null, 'bcc8ed86-eb98-5576-8648-f7bcf6237a5e', null) matching (HOT_RAW_LIST_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (1, 2, 2001, 14800, 14800, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (2, 2, 2002, 14000, 14000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (3, 2, 2003, 11800, 11800, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (4, 2, 2004, 12000, 12000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (5, 2, 2005, 10500, 10500, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (6, 2, 2006, 12800, 12800, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (7, 2, 2007, 11000, 11000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (8, 2, 2008, 22000, 22000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (9, 2, 2009, 14000, 14000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (10, 2, 2010, 75000, 75000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (11, 2, 2011, 42000, 42000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (12, 2, 2012, 44000, 44000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (13, 2, 2013, 21000, 21000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (14, 2, 2014, 24000, 24000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (15, 2, 2015, 20000, 20000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (16, 2, 2016, 140000, 140000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (17, 2, 2017, 55000, 55000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (18, 2, 2018, 95000, 95000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (19, 2, 2019, 85000, 85000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (20, 2, 2020, 3500, 3500, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (21, 2, 2021, 95000, 95000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (22, 2, 2022, 75000, 75000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (23, 2, 2023, 7000, 7000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (24, 2, 2024, 45000, 45000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (25, 2, 2025, 190000, 190000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (26, 2, 2026, 380000, 380000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (27, 2, 2027, 200000, 200000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (28, 2, 2028, 1100000, 1100000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (29, 2, 2029, 140000, 140000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (30, 2, 2030, 450000, 450000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (31, 2, 2031, 180000, 180000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (32, 2, 2032, 170000, 170000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (33, 2, 2033, 130000, 130000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (34, 2, 2034, 16000, 16000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (35, 2, 2035, 4000, 4000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (36, 2, 2036, 3500, 3500, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (37, 2, 2037, 8000, 8000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+update or insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, CURRENCY_ID, PRIORITY, M_DATE) values (38, 2, 2038, 3000, 3000, 1, 0, 1, 0, '2025-01-01 00:00:00') matching (HOT_RAW_ID);
+merge into HOT_RAW_QLT t
+  using (select hr.HOT_RAW_ID, q.QLT_ID, q.QLT_VAL, q.VALUE_IN_DM, q.IS_CALC_BY_FORMULA, q.MEASURE_ID
+         from HOT_RAW_LIST hr join RAW_QLT q on q.RAW_ID = hr.RAW_ID where hr.HOT_RAW_LIST_ID = 2) s
+  on t.HOT_RAW_ID = s.HOT_RAW_ID and t.QLT_ID = s.QLT_ID
+  when not matched then insert (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID)
+    values (s.HOT_RAW_ID, s.QLT_ID, s.QLT_VAL, s.VALUE_IN_DM, s.IS_CALC_BY_FORMULA, s.MEASURE_ID);
+set term ^ ;
+execute block as
+  declare variable v bigint;
+begin
+  if (gen_id(HOT_RAW_LISTS_GEN, 0) < 2) then v = gen_id(HOT_RAW_LISTS_GEN, 2 - gen_id(HOT_RAW_LISTS_GEN, 0));
+  if (gen_id(HOT_RAW_LIST_GEN, 0) < 38) then v = gen_id(HOT_RAW_LIST_GEN, 38 - gen_id(HOT_RAW_LIST_GEN, 0));
+end^
+set term ; ^
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

@@ -33,6 +33,8 @@ public:
     // access to a privilege.
     std::function<int()> CurrentUserID;
     std::function<bool(const QString& privilegeName)> HasFullAccess;
+    // The signed-in user is an administrator.
+    std::function<bool()> CurrentUserIsAdmin;
     // The program settings (null before the application exists).
     TProgramSettings* Settings = nullptr;
     // What the installation's customer switches on (null: nothing).
@@ -48,6 +50,7 @@ public:
     TFbDatabase* MainDatabase() const;
     TFbDatabase* DatabaseOrNull() const { return Database ? Database() : nullptr; }
     int UserID() const { return CurrentUserID ? CurrentUserID() : -1; }
+    bool UserIsAdmin() const { return CurrentUserIsAdmin && CurrentUserIsAdmin(); }
     // The owned dictionary of a slot, typed; null when it is absent.
     template <class T>
     T* Dct(TOwnedDct slot) const

@@ -99,8 +99,10 @@ void TNestedIngredientsList::AddFromQuery(TFbQuery& query)
 void TNestedIngredientsList::Load()
 {
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select * from raw_nested_ingrs where raw_id = ?p"),
-                               {RawID()});
+    // Table and column come from the class, never from input.
+    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(),
+                               QStringLiteral("select %2 as RAW_ID, NESTED_ING_ID, PCT from %1 where %2 = ?p").arg(Table(), HostColumn()),
+                               {HostKey()});
     AddFromQuery(*q);
 }
 
@@ -120,18 +122,19 @@ bool TNestedIngredientsList::WriteChanges(TFbTransaction* tran)
     for (const auto& entry : FItems)
         if (entry->Ingredient())
             ids << QString::number(entry->Ingredient()->RawID());
-    // The ids are the keys of our own raw objects.
+    // The ids are the keys of our own raw objects; table and column come
+    // from the class.
     ExecFIBSQL(db,
-               QStringLiteral("delete from raw_nested_ingrs where raw_id = ?p and nested_ing_id + 0 not in (%1)")
-                   .arg(ids.join(QLatin1Char(','))),
-               {RawID()}, tran);
+               QStringLiteral("delete from %1 where %2 = ?p and nested_ing_id + 0 not in (%3)")
+                   .arg(Table(), HostColumn(), ids.join(QLatin1Char(','))),
+               {HostKey()}, tran);
     IGCFIBQuery upsert = PrepareFIBSQLQuery(
         db,
-        QStringLiteral("update or insert into raw_nested_ingrs (raw_id, nested_ing_id, pct) values(?raw_id, ?nested_ing_id, ?pct)"),
+        QStringLiteral("update or insert into %1 (%2, nested_ing_id, pct) values(?host, ?nested_ing_id, ?pct)").arg(Table(), HostColumn()),
         tran);
     for (const auto& entry : FItems)
         if (entry->Ingredient())
-            ExecPreparedFIBSQL(upsert, {RawID(), entry->Ingredient()->RawID(), entry->Pct()});
+            ExecPreparedFIBSQL(upsert, {HostKey(), entry->Ingredient()->RawID(), entry->Pct()});
     return true;
 }
 

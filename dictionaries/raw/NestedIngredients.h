@@ -83,6 +83,13 @@ public:
     virtual bool WriteChanges(TFbTransaction* tran);
     void MarkSaved();
 
+protected:
+    // Where the host's rows are kept: the table, its host column and the
+    // host's key (a price-list row keeps them under its own key).
+    virtual QString Table() const { return QStringLiteral("RAW_NESTED_INGRS"); }
+    virtual QString HostColumn() const { return QStringLiteral("RAW_ID"); }
+    virtual int HostKey() const { return RawID(); }
+
 private:
     TRaw* FRaw;
     bool FLoaded = false;

@@ -29,18 +29,6 @@ QVariant IntOrNull(int value)
     return value == 0 ? QVariant() : QVariant(value);
 }
 
-int IntColumn(TFbQuery& q, const char* name)
-{
-    const TFbField& f = q.FieldByName(QString::fromLatin1(name));
-    return f.IsNull() ? 0 : f.AsInteger();
-}
-
-double DoubleColumn(TFbQuery& q, const char* name)
-{
-    const TFbField& f = q.FieldByName(QString::fromLatin1(name));
-    return f.IsNull() ? 0.0 : f.AsDouble();
-}
-
 bool ShareKind(TBeastList& a, const TBeastList& b)
 {
     for (const TBeast* kind : a.Items())
@@ -637,28 +625,33 @@ void TRaw::LoadFromQuery(TFbQuery* query)
         FRawShortName4Report = TrimmedText(q.FieldByName(QStringLiteral("RAW_SHORT_NAME_RPT")));
         FGroupID = IntColumn(q, "RAW_GROUP_ID");
         FSequenceID = IntColumn(q, "RAW_SEQUENCE_ID");
-        FFeedTypeID = IntColumn(q, "FEED_TYPE_ID");
         FCurrencyID = IntColumn(q, "CURRENCY_ID");
-        FPrimaryQltID = IntColumn(q, "PRIMARY_QLT_ID");
-        FDoze = DoubleColumn(q, "DOZE");
-        FPremixConc = DoubleColumn(q, "PRMX_CONC");
-        FCoeffLost = DoubleColumn(q, "COEFF_LOST");
-        FRoundDigits = IntColumn(q, "ROUND_DIGITS");
         FPhytaseTensorID = IntColumn(q, "FTL_ID");
-        FCreditPct = DoubleColumn(q, "CREDIT_PCT");
-        FIsTara = IntColumn(q, "IS_TARA") != 0;
-        FIsFiller = IntColumn(q, "IS_FILLER") != 0;
-        FIsFerment = IntColumn(q, "IS_FERMENT") != 0;
-        FIsOuterDoze = IntColumn(q, "IS_OUTER_DOZE") != 0;
-        FIsPremix = IntColumn(q, "IS_PREMIX") != 0;
-        FIsPremixSource = IntColumn(q, "IS_PREMIX_SOURCE") != 0;
-        FManualQltCalc = IntColumn(q, "MANUAL_QLT_CALC") == 1;
-        FQltByDM = IntColumn(q, "QLT_BY_DM") == 1;
+        ReadFeedProperties(q);
         ReadCurrencyShortName();
     }
     if (own)
         own->Close();
     FModified = false;
+}
+
+void TRaw::ReadFeedProperties(TFbQuery& q)
+{
+    FFeedTypeID = IntColumn(q, "FEED_TYPE_ID");
+    FPrimaryQltID = IntColumn(q, "PRIMARY_QLT_ID");
+    FDoze = DoubleColumn(q, "DOZE");
+    FPremixConc = DoubleColumn(q, "PRMX_CONC");
+    FCoeffLost = DoubleColumn(q, "COEFF_LOST");
+    FRoundDigits = IntColumn(q, "ROUND_DIGITS");
+    FCreditPct = DoubleColumn(q, "CREDIT_PCT");
+    FIsTara = IntColumn(q, "IS_TARA") != 0;
+    FIsFiller = IntColumn(q, "IS_FILLER") != 0;
+    FIsFerment = IntColumn(q, "IS_FERMENT") != 0;
+    FIsOuterDoze = IntColumn(q, "IS_OUTER_DOZE") != 0;
+    FIsPremix = IntColumn(q, "IS_PREMIX") != 0;
+    FIsPremixSource = IntColumn(q, "IS_PREMIX_SOURCE") != 0;
+    FManualQltCalc = IntColumn(q, "MANUAL_QLT_CALC") == 1;
+    FQltByDM = IntColumn(q, "QLT_BY_DM") == 1;
 }
 
 void TRaw::BatchLoad(TBaseDct& target, TFbTransaction* tran)
@@ -836,7 +829,13 @@ void TRaw::AssignSubObjects(TRaw& source)
     for (int i = 0; i < source.RawCategories().Count(); ++i)
         RawCategories().Add(source.RawCategories().Items(i));
     FermentCategories().Assign(source.FermentCategories().Categories());
+    AssignOwnedLists(source);
+    BeastList().Assign(source.BeastList());
+    RawQltTensorList().Assign(source.RawQltTensorList());
+}
 
+void TRaw::AssignOwnedLists(TRaw& source)
+{
     if (!FRawQltList)
         FRawQltList = NewRawQltList();
     FRawQltList->SetLoaded(true);
@@ -849,9 +848,11 @@ void TRaw::AssignSubObjects(TRaw& source)
         FFmntAffection = NewFmntAffection();
     FFmntAffection->SetLoaded(true);
     FFmntAffection->Assign(source.FmntAffection());
+}
 
-    BeastList().Assign(source.BeastList());
-    RawQltTensorList().Assign(source.RawQltTensorList());
+bool TRaw::BeastListModified() const
+{
+    return FBeastList && FBeastList->Modified();
 }
 
 void TRaw::AssignProperties(const TAbstDctObject& source)
@@ -973,19 +974,7 @@ bool TRaw::Save(TFbTransaction* tran)
     // A table that cannot be stored stops the save before anything is written.
     if (FRawQltTensorList && FRawQltTensorList->Loaded())
         FRawQltTensorList->CheckBeforeSave();
-    bool result = false;
-    if (tran) {
-        try {
-            result = WriteChanges(tran);
-        } catch (...) {
-            // Nothing of a failed save stays in the caller's transaction.
-            if (tran->Active())
-                tran->RollbackRetaining();
-            throw;
-        }
-    } else {
-        RunInTransaction(Database(), nullptr, [&](TFbTransaction* own) { result = WriteChanges(own); });
-    }
+    const bool result = SaveInTransaction(Database(), tran, [this](TFbTransaction* tr) { return WriteChanges(tr); });
     MarkSaved();
     return result;
 }

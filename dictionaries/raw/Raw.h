@@ -84,7 +84,8 @@ public:
 
     // ---- Properties
     int RawID() const { return GetRawID(); }
-    void SetRawID(int id) { SetID(id); }
+    // A price-list row keeps the raw apart from its own key.
+    virtual void SetRawID(int id) { SetID(id); }
     QString RawName() const { return Name(); }
     void SetRawName(const QString& name) { SetName(name); }
     // The stored short name; one that begins with the marker gives the first
@@ -229,11 +230,14 @@ public:
     // The sub-objects when they were made, for a look that reads nothing.
     TAbstRawQltList* RawQltListIfMade() const { return FRawQltList.get(); }
     TNestedIngredientsList* NestedIngredientsIfMade() const { return FNestedIngredients.get(); }
+    TFmntAffection* FmntAffectionIfMade() const { return FFmntAffection.get(); }
     // The value list, made when needed but not read (a batch load fills it).
     TAbstRawQltList& RawQltListForBatch();
 
     // ---- Recipe lines (the recipe model overrides these)
     virtual IRawRecipe* OwnerRecipe() const { return nullptr; }
+    // The line's price of the raw (per tonne), 0 outside a recipe.
+    virtual double RawPrice() const { return 0; }
     // The feed programme's store of the raw's data, none outside a programme.
     virtual IRawQltStorage* QltStorage() const { return nullptr; }
     // Called after every change of the id.
@@ -291,6 +295,16 @@ protected:
     // Every statement of a save of a raw of exactly this class.
     bool WriteChanges(TFbTransaction* tran);
     void MarkSaved();
+    // The copy of a source raw's sub-objects for AssignProperties: the
+    // lists the raw keeps itself and those of the dictionary raw.
+    virtual void AssignSubObjects(TRaw& source);
+    // The nutrient values, nested ingredients and enzyme effects only,
+    // each marked loaded.
+    void AssignOwnedLists(TRaw& source);
+    bool BeastListModified() const;
+    // The feed type, primary nutrient, dose, premix concentration, losses,
+    // rounding, credit and the flags of a row of the raw-material views.
+    void ReadFeedProperties(TFbQuery& query);
 
     double FCoeffLost = 0;
     int FPrimaryQltID = 0;
@@ -314,8 +328,6 @@ protected:
 private:
     bool DoVerifyQlt(QString* errorMessage, const IRawRecipe* rcp, std::vector<int>* errors);
     void ReadCurrencyShortName();
-    // Marks the sub-object lists loaded with the source's contents.
-    void AssignSubObjects(TRaw& source);
 
     std::unique_ptr<TRawCategoriesList> FRawCategories;
     std::unique_ptr<TRawFermentCategoriesList> FFermentCategories;

@@ -4,6 +4,8 @@
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/FeedType.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -18,6 +20,10 @@ void RegisterRawDictionaries()
     // default transaction of its main connection (no transaction of their own).
     RegisterOwnedDictionary(TOwnedDct::RawDct, [](const TAppContext&) { return std::make_unique<TRawDct>(DBApp(), nullptr); });
     AppSteps().ResetRawNamesCache = [] { RawNamesCache().ResetLoadingTimeStamp(); };
+    // Products and price lists likewise.
+    RegisterOwnedDictionary(TOwnedDct::ProdDct, [](const TAppContext&) { return std::make_unique<TProdDct>(DBApp(), nullptr); });
+    RegisterOwnedDictionary(TOwnedDct::PriceListDct,
+                            [](const TAppContext&) { return std::make_unique<TPriceListDct>(DBApp(), nullptr); });
     // Asked for by an upgrade: every raw's values by the current formula
     // book, saved together.
     AppSteps().FixupRawQuality = [](const TAppContext& ctx) {

@@ -122,7 +122,7 @@ public:
     virtual bool IsHiddenInRecipe() const { return false; }
 
     // The unit shown: the chosen one, else the nutrient's base unit.
-    TMeasure* CurrentMeasure() const;
+    virtual TMeasure* CurrentMeasure() const;
     int CurrentMeasureID() const { return FCurrentMeasureID; }
     // Marks the value modified unless the unit is the one in use.
     void SetCurrentMeasure(const TMeasure* measure);

@@ -47,6 +47,28 @@ public:
     int CurrentQltCalcSystem() override { return Settings() ? Settings()->CurrentQltCalcSystem() : 0; }
     void InvalidateRawDct() override { AppContext().InvalidateDocumentList(dltRawDict); }
     void NoteRawDctVersion() override { AppContext().CheckDocumentListIsInvalid(dltRawDict); }
+    void InvalidateDocumentList(TDocumentListType list) override { AppContext().InvalidateDocumentList(list); }
+    bool CheckDocumentListIsInvalid(TDocumentListType list) override { return AppContext().CheckDocumentListIsInvalid(list); }
+    void CheckAndReloadPriceLists() override
+    {
+        const TAppContext& app = AppContext();
+        if (app.Dictionaries && app.DocLists)
+            app.Dictionaries->CheckAndReloadDictionaries(dctPriceList, *app.DocLists);
+    }
+    int CurrentUserID() override { return AppContext().UserID(); }
+    bool CurrentUserIsAdmin() override { return AppContext().UserIsAdmin(); }
+    double PriceListFilterStartDate() override { return Settings() ? Settings()->PriceListFilterStartDate() : 0; }
+    void SetPriceListFilterStartDate(double value) override
+    {
+        if (AppContext().Settings)
+            AppContext().Settings->SetPriceListFilterStartDate(value);
+    }
+    double PriceListFilterFinishDate() override { return Settings() ? Settings()->PriceListFilterFinishDate() : 0; }
+    void SetPriceListFilterFinishDate(double value) override
+    {
+        if (AppContext().Settings)
+            AppContext().Settings->SetPriceListFilterFinishDate(value);
+    }
 
 private:
     static const TProgramSettings* Settings() { return AppContext().Settings; }

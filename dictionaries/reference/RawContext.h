@@ -1,9 +1,9 @@
 #pragma once
-// What the raw materials and their use constraints ask of the running
-// program: the connection, the dictionaries they look objects up in, a few
-// settings and the version of the raw-material dictionary. Everything goes
-// through this one interface; the default implementation is the application
-// object's, and tests install their own.
+// What the raw materials, their use constraints, the products and the price
+// lists ask of the running program: the connection, the dictionaries they
+// look objects up in, a few settings, the versions of the dictionaries and
+// who is signed in. Everything goes through this one interface; the default
+// implementation is the application's context, and tests install their own.
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 
@@ -45,6 +45,23 @@ public:
     // save, noted after a load.
     virtual void InvalidateRawDct() = 0;
     virtual void NoteRawDctVersion() = 0;
+
+    // ---- Products and price lists (neutral without an application)
+    // The version of a document list or dictionary: advanced after a save;
+    // the check notes the value and tells whether it moved since.
+    virtual void InvalidateDocumentList(TDocumentListType) {}
+    virtual bool CheckDocumentListIsInvalid(TDocumentListType) { return false; }
+    // Reloads the price lists (and what they are built on) when another
+    // workstation changed them.
+    virtual void CheckAndReloadPriceLists() {}
+    // The signed-in user, -1 when nobody is; whether he is an administrator.
+    virtual int CurrentUserID() { return -1; }
+    virtual bool CurrentUserIsAdmin() { return false; }
+    // The user's date filter of the price lists, as day numbers (0: open).
+    virtual double PriceListFilterStartDate() { return 0; }
+    virtual void SetPriceListFilterStartDate(double) {}
+    virtual double PriceListFilterFinishDate() { return 0; }
+    virtual void SetPriceListFilterFinishDate(double) {}
 };
 
 // The context in force: the installed one, else the application object's.

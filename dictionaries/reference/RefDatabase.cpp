@@ -37,6 +37,18 @@ QString TrimmedText(const TFbField& field)
     return field.IsNull() ? QString() : field.AsString().trimmed();
 }
 
+int IntColumn(TFbQuery& query, const char* name)
+{
+    const TFbField& f = query.FieldByName(QString::fromLatin1(name));
+    return f.IsNull() ? 0 : f.AsInteger();
+}
+
+double DoubleColumn(TFbQuery& query, const char* name)
+{
+    const TFbField& f = query.FieldByName(QString::fromLatin1(name));
+    return f.IsNull() ? 0.0 : f.AsDouble();
+}
+
 QUuid GuidOf(const TFbField& field)
 {
     return StrToGUIDNoBraces(TrimmedText(field));
@@ -69,4 +81,17 @@ bool SaveInOwnTransaction(TFbDatabase* db, const std::function<bool(TFbTransacti
     bool answer = false;
     RunInTransaction(db, nullptr, [&](TFbTransaction* own) { answer = save(own); });
     return answer;
+}
+
+bool SaveInTransaction(TFbDatabase* db, TFbTransaction* tran, const std::function<bool(TFbTransaction*)>& save)
+{
+    if (!tran)
+        return SaveInOwnTransaction(db, save);
+    try {
+        return save(tran);
+    } catch (...) {
+        if (tran->Active())
+            tran->RollbackRetaining();
+        throw;
+    }
 }

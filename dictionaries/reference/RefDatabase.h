@@ -13,6 +13,7 @@
 
 class TFbDatabase;
 class TFbField;
+class TFbQuery;
 class TFbTransaction;
 class TAppContext;
 
@@ -37,6 +38,10 @@ void LogSkippedRow(const QString& text);
 
 // A text column read trimmed; an empty text for null.
 QString TrimmedText(const TFbField& field);
+// A number column of the current row by name, 0 for null; an unknown
+// column raises.
+int IntColumn(TFbQuery& query, const char* name);
+double DoubleColumn(TFbQuery& query, const char* name);
 // A GUID column of 36 characters; the null GUID for an empty or null one.
 QUuid GuidOf(const TFbField& field);
 // A GUID as its 36 lower-case characters, or null for the null GUID.
@@ -49,3 +54,7 @@ void RunInTransaction(TFbDatabase* db, TFbTransaction* tran, const std::function
 // Runs `save` in a read-committed transaction of its own, committed when it
 // succeeds; the answer is `save`'s.
 bool SaveInOwnTransaction(TFbDatabase* db, const std::function<bool(TFbTransaction*)>& save);
+// Runs `save` on `tran`, rolling `tran` back (retaining) when it fails, so
+// that nothing of a failed save stays; without a transaction in one of its
+// own. The answer is `save`'s.
+bool SaveInTransaction(TFbDatabase* db, TFbTransaction* tran, const std::function<bool(TFbTransaction*)>& save);

@@ -75,10 +75,12 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
                                                 QStringLiteral("Загрузка справочника \"Матрицы аддитивности ферментов\""),
                                                 QStringLiteral("Загрузка справочника \"Категории сырья\""),
                                                 QStringLiteral("Загрузка справочника \"Ингредиенты\""),
+                                                QStringLiteral("Загрузка справочника \"Нормативы кормления\""),
+                                                QStringLiteral("Загрузка справочника \"Прайс-листы\""),
                                                 QStringLiteral("Загрузка справочника \"Гарантируемые показатели питательности\""),
                                                 QStringLiteral("Загрузка вспомогательных справочников")};
     EXPECT_EQ(steps, expectedSteps);
-    EXPECT_EQ(App->StartupEventCnt(), 14);
+    EXPECT_EQ(App->StartupEventCnt(), 16);
     EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
     // Freed on a switch and at the end.
     App->StopDB();

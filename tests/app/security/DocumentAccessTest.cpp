@@ -19,11 +19,8 @@ protected:
     {
         SecurityDbTest::SetUp();
         AddRecipeFolders();
-        if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'HOT_RAW_LISTS'")).toInt() == 0)
-            Exec(QStringLiteral("create table HOT_RAW_LISTS (HOT_RAW_LIST_ID integer, CLIENT_ID integer, "
-                                "LIST_NAME varchar(100), PARENT integer)"));
-        Exec(QStringLiteral("insert into HOT_RAW_LISTS values (-1, null, 'root', null)"));
-        Exec(QStringLiteral("insert into HOT_RAW_LISTS values (5, 1, 'Закупка', -1)"));
+        // The root -1 comes with the database.
+        Exec(QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, CLIENT_ID, LIST_NAME, PARENT) values (5, 1, 'Закупка', -1)"));
 
         TSecDM* sec = InitSec();
         TUserGroup* editors = sec->NewGroup(QStringLiteral("Editors"), {}, {});

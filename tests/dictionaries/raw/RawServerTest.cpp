@@ -1,12 +1,13 @@
 // The raw-material dictionary through the Firebird server that .ci/run
 // starts on loopback (scripts/fbserver): the shipped raws load, and a new
 // raw with its values, nested ingredients and enzyme effects is saved and
-// read back by another connection. Skipped without a server, except under
-// .ci/run.
+// read back by another connection; a price list is copied with its rows.
+// Skipped without a server, except under .ci/run.
 #include "tests/dictionaries/raw/MemoryRawContext.h"
 
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/PriceListDct.h"
 #include "tests/support/TestDb.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,35 @@ TEST_F(RawServer, RawsAreReadAndWrittenThroughTheServer)
     EXPECT_DOUBLE_EQ(read->FmntAffection().GetQltDiff(2011, 50).toDouble(), 4.0);
     read->Delete(nullptr);
     EXPECT_EQ(testing_support::ScalarSql(other.get(), QStringLiteral("select count(*) from RAW_QLT where RAW_ID = ?"), {id}).toInt(), 0);
+    other->Close();
+}
+
+TEST_F(RawServer, APriceListIsCopiedWithItsRowsThroughTheServer)
+{
+    Ctx.Raws.Load(nullptr);
+    TPriceListDct lists(nullptr, nullptr);
+    lists.Load(nullptr);
+    auto* demo = dynamic_cast<TPriceList*>(lists.GetGroup(2));
+    ASSERT_TRUE(demo);
+    ASSERT_EQ(lists.GetPriceList(2)->Count(), 38);
+    const int copyID = demo->Copy(QStringLiteral("Копия"), 0, 0)->ID();
+    ASSERT_TRUE(lists.Save(nullptr));
+
+    std::unique_ptr<TFbDatabase> other = Connect();
+    EXPECT_EQ(testing_support::ScalarSql(other.get(), QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ?"),
+                                         {copyID})
+                  .toInt(),
+              38);
+    EXPECT_EQ(testing_support::ScalarSql(other.get(), QStringLiteral("select BASED_ON from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ?"),
+                                         {copyID})
+                  .toInt(),
+              2);
+    EXPECT_EQ(testing_support::ScalarSql(other.get(),
+                                         QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and "
+                                                        "M_DATE = '2025-01-01 00:00:00'"),
+                                         {copyID})
+                  .toInt(),
+              38);
     other->Close();
 }
 

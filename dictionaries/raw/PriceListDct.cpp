@@ -1,0 +1,398 @@
+#include "dictionaries/raw/PriceListDct.h"
+
+#include "platform/base/Format.h"
+#include "core/QueryHelpers.h"
+#include "platform/base/Values.h"
+#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/RefDatabase.h"
+#include "localisation/LCStrings.h"
+
+namespace {
+
+// Every folder and list below the roots that the user may see: an
+// administrator every one, another user those whose greatest access level
+// (his own entries, his groups', everyone's) is 10 or less. The recursion
+// reaches a record only through its parent, so a hidden folder hides its
+// whole branch, and parents come before their children.
+const char* const kVisibleListsSQL =
+    "with recursive TREE as ("
+    " select l.HOT_RAW_LIST_ID, l.LIST_NAME, l.CLIENT_ID, l.IS_GROUP, l.SEQUENCE_ID, l.PARENT, l.IS_ACTIVE,"
+    " l.CREATION_DATE, l.GUID, l.BASED_ON from HOT_RAW_LISTS l where l.PARENT is null"
+    " union all"
+    " select l.HOT_RAW_LIST_ID, l.LIST_NAME, l.CLIENT_ID, l.IS_GROUP, l.SEQUENCE_ID, l.PARENT, l.IS_ACTIVE,"
+    " l.CREATION_DATE, l.GUID, l.BASED_ON from HOT_RAW_LISTS l join TREE t on l.PARENT = t.HOT_RAW_LIST_ID"
+    " where cast(? as integer) = 1 or coalesce((select max(a.ACCESS) from HOT_RAW_LISTS_ACL a"
+    " where a.HOT_RAW_LIST_ID = l.HOT_RAW_LIST_ID and (a.USER_ID = ? or a.USER_ID = -1 or a.USER_ID in"
+    " (select g.GROUP_ID from USERS_GROUPS g where g.USER_ID = ?))), 0) <= 10)"
+    " select HOT_RAW_LIST_ID, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, PARENT, IS_ACTIVE, CREATION_DATE, GUID,"
+    " BASED_ON from TREE";
+
+TDateTime DateColumn(TFbField& field)
+{
+    return field.IsNull() ? 0 : DateTimeFromQt(field.AsDateTime());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TPriceListOrFolder
+
+TPriceListOrFolder::TPriceListOrFolder(TAbstObjectTreeNode* owner, int id, int parentID)
+    : TDctObjectGroup<TPriceListRaw>(owner, id, parentID), FCreationDate(Date())
+{}
+
+TPriceListOrFolder::~TPriceListOrFolder() = default;
+
+TPriceListOrFolder* TPriceListOrFolder::Load(TAbstObjectTreeNode* node, int id, int parentID, int sequenceID,
+                                             const QString& name, int clientID, bool isActive, TDateTime creationDate,
+                                             const QUuid& guid, int basedOn)
+{
+    const QString shownName = id == TPriceListDct::RootID ? LC("Прайс-листы") : name;
+    auto* group = static_cast<TPriceListOrFolder*>(TObjectGroup::Load(node, id, parentID, sequenceID, shownName, guid));
+    group->FIsActive = isActive;
+    group->FClientID = clientID;
+    group->FCreationDate = creationDate;
+    group->FBasedOn = basedOn;
+    group->SetModified(false);
+    return group;
+}
+
+const TClientInfo& TPriceListOrFolder::Client()
+{
+    if (!FClientInfoLoaded) {
+        FClient.GetClientInfo(RawContext().MainDatabase(), FClientID);
+        FClientInfoLoaded = true;
+    }
+    return FClient;
+}
+
+void TPriceListOrFolder::SetClientID(int clientID)
+{
+    FClient.GetClientInfo(RawContext().MainDatabase(), clientID);
+    FClientInfoLoaded = true;
+    FClientID = clientID;
+    SetModified(true);
+}
+
+void TPriceListOrFolder::SetCreationDate(TDateTime value)
+{
+    if (value == FCreationDate)
+        return;
+    FCreationDate = value;
+    SetModified(true);
+}
+
+void TPriceListOrFolder::SetBasedOn(int value)
+{
+    if (value == FBasedOn)
+        return;
+    FBasedOn = value;
+    SetModified(true);
+}
+
+bool TPriceListOrFolder::CanDelete(bool raiseException)
+{
+    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select count(*) from RCPLIST where HOT_RAW_LIST_ID = ?"),
+                               {ID()});
+    if (q->Fields(0).AsInteger() == 0)
+        return true;
+    if (raiseException)
+        throw EPriceListInUse(LC("Нельзя удалить прайс-лист, используемый в рецептах!"));
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// TPriceList
+
+namespace {
+TPriceListDct* DctOf(const TObjectGroup& group)
+{
+    TAbstTree* tree = group.Owner() ? group.Owner()->Owner() : nullptr;
+    auto* dctTree = dynamic_cast<TAbstDctObjectTree*>(tree);
+    return dctTree ? dynamic_cast<TPriceListDct*>(dctTree->Dct()) : nullptr;
+}
+} // namespace
+
+bool TPriceList::LoadSubObjects()
+{
+    TPriceListDct* dct = DctOf(*this);
+    if (!dct)
+        return false;
+    // A list not yet written has no stored rows.
+    if (!IsNew())
+        dct->AddListRows(*this);
+    return true;
+}
+
+void TPriceList::SetIsActive(bool value)
+{
+    if (value == FIsActive)
+        return;
+    FIsActive = value;
+    if (value && Owner() && Owner()->Owner())
+        for (const auto& [id, node] : Owner()->Owner()->GroupsIdx()) {
+            auto* other = dynamic_cast<TPriceList*>(node->NodeObject());
+            if (other && other != this && other->ID() != ID() && other->FIsActive) {
+                other->FIsActive = false;
+                other->SetModified(true);
+            }
+        }
+    SetModified(true);
+}
+
+bool TPriceList::TryGetByRawID(int rawID, TPriceListRaw*& row)
+{
+    row = nullptr;
+    for (const auto& [id, object] : SubObjects().Items()) {
+        auto* candidate = static_cast<TPriceListRaw*>(object);
+        if (candidate->RawID() == rawID) {
+            row = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+TPriceList* TPriceList::Copy(const QString& newName, int clientID, int folderID)
+{
+    TPriceListDct* dct = DctOf(*this);
+    auto* own = static_cast<TPriceListTreeNode*>(Owner());
+    if (!dct || !own)
+        throw EPriceListError(Fmt(LC("Прайс-лист \"%s\" не скопирован:\r\n%s"), newName, Name()));
+    auto* target = folderID != 0 ? static_cast<TPriceListTreeNode*>(dct->DctTree()->GetNodeByID(folderID))
+                                 : static_cast<TPriceListTreeNode*>(own->Parent());
+    if (!target || !target->IsGroup())
+        throw EPriceListError(Fmt(LC("Папка с кодом %d не найдена в дереве прайс-листов."), folderID));
+    TAbstObjectTreeNode* node = target->AddNode(newName, GroupClassOf<TPriceList>());
+    auto* copy = static_cast<TPriceList*>(node->NodeObject());
+    try {
+        copy->SetClientID(clientID != 0 ? clientID : ClientID());
+        copy->SetBasedOn(ID());
+        // The rows are read before the copies join the dictionary.
+        std::vector<TPriceListRaw*> sources;
+        for (const auto& [id, object] : SubObjects().Items())
+            sources.push_back(static_cast<TPriceListRaw*>(object));
+        for (TPriceListRaw* source : sources) {
+            auto row = std::make_unique<TPriceListRaw>(nullptr);
+            row->InitKey();
+            row->SetSequenceID(source->SequenceID());
+            row->AssignProperties(*source);
+            row->SetGroupID(copy->ID());
+            dct->Attach(std::move(row));
+        }
+    } catch (const std::exception& e) {
+        // The new list goes with every row attached to it so far.
+        dct->DctTree()->DestroyNode(node);
+        throw EPriceListError(Fmt(LC("Прайс-лист \"%s\" не скопирован:\r\n%s"), newName, ExceptionMessage(e)));
+    }
+    return copy;
+}
+
+// ---------------------------------------------------------------------------
+// The tree's nodes
+
+std::unique_ptr<TObjectGroup> TPriceListTreeNode::CreateNodeObject(int id, int parentID)
+{
+    if (FIsGroup)
+        return std::make_unique<TPriceFolder>(this, id, parentID);
+    return std::make_unique<TPriceList>(this, id, parentID);
+}
+
+// ---------------------------------------------------------------------------
+// TPriceListDct
+
+TPriceListDct::TPriceListDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran)
+{
+    SetDctTree(std::make_unique<TPriceListTree>(this));
+    DctTree()->OnNodeDataEvent = [this](TObjectGroup* group, TNodeDataEventKind kind, TFbTransaction* t) {
+        return PriceListNodeData(group, kind, t);
+    };
+    DctTree()->OnFilterTreeNode = [this](TAbstObjectTreeNode* node) { return FilterTreeNodeByDate(node); };
+}
+
+TPriceListDct::~TPriceListDct() = default;
+
+TFbDatabase* TPriceListDct::Database() const
+{
+    return RawContext().MainDatabase();
+}
+
+void TPriceListDct::Load(TFbTransaction* tran)
+{
+    Clear();
+    if (tran)
+        SetTran(tran);
+    IRawContext& context = RawContext();
+    const int userID = context.CurrentUserID();
+    IGCFIBQuery q = ExecFIBSQL(Database(), QString::fromLatin1(kVisibleListsSQL),
+                               {context.CurrentUserIsAdmin() ? 1 : 0, userID, userID});
+    for (; !q->Eof(); q->Next()) {
+        auto* node = static_cast<TPriceListTreeNode*>(DctTree()->NewNode());
+        node->SetIsGroup(IntColumn(*q, "IS_GROUP") == 1);
+        const int id = IntColumn(*q, "HOT_RAW_LIST_ID");
+        TPriceListOrFolder::Load(node, id, IntColumn(*q, "PARENT"), IntColumn(*q, "SEQUENCE_ID"),
+                                 TrimmedText(q->FieldByName(QStringLiteral("LIST_NAME"))), IntColumn(*q, "CLIENT_ID"),
+                                 IntColumn(*q, "IS_ACTIVE") == 1, DateColumn(q->FieldByName(QStringLiteral("CREATION_DATE"))),
+                                 GuidOf(q->FieldByName(QStringLiteral("GUID"))), IntColumn(*q, "BASED_ON"));
+        if (id == RootID)
+            DctTree()->SetRoot(node);
+    }
+    q->Close();
+    DctTree()->Sort();
+    TAbstDct::Load(tran);
+}
+
+void TPriceListDct::AddListRows(TPriceList& list)
+{
+    for (std::unique_ptr<TPriceListRaw>& row : TPriceListRaw::LoadRows(this, list.ID(), nullptr))
+        list.FileObject(AddLoaded(std::move(row)));
+}
+
+bool TPriceListDct::Save(TFbTransaction* tran)
+{
+    // Refused input stops the save before anything is written.
+    for (const auto& [id, object] : Items())
+        if (object->Modified())
+            static_cast<TPriceListRaw*>(object)->Validate();
+    return SaveInTransaction(Database(), tran ? tran : Tran(), [this](TFbTransaction* t) { return TAbstDct::Save(t); });
+}
+
+void TPriceListDct::InvalidateDct()
+{
+    RawContext().InvalidateDocumentList(dltPriceListDict);
+}
+
+void TPriceListDct::CheckDctIsInvalid()
+{
+    RawContext().CheckDocumentListIsInvalid(dltPriceListDict);
+}
+
+TSubObjectList<TPriceListRaw>* TPriceListDct::GetPriceList(int id)
+{
+    RawContext().CheckAndReloadPriceLists();
+    TPriceListTree::Node* node = DctTree()->GetNodeByID(id);
+    return node && node->Item() ? &node->Item()->SubObjects() : nullptr;
+}
+
+bool TPriceListDct::TryGetByRawID(int priceListID, int rawID, TPriceListRaw*& row) const
+{
+    row = nullptr;
+    TPriceListTree::Node* node = DctTree()->GetNodeByID(priceListID);
+    auto* list = node ? dynamic_cast<TPriceList*>(node->Item()) : nullptr;
+    return list && list->TryGetByRawID(rawID, row);
+}
+
+TPriceListRaw* TPriceListDct::FindRawRow(int rawID, const std::vector<int>& priceListIDs) const
+{
+    TPriceListRaw* best = nullptr;
+    for (int listID : priceListIDs) {
+        TPriceListRaw* row = nullptr;
+        if (!TryGetByRawID(listID, rawID, row))
+            continue;
+        const bool preferred = !best || row->Priority() > best->Priority() ||
+                               (row->Priority() == best->Priority() && row->ModificationDate() > best->ModificationDate());
+        if (preferred)
+            best = row;
+    }
+    return best;
+}
+
+TPriceList* TPriceListDct::ActivePriceList() const
+{
+    for (const auto& [id, node] : DctTree()->GroupsIdx())
+        if (auto* list = dynamic_cast<TPriceList*>(node->NodeObject()); list && list->IsActive())
+            return list;
+    return nullptr;
+}
+
+TDateTime TPriceListDct::FilterDate_N() const
+{
+    return RawContext().PriceListFilterStartDate();
+}
+
+void TPriceListDct::SetFilterDate_N(TDateTime value)
+{
+    if (value != FilterDate_N())
+        RawContext().SetPriceListFilterStartDate(value);
+}
+
+TDateTime TPriceListDct::FilterDate_K() const
+{
+    return RawContext().PriceListFilterFinishDate();
+}
+
+void TPriceListDct::SetFilterDate_K(TDateTime value)
+{
+    if (value != FilterDate_K())
+        RawContext().SetPriceListFilterFinishDate(value);
+}
+
+bool TPriceListDct::FilterTreeNodeByDate(TAbstObjectTreeNode* node) const
+{
+    auto* item = node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
+    if (!item || node->IsRoot() || item->IsGroup() || item->CreationDate() == 0)
+        return true;
+    // An end of 0 leaves that side of the period open.
+    const TDateTime start = FilterDate_N();
+    const TDateTime finish = FilterDate_K();
+    return (start == 0 || start <= item->CreationDate()) && (finish == 0 || item->CreationDate() <= finish);
+}
+
+int TPriceListDct::PriceListNodeData(TObjectGroup* nodeData, TNodeDataEventKind eventKind, TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    if (eventKind == ndekGetKey)
+        return static_cast<int>(GenID(db, QStringLiteral("HOT_RAW_LISTS_GEN"), 1));
+    auto* item = dynamic_cast<TPriceListOrFolder*>(nodeData);
+    if (!item)
+        return 0;
+    // Without any transaction (a delete of the application's dictionary)
+    // the change is committed at once.
+    RunInTransaction(db, tran ? tran : Tran(), [&](TFbTransaction* use) { WriteNode(*item, eventKind, use); });
+    return 0;
+}
+
+void TPriceListDct::WriteNode(TPriceListOrFolder& item, TNodeDataEventKind eventKind, TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    if (eventKind == ndekDelete) {
+        try {
+            ExecFIBSQL(db, QStringLiteral("delete from HOT_RAW_LISTS where HOT_RAW_LIST_ID = :p"), {item.ID()}, tran);
+        } catch (const EFIBInterBaseError& e) {
+            const QString& text = e.Message();
+            if (text.contains(QLatin1String("FOREIGN KEY"))) {
+                if (text.contains(QLatin1String("FEED_PRG_LIST")))
+                    throw EPriceListInUse(LC("Удалить прайс-лист невозможно так как он используется в кормовой программе."));
+                if (text.contains(QLatin1String("RCPREP")) || text.contains(QLatin1String("RCPLIST")))
+                    throw EPriceListInUse(LC("Удалить прайс-лист невозможно так как он используется в рецепте."));
+            }
+            throw;
+        }
+        return;
+    }
+    if (eventKind != ndekInsert && eventKind != ndekUpdate)
+        return;
+    const bool isGroup = item.IsGroup();
+    const QVariantList values{IntToVarOrNull(item.ParentID()), item.Name(), IntToVarOrNull(item.ClientID()),
+                              BoolToInt(isGroup), item.SequenceID(), BoolToInt(!isGroup && item.IsActive()),
+                              DateTimeToVarOrNull(item.CreationDate())};
+    if (eventKind == ndekUpdate) {
+        ExecFIBSQL(db,
+                   QStringLiteral("update HOT_RAW_LISTS set PARENT = ?, LIST_NAME = ?, CLIENT_ID = ?, IS_GROUP = ?, "
+                                  "SEQUENCE_ID = ?, IS_ACTIVE = ?, CREATION_DATE = ?, GUID = ? where HOT_RAW_LIST_ID = ?"),
+                   values + QVariantList{GuidValue(item.GUID()), item.ID()}, tran);
+        return;
+    }
+    if (item.GUID().isNull())
+        item.SetGUID(NewGUID());
+    ExecFIBSQL(db,
+               QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, "
+                              "SEQUENCE_ID, IS_ACTIVE, CREATION_DATE, GUID, BASED_ON) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{item.ID()} + values + QVariantList{GuidValue(item.GUID()), IntToVarOrNull(item.BasedOn())},
+               tran);
+}
+
+TPriceListDct* AppPriceListDct()
+{
+    return RawContextDct<TPriceListDct>(TOwnedDct::PriceListDct);
+}

@@ -1,0 +1,840 @@
+#include "dictionaries/raw/Prod.h"
+
+#include "core/NumericHelpers.h"
+#include "core/QueryHelpers.h"
+#include "platform/base/Values.h"
+#include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/RefDatabase.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The daily feed requirement: it has no maximum, and a new minimum rescales
+// the product's other requirements.
+constexpr int DailyFeedQltID = 282;
+
+TQltDctItem* FindQlt(int qltID)
+{
+    TQltDct* nutrients = RawContext().QltDct();
+    return nutrients ? nutrients->GetByID(qltID) : nullptr;
+}
+
+const TGroupTableDef& ProdGroupTableDef()
+{
+    static const TGroupTableDef def{QStringLiteral("V_PROD_GROUPS"),   QStringLiteral("PROD_GROUP_ID"),
+                                    QStringLiteral("PARENT"),          QStringLiteral("SEQUENCE_ID"),
+                                    QStringLiteral("PROD_GROUP_NAME"), QStringLiteral("GUID"),
+                                    QStringLiteral("PROD_GROUPS_GEN"), true,
+                                    QStringLiteral("SP_SEL_PROD_GROUPS")};
+    return def;
+}
+
+// The columns of a product: the raw's names come from the raw-name cache,
+// the rest from its rows (the raw row may be missing).
+const char* const kProdColumns =
+    "rd.RAW_ID, pd.PROD_GROUP_ID, pd.PROD_KIND_ID, pd.PROD_SEQUENCE_ID, pd.PRODTYPE_ID, pd.RAW_INPUT_NORM_ID, pd.BST_ID,"
+    " pd.KPROD, pd.KPROD_RPT, pd.NORMATIVE_DOCUMENT, pd.CERTIFICATE, pd.PROD_DESTINATION, pd.PROD_DESTINATION_RPT, pd.OKP,"
+    " pd.DEFAULT_STORAGE_TIME, pd.DEFAULT_USABILITY_PERIOD, pd.GQG_ID, pk.ALT_PROD_KIND_NAME,"
+    " pk.ALT_PROD_KIND_NAME ALT_PROD_KIND_NAME_RPT, rdr.RAW_GROUP_ID, rdr.RAW_SEQUENCE_ID, rdr.FEED_TYPE_ID,"
+    " rdr.CURRENCY_ID, rdr.PRIMARY_QLT_ID, rdr.DOZE, rdr.PRMX_CONC, rdr.COEFF_LOST, rdr.ROUND_DIGITS, rdr.IS_TARA,"
+    " rdr.IS_FILLER, rdr.IS_FERMENT, rdr.IS_OUTER_DOZE, rdr.IS_PREMIX, rdr.IS_PREMIX_SOURCE, rdr.CREDIT_PCT,"
+    " rdr.MANUAL_QLT_CALC, rdr.QLT_BY_DM, rdr.FTL_ID, rdr.RAW_SHORT_NAME, rdr.RAW_SHORT_NAME_RPT";
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TProdQlt
+
+TProdQlt::TProdQlt(TProd* prod, int qltID) : TRawQlt(prod, nullptr, qltID), FProd(prod) {}
+
+int TProdQlt::PKGenID()
+{
+    if (FPKGenID == 0)
+        FPKGenID = static_cast<int>(GenID(Database(), QStringLiteral("PRODQREQ_GEN"), 1));
+    return FPKGenID;
+}
+
+void TProdQlt::SetQltID2(int value)
+{
+    if (value == FQltID2)
+        return;
+    FQltID2 = value;
+    SetModified(true);
+}
+
+void TProdQlt::StoreMin(double value)
+{
+    if (value == FQltMin)
+        return;
+    FQltMin = value;
+    SetModified(true);
+}
+
+void TProdQlt::StoreMax(double value)
+{
+    if (value == FQltMax)
+        return;
+    FQltMax = value;
+    SetModified(true);
+}
+
+void TProdQlt::SetQltMin(double value)
+{
+    if (value == FQltMin)
+        return;
+    const double old = FQltMin;
+    StoreMin(value);
+    if (ID() != DailyFeedQltID || old == 0 || value == 0 || !FProd)
+        return;
+    // The same feed in another daily amount: every other requirement keeps
+    // its daily intake.
+    const double factor = old / value;
+    const TMeasureDct* units = RawContext().MeasureDct();
+    for (const auto& [key, other] : FProd->ProdQltList().Items()) {
+        const TQltDctItem* qlt = other->Qlt();
+        if (other.get() == this || !qlt || qlt->IsTraceElement() || qlt->IsVirtualNutrient())
+            continue;
+        const TMeasure* base = units ? units->GetByID(qlt->MeasureID()) : nullptr;
+        const int digits = base ? base->RoundDigits() : 2;
+        other->SetQltMin(RoundToDigits(other->QltMin() * factor, digits));
+        other->SetQltMax(RoundToDigits(other->QltMax() * factor, digits));
+    }
+}
+
+void TProdQlt::SetQltMax(double value)
+{
+    if (ID() != DailyFeedQltID)
+        StoreMax(value);
+}
+
+void TProdQlt::SetBalanced(bool value)
+{
+    if (value == FBalanced)
+        return;
+    FBalanced = value;
+    SetModified(true);
+}
+
+double TProdQlt::InFeed() const
+{
+    return FProd ? FQltMin * FProd->PremixConc() / 100 : 0;
+}
+
+void TProdQlt::SetInFeed(double value)
+{
+    if (FProd && FProd->PremixConc() != 0)
+        SetQltMin(value / FProd->PremixConc() * 100);
+}
+
+QString TProdQlt::Name() const
+{
+    const TQltDctItem* first = Qlt();
+    if (FQltID2 == 0)
+        return first ? first->QltName() : QString();
+    const TQltDctItem* second = FindQlt(FQltID2);
+    const QString firstName = first ? first->QltShortName() : QString();
+    return firstName + QLatin1Char('/') + (second ? second->QltShortName() : QStringLiteral("?"));
+}
+
+QString TProdQlt::Qlt2MeasureName() const
+{
+    const TQltDctItem* second = FQltID2 != 0 ? FindQlt(FQltID2) : nullptr;
+    if (!second)
+        return QString();
+    return FProd && FProd->IsRacionKind() ? second->RacionMeasureName() : second->MeasureName();
+}
+
+TMeasure* TProdQlt::CurrentMeasure() const
+{
+    if (CurrentMeasureID() != 0)
+        return TRawQlt::CurrentMeasure();
+    const TQltDctItem* qlt = Qlt();
+    if (!qlt)
+        return nullptr;
+    if (FProd && FProd->IsPremixKind())
+        return qlt->PremixMeasure();
+    if (FProd && FProd->IsRacionKind())
+        return qlt->RacionMeasure();
+    return qlt->BaseMeasure();
+}
+
+void TProdQlt::LoadRow(TFbQuery& row)
+{
+    LoadFromQuery(row, TRawQltColumns::Of(row));
+    FPKGenID = IntColumn(row, "PKGEN_ID");
+    FBalanced = IntColumn(row, "BALANCED") != 0;
+    FQltID2 = IntColumn(row, "QLT_ID_2");
+    FQltMin = DoubleColumn(row, "QLT_MIN");
+    FQltMax = DoubleColumn(row, "QLT_MAX");
+    SetModified(false);
+}
+
+void TProdQlt::AssignRequirement(const TProdQlt& source)
+{
+    Assign(source);
+    SetCurrentMeasureID(source.CurrentMeasureID());
+    SetBalanced(source.FBalanced);
+    SetQltID2(source.FQltID2);
+    // Copied as they stand, without the rescaling of the daily feed.
+    StoreMin(source.FQltMin);
+    StoreMax(source.FQltMax);
+}
+
+void TProdQlt::ClearRequirement()
+{
+    Clear();
+    SetBalanced(false);
+    SetQltID2(0);
+    StoreMin(0);
+    StoreMax(0);
+}
+
+void TProdQlt::WriteRow(TFbTransaction* tran)
+{
+    const TMeasure* measure = CurrentMeasure();
+    ExecFIBSQL(Database(),
+               QStringLiteral("update or insert into prodqreq (pkgen_id, prod_id, qlt_id, qlt_min, qlt_max, qlt_id_2, balanced, "
+                              "measure_id) values (:pkgen_id, :prod_id, :qlt_id, :qlt_min, :qlt_max, :qlt_id_2, :balanced, "
+                              ":measure_id)"),
+               {PKGenID(), FProd ? FProd->ProdID() : 0, ID(), FQltMin, FQltMax, IntToVarOrNull(FQltID2), BoolToInt(FBalanced),
+                measure ? QVariant(measure->ID()) : QVariant()},
+               tran);
+}
+
+void TProdQlt::DeleteFromDB(TFbTransaction* tran)
+{
+    ExecFIBSQL(Database(), QStringLiteral("delete from PRODQREQ where PKGEN_ID = ?"), {FPKGenID}, tran);
+}
+
+// ---------------------------------------------------------------------------
+// TProdQltList
+
+TProdQlt* TProdQltList::GetByID(int pkGenID) const
+{
+    const auto it = FItems.find(pkGenID);
+    return it == FItems.end() ? nullptr : it->second.get();
+}
+
+TProdQlt* TProdQltList::Find(int qltID, int qltID2) const
+{
+    for (const auto& [key, requirement] : FItems)
+        if (requirement->ID() == qltID && requirement->QltID2() == qltID2)
+            return requirement.get();
+    return nullptr;
+}
+
+TProdQlt* TProdQltList::Add(int qltID, int qltID2)
+{
+    if (!FindQlt(qltID) || Find(qltID, qltID2))
+        return nullptr;
+    auto made = std::make_unique<TProdQlt>(FProd, qltID);
+    TProdQlt* requirement = made.get();
+    FItems.emplace(requirement->PKGenID(), std::move(made));
+    requirement->SetQltID2(qltID2);
+    if (qltID2 != 0) {
+        const TProdQlt* a = Find(qltID, 0);
+        const TProdQlt* b = Find(qltID2, 0);
+        if (a && b) {
+            double minValue = 0, maxValue = 0;
+            CalcRatioBounds(a->QltMin(), b->QltMin(), a->QltMax(), b->QltMax(), minValue, maxValue);
+            requirement->StoreMin(minValue);
+            requirement->StoreMax(maxValue);
+        }
+    }
+    requirement->SetModified(true);
+    return requirement;
+}
+
+void TProdQltList::Delete(int pkGenID, TFbTransaction* tran)
+{
+    TProdQlt* requirement = GetByID(pkGenID);
+    if (!requirement)
+        return;
+    RunInTransaction(RawContext().MainDatabase(), tran, [requirement](TFbTransaction* tr) { requirement->DeleteFromDB(tr); });
+    Remove(pkGenID);
+}
+
+void TProdQltList::Remove(int pkGenID)
+{
+    FItems.erase(pkGenID);
+}
+
+void TProdQltList::Load()
+{
+    FItems.clear();
+    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select * from prodqreq where prod_id =:p"),
+                               {FProd ? FProd->ProdID() : 0});
+    for (; !q->Eof(); q->Next()) {
+        // A requirement of a nutrient the dictionary lacks stays in the table.
+        const int qltID = IntColumn(*q, "QLT_ID");
+        if (!FindQlt(qltID))
+            continue;
+        auto requirement = std::make_unique<TProdQlt>(FProd, qltID);
+        requirement->LoadRow(*q);
+        const int key = requirement->PKGenID();
+        FItems.emplace(key, std::move(requirement));
+    }
+    q->Close();
+    FLoaded = true;
+}
+
+void TProdQltList::Assign(const TProdQltList& source)
+{
+    if (&source == this)
+        return;
+    for (const auto& [key, from] : source.FItems) {
+        if (!FindQlt(from->ID()))
+            continue;
+        auto copy = std::make_unique<TProdQlt>(FProd, from->ID());
+        copy->AssignRequirement(*from);
+        copy->SetModified(true);
+        const int copyKey = copy->PKGenID();
+        FItems.emplace(copyKey, std::move(copy));
+    }
+    FLoaded = true;
+}
+
+bool TProdQltList::WriteChanges(TFbTransaction* tran)
+{
+    bool written = false;
+    for (const auto& [key, requirement] : FItems)
+        if (requirement->Modified()) {
+            requirement->WriteRow(tran);
+            written = true;
+        }
+    return written;
+}
+
+void TProdQltList::MarkSaved()
+{
+    for (const auto& [key, requirement] : FItems)
+        requirement->SetModified(false);
+}
+
+// ---------------------------------------------------------------------------
+// TProdParams
+
+void TProdParams::Load(TFbTransaction* tran)
+{
+    FValues.clear();
+    TFbDatabase* db = RawContext().MainDatabase();
+    RunInTransaction(db, tran, [&](TFbTransaction* tr) {
+        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RACION_PARAM_ID, VAL from PROD_PARAMS where RAW_ID = :p1 "),
+                                   {FOwner ? FOwner->ProdID() : 0}, tr);
+        for (; !q->Eof(); q->Next())
+            FValues[q->Fields(0).AsInteger()] = q->Fields(1).IsNull() ? 0.0 : q->Fields(1).AsDouble();
+    });
+    FLoaded = true;
+    FModified = false;
+}
+
+bool TProdParams::Save(TFbTransaction* tran)
+{
+    if (!FModified)
+        return false;
+    TFbDatabase* db = RawContext().MainDatabase();
+    const int prodID = FOwner ? FOwner->ProdID() : 0;
+    RunInTransaction(db, tran, [&](TFbTransaction* tr) {
+        for (const auto& [paramID, value] : FValues) {
+            IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select PROD_PARAM_ID from PROD_PARAMS where RAW_ID=:p1 and "
+                                                          "RACION_PARAM_ID=:p2"),
+                                       {prodID, paramID}, tr);
+            if (q->Eof())
+                ExecFIBSQL(db,
+                           QStringLiteral("insert into prod_params (prod_param_id, racion_param_id, raw_id, val) values "
+                                          "(gen_id(PROD_PARAMS_GEN, 1), :p2, :p3, :p4)"),
+                           {paramID, prodID, value}, tr);
+            else
+                ExecFIBSQL(db, QStringLiteral("update prod_params set val=:p1 where prod_param_id=:p2"),
+                           {value, q->Fields(0).AsInteger()}, tr);
+        }
+    });
+    FModified = false;
+    return true;
+}
+
+double TProdParams::GetValue(int paramID) const
+{
+    const auto it = FValues.find(paramID);
+    return it == FValues.end() ? 0.0 : it->second;
+}
+
+void TProdParams::SetValue(int paramID, double value)
+{
+    const auto it = FValues.find(paramID);
+    if (it != FValues.end() && it->second == value)
+        return;
+    FValues[paramID] = value;
+    FModified = true;
+}
+
+void TProdParams::Assign(const TProdParams& source)
+{
+    for (const auto& [paramID, value] : source.FValues)
+        FValues[paramID] = value;
+    FModified = true;
+}
+
+void TProdParams::Clear()
+{
+    FValues.clear();
+    FLoaded = false;
+}
+
+// ---------------------------------------------------------------------------
+// TProd
+
+TProd::TProd(TBaseDct* owner)
+    : TRaw(owner), FRawInputNorms(std::make_unique<TRawInputNorms>(this)), FProdParams(std::make_unique<TProdParams>(this))
+{
+    if (owner && !dynamic_cast<TProdDct*>(owner))
+        throw Exception(QStringLiteral("Owner of TProd must be a TProdDct"));
+}
+
+TProd::~TProd() = default;
+
+TFbTransaction* TProd::Transaction() const
+{
+    return Owner() ? Owner()->Tran() : nullptr;
+}
+
+void TProd::SetText(QString& field, const QString& value)
+{
+    if (value == field)
+        return;
+    field = value;
+    SetModified(true);
+}
+
+void TProd::SetProdTypeID(int value)
+{
+    if (value != FProdTypeID) {
+        FProdTypeID = value;
+        SetModified(true);
+    }
+}
+
+void TProd::SetBstID(int value)
+{
+    if (value != FBstID) {
+        FBstID = value;
+        SetModified(true);
+    }
+}
+
+TBeast* TProd::Beast() const
+{
+    const TBeastDct* kinds = FBstID != 0 ? RawContext().BeastDct() : nullptr;
+    return kinds ? kinds->Find(FBstID) : nullptr;
+}
+
+void TProd::SetOKP(const QString& value) { SetText(FOKP, value); }
+void TProd::SetNormativeDocument(const QString& value) { SetText(FNormativeDocument, value); }
+void TProd::SetCertif(const QString& value) { SetText(FCertif, value); }
+void TProd::SetAltProdKindName(const QString& value) { SetText(FAltProdKindName, value); }
+void TProd::SetDefaultUsabilityPeriod(const QString& value) { SetText(FDefaultUsabilityPeriod, value); }
+void TProd::SetDefaultStorageTime(const QString& value) { SetText(FDefaultStorageTime, value); }
+void TProd::SetProdDestination(const QString& value) { SetText(FProdDestination, value); }
+void TProd::SetKPROD(const QString& value) { SetText(FKPROD, value); }
+
+void TProd::SetProdKindID(int value)
+{
+    if (value == FProdKindID)
+        return;
+    FProdKindID = value;
+    FProdKindName.clear();
+    FProdKindNameRead = false;
+    SetModified(true);
+}
+
+QString TProd::ProdKindName()
+{
+    if (FProdKindID == 0)
+        return QString();
+    if (!FProdKindNameRead) {
+        IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select PROD_KIND_NAME s from v_prod_kinds where PROD_KIND_ID=:p"),
+                                   {FProdKindID}, Transaction());
+        if (!q->Eof()) {
+            FProdKindName = TrimmedText(q->Fields(0));
+            FProdKindNameRead = true;
+        }
+    }
+    return FProdKindName;
+}
+
+void TProd::SetGuarantedQltGroupID(int value)
+{
+    if (value != FGuarantedQltGroupID) {
+        FGuarantedQltGroupID = value;
+        SetModified(true);
+    }
+}
+
+TProdQltList& TProd::ProdQltList()
+{
+    if (!FProdQltList)
+        FProdQltList = std::make_unique<TProdQltList>(this);
+    if (!FProdQltList->Loaded())
+        FProdQltList->Load();
+    return *FProdQltList;
+}
+
+TRawInputNorms& TProd::RawInputNorms()
+{
+    if (!FRawInputNorms->Loaded())
+        FRawInputNorms->Load(Transaction());
+    return *FRawInputNorms;
+}
+
+TProdParams& TProd::ProdParams()
+{
+    if (!FProdParams->Loaded())
+        FProdParams->Load(Transaction());
+    return *FProdParams;
+}
+
+std::unique_ptr<TAbstDctObject> TProd::CreateNew(TBaseDct* owner, int groupID) const
+{
+    auto prod = std::make_unique<TProd>(owner);
+    prod->InitNew(groupID);
+    // Nothing is stored for a new product yet.
+    prod->FProdQltList = std::make_unique<TProdQltList>(prod.get());
+    prod->FProdQltList->SetLoaded(true);
+    prod->FRawInputNorms->SetLoaded(true);
+    prod->FProdParams->FLoaded = true;
+    return prod;
+}
+
+std::unique_ptr<TProd> TProd::CreateNewFrom(TProdDct* owner, const TProd& sample)
+{
+    std::unique_ptr<TAbstDctObject> made = sample.CreateNew(owner, sample.GroupID());
+    std::unique_ptr<TProd> prod(static_cast<TProd*>(made.release()));
+    prod->FBstID = sample.FBstID;
+    prod->FProdKindID = sample.FProdKindID;
+    prod->FProdDestination = prod->Name();
+    prod->SetSequenceID(sample.SequenceID());
+    if (owner)
+        owner->ReorderObjects(prod.get());
+    return prod;
+}
+
+void TProd::AssignSubObjects(TRaw& source)
+{
+    // A product keeps only its animal kinds of the raw's sub-objects.
+    BeastList().Assign(source.BeastList());
+}
+
+void TProd::AssignProperties(const TAbstDctObject& source)
+{
+    TRaw::AssignProperties(source);
+    auto* prod = const_cast<TProd*>(dynamic_cast<const TProd*>(&source));
+    if (!prod || prod == this)
+        return;
+    FProdTypeID = prod->FProdTypeID;
+    FBstID = prod->FBstID;
+    FOKP = prod->FOKP;
+    FNormativeDocument = prod->FNormativeDocument;
+    FCertif = prod->FCertif;
+    FAltProdKindName = prod->FAltProdKindName;
+    FAltProdKindName4Report = prod->FAltProdKindName4Report;
+    FProdKindID = prod->FProdKindID;
+    FProdKindNameRead = false;
+    FDefaultUsabilityPeriod = prod->FDefaultUsabilityPeriod;
+    FDefaultStorageTime = prod->FDefaultStorageTime;
+    FProdDestination = prod->FProdDestination;
+    FProdDestination4Report = prod->FProdDestination4Report;
+    FKPROD = prod->FKPROD;
+    FKPROD4Report = prod->FKPROD4Report;
+    FGuarantedQltGroupID = prod->FGuarantedQltGroupID;
+    RawInputNorms().Assign(prod->RawInputNorms());
+    ProdParams().Assign(prod->ProdParams());
+    ProdQltList().Assign(prod->ProdQltList());
+    SetModified(true);
+}
+
+void TProd::SetPremixConc(double value)
+{
+    if (value == 0)
+        return;
+    // Every value in the feed stays: the value in the premix follows.
+    for (const auto& [key, requirement] : ProdQltList().Items())
+        requirement->SetQltMin(requirement->InFeed() / value * 100);
+    TRaw::SetPremixConc(value);
+}
+
+QString TProd::ProdLoadSQL()
+{
+    const QString columns = QString::fromLatin1(kProdColumns);
+    return QStringLiteral("select %1 from v_raw_dict rd join v_prod_dict pd on pd.raw_id=rd.raw_id join v_prod_kinds pk on "
+                          "pk.prod_kind_id = pd.prod_kind_id left join v_raw_dict_raw rdr on rdr.raw_id=rd.raw_id where "
+                          "pd.raw_id between iif(cast(? as integer)=1, -2147483648, cast(? as integer)) and "
+                          "iif(cast(? as integer)=1, 2147483647, cast(? as integer)) union select %1 from v_raw_dict rd "
+                          "left join v_prod_dict pd on pd.raw_id=rd.raw_id left join v_prod_kinds pk on "
+                          "pk.prod_kind_id = pd.prod_kind_id left join v_raw_dict_raw rdr on rdr.raw_id=rd.raw_id where "
+                          "(cast(? as integer)=1) and rd.raw_id=%2")
+        .arg(columns)
+        .arg(TRawInputNorms::RacionProductID);
+}
+
+QVariantList TProd::ProdLoadParams(int prodID)
+{
+    const int multi = prodID == 0 ? 1 : 0;
+    return {multi, prodID, multi, prodID, multi};
+}
+
+void TProd::Load(int id, TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    RawNamesCache().SmartLoad(db, tran);
+    IGCFIBQuery q = ExecFIBSQL(db, ProdLoadSQL(), ProdLoadParams(id), tran);
+    if (!q->Eof())
+        LoadFromQuery(q.get());
+    q->Close();
+}
+
+void TProd::LoadFromQuery(TFbQuery* query)
+{
+    TFbQuery& q = *query;
+    FID = IntColumn(q, "RAW_ID");
+    TRaw::LoadFromQuery(query);
+    FGroupID = IntColumn(q, "PROD_GROUP_ID");
+    FProdTypeID = IntColumn(q, "PRODTYPE_ID");
+    FBstID = IntColumn(q, "BST_ID");
+    FOKP = TrimmedText(q.FieldByName(QStringLiteral("OKP")));
+    FKPROD = TrimmedText(q.FieldByName(QStringLiteral("KPROD")));
+    FKPROD4Report = TrimmedText(q.FieldByName(QStringLiteral("KPROD_RPT")));
+    FNormativeDocument = TrimmedText(q.FieldByName(QStringLiteral("NORMATIVE_DOCUMENT")));
+    FCertif = TrimmedText(q.FieldByName(QStringLiteral("CERTIFICATE")));
+    FAltProdKindName = TrimmedText(q.FieldByName(QStringLiteral("ALT_PROD_KIND_NAME")));
+    FAltProdKindName4Report = TrimmedText(q.FieldByName(QStringLiteral("ALT_PROD_KIND_NAME_RPT")));
+    FProdKindID = IntColumn(q, "PROD_KIND_ID");
+    FProdKindNameRead = false;
+    FDefaultUsabilityPeriod = TrimmedText(q.FieldByName(QStringLiteral("DEFAULT_USABILITY_PERIOD")));
+    FDefaultStorageTime = TrimmedText(q.FieldByName(QStringLiteral("DEFAULT_STORAGE_TIME")));
+    FProdDestination = TrimmedText(q.FieldByName(QStringLiteral("PROD_DESTINATION")));
+    FProdDestination4Report = TrimmedText(q.FieldByName(QStringLiteral("PROD_DESTINATION_RPT")));
+    FSequenceID = IntColumn(q, "PROD_SEQUENCE_ID");
+    FGuarantedQltGroupID = IntColumn(q, "GQG_ID");
+    FProdParams->Clear();
+    FModified = false;
+}
+
+void TProd::WriteProdRow(TFbTransaction* tran)
+{
+    ExecFIBSQL(Database(),
+               QStringLiteral("update or insert into v_prod_dict (raw_id, prod_group_id, prod_kind_id, prod_sequence_id, "
+                              "prodtype_id, raw_input_norm_id, bst_id,kprod, NORMATIVE_DOCUMENT, certificate, "
+                              "prod_destination, okp, default_storage_time,default_usability_period, GQG_ID) values (:raw_id, "
+                              ":prod_group_id, :prod_kind_id, :prod_sequence_id,:prodtype_id, :raw_input_norm_id, :bst_id, "
+                              ":kprod, :NORMATIVE_DOCUMENT,:certificate, :prod_destination, :okp, "
+                              ":default_storage_time,:default_usability_period, :gqg_id)matching(raw_id)"),
+               {ProdID(), IntToVarOrNull(GroupID()), IntToVarOrNull(FProdKindID), SequenceID(), IntToVarOrNull(FProdTypeID),
+                IntToVarOrNull(RawInputNorms().RawInputNormID()), IntToVarOrNull(FBstID), FKPROD, FNormativeDocument, FCertif,
+                FProdDestination, FOKP, FDefaultStorageTime, FDefaultUsabilityPeriod, IntToVarOrNull(FGuarantedQltGroupID)},
+               tran);
+}
+
+void TProd::WritePremixRaw(TFbTransaction* tran)
+{
+    // A premix is also a raw material, so that recipes can use it.
+    TFbDatabase* db = Database();
+    const QString shortName = NoShortNameMarker() + QString::number(ProdID());
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id from raw_dict_raw where raw_id=:p"), {ProdID()}, tran);
+    const bool exists = !q->Eof();
+    q->Close();
+    if (exists) {
+        ExecFIBSQL(db, QStringLiteral("update v_raw_dict_raw  set prmx_conc=:p1,  RAW_SHORT_NAME= :p2  where raw_id=:p3"),
+                   {PremixConc(), shortName, ProdID()}, tran);
+        return;
+    }
+    ExecFIBSQL(db,
+               QStringLiteral("update or insert into v_raw_dict_raw (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, "
+                              "CURRENCY_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, "
+                              "IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, "
+                              "RAW_SHORT_NAME) values (:a1, :a2, :a3, :a4, :a5, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, "
+                              ":a15, :a16, :a17, :a18, :a19, :a20) matching (raw_id)"),
+               {ProdID(), PremixRawGroupID, SequenceID(), 1, 1, Doze(), PremixConc(), CoeffLost(), 3, BoolToInt(IsTara()),
+                BoolToInt(IsFiller()), BoolToInt(FIsFerment), BoolToInt(IsOuterDoze()), BoolToInt(IsPremix()),
+                BoolToInt(IsPremixSource()), CreditPct(), BoolToInt(ManualQltCalc()), BoolToInt(QltByDM()), shortName},
+               tran);
+}
+
+bool TProd::WriteProduct(TFbTransaction* tran)
+{
+    bool result = false;
+    if (Modified()) {
+        WriteCore(tran);
+        WriteProdRow(tran);
+        if (IsPremixKind())
+            WritePremixRaw(tran);
+        result = true;
+    }
+    if (BeastListModified()) {
+        SaveBeastList(tran);
+        result = true;
+    }
+    if (FRawInputNorms->Loaded())
+        result = FRawInputNorms->Save(tran) || result;
+    if (FProdQltList && FProdQltList->Loaded())
+        result = FProdQltList->WriteChanges(tran) || result;
+    if (FProdParams->Loaded())
+        result = FProdParams->Save(tran) || result;
+    return result;
+}
+
+void TProd::MarkProductSaved()
+{
+    if (Modified())
+        MarkCoreSaved();
+    if (BeastListModified())
+        BeastList().SetModified(false);
+    FRawInputNorms->MarkSaved();
+    if (FProdQltList)
+        FProdQltList->MarkSaved();
+    FModified = false;
+}
+
+bool TProd::Save(TFbTransaction* tran)
+{
+    const bool result = SaveInTransaction(Database(), tran, [this](TFbTransaction* tr) { return WriteProduct(tr); });
+    MarkProductSaved();
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// TProdGroup
+
+void TProdGroup::Assign(const QString& name, const QString& okp, const QString& directionToUse)
+{
+    SetName(name);
+    FOKP = okp;
+    FDirectionToUse = directionToUse;
+    SetModified(true);
+}
+
+// ---------------------------------------------------------------------------
+// TProdDct
+
+TProdDct::TProdDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran)
+{
+    DctTree()->OnNodeDataEvent = [this](TObjectGroup* group, TNodeDataEventKind kind, TFbTransaction* t) {
+        return ProdGroupDataEvent(group, kind, t);
+    };
+}
+
+TProdDct::~TProdDct() = default;
+
+TFbDatabase* TProdDct::Database() const
+{
+    return RawContext().MainDatabase();
+}
+
+void TProdDct::Load(TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    Clear();
+    if (tran)
+        SetTran(tran);
+    RawNamesCache().SmartLoad(db, tran);
+    // The animal kinds of the products are read with those of the raws.
+    RawBeastMap().Load(db, tran);
+    IGCFIBQuery q = ExecFIBSQL(db, TProd::ProdLoadSQL(), TProd::ProdLoadParams(0), tran);
+    for (; !q->Eof(); q->Next()) {
+        auto prod = std::make_unique<TProd>(this);
+        prod->LoadFromQuery(q.get());
+        AddLoaded(std::move(prod));
+    }
+    q->Close();
+    LoadGroups(tran);
+    FileLoadedObjects();
+    TAbstDct::Load(tran);
+}
+
+void TProdDct::LoadGroups(TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    LoadGroupRows(ReadGroupRows(db, tran, ProdGroupTableDef()));
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select PROD_GROUP_ID, OKP, DIRECTION_TO_USE from V_PROD_GROUPS"), {}, tran);
+    for (; !q->Eof(); q->Next())
+        if (TProdGroup* group = GetGroup(q->Fields(0).AsInteger())) {
+            group->FOKP = TrimmedText(q->Fields(1));
+            group->FDirectionToUse = TrimmedText(q->Fields(2));
+        }
+}
+
+void TProdDct::ForceLoad(TFbTransaction* tran)
+{
+    RawNamesCache().ResetLoadingTimeStamp();
+    Load(tran);
+}
+
+void TProdDct::Reload(TFbTransaction* tran)
+{
+    RawNamesCache().ResetLoadingTimeStamp();
+    TAbstDct::Reload(tran);
+}
+
+bool TProdDct::Save(TFbTransaction* tran)
+{
+    return SaveInTransaction(Database(), tran ? tran : Tran(), [this](TFbTransaction* t) { return TAbstDct::Save(t); });
+}
+
+void TProdDct::InvalidateDct()
+{
+    RawContext().InvalidateDocumentList(dltProdDict);
+}
+
+void TProdDct::CheckDctIsInvalid()
+{
+    RawContext().CheckDocumentListIsInvalid(dltProdDict);
+}
+
+int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind eventKind, TFbTransaction* tran)
+{
+    TFbDatabase* db = Database();
+    if (eventKind == ndekGetKey)
+        return -static_cast<int>(GenID(db, QStringLiteral("PROD_GROUPS_GEN"), 1));
+    auto* group = dynamic_cast<TProdGroup*>(nodeData);
+    if (!group)
+        return 0;
+    // Without any transaction (a delete of the application's dictionary)
+    // the change is committed at once.
+    RunInTransaction(db, tran ? tran : Tran(), [&](TFbTransaction* use) {
+        switch (eventKind) {
+        case ndekInsert:
+            ExecFIBSQL(db,
+                       QStringLiteral("insert into v_prod_groups (PROD_GROUP_ID, parent, SEQUENCE_ID, prod_group_name, OKP, "
+                                      "direction_to_use, GUID) values (:p1, :p2, :p3, :p4, :p5, :p6, :p7)"),
+                       {group->ID(), IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
+                        group->DirectionToUse(), GuidValue(group->GUID())},
+                       use);
+            break;
+        case ndekUpdate:
+            ExecFIBSQL(db,
+                       QStringLiteral("update v_prod_groups set parent = :p1,SEQUENCE_ID = :p2, prod_group_name = :p3, "
+                                      "OKP = :p4, direction_to_use=:p5 where PROD_GROUP_ID = :p6"),
+                       {IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
+                        group->DirectionToUse(), group->ID()},
+                       use);
+            break;
+        case ndekDelete:
+            ExecFIBSQL(db, QStringLiteral("delete from v_prod_groups   where PROD_GROUP_ID = :p"), {group->ID()}, use);
+            break;
+        case ndekGetKey:
+            break;
+        }
+    });
+    return 0;
+}
+
+TProdDct* AppProdDct()
+{
+    return RawContextDct<TProdDct>(TOwnedDct::ProdDct);
+}
