@@ -6,6 +6,7 @@
 
 #include "core/AbstApplication.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/TransUIMgr.h"
 #include "localisation/XMLMetaInfo.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -85,6 +87,48 @@ TEST_F(BrowserForm, ColumnWidthsAndPlacementAreKeptPerUserUntilReset)
     }
     RemoveGridServices();
     TPropStorageManager::SetDefaultManager(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GrpEntryEditor, NamesAGroupAsTypedAndRefusesBlanks)
+{
+    testing_support::TMessageBoxRecorder boxes;
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelName"), QStringLiteral("Зерно"));
+    QString shown;
+    bool stayedOpen = false;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfmGrpEntryEditor&>(dialog);
+        shown = editor.edtName->text();
+        editor.edtName->setText(QStringLiteral("  "));
+        editor.bbOK->click();
+        stayedOpen = editor.isVisible();
+        editor.edtName->setText(QStringLiteral(" Соли "));
+        editor.bbOK->click();
+    });
+    EXPECT_EQ(TfmGrpEntryEditor::ShowDialog(&params, QStringLiteral("Группа")), mrOk);
+    EXPECT_EQ(shown, QStringLiteral("Зерно"));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Название не должно быть пустым."));
+    EXPECT_EQ(params.GetVar(QStringLiteral("SelName")).toString(), QStringLiteral(" Соли ")); // as typed
+}
+
+TEST(GrpEntryEditor, AReadOnlyNameIsShownButNotConfirmed)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelName"), QStringLiteral("Зерно"));
+    params.SetVar(QStringLiteral("ReadOnly"), true);
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfmGrpEntryEditor&>(dialog);
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Свойства (ТОЛЬКО ПРОСМОТР)"));
+        EXPECT_FALSE(editor.bbOK->isEnabled());
+        EXPECT_TRUE(editor.edtName->isReadOnly());
+    });
+    EXPECT_EQ(TfmGrpEntryEditor::ShowDialog(&params, QStringLiteral("Свойства")), mrCancel);
 }
 
 } // namespace
