@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 
 TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
@@ -39,9 +39,10 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     miHelp = menuBar()->addMenu(LC("Справка"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
 
-    auto* label = new QLabel(this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    // The work area of the lists and dictionaries opened from the menus.
+    auto* area = new QMdiArea(this);
+    area->setObjectName(QStringLiteral("MDIClientArea"));
+    setCentralWidget(area);
 
     if (ThisApp) {
         ThisApp->MainWindowMenu = menuBar();

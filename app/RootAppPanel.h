@@ -1,6 +1,7 @@
 #pragma once
-// The main window of the program: a menu bar over an empty workspace.
-// Its menus fill as the modules register their entries.
+// The main window of the program: a menu bar over the work area where the
+// lists and dictionaries open. Its menus fill as the modules register their
+// entries.
 
 #include <QMainWindow>
 

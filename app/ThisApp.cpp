@@ -1,5 +1,6 @@
 #include "app/ThisApp.h"
 
+#include "app/AppBrowserHost.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/notify/RefreshPoller.h"
 #include "app/security/ACLMemberListUI.h"
@@ -19,6 +20,7 @@
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/LangStartup.h"
@@ -225,6 +227,7 @@ void TThisApp::ConnectServices()
         if (auto* list = dynamic_cast<IDocumentListOwner*>(owner))
             InvalidateDocumentList(list->DocumentListType());
     };
+    SetBrowserHost(&AppBrowserHost());
 }
 
 void TThisApp::DisconnectServices()
@@ -232,6 +235,7 @@ void TThisApp::DisconnectServices()
     LogViewerSessionProvider() = nullptr;
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
+    SetBrowserHost(nullptr);
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }

@@ -1,31 +1,13 @@
 #pragma once
-// Levels of privileges and access-list entries. Levels compare by number;
-// combined levels keep the higher number, so every deny level (9 to 14)
-// outranks every allow level (0 to 8).
+// What the security module adds to the levels of core/AccessTypes.h: sets
+// of levels, the conversion of stored integers and the display names.
+
+#include "core/AccessTypes.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-
-enum TAccessType : std::uint8_t {
-    atNone = 0,
-    atRsrvd1,
-    atBrowseList,
-    atReadOnly,
-    atRsrvd3,
-    atRsrvd4,
-    atAllAccess,
-    atRsrvd5,
-    atRsrvd6,
-    atDnyNone,
-    atRsrvd8,
-    atDenyEdit,
-    atDenyOpen,
-    atRsrvd11,
-    atDenyAll
-};
-constexpr int AccessTypeCount = 15;
 
 // A set of levels held in 16 bits (bit n = level n).
 class TAccess {
@@ -43,19 +25,6 @@ private:
 
 // A stored integer as a level; values outside 0..14 read as atNone.
 TAccessType AccessTypeFromInt(int value);
-// The higher of two levels.
-inline TAccessType MaxAccess(TAccessType a, TAccessType b) { return a >= b ? a : b; }
-
-// The three tests every caller reads a level with.
-// Hidden (menu entry removed, folder not shown).
-inline bool IsAccessHidden(TAccessType a) { return a == atNone || a == atDenyAll; }
-// Read-only (window opened read-only, option disabled).
-inline bool IsAccessReadOnly(TAccessType a)
-{
-    return a == atNone || a == atReadOnly || a == atDenyEdit || a == atDenyAll;
-}
-// Changing global settings and access lists.
-inline bool IsAccessFull(TAccessType a) { return a == atAllAccess; }
 
 // The display names of the levels, copied from the message table when the
 // security data module is created; reserved levels have an empty name.

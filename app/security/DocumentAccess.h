@@ -19,8 +19,6 @@ class TSecurityMember;
 class TDocumentAccess;
 class TDocumentAccessList;
 
-enum TACLType { aclNone = 0, aclPriceList, aclRecipe, aclFeedPrg };
-
 struct TACLInfo {
     int ID = 0; // the folder or price-list id
     TACLType ACLType = aclNone;

@@ -1,6 +1,7 @@
 #include "core/forms/AppDlg.h"
 
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -60,12 +61,21 @@ TfmAppDlg::TfmAppDlg(QWidget* parent) : QDialog(parent)
     buttons->addWidget(bbCancel);
     buttons->addStretch(1);
 
+    // A silent abort of a handler keeps the dialog open where it is.
     connect(bbOK, &QPushButton::clicked, this, [this] {
-        bbOKClick();
+        try {
+            bbOKClick();
+        } catch (const EAbort&) {
+            return;
+        }
         done(mrOk);
     });
     connect(bbCancel, &QPushButton::clicked, this, [this] {
-        bbCancelClick();
+        try {
+            bbCancelClick();
+        } catch (const EAbort&) {
+            return;
+        }
         done(mrCancel);
     });
 }

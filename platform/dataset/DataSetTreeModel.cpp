@@ -327,6 +327,12 @@ void TDataSetTreeModel::Synchronize()
     for (const TBookmark& b : gone)
         if (TNode* n = NodeOfBookmark(b)) // not gone with a branch already
             Remove(n);
+    // Rows read anew (a reopen while the views waited) leave no node to
+    // keep: the tree is built again, its root row among them.
+    if (FTop.empty()) {
+        Rebuild();
+        return;
+    }
 
     // A node whose parent changed moves under its new parent's node; one
     // that no longer reaches a top node leaves with its branch. The root

@@ -1277,6 +1277,15 @@ void TDBGridEh::SelectByMouse(const QModelIndex& index, Qt::KeyboardModifiers mo
     }
 }
 
+void TDBGridEh::mouseMoveEvent(QMouseEvent* event)
+{
+    bool handled = false;
+    if (OnMouseMove)
+        OnMouseMove(this, event->buttons(), event->modifiers(), event->position().toPoint(), handled);
+    if (!handled)
+        QTableView::mouseMoveEvent(event);
+}
+
 void TDBGridEh::mousePressEvent(QMouseEvent* event)
 {
     if (OnMouseDown)

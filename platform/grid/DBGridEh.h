@@ -154,6 +154,8 @@ public:
     // when the grid goes away; false when nothing was stored.
     bool RestoreColumnsLayout();
     void SaveColumnsLayout() const;
+    // The layout is not written when the grid goes away (after a reset).
+    void DiscardColumnsLayout() { FLayoutRestored = false; }
 
     // ---- Drawing
     // The canvas of the cell being drawn (inside the drawing callbacks).
@@ -195,6 +197,11 @@ public:
     // A mouse button pressed or released over the cells.
     std::function<void(TDBGridEh* grid, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& pos)> OnMouseDown;
     std::function<void(TDBGridEh* grid, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& pos)> OnMouseUp;
+    // The mouse moved over the cells (with the buttons held); handled: the
+    // grid does nothing more with the move (a drag of the window's own).
+    std::function<void(TDBGridEh* grid, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPoint& pos,
+                       bool& handled)>
+        OnMouseMove;
     std::function<void(TDBGridEh* grid)> OnDblClick;
     // key: a Qt::Key; set it to 0 to swallow the key.
     std::function<void(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
@@ -227,6 +234,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

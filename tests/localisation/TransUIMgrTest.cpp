@@ -139,41 +139,27 @@ public:
 
 namespace {
 
-QString Prop(const char* name, const char* val)
-{
-    return QStringLiteral("<Property Name=\"%1\" PropKind=\"1\" Val=\"%2\" Hash=\"\"/>")
-        .arg(QString::fromUtf8(name), QString::fromUtf8(val));
-}
-
-QString Comp(const char* name, const QString& props)
-{
-    return QStringLiteral("<Component Name=\"%1\" ClassName=\"T\" IsFrame=\"false\"><Properties>%2</Properties></Component>")
-        .arg(QString::fromUtf8(name), props);
-}
-
-QString Form(const char* cls, const char* name, const QString& comps, const QString& props = {})
-{
-    return QStringLiteral("<Form ClassName=\"%1\" Name=\"%2\"><Components>%3</Components><Properties>%4</Properties></Form>")
-        .arg(QString::fromUtf8(cls), QString::fromUtf8(name), comps, props);
-}
+using testing_support::LngComp;
+using testing_support::LngForm;
+using testing_support::LngProp;
 
 QString EnglishForms(const char* formName = "fmTestDlg")
 {
     return QStringLiteral("<Forms>")
-        + Form("TFMTESTDLG", formName,
-               Comp("acSave", Prop("Caption", "Save") + Prop("Hint", "Save the document"))
-                   + Comp("btnOK", Prop("caption", "Yes")) // component property names ignore case
-                   + Comp("tbMain", Prop("Caption", "Toolbar"))
-                   + Comp("tbPrint", Prop("Caption", "Print"))
-                   + Comp("cbKind", Prop("Items.Strings", "One&#13;&#10;Two"))
-                   + Comp("lblEmpty", Prop("Caption", ""))
-                   + Comp("lblInFrame", Prop("Caption", "Outside the frame"))
-                   + Comp("dgrMain", Prop("Columns[1].Title.Caption", "Name") + Prop("Columns[1].Title.Hint", "The name")),
-               Prop("Caption", "Test dialog"))
-        + Form("TfmTestBase", "fmTestBase",
-               Comp("lblBase", Prop("Caption", "Base label"))
-                   + Comp("dgrMain", Prop("Columns[0].Title.Caption", "Code from the ancestor")))
-        + Form("TfrTestFrame", "frTestFrame", Comp("lblInFrame", Prop("Caption", "Frame label")))
+        + LngForm("TFMTESTDLG", formName,
+               LngComp("acSave", LngProp("Caption", "Save") + LngProp("Hint", "Save the document"))
+                   + LngComp("btnOK", LngProp("caption", "Yes")) // component property names ignore case
+                   + LngComp("tbMain", LngProp("Caption", "Toolbar"))
+                   + LngComp("tbPrint", LngProp("Caption", "Print"))
+                   + LngComp("cbKind", LngProp("Items.Strings", "One&#13;&#10;Two"))
+                   + LngComp("lblEmpty", LngProp("Caption", ""))
+                   + LngComp("lblInFrame", LngProp("Caption", "Outside the frame"))
+                   + LngComp("dgrMain", LngProp("Columns[1].Title.Caption", "Name") + LngProp("Columns[1].Title.Hint", "The name")),
+               LngProp("Caption", "Test dialog"))
+        + LngForm("TfmTestBase", "fmTestBase",
+               LngComp("lblBase", LngProp("Caption", "Base label"))
+                   + LngComp("dgrMain", LngProp("Columns[0].Title.Caption", "Code from the ancestor")))
+        + LngForm("TfrTestFrame", "frTestFrame", LngComp("lblInFrame", LngProp("Caption", "Frame label")))
         + QStringLiteral("</Forms>");
 }
 
@@ -234,7 +220,7 @@ TEST(TransUIMgr, FormLevelPropertyNamesMatchExactly)
 {
     loc_test::TLangTestApp t;
     const QString forms = QStringLiteral("<Forms>")
-        + Form("TfmTestDlg", "fmTestDlg", Comp("btnOK", Prop("CAPTION", "Yes")), Prop("caption", "Test dialog"))
+        + LngForm("TfmTestDlg", "fmTestDlg", LngComp("btnOK", LngProp("CAPTION", "Yes")), LngProp("caption", "Test dialog"))
         + QStringLiteral("</Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmTestDlg dlg;
@@ -247,8 +233,8 @@ TEST(TransUIMgr, GridEntriesFollowTheirRecordedField)
 {
     loc_test::TLangTestApp t;
     const QString forms = QStringLiteral("<Forms>")
-        + Form("TfmTestDlg", "fmTestDlg",
-               Comp("dgrMain", Prop("Columns[0].FieldName", "NAME") + Prop("Columns[0].Title.Caption", "Name")))
+        + LngForm("TfmTestDlg", "fmTestDlg",
+               LngComp("dgrMain", LngProp("Columns[0].FieldName", "NAME") + LngProp("Columns[0].Title.Caption", "Name")))
         + QStringLiteral("</Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmTestDlg dlg;
@@ -323,11 +309,11 @@ TEST(TransGrid, ColumnTitlesHintsPickListsFootersAndEditCaptions)
 {
     loc_test::TLangTestApp t;
     const QString forms = QStringLiteral("<Forms><Form ClassName=\"TfmGridTrans\" Name=\"fmGridTrans\"><Components>")
-        + Comp("dgrRaw", Prop("Columns[0].Title.Caption", "Code") + Prop("Columns[0].Title.Hint", "The code")
-                             + Prop("Columns[1].Title.Caption", "Status") + Prop("Columns[1].PickList.Strings", "Draft&#13;&#10;Archive")
-                             + Prop("Columns[1].Footer.Value", "Total"))
-        + Comp("chkUsed", Prop("Caption", "In use"))
-        + Comp("rgStatus", Prop("Caption", "State") + Prop("Items.Strings", "Draft&#13;&#10;Archive"))
+        + LngComp("dgrRaw", LngProp("Columns[0].Title.Caption", "Code") + LngProp("Columns[0].Title.Hint", "The code")
+                             + LngProp("Columns[1].Title.Caption", "Status") + LngProp("Columns[1].PickList.Strings", "Draft&#13;&#10;Archive")
+                             + LngProp("Columns[1].Footer.Value", "Total"))
+        + LngComp("chkUsed", LngProp("Caption", "In use"))
+        + LngComp("rgStatus", LngProp("Caption", "State") + LngProp("Items.Strings", "Draft&#13;&#10;Archive"))
         + QStringLiteral("</Components><Properties/></Form></Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmGridTrans form;

@@ -65,4 +65,22 @@ QString ReadUtf16File(const QString& path)
     return out;
 }
 
+QString LngProp(const char* name, const char* val)
+{
+    return QStringLiteral("<Property Name=\"%1\" PropKind=\"1\" Val=\"%2\" Hash=\"\"/>")
+        .arg(QString::fromUtf8(name), QString::fromUtf8(val));
+}
+
+QString LngComp(const char* name, const QString& props)
+{
+    return QStringLiteral("<Component Name=\"%1\" ClassName=\"T\" IsFrame=\"false\"><Properties>%2</Properties></Component>")
+        .arg(QString::fromUtf8(name), props);
+}
+
+QString LngForm(const char* cls, const char* name, const QString& comps, const QString& props)
+{
+    return QStringLiteral("<Form ClassName=\"%1\" Name=\"%2\"><Components>%3</Components><Properties>%4</Properties></Form>")
+        .arg(QString::fromUtf8(cls), QString::fromUtf8(name), comps, props);
+}
+
 } // namespace testing_support

@@ -62,4 +62,10 @@ int FileMode(const QString& path);
 // Reads a UTF-16LE file without a byte-order mark.
 QString ReadUtf16File(const QString& path);
 
+// Pieces of a UI language file's Forms: a property entry, a component with
+// its properties, a form (class, name) with its components and properties.
+QString LngProp(const char* name, const char* val);
+QString LngComp(const char* name, const QString& props);
+QString LngForm(const char* cls, const char* name, const QString& comps, const QString& props = {});
+
 } // namespace testing_support

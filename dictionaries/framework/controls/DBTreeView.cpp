@@ -214,7 +214,13 @@ void TDBTreeView::SetReadOnly(bool readOnly)
 {
     FReadOnly = readOnly;
     FItems->ReadOnly = readOnly;
-    setEditTriggers(readOnly ? NoEditTriggers : (EditKeyPressed | SelectedClicked));
+    setEditTriggers(readOnly || !FLabelEditing ? NoEditTriggers : (EditKeyPressed | SelectedClicked));
+}
+
+void TDBTreeView::SetLabelEditing(bool on)
+{
+    FLabelEditing = on;
+    SetReadOnly(FReadOnly);
 }
 
 void TDBTreeView::Rebind()
@@ -325,6 +331,9 @@ int TDBTreeView::ImageIndex(const QModelIndex& node) const
     // From the icon field; else the root shows image 0 and deeper nodes the
     // image of their level (the last image below that), or none without
     // images. The model asks with the node's row current.
+    if (OnGetImageIndex)
+        if (const int image = OnGetImageIndex(node); image >= 0)
+            return image;
     TDataSet* ds = BoundDataSet();
     if (!FIconField.isEmpty()) {
         TField* icon = ds ? ds->FindField(FIconField) : nullptr;

@@ -75,9 +75,11 @@ public:
     // The image list of the nodes (indices as the icon fields give them).
     const QList<QIcon>& Images() const { return FImages; }
     void SetImages(const QList<QIcon>& images);
-    // Labels are edited in place unless read-only.
+    // Labels are edited in place unless read-only or label editing is off.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly);
+    bool LabelEditing() const { return FLabelEditing; }
+    void SetLabelEditing(bool on);
     // When false ForceUpdate does nothing (read-only pickers whose rows
     // never change skip it).
     bool EnabledForceUpdate = true;
@@ -104,6 +106,8 @@ public:
     std::function<void(TDBTreeView* sender, const QModelIndex& node)> OnDBDeletion;
     // Every node created from a row.
     std::function<void(const QModelIndex& node)> OnAddedNode;
+    // The image index of a node when the window decides it (-1: the rules above).
+    std::function<int(const QModelIndex& node)> OnGetImageIndex;
     // May change the text of an in-place edit before it is stored.
     std::function<void(TDBTreeView* sender, const QModelIndex& node, QString& text)> OnEdited;
     // Replaces the post after an in-place edit on a database dataset with
@@ -188,6 +192,7 @@ private:
     int FRootID = 0;
     bool FRetrieved = false;
     bool FReadOnly = false;
+    bool FLabelEditing = true;
     bool FFollowing = false;
     bool FBinding = false;
     // While Reset tells the window of the nodes that go: their data is gone.

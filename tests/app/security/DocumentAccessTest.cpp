@@ -18,11 +18,7 @@ protected:
     void SetUp() override
     {
         SecurityDbTest::SetUp();
-        if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'V_DOC_GROUPS'")).toInt() == 0)
-            Exec(QStringLiteral("create table V_DOC_GROUPS (DOC_GROUP_ID integer, PARENT integer, DOC_GROUP_NAME varchar(100))"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (2, null, 'Рецепты')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (10, 2, 'Бройлеры')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (11, 10, 'Старт')"));
+        AddRecipeFolders();
         // The root -1 comes with the database.
         Exec(QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, CLIENT_ID, LIST_NAME, PARENT) values (5, 1, 'Закупка', -1)"));
 

@@ -259,3 +259,25 @@ TEST_F(Models, TreeKeepsItsNodesAndTheirOrderWhileRowsChange)
     tree.Rebuild();
     EXPECT_EQ(children(1), (std::vector<int>{4, 5}));
 }
+
+TEST_F(Models, TreeComesBackWhenItsRowsAreReadAnewWhileTheViewsWait)
+{
+    TDataSetTreeModel tree;
+    QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    BindTree(tree);
+    ASSERT_EQ(tree.NodeCount(), 5);
+    // Every row leaves and comes back as a new row, which the tree hears of once.
+    T.DisableControls();
+    std::vector<QVariantList> rows;
+    for (T.First(); !T.IsEmpty(); T.First()) {
+        rows.push_back({T.FieldByName(QStringLiteral("ID")).Value(), T.FieldByName(QStringLiteral("PARENT")).Value(),
+                        T.FieldByName(QStringLiteral("NAME")).Value()});
+        T.Delete();
+    }
+    for (const QVariantList& r : rows)
+        T.AppendRecord(r);
+    T.EnableControls();
+    EXPECT_EQ(tree.NodeCount(), 5);
+    EXPECT_TRUE(tree.IndexOfKey(1).isValid());
+    EXPECT_EQ(tree.parent(tree.IndexOfKey(5)), tree.IndexOfKey(2));
+}

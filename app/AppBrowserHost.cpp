@@ -1,0 +1,78 @@
+#include "app/AppBrowserHost.h"
+
+#include "app/ThisApp.h"
+#include "app/security/ACLMemberList.h"
+#include "app/security/ACLMemberListUI.h"
+#include "app/security/DocumentAccess.h"
+#include "app/security/SecDM.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+
+namespace {
+
+// Runs `work` with the three access lists on the window's transaction.
+template <class F>
+void OnTransaction(TFbTransaction* transaction, F work)
+{
+    if (transaction)
+        SecDM->SetTransaction(transaction);
+    try {
+        work();
+    } catch (...) {
+        SecDM->ResetTransaction();
+        throw;
+    }
+    SecDM->ResetTransaction();
+}
+
+TBrowserHost MakeHost()
+{
+    TBrowserHost host;
+    host.PrivilegeAccess = [](const QString& privilege) -> std::optional<TAccessType> {
+        if (!SecDM)
+            return std::nullopt;
+        return SecDM->GetPrivilegeAccessType(privilege);
+    };
+    host.FolderAccess = [](TACLType kind, int objectID) {
+        if (!SecDM)
+            return atAllAccess;
+        return TdmACLMemberList::GetUserAccessType(kind, objectID, SecDM->CurrentUserID());
+    };
+    host.SyncFolderACL = [](TACLType kind, TDocACLSyncMode mode, int id, int parentID, const QString& name,
+                            TFbTransaction* transaction) {
+        if (!SecDM || mode == syncNone)
+            return;
+        auto* list = dynamic_cast<TFolderAccessList*>(TdmACLMemberList::GetDocAccessList(kind));
+        if (!list)
+            return;
+        OnTransaction(transaction, [&] {
+            if (mode == syncAdd)
+                list->AddNew(id, parentID, name);
+            else
+                list->Refresh(nullptr);
+        });
+    };
+    host.EditFolderACL = [](QWidget* owner, TACLType kind, int folderID, TFbTransaction* transaction) {
+        if (!SecDM)
+            return;
+        // Refreshes meanwhile keep the entries being edited.
+        SecDM->LockACL();
+        try {
+            OnTransaction(transaction, [&] { TfmACLMemberListUI::ShowDlg(owner, ACLInfo(folderID, kind)); });
+        } catch (...) {
+            SecDM->UnlockACL();
+            throw;
+        }
+        SecDM->UnlockACL();
+    };
+    host.UseACL = [] { return ThisApp && ThisApp->CheckLogin() != 0; };
+    host.LinkDctsWithOtherPrograms = [] { return ThisApp && ThisApp->LinkDctsWithOtherPrograms(); };
+    return host;
+}
+
+} // namespace
+
+const TBrowserHost& AppBrowserHost()
+{
+    static const TBrowserHost host = MakeHost();
+    return host;
+}

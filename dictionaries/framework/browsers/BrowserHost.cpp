@@ -1,0 +1,89 @@
+#include "dictionaries/framework/browsers/BrowserHost.h"
+
+#include "core/DBApplication.h"
+#include "core/DBConnection.h"
+#include "core/WindowList.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/ui/AppForms.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+
+namespace {
+const TBrowserHost* gHost = nullptr;
+} // namespace
+
+const TBrowserHost& BrowserHost()
+{
+    static const TBrowserHost defaults;
+    return gHost ? *gHost : defaults;
+}
+
+void SetBrowserHost(const TBrowserHost* host) { gHost = host; }
+
+TBrowserHostScope::TBrowserHostScope(const TBrowserHost& host) : FPrevious(gHost) { gHost = &host; }
+
+TBrowserHostScope::~TBrowserHostScope() { gHost = FPrevious; }
+
+TFbDatabase* TBrowserHost::DatabaseOrNull() const
+{
+    if (Database)
+        return Database();
+    TAbstDBApplication* app = DBApp();
+    TdmAbstApp* dm = app ? app->MainDBConnection() : nullptr;
+    return dm && !dm->DBFailed() ? dm->fdbApp.get() : nullptr;
+}
+
+TAbstAttributesList* TBrowserHost::SettingsOrNull() const
+{
+    if (Settings)
+        return Settings();
+    TAbstDBApplication* app = DBApp();
+    return app ? app->VList.get() : nullptr;
+}
+
+TAppWindowList* TBrowserHost::WindowListOrNull() const
+{
+    if (WindowList)
+        return WindowList();
+    TAbstDBApplication* app = DBApp();
+    return app ? app->WindowList.get() : nullptr;
+}
+
+std::optional<TAccessType> TBrowserHost::PrivilegeAccessOf(const QString& privilege) const
+{
+    return PrivilegeAccess ? PrivilegeAccess(privilege) : std::nullopt;
+}
+
+TAccessType TBrowserHost::FolderAccessOf(TACLType kind, int objectID) const
+{
+    if (kind == aclNone || objectID == 0 || !FolderAccess)
+        return atAllAccess;
+    return FolderAccess(kind, objectID);
+}
+
+bool TBrowserHost::IsFolderVisible(TACLType kind, int objectID) const
+{
+    return !IsAccessHidden(FolderAccessOf(kind, objectID));
+}
+
+void TBrowserHost::SyncFolder(TACLType kind, TDocACLSyncMode mode, int id, int parentID, const QString& name,
+                              TFbTransaction* transaction) const
+{
+    if (kind != aclNone && SyncFolderACL)
+        SyncFolderACL(kind, mode, id, parentID, name, transaction);
+}
+
+void TBrowserHost::EditFolder(QWidget* owner, TACLType kind, int folderID, TFbTransaction* transaction) const
+{
+    if (EditFolderACL)
+        EditFolderACL(owner, kind, folderID, transaction);
+}
+
+QMdiArea* TBrowserHost::WorkAreaOrNull() const
+{
+    if (WorkArea)
+        return WorkArea();
+    auto* main = qobject_cast<QMainWindow*>(TAppForms::MainForm());
+    return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// What the list windows ask of the program around them: the working
+// database, the configuration variables, the window list, the user's
+// rights on windows and folders, the folder access lists, the main
+// window's work area and help. The application installs its answers at
+// start-up (SetBrowserHost); before that, and for every answer it leaves
+// empty, the defaults below apply: the base application's connection,
+// variables and window list, full rights, no access lists.
+//
+//   TBrowserHost host;
+//   host.PrivilegeAccess = [](const QString&) { return std::optional(atReadOnly); };
+//   TBrowserHostScope scope(host); // tests
+
+#include "core/AccessTypes.h"
+#include "core/Types.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QMdiArea;
+class QWidget;
+class TAbstAttributesList;
+class TAppWindowList;
+class TFbDatabase;
+class TFbTransaction;
+
+struct TBrowserHost {
+    // The working database; null while none is connected or after it failed.
+    std::function<TFbDatabase*()> Database;
+    // The configuration variables (null: none).
+    std::function<TAbstAttributesList*()> Settings;
+    // The program's open windows (null: none).
+    std::function<TAppWindowList*()> WindowList;
+    // The signed-in user's level for a privilege (a function name or a
+    // window's class name); no value without a security manager.
+    std::function<std::optional<TAccessType>(const QString& privilege)> PrivilegeAccess;
+    // The signed-in user's level on a folder or price list of a kind.
+    std::function<TAccessType(TACLType kind, int objectID)> FolderAccess;
+    // Mirrors a change of a folder into the access list of its kind, on the
+    // given transaction.
+    std::function<void(TACLType kind, TDocACLSyncMode mode, int id, int parentID, const QString& name,
+                       TFbTransaction* transaction)>
+        SyncFolderACL;
+    // Shows the access-list editor of a folder, with the lists held on the transaction.
+    std::function<void(QWidget* owner, TACLType kind, int folderID, TFbTransaction* transaction)> EditFolderACL;
+    // The program works with user logins.
+    std::function<bool()> UseACL;
+    // The setting that shows the external keys of dictionaries.
+    std::function<bool()> LinkDctsWithOtherPrograms;
+    // The area of the main window where child windows live (null: none).
+    std::function<QMdiArea*()> WorkArea;
+    // Opens the help topic of a context; false when there is no help.
+    std::function<bool(QWidget* form, int helpContext)> ShowHelpTopic;
+
+    // The answers with their defaults.
+    TFbDatabase* DatabaseOrNull() const;
+    TAbstAttributesList* SettingsOrNull() const;
+    TAppWindowList* WindowListOrNull() const;
+    std::optional<TAccessType> PrivilegeAccessOf(const QString& privilege) const;
+    TAccessType FolderAccessOf(TACLType kind, int objectID) const;
+    // Level of a folder is neither none nor deny-all (aclNone and id 0: visible).
+    bool IsFolderVisible(TACLType kind, int objectID) const;
+    void SyncFolder(TACLType kind, TDocACLSyncMode mode, int id, int parentID, const QString& name,
+                    TFbTransaction* transaction) const;
+    void EditFolder(QWidget* owner, TACLType kind, int folderID, TFbTransaction* transaction) const;
+    bool UsesACL() const { return UseACL && UseACL(); }
+    bool LinksDcts() const { return LinkDctsWithOtherPrograms && LinkDctsWithOtherPrograms(); }
+    QMdiArea* WorkAreaOrNull() const;
+    bool ShowHelp(QWidget* form, int helpContext) const { return ShowHelpTopic && ShowHelpTopic(form, helpContext); }
+};
+
+// The installed host, or the defaults.
+const TBrowserHost& BrowserHost();
+// Installs `host` (not owned; null: the defaults).
+void SetBrowserHost(const TBrowserHost* host);
+
+// Installs a host for the life of the object and then puts the previous one back.
+class TBrowserHostScope {
+public:
+    explicit TBrowserHostScope(const TBrowserHost& host);
+    ~TBrowserHostScope();
+    TBrowserHostScope(const TBrowserHostScope&) = delete;
+    TBrowserHostScope& operator=(const TBrowserHostScope&) = delete;
+
+private:
+    const TBrowserHost* FPrevious;
+};
