@@ -184,6 +184,23 @@ function(pabulon_layer_of folder out)
   message(FATAL_ERROR "${folder} belongs to no layer: name it in a pabulon_layer() of the top CMakeLists.txt")
 endfunction()
 
+# The moc step of an incremental Ninja build re-runs only when a file it saw
+# last time changed, so a header added with Q_OBJECT would leave its class
+# without a vtable. When a target's file list changes, its stamp is removed
+# and moc looks at every file again.
+function(_pabulon_moc_follows_new_files target sources)
+  set(listFile ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(JOIN "\n" listText ${sources})
+  set(oldListText "")
+  if(EXISTS ${listFile})
+    file(READ ${listFile} oldListText)
+  endif()
+  if(NOT oldListText STREQUAL listText)
+    file(WRITE ${listFile} "${listText}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # pabulon_module(<name> [LIBS <targets>...])
 # Every .cpp under the calling folder (recursively) forms the object library
 # pabulon_<name>_module, which becomes part of its layer's library. Sub-folders that
@@ -209,6 +226,7 @@ function(pabulon_module name)
   pabulon_layer_libraries(${layer} deps)
   set(target pabulon_${name}_module)
   add_library(${target} OBJECT ${sources})
+  _pabulon_moc_follows_new_files(${target} "${sources}")
   # The view only: the source root itself would show every layer.
   target_include_directories(${target} PUBLIC ${view})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
@@ -236,6 +254,7 @@ function(pabulon_test name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
+  _pabulon_moc_follows_new_files(${target} "${sources}")
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH ${PABULON_PROGRAM_DIR})
