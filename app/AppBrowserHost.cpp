@@ -6,6 +6,10 @@
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "platform/ui/AppForms.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
 
 namespace {
 
@@ -66,6 +70,10 @@ TBrowserHost MakeHost()
     };
     host.UseACL = [] { return ThisApp && ThisApp->CheckLogin() != 0; };
     host.LinkDctsWithOtherPrograms = [] { return ThisApp && ThisApp->LinkDctsWithOtherPrograms(); };
+    host.WorkArea = []() -> QMdiArea* {
+        auto* main = qobject_cast<QMainWindow*>(TAppForms::MainForm());
+        return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+    };
     return host;
 }
 

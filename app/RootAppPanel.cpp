@@ -1,60 +1,220 @@
 #include "app/RootAppPanel.h"
 
 #include "app/ThisApp.h"
+#include "app/mainwindow/PluginList.h"
+#include "app/security/ACLMemberList.h"
+#include "app/security/DocumentAccess.h"
+#include "app/security/SecDM.h"
+#include "app/security/SecurityMembers.h"
+#include "core/AttributesList.h"
+#include "core/CmdLine.h"
+#include "core/DBConnection.h"
+#include "core/DatabaseList.h"
+#include "core/Logger.h"
 #include "core/WindowList.h"
+#include "core/forms/AppDlg.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/LogMessagesViewer.h"
 #include "localisation/LCStrings.h"
+#include "localisation/forms/LangSettingDlg.h"
+#include "localisation/forms/TransEditorDB.h"
+#include "localisation/forms/TransEditorUI.h"
 #include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
+#include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+const QString kLastActiveArchiveClass = QStringLiteral("LastActiveArchiveClass");
+
+// The menu item names that stay when the user has no security manager.
+const QStringList& AlwaysShownItems()
+{
+    static const QStringList names = {
+        QStringLiteral("miSysSettings"),   QStringLiteral("miDBAdministration"), QStringLiteral("miManageDB"),
+        QStringLiteral("miManageReports"), QStringLiteral("miLangSetting"),      QStringLiteral("miShowLogMessages"),
+        QStringLiteral("miTransDB"),       QStringLiteral("miTransUI"),          QStringLiteral("miHelp"),
+        QStringLiteral("miHelpHelp"),      QStringLiteral("miVersionHistory"),   QStringLiteral("miCheckForUpdate"),
+        QStringLiteral("miHelpAbout"),     QStringLiteral("miLogin"),            QStringLiteral("miExit")};
+    return names;
+}
+
+// The entries of a menu, depth first, a submenu before its own entries.
+void WalkMenu(const QMenu* menu, const std::function<bool(QAction*)>& visit)
+{
+    for (QAction* a : menu->actions()) {
+        if (!visit(a))
+            return;
+        if (a->menu())
+            WalkMenu(a->menu(), visit);
+    }
+}
+
+bool HasItems(const QMenu* menu)
+{
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator() && a->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
 
 TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("fmRootAppPanel"));
-    // "ПАБУЛОН v.<major>.<minor>"
+    setMinimumSize(600, 400);
     if (ThisApp && ThisApp->AppVersion)
         setWindowTitle(Fmt(QStringLiteral("ПАБУЛОН v.%d.%d"), ThisApp->AppVersion->Major(), ThisApp->AppVersion->Minor()));
     else
         setWindowTitle(QStringLiteral("ПАБУЛОН"));
-    miSystem = menuBar()->addMenu(LC("Система"));
-    miSystem->setObjectName(QStringLiteral("miSystem"));
-    QAction* acExit = miSystem->addAction(LC("Выход"));
-    acExit->setObjectName(QStringLiteral("acExit"));
-    connect(acExit, &QAction::triggered, this, &QWidget::close);
+    alRootPanel = new QObject(this);
+    alRootPanel->setObjectName(QStringLiteral("alRootPanel"));
 
-    miWindows = menuBar()->addMenu(LC("Окна"));
-    miWindows->setObjectName(QStringLiteral("miWindows"));
-    QAction* acWindowList = miWindows->addAction(LC("Список окон"));
-    acWindowList->setObjectName(QStringLiteral("acWindowList"));
-    miWindows->addSeparator();
-    connect(acWindowList, &QAction::triggered, this, [] {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mmApp"));
+    miSysSettings = AddMenu(nullptr, "miSysSettings", LC("Система"));
+    miSysSettingDlg = AddMenu(miSysSettings, "miSysSettingDlg", LC("Настройки"));
+    miGeneralStng = AddItem(miSysSettingDlg, "miGeneralStng", LC("Общие настройки"));
+    acUserGroup = AddItem(miSysSettingDlg, "miTfmSecurityMember", LC("Настройка безопасности"));
+    miManageReports = AddItem(miSysSettingDlg, "miManageReports", LC("Настройка отчётов"));
+    miLangSetting = AddItem(miSysSettingDlg, "miLangSetting", LC("Настройки языка"));
+    acShowLogMessages = AddItem(miSysSettingDlg, "miShowLogMessages", LC("Журнал событий"));
+    miDBAdministration = AddMenu(miSysSettings, "miDBAdministration", LC("Администрирование БД"));
+    miManageDB = AddItem(miDBAdministration, "miManageDB", LC("Редактирование реестра БД"));
+    miSysSettings->addSeparator()->setObjectName(QStringLiteral("miSettingsSeparator1"));
+    miTransDB = AddItem(miSysSettings, "miTransDB", LC("Перевод базы данных"));
+    miTransUI = AddItem(miSysSettings, "miTransUI", LC("Перевод интерфейса"));
+    acLogin = AddItem(miSysSettings, "miLogin", LC("Войти под другим пользователем"));
+    miExit = AddItem(miSysSettings, "miExit", LC("Выход"));
+    miArchiveList = AddMenu(nullptr, "miArchiveList", LC("Архив"));
+    miDictionariesList = AddMenu(nullptr, "miDictionariesList", LC("Справочники"));
+    miHotRawList = bar->addAction(LC("Прайс-листы"));
+    miHotRawList->setObjectName(QStringLiteral("miHotRawList"));
+    miStorage = AddMenu(nullptr, "miStorage", LC("Склад"));
+    miStorageRemainders = AddItem(miStorage, "miStorageRemainders", LC("Остатки"));
+    miStorageMovement = AddItem(miStorage, "miStorageMovement", LC("Движение сырья"));
+    miProcessProduction = AddItem(miStorage, "miProcessProduction", LC("Выработка продукции"));
+    miWindowList = AddMenu(nullptr, "miWindowList", LC("Окна"));
+    miHelp = AddMenu(nullptr, "miHelp", LC("Помощь"));
+    miHelpHelp = AddItem(miHelp, "miHelpHelp", LC("Помощь"));
+    acExamTestist = AddItem(miHelp, "miExamTestist", LC("Экзаменационное тестирование (рецепты комбикормов)"));
+    acRacionExamTestist =
+        AddItem(miHelp, "miRacionExamTestist", LC("Экзаменационное тестирование (рационы кормления КРС)"));
+    miHelp->addSeparator()->setObjectName(QStringLiteral("miHelpSeparator2"));
+    miRawProperties = AddItem(miHelp, "miRawProperties", LC("Компоненты комбикормов"));
+    miQltProperties = AddItem(miHelp, "miQltProperties", LC("Компоненты премиксов"));
+    miHelp->addSeparator()->setObjectName(QStringLiteral("miHelpSeparator1"));
+    acWhatsNew = AddItem(miHelp, "miVersionHistory", LC("Что нового в каждой версии программы"));
+    acCheckForUpdate = AddItem(miHelp, "miCheckForUpdate", LC("Проверить обновления..."));
+    miHelpAbout = AddItem(miHelp, "miHelpAbout", LC("О программе"));
+
+    // Hidden commands: the keys that show the exam entries.
+    acActivateExamTesting = new QAction(this);
+    acActivateExamTesting->setObjectName(QStringLiteral("acActivateExamTesting"));
+    acActivateExamTesting->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_E));
+    acActivateRacionExamTesting = new QAction(this);
+    acActivateRacionExamTesting->setObjectName(QStringLiteral("acActivateRacionExamTesting"));
+    acActivateRacionExamTesting->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_R));
+    addAction(acActivateExamTesting);
+    addAction(acActivateRacionExamTesting);
+    auto* acWindowListDlg = new QAction(this);
+    acWindowListDlg->setObjectName(QStringLiteral("acWindowListDlg"));
+    acWindowListDlg->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
+    addAction(acWindowListDlg);
+
+    // Not in this program yet: the report designer, the storage accounts,
+    // the exams and the component books.
+    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist, miRawProperties, miQltProperties})
+        a->setEnabled(false);
+    // Windows still to come: the settings dialog, the users window, the
+    // database list and the price lists.
+    for (QAction* a : {miGeneralStng, acUserGroup, miManageDB, miHotRawList})
+        a->setEnabled(false);
+
+    connect(miExit, &QAction::triggered, this, [this] {
+        FClosingByMenu = true;
+        close();
+    });
+    connect(miLangSetting, &QAction::triggered, this, [] { TfmAppDlg::ShowDialog<TfmLangSettingDlg>(nullptr); });
+    connect(acShowLogMessages, &QAction::triggered, this, [] { TLogMessagesViewerForm::ShowDialog(nullptr); });
+    connect(miTransDB, &QAction::triggered, this, [] {
+        TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
+        TfmTransEditorDB::ShowTransEditor(main && main->Connected() ? main->fdbApp.get() : nullptr);
+    });
+    connect(miTransUI, &QAction::triggered, this, [] { TfmTransEditorUI::ShowTransEditor(); });
+    connect(acLogin, &QAction::triggered, this, &TfmRootAppPanel::LoginAgain);
+    connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
+    connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
+    connect(acWindowListDlg, &QAction::triggered, this, [] {
         if (ThisApp && ThisApp->WindowList)
             TfmWindowListDlg::ChooseWindow(*ThisApp->WindowList);
     });
+    connect(acActivateExamTesting, &QAction::triggered, this, [this] { acExamTestist->setVisible(true); });
+    connect(acActivateRacionExamTesting, &QAction::triggered, this, [this] { acRacionExamTestist->setVisible(true); });
+    // A click on the Archive menu that holds one entry runs it.
+    connect(miArchiveList->menuAction(), &QAction::triggered, this, [this] {
+        const QList<QAction*> items = miArchiveList->actions();
+        if (items.size() == 1)
+            items.front()->trigger();
+    });
 
-    miHelp = menuBar()->addMenu(LC("Справка"));
-    miHelp->setObjectName(QStringLiteral("miHelp"));
+    // The banner of a build meant for the developers.
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlDebugWarning = new QLabel(LC("ОТЛАДОЧНАЯ ВЕРСИЯ! ОБРАТИТЕСЬ К РАЗРАБОТЧИКУ!"), central);
+    pnlDebugWarning->setObjectName(QStringLiteral("pnlDebugWarning"));
+    pnlDebugWarning->setAlignment(Qt::AlignCenter);
+    pnlDebugWarning->setStyleSheet(QStringLiteral("background: white; color: red; font-weight: bold;"));
+    pnlDebugWarning->hide();
+    layout->addWidget(pnlDebugWarning);
+    WorkArea = new QMdiArea(central);
+    WorkArea->setObjectName(QStringLiteral("MDIClientArea"));
+    layout->addWidget(WorkArea);
+    setCentralWidget(central);
 
-    // The work area of the lists and dictionaries opened from the menus.
-    auto* area = new QMdiArea(this);
-    area->setObjectName(QStringLiteral("MDIClientArea"));
-    setCentralWidget(area);
-
-    if (ThisApp) {
-        ThisApp->MainWindowMenu = menuBar();
-        if (ThisApp->WindowList)
-            ThisApp->WindowList->ConnectToMenu(miWindows, nullptr);
-    }
+    TranslateForm(this);
     TAppForms::SetMainForm(this);
+    if (ThisApp) {
+        ThisApp->MainWindowMenu = bar;
+        if (ThisApp->WindowList)
+            ThisApp->WindowList->ConnectToMenu(miWindowList, [](QWidget* form) { SwitchToWindow(form); });
+    }
+    RebuildMenus();
+    UpdateStorageMenu();
+    // The exam entries show with "-exam" / "-exam_racion" on the command line.
+    acExamTestist->setVisible(FindCmdLineSwitchIndex(QStringLiteral("exam"), true, true) > 0);
+    acRacionExamTestist->setVisible(FindCmdLineSwitchIndex(QStringLiteral("exam_racion"), true, true) > 0);
+
+    FNewVersionTimer = new QTimer(this);
+    FNewVersionTimer->setObjectName(QStringLiteral("tmNewVersion"));
+    FNewVersionTimer->setSingleShot(true);
+    FNewVersionTimer->setInterval(2000);
+    connect(FNewVersionTimer, &QTimer::timeout, this, &TfmRootAppPanel::NewVersionTimerTick);
+    FNewVersionTimer->start();
 }
 
 TfmRootAppPanel::~TfmRootAppPanel()
 {
-    if (ThisApp && ThisApp->WindowList && ThisApp->WindowList->RootItem == miWindows)
+    ClearPluginMenu(miArchiveList);
+    ClearPluginMenu(miDictionariesList);
+    if (ThisApp && ThisApp->WindowList && ThisApp->WindowList->RootItem == miWindowList)
         ThisApp->WindowList->ConnectToMenu(nullptr, nullptr);
     if (ThisApp && ThisApp->MainWindowMenu == menuBar())
         ThisApp->MainWindowMenu = nullptr;
@@ -62,9 +222,350 @@ TfmRootAppPanel::~TfmRootAppPanel()
         TAppForms::SetMainForm(nullptr);
 }
 
+QMenu* TfmRootAppPanel::AddMenu(QMenu* parent, const char* name, const QString& caption)
+{
+    QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* TfmRootAppPanel::AddItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+bool TfmRootAppPanel::MainDBFailed() const
+{
+    return !ThisApp || !ThisApp->MainDBConnection() || ThisApp->MainDBConnection()->DBFailed();
+}
+
+// ---- Menus -----------------------------------------------------------------------
+
+void TfmRootAppPanel::ClearPluginMenu(QMenu* menu)
+{
+    const QList<QAction*> items = menu->actions();
+    for (QAction* a : items) {
+        menu->removeAction(a);
+        // The plug-in entries are the action list's; separators the menu's.
+        if (a->parent() == alRootPanel || a->parent() == menu)
+            delete a;
+    }
+}
+
+void TfmRootAppPanel::RebuildMenus()
+{
+    if (!MainDBFailed() && ThisApp && !ThisApp->Plugins())
+        ThisApp->LoadPlugins();
+    ClearPluginMenu(miArchiveList);
+    ClearPluginMenu(miDictionariesList);
+    if (MainDBFailed() || !ThisApp || !ThisApp->Plugins())
+        return;
+    ThisApp->Plugins()->BuildArchivesMenu(miArchiveList, alRootPanel);
+    ThisApp->Plugins()->BuildDctMenu(miDictionariesList, alRootPanel);
+}
+
+void TfmRootAppPanel::UpdateStorageMenu()
+{
+    const std::vector<TAbstAppPlugin*> storage = ThisApp ? ThisApp->StoragePlugins() : std::vector<TAbstAppPlugin*>();
+    miStorage->menuAction()->setVisible(!storage.empty());
+    if (!storage.empty())
+        miStorageRemainders->setVisible(storage.front()->InvokeVerb(QStringLiteral("isSAcct4FeedPlant")) == 1);
+}
+
+// ---- Rights ----------------------------------------------------------------------
+
+void TfmRootAppPanel::ApplySecurity()
+{
+    if (SecDM) {
+        ApplyUserRights();
+        return;
+    }
+    HideAllMenuItems();
+    if (ThisApp && ThisApp->WindowList)
+        ThisApp->WindowList->CloseAllWindows(this);
+}
+
+void TfmRootAppPanel::SetMenuItemDenied(QAction* item, bool denied)
+{
+    if (!item)
+        return;
+    item->setVisible(!denied);
+    item->setEnabled(!denied && item->isEnabled());
+}
+
+void TfmRootAppPanel::ApplyUserRights()
+{
+    for (int i = 0; i < SecDM->PrivelegesCount(); ++i) {
+        const QString name = SecDM->GetPrivileges(i)->Name();
+        const bool denied = IsAccessHidden(SecDM->GetPrivilegeAccessType(name));
+        if (name == QLatin1String("program_settings"))
+            SetMenuItemDenied(miGeneralStng, denied);
+        else if (name == QLatin1String("db_administration"))
+            ; // the database list window applies it
+        else if (name == QLatin1String("report_setting"))
+            SetMenuItemDenied(miManageReports, denied);
+        else if (name == QLatin1String("TfmSecurityMember"))
+            SetMenuItemDenied(acUserGroup, denied);
+        else if (name == QLatin1String("TfmPriceList"))
+            SetMenuItemDenied(miHotRawList, denied);
+        else if (denied)
+            FreeMenuItem(FindMenuItem(name));
+    }
+    TAppForms::ProcessMessages();
+    ApplyArchiveAccessLists();
+    miSysSettingDlg->menuAction()->setVisible(miGeneralStng->isVisible() || acUserGroup->isVisible()
+                                              || miManageReports->isVisible());
+    miArchiveList->menuAction()->setVisible(HasItems(miArchiveList));
+    miDictionariesList->menuAction()->setVisible(HasItems(miDictionariesList));
+    miWindowList->menuAction()->setVisible(true);
+    miHelp->menuAction()->setVisible(true);
+    UpdateLoginAction();
+    if (!miArchiveList->menuAction()->isVisible() && ThisApp && ThisApp->WindowList)
+        ThisApp->WindowList->CloseAllWindows(this);
+}
+
+void TfmRootAppPanel::ApplyArchiveAccessLists()
+{
+    if (!SecDM)
+        return;
+    const QList<QAction*> items = miArchiveList->actions();
+    for (QAction* item : items) {
+        const TPluginWindowClass cls = TPluginList::WindowClassOf(item);
+        if (cls.ACLType == aclNone)
+            continue;
+        TDocumentAccessList* list = TdmACLMemberList::GetDocAccessList(cls.ACLType);
+        if (list && IsAccessHidden(list->CheckRootAccess(cls.GroupRootID)))
+            FreeMenuItem(item);
+    }
+}
+
+QAction* TfmRootAppPanel::FindMenuItem(const QString& text) const
+{
+    QAction* found = nullptr;
+    for (QAction* top : menuBar()->actions()) {
+        const auto visit = [&](QAction* a) {
+            if (a->objectName().contains(text))
+                found = a;
+            return found == nullptr;
+        };
+        if (!visit(top))
+            break;
+        if (top->menu()) {
+            WalkMenu(top->menu(), visit);
+            if (found)
+                break;
+        }
+    }
+    return found;
+}
+
+void TfmRootAppPanel::FreeMenuItem(QAction* item)
+{
+    if (!item)
+        return;
+    if (QMenu* sub = item->menu())
+        delete sub; // takes its entry with it
+    else
+        delete item;
+}
+
+void TfmRootAppPanel::HideAllMenuItems()
+{
+    const QStringList& keep = AlwaysShownItems();
+    std::function<void(QMenu*)> hideIn = [&](QMenu* menu) {
+        const QList<QAction*> items = menu->actions();
+        for (QAction* a : items) {
+            if (a->menu())
+                hideIn(a->menu());
+            if (keep.contains(a->objectName()) || a->isSeparator())
+                continue;
+            // A plug-in entry goes with its action; a fixed one is hidden.
+            if (a->parent() == alRootPanel)
+                delete a;
+            else
+                a->setVisible(false);
+        }
+    };
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu())
+            hideIn(top->menu());
+        if (!keep.contains(top->objectName()))
+            top->setVisible(false);
+    }
+}
+
+void TfmRootAppPanel::UpdateLoginAction()
+{
+    const bool on = ThisApp && ThisApp->CheckLogin() != 0;
+    acLogin->setEnabled(on);
+    acLogin->setVisible(on);
+}
+
+// ---- Title, archives, database switch ---------------------------------------------
+
+void TfmRootAppPanel::UpdateTitle()
+{
+    if (!ThisApp || !ThisApp->DBList || ThisApp->DBList->DefIdx() < 0 || ThisApp->DBList->DefIdx() >= ThisApp->DBList->Count())
+        return;
+    setWindowTitle(FStartTitle + Fmt(QStringLiteral(" [%s]"), LC("База данных") + QStringLiteral(": ")
+                                                                 + ThisApp->DBList->DefaultDB().Name));
+}
+
+QString TfmRootAppPanel::GetLastActiveArchiveClass()
+{
+    TAbstAttributesList* vars = ThisApp ? ThisApp->VList.get() : nullptr;
+    if (!vars || !vars->VarByName(kLastActiveArchiveClass))
+        return {};
+    return vars->GetVarValues(kLastActiveArchiveClass).toString();
+}
+
+namespace {
+
+void BindLastActiveArchiveClass()
+{
+    TAbstAttributesList* vars = ThisApp ? ThisApp->VList.get() : nullptr;
+    TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
+    if (vars && main && !main->DBFailed() && !vars->VarByName(kLastActiveArchiveClass))
+        vars->BindUserVar(kLastActiveArchiveClass, CFGVT_STRING, QString());
+}
+
+} // namespace
+
+void TfmRootAppPanel::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TfmRootAppPanel::FormShow()
+{
+    BindLastActiveArchiveClass();
+    FStartTitle = windowTitle();
+    UpdateTitle();
+    const QString stored = GetLastActiveArchiveClass();
+    if (stored.isEmpty() && !miArchiveList->actions().isEmpty()) {
+        ApplySecurity();
+        const QList<QAction*> items = miArchiveList->actions();
+        if (!items.isEmpty() && !TPluginList::WindowClassOf(items.front()).ClassName.isEmpty())
+            items.front()->trigger();
+        return;
+    }
+    if (ThisApp)
+        ThisApp->TriggerStartupEvent(LC("Открытие архива"));
+    OpenLastArchive(stored);
+    if (ThisApp && ThisApp->RunInDebugMode)
+        pnlDebugWarning->show();
+}
+
+void TfmRootAppPanel::OpenLastArchive(const QString& className)
+{
+    ApplySecurity();
+    if (MainDBFailed())
+        return;
+    const QList<QAction*> items = miArchiveList->actions();
+    QAction* chosen = nullptr;
+    if (!className.isEmpty())
+        for (QAction* a : items)
+            if (TPluginList::WindowClassOf(a).ClassName == className) {
+                chosen = a;
+                break;
+            }
+    if (!chosen && !items.isEmpty())
+        chosen = items.front();
+    if (!chosen)
+        return;
+    if (QWidget* window = TPluginList::ShowAppForm(chosen, TPluginList::WindowClassOf(chosen), true))
+        window->showMaximized();
+}
+
+bool TfmRootAppPanel::SwitchDatabase(int dbIndex)
+{
+    const auto hourGlass = HourGlassScope();
+    if (ThisApp && ThisApp->WindowList && !ThisApp->WindowList->CloseAllWindows(this))
+        return false;
+    if (ThisApp) {
+        ThisApp->StopDB();
+        ThisApp->SwitchToNewDB(dbIndex);
+    }
+    if (!MainDBFailed())
+        RebuildMenus();
+    UpdateTitle();
+    BindLastActiveArchiveClass();
+    OpenLastArchive(GetLastActiveArchiveClass());
+    return true;
+}
+
+void TfmRootAppPanel::SaveSession()
+{
+    if (MainDBFailed() || !ThisApp)
+        return;
+    // The archive active now is the one the user finds next time.
+    if (QMdiSubWindow* active = WorkArea->activeSubWindow(); active && active->widget()) {
+        const QString className = QString::fromLatin1(active->widget()->metaObject()->className());
+        for (QAction* a : miArchiveList->actions())
+            if (TPluginList::WindowClassOf(a).ClassName == className && ThisApp->VList->VarByName(kLastActiveArchiveClass))
+                ThisApp->VList->SetVarValues(kLastActiveArchiveClass, className);
+    }
+    ThisApp->VList->Save();
+}
+
+// ---- Commands ----------------------------------------------------------------------
+
+void TfmRootAppPanel::LoginAgain()
+{
+    if (ThisApp && ThisApp->WindowList && ThisApp->WindowList->Count() > 0
+        && AppMessageBox(LC("Все окна программы будут закрыты.\r\nВы действительно хотите продолжить?"), CONFMSG_QUESTION,
+                         MB_YESNO)
+               != IDYES)
+        return;
+    SwitchDatabase(ThisApp && ThisApp->DBList ? ThisApp->DBList->DefIdx() : -1);
+}
+
+void TfmRootAppPanel::ShowHelp()
+{
+    // The program's HTML help, in the desktop's browser.
+    const QString index = (ThisApp ? ThisApp->StartupDir : QString()) + QStringLiteral("help/index.html");
+    if (QFileInfo::exists(index))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(index));
+}
+
+void TfmRootAppPanel::CheckForUpdate()
+{
+    if (ThisApp && ThisApp->ExistNewAppVersion())
+        return; // the new-version dialog
+    AppMessageBox(LC("У вас установлена последняя версия программы!"), CONFMSG_INFO);
+}
+
+void TfmRootAppPanel::NewVersionTimerTick()
+{
+    FNewVersionTimer->stop();
+    if (!ThisApp || !ThisApp->ExistNewAppVersion() || MainDBFailed() || ThisApp->NewAppVersionUserNotified())
+        return;
+    ThisApp->SetNewAppVersionUserNotified(true);
+}
+
+// ---- Closing ----------------------------------------------------------------------
+
+bool TfmRootAppPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Type(WM_SECURITY_CHANGED))
+        UpdateLoginAction();
+    return QMainWindow::event(event);
+}
+
 void TfmRootAppPanel::closeEvent(QCloseEvent* event)
 {
-    // Every open window goes first; one that refuses keeps the program running.
+    // "Выход" ends the program directly; the title bar saves the session
+    // first, and a window that refuses to close keeps the program running.
+    if (!FClosingByMenu)
+        SaveSession();
+    FClosingByMenu = false;
     if (ThisApp && ThisApp->WindowList && !ThisApp->WindowList->CloseAllWindows(this)) {
         event->ignore();
         return;

@@ -1,6 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/dictionaries/SmallLists.h"
+#include "app/mainwindow/StandInPlugins.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
@@ -9,4 +10,6 @@ void RegisterSubsystems()
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
     RegisterSmallLists();
+    // The modules' plug-ins (each module registers its own; priority orders them).
+    RegisterStandInPlugins();
 }

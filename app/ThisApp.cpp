@@ -2,6 +2,7 @@
 
 #include "app/AppBrowserHost.h"
 #include "app/dictionaries/SmallLists.h"
+#include "app/mainwindow/PluginList.h"
 #include "app/notify/RefreshPoller.h"
 #include "app/security/ACLMemberListUI.h"
 #include "app/security/LoginSwitch.h"
@@ -519,8 +520,17 @@ TFbDatabase* TThisApp::SettingsDatabase() const
 
 void TThisApp::LoadPlugins()
 {
-    if (AppHooks().LoadPlugins)
-        AppHooks().LoadPlugins(*this);
+    if (FPlugins)
+        return;
+    FPlugins = std::make_unique<TPluginList>(this);
+    SetModulePresence(FPlugins->ByInternalName(QStringLiteral("Pabulon.Calc.Premix.V2008")) != nullptr,
+                      FPlugins->ByInternalName(QStringLiteral("Pabulon.Calc.Racion.V2008")) != nullptr,
+                      FPlugins->ByInternalName(QStringLiteral("Pabulon.Calc.MixedFeed.V2008")) != nullptr);
+}
+
+std::vector<TAbstAppPlugin*> TThisApp::StoragePlugins() const
+{
+    return FPlugins ? FPlugins->WithFlag(pfStoragePlugin) : std::vector<TAbstAppPlugin*>();
 }
 
 void TThisApp::SetModulePresence(bool prmx, bool racion, bool mixedFeed)

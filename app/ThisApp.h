@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TQltDct;
 class TMeasureDct;
@@ -36,6 +37,8 @@ class TFermentCategoryDct;
 class TFermentAddMatrixDct;
 class TPhytaseTensorListVersionDct;
 class TSecDM;
+class TPluginList;
+class TAbstAppPlugin;
 class TRefreshPoller;
 class TFbTransaction;
 class TThisApp;
@@ -47,8 +50,6 @@ class TThisApp;
 struct TThisAppHooks {
     // Script extensions: frees and creates the three model selectors.
     std::function<void(TThisApp&)> RecreateModelSelectors;
-    // The plug-in manager: creates the registered plug-ins once.
-    std::function<void(TThisApp&)> LoadPlugins;
 };
 TThisAppHooks& AppHooks();
 
@@ -125,7 +126,13 @@ public:
     void PrepareDBForWork();
     // Stops the main connection, then the global one.
     void StopDB();
+    // Creates the registered plug-ins, once (the main window asks again
+    // after a database switch); their entries make the main window's menus.
     void LoadPlugins();
+    TPluginList* Plugins() const { return FPlugins.get(); }
+    // The loaded plug-ins that keep the storage accounts, in list order.
+    std::vector<TAbstAppPlugin*> StoragePlugins() const;
+    int StPluginCount() const { return static_cast<int>(StoragePlugins().size()); }
     bool PrmxModulePresent() const { return FPrmxModulePresent; }
     bool RacionModulePresent() const { return FRacionModulePresent; }
     bool MixedFeedModulePresent() const { return FMixedFeedModulePresent; }
@@ -232,6 +239,7 @@ private:
     TAppContext FContext;
     std::unique_ptr<TOwnedDictionaries> FDictionaries;
     std::unique_ptr<TRefreshPoller> FRefreshTimer;
+    std::unique_ptr<TPluginList> FPlugins;
 
 public:
     // The dictionaries of the reference and raw-material subsystems, once
