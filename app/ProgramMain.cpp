@@ -60,7 +60,7 @@ int ProgramMain(int argc, char** argv)
             FreeAppLogger();
             return upgraded ? 0 : 1;
         }
-        app->EnsureWorkingDatabase(HostInfo::UserDataDir());
+        ShowOutcome(app->EnsureWorkingDatabase(HostInfo::UserDataDir()));
         app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
         app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
         app->Connect();

@@ -369,7 +369,7 @@ void TThisApp::Connect()
 {
     QString name;
     if (GetDBNameSwitch(name) && DBList)
-        DBList->SetDBEntryByName(name);
+        ShowOutcome(DBList->SetDBEntryByName(name));
     SwitchToNewDB(DBList ? DBList->DefIdx() : -1);
 }
 
@@ -383,7 +383,7 @@ void TThisApp::SwitchToNewDB(int newIdx, const QString& connectString)
             newIdx = DBList->DefIdx();
         if (newIdx >= 0 && DBList) {
             DBList->SetDefaultDB(newIdx);
-            DBList->Flush();
+            ShowOutcome(DBList->Flush());
         }
         const QString cs = connectString.isEmpty() ? UserDBName() : connectString;
         ShowOutcome(main->StartDB(cs, true, QStringLiteral("utf8"), false));
@@ -700,12 +700,12 @@ QString TThisApp::FormatPrice(double price) const
     return Format(QStringLiteral("%10.*n"), {GetPriceRoundDigits(), price}).trimmed();
 }
 
-QVariant TThisApp::Get1COleServer()
+QVariant TThisApp::Get1COleServer(TOutcome& outcome)
 {
     TOneCSettings settings;
     settings.Version = Version_1C();
     settings.Folder = ExternalWhsPrg();
     settings.UserName = _1CUserName();
     settings.Password = _1CPasswd();
-    return OneCLink.Get1COleServer(settings);
+    return OneCLink.Get1COleServer(settings, outcome);
 }

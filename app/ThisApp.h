@@ -184,7 +184,8 @@ public:
     int GetPriceRoundDigits() const { return PrimaryCurrencyHasParts() ? 2 : 0; }
     QString FormatPrice(double price) const;
     QString GetCurrencyDisplayFormat() const { return PrimaryCurrencyHasParts() ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"); }
-    QVariant Get1COleServer();
+    // The 1C link (TOneCLink::Get1COleServer) with the settings.
+    QVariant Get1COleServer(TOutcome& outcome);
     // The 1C password, kept outside the database (see OneCPassword).
     QString _1CPasswd() const { return OneCPassword::Read(); }
     void Set_1CPasswd(const QString& value) { OneCPassword::Write(value); }

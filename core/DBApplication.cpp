@@ -85,6 +85,7 @@ void TAbstDBApplication::FetchInfo()
     if (!BinDir.endsWith(QLatin1Char('/')))
         BinDir += QLatin1Char('/');
     DBList = std::make_unique<TAppDataBasesList>(this, StartupDir);
+    ShowOutcome(DBList->ReadOutcome());
 }
 
 void TAbstDBApplication::SetMainDBConnection(std::unique_ptr<TdmAbstApp> value) { FMainDBConnection = std::move(value); }
@@ -99,9 +100,12 @@ QString TAbstDBApplication::UserDBName() const
     return DBList->DefaultDB().ConnectString();
 }
 
-bool TAbstDBApplication::EnsureWorkingDatabase(const QString& dataFolder)
+TOutcome TAbstDBApplication::EnsureWorkingDatabase(const QString& dataFolder)
 {
+    TOutcome outcome;
     if (!DBList)
-        return false;
-    return DBList->EnsureDefaultEntry(dataFolder);
+        outcome.Worsen(TOutcomeStatus::Error);
+    else
+        outcome = DBList->EnsureDefaultEntry(dataFolder);
+    return outcome;
 }

@@ -71,7 +71,7 @@ public:
     QString UserDBName() const;
     // On a first start (no database in the list) makes the working database
     // from the distribution database in `dataFolder` and registers it.
-    bool EnsureWorkingDatabase(const QString& dataFolder);
+    TOutcome EnsureWorkingDatabase(const QString& dataFolder);
 
     bool DontRestoreDBOnError() const { return FDontRestoreDBOnError; }
     bool DontBackupDBFileOnDBUpgrade() const { return FDontBackupDBFileOnDBUpgrade; }

@@ -38,14 +38,8 @@ namespace {
 
 const QString kSite = QStringLiteral("Site");
 
-// An error of the list: logged and shown, or only shown before the log exists.
-void ReportListError(const QString& msg)
-{
-    if (AppLogger())
-        AppLogger()->WriteMessage(msg, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
-    else
-        AppMessageBox(msg, CONFMSG_ERROR);
-}
+// An error of the list: logged (once the log exists) and told to the user.
+TUserMessage ListError(const QString& msg) { return LogForUser(msg, CONFMSG_ERROR); }
 
 bool IniBool(const QString& v)
 {
@@ -94,7 +88,7 @@ bool CanWriteInto(const QString& folder)
 TAppDataBasesList::TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName)
     : App(app), FFolder(std::move(folder)), FIniFileName(std::move(iniFileName))
 {
-    Fetch();
+    FReadOutcome = Fetch();
 }
 
 TAppDataBasesList::~TAppDataBasesList() = default;
@@ -157,13 +151,13 @@ TAppDatabaseEntry& TAppDataBasesList::Items(int index)
 
 TAppDatabaseEntry& TAppDataBasesList::DefaultDB() { return Items(FDefIdx); }
 
-void TAppDataBasesList::ReportProblem() const
+void TAppDataBasesList::ReportProblem(TOutcome& outcome) const
 {
     if (!FProblem.isEmpty())
-        ReportListError(FProblem);
+        outcome.Fail(ListError(FProblem));
 }
 
-void TAppDataBasesList::Fetch()
+TOutcome TAppDataBasesList::Fetch()
 {
     FItems.clear();
     FDefIdx = -1;
@@ -297,7 +291,9 @@ void TAppDataBasesList::Fetch()
                     }
         }
     }
-    ReportProblem();
+    TOutcome outcome;
+    ReportProblem(outcome);
+    return outcome;
 }
 
 std::vector<TAppDataBasesList::TSavedEntry> TAppDataBasesList::CurrentState() const
@@ -330,8 +326,9 @@ QString TAppDataBasesList::RenderText() const
     return out.join(FLineBreak);
 }
 
-bool TAppDataBasesList::Flush()
+TOutcome TAppDataBasesList::Flush()
 {
+    TOutcome outcome;
     // The entry used last, per user, whatever happens to the file.
     if (App && FDefIdx >= 0 && FDefIdx < Count()) {
         TSettingsStore reg(TRegRoot::CurrentUser);
@@ -342,10 +339,10 @@ bool TAppDataBasesList::Flush()
     }
     const std::vector<TSavedEntry> state = CurrentState();
     if (state == FSaved)
-        return true; // nothing changed: the file stays as it is
+        return outcome; // nothing changed: the file stays as it is
     if (!FProblem.isEmpty()) {
-        ReportProblem();
-        return false;
+        ReportProblem(outcome);
+        return outcome;
     }
     const QString fileName = ListFileName();
     try {
@@ -357,13 +354,13 @@ bool TAppDataBasesList::Flush()
         if (!out.open(QIODevice::WriteOnly) || out.write(RenderText().toUtf8()) < 0 || !out.commit())
             throw Exception(out.errorString());
     } catch (const std::exception& e) {
-        ReportListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName, ExceptionMessage(e)));
-        Fetch();
-        return false;
+        outcome.Fail(ListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName, ExceptionMessage(e))));
+        outcome.Append(Fetch());
+        return outcome;
     }
     FSaved = state;
     FSourceFile = fileName;
-    return true;
+    return outcome;
 }
 
 void TAppDataBasesList::SetDefaultDB(int idx)
@@ -375,35 +372,37 @@ void TAppDataBasesList::SetDefaultDB(int idx)
         FItems[static_cast<size_t>(idx)]->Default = true;
 }
 
-bool TAppDataBasesList::SetDBEntryByName(const QString& name)
+TOutcome TAppDataBasesList::SetDBEntryByName(const QString& name)
 {
+    TOutcome outcome;
     const QString folded = name.toCaseFolded();
     for (int i = 0; i < Count(); ++i)
         if (FItems[static_cast<size_t>(i)]->Name.toCaseFolded() == folded) {
             SetDefaultDB(i);
-            return true;
+            return outcome;
         }
-    AppMessageBox(Fmt(LC("База данных \"%s\" не найдена в списке зарегистрированных, подключаемся к БД по умолчанию"), name),
-                  CONFMSG_INFO);
-    return false;
+    outcome.Fail(Fmt(LC("База данных \"%s\" не найдена в списке зарегистрированных, подключаемся к БД по умолчанию"), name),
+                 CONFMSG_INFO);
+    return outcome;
 }
 
-bool TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
+TOutcome TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
 {
+    TOutcome outcome;
     const QString file = LocalFile(dbName);
     if (!file.isEmpty() && FileOrDirExists(file)) {
-        AppMessageBox(LC("База данных с таким названием уже существует!"), CONFMSG_ERROR);
-        return false;
+        outcome.Fail(LC("База данных с таким названием уже существует!"));
+        return outcome;
     }
     // A database that the list could not register is not made at all.
     if (!FProblem.isEmpty()) {
-        ReportProblem();
-        return false;
+        ReportProblem(outcome);
+        return outcome;
     }
     if (!CanWrite()) {
-        ReportListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), ListFileName(),
-                            QStringLiteral("Permission denied")));
-        return false;
+        outcome.Fail(ListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), ListFileName(),
+                                   QStringLiteral("Permission denied"))));
+        return outcome;
     }
     auto e = std::make_unique<TAppDatabaseEntry>();
     e->SetGUID({});
@@ -414,8 +413,8 @@ bool TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
         const QString source = DistDBName();
         QDir().mkpath(QFileInfo(file).absolutePath());
         if (source.isEmpty() || !QFile::copy(source, file)) {
-            ReportListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source));
-            return false;
+            outcome.Fail(ListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source)));
+            return outcome;
         }
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -423,12 +422,11 @@ bool TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
     FItems.push_back(std::move(e));
     if (makeDefault)
         SetDefaultDB(Count() - 1);
-    if (Flush())
-        return true;
-    // Flush has re-read the list without the new entry.
-    if (!file.isEmpty())
+    outcome.Append(Flush());
+    // A failed Flush has re-read the list without the new entry.
+    if (!outcome && !file.isEmpty())
         QFile::remove(file);
-    return false;
+    return outcome;
 }
 
 bool TAppDataBasesList::FileInUseElsewhere(int idx, const QString& file) const
@@ -445,8 +443,9 @@ bool TAppDataBasesList::FileInUseElsewhere(int idx, const QString& file) const
     return false;
 }
 
-bool TAppDataBasesList::RemoveDB(int idx)
+TOutcome TAppDataBasesList::RemoveDB(int idx)
 {
+    TOutcome outcome;
     TAppDatabaseEntry& e = Items(idx);
     const QString file = LocalFile(e.ConnectString());
     // Only a file that nothing else uses goes with its entry.
@@ -455,8 +454,10 @@ bool TAppDataBasesList::RemoveDB(int idx)
         deleteFile ? Fmt(LC("Удалить файл базы данных %s?"), QStringLiteral("\"%1\" (%2)").arg(e.Name, file))
                    : Fmt(LC("Удалить из списка базу данных \"%s\"?\r\nФайл базы данных %s удален не будет."), e.Name,
                          file.isEmpty() ? e.ConnectString() : file);
-    if (Ask(question, CONFMSG_QUESTION, MB_YESNO) != IDYES)
-        return false;
+    if (Ask(question, CONFMSG_QUESTION, MB_YESNO) != IDYES) {
+        outcome.Worsen(TOutcomeStatus::Error); // declined: nothing removed, nothing to tell
+        return outcome;
+    }
     FItems.erase(FItems.begin() + idx);
     // The default follows its entry, or moves to the first one.
     if (idx == FDefIdx) {
@@ -467,11 +468,12 @@ bool TAppDataBasesList::RemoveDB(int idx)
         --FDefIdx;
     }
     // The file goes only once the list no longer names it.
-    if (!Flush())
-        return false;
+    outcome.Append(Flush());
+    if (!outcome)
+        return outcome;
     if (deleteFile)
         QFile::remove(file); // a failed delete is not an error
-    return true;
+    return outcome;
 }
 
 void TAppDataBasesList::ClearList()
@@ -480,13 +482,17 @@ void TAppDataBasesList::ClearList()
     FDefIdx = 0;
 }
 
-bool TAppDataBasesList::EnsureDefaultEntry(const QString& dataFolder)
+TOutcome TAppDataBasesList::EnsureDefaultEntry(const QString& dataFolder)
 {
+    TOutcome outcome;
     if (Count() > 0)
-        return true;
-    // A list file the program must not change gets no new database.
-    if (!FProblem.isEmpty())
-        return false;
+        return outcome;
+    // A list file the program must not change gets no new database (the
+    // reading told why).
+    if (!FProblem.isEmpty()) {
+        outcome.Worsen(TOutcomeStatus::Error);
+        return outcome;
+    }
     QString file = dataFolder + QStringLiteral("/PabulonOvrant-DB.fdb");
     for (int n = 2; QFileInfo::exists(file); ++n)
         file = dataFolder + QStringLiteral("/PabulonOvrant-DB-%1.fdb").arg(n);

@@ -13,6 +13,7 @@
 // back as it was read. A file that is not UTF-8 text, or that holds text
 // but no readable entry, is never written: the user is told why.
 
+#include "core/Outcome.h"
 #include "core/UserPrompt.h"
 
 #include <QString>
@@ -55,11 +56,13 @@ public:
     TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName = {});
     ~TAppDataBasesList();
 
-    // Reads the list; a file that cannot be used as it stands is reported.
-    void Fetch();
+    // Reads the list; the outcome tells why a file cannot be used as it
+    // stands. The reading the constructor did: ReadOutcome().
+    TOutcome Fetch();
+    const TOutcome& ReadOutcome() const { return FReadOutcome; }
     // Writes the list when it differs from what was read or last written;
-    // false when it could not be written (reported, the list re-read).
-    bool Flush();
+    // fails when it could not be written (the list then re-read).
+    TOutcome Flush();
 
     int DefIdx() const { return FDefIdx; }
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -67,15 +70,18 @@ public:
     // Raises EArgumentOutOfRangeException when there is no default.
     TAppDatabaseEntry& DefaultDB();
     void SetDefaultDB(int idx);
-    bool SetDBEntryByName(const QString& name);
-    // Copies the distribution database to `dbName` and registers it; false
+    // Makes the entry of that name (any case) the default; fails, with the
+    // notice that the default database is used, when there is none.
+    TOutcome SetDBEntryByName(const QString& name);
+    // Copies the distribution database to `dbName` and registers it; fails
     // (nothing registered, no copy left) when the file exists, the copy
     // fails or the list cannot be written.
-    bool AddDB(const QString& name, const QString& dbName);
+    TOutcome AddDB(const QString& name, const QString& dbName);
     // After asking, removes the entry; its database file is deleted only
     // when no other entry names it and it is not open. The default moves
-    // to the first entry when it was the removed one.
-    bool RemoveDB(int idx);
+    // to the first entry when it was the removed one. Declining fails
+    // without a message.
+    TOutcome RemoveDB(int idx);
     // The question RemoveDB puts: the message box unless the owner hands
     // another prompt.
     TUserPrompt Ask = MessageBoxPrompt();
@@ -96,7 +102,7 @@ public:
     // Without an entry, creates a working database from the distribution
     // database in `dataFolder` and registers it as the default. Nothing is
     // made when the list could not register it.
-    bool EnsureDefaultEntry(const QString& dataFolder);
+    TOutcome EnsureDefaultEntry(const QString& dataFolder);
 
     // The file of the database an entry names when it is a local one
     // (links resolved where the file exists), else "".
@@ -118,7 +124,7 @@ private:
     QString RenderText() const;
     std::vector<TSavedEntry> CurrentState() const;
     bool FileInUseElsewhere(int idx, const QString& file) const;
-    void ReportProblem() const;
+    void ReportProblem(TOutcome& outcome) const;
 
     TAbstDBApplication* App;
     QString FFolder;
@@ -134,4 +140,5 @@ private:
     QString FLineBreak = QStringLiteral("\n");
     // The entries as last read or written.
     std::vector<TSavedEntry> FSaved;
+    TOutcome FReadOutcome;
 };

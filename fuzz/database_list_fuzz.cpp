@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!list.Problem().isEmpty()) {
         if (list.Count() > 0) {
             list.Items(0).Name += QStringLiteral("*");
-            if (list.Flush())
+            if (list.Flush().Succeeded())
                 fuzz_support::Broken("a list that must not be written was written");
         }
         if (ReadAll(file) != original)
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     list.SetDefaultDB(list.Count() - 1);
     list.Items(0).Name += QStringLiteral("*");
-    if (!list.Flush())
+    if (!list.Flush().Succeeded())
         fuzz_support::Broken("a readable list could not be written");
     TAppDataBasesList again(nullptr, folder, file);
     if (again.Count() != list.Count() || again.DefIdx() != list.DefIdx() || !again.Problem().isEmpty())

@@ -53,7 +53,7 @@ bool OneCLinkStarted(int version1C, const QVariant& reply)
     return true;
 }
 
-QVariant TOneCLink::Get1COleServer(const TOneCSettings& settings)
+QVariant TOneCLink::Get1COleServer(const TOneCSettings& settings, TOutcome& outcome)
 {
     if (FOleServer.isValid() && !FOleServer.isNull())
         return FOleServer;
@@ -65,20 +65,16 @@ QVariant TOneCLink::Get1COleServer(const TOneCSettings& settings)
                                  OneCConnectText(settings.Version, settings.Folder, settings.UserName,
                                                  settings.Password));
     } catch (const EOneCComError& e) {
-        const QString text = cannotStart + QStringLiteral("\r\n") + e.Message();
-        if (AppLogger())
-            AppLogger()->WriteMessage(text, CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
-        else
-            AppMessageBox(text, CONFMSG_INFO);
+        outcome.Fail(LogForUser(cannotStart + QStringLiteral("\r\n") + e.Message(), CONFMSG_INFO));
         FOleServer = QVariant();
-        Abort();
+        return FOleServer;
     }
-    if (OneCLinkStarted(settings.Version, reply))
+    if (OneCLinkStarted(settings.Version, reply)) {
         FOleServer = reply;
-    else if (AppLogger())
-        AppLogger()->WriteMessage(cannotStart, CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
-    else
-        AppMessageBox(cannotStart, CONFMSG_INFO);
+    } else {
+        outcome.Tell(LogForUser(cannotStart, CONFMSG_INFO));
+        outcome.Worsen(TOutcomeStatus::Warning);
+    }
     return FOleServer;
 }
 

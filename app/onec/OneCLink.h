@@ -5,6 +5,7 @@
 // on Windows: on this platform the connector never starts, and the user is
 // told "Невозможно запустить 1С!".
 
+#include "core/Outcome.h"
 #include "platform/base/Exceptions.h"
 
 #include <QString>
@@ -50,9 +51,10 @@ class TOneCLink {
 public:
     TOneCLink() : Connector(std::make_unique<TUnavailableOneCConnector>()) {}
     // The connected object; connects on first use. When the link does not
-    // start, "Невозможно запустить 1С!" is logged and shown; a COM error
-    // adds its message, forgets the object and aborts silently (EAbort).
-    QVariant Get1COleServer(const TOneCSettings& settings);
+    // start, "Невозможно запустить 1С!" is logged and told (a warning, no
+    // object); a COM error adds its message, forgets the object and fails
+    // the outcome: the caller shows it and stops.
+    QVariant Get1COleServer(const TOneCSettings& settings, TOutcome& outcome);
     const QVariant& OleServer() const { return FOleServer; }
     std::unique_ptr<IOneCConnector> Connector;
 

@@ -195,11 +195,7 @@ void TdmACLMemberList::SetNextAccessMember(int memberID)
     int level = next(acl->GetSecurityMemberAssessType(memberID));
     for (int steps = 0; steps < 16 && SecDM->AccessTypeNames()[level].isEmpty(); ++steps)
         level = next(level);
-    try {
-        acl->SetSecurityMemberAssessType(memberID, AccessTypeFromInt(level));
-    } catch (const ESecurityError& e) {
-        AppMessageBox(e.Message(), CONFMSG_ERROR);
-        Abort();
-    }
+    // A refusal (ESecurityError) goes to the window, which shows it.
+    acl->SetSecurityMemberAssessType(memberID, AccessTypeFromInt(level));
     RefreshMemberRow(SecDM->FindMember(memberID));
 }

@@ -175,6 +175,8 @@ void TfmACLMemberListUI::GridDoubleClick()
     SyncCursorFromGrid();
     try {
         FDataModule->SetNextAccessMember(0);
+    } catch (const ESecurityError& e) {
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
     } catch (...) {
         RefreshGrid();
         throw;

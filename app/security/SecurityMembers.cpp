@@ -21,14 +21,11 @@ bool Listed(const TDynArrOfSecMember& members, int id)
 
 void TUserPrivilege::SetAccess(TAccessType access)
 {
-    if (FOwner && FOwner->ID() == AdminUserID) {
-        AppMessageBox(LC("Изменять привилегии данного пользователя запрещено"), CONFMSG_ERROR);
-        Abort();
-    }
-    if (FOwner && FOwner->ID() == AdminGroupID) {
-        AppMessageBox(LC("Изменять привилегии данной группы запрещено"), CONFMSG_ERROR);
-        Abort();
-    }
+    // The built-in administrator and administrators group keep their rights.
+    if (FOwner && FOwner->ID() == AdminUserID)
+        throw ESecurityError(LC("Изменять привилегии данного пользователя запрещено"));
+    if (FOwner && FOwner->ID() == AdminGroupID)
+        throw ESecurityError(LC("Изменять привилегии данной группы запрещено"));
     AssignAccess(access);
 }
 

@@ -182,13 +182,14 @@ TEST_F(DbList, AFileThatCannotBeUsedAsItStandsIsNeverWritten)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(c.Bytes);
         }
-        Boxes.Clear();
         auto l = MakeList();
         EXPECT_TRUE(l->Problem().contains(QLatin1String(c.Why))) << c.Bytes.toStdString();
-        ASSERT_EQ(Boxes.Boxes().size(), 1u) << c.Bytes.toStdString();
-        EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(Dir.filePath(QStringLiteral("db.ini"))));
+        // The list tells its reader why; it shows nothing itself.
+        ASSERT_EQ(l->ReadOutcome().Messages().size(), 1u) << c.Bytes.toStdString();
+        EXPECT_EQ(l->ReadOutcome().Messages()[0].Severity, CONFMSG_ERROR);
+        EXPECT_TRUE(l->ReadOutcome().Messages()[0].Text.contains(Dir.filePath(QStringLiteral("db.ini"))));
         // No working database is made that the list could not register.
-        EXPECT_EQ(l->EnsureDefaultEntry(Dir.filePath(QStringLiteral("data"))), l->Count() > 0);
+        EXPECT_EQ(l->EnsureDefaultEntry(Dir.filePath(QStringLiteral("data"))).Succeeded(), l->Count() > 0);
         EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("data/PabulonOvrant-DB.fdb"))));
         if (l->Count() > 0) {
             l->Items(0).Name = QStringLiteral("Changed");
@@ -198,6 +199,7 @@ TEST_F(DbList, AFileThatCannotBeUsedAsItStandsIsNeverWritten)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.Bytes);
     }
+    EXPECT_TRUE(Boxes.Boxes().empty());
     // Only comments: a list without entries, which the first database fills.
     WriteIni(QStringLiteral("; no databases yet\n\n"));
     auto l = MakeList();
@@ -214,9 +216,15 @@ TEST_F(DbList, NoDatabaseIsCopiedThatTheListCannotRegister)
     TAppDataBasesList l(nullptr, Dir.path(), blocked);
     l.SetDistDBName(DistDB);
     EXPECT_FALSE(l.CanWrite());
-    EXPECT_FALSE(l.EnsureDefaultEntry(Dir.filePath(QStringLiteral("data"))));
+    const TOutcome made = l.EnsureDefaultEntry(Dir.filePath(QStringLiteral("data")));
+    EXPECT_FALSE(made);
     EXPECT_EQ(l.Count(), 0);
     EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("data/PabulonOvrant-DB.fdb"))));
+    ASSERT_EQ(made.Messages().size(), 1u);
+    EXPECT_TRUE(made.Messages()[0].Text.contains(blocked));
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    // The caller shows it.
+    ShowOutcome(made);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(blocked));
 }
@@ -228,10 +236,14 @@ TEST_F(DbList, EntryByNameIgnoresCase)
     EXPECT_TRUE(l->SetDBEntryByName(QStringLiteral("MAIN")));
     EXPECT_EQ(l->DefIdx(), 1);
     EXPECT_TRUE(Boxes.Boxes().empty());
-    EXPECT_FALSE(l->SetDBEntryByName(QStringLiteral("missing")));
+    const TOutcome missing = l->SetDBEntryByName(QStringLiteral("missing"));
+    EXPECT_FALSE(missing);
     EXPECT_EQ(l->DefIdx(), 1);
-    ASSERT_EQ(Boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral("База данных \"missing\" не найдена")));
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    ASSERT_EQ(missing.Messages().size(), 1u);
+    EXPECT_EQ(missing.Messages()[0].Severity, CONFMSG_INFO);
+    EXPECT_EQ(missing.Messages()[0].Text,
+              QStringLiteral("База данных \"missing\" не найдена в списке зарегистрированных, подключаемся к БД по умолчанию"));
 }
 
 TEST_F(DbList, AddDBCopiesTheDistributionDatabase)
@@ -244,10 +256,13 @@ TEST_F(DbList, AddDBCopiesTheDistributionDatabase)
     EXPECT_EQ(l->DefIdx(), 0);
     EXPECT_TRUE(ReadIni().contains(QStringLiteral("DBName=") + file));
     // An existing file is refused; the list is unchanged.
-    EXPECT_FALSE(l->AddDB(QStringLiteral("Again"), file));
+    const TOutcome again = l->AddDB(QStringLiteral("Again"), file);
+    EXPECT_FALSE(again);
     EXPECT_EQ(l->Count(), 1);
-    ASSERT_EQ(Boxes.Boxes().size(), 1u);
-    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("База данных с таким названием уже существует!"));
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    ASSERT_EQ(again.Messages().size(), 1u);
+    EXPECT_EQ(again.Messages()[0].Text, QStringLiteral("База данных с таким названием уже существует!"));
+    EXPECT_EQ(again.Messages()[0].Severity, CONFMSG_ERROR);
     // A copy that fails registers nothing.
     l->SetDistDBName(Dir.filePath(QStringLiteral("missing-dist.fdb")));
     EXPECT_FALSE(l->AddDB(QStringLiteral("Broken"), Dir.filePath(QStringLiteral("broken.fdb"))));
@@ -294,8 +309,10 @@ TEST_F(DbList, AFailedFlushIsReportedAndTheFileKept)
         QFile f(folder);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    EXPECT_FALSE(l.Flush());
-    EXPECT_EQ(Boxes.Boxes().size(), 1u);
+    const TOutcome flushed = l.Flush();
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(flushed.Messages().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes().empty());
     QFile kept(Dir.filePath(QStringLiteral("moved/db.ini")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), text);

@@ -150,8 +150,18 @@ TEST_F(DocumentAccess, EditorModuleCyclesTheNamedLevelsAndRefusesWithoutRights)
     TdmACLMemberList readOnly(ACLInfo(2, aclRecipe));
     readOnly.BuildData();
     EXPECT_FALSE(readOnly.CanEdit());
-    EXPECT_THROW(readOnly.SetNextAccessMember(BorisID), EAbort);
-    ASSERT_FALSE(Boxes.Boxes().empty());
+    const size_t before = Boxes.Boxes().size();
+    try {
+        readOnly.SetNextAccessMember(BorisID);
+        ADD_FAILURE() << "a user without full access changed a level";
+    } catch (const ESecurityError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Недостаточно прав на выполнение операции"));
+    }
+    EXPECT_EQ(Boxes.Boxes().size(), before);
+    // The editor window shows the refusal.
+    TfmACLMemberListUI dlg(nullptr, ACLInfo(2, aclRecipe));
+    dlg.GridDoubleClick();
+    ASSERT_EQ(Boxes.Boxes().size(), before + 1);
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Недостаточно прав на выполнение операции"));
 }
 

@@ -90,11 +90,18 @@ TEST_F(SecurityModel, BuiltInMembersCannotBeChangedOrDeleted)
 {
     TUserPrivilege* entry = Sec->GetUser(AdminUserID)->FindPrivilege(QStringLiteral("program_settings"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_THROW(entry->SetAccess(atNone), EAbort);
-    ASSERT_EQ(Boxes.Boxes().size(), 1u);
-    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Изменять привилегии данного пользователя запрещено"));
-    EXPECT_THROW(Sec->GetGroup(AdminGroupID)->FindPrivilege(1)->SetAccess(atNone), EAbort);
-    EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Изменять привилегии данной группы запрещено"));
+    // The refusal comes to the caller, which shows it; the model shows nothing.
+    const auto refusal = [](TUserPrivilege* p) {
+        try {
+            p->SetAccess(atNone);
+        } catch (const ESecurityError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal(entry), QStringLiteral("Изменять привилегии данного пользователя запрещено"));
+    EXPECT_EQ(refusal(Sec->GetGroup(AdminGroupID)->FindPrivilege(1)), QStringLiteral("Изменять привилегии данной группы запрещено"));
+    EXPECT_TRUE(Boxes.Boxes().empty());
     EXPECT_THROW(Sec->DeleteUser(AdminUserID), EAbort);
     EXPECT_THROW(Sec->DeleteGroup(AdminGroupID), EAbort);
     // Members still in groups stay; the names come back.

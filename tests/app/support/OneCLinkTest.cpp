@@ -43,7 +43,14 @@ TEST(OneCLink, ThisPlatformCannotStartTheAccountingSystem)
 {
     testing_support::TMessageBoxRecorder boxes;
     TOneCLink link;
-    EXPECT_FALSE(link.Get1COleServer({1, QStringLiteral("/srv"), QStringLiteral("u"), QStringLiteral("secret")}).isValid());
+    TOutcome outcome;
+    EXPECT_FALSE(link.Get1COleServer({1, QStringLiteral("/srv"), QStringLiteral("u"), QStringLiteral("secret")}, outcome).isValid());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(outcome.Status(), TOutcomeStatus::Warning);
+    ASSERT_EQ(outcome.Messages().size(), 1u);
+    EXPECT_TRUE(outcome.Messages()[0].Text.startsWith(QStringLiteral("Невозможно запустить 1С!")));
+    EXPECT_EQ(outcome.Messages()[0].Severity, CONFMSG_INFO);
+    ShowOutcome(outcome);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Невозможно запустить 1С!")));
 }
@@ -56,12 +63,18 @@ TEST(OneCLink, AStartedLinkIsReusedAndAComErrorAborts)
     TFakeConnector* connector = fake.get();
     link.Connector = std::move(fake);
     connector->ThrowCom = true;
-    EXPECT_THROW(link.Get1COleServer({2, {}, {}, {}}), EAbort);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("class not registered")));
+    TOutcome failed;
+    EXPECT_FALSE(link.Get1COleServer({2, {}, {}, {}}, failed).isValid());
+    EXPECT_FALSE(failed);
+    ASSERT_EQ(failed.Messages().size(), 1u);
+    EXPECT_TRUE(failed.Messages()[0].Text.contains(QStringLiteral("class not registered")));
+    EXPECT_TRUE(boxes.Boxes().empty());
     connector->ThrowCom = false;
     connector->Reply = QStringLiteral("conn");
-    EXPECT_EQ(link.Get1COleServer({2, {}, {}, {}}).toString(), QStringLiteral("conn"));
-    EXPECT_EQ(link.Get1COleServer({2, {}, {}, {}}).toString(), QStringLiteral("conn"));
+    TOutcome started;
+    EXPECT_EQ(link.Get1COleServer({2, {}, {}, {}}, started).toString(), QStringLiteral("conn"));
+    EXPECT_EQ(link.Get1COleServer({2, {}, {}, {}}, started).toString(), QStringLiteral("conn"));
+    EXPECT_EQ(started.Status(), TOutcomeStatus::Ok);
+    EXPECT_TRUE(started.Messages().empty());
     EXPECT_EQ(connector->Calls, 2);
 }
