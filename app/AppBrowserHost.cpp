@@ -8,7 +8,6 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "platform/ui/AppForms.h"
 
-#include <QMainWindow>
 #include <QMdiArea>
 
 namespace {
@@ -71,8 +70,8 @@ TBrowserHost MakeHost()
     host.UseACL = [] { return ThisApp && ThisApp->CheckLogin() != 0; };
     host.LinkDctsWithOtherPrograms = [] { return ThisApp && ThisApp->LinkDctsWithOtherPrograms(); };
     host.WorkArea = []() -> QMdiArea* {
-        auto* main = qobject_cast<QMainWindow*>(TAppForms::MainForm());
-        return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+        QWidget* main = TAppForms::MainForm();
+        return main ? main->findChild<QMdiArea*>(QStringLiteral("MDIClientArea")) : nullptr;
     };
     return host;
 }

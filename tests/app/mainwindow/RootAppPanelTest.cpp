@@ -1,0 +1,170 @@
+// The main window on a real database: its menus from the plug-ins, cut down
+// by the user's rights, its title, one window per class and the database
+// switch.
+#include "../AppDbTestSupport.h"
+
+#include "app/RootAppPanel.h"
+#include "app/mainwindow/PluginList.h"
+#include "core/DatabaseList.h"
+#include "core/WindowList.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+class RootAppPanel : public AppDbTest {
+protected:
+    // The database list: the copy as "Main", a second copy as "Second".
+    void WriteDbList()
+    {
+        Second = Dir.filePath(QStringLiteral("second.fdb"));
+        ASSERT_TRUE(QFile::copy(DbFile, Second));
+        QFile ini(Dir.filePath(QStringLiteral("db.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Site0]\nDefault=1\nName=Main\nDBName=%1\n[Site1]\nName=Second\nDBName=%2\n")
+                      .arg(DbFile, Second)
+                      .toUtf8());
+    }
+    TfmRootAppPanel& MakeWindow()
+    {
+        Panel = std::make_unique<TfmRootAppPanel>();
+        return *Panel;
+    }
+    static QStringList Captions(const QMenu* menu)
+    {
+        QStringList out;
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible())
+                out << a->text();
+        return out;
+    }
+    void TearDown() override
+    {
+        Panel.reset();
+        AppDbTest::TearDown();
+    }
+
+    QString Second;
+    std::unique_ptr<TfmRootAppPanel> Panel;
+};
+
+} // namespace
+
+TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
+{
+    WriteDbList();
+    Create().Connect();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    EXPECT_EQ(Captions(w.miDictionariesList), (QStringList{QStringLiteral("Виды продукции"), QStringLiteral("Валюты")}));
+    EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
+    EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Main]"))) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ПАБУЛОН v.")));
+    // Sign-in with a name is off: "Войти под другим пользователем" is hidden.
+    EXPECT_FALSE(w.acLogin->isVisible());
+    // The fixed windows are reachable; the report designer is not built.
+    for (const char* name : {"miLangSetting", "miShowLogMessages", "miTransDB", "miTransUI", "miExit"}) {
+        QAction* a = w.FindMenuItem(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_TRUE(a->isEnabled()) << name;
+    }
+    EXPECT_FALSE(w.miManageReports->isEnabled());
+    EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(RootAppPanel, AMenuCommandOpensOneWindowPerClassInTheWorkArea)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    QAction* currencies = w.FindMenuItem(QStringLiteral("TfmCurrencyDct"));
+    ASSERT_NE(currencies, nullptr);
+    currencies->trigger();
+    ASSERT_EQ(w.WorkArea->subWindowList().size(), 1);
+    QWidget* opened = w.WorkArea->subWindowList()[0]->widget();
+    EXPECT_STREQ(opened->metaObject()->className(), "TfmCurrencyDct");
+    currencies->trigger();
+    EXPECT_EQ(w.WorkArea->subWindowList().size(), 1);
+    EXPECT_EQ(App->WindowList->Count(), 1);
+    // Closing the windows for a switch of the database.
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
+}
+
+TEST_F(RootAppPanel, AWindowDeniedToTheUserLosesItsEntryAReadOnlyOneKeepsIt)
+{
+    const auto privilegeID = [&](const char* name) {
+        return Scalar(QStringLiteral("select PRIVILEGE_ID from PRIVILEGES_DCT where PRIVILEGE_NAME = ?"),
+                      {QString::fromLatin1(name)});
+    };
+    Exec(QStringLiteral("insert into USERS (USER_ID, USER_NAME, IS_GROUP) values (50, 'ivan', 0)"));
+    Exec(QStringLiteral("insert into USER_PRIVILEGES values (9001, 50, ?, 14)"), {privilegeID("TfmCurrencyDct")});
+    Exec(QStringLiteral("insert into USER_PRIVILEGES values (9002, 50, ?, 3)"), {privilegeID("TfmProdKindsDct")});
+    Exec(QStringLiteral("insert into USER_PRIVILEGES values (9003, 50, 1, 14)"));
+    Exec(QStringLiteral("insert into USER_PRIVILEGES values (9004, 50, 101, 14)"));
+    Exec(QStringLiteral("insert into USER_PRIVILEGES values (9005, 50, 3, 6)")); // report_setting
+    Start();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = MakeWindow();
+    SecDM->SetCurrentUser(SecDM->GetUser(50));
+    w.ApplySecurity();
+    EXPECT_EQ(w.FindMenuItem(QStringLiteral("TfmCurrencyDct")), nullptr);
+    EXPECT_NE(w.FindMenuItem(QStringLiteral("TfmProdKindsDct")), nullptr);
+    EXPECT_EQ(Captions(w.miDictionariesList), QStringList{QStringLiteral("Виды продукции")});
+    // The settings and the users window are denied, the report settings
+    // not: the Settings submenu stays for them; a privilege the user holds
+    // no level of (the price lists) hides its entry too.
+    EXPECT_FALSE(w.miGeneralStng->isVisible());
+    EXPECT_FALSE(w.acUserGroup->isVisible());
+    EXPECT_TRUE(w.miManageReports->isVisible());
+    EXPECT_TRUE(w.miSysSettingDlg->menuAction()->isVisible());
+    EXPECT_FALSE(w.miHotRawList->isVisible());
+    Exec(QStringLiteral("delete from USER_PRIVILEGES where USER_PRIVILEGE_ID = 9005"));
+    SecDM->InitMembers();
+    SecDM->SetCurrentUser(SecDM->GetUser(50));
+    w.ApplySecurity();
+    EXPECT_FALSE(w.miSysSettingDlg->menuAction()->isVisible());
+}
+
+TEST_F(RootAppPanel, WithoutADatabaseOnlyTheSystemAndHelpItemsRemain)
+{
+    Create();
+    App->SwitchToNewDB(-1, Dir.filePath(QStringLiteral("missing.fdb")));
+    ASSERT_TRUE(App->MainDBConnection()->DBFailed());
+    Boxes.Clear();
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    EXPECT_TRUE(w.miDictionariesList->actions().isEmpty());
+    EXPECT_FALSE(w.miDictionariesList->menuAction()->isVisible());
+    EXPECT_FALSE(w.miHotRawList->isVisible());
+    EXPECT_FALSE(w.miWindowList->menuAction()->isVisible());
+    EXPECT_TRUE(w.miSysSettings->menuAction()->isVisible());
+    EXPECT_TRUE(w.miTransUI->isVisible());
+    EXPECT_TRUE(w.miExit->isVisible());
+    EXPECT_FALSE(w.miGeneralStng->isVisible());
+}
+
+TEST_F(RootAppPanel, SwitchingTheDatabaseRebuildsTheMenusAndTheTitle)
+{
+    WriteDbList();
+    Create().Connect();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    w.FindMenuItem(QStringLiteral("TfmCurrencyDct"))->trigger();
+    ASSERT_EQ(App->WindowList->Count(), 1);
+    ASSERT_TRUE(w.SwitchDatabase(1));
+    ASSERT_TRUE(Online());
+    EXPECT_EQ(App->MainDBConnection()->fdbApp->DatabaseName(), Second);
+    EXPECT_EQ(App->WindowList->Count(), 0);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Second]"))) << w.windowTitle().toStdString();
+    EXPECT_EQ(Captions(w.miDictionariesList).size(), 2);
+    // The choice is kept for the next start.
+    TAppDataBasesList again(nullptr, Dir.path());
+    EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Second"));
+}
