@@ -1,6 +1,7 @@
 #include "app/RootAppPanel.h"
 
 #include "app/ThisApp.h"
+#include "app/mainwindow/DBListDlg.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/security/ACLMemberList.h"
 #include "app/security/DocumentAccess.h"
@@ -143,7 +144,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         a->setEnabled(false);
     // Windows still to come: the settings dialog, the users window, the
     // database list and the price lists.
-    for (QAction* a : {miGeneralStng, acUserGroup, miManageDB, miHotRawList})
+    for (QAction* a : {miGeneralStng, acUserGroup, miHotRawList})
         a->setEnabled(false);
 
     connect(miExit, &QAction::triggered, this, [this] {
@@ -158,6 +159,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     });
     connect(miTransUI, &QAction::triggered, this, [] { TfmTransEditorUI::ShowTransEditor(); });
     connect(acLogin, &QAction::triggered, this, &TfmRootAppPanel::LoginAgain);
+    connect(miManageDB, &QAction::triggered, this, &TfmRootAppPanel::ShowDatabaseList);
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
     connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
     connect(acWindowListDlg, &QAction::triggered, this, [] {
@@ -516,6 +518,23 @@ void TfmRootAppPanel::SaveSession()
 }
 
 // ---- Commands ----------------------------------------------------------------------
+
+void TfmRootAppPanel::ShowDatabaseList()
+{
+    if (!ThisApp || !ThisApp->DBList)
+        return;
+    SaveSession();
+    bool changedInPlace = false;
+    if (TfmDBListDlg::ShowModalBrowser(this, &changedInPlace))
+        ShowOutcome(ThisApp->DBList->Flush());
+    // Another database chosen, the current one upgraded or anonymised, or
+    // the connection left stopped by a maintenance command: connect again.
+    TdmAbstApp* main = ThisApp->MainDBConnection();
+    const int idx = ThisApp->DBList->DefIdx();
+    const QString chosen = idx >= 0 && idx < ThisApp->DBList->Count() ? ThisApp->DBList->Items(idx).ConnectString() : QString();
+    if (main && (main->fdbApp->DatabaseName() != chosen || changedInPlace || !main->Connected()))
+        SwitchDatabase(idx);
+}
 
 void TfmRootAppPanel::LoginAgain()
 {

@@ -86,6 +86,9 @@ public:
 
     // The commands of the menu.
     void LoginAgain();
+    // The database list window; afterwards the list is written back and
+    // the program reconnects when the database changed.
+    void ShowDatabaseList();
     void ShowHelp();
     void CheckForUpdate();
     // The user is told of a newer version once (2 s after the window came).

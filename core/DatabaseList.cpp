@@ -479,7 +479,13 @@ TOutcome TAppDataBasesList::RemoveDB(int idx)
 void TAppDataBasesList::ClearList()
 {
     FItems.clear();
-    FDefIdx = 0;
+    FDefIdx = -1;
+}
+
+TAppDatabaseEntry& TAppDataBasesList::AppendEntry()
+{
+    FItems.push_back(std::make_unique<TAppDatabaseEntry>());
+    return *FItems.back();
 }
 
 TOutcome TAppDataBasesList::EnsureDefaultEntry(const QString& dataFolder)

@@ -86,6 +86,9 @@ public:
     // another prompt.
     TUserPrompt Ask = MessageBoxPrompt();
     void ClearList();
+    // A new entry at the end, with no GUID, connect string or default mark
+    // (the list window stores its rows this way).
+    TAppDatabaseEntry& AppendEntry();
     // The file the list is written to, and the one it was read from (the
     // program folder's list before the user has one of their own).
     QString ListFileName() const;

@@ -1115,6 +1115,20 @@ const TLCStringEntry kTable[] = {
     {"ROOT_PANEL_WHATS_NEW", "Что нового в каждой версии программы"},
     {"ROOT_PANEL_RACION_EXAM", "Экзаменационное тестирование (рационы кормления КРС)"},
     {"ROOT_PANEL_MIXED_FEED_EXAM", "Экзаменационное тестирование (рецепты комбикормов)"},
+    {"DBLIST_DEFRAG", "Дефрагментация БД"},
+    {"DBLIST_CHECK_INTEGRITY", "Проверить целостность БД"},
+    {"DBLIST_OBFUSCATE", "Выполнить обфускацию БД"},
+    {"DBLIST_OBFUSCATE_HINT", "Выполнить обфускацию БД (зашифровать данные)"},
+    {"DBLIST_BACKUP", "Создать резервную копию БД"},
+    {"DBLIST_RESTORE", "Восстановить резервную копию БД"},
+    {"DBLIST_SEND_MAIL", "Выслать БД разработчику по элект. почте"},
+    {"DBLIST_COL_ACTIVE", "Активна"},
+    {"DBLIST_COL_NETWORK", "Сетевая БД"},
+    {"DBLIST_COL_SERVER", "Имя сервера"},
+    {"DBLIST_NEW_DB", "Создать новую БД"},
+    {"DBLIST_INTEGRITY_OK", "Проверка целостности БД завершена, ошибок не найдено.\r\nОтчёт: %s"},
+    {"DBLIST_INTEGRITY_ERRORS", "Проверка целостности БД нашла ошибки:\r\n%s\r\nОтчёт: %s"},
+    {"DBLIST_DELETE", "Удалить"},
 };
 
 } // namespace

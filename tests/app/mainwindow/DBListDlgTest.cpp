@@ -1,0 +1,180 @@
+// The database list window on real database files: the rows and their
+// rules, and every maintenance command reporting what really happened.
+#include "../AppDbTestSupport.h"
+
+#include "app/mainwindow/DBListDlg.h"
+#include "core/DatabaseList.h"
+#include "core/WindowList.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+
+namespace {
+
+class DBListDlg : public AppDbTest {
+protected:
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        QDir().mkpath(Dir.filePath(QStringLiteral("sql")));
+        for (const char* name : {"sql/Upgrade.sql", "sql/DB-Obfuscator.sql"})
+            QFile::copy(testing_support::ProgramDir() + QLatin1Char('/') + QLatin1String(name), Dir.filePath(QLatin1String(name)));
+        QFile ini(Dir.filePath(QStringLiteral("db.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Site0]\nDefault=1\nName=Main\nDBName=%1\n[Site1]\nName=Remote\nDBName=srv/3051:/data/r.fdb\n")
+                      .arg(DbFile)
+                      .toUtf8());
+    }
+    static QByteArray Hash(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    }
+    static QString Texts(const TOutcome& o)
+    {
+        QStringList out;
+        for (const TUserMessage& m : o.Messages())
+            out << m.Text;
+        return out.join(QStringLiteral(" | "));
+    }
+};
+
+} // namespace
+
+TEST_F(DBListDlg, RowsFollowTheListAndItsRules)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmDBListDlg dlg;
+    ASSERT_EQ(dlg.RowCount(), 2);
+    EXPECT_TRUE(dlg.Row(0).Active);
+    EXPECT_TRUE(dlg.Row(1).IsNetworkDB());
+    EXPECT_EQ(dlg.Row(1).ServerName, QStringLiteral("srv/3051"));
+    EXPECT_EQ(dlg.Row(1).ConnectString(), QStringLiteral("srv/3051:/data/r.fdb"));
+    dlg.SetCurrentRow(0);
+    dlg.AddRow();
+    ASSERT_EQ(dlg.RowCount(), 3);
+    EXPECT_EQ(dlg.Row(2).Name, QStringLiteral("Main+"));
+    EXPECT_EQ(dlg.Row(2).FileName, DbFile);
+    EXPECT_FALSE(dlg.Row(2).Active);
+    // Clearing the mark of the current database is refused; another row takes it.
+    EXPECT_FALSE(dlg.SetActive(0, false));
+    EXPECT_TRUE(dlg.Row(0).Active);
+    EXPECT_TRUE(dlg.SetActive(2, true));
+    EXPECT_FALSE(dlg.Row(0).Active);
+    // A path of a network share is refused.
+    EXPECT_FALSE(dlg.SetFileName(2, QStringLiteral("\\\\pc\\share\\db.fdb")));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Путь к базе данных не может начинаться с \"\\\\\"!"));
+    EXPECT_EQ(dlg.Row(2).FileName, DbFile);
+    dlg.StoreListFromTable();
+    ASSERT_TRUE(App->DBList->Flush());
+    TAppDataBasesList again(nullptr, Dir.path());
+    ASSERT_EQ(again.Count(), 3);
+    EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Main+"));
+}
+
+TEST_F(DBListDlg, DefragmentationAndIntegrityCheckWorkOnTheFileAndSaySo)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmDBListDlg dlg;
+    dlg.SetCurrentRow(0);
+    const TOutcome defragmented = dlg.DefragDB();
+    EXPECT_TRUE(defragmented) << Texts(defragmented).toStdString();
+    EXPECT_FALSE(App->MainDBConnection()->Connected());
+    const TOutcome checked = dlg.CheckIntegrityDB();
+    ASSERT_TRUE(checked) << Texts(checked).toStdString();
+    EXPECT_TRUE(Texts(checked).contains(QStringLiteral("ошибок не найдено"))) << Texts(checked).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(DbFile + QStringLiteral(".Gfix.log")));
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    // The file is a working database still.
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_ID = 1")).toInt(), 1);
+}
+
+TEST_F(DBListDlg, AFailedCommandSaysSoAndLeavesTheFileAsItWas)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    App->StopDB();
+    // Not a database: the defragmentation, the check and the upgrade fail.
+    const QString junk = Dir.filePath(QStringLiteral("junk.fdb"));
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    const QByteArray before = Hash(junk);
+    TDBListMaintenance m(*App);
+    TDBListRow row;
+    row.Name = QStringLiteral("Junk");
+    row.FileName = junk;
+    EXPECT_FALSE(m.Defragment(row));
+    EXPECT_FALSE(m.CheckIntegrity(row));
+    EXPECT_FALSE(m.Upgrade(row));
+    EXPECT_FALSE(m.DBUpgraded);
+    EXPECT_EQ(Hash(junk), before);
+    // A server's database is not upgraded or anonymised from here.
+    TDBListRow remote = TDBListRow::FromConnectString(QStringLiteral("srv:/data/r.fdb"));
+    remote.Name = QStringLiteral("Remote");
+    const TOutcome upgrade = m.Upgrade(remote);
+    EXPECT_FALSE(upgrade);
+    EXPECT_TRUE(Texts(upgrade).startsWith(QStringLiteral("Обновление сетевых БД запрещено!"))) << Texts(upgrade).toStdString();
+    QString target;
+    EXPECT_FALSE(m.Anonymise(remote, target));
+    EXPECT_TRUE(target.isEmpty());
+    EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(DBListDlg, AnonymisationAddsTheCopyAsTheCurrentDatabase)
+{
+    Exec(QStringLiteral("insert into USERS (USER_ID, USER_NAME, DESCRIPTION) values (3, 'ivan', 'Иван Петров')"));
+    Start();
+    ASSERT_TRUE(Online());
+    TfmDBListDlg dlg;
+    dlg.SetCurrentRow(0);
+    const TOutcome made = dlg.ObfuscationDB();
+    ASSERT_TRUE(made) << Texts(made).toStdString();
+    EXPECT_TRUE(Texts(made).contains(QStringLiteral("Операция успешно выполнена.")));
+    const QString copy = Dir.filePath(QStringLiteral("work-Obfuscated.fdb"));
+    ASSERT_EQ(dlg.RowCount(), 3);
+    EXPECT_EQ(dlg.Row(2).FileName, copy);
+    EXPECT_TRUE(dlg.Row(2).Active);
+    EXPECT_TRUE(dlg.Maintenance().DBObfuscated);
+    EXPECT_EQ(App->DBList->DefaultDB().ConnectString(), copy);
+    auto db = testing_support::OpenDb(copy);
+    EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select USER_NAME from USERS where USER_ID = 3")).toString(),
+              QStringLiteral("user3"));
+    db.reset();
+    // The database itself keeps its data.
+    EXPECT_EQ(Scalar(QStringLiteral("select USER_NAME from USERS where USER_ID = 3")).toString(), QStringLiteral("ivan"));
+}
+
+TEST_F(DBListDlg, BackupGoesToTheBackupFolderOrReportsTheMissingFile)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    const QString folder = Dir.filePath(QStringLiteral("bk"));
+    App->SetDBBkDir(folder);
+    TDBListMaintenance m(*App);
+    m.Ask = [](const QString&, TSeverityCode, int) { return IDYES; };
+    TDBListRow row = TDBListRow::FromConnectString(DbFile);
+    const TOutcome done = m.Backup(row);
+    ASSERT_TRUE(done) << Texts(done).toStdString();
+    EXPECT_TRUE(Texts(done).contains(QStringLiteral("Резервное копирование успешно завершено")));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("work.fdb.work.fdb.*.fbk")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << QDir(folder).entryList().join(QLatin1Char(',')).toStdString();
+    EXPECT_GT(QFileInfo(folder + QLatin1Char('/') + files[0]).size(), 0);
+    // The working connection is back.
+    EXPECT_TRUE(App->MainDBConnection()->Connected());
+    EXPECT_TRUE(Online());
+    TDBListRow missing = TDBListRow::FromConnectString(Dir.filePath(QStringLiteral("missing.fdb")));
+    const TOutcome failed = m.Backup(missing);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(Texts(failed).contains(QStringLiteral("Не найден файл БД: ")));
+    EXPECT_TRUE(Texts(failed).contains(QStringLiteral("Резервное копирование не удалось")));
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    EXPECT_EQ(TDBListMaintenance::BackupFileName(QStringLiteral("/b"), QStringLiteral("/d/F.FDB"),
+                                                 QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9, 10))),
+              QStringLiteral("/b/F.FDB.F.FDB.2024. 3. 5  7. 8. 9.10.fbk"));
+}
