@@ -6,6 +6,7 @@
 #include "app/security/ACLMemberList.h"
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
+#include "app/security/SecurityMemberUI.h"
 #include "app/security/SecurityMembers.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
@@ -144,7 +145,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         a->setEnabled(false);
     // Windows still to come: the settings dialog, the users window, the
     // database list and the price lists.
-    for (QAction* a : {miGeneralStng, acUserGroup, miHotRawList})
+    for (QAction* a : {miGeneralStng, miHotRawList})
         a->setEnabled(false);
 
     connect(miExit, &QAction::triggered, this, [this] {
@@ -160,6 +161,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     connect(miTransUI, &QAction::triggered, this, [] { TfmTransEditorUI::ShowTransEditor(); });
     connect(acLogin, &QAction::triggered, this, &TfmRootAppPanel::LoginAgain);
     connect(miManageDB, &QAction::triggered, this, &TfmRootAppPanel::ShowDatabaseList);
+    connect(acUserGroup, &QAction::triggered, this, &TfmRootAppPanel::ShowUsersAndGroups);
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
     connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
     connect(acWindowListDlg, &QAction::triggered, this, [] {
@@ -518,6 +520,21 @@ void TfmRootAppPanel::SaveSession()
 }
 
 // ---- Commands ----------------------------------------------------------------------
+
+void TfmRootAppPanel::ShowUsersAndGroups()
+{
+    if (!ThisApp || !SecDM)
+        return;
+    if (ThisApp->WindowList && ThisApp->WindowList->Count() > 0) {
+        if (AppMessageBox(LC("Для редактирования прав пользователей\r\nбудут закрыты все окна программы.\r\nВы действительно хотите продолжить?"),
+                          CONFMSG_QUESTION, MB_YESNO)
+            != IDYES)
+            return;
+        if (!ThisApp->WindowList->CloseAllWindows(this))
+            return;
+    }
+    TfmSecurityMember::ShowBrowser(this);
+}
 
 void TfmRootAppPanel::ShowDatabaseList()
 {

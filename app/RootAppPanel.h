@@ -86,6 +86,8 @@ public:
 
     // The commands of the menu.
     void LoginAgain();
+    // The users and groups window, after every other window has closed.
+    void ShowUsersAndGroups();
     // The database list window; afterwards the list is written back and
     // the program reconnects when the database changed.
     void ShowDatabaseList();

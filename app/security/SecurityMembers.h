@@ -72,7 +72,7 @@ public:
     void SetModified(bool modified) { FModified = modified; }
 
     TAccessType Access() const { return FAccess; }
-    // Refused for the built-in members with an error box and a silent abort.
+    // Refused for the built-in members (ESecurityError with the refusal).
     void SetAccess(TAccessType access);
     // Sets the level and marks the entry modified when it differs, without
     // the built-in members' guard.
