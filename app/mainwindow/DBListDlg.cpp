@@ -1,5 +1,7 @@
 #include "app/mainwindow/DBListDlg.h"
 
+#include "app/ThisApp.h"
+#include "app/mainwindow/SendMail.h"
 #include "app/security/SecDM.h"
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
@@ -57,7 +59,7 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBA
     // Backup to the backup folder is offered here too; a restore is not.
     acBackupDB = action("acBackupDB", LC("Создать резервную копию БД"), true);
     acRestoreDB = action("acRestoreDB", LC("Восстановить резервную копию БД"), false);
-    acSendMailDB = action("acSendMailDB", LC("Выслать БД разработчику по элект. почте"), false);
+    acSendMailDB = action("acSendMailDB", LC("Выслать БД разработчику по элект. почте"), true);
 
     dgrDBList = new QTableWidget(0, colCount, this);
     dgrDBList->setObjectName(QStringLiteral("dgrDBList"));
@@ -100,6 +102,13 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBA
     connect(acCheckIntegrityDB, &QAction::triggered, this, [this] { RunAndShow([this] { return CheckIntegrityDB(); }); });
     connect(acObfuscationDB, &QAction::triggered, this, [this] { RunAndShow([this] { return ObfuscationDB(); }); });
     connect(acBackupDB, &QAction::triggered, this, [this] { RunAndShow([this] { return BackupDB(); }); });
+    connect(acSendMailDB, &QAction::triggered, this, [this] {
+        RunOnCurrent([](const TDBListRow&) {
+            if (ThisApp)
+                TSendMail(*ThisApp).SendMailDeveloper(mlDB);
+            return TOutcome();
+        });
+    });
     connect(dgrDBList, &QTableWidget::cellChanged, this, &TfmDBListDlg::CellEdited);
     connect(dgrDBList, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         if (column == colFile) {
