@@ -1,6 +1,7 @@
 #include "app/ProgramMain.h"
 
 #include "app/RootAppPanel.h"
+#include "app/mainwindow/Splash.h"
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
@@ -16,6 +17,17 @@
 #include "platform/ui/TerminationSignals.h"
 
 #include <memory>
+
+namespace {
+
+// The start-up picture goes before the application object it reports to.
+void FreeSplash(TThisApp* app)
+{
+    if (app && app->Splash)
+        delete app->Splash;
+}
+
+} // namespace
 
 int ProgramMain(int argc, char** argv)
 {
@@ -47,6 +59,9 @@ int ProgramMain(int argc, char** argv)
     // database on the first start, the two connections, and the connection
     // itself. A failed connection is shown and marked; the main window opens
     // all the same.
+    // The start-up picture, except while upgrading; "-ShowSplash" asks for it anyway.
+    if (!TThisApp::GetInitialDBUpgradeMode() || HasCmdLineSwitch(QStringLiteral("ShowSplash")))
+        TfmSplash::ShowSplash(app.get(), true);
     try {
         app->IscEng->LoadClientLibrary();
         // Upgrade mode ("-perform_db_upgrade:<db>"): the database is upgraded
@@ -55,6 +70,7 @@ int ProgramMain(int argc, char** argv)
             app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
             app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
             const TOutcome upgraded = app->MainDBConnection()->MakeDistDB();
+            FreeSplash(app.get());
             ShowOutcome(upgraded);
             app.reset();
             FreeAppLogger();
@@ -68,6 +84,7 @@ int ProgramMain(int argc, char** argv)
         if (app->MainDBConnection() && !app->MainDBConnection()->DBFailed())
             app->LoadPlugins();
     } catch (const EProgramExit& e) {
+        FreeSplash(app.get());
         ShowExitMessage(e);
         app.reset();
         FreeAppLogger();
@@ -95,6 +112,7 @@ int ProgramMain(int argc, char** argv)
         ShowExitMessage(e);
         exitCode = e.ExitCode();
     }
+    FreeSplash(app.get());
     app.reset();
     FreeAppLogger();
     return exitCode;

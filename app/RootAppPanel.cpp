@@ -3,6 +3,7 @@
 #include "app/ThisApp.h"
 #include "app/mainwindow/DBListDlg.h"
 #include "app/mainwindow/PluginList.h"
+#include "app/mainwindow/Splash.h"
 #include "app/security/ACLMemberList.h"
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
@@ -164,6 +165,10 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     connect(acUserGroup, &QAction::triggered, this, &TfmRootAppPanel::ShowUsersAndGroups);
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
     connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
+    connect(miHelpAbout, &QAction::triggered, this, [] { TfmSplash::ShowSplash(ThisApp, false); });
+    connect(acWhatsNew, &QAction::triggered, this, [] { TfmNewAppVersionDlg::OpenWhatsNewPage(); });
+    // The maker's pages need the site the installation names.
+    acWhatsNew->setEnabled(!TfmNewAppVersionDlg::MakerPage(QStringLiteral("/whats-new/")).isEmpty());
     connect(acWindowListDlg, &QAction::triggered, this, [] {
         if (ThisApp && ThisApp->WindowList)
             TfmWindowListDlg::ChooseWindow(*ThisApp->WindowList);
@@ -453,6 +458,11 @@ void TfmRootAppPanel::FormShow()
     FStartTitle = windowTitle();
     UpdateTitle();
     const QString stored = GetLastActiveArchiveClass();
+    // The start-up picture goes as the main window comes.
+    if (ThisApp && ThisApp->Splash) {
+        delete ThisApp->Splash;
+        ThisApp->Splash = nullptr;
+    }
     if (stored.isEmpty() && !miArchiveList->actions().isEmpty()) {
         ApplySecurity();
         const QList<QAction*> items = miArchiveList->actions();
@@ -573,8 +583,10 @@ void TfmRootAppPanel::ShowHelp()
 
 void TfmRootAppPanel::CheckForUpdate()
 {
-    if (ThisApp && ThisApp->ExistNewAppVersion())
-        return; // the new-version dialog
+    if (ThisApp && ThisApp->ExistNewAppVersion()) {
+        TfmNewAppVersionDlg::ShowModalDialog();
+        return;
+    }
     AppMessageBox(LC("У вас установлена последняя версия программы!"), CONFMSG_INFO);
 }
 
@@ -584,6 +596,9 @@ void TfmRootAppPanel::NewVersionTimerTick()
     if (!ThisApp || !ThisApp->ExistNewAppVersion() || MainDBFailed() || ThisApp->NewAppVersionUserNotified())
         return;
     ThisApp->SetNewAppVersionUserNotified(true);
+    if (ThisApp->VList)
+        ThisApp->VList->Save();
+    TfmNewAppVersionDlg::ShowModalDialog();
 }
 
 // ---- Closing ----------------------------------------------------------------------
