@@ -2,6 +2,7 @@
 
 #include "app/ThisApp.h"
 #include "app/mainwindow/DBListDlg.h"
+#include "app/mainwindow/PabulonConfDlg.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/mainwindow/Splash.h"
 #include "app/security/ACLMemberList.h"
@@ -140,14 +141,12 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acWindowListDlg->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
     addAction(acWindowListDlg);
 
-    // Not in this program yet: the report designer, the storage accounts,
-    // the exams and the component books.
-    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist, miRawProperties, miQltProperties})
+    // Not in this program yet: the report designer, the exams, the
+    // component books and the price lists, which come with their modules.
+    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist, miRawProperties, miQltProperties, miHotRawList}) {
         a->setEnabled(false);
-    // Windows still to come: the settings dialog, the users window, the
-    // database list and the price lists.
-    for (QAction* a : {miGeneralStng, miHotRawList})
-        a->setEnabled(false);
+        a->setProperty("NotBuilt", true);
+    }
 
     connect(miExit, &QAction::triggered, this, [this] {
         FClosingByMenu = true;
@@ -163,6 +162,10 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     connect(acLogin, &QAction::triggered, this, &TfmRootAppPanel::LoginAgain);
     connect(miManageDB, &QAction::triggered, this, &TfmRootAppPanel::ShowDatabaseList);
     connect(acUserGroup, &QAction::triggered, this, &TfmRootAppPanel::ShowUsersAndGroups);
+    connect(miGeneralStng, &QAction::triggered, this, [this] {
+        TfmAppDlg::ShowDialog<TfmPabulonConfDlg>(nullptr);
+        UpdateStorageMenu();
+    });
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
     connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
     connect(miHelpAbout, &QAction::triggered, this, [] { TfmSplash::ShowSplash(ThisApp, false); });
@@ -268,6 +271,7 @@ void TfmRootAppPanel::RebuildMenus()
 {
     if (!MainDBFailed() && ThisApp && !ThisApp->Plugins())
         ThisApp->LoadPlugins();
+    miGeneralStng->setEnabled(!MainDBFailed());
     ClearPluginMenu(miArchiveList);
     ClearPluginMenu(miDictionariesList);
     if (MainDBFailed() || !ThisApp || !ThisApp->Plugins())
@@ -302,7 +306,7 @@ void TfmRootAppPanel::SetMenuItemDenied(QAction* item, bool denied)
     if (!item)
         return;
     item->setVisible(!denied);
-    item->setEnabled(!denied && item->isEnabled());
+    item->setEnabled(!denied && !item->property("NotBuilt").toBool());
 }
 
 void TfmRootAppPanel::ApplyUserRights()

@@ -202,6 +202,8 @@ public:
 
     // ---- State
     bool PctLostByRaw() const { return FPctLostByRaw; }
+    // The value in memory; the database keeps it as the flag PCT_LOST_BY_RAW.
+    void SetPctLostByRaw(bool value) { FPctLostByRaw = value; }
     // The enterprise's client card (client 1) and its maker, read when the
     // database is prepared; the subsystems read them as AppEnterprise().
     TClientInfo& Entprs = AppEnterprise().Entprs;
