@@ -35,22 +35,27 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBA
 {
     setObjectName(QStringLiteral("fmDBListDlg"));
     setWindowTitle(LC("Настройка реестра баз данных подключенных к программе"));
-    resize(900, 420);
+    resize(1200, 440);
     auto* layout = new QVBoxLayout(this);
     tbActions = new QToolBar(this);
     tbActions->setObjectName(QStringLiteral("tbActions"));
     layout->addWidget(tbActions);
-    const auto action = [this](const char* name, const QString& caption, bool shown) {
+    // The rows' commands on one bar, the maintenance commands on a second.
+    auto* tbMaintenance = new QToolBar(this);
+    tbMaintenance->setObjectName(QStringLiteral("tbMaintenance"));
+    layout->addWidget(tbMaintenance);
+    QToolBar* bar = tbActions;
+    const auto action = [this, &bar](const char* name, const QString& caption, bool shown) {
         auto* a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
         a->setVisible(shown);
-        tbActions->addAction(a);
+        bar->addAction(a);
         return a;
     };
     acInsert = action("acInsert", LC("Добавить"), true);
     acDelete = action("acDelete", LC("Удалить"), true);
     acNewDB = action("acNewDB", LC("Создать новую БД"), true);
-    tbActions->addSeparator();
+    bar = tbMaintenance;
     acDefragDB = action("acDefragDB", LC("Дефрагментация БД"), true);
     acUpdateDB = action("acUpdateDB", LC("Обновление структуры БД"), true);
     acCheckIntegrityDB = action("acCheckIntegrityDB", LC("Проверить целостность БД"), true);

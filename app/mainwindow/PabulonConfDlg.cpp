@@ -179,7 +179,7 @@ TfmPabulonConfDlg::TfmPabulonConfDlg(QWidget* parent) : TfmAppDlg(parent)
     setObjectName(QStringLiteral("TfmPabulonConfDlg"));
     DlgCapt = LC("Настройка");
     setWindowTitle(DlgCapt);
-    resize(820, 560);
+    resize(980, 600);
     BuildPages();
     FormCreate();
 }
