@@ -8,6 +8,7 @@
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/QltTensor.h"
+#include "dictionaries/reference/forms/BeastPickers.h"
 #include "dictionaries/reference/forms/QltTensorEntryEditor.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +25,7 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
-#include <map>
 
 namespace {
 
@@ -45,59 +43,6 @@ TBeastPickHook& BeastPickHook()
 {
     static TBeastPickHook hook = &PickBeastFromTree;
     return hook;
-}
-
-bool PickBeastFromTree(int& beastID, const QString& caption)
-{
-    TBeastDct* kinds = BeastDct();
-    if (!kinds)
-        return false;
-    QDialog dialog;
-    dialog.setObjectName(QStringLiteral("fmSelBeastTree"));
-    dialog.setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* tree = new QTreeWidget(&dialog);
-    tree->setObjectName(QStringLiteral("tvGroups"));
-    tree->setHeaderHidden(true);
-    layout->addWidget(tree);
-    // Parents before children, siblings in their order.
-    std::multimap<std::pair<int, int>, TBeast*> byParent;
-    for (const auto& [id, kind] : kinds->Items())
-        byParent.emplace(std::make_pair(kind->ParentID(), kind->SequenceID()), kind);
-    std::map<int, QTreeWidgetItem*> nodes;
-    std::function<void(int, QTreeWidgetItem*)> addChildren = [&](int parent, QTreeWidgetItem* parentNode) {
-        for (const auto& [key, kind] : byParent) {
-            if (key.first != parent || kind->ID() == parent)
-                continue;
-            auto* node = parentNode ? new QTreeWidgetItem(parentNode) : new QTreeWidgetItem(tree);
-            node->setText(0, kind->Name());
-            node->setData(0, Qt::UserRole, kind->ID());
-            nodes[kind->ID()] = node;
-            addChildren(kind->ID(), node);
-        }
-    };
-    for (const auto& [id, kind] : kinds->Items())
-        if (!kinds->Find(kind->ParentID()) || kind->ParentID() == kind->ID()) {
-            auto* node = new QTreeWidgetItem(tree);
-            node->setText(0, kind->Name());
-            node->setData(0, Qt::UserRole, kind->ID());
-            nodes[kind->ID()] = node;
-            addChildren(kind->ID(), node);
-        }
-    tree->expandAll();
-    if (auto it = nodes.find(beastID); it != nodes.end())
-        tree->setCurrentItem(it->second);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    dialog.resize(320, 400);
-    TranslateForm(&dialog);
-    if (ExecModal(dialog) != QDialog::Accepted || !tree->currentItem())
-        return false;
-    beastID = tree->currentItem()->data(0, Qt::UserRole).toInt();
-    return true;
 }
 
 // ---------------------------------------------------------------- TdmQltTensorList

@@ -35,8 +35,6 @@ class TfmQltTensorEntryEditor;
 // cancelled.
 using TBeastPickHook = std::function<bool(int& beastID, const QString& caption)>;
 TBeastPickHook& BeastPickHook();
-// The plain picker: the animal-kind tree in a modal dialog.
-bool PickBeastFromTree(int& beastID, const QString& caption);
 
 class TdmQltTensorList : public QObject {
     Q_OBJECT
