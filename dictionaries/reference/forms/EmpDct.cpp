@@ -87,9 +87,8 @@ TfmEmpDct::TfmEmpDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     // the change is applied once (no second insert of a held responsibility).
     dgrResp->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (mdsResp.IsEditing())
-                mdsResp.Post();
-            else if (grid->SelectedField() == mdsResp.FindField(kSel) && !grid->ReadOnly() && DataSetHasRecords(&mdsResp)) {
+            PostIfEditing(&mdsResp);
+            if (grid->SelectedField() == mdsResp.FindField(kSel) && !grid->ReadOnly() && DataSetHasRecords(&mdsResp)) {
                 mdsResp.Edit();
                 mdsResp.FieldByName(kSel).SetValue(mdsResp.FieldByName(kSel).AsInteger() == 1 ? 0 : 1);
                 mdsResp.Post();

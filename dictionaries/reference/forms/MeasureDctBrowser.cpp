@@ -32,7 +32,6 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     dgrDDB->SetOption(dgRowSelect, false);
     AddGridColumn(dgrDDB, QStringLiteral("MEASURE_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 220);
     LeftPanel->hide();
-    tbEdit->hide();
 }
 
 int TfmMeasureDct::SelectMeasure(int currentMeasureID)
@@ -47,6 +46,8 @@ void TfmMeasureDct::InitBrowser()
 {
     TfmAbstDctBrowser::InitBrowser();
     Flag |= dfSmartInsert;
+    // Units are edited in the grid only.
+    ShowAction(acEdit, false);
     if (TField* name = fdsDct.FindField(QStringLiteral("MEASURE_NAME")))
         name->SetSize(16);
 }

@@ -628,7 +628,7 @@ int TfmQltTensorDoseDlg::ShowDialog(std::vector<double>& doses, int defaultCount
     TfmQltTensorDoseDlg dialog;
     dialog.FDoseList = &doses;
     dialog.edtDoseCount->setValue(defaultCount);
-    return dialog.ShowDlg(nullptr, dialog.DlgCapt);
+    return dialog.ShowDlg(nullptr);
 }
 
 void TfmQltTensorDoseDlg::PrepareToShow()

@@ -252,7 +252,7 @@ TfmRawUseConstraintsDict::~TfmRawUseConstraintsDict()
 int TfmRawUseConstraintsDict::ShowDlg(TRawUseConstraints* constraints)
 {
     TfmRawUseConstraintsDict dialog(constraints);
-    return dialog.TfmAppDlg::ShowDlg(nullptr, dialog.DlgCapt);
+    return dialog.TfmAppDlg::ShowDlg(nullptr);
 }
 
 TRawUseConstraint* TfmRawUseConstraintsDict::CurrentConstraint() const

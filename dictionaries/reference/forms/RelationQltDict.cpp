@@ -89,7 +89,7 @@ TfmRelationQltDict::~TfmRelationQltDict()
 int TfmRelationQltDict::ShowModalBrowser(TRcpQltDesc& relation)
 {
     TfmRelationQltDict dialog(relation);
-    const int result = dialog.ShowDlg(nullptr, dialog.DlgCapt);
+    const int result = dialog.ShowDlg(nullptr);
     if (result == mrOk) {
         relation.QltID = dialog.FRelationQlt.QltID;
         relation.QltID_2 = dialog.FRelationQlt.QltID_2;
