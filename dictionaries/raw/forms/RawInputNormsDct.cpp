@@ -282,7 +282,8 @@ bool TfmRawInputNorms::DeleteCurrentRecord()
 
 void TfmRawInputNorms::AfterDataChanged()
 {
-    if (ActiveControl() != dgrValues)
+    // A set just inserted is still being typed: the list is read once it is posted.
+    if (ActiveControl() != dgrValues && fdsDct.State() != dsInsert)
         TfmGroupDctBrowser::AfterDataChanged();
 }
 

@@ -36,6 +36,8 @@ public:
     bool IsNormEditable(int normID) const;
     // Adds (or finds) the group row of a chosen raw-material group.
     void AddValueRow();
+    // Writes the cached group rows and reads those of the current set.
+    void ReopenValues();
 
 protected:
     void InitBrowser() override;
@@ -67,7 +69,6 @@ protected:
 
 private:
     int CurrentNormID() const;
-    void ReopenValues();
 
     QVariant FNewNormKind;
     int FValueGroupToLocate = 0;
