@@ -299,6 +299,8 @@ TfmQltTensorEntryEditor::TfmQltTensorEntryEditor(QWidget* owner, TAbstQltTensor*
     dgrQltTensor->setObjectName(QStringLiteral("dgrQltTensor"));
     dgrQltTensor->SetDataSource(FDM->dsMain);
     dgrQltTensor->SetOption(dgRowSelect, false);
+    // The dose columns share one header above their doses.
+    dgrQltTensor->SetUseMultiTitle(true);
     dgrQltTensor->SetEditing(!readOnly);
     dgrQltTensor->SetReadOnly(readOnly);
     dgrQltTensor->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
@@ -368,8 +370,9 @@ TfmQltTensorEntryEditor::TfmQltTensorEntryEditor(QWidget* owner, TAbstQltTensor*
     ChartView->OnPosition = [this](const QString& text) { sbrXY->setText(text); };
     splitter->addWidget(dgrQltTensor);
     splitter->addWidget(pnlChart);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({200, 320});
     root->addWidget(splitter, 1);
 
     connect(acAddCol, &QAction::triggered, this, [this] { RunReported([this] { AddColumns(); }); });

@@ -225,6 +225,7 @@ TfmAbstQltTensorList::TfmAbstQltTensorList(QWidget* owner, TAbstQltTensorList* l
     splGrid->addWidget(dgrDDB);
     splGrid->addWidget(pnlDetail);
     splGrid->setStretchFactor(1, 3);
+    splGrid->setSizes({220, 680});
     root->addWidget(splGrid, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(4, 4, 4, 4);

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -311,6 +312,30 @@ TEST_F(EmployeeWindow, EmployeesMoveInTheirClientsOrder)
     CloseWith(b->bbOk);
     EXPECT_LT(Scalar(QStringLiteral("select SEQUENCE_ID from EMP_DCT where EMP_ID = 81")).toInt(),
               Scalar(QStringLiteral("select SEQUENCE_ID from EMP_DCT where EMP_ID = 80")).toInt());
+}
+
+} // namespace
+
+namespace {
+
+// A picture of the clients window for review, taken only when a folder is given.
+TEST_F(ReferenceWindows, ClientsScreenshot)
+{
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
+    Exec(QStringLiteral("insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME) values (-2, 1, 2, 'Фермы')"));
+    Exec(QStringLiteral("insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, CLIENT_GROUP_ID, SEQUENCE_ID, "
+                        "EMAIL, WWW) values (2, 'Агро-Юг', 'ООО \"Агро-Юг\"', 'г. Краснодар, ул. Полевая, 5', -2, 2, "
+                        "'info@agro-ug.example', 'agro-ug.example')"));
+    Exec(QStringLiteral("insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, CLIENT_GROUP_ID, SEQUENCE_ID) "
+                        "values (3, 'Птицефабрика', 'АО \"Птицефабрика Северная\"', 'Ленинградская обл.', -2, 3)"));
+    auto* b = Open<TfmClientsDct>();
+    b->resize(1000, 480);
+    QTest::qWait(400);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/clients.png")));
+    CloseWith(b->bbCancel);
 }
 
 } // namespace
