@@ -59,7 +59,8 @@ protected:
 
 TEST_F(ReferenceWindows, ANewUnitIsTypedInPlaceAndAnEmptiedNameIsStoredAsNull)
 {
-    auto* b = Open<TfmMeasureDct>();
+    auto* b = TfmMeasureDct::ShowMeasures();
+    QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Единицы измерения"));
     EXPECT_FALSE(b->LeftPanel->isVisible());
     EXPECT_FALSE(b->acEdit->isVisible());
@@ -124,7 +125,8 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
 
 TEST_F(ReferenceWindows, APackingTypeIsTypedInPlaceWithThePriceInTheCurrency)
 {
-    auto* b = Open<TfmPackingTypesDct>();
+    auto* b = TfmPackingTypesDct::ShowPackingTypes();
+    QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Виды упаковки продукции"));
     EXPECT_TRUE(b->dgrDDB->Columns()[2]->Title().Caption().startsWith(QStringLiteral("Стоимость упаковки, ")));
     b->SetActiveControl(b->dgrDDB);
@@ -202,6 +204,28 @@ TEST_F(ReferenceWindows, AReadOnlyClientListOffersNoWayToEdit)
     CloseWith(b->bbCancel);
     EXPECT_EQ(Scalar(QStringLiteral("select CLIENT_FNAME from CLIENTS_DICT where CLIENT_ID = 1")).toString(),
               QStringLiteral("Наше предприятие"));
+}
+
+TEST_F(ReferenceWindows, TheCardOpensTheEmployeesOfItsClient)
+{
+    auto* b = Open<TfmClientsDct>();
+    b->SetActiveControl(b->dgrDDB);
+    ASSERT_TRUE(b->DefaultDataSet()->Locate(QStringLiteral("CLIENT_ID"), 1));
+    int employeesOf = 0;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        if (auto* employees = dynamic_cast<TfmEmpDct*>(&dialog)) {
+            employeesOf = employees->ClientID();
+            employees->bbCancel->click();
+            return;
+        }
+        auto* editor = dynamic_cast<TfmClientsEditor*>(&dialog);
+        ASSERT_NE(editor, nullptr);
+        editor->btnSignatures->click();
+        editor->bbCancel->click();
+    });
+    b->acEdit->trigger();
+    EXPECT_EQ(employeesOf, 1);
+    CloseWith(b->bbCancel);
 }
 
 // ---------------------------------------------------------------- employees
