@@ -15,6 +15,7 @@
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
+#include "dictionaries/reference/forms/EmpDct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -203,6 +204,10 @@ void TfmPabulonConfDlg::BuildPages()
         form->addRow(LC("ЖД станция предприятия:"), edRAILWAYP = Edit(tsEnterprise, "edRAILWAYP"));
         form->addRow(LC("Страна:"), edCountry = Edit(tsEnterprise, "edCountry"));
         form->addRow(LC("Орган сертификации:"), edCertificationBody = Edit(tsEnterprise, "edCertificationBody"));
+        btnEmployeesDct = Named(new QPushButton(LC("Сотрудники"), tsEnterprise), "btnEmployeesDct");
+        form->addRow(QString(), btnEmployeesDct);
+        // The enterprise's own employees (client 1).
+        connect(btnEmployeesDct, &QPushButton::clicked, this, [] { TfmEmpDct::ShowClientEmployees(1); });
     }
     pcMain->addTab(tsEnterprise, LC("Реквизиты предприятия"));
 

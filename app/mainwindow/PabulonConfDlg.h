@@ -58,6 +58,7 @@ public:
     QLineEdit* edRAILWAYP;
     QLineEdit* edCountry;
     QLineEdit* edCertificationBody;
+    QPushButton* btnEmployeesDct;
     QListWidget* lvPlugins;
     QLineEdit* deDBBkDir;
     QLineEdit* de1Cdb;

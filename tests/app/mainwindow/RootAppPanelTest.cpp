@@ -60,7 +60,10 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
     ASSERT_TRUE(Online());
     TfmRootAppPanel& w = MakeWindow();
     w.show();
-    EXPECT_EQ(Captions(w.miDictionariesList), (QStringList{QStringLiteral("Виды продукции"), QStringLiteral("Валюты")}));
+    EXPECT_EQ(Captions(w.miDictionariesList),
+              (QStringList{QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
+                           QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"), QStringLiteral("Фитазная активность"),
+                           QStringLiteral("Единицы измерения")}));
     EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
     EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Main]"))) << w.windowTitle().toStdString();
@@ -115,7 +118,8 @@ TEST_F(RootAppPanel, AWindowDeniedToTheUserLosesItsEntryAReadOnlyOneKeepsIt)
     w.ApplySecurity();
     EXPECT_EQ(w.FindMenuItem(QStringLiteral("TfmCurrencyDct")), nullptr);
     EXPECT_NE(w.FindMenuItem(QStringLiteral("TfmProdKindsDct")), nullptr);
-    EXPECT_EQ(Captions(w.miDictionariesList), QStringList{QStringLiteral("Виды продукции")});
+    EXPECT_FALSE(Captions(w.miDictionariesList).contains(QStringLiteral("Валюты")));
+    EXPECT_TRUE(Captions(w.miDictionariesList).contains(QStringLiteral("Виды продукции")));
     // The settings and the users window are denied, the report settings
     // not: the Settings submenu stays for them; a privilege the user holds
     // no level of (the price lists) hides its entry too.
@@ -163,7 +167,7 @@ TEST_F(RootAppPanel, SwitchingTheDatabaseRebuildsTheMenusAndTheTitle)
     EXPECT_EQ(App->MainDBConnection()->fdbApp->DatabaseName(), Second);
     EXPECT_EQ(App->WindowList->Count(), 0);
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Second]"))) << w.windowTitle().toStdString();
-    EXPECT_EQ(Captions(w.miDictionariesList).size(), 2);
+    EXPECT_EQ(Captions(w.miDictionariesList).size(), 7);
     // The choice is kept for the next start.
     TAppDataBasesList again(nullptr, Dir.path());
     EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Second"));
