@@ -87,7 +87,7 @@ int TSendMail::SendMailDeveloper(TMailType kind)
     if (kind == mlWish) {
         if (OpenLink(MailToLink(FApp.SupportEMail(), LC("Комментарий к программе"), MessageText())))
             return 1;
-        AppMessageBox(LC("При загрузке почтовой программы возникла ошибка.\rКод ошибки: ") + QStringLiteral("0."),
+        AppMessageBox(LC("При загрузке почтовой программы возникла ошибка.\r\nКод ошибки: ") + QStringLiteral("0."),
                       CONFMSG_ERROR);
         return 0;
     }
@@ -130,12 +130,12 @@ void TSendMail::Send(const TMailMessage& message)
         return;
     if (code == -1 || code == 3) {
         // No mail program on this computer (or none set up).
-        AppMessageBox(LC("Для того чтобы письмо было отправлено, \r должна быть настроена почтовая программа."),
+        AppMessageBox(LC("Для того чтобы письмо было отправлено, \r\n должна быть настроена почтовая программа."),
                       CONFMSG_ERROR);
         OfferToSaveArchive();
         return;
     }
-    AppMessageBox(LC("Письмо не отправлено.\rКод ошибки: ") + QString::number(code) + QLatin1Char('.'), CONFMSG_ERROR);
+    AppMessageBox(LC("Письмо не отправлено.\r\nКод ошибки: ") + QString::number(code) + QLatin1Char('.'), CONFMSG_ERROR);
     OfferToSaveArchive();
 }
 

@@ -15,7 +15,7 @@ QString DefaultAt(int i) { return QString::fromUtf8(LCStringTable()[i].Default);
 
 TEST(LCTable, HasTheEntriesInTableOrder)
 {
-    ASSERT_EQ(LCStringCount(), 1086);
+    ASSERT_EQ(LCStringCount(), 1247);
     EXPECT_EQ(DefaultAt(0), QStringLiteral("Настройка"));
     EXPECT_EQ(DefaultAt(1049), QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
     // The second half begins with the descriptions of the program settings.
@@ -45,7 +45,7 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
     }
     EXPECT_EQ(hyphens, 913);
     EXPECT_EQ(underscores, 21);
-    EXPECT_EQ(names, 152);
+    EXPECT_EQ(names, 313);
 }
 
 TEST(LCTable, NamedKeysHoldTheirTexts)
@@ -87,9 +87,9 @@ TEST(LCTable, TextsHaveTheStatedShape)
         padded += t.startsWith(QLatin1Char(' ')) || t.endsWith(QLatin1Char(' ')) ? 1 : 0;
         formats += loc_test::Placeholders(t).isEmpty() ? 0 : 1;
     }
-    EXPECT_EQ(withBreaks, 131);
-    EXPECT_EQ(padded, 25);
-    EXPECT_EQ(formats, 311);
+    EXPECT_EQ(withBreaks, 136);
+    EXPECT_EQ(padded, 33);
+    EXPECT_EQ(formats, 317);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)

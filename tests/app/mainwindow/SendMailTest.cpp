@@ -83,7 +83,7 @@ TEST_F(SendMail, WithoutAMailClientTheUserIsToldAndMaySaveTheArchive)
     mail.SendMailDeveloper(mlBugRpt);
     ASSERT_GE(Boxes.Boxes().size(), 2u);
     EXPECT_EQ(Boxes.Boxes()[0].Text,
-              QStringLiteral("Для того чтобы письмо было отправлено, \r должна быть настроена почтовая программа."));
+              QStringLiteral("Для того чтобы письмо было отправлено, \r\n должна быть настроена почтовая программа."));
     EXPECT_TRUE(QFileInfo::exists(saved));
 }
 
