@@ -178,3 +178,16 @@ TEST_F(DBListDlg, BackupGoesToTheBackupFolderOrReportsTheMissingFile)
                                                  QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9, 10))),
               QStringLiteral("/b/F.FDB.F.FDB.2024. 3. 5  7. 8. 9.10.fbk"));
 }
+
+TEST_F(DBListDlg, AnUpToDateDatabaseNeedsNoUpgradeAndSaysSo)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmDBListDlg dlg;
+    dlg.SetCurrentRow(0);
+    const TOutcome upgraded = dlg.UpdateDB();
+    ASSERT_TRUE(upgraded) << Texts(upgraded).toStdString();
+    EXPECT_TRUE(Texts(upgraded).contains(QStringLiteral("не требуется"))) << Texts(upgraded).toStdString();
+    EXPECT_TRUE(dlg.Maintenance().DBUpgraded);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_ID = 1")).toInt(), 1);
+}

@@ -7,11 +7,14 @@
 #include "app/mainwindow/PluginList.h"
 #include "core/DatabaseList.h"
 #include "core/WindowList.h"
+#include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/reference/CurrencyDctBrowser.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace {
 
@@ -171,4 +174,51 @@ TEST_F(RootAppPanel, SwitchingTheDatabaseRebuildsTheMenusAndTheTitle)
     // The choice is kept for the next start.
     TAppDataBasesList again(nullptr, Dir.path());
     EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Second"));
+}
+
+namespace {
+
+// An archive module of the test: the currency list stands in for an archive window.
+class TArchiveTestPlugin : public TAbstAppPlugin {
+public:
+    explicit TArchiveTestPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
+    {
+        InternalName = QStringLiteral("Test.Archive");
+        AddArchiveEntry(0, QStringLiteral("Валюты (архив)"), DctBrowserClass<TfmCurrencyDct>());
+        AddArchiveEntry(1, QStringLiteral("Виды продукции (архив)"), DctBrowserClass<TfmProdKindsDct>());
+    }
+    QString FileName() const override { return QStringLiteral("Test"); }
+};
+
+} // namespace
+
+TEST_F(RootAppPanel, TheArchiveActiveAtCloseIsReopenedAtTheNextStart)
+{
+    RegisterAppPlugin<TArchiveTestPlugin>(3);
+    const auto unregister = qScopeGuard([] {
+        auto& list = StaticPluginList();
+        list.erase(std::remove_if(list.begin(), list.end(), [](const TStaticPluginDesc& d) { return d.Priority == 3; }),
+                   list.end());
+    });
+    Start();
+    ASSERT_TRUE(Online());
+    {
+        // No stored class: the first archive opens.
+        TfmRootAppPanel& w = MakeWindow();
+        w.show();
+        ASSERT_EQ(w.WorkArea->subWindowList().size(), 1);
+        EXPECT_STREQ(w.WorkArea->subWindowList()[0]->widget()->metaObject()->className(), "TfmCurrencyDct");
+        w.FindMenuItem(QStringLiteral("TfmProdKindsDct"))->trigger();
+        EXPECT_TRUE(w.miArchiveList->menuAction()->isVisible());
+        w.close(); // through the title bar: the session is saved
+        EXPECT_EQ(TfmRootAppPanel::GetLastActiveArchiveClass(), QStringLiteral("TfmProdKindsDct"));
+    }
+    Panel.reset();
+    Start();
+    TfmRootAppPanel& again = MakeWindow();
+    again.show();
+    ASSERT_EQ(again.WorkArea->subWindowList().size(), 1);
+    EXPECT_STREQ(again.WorkArea->subWindowList()[0]->widget()->metaObject()->className(), "TfmProdKindsDct");
+    EXPECT_TRUE(again.WorkArea->subWindowList()[0]->isMaximized());
+    App->WindowList->CloseAllWindows(&again);
 }
