@@ -43,6 +43,8 @@ public:
     // Animal kinds of a user or group.
     void ShowUserBeasts(int memberID);
     void StoreUserBeasts();
+    // Cancel: ticked animal kinds are dropped.
+    void reject() override;
 
     QTabWidget* pcMain;
     QTabWidget* pcSystem;
@@ -106,7 +108,6 @@ public:
 protected:
     void PrepareToShow() override;
     void bbOKClick() override;
-    void reject() override;
 
 private:
     void BuildPages();

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow/PabulonConfDlg.h"
 #include "core/AttributesList.h"
+#include "dictionaries/reference/Beast.h"
 #include "localisation/LCStrings.h"
 
 #include <QBuffer>
@@ -142,4 +143,34 @@ TEST_F(PabulonConfDlg, AReadOnlyUserSeesEverythingAndSavesNothing)
     dlg.edEnterprisePhones->setText(QStringLiteral("changed"));
     EXPECT_FALSE(dlg.SaveSettings());
     EXPECT_NE(App->EnterprisePhones(), QStringLiteral("changed"));
+}
+
+TEST_F(PabulonConfDlg, AnimalKindsOfAUserAreKeptOnSaveAndDroppedOnCancel)
+{
+    {
+        TfmPabulonConfDlg dlg;
+        dlg.LoadControls();
+        ASSERT_TRUE(dlg.pcMain->isTabVisible(dlg.pcMain->indexOf(dlg.tsBeasts)));
+        dlg.pcMain->setCurrentWidget(dlg.tsBeasts);
+        ASSERT_GT(dlg.lstBeast->count(), 1);
+        for (int i = 0; i < dlg.lstBeast->count(); ++i)
+            dlg.lstBeast->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+        ASSERT_TRUE(dlg.SaveSettings());
+    }
+    const int first = [&] {
+        TfmPabulonConfDlg dlg;
+        dlg.LoadControls();
+        dlg.pcMain->setCurrentWidget(dlg.tsBeasts);
+        EXPECT_EQ(dlg.lstBeast->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(dlg.lstBeast->item(1)->checkState(), Qt::Unchecked);
+        // Ticked and cancelled: nothing changes.
+        dlg.lstBeast->item(1)->setCheckState(Qt::Checked);
+        dlg.StoreUserBeasts();
+        dlg.reject();
+        return dlg.lstBeast->item(0)->data(Qt::UserRole).toInt();
+    }();
+    const TBeastList* list = App->UserBeastDct->TryGetValue(1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Count(), 1);
+    EXPECT_NE(list->GetByID(first), nullptr);
 }
