@@ -266,10 +266,12 @@ bool TfmAbstDctBrowser::DeleteCurrentRecord()
         FDataChanged = true;
         return true;
     }
-    return DeleteDataSetRecord(
+    const TRecordDeletion deletion = DeleteDataSetRecord(
         ds, KeyField(), NamingField(),
         [this](TDataSet* d, const QString& field) { return GetTrimmedFieldText(d, field); }, false, {},
         &TfmFKViolationHandler::ShowDependedObjects);
+    ShowOutcome(deletion.Refusal);
+    return deletion.Deleted;
 }
 
 void TfmAbstDctBrowser::DeleteSelectedRecords()
@@ -310,11 +312,14 @@ void TfmAbstDctBrowser::DeleteSelectedRecords()
         for (int key : marked) {
             bool deleted = false;
             try {
-                if (ds->Locate(KeyField(), key) && CanDeleteMarked())
-                    deleted = DeleteDataSetRecord(
+                if (ds->Locate(KeyField(), key) && CanDeleteMarked()) {
+                    const TRecordDeletion deletion = DeleteDataSetRecord(
                         ds, KeyField(), NamingField(),
                         [this](TDataSet* d, const QString& field) { return GetTrimmedFieldText(d, field); }, true, {},
                         &TfmFKViolationHandler::ShowDependedObjects);
+                    ShowOutcome(deletion.Refusal);
+                    deleted = deletion.Deleted;
+                }
             } catch (const std::exception&) {
                 deleted = false;
             }
@@ -430,6 +435,23 @@ void TfmAbstDctBrowser::acFindExecute()
 void TfmAbstDctBrowser::edFindTextChange()
 {
     FFindingText = edFindText->text().toUpper();
+    ApplyFindText();
+    TDBGridEh* grid = GetMainGrid();
+    if (!grid)
+        return;
+    grid->SetColor(FFindingText.isEmpty() ? QColor() : QColor(242, 242, 255));
+    if (TColumnEh* column = NamingField().isEmpty() ? nullptr : grid->FindFieldColumn(NamingField())) {
+        if (FFindingText.isEmpty())
+            column->Title().SetCaption(FNamingColumnTitle);
+        else
+            column->Title().SetCaption(FNamingColumnTitle + QStringLiteral(" (")
+                                       + LCKey(QStringLiteral("D21F7DD7-8AFA-4EF3-B485-6E31991019F3"))
+                                       + Fmt(QStringLiteral(" \"%s\")"), FFindingText));
+    }
+}
+
+void TfmAbstDctBrowser::ApplyFindText()
+{
     TDataSet* ds = GetDefaultDataSet();
     if (ds && !NamingField().isEmpty() && ds->Active()) {
         if (FFindingText.isEmpty()) {
@@ -442,18 +464,6 @@ void TfmAbstDctBrowser::edFindTextChange()
         } else {
             ds->RefreshFilter();
         }
-    }
-    TDBGridEh* grid = GetMainGrid();
-    if (!grid)
-        return;
-    grid->SetColor(FFindingText.isEmpty() ? QColor() : QColor(242, 242, 255));
-    if (TColumnEh* column = NamingField().isEmpty() ? nullptr : grid->FindFieldColumn(NamingField())) {
-        if (FFindingText.isEmpty())
-            column->Title().SetCaption(FNamingColumnTitle);
-        else
-            column->Title().SetCaption(FNamingColumnTitle + QStringLiteral(" (")
-                                       + LCKey(QStringLiteral("D21F7DD7-8AFA-4EF3-B485-6E31991019F3"))
-                                       + Fmt(QStringLiteral(" \"%s\")"), FFindingText));
     }
 }
 
@@ -706,7 +716,7 @@ void TfmAbstDctBrowser::NavigationTimerFired()
 {
     const int cursor = ChangeScreenCursor(crHourGlass);
     try {
-        if (acExpand->isChecked())
+        if (RefreshesDetailsOnTimer())
             RefreshDetails();
     } catch (...) {
         RestoreScreenCursor(cursor);
@@ -759,3 +769,5 @@ void TfmAbstDctBrowser::DoRefreshList()
             RunUserOperation([this] { RefreshList(); });
     });
 }
+
+bool TfmAbstDctBrowser::RefreshesDetailsOnTimer() const { return acExpand->isChecked(); }
