@@ -232,6 +232,11 @@ void TfmAbstDctObjEditor::LockControls(QWidget* container)
 
 void TfmAbstDctObjEditor::bbOKClick()
 {
+    // A dialog that only shows its object closes without writing anything.
+    if (FDlgReadOnly) {
+        done(mrCancel);
+        Abort();
+    }
     QString message;
     if (!GetMissingRequiredFields(message)) {
         AppMessageBox(message, CONFMSG_ERROR);
