@@ -82,7 +82,7 @@ TfmAbstDctObjEditor::TfmAbstDctObjEditor(TAbstDctObject* dctObj, bool readOnly, 
 {
     setObjectName(QStringLiteral("fmAbstDctObjEditor"));
     DlgCapt.clear();
-    acOK = new QAction(LC("Сохранить"), this);
+    acOK = new QAction(QStringLiteral("Сохранить"), this);
     acOK->setObjectName(QStringLiteral("acOK"));
     addAction(acOK);
 }

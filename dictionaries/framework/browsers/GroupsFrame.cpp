@@ -53,13 +53,13 @@ TfrmGroups::TfrmGroups(QWidget* parent) : QWidget(parent)
     dbtGroups->viewport()->installEventFilter(this);
     layout->addWidget(dbtGroups);
 
-    acAddGroup = GroupAction(this, "acAddGroup", LC("Добавить"));
-    acDeleteGroup = GroupAction(this, "acDeleteGroup", LC("Удалить"));
-    acEditGroup = GroupAction(this, "acEditGroup", LC("Изменить"));
-    acCopyGroup = GroupAction(this, "acCopyGroup", LC("Копировать"));
-    acMoveUp = GroupAction(this, "acMoveUp", LC("Переместить вверх"));
-    acMoveDown = GroupAction(this, "acMoveDown", LC("Переместить вниз"));
-    acSetACLGroup = GroupAction(this, "acSetACLGroup", LC("Безопасность"));
+    acAddGroup = GroupAction(this, "acAddGroup", QStringLiteral("Добавить"));
+    acDeleteGroup = GroupAction(this, "acDeleteGroup", QStringLiteral("Удалить"));
+    acEditGroup = GroupAction(this, "acEditGroup", QStringLiteral("Изменить"));
+    acCopyGroup = GroupAction(this, "acCopyGroup", QStringLiteral("Копировать"));
+    acMoveUp = GroupAction(this, "acMoveUp", QStringLiteral("Переместить вверх"));
+    acMoveDown = GroupAction(this, "acMoveDown", QStringLiteral("Переместить вниз"));
+    acSetACLGroup = GroupAction(this, "acSetACLGroup", QStringLiteral("Безопасность"));
     acSetACLGroup->setVisible(false);
 
     pmGroups = new QMenu(this);

@@ -56,12 +56,12 @@ void TfmAbstObjectBrowser::BuildObjectActions()
     acCopy->setShortcut(QKeySequence(Qt::Key_F2));
     acFind->setShortcut(QKeySequence(Qt::Key_F7));
     acPrint->setShortcut(QKeySequence(Qt::Key_F9));
-    acMoveUp = NewObjectAction(alDct, this, "acMoveUp", LC("Переместить вверх"), "go-up");
-    acMoveDown = NewObjectAction(alDct, this, "acMoveDown", LC("Переместить вниз"), "go-down");
-    acSaveObjToXML = NewObjectAction(alDct, this, "acSaveObjToXML", LC("Сохранить выделенный объект в файл"), nullptr);
+    acMoveUp = NewObjectAction(alDct, this, "acMoveUp", QStringLiteral("Переместить вверх"), "go-up");
+    acMoveDown = NewObjectAction(alDct, this, "acMoveDown", QStringLiteral("Переместить вниз"), "go-down");
+    acSaveObjToXML = NewObjectAction(alDct, this, "acSaveObjToXML", QStringLiteral("Сохранить выделенный объект в файл"), nullptr);
     acLoadObjListFromXML =
-        NewObjectAction(alDct, this, "acLoadObjListFromXML", LC("Загрузить объекты справочника из файла"), "document-open");
-    acSaveObjListToXML = NewObjectAction(alDct, this, "acSaveObjListToXML", LC("Сохранить выбранные объекты в файл"), nullptr);
+        NewObjectAction(alDct, this, "acLoadObjListFromXML", QStringLiteral("Загрузить объекты справочника из файла"), "document-open");
+    acSaveObjListToXML = NewObjectAction(alDct, this, "acSaveObjListToXML", QStringLiteral("Сохранить выбранные объекты в файл"), nullptr);
     acSaveObjToXML->setVisible(false);
     acSaveObjListToXML->setVisible(false);
     acExpand->setVisible(false);
