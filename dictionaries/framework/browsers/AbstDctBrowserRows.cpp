@@ -17,6 +17,7 @@
 #include "core/forms/WinWait.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbError.h"
@@ -483,6 +484,10 @@ bool TfmAbstDctBrowser::edFindTextKeyDown(int key)
     case Qt::Key_Enter:
         if (BrowseMode == bm4Select) {
             ChooseCurrent(true);
+        } else if (IsMultiSelect()) {
+            // Enter marks the current row (or takes the mark off).
+            if (FSelRecManager && DataSetHasRecords(ds))
+                FSelRecManager->SelectCurrentRecord();
         } else if (TDBGridEh* grid = GetMainGrid()) {
             SetActiveControl(grid);
             EditGridRecord();

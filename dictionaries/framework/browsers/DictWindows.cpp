@@ -179,6 +179,18 @@ void TDctWindowOf<Base>::DoCloseBrowser()
     Base::DoCloseBrowser();
 }
 
+template <class Base>
+void TDctWindowOf<Base>::PrepareData()
+{
+    Base::PrepareData();
+    // The marker column of a multi-select picker reopened the table empty.
+    if (this->SelRecManager() && FDctDM) {
+        FDctDM->RefreshDctData(this->FindingText());
+        if (this->Params.SelKey != 0)
+            FDctDM->SetCurrDctObjID(this->Params.SelKey);
+    }
+}
+
 template class TDctWindowOf<TfmAbstObjectBrowser>;
 template class TDctWindowOf<TfmGroupObjectBrowser>;
 
@@ -219,7 +231,7 @@ void TfmAbstDict::RefreshDetails()
 
 void TfmAbstDict::PrepareData()
 {
-    TfmAbstObjectBrowser::PrepareData();
+    TDctWindowOf<TfmAbstObjectBrowser>::PrepareData();
     if (BrowserIsSelectionMode() && Params.SelKey != 0)
         FDctDM->SetCurrDctObjID(Params.SelKey);
 }

@@ -85,6 +85,7 @@ protected:
     bool IsDctBrowser() const override { return true; }
     void DoCloseBrowser() override;
     void UpdateActions(QWidget* control) override;
+    void PrepareData() override;
 
     std::unique_ptr<TdmAbstDict> FDctDM;
 };

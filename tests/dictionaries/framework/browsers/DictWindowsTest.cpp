@@ -332,3 +332,29 @@ TEST_F(DictWindows, GroupWindowWritesTheEventLog)
     EXPECT_EQ(Logged[1].Context, QStringLiteral("ID=-2"));
     EXPECT_FALSE(Items->ContainsKey(-2));
 }
+
+TEST_F(DictWindows, MultiSelectPickerMarksWithEnterInTheFindBox)
+{
+    TDialogDriver<TfmObjItems> driver([](TfmObjItems& b) {
+        b.DctDM()->SetCurrDctObjID(-2);
+        QTest::keyClick(b.edFindText, Qt::Key_Return);
+        b.DctDM()->SetCurrDctObjID(-3);
+        QTest::keyClick(b.edFindText, Qt::Key_Return);
+        QTest::keyClick(b.edFindText, Qt::Key_Return); // twice: the mark is off again
+        b.bbOk->click();
+    });
+    const TAbstDctBrowserParams chosen = TfmAbstDctBrowser::ShowModalBrowser<TfmObjItems>(nullptr, bm4MultiSelect);
+    ASSERT_TRUE(chosen.SelectedRecords);
+    EXPECT_EQ(chosen.SelectedRecords->IDList(), (TIntList{-2}));
+
+    // Nothing marked: the current row.
+    TDialogDriver<TfmObjItems> none([](TfmObjItems& b) {
+        b.DctDM()->SetCurrDctObjID(21);
+        b.bbOk->click();
+    });
+    const TAbstDctBrowserParams current = TfmAbstDctBrowser::ShowModalBrowser<TfmObjItems>(nullptr, bm4MultiSelect);
+    ASSERT_TRUE(current.SelectedRecords);
+    EXPECT_EQ(current.SelectedRecords->IDList(), (TIntList{21}));
+    EXPECT_EQ(current.SelKey, 21);
+    EXPECT_EQ(current.SelName, QStringLiteral("Соль"));
+}
