@@ -57,8 +57,16 @@ void TDctWindowOf<Base>::SetupDctDM()
 {
     CreateDctDM();
     this->dgrDDB->SetDataSource(FDctDM->DctDS());
-    if (TDataSet* table = FDctDM->Table())
+    if (TDataSet* table = FDctDM->Table()) {
         table->OnFilterRecord = [this](TDataSet* ds, bool& accept) { this->FilterRecord(ds, accept); };
+        // The actions follow the current row (moving up is off on the first).
+        table->AfterScroll = [this, moduleScroll = std::move(table->AfterScroll)](TDataSet* ds) {
+            if (moduleScroll)
+                moduleScroll(ds);
+            if (this->Prepared())
+                this->UpdateActions(this->ActiveControl());
+        };
+    }
     FDctDM->OnLoadDctObjSubObject = [this](TAbstDctObject* object) { CurrDctObjChanged(object); };
 }
 
