@@ -1,6 +1,10 @@
 #include "dictionaries/framework/browsers/ObjectBrowser.h"
 
+#include "core/AbstApplication.h"
 #include "core/DataSetHelpers.h"
+#include "core/ProgramSettings.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
 #include "core/forms/ControlUtils.h"
@@ -110,8 +114,26 @@ void TfmAbstObjectBrowser::BuildObjectActions()
 void TfmAbstObjectBrowser::InitBrowser()
 {
     TfmAbstDctBrowser::InitBrowser();
+    AddExtraGridColumns();
     BuildBrowserData();
     AfterCreateHook();
+}
+
+void TfmAbstObjectBrowser::AddExtraGridColumns()
+{
+    // Added before the stored layout is restored, so that they keep their widths.
+    TDataSet* ds = GetGridDataSet(dgrDDB);
+    if (!ds)
+        return;
+    const TProgramSettings* settings = AppContext().Settings;
+    if (settings && settings->DisplayExternalID() && ds->FindField(QStringLiteral("EXTERNAL_ID"))
+        && !FindGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID")))
+        AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 50, 300, true, false, 80);
+    if (AbstApp() && AbstApp()->RunInDebugMode) {
+        for (const QString& field : {KeyField(), QStringLiteral("SEQUENCE_ID")})
+            if (!field.isEmpty() && ds->FindField(field) && !FindGridColumn(dgrDDB, field))
+                AddGridColumn(dgrDDB, field, field, 0, 100, true, false, 100);
+    }
 }
 
 void TfmAbstObjectBrowser::PrepareData()

@@ -104,6 +104,9 @@ protected:
     // A description of the current object for the event log.
     virtual QString GetCurrentObjectInfo(const QString& message, const QString& context) const { return {}; }
     virtual void SwitchToReadOnly();
+    // The external keys' column (when the settings show them) and, in debug
+    // mode, the key and position columns.
+    void AddExtraGridColumns();
     // True while the grid of the objects has the focus.
     bool ObjectGridActive() const;
 
