@@ -1,0 +1,328 @@
+#include "dictionaries/raw/forms/RawInputNormsDct.h"
+
+#include "core/DataSetHelpers.h"
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <map>
+
+namespace {
+
+const QString kNormID = QStringLiteral("RAW_INPUT_NORM_ID");
+const QString kGroupID = QStringLiteral("RAW_GROUP_ID");
+
+// The raw-material group tree in a modal dialog.
+bool PickRawGroupFromTree(int& groupID, const QString& caption)
+{
+    TFbDatabase* db = AppContext().DatabaseOrNull();
+    if (!db)
+        return false;
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("fmSelRawGroup"));
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* tree = new QTreeWidget(&dialog);
+    tree->setObjectName(QStringLiteral("tvGroups"));
+    tree->setHeaderHidden(true);
+    layout->addWidget(tree);
+    std::map<int, QTreeWidgetItem*> nodes;
+    std::vector<std::tuple<int, int, QString>> rows;
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_GROUP_ID, PARENT, RAW_GROUP_NAME from V_RAW_GROUPS "
+                                                  "order by SEQUENCE_ID, RAW_GROUP_ID"));
+    for (; !q->Eof(); q->Next())
+        rows.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).IsNull() ? 0 : q->Fields(1).AsInteger(),
+                          q->Fields(2).AsString());
+    // Parents first: keep adding the rows whose parent is placed.
+    bool placed = true;
+    while (placed) {
+        placed = false;
+        for (const auto& [id, parent, name] : rows) {
+            if (nodes.count(id))
+                continue;
+            QTreeWidgetItem* parentNode = nodes.count(parent) ? nodes[parent] : nullptr;
+            if (!parentNode && parent != 0 && parent != id)
+                continue;
+            auto* node = parentNode ? new QTreeWidgetItem(parentNode) : new QTreeWidgetItem(tree);
+            node->setText(0, name);
+            node->setData(0, Qt::UserRole, id);
+            nodes[id] = node;
+            placed = true;
+        }
+    }
+    tree->expandAll();
+    if (auto it = nodes.find(groupID); it != nodes.end())
+        tree->setCurrentItem(it->second);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(340, 420);
+    TranslateForm(&dialog);
+    if (ExecModal(dialog) != QDialog::Accepted || !tree->currentItem())
+        return false;
+    groupID = tree->currentItem()->data(0, Qt::UserRole).toInt();
+    return true;
+}
+
+} // namespace
+
+TRawGroupPickHook& RawGroupPickHook()
+{
+    static TRawGroupPickHook hook = &PickRawGroupFromTree;
+    return hook;
+}
+
+TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
+{
+    setObjectName(QStringLiteral("fmRawInputNorms"));
+    fdsDct.SetSelectSQL(QStringLiteral("select RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, n.sequence_id, n.bst_id\n"
+                                       "from V_RAW_INPUT_NORMS n join sp_sel_beast_groups(:dgroup_id, 0) sp on n.bst_id = sp.bst_id\n"
+                                       "order by sp.sequence_id, n.sequence_id"));
+    fdsDct.SetInsertSQL(QStringLiteral("insert into V_RAW_INPUT_NORMS\n"
+                                       "(RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, bst_id, sequence_id, guid)\n"
+                                       "values(:RAW_INPUT_NORM_ID, :RAW_INPUT_NORM_NAME, :bst_id, :sequence_id, uuid_to_char(gen_uuid()))"));
+    fdsDct.SetUpdateSQL(QStringLiteral("update V_RAW_INPUT_NORMS\nset RAW_INPUT_NORM_NAME = :RAW_INPUT_NORM_NAME,\n"
+                                       "     bst_id = :bst_id,\n     sequence_id = :sequence_id\n"
+                                       "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID"));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from V_RAW_INPUT_NORMS\nwhere RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID"));
+    fdsDct.AutoUpdateOptions.KeyFields = kNormID;
+    dgrDDB->SetReadOnly(false);
+    dgrDDB->SetEditing(true);
+    dgrDDB->SetOption(dgRowSelect, false);
+    AddGridColumn(dgrDDB, QStringLiteral("RAW_INPUT_NORM_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 260);
+    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    lblNorms = new QLabel(QStringLiteral("Наименования нормативов"), MainPanel);
+    lblNorms->setObjectName(QStringLiteral("lblNorms"));
+    static_cast<QVBoxLayout*>(MainPanel->layout())->insertWidget(0, lblNorms);
+
+    fdsValues.SetSelectSQL(QStringLiteral("select v.RAW_INPUT_NORM_ID, rg.raw_group_id, rg.Raw_Group_Name,\n"
+                                          "       v.raw_min, v.raw_max, v.optimal_min, optimal_max\n"
+                                          "from RAW_INPUT_NORM_VALUES v join v_raw_groups rg on v.raw_group_id = rg.raw_group_id\n"
+                                          "where RAW_INPUT_NORM_ID = :DNormID\norder by rg.sequence_id"));
+    fdsValues.SetInsertSQL(QStringLiteral("insert into RAW_INPUT_NORM_VALUES\n"
+                                          "(RAW_INPUT_NORM_ID,  raw_group_id, raw_min, raw_max, optimal_min, optimal_max)\n"
+                                          "values(:RAW_INPUT_NORM_ID,  :raw_group_id, :raw_min, :raw_max, :optimal_min, :optimal_max)"));
+    fdsValues.SetUpdateSQL(QStringLiteral("update RAW_INPUT_NORM_VALUES\nset raw_min = :raw_min,\n    raw_max = :raw_max,\n"
+                                          "    optimal_min = :optimal_min,\n    optimal_max = :optimal_max\n"
+                                          "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID and\n"
+                                          "      RAW_GROUP_ID = :OLD_RAW_GROUP_ID"));
+    fdsValues.SetDeleteSQL(QStringLiteral("delete from RAW_INPUT_NORM_VALUES\n"
+                                          "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID and\n"
+                                          "      RAW_GROUP_ID = :OLD_RAW_GROUP_ID"));
+    fdsValues.SetCachedUpdates(true);
+    dsValues = new TDataSource(this);
+    dsValues->setObjectName(QStringLiteral("dsValues"));
+    dsValues->SetDataSet(&fdsValues);
+    lblValues = new QLabel(QStringLiteral("Значения нормативов"), RightPanel);
+    lblValues->setObjectName(QStringLiteral("lblValues"));
+    dgrValues = new TDBGridEh(RightPanel);
+    dgrValues->setObjectName(QStringLiteral("dgrValues"));
+    dgrValues->SetDataSource(dsValues);
+    dgrValues->SetOption(dgRowSelect, false);
+    dgrValues->SetEditing(true);
+    dgrValues->setMinimumWidth(320);
+    AddGridColumn(dgrValues, QStringLiteral("RAW_GROUP_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 180);
+    AddGridColumn(dgrValues, QStringLiteral("RAW_MIN"), QStringLiteral("Мин."), 0, 0, false, false, 60);
+    AddGridColumn(dgrValues, QStringLiteral("RAW_MAX"), QStringLiteral("Макс."), 0, 0, false, false, 60);
+    RightPanel->layout()->addWidget(lblValues);
+    RightPanel->layout()->addWidget(dgrValues);
+    acExpand->setText(QStringLiteral("Таблица питательности сырья"));
+    acExpand->setCheckable(true);
+}
+
+TfmRawInputNorms* TfmRawInputNorms::ShowNorms(QWidget* owner)
+{
+    return ShowBrowser<TfmRawInputNorms>(owner, nullptr, bm4Browse);
+}
+
+QString TfmRawInputNorms::GetGroupsSelectSQL() const { return QStringLiteral("select * from sp_sel_beast_groups(1, 0)"); }
+
+QString TfmRawInputNorms::GetWindowCaption() const { return LCKey(QStringLiteral("RAW_INPUT_NORMS")); }
+
+QString TfmRawInputNorms::GetDefaultNewObjectName() const { return LC("Новые рекомендации"); }
+
+void TfmRawInputNorms::InitBrowser()
+{
+    TfmGroupDctBrowser::InitBrowser();
+    Flag |= dfSmartInsert;
+}
+
+void TfmRawInputNorms::PrepareData()
+{
+    TfmGroupDctBrowser::PrepareData();
+    // The animal kinds are only chosen here, never changed.
+    dbtGroups->SetReadOnly(true);
+    FdbtGroupsRO = true;
+    acExpand->setChecked(true);
+    RightPanel->setVisible(true);
+    ReopenValues();
+}
+
+bool TfmRawInputNorms::IsNormEditable(int normID) const
+{
+    return !BrowserReadOnly() && (normID < 0 || DBDeveloperMode());
+}
+
+int TfmRawInputNorms::CurrentNormID() const
+{
+    return DataSetHasRecords(&fdsDct) && fdsDct.State() != dsInsert ? fdsDct.FieldByName(kNormID).AsInteger() : 0;
+}
+
+void TfmRawInputNorms::UpdateActions(QWidget* control)
+{
+    TfmGroupDctBrowser::UpdateActions(control);
+    acExpand->setText(QStringLiteral("Таблица питательности сырья"));
+    if (control == dgrValues) {
+        const bool editable = CurrentNormID() != 0 && IsNormEditable(CurrentNormID());
+        acAdd->setEnabled(editable);
+        acDelete->setEnabled(editable && DataSetHasRecords(&fdsValues));
+        dgrValues->SetReadOnly(!editable);
+    }
+}
+
+void TfmRawInputNorms::ReopenValues()
+{
+    FlushDataSet(&fdsValues, false, true);
+    fdsValues.ParamByName(QStringLiteral("DNORMID")).SetValue(CurrentNormID());
+    fdsValues.Open();
+    if (FValueGroupToLocate != 0)
+        fdsValues.Locate(kGroupID, FValueGroupToLocate);
+    dgrValues->SetReadOnly(!IsNormEditable(CurrentNormID()));
+}
+
+void TfmRawInputNorms::RefreshDetails() { ReopenValues(); }
+
+bool TfmRawInputNorms::InsertGridRecord()
+{
+    if (ActiveControl() == dgrValues) {
+        AddValueRow();
+        return false;
+    }
+    if (ActiveControl() == dbtGroups)
+        return false;
+    FNewNormKind = CurrentGroupID();
+    if (FNewNormKind.isNull() && DataSetHasRecords(&fdsDct))
+        FNewNormKind = fdsDct.FieldByName(QStringLiteral("BST_ID")).Value();
+    if (FNewNormKind.isNull() && dbtGroups->currentIndex().isValid())
+        FNewNormKind = dbtGroups->KeyOf(dbtGroups->currentIndex());
+    if (FNewNormKind.isNull() || FNewNormKind.toInt() == 0) {
+        AppMessageBox(LC("Укажите вид животных"), CONFMSG_ERROR);
+        return false;
+    }
+    // The order is the next one, not a generator's.
+    const QScopedValueRollback sequenced(isSequenced, false);
+    return TfmGroupDctBrowser::InsertGridRecord();
+}
+
+void TfmRawInputNorms::NewRowDefaults(TDataSet* dataSet)
+{
+    dataSet->FieldByName(QStringLiteral("BST_ID")).SetValue(FNewNormKind);
+    dataSet->FieldByName(QStringLiteral("RAW_INPUT_NORM_NAME")).SetValue(GetDefaultNewObjectName());
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select coalesce(max(sequence_id), 0) + 1 from raw_input_norms"), {},
+                               fibtDct());
+    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(q->Fields(0).AsInteger());
+}
+
+void TfmRawInputNorms::AddValueRow()
+{
+    const int normID = CurrentNormID();
+    if (normID == 0 || !IsNormEditable(normID) || !RawGroupPickHook())
+        return;
+    int groupID = DataSetHasRecords(&fdsValues) ? fdsValues.FieldByName(kGroupID).AsInteger() : 0;
+    if (!RawGroupPickHook()(groupID, LC("Выберите группу ингредиентов")))
+        return;
+    PostIfEditing(&fdsValues);
+    FValueGroupToLocate = groupID;
+    if (fdsValues.Locate(kGroupID, groupID))
+        return;
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select RAW_GROUP_NAME from V_RAW_GROUPS where RAW_GROUP_ID = ?"),
+                               {groupID}, fibtDct());
+    fdsValues.Append();
+    fdsValues.FieldByName(kNormID).SetValue(normID);
+    fdsValues.FieldByName(kGroupID).SetValue(groupID);
+    fdsValues.FieldByName(QStringLiteral("RAW_GROUP_NAME")).SetValue(q->Eof() ? QVariant() : q->Fields(0).Value());
+    for (const char* f : {"RAW_MIN", "RAW_MAX", "OPTIMAL_MIN", "OPTIMAL_MAX"})
+        fdsValues.FieldByName(QString::fromLatin1(f)).SetValue(0.0);
+    fdsValues.Post();
+    FDataChanged = true;
+}
+
+bool TfmRawInputNorms::DeleteCurrentRecord()
+{
+    if (ActiveControl() == dgrValues) {
+        if (!IsNormEditable(CurrentNormID()) || !DataSetHasRecords(&fdsValues))
+            return false;
+        return DeleteDataSetRecord(&fdsValues, kGroupID, QStringLiteral("RAW_GROUP_NAME"));
+    }
+    const int normID = CurrentNormID();
+    if (normID == 0)
+        return false;
+    if (normID > 0 && !DBDeveloperMode()) {
+        AppMessageBox(LCKey(QStringLiteral("CANT_DEL_SYSOBJECT")), CONFMSG_ERROR);
+        return false;
+    }
+    return TfmGroupDctBrowser::DeleteCurrentRecord();
+}
+
+void TfmRawInputNorms::AfterDataChanged()
+{
+    // A set just inserted is still being typed: the list is read once it is posted.
+    if (ActiveControl() != dgrValues && fdsDct.State() != dsInsert)
+        TfmGroupDctBrowser::AfterDataChanged();
+}
+
+int TfmRawInputNorms::CopyRecord(int key)
+{
+    const int newKey = GetNewKey(true, QString());
+    InsertDctRecord(key, newKey);
+    FSequenceChanged = true;
+    return newKey;
+}
+
+void TfmRawInputNorms::InsertDctRecord(int sourceKey, int newKey)
+{
+    IGCFIBQuery source = ExecFIBSQL(
+        Database(), QStringLiteral("select RAW_INPUT_NORM_NAME n, BST_ID from V_RAW_INPUT_NORMS where RAW_INPUT_NORM_ID = :p"),
+        {sourceKey}, fibtDct());
+    if (source->Eof())
+        return;
+    QString name = source->Fields(0).AsString().trimmed();
+    if (name.size() == 252)
+        name.truncate(251);
+    name += QLatin1Char('+');
+    ExecFIBSQL(Database(),
+               QStringLiteral("insert into V_RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, BST_ID, GUID) "
+                              "values (?, ?, ?, ?)"),
+               {newKey, name, source->Fields(1).Value(), QUuid::createUuid().toString(QUuid::WithoutBraces)}, fibtDct());
+    ExecFIBSQL(Database(),
+               QStringLiteral("insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, "
+                              "OPTIMAL_MIN, OPTIMAL_MAX) select ?, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX "
+                              "from RAW_INPUT_NORM_VALUES where RAW_INPUT_NORM_ID = ?"),
+               {newKey, sourceKey}, fibtDct());
+}
+
+void TfmRawInputNorms::DoCloseBrowser()
+{
+    // The cached group rows go with the window's own commit or rollback.
+    if (MResult != 2)
+        FlushDataSet(&fdsValues, false, true);
+    else
+        CancelDataSetUpdates(&fdsValues, false, true);
+    TfmGroupDctBrowser::DoCloseBrowser();
+}

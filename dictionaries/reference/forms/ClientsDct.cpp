@@ -1,0 +1,206 @@
+#include "dictionaries/reference/forms/ClientsDct.h"
+
+#include "core/DataSetHelpers.h"
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/reference/forms/EmpDct.h"
+#include "localisation/LCStrings.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "platform/grid/DBEdits.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QUuid>
+
+namespace {
+
+const QString kClientID = QStringLiteral("CLIENT_ID");
+
+} // namespace
+
+// ---------------------------------------------------------------- TfmClientsDct
+
+TfmClientsDct::TfmClientsDct(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
+{
+    setObjectName(QStringLiteral("fmClientsDct"));
+    fdsDct.SetSelectSQL(QStringLiteral(
+        "select client_id, client_name, client_fname, client_address, d.client_group_id, d.sequence_id, d.external_id,\n"
+        "       email, www, other_contacts, d.GUID\n"
+        "from CLIENTS_DICT d join SP_SEL_CLIENT_GROUPS(:dgroup_id, 0) g on g.client_group_id = d.client_group_id\n"
+        "order by g.sequence_id, d.sequence_id"));
+    fdsDct.SetInsertSQL(QStringLiteral(
+        "insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, CLIENT_GROUP_ID, SEQUENCE_ID,\n"
+        "  EXTERNAL_ID, EMAIL, WWW, OTHER_CONTACTS, GUID)\n"
+        "values (:CLIENT_ID, :CLIENT_NAME, :CLIENT_FNAME, :CLIENT_ADDRESS, :CLIENT_GROUP_ID, :SEQUENCE_ID,\n"
+        "  :EXTERNAL_ID, :EMAIL, :WWW, :OTHER_CONTACTS, :GUID)"));
+    fdsDct.SetUpdateSQL(QStringLiteral(
+        "update CLIENTS_DICT set CLIENT_NAME = :CLIENT_NAME, CLIENT_FNAME = :CLIENT_FNAME, CLIENT_ADDRESS = :CLIENT_ADDRESS,\n"
+        "  CLIENT_GROUP_ID = :CLIENT_GROUP_ID, SEQUENCE_ID = :SEQUENCE_ID, EXTERNAL_ID = :EXTERNAL_ID, EMAIL = :EMAIL,\n"
+        "  WWW = :WWW, OTHER_CONTACTS = :OTHER_CONTACTS\n"
+        "where CLIENT_ID = :OLD_CLIENT_ID"));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from CLIENTS_DICT where CLIENT_ID = :OLD_CLIENT_ID"));
+    fdsDct.AutoUpdateOptions.KeyFields = kClientID;
+    // Re-read after every post, on the same client.
+    fdsDct.AfterPost = [](TDataSet* ds) {
+        RefreshDataSetKeepPosition(ds, kClientID, ds->FieldByName(kClientID).Value(), true);
+    };
+    GroupsInsertSQL = QStringLiteral("insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID) "
+                                     "values (:CLIENT_GROUP_ID, :PARENT, :SEQUENCE_ID, :CLIENT_GROUP_NAME, :GUID)");
+    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 160);
+    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_FNAME"), QStringLiteral("Полное наименование"), 0, 0, true, false, 220);
+    TColumnEh* external = AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), QStringLiteral("Внеш. ключ"), 0, 0, true,
+                                        false, 90);
+    external->SetVisible(AppContext().Settings && AppContext().Settings->DisplayExternalID());
+    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_ADDRESS"), QStringLiteral("Адрес"), 0, 0, true, false, 200);
+    AddGridColumn(dgrDDB, QStringLiteral("EMAIL"), QStringLiteral("E-MAIL"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("WWW"), QStringLiteral("WWW"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("OTHER_CONTACTS"), QStringLiteral("Другие контакты"), 0, 0, true, false, 160);
+}
+
+TfmClientsDct* TfmClientsDct::ShowClients(QWidget* owner)
+{
+    return ShowBrowser<TfmClientsDct>(owner, nullptr, bm4Browse);
+}
+
+int TfmClientsDct::SelectClient(int clientID)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), clientID);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(&params, bm4Select);
+    return r.Canceled ? 0 : r.SelKey;
+}
+
+QString TfmClientsDct::GetGroupsSelectSQL() const
+{
+    return QStringLiteral("select p.*, t.guid from sp_sel_client_groups(1, 0) p join CLIENT_GROUPS t on "
+                          "t.CLIENT_GROUP_ID=p.CLIENT_GROUP_ID");
+}
+
+void TfmClientsDct::UpdateActions(QWidget* control)
+{
+    TfmGroupDctBrowser::UpdateActions(control);
+    for (QAction* a : {acCopy, acPrint, acWhatIsThis})
+        a->setEnabled(false);
+}
+
+bool TfmClientsDct::InsertGridRecord()
+{
+    if (ActiveControl() == dbtGroups)
+        return TfmGroupDctBrowser::InsertGridRecord();
+    FNewClientGroup = CurrentGroupID();
+    if (FNewClientGroup.isNull() && DataSetHasRecords(&fdsDct))
+        FNewClientGroup = fdsDct.FieldByName(QStringLiteral("CLIENT_GROUP_ID")).Value();
+    if (FNewClientGroup.isNull() && dbtGroups->currentIndex().isValid())
+        FNewClientGroup = dbtGroups->KeyOf(dbtGroups->currentIndex());
+    // The order within the group is given below, not by a generator.
+    const QScopedValueRollback sequenced(isSequenced, false);
+    return TfmGroupDctBrowser::InsertGridRecord();
+}
+
+void TfmClientsDct::NewRowDefaults(TDataSet* dataSet)
+{
+    TfmGroupDctBrowser::NewRowDefaults(dataSet);
+    TField& group = dataSet->FieldByName(QStringLiteral("CLIENT_GROUP_ID"));
+    if (group.IsNull())
+        group.SetValue(FNewClientGroup.isNull() || FNewClientGroup.toInt() == 0 ? QVariant(1) : FNewClientGroup);
+    const QString name = GetDefaultNewObjectName();
+    dataSet->FieldByName(QStringLiteral("CLIENT_NAME")).SetValue(name);
+    dataSet->FieldByName(QStringLiteral("CLIENT_FNAME")).SetValue(name);
+    dataSet->FieldByName(QStringLiteral("CLIENT_ADDRESS")).SetValue(LC("Адрес"));
+    dataSet->FieldByName(QStringLiteral("GUID")).SetValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select coalesce(max(sequence_id), 0) + 1 from clients_dict"), {},
+                               fibtDct());
+    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(q->Fields(0).AsInteger());
+}
+
+int TfmClientsDct::GetNewKey(bool negate, const QString& tableName)
+{
+    if (ActiveControl() == dbtGroups)
+        return TfmGroupDctBrowser::GetNewKey(negate, tableName);
+    // Clients keep the generator's plain values.
+    return static_cast<int>(GenID(Database(), QStringLiteral("CLIENTS_DICT_GEN"), 1));
+}
+
+QString TfmClientsDct::GetWindowCaption() const { return LCKey(QStringLiteral("CLIENTS")); }
+
+QString TfmClientsDct::GetDefaultNewObjectName() const { return LC("Новый клиент"); }
+
+TEntryEditorFactory TfmClientsDct::GetEntryEditorClass() const
+{
+    return [](QWidget* owner) -> std::unique_ptr<TfmAbstDctEditor> { return std::make_unique<TfmClientsEditor>(owner); };
+}
+
+// ---------------------------------------------------------------- TfmClientsEditor
+
+TfmClientsEditor::TfmClientsEditor(QWidget* owner) : TfmAbstDctEntryEditor(owner)
+{
+    setObjectName(QStringLiteral("fmClientsEditor"));
+    setWindowTitle(QStringLiteral("Клиент"));
+    auto* form = static_cast<QFormLayout*>(InfoPanel->layout());
+    const auto addRow = [&](QLabel*& label, const char* labelName, const QString& caption, QWidget* edit, int row) {
+        label = new QLabel(caption, InfoPanel);
+        label->setObjectName(QString::fromLatin1(labelName));
+        label->setBuddy(edit);
+        form->insertRow(row, label, edit);
+    };
+    // Below the names, above the external key.
+    const int row = form->rowCount() - 1;
+    edAddress = new TDBEditEh(InfoPanel);
+    edAddress->setObjectName(QStringLiteral("edAddress"));
+    edAddress->SetDataField(QStringLiteral("CLIENT_ADDRESS"));
+    addRow(lblAddress, "lblAddress", QStringLiteral("Адрес:"), edAddress, row);
+    edEMail = new TDBEditEh(InfoPanel);
+    edEMail->setObjectName(QStringLiteral("edEMail"));
+    edEMail->SetDataField(QStringLiteral("EMAIL"));
+    addRow(lblEMail, "lblEMail", QStringLiteral("E-Mail:"), edEMail, row + 1);
+    edWWW = new TDBEditEh(InfoPanel);
+    edWWW->setObjectName(QStringLiteral("edWWW"));
+    edWWW->SetDataField(QStringLiteral("WWW"));
+    addRow(lblWWW, "lblWWW", QStringLiteral("WWW:"), edWWW, row + 2);
+    mmOtherContacts = new TDBMemoEh(InfoPanel);
+    mmOtherContacts->setObjectName(QStringLiteral("mmOtherContacts"));
+    mmOtherContacts->SetDataField(QStringLiteral("OTHER_CONTACTS"));
+    mmOtherContacts->setMinimumHeight(60);
+    addRow(lblOtherContacts, "lblOtherContacts", QStringLiteral("Прочие контакты:"), mmOtherContacts, row + 3);
+
+    btnSignatures = new QPushButton(QStringLiteral("Согласующие подписи"), ButtonsPanel);
+    btnSignatures->setObjectName(QStringLiteral("btnSignatures"));
+    btnSignatures->setAutoDefault(false);
+    static_cast<QBoxLayout*>(ButtonsPanel->layout())->insertWidget(0, btnSignatures);
+    connect(btnSignatures, &QPushButton::clicked, this, [this] { RunReported([this] { ShowSignatures(); }); });
+    resize(480, 320);
+}
+
+void TfmClientsEditor::PrepareToShow()
+{
+    TfmAbstDctEntryEditor::PrepareToShow();
+    // A read-only list shows the card without any way to change it.
+    if (IsReadOnly())
+        for (TDBFieldControl* control : BoundControls())
+            control->SetReadOnly(true);
+    InfoChange(nullptr);
+}
+
+void TfmClientsEditor::ShowSignatures()
+{
+    TDataSet* ds = DataSource() ? DataSource()->DataSet() : nullptr;
+    if (!ds || !ds->Active())
+        return;
+    if (ds->IsEditing())
+        ds->Post();
+    TfmAbstDctBrowser* owner = OwnerBrowser();
+    if (owner && owner->fibtDct() && owner->fibtDct()->Active())
+        owner->fibtDct()->CommitRetaining();
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), ds->FieldByName(kClientID).AsInteger());
+    TfmAbstDctBrowser::ShowModalBrowser<TfmEmpDct>(&params, IsReadOnly() ? bm4ReadOnly : bm4Browse);
+}

@@ -1,0 +1,102 @@
+#include "dictionaries/reference/forms/MeasureDctBrowser.h"
+
+#include "core/DataSetHelpers.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/Measure.h"
+#include "localisation/LCStrings.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
+{
+    setObjectName(QStringLiteral("fmMeasureDct"));
+    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom v_mea_dict\norder by measure_name"));
+    fdsDct.SetInsertSQL(QStringLiteral("insert into v_mea_dict\n(measure_id, measure_name)\nvalues(:measure_id, :measure_name)"));
+    fdsDct.SetUpdateSQL(QStringLiteral("update v_mea_dict\nset measure_name  = :measure_name \nwhere measure_id  = :old_measure_id"));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from v_mea_dict\nwhere measure_id = :old_measure_id"));
+    fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("MEASURE_ID");
+    fdsDct.AfterInsert = [this](TDataSet* ds) {
+        ds->FieldByName(QStringLiteral("MEASURE_NAME")).SetValue(GetDefaultNewObjectName());
+    };
+    // The list is kept in name order: read it again on the posted unit.
+    fdsDct.AfterPost = [](TDataSet* ds) {
+        RefreshDataSetKeepPosition(ds, QStringLiteral("MEASURE_ID"), ds->FieldByName(QStringLiteral("MEASURE_ID")).Value(),
+                                   true);
+    };
+    dgrDDB->SetReadOnly(false);
+    dgrDDB->SetEditing(true);
+    dgrDDB->SetOption(dgRowSelect, false);
+    AddGridColumn(dgrDDB, QStringLiteral("MEASURE_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 220);
+    LeftPanel->hide();
+}
+
+TfmMeasureDct* TfmMeasureDct::ShowMeasures(QWidget* owner)
+{
+    return ShowBrowser<TfmMeasureDct>(owner, nullptr, bm4Browse);
+}
+
+int TfmMeasureDct::SelectMeasure(int currentMeasureID)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), currentMeasureID);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmMeasureDct>(&params, bm4Select);
+    return r.Canceled ? 0 : r.SelKey;
+}
+
+void TfmMeasureDct::InitBrowser()
+{
+    TfmAbstDctBrowser::InitBrowser();
+    Flag |= dfSmartInsert;
+    // Units are edited in the grid only.
+    ShowAction(acEdit, false);
+    if (TField* name = fdsDct.FindField(QStringLiteral("MEASURE_NAME")))
+        name->SetSize(16);
+}
+
+void TfmMeasureDct::PrepareData()
+{
+    if (BrowseMode == bm4Select) {
+        // The unit the value is kept in decides the offer; set before the
+        // list opens so that the first reading is filtered already.
+        auto* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
+        FObjMeasure = Params.SelKey != 0 && units ? units->GetByID(Params.SelKey) : nullptr;
+    }
+    TfmAbstDctBrowser::PrepareData();
+    if (BrowseMode != bm4Select)
+        return;
+    FBrowserReadOnly = true;
+    setWindowState(Qt::WindowNoState);
+    setWindowFlag(Qt::Tool, true);
+    resize(300, 300);
+    tbrMain->hide();
+    mmWindowMenu->hide();
+    if (fdsDct.Active()) {
+        fdsDct.SetFiltered(GetDefaultFiltered());
+        if (fdsDct.Filtered())
+            fdsDct.RefreshFilter();
+        if (Params.SelKey != 0)
+            fdsDct.Locate(KeyField(), Params.SelKey);
+    }
+}
+
+void TfmMeasureDct::UpdateActions(QWidget* control)
+{
+    TfmAbstDctBrowser::UpdateActions(control);
+    for (QAction* a : {acCopy, acEdit, acPrint, acWhatIsThis})
+        a->setEnabled(false);
+}
+
+void TfmMeasureDct::FilterRecord(TDataSet* dataSet, bool& accept)
+{
+    TfmAbstDctBrowser::FilterRecord(dataSet, accept);
+    if (accept && FObjMeasure)
+        accept = FObjMeasure->CanConvertTo(dataSet->FieldByName(QStringLiteral("MEASURE_ID")).AsInteger(), true);
+}
+
+QString TfmMeasureDct::GetWindowCaption() const { return LCKey(QStringLiteral("MEASURES")); }
+
+QString TfmMeasureDct::GetDefaultNewObjectName() const { return LC("Новая ед. изм."); }

@@ -1,0 +1,74 @@
+#include "dictionaries/reference/forms/PackingTypesDct.h"
+
+#include "core/ProgramSettings.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/PackingTypes.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/grid/DBGridEh.h"
+
+namespace {
+
+// The price as the program shows prices: with the primary currency's parts
+// or without them.
+QString FormatPackingPrice(double price)
+{
+    const TProgramSettings* settings = AppContext().Settings;
+    const int digits = settings && !settings->PrimaryCurrencyHasParts() ? 0 : 2;
+    return Format(QStringLiteral("%10.*n"), {digits, price}).trimmed();
+}
+
+} // namespace
+
+TfmPackingTypesDct::TfmPackingTypesDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
+{
+    setObjectName(QStringLiteral("fmPackingTypesDct"));
+    fdsDct.SetSelectSQL(QStringLiteral("select * from v_packing_types"));
+    fdsDct.SetInsertSQL(QStringLiteral("insert into V_PACKING_TYPES (PACKING_TYPE_ID, PACKING_TYPE_NAME, PACKING_SIZE, PACKING_PRICE) "
+                                       "values (:PACKING_TYPE_ID, :PACKING_TYPE_NAME, :PACKING_SIZE, :PACKING_PRICE)"));
+    fdsDct.SetUpdateSQL(QStringLiteral("update V_PACKING_TYPES set PACKING_TYPE_NAME = :PACKING_TYPE_NAME, "
+                                       "PACKING_SIZE = :PACKING_SIZE, PACKING_PRICE = :PACKING_PRICE "
+                                       "where PACKING_TYPE_ID = :OLD_PACKING_TYPE_ID"));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from V_PACKING_TYPES where PACKING_TYPE_ID = :OLD_PACKING_TYPE_ID"));
+    fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("PACKING_TYPE_ID");
+    fdsDct.AfterInsert = [this](TDataSet* ds) {
+        ds->FieldByName(QStringLiteral("PACKING_TYPE_NAME")).SetValue(GetDefaultNewObjectName());
+    };
+    fdsDct.AfterOpen = [](TDataSet* ds) {
+        if (TField* field = ds->FindField(QStringLiteral("PACKING_PRICE")))
+            field->OnGetText = [](TField* f, QString& text, bool displayText) {
+                text = f->IsNull() ? QString() : displayText ? FormatPackingPrice(f->AsFloat()) : f->FormatValue(f->Value(), false);
+            };
+    };
+    dgrDDB->SetReadOnly(false);
+    dgrDDB->SetEditing(true);
+    dgrDDB->SetOption(dgRowSelect, false);
+    AddGridColumn(dgrDDB, QStringLiteral("PACKING_TYPE_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 220);
+    AddGridColumn(dgrDDB, QStringLiteral("PACKING_SIZE"), QStringLiteral("Вес, кг."), 0, 0, false, false, 90);
+    AddGridColumn(dgrDDB, QStringLiteral("PACKING_PRICE"), QStringLiteral("Стоимость упаковки"), 0, 0, false, false, 140);
+}
+
+TfmPackingTypesDct* TfmPackingTypesDct::ShowPackingTypes(QWidget* owner)
+{
+    return ShowBrowser<TfmPackingTypesDct>(owner, nullptr, bm4Browse);
+}
+
+void TfmPackingTypesDct::InitBrowser()
+{
+    TfmAbstDctBrowser::InitBrowser();
+    Flag |= dfSmartInsert;
+    const QString currency = AppContext().Settings ? AppContext().Settings->CurrencyShortName() : QString();
+    if (TColumnEh* price = FindGridColumn(dgrDDB, QStringLiteral("PACKING_PRICE")))
+        price->Title().SetCaption(TPackingTypeList::PriceCaption(currency));
+}
+
+void TfmPackingTypesDct::UpdateActions(QWidget* control)
+{
+    TfmAbstDctBrowser::UpdateActions(control);
+    HideCopyEditPrint();
+}
+
+QString TfmPackingTypesDct::GetWindowCaption() const { return LCKey(QStringLiteral("PACKING_TYPES")); }
+
+QString TfmPackingTypesDct::GetDefaultNewObjectName() const { return LC("Новый вид упаковки"); }

@@ -1,0 +1,332 @@
+#include "dictionaries/reference/forms/PhytaseTensorDict.h"
+
+#include "core/DataSetHelpers.h"
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/forms/QltTensorList.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/firebird/FbTransaction.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kID = QStringLiteral("ID");
+const QString kName = QStringLiteral("NAME");
+
+} // namespace
+
+// ---------------------------------------------------------------- TdmPhytaseTensorDict
+
+TdmPhytaseTensorDict::TdmPhytaseTensorDict(QObject* owner) : QObject(owner)
+{
+    setObjectName(QStringLiteral("dmPhytaseTensorDict"));
+    dsMain = new TDataSource(this);
+    dsMain->SetDataSet(&mdsMain);
+    mdsMain.AddField(kID, ftInteger);
+    mdsMain.AddField(kName, ftWideString, 64).SetDisplayLabel(LCKey(QStringLiteral("NAME")));
+}
+
+void TdmPhytaseTensorDict::DisableDataSet() { DisableDataSetEvents(&mdsMain); }
+
+void TdmPhytaseTensorDict::EnableDataSet() { EnableDataSetEvents(&mdsMain); }
+
+int TdmPhytaseTensorDict::CurrTensorVersionID() const
+{
+    return mdsMain.Active() && !mdsMain.IsEmpty() ? mdsMain.FieldByName(kID).AsInteger() : 0;
+}
+
+void TdmPhytaseTensorDict::SetCurrTensorVersionID(int id)
+{
+    if (mdsMain.Active())
+        mdsMain.Locate(kID, id);
+}
+
+QString TdmPhytaseTensorDict::CurrTensorVersionName() const
+{
+    return mdsMain.Active() && !mdsMain.IsEmpty() ? mdsMain.FieldByName(kName).AsString() : QString();
+}
+
+TPhytaseTensorListVersion* TdmPhytaseTensorDict::CurrTensorListVersion() const
+{
+    const int id = CurrTensorVersionID();
+    return FDct && id != 0 ? FDct->GetByID(id) : nullptr;
+}
+
+void TdmPhytaseTensorDict::AppendVersionRow(const TPhytaseTensorListVersion& version)
+{
+    mdsMain.AppendRows(std::vector<std::vector<QVariant>>{{version.ID(), version.Name()}});
+    mdsMain.Locate(kID, version.ID());
+}
+
+void TdmPhytaseTensorDict::BuildData(TPhytaseTensorListVersionDct* dct)
+{
+    const QScopedValueRollback building(FDataBuilding, FDataBuilding + 1);
+    DisableDataSet();
+    const auto enable = ScopeExit([this] { EnableDataSet(); });
+    FDct = dct;
+    if (!mdsMain.Active())
+        mdsMain.CreateDataSet();
+    mdsMain.EmptyTable();
+    std::vector<std::vector<QVariant>> rows;
+    if (dct)
+        for (int i = 0; i < dct->Count(); ++i)
+            rows.push_back({dct->Items(i)->ID(), dct->Items(i)->Name()});
+    mdsMain.AppendRows(std::move(rows));
+    // The dictionary has no order of its own: by name.
+    mdsMain.SetSortOrder(kName);
+    mdsMain.First();
+}
+
+TPhytaseTensorListVersion* TdmPhytaseTensorDict::AddTensorVersion(const QString& name)
+{
+    if (!FDct)
+        return nullptr;
+    TPhytaseTensorListVersion* version = FDct->NewPhytaseTensorListVersion(name);
+    AppendVersionRow(*version);
+    return version;
+}
+
+bool TdmPhytaseTensorDict::CloneTensorVersion(int srcID)
+{
+    TPhytaseTensorListVersion* source = FDct ? FDct->GetByID(srcID) : nullptr;
+    if (!source)
+        return false;
+    AppendVersionRow(*source->Copy());
+    return true;
+}
+
+void TdmPhytaseTensorDict::RemoveTensorVersion(int id)
+{
+    if (!FDct || !mdsMain.Active())
+        return;
+    if (CurrTensorVersionID() != id && !mdsMain.Locate(kID, id))
+        return;
+    if (TPhytaseTensorListVersion* version = FDct->GetByID(id))
+        version->Delete();
+    mdsMain.Delete();
+}
+
+void TdmPhytaseTensorDict::RefreshTensorListVersion()
+{
+    const TPhytaseTensorListVersion* version = CurrTensorListVersion();
+    if (!version)
+        return;
+    mdsMain.Edit();
+    mdsMain.FieldByName(kName).SetValue(version->Name());
+    mdsMain.Post();
+}
+
+void TdmPhytaseTensorDict::Save()
+{
+    if (!FDct)
+        return;
+    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(FDct->Database());
+    FDct->Save(tran.get());
+    tran->Commit();
+}
+
+void TdmPhytaseTensorDict::Cancel()
+{
+    if (FDct)
+        FDct->Cancel();
+}
+
+bool TdmPhytaseTensorDict::CanEditDctSysObject() const { return DBDeveloperMode(); }
+
+// ---------------------------------------------------------------- TfmPhytaseTensorDict
+
+TfmPhytaseTensorDict::TfmPhytaseTensorDict(QWidget* owner, TPhytaseTensorListVersionDct* dct, TAbstDctBrowseMode mode)
+    : QDialog(owner), FBrowseMode(mode), FDct(dct)
+{
+    setObjectName(QStringLiteral("fmPhytaseTensorDict"));
+    const auto action = [this](const char* name, const QString& caption, const QString& hint, const QKeySequence& key) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setToolTip(hint.isEmpty() ? caption : hint);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        return a;
+    };
+    acAdd = action("acAdd", QStringLiteral("Добавить"), QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert));
+    acDelete = action("acDelete", QStringLiteral("Удалить"), QStringLiteral("Удалить (Del)"), {});
+    acEdit = action("acEdit", QStringLiteral("Изменить"), {}, {});
+    acCopy = action("acCopy", QStringLiteral("Копировать"), QStringLiteral("Копировать"), QKeySequence(Qt::Key_F2));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    tbrMain = new QToolBar(QStringLiteral("Панель управления"), this);
+    tbrMain->setObjectName(QStringLiteral("tbrMain"));
+    tbrMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbrMain->addActions({acAdd, acDelete, acEdit, acCopy});
+    root->addWidget(tbrMain);
+    dgrDDB = new TDBGridEh(this);
+    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
+    dgrDDB->SetReadOnly(true);
+    dgrDDB->SetOption(dgRowSelect, true);
+    dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dgrDDB->addActions({acAdd, acDelete, acEdit, acCopy});
+    root->addWidget(dgrDDB, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 4, 4, 4);
+    buttons->addStretch();
+    bbOk = new QPushButton(QStringLiteral("ОК"), this);
+    bbOk->setObjectName(QStringLiteral("bbOk"));
+    bbCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    bbCancel->setObjectName(QStringLiteral("bbCancel"));
+    for (QPushButton* b : {bbOk, bbCancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    root->addLayout(buttons);
+
+    FDM = std::make_unique<TdmPhytaseTensorDict>();
+    dgrDDB->SetDataSource(FDM->dsMain);
+    FDM->BuildData(dct);
+    AddGridColumn(dgrDDB, kName, {}, 0, 0, true, false, 150);
+    FDM->mdsMain.AfterScroll = [this](TDataSet*) { UpdateActions(); };
+
+    connect(bbOk, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(bbCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(acAdd, &QAction::triggered, this, [this] { RunReported([this] { AddVersion(); }); });
+    connect(acDelete, &QAction::triggered, this, [this] { RunReported([this] { DeleteVersion(); }); });
+    connect(acEdit, &QAction::triggered, this, [this] { RunReported([this] { OpenVersion(); }); });
+    connect(acCopy, &QAction::triggered, this, [this] { RunReported([this] { CopyVersion(); }); });
+    dgrDDB->OnDblClick = [this](TDBGridEh*) {
+        if (FBrowseMode == bm4Select)
+            done(mrOk);
+        else
+            RunReported([this] { OpenVersion(); });
+    };
+    dgrDDB->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            key = 0;
+            if (FBrowseMode == bm4Select)
+                done(mrOk);
+            else if (acEdit->isEnabled())
+                RunReported([this] { OpenVersion(); });
+        } else if (key == Qt::Key_Delete) {
+            key = 0;
+            if (acDelete->isEnabled())
+                RunReported([this] { DeleteVersion(); });
+        }
+    };
+    resize(420, 360);
+    TranslateForm(this);
+    UpdateActions();
+}
+
+TfmPhytaseTensorDict::~TfmPhytaseTensorDict() { dgrDDB->SetDataSource(nullptr); }
+
+int TfmPhytaseTensorDict::ShowModalBrowser(QWidget* owner, TPhytaseTensorListVersionDct* dct, TAbstDctBrowseMode mode)
+{
+    TfmPhytaseTensorDict window(owner, dct, mode);
+    return ExecModal(window);
+}
+
+int TfmPhytaseTensorDict::ShowAppVersions(QWidget* owner)
+{
+    return ShowModalBrowser(owner, AppContext().Dct<TPhytaseTensorListVersionDct>(TOwnedDct::PhytaseTensorDct), bm4Browse);
+}
+
+void TfmPhytaseTensorDict::UpdateActions()
+{
+    if (ReadOnly())
+        return;
+    const bool current = FDM->CurrTensorVersionID() != 0;
+    acAdd->setEnabled(FDct != nullptr);
+    acDelete->setEnabled(current);
+    acEdit->setEnabled(current);
+    acCopy->setEnabled(current);
+}
+
+void TfmPhytaseTensorDict::ApplyReadOnly()
+{
+    for (QAction* a : {acAdd, acDelete, acEdit, acCopy}) {
+        a->setEnabled(false);
+        a->disconnect(this);
+        a->setVisible(false);
+    }
+    dgrDDB->SetReadOnly(true);
+}
+
+void TfmPhytaseTensorDict::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (FShownOnce)
+        return;
+    FShownOnce = true;
+    const QString caption = LCKey(QStringLiteral("Phytase_TENSOR"));
+    setWindowTitle(ReadOnly() ? caption + QStringLiteral(". ") + LCKey(QStringLiteral("VIEW_ONLY_MSG")) : caption);
+    if (ReadOnly())
+        ApplyReadOnly();
+}
+
+void TfmPhytaseTensorDict::done(int result)
+{
+    if (result == mrOk && FBrowseMode != bm4Select && !ReadOnly()) {
+        // A failed save keeps the window and the edits.
+        if (!RunReported([this] { FDM->Save(); }))
+            return;
+    } else if (result != mrOk) {
+        RunReported([this] { FDM->Cancel(); });
+    }
+    QDialog::done(result);
+}
+
+void TfmPhytaseTensorDict::AddVersion()
+{
+    if (ReadOnly())
+        return;
+    FDM->AddTensorVersion(LC("Новый справочник"));
+    OpenVersion();
+}
+
+void TfmPhytaseTensorDict::DeleteVersion()
+{
+    if (ReadOnly())
+        return;
+    const TPhytaseTensorListVersion* version = FDM->CurrTensorListVersion();
+    if (!version)
+        return;
+    if (version->ID() > 0 && !FDM->CanEditDctSysObject()) {
+        AppMessageBox(LCKey(QStringLiteral("CANT_DEL_SYSOBJECT")), CONFMSG_ERROR);
+        Abort();
+    }
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), version->Name()), CONFMSG_QUESTION) != IDYES)
+        return;
+    FDM->RemoveTensorVersion(version->ID());
+    UpdateActions();
+}
+
+void TfmPhytaseTensorDict::OpenVersion()
+{
+    TPhytaseTensorListVersion* version = FDM->CurrTensorListVersion();
+    if (!version)
+        return;
+    const bool readOnly = ReadOnly() || (version->ID() > 0 && !FDM->CanEditDctSysObject());
+    TfmPhytaseTensorList::ShowModalBrowser(this, version->PhytaseTensorList(), readOnly);
+    FDM->RefreshTensorListVersion();
+}
+
+void TfmPhytaseTensorDict::CopyVersion()
+{
+    if (ReadOnly())
+        return;
+    if (FDM->CloneTensorVersion(FDM->CurrTensorVersionID()))
+        OpenVersion();
+    UpdateActions();
+}

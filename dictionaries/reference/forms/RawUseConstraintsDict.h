@@ -1,0 +1,71 @@
+#pragma once
+// TfmRawUseConstraintsDict: "Ограничения по применению сырья", the use
+// constraints of one raw material per animal kind: the kinds on the left;
+// for the current kind its interactions with other medicinal substances,
+// the triggers it is restricted by (ticked in the list of all triggers)
+// and each restriction's bound and text. "Сохранить" writes the set;
+// closing in any other way makes the raw read it again on next use.
+
+#include "core/forms/AppDlg.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
+
+class QAction;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class TDBGridEh;
+class TDBMemoEh;
+class TRawUseConstraint;
+class TRawUseConstraints;
+
+class TfmRawUseConstraintsDict : public TfmAppDlg {
+    Q_OBJECT
+public:
+    TfmRawUseConstraintsDict(TRawUseConstraints* constraints, QWidget* parent = nullptr);
+    ~TfmRawUseConstraintsDict() override;
+
+    // The window for a raw material's constraints; the modal result.
+    static int ShowDlg(TRawUseConstraints* constraints);
+
+    TMemTableEh mdsBeast{QStringLiteral("mdsBeast")};
+    TMemTableEh mdsTrg{QStringLiteral("mdsTrg")};
+    TDataSource* dsBeast;
+    TDataSource* dsTrg;
+    TDBGridEh* dgrBeast;
+    TDBMemoEh* mmInteractions;
+    QListWidget* lbTriggers;
+    TDBGridEh* dgrTrg;
+    TDBMemoEh* mmTrgText;
+    QAction* acEdit;
+    QAction* acDelete;
+    QAction* acPost;
+    QAction* acCancel;
+    QAction* acHideEmpty;
+
+    // "Изменить": the kinds chosen in the picker.
+    void EditBeasts();
+    // "Удалить (Del)": the current kind's constraint.
+    void DeleteBeast();
+    // Ticks or unticks a trigger of the current kind.
+    void SetTriggerChecked(int triggerID, bool checked);
+
+protected:
+    void bbOKClick() override;
+    void bbCancelClick() override;
+    void done(int result) override;
+
+private:
+    TRawUseConstraint* CurrentConstraint() const;
+    void BuildData();
+    void SetControlsState();
+    void FillTriggerList();
+    void LoadRestrictions();
+    void CheckTriggers();
+    void TriggerItemChanged(QListWidgetItem* item);
+    void RestrictionBoundChanged(TField* field);
+
+    TRawUseConstraints* FConstraints;
+    int FBuilding = 0;
+    bool FSaved = false;
+};
