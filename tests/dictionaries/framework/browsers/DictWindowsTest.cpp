@@ -358,3 +358,51 @@ TEST_F(DictWindows, MultiSelectPickerMarksWithEnterInTheFindBox)
     EXPECT_EQ(current.SelKey, 21);
     EXPECT_EQ(current.SelName, QStringLiteral("Соль"));
 }
+
+TEST_F(DictWindows, OkRemembersTheObjectAndTheGroupForTheNextWindow)
+{
+    auto* first = OpenOnGrid<TfmObjGroups>();
+    SelectGroup(first, 4);
+    first->DctDM()->SetCurrDctObjID(-3);
+    first->bbOk->click();
+    Pump();
+    auto* second = OpenOnGrid<TfmObjGroups>();
+    EXPECT_EQ(second->SelectedGroupID(), 4);
+    QTest::qWait(400);
+    EXPECT_EQ(second->DctDM()->CurrDctObjID(), -3);
+    // Closed without OK: nothing is remembered.
+    SelectGroup(second, 3);
+    Close(second);
+    auto* third = OpenOnGrid<TfmObjGroups>();
+    EXPECT_EQ(third->SelectedGroupID(), 4);
+    Close(third);
+
+    // A picker starts on its own key, not on the remembered one.
+    TDialogDriver<TfmObjGroups> picker([](TfmObjGroups& b) {
+        EXPECT_NE(b.SelectedGroupID(), 4);
+        b.bbCancel->click();
+    });
+    TfmAbstDctBrowser::ShowModalBrowser<TfmObjGroups>(nullptr, bm4Select);
+    EXPECT_EQ(picker.Count, 1);
+}
+
+TEST_F(DictWindows, ANewObjectOfALoggedDictionaryIsLogged)
+{
+    TfmObjGroups::LogChanges = true;
+    auto* b = OpenOnGrid<TfmObjGroups>();
+    b->DctDM()->SetCurrDctObjID(-1);
+    {
+        auto editor = EditorAnswers(QStringLiteral("Шрот соевый"), true);
+        b->RunAction(oaCopy);
+    }
+    ASSERT_EQ(Logged.size(), 1u);
+    EXPECT_EQ(Logged[0].Type, 1);
+    EXPECT_EQ(Logged[0].Message, QStringLiteral("Создание нового норматива кормления Шрот соевый в справочнике"));
+    // Without the dictionary's wish nothing is logged for edits.
+    TfmObjGroups::LogChanges = false;
+    {
+        auto editor = EditorAnswers(QStringLiteral("Шрот соевый 44"), true);
+        b->RunAction(oaEdit);
+    }
+    EXPECT_EQ(Logged.size(), 1u);
+}
