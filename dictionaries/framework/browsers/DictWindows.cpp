@@ -174,6 +174,20 @@ void TDctWindowOf<Base>::UpdateActions(QWidget* control)
         for (QAction* action : {this->acAdd, this->acDelete})
             if (!action->property(kActionUpdateRemoved).toBool())
                 action->setEnabled(false);
+    // In the grid the move commands follow the current row.
+    if (control == this->dgrDDB && FDctDM)
+        SetMoveActionsEnabled({this->acMoveUp, this->acMoveDown});
+}
+
+template <class Base>
+void TDctWindowOf<Base>::SetMoveActionsEnabled(std::initializer_list<QAction*> upThenDown)
+{
+    bool up = true;
+    for (QAction* action : upThenDown) {
+        if (!action->property(kActionUpdateRemoved).toBool() && !this->IsLockedInReadOnly(action))
+            action->setEnabled(up ? FDctDM->CanMoveUp() : FDctDM->CanMoveDown());
+        up = !up;
+    }
 }
 
 template <class Base>
@@ -353,14 +367,9 @@ void TfmAbstGroupDict::DropObjectOnGroup(int objectID, QTreeWidgetItem* target)
 void TfmAbstGroupDict::UpdateActions(QWidget* control)
 {
     TDctWindowOf<TfmGroupObjectBrowser>::UpdateActions(control);
-    // The move buttons follow the focus: objects in the grid, groups in the tree.
-    if (control == dgrDDB && FDctDM) {
-        for (auto [action, enabled] : {std::pair{frmGroups->acMoveUp, FDctDM->CanMoveUp()},
-                                       std::pair{frmGroups->acMoveDown, FDctDM->CanMoveDown()},
-                                       std::pair{acMoveUp, FDctDM->CanMoveUp()}, std::pair{acMoveDown, FDctDM->CanMoveDown()}})
-            if (!action->property(kActionUpdateRemoved).toBool() && !IsLockedInReadOnly(action))
-                action->setEnabled(enabled);
-    }
+    // The frame's move commands too: objects in the grid, groups in the tree.
+    if (control == dgrDDB && FDctDM)
+        SetMoveActionsEnabled({frmGroups->acMoveUp, frmGroups->acMoveDown});
 }
 
 void TfmAbstGroupDict::FinishDictionary()

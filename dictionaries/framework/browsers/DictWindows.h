@@ -86,6 +86,8 @@ protected:
     void DoCloseBrowser() override;
     void UpdateActions(QWidget* control) override;
     void PrepareData() override;
+    // Enables move up and move down (given in that order, in pairs) by the current row.
+    void SetMoveActionsEnabled(std::initializer_list<QAction*> upThenDown);
 
     std::unique_ptr<TdmAbstDict> FDctDM;
 };

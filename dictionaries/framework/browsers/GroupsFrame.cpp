@@ -77,7 +77,13 @@ TfrmGroups::TfrmGroups(QWidget* parent) : QWidget(parent)
         pmGroups->popup(dbtGroups->viewport()->mapToGlobal(pos));
     });
     connect(dbtGroups, &QTreeWidget::currentItemChanged, this, [this] { emit GroupChanged(); });
-    connect(dbtGroups, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { item->setData(0, ImageIndexRole, 174); });
+    // An open folder with sub-groups shows its own picture.
+    connect(dbtGroups, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
+        if (item->childCount() > 0)
+            item->setData(0, ImageIndexRole, 174);
+    });
+    connect(dbtGroups, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { item->setData(0, ImageIndexRole, GetNodeImageIndex()); });
 }
 
 TfrmGroups::~TfrmGroups() = default;

@@ -406,3 +406,16 @@ TEST_F(DictWindows, ANewObjectOfALoggedDictionaryIsLogged)
     }
     EXPECT_EQ(Logged.size(), 1u);
 }
+
+TEST_F(DictWindows, MoveCommandsFollowTheCurrentRow)
+{
+    auto* b = OpenOnGrid<TfmObjItems>();
+    b->DctDM()->SetCurrDctObjID(10);
+    EXPECT_FALSE(b->acMoveUp->isEnabled());
+    EXPECT_TRUE(b->acMoveDown->isEnabled());
+    b->DctDM()->SetCurrDctObjID(-3);
+    EXPECT_TRUE(b->acMoveUp->isEnabled());
+    EXPECT_FALSE(b->acMoveDown->isEnabled());
+    b->RunAction(oaMoveUp);
+    EXPECT_EQ(Rows(b), (std::vector<int>{10, 11, 12, 20, 21, 30, -1, -3, -2}));
+}
