@@ -67,6 +67,10 @@ TBrowserHost MakeHost()
         }
         SecDM->UnlockACL();
     };
+    host.WriteEventLog = [](const QString& message, const QString& context, int type, TFbTransaction* transaction) {
+        if (ThisApp)
+            ThisApp->WriteLogMessage(message, context, type, transaction);
+    };
     host.UseACL = [] { return ThisApp && ThisApp->CheckLogin() != 0; };
     host.LinkDctsWithOtherPrograms = [] { return ThisApp && ThisApp->LinkDctsWithOtherPrograms(); };
     host.WorkArea = []() -> QMdiArea* {

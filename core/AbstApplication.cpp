@@ -1,5 +1,7 @@
 #include "core/AbstApplication.h"
 
+#include "core/Outcome.h"
+
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/Logger.h"
@@ -196,10 +198,9 @@ QString TAbstApplication::ResolveReportFile(QString repName, const QString& ext)
     }
     const QString path = ResolvePathIgnoringCase(ReportsDir, repName + ext);
     if (!QFileInfo::exists(path)) {
-        if (Logger)
-            Logger->WriteMessage(Fmt(LC("Не найден шаблон отчета: %s"), ReportsDir + repName + ext), CONFMSG_INFO,
-                                 LF_TIMESTAMP | LF_SHOWMSGBOX);
-        Abort();
+        // The window that asked for the report shows the text the log gives.
+        const TUserMessage missing = LogForUser(Fmt(LC("Не найден шаблон отчета: %s"), ReportsDir + repName + ext), CONFMSG_INFO);
+        throw EReportTemplateNotFound(missing.Text);
     }
     return path;
 }

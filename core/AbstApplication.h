@@ -9,6 +9,7 @@
 // ConstructApplication); each class's Create() runs its base's first.
 
 #include "core/VersionInfo.h"
+#include "platform/base/Exceptions.h"
 
 #include <QDateTime>
 #include <QSize>
@@ -28,6 +29,10 @@ class TfrxReport;
 class TSingleInstanceGuard;
 class TPropStorageManager;
 class TScriptRunProgress;
+
+// A report template that is not in the reports folder; the message is the
+// one the window shows.
+PABULON_EXCEPTION_CLASS(EReportTemplateNotFound, Exception)
 
 // The version information of the program file.
 struct TFileVersionInfo {
@@ -57,16 +62,16 @@ public:
     virtual QString ClientSignature() { return {}; }
 
     // The full path of a report template for `repName` ("Common/Label"),
-    // the customer's own copy first. A missing template is logged and shown
-    // as "Не найден шаблон отчета: %s" and ends the operation silently
-    // (EAbort). `ext` is the template file's extension.
+    // the customer's own copy first. A missing template is logged and raises
+    // EReportTemplateNotFound with the text the window shows ("Не найден
+    // шаблон отчета: %s"). `ext` is the template file's extension.
     QString ResolveReportFile(QString repName, const QString& ext = QStringLiteral(".fr3"));
     // Loads the template `repName` (relative to ReportsDir, without
     // ".fr3", the customer's copy first) into the report: sets the export
     // file name and folder, translates it into the report language (not in
     // debug mode) and enables the data sets of the report's owner. A
-    // missing template ends the operation silently after its message
-    // (EAbort); a broken one raises EReportError.
+    // missing template raises EReportTemplateNotFound (see
+    // ResolveReportFile); a broken one raises EReportError.
     void LoadReport(TfrxReport& report, const QString& repName, const QString& exportFileName = {},
                     const QString& defaultExportDir = {});
 

@@ -24,15 +24,6 @@ namespace {
 TpFIBDataSet* AsDatabaseDataSet(TDataSet* ds) { return dynamic_cast<TpFIBDataSet*>(ds); }
 
 
-// Logs a message and shows it in a box.
-void LogAndShow(const QString& text)
-{
-    if (AppLogger())
-        AppLogger()->WriteMessage(text, CONFMSG_INFO, LF_TIMESTAMP | LF_SHOWMSGBOX);
-    else
-        AppMessageBox(text, CONFMSG_INFO);
-}
-
 void LogError(const std::exception& e)
 {
     if (AppLogger())
@@ -344,12 +335,14 @@ void DeleteAndLocateNeighbour(TDataSet* ds, const QString& keyField)
         ds->Locate(keyField, neighbourKey);
 }
 
-bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField,
-                         const TRecordNameFunction& nameFunction, bool noConfirmation,
-                         const TObjectProcedure& afterDelete, const TShowDependedObjects& dependedObjects, const TUserPrompt& ask)
+TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField,
+                                    const TRecordNameFunction& nameFunction, bool noConfirmation,
+                                    const TObjectProcedure& afterDelete, const TShowDependedObjects& dependedObjects,
+                                    const TUserPrompt& ask)
 {
+    TRecordDeletion result;
     if (!DataSetHasRecords(ds))
-        return false;
+        return result;
     if (nameField.isEmpty()) {
         const int keyIndex = ds->FieldByName(keyField).Index();
         if (keyIndex + 1 < ds->FieldCount())
@@ -423,13 +416,16 @@ bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameFiel
         deletedKey = key;
     } catch (const EFIBInterBaseError& e) {
         if (e.SQLCode() == -836 && e.Message().contains(QStringLiteral("E_VITALINFO_DELETING"))) {
-            LogAndShow(LC("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."));
+            result.Refusal.Fail(LogForUser(
+                LC("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."),
+                CONFMSG_INFO));
         } else if (e.SQLCode() == -530 && dependedObjects) {
             try {
                 dependedObjects(fds ? fds->Database() : nullptr, keyField, e.Message(), key.toInt());
             } catch (const std::exception& inner) {
                 LogError(inner);
-                LogAndShow(LC("На удаляемый объект ссылаются другие объекты, удаление невозможно"));
+                result.Refusal.Fail(
+                    LogForUser(LC("На удаляемый объект ссылаются другие объекты, удаление невозможно"), CONFMSG_INFO));
             }
         } else {
             LogError(e);
@@ -469,7 +465,8 @@ bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameFiel
     resumeScroll();
     if (ds->AfterScroll)
         ds->AfterScroll(ds);
-    return !deletedKey.isNull();
+    result.Deleted = !deletedKey.isNull();
+    return result;
 }
 
 bool LocateBySubstrings(TDataSet* ds, const QStringList& fieldNames, const QStringList& values)

@@ -9,6 +9,7 @@
 // Every suspension of display updates is matched by exactly one resume on
 // every way out. "Database dataset" means TpFIBDataSet.
 
+#include "core/Outcome.h"
 #include "core/Types.h"
 #include "core/UserPrompt.h"
 
@@ -74,15 +75,22 @@ using TRecordNameFunction = std::function<QString(TDataSet* ds, const QString& n
 // Lists the documents that hold a row whose deletion the database refused
 // (db, key field, the foreign-key error's message, the key).
 using TShowDependedObjects = std::function<void(TFbDatabase* db, const QString& keyField, const QString& msg, int key)>;
+// What became of a row deletion: whether the row went, and the refusal the
+// calling window shows (ShowOutcome) when it stayed.
+struct [[nodiscard]] TRecordDeletion {
+    bool Deleted = false;
+    TOutcome Refusal;
+    explicit operator bool() const { return Deleted; }
+};
 // Deletes the current row after "Удалить %s?", asked through `ask` (the
 // message box when empty; No ends the caller's operation silently). A
-// protected row or a foreign-key refusal is reported, the row stays and
-// cached changes are cancelled; no failure leaves. True when the row was
-// deleted.
-bool DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField = {},
-                         const TRecordNameFunction& nameFunction = {}, bool noConfirmation = false,
-                         const TObjectProcedure& afterDelete = {}, const TShowDependedObjects& dependedObjects = {},
-                         const TUserPrompt& ask = {});
+// protected row or a foreign-key refusal comes back in the result (logged,
+// not shown), the row stays and cached changes are cancelled; no failure
+// leaves.
+TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField = {},
+                                    const TRecordNameFunction& nameFunction = {}, bool noConfirmation = false,
+                                    const TObjectProcedure& afterDelete = {},
+                                    const TShowDependedObjects& dependedObjects = {}, const TUserPrompt& ask = {});
 
 // The first row whose every field contains its value (case-insensitive);
 // stays at the old row when none. An empty value never matches.

@@ -116,10 +116,15 @@ TEST_F(ThisAppTest, CustomerReportTemplatesComeFirst)
     EXPECT_EQ(app->ResolveReportFile(QStringLiteral("Common/Other")), app->ReportsDir + QStringLiteral("Common/Other.fr3"));
     EXPECT_EQ(app->ResolveReportFile(QStringLiteral("ClientReports\\X\\Label")), app->ReportsDir + QStringLiteral("ClientReports/X/Label.fr3"));
 
+    // The missing template reaches the caller, which shows the text; nothing is shown on the way.
     TMessageBoxRecorder boxes;
-    EXPECT_THROW(app->ResolveReportFile(QStringLiteral("Common/Missing")), EAbort);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Не найден шаблон отчета: %1Common/Missing.fr3\r\n").arg(app->ReportsDir));
+    try {
+        (void)app->ResolveReportFile(QStringLiteral("Common/Missing"));
+        ADD_FAILURE() << "no exception";
+    } catch (const EReportTemplateNotFound& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Не найден шаблон отчета: %1Common/Missing.fr3\r\n").arg(app->ReportsDir));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ThisAppTest, ExportFileNamesLoseForbiddenCharacters)

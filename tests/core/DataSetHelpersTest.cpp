@@ -298,8 +298,13 @@ TEST_F(HelpersDb, DetailWithoutDocumentColumnGivesTheGeneralMessage)
     TMessageBoxRecorder boxes(IDYES);
     TpFIBDataSet& raws = OpenRaws();
     raws.Locate(QStringLiteral("RAW_ID"), 3);
-    EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
-                                     &TfmFKViolationHandler::ShowDependedObjects));
+    const TRecordDeletion deletion = DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
+                                                         &TfmFKViolationHandler::ShowDependedObjects);
+    EXPECT_FALSE(deletion);
+    // The refusal is the caller's to show.
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(deletion.Refusal.Succeeded());
+    ShowOutcome(deletion.Refusal);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("На удаляемый объект ссылаются другие объекты, удаление невозможно"));
     EXPECT_EQ(RawCount(), 6);
@@ -310,7 +315,10 @@ TEST_F(HelpersDb, ProtectedRowIsReported)
     TMessageBoxRecorder boxes(IDYES);
     TpFIBDataSet& raws = OpenRaws();
     raws.Locate(QStringLiteral("RAW_ID"), 99);
-    EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true));
+    const TRecordDeletion deletion = DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true);
+    EXPECT_FALSE(deletion);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    ShowOutcome(deletion.Refusal);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("Данный объект нельзя удалить,\r\nон необходим")));
     EXPECT_EQ(RawCount(), 6);

@@ -953,19 +953,19 @@ QString TfmAbstDctBrowser::RowPosVarName(const QString& suffix) const { return C
 void TfmAbstDctBrowser::BindRowPosVar()
 {
     if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
-        settings->BindUserVar(RowPosVarName(QStringLiteral(".LastRowID")), CFGVT_INT, 0);
+        settings->BindUserVar(RowPosVarName(RowPosVarSuffix()), CFGVT_INT, 0);
 }
 
 int TfmAbstDctBrowser::GetLastRowPos() const
 {
     TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
-    return settings ? settings->GetVarValues(RowPosVarName(QStringLiteral(".LastRowID"))).toInt() : 0;
+    return settings ? settings->GetVarValues(RowPosVarName(RowPosVarSuffix())).toInt() : 0;
 }
 
 void TfmAbstDctBrowser::SetLastRowPos(int key)
 {
     if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
-        settings->SetVarValues(RowPosVarName(QStringLiteral(".LastRowID")), key);
+        settings->SetVarValues(RowPosVarName(RowPosVarSuffix()), key);
 }
 
 TDataSet* TfmAbstDctBrowser::GetRowPosDataSet() const

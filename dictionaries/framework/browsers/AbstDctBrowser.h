@@ -302,6 +302,13 @@ protected:
     virtual QString GetRowPosKeyField() const { return KeyField(); }
     virtual bool GetDefaultFiltered() const { return false; }
     virtual bool UseLastRowPosition() const { return false; }
+    // The ending of the configuration variable of the last row.
+    virtual QString RowPosVarSuffix() const { return QStringLiteral(".LastRowID"); }
+    // Whether the navigation delay refreshes the details (the detail panel is shown).
+    virtual bool RefreshesDetailsOnTimer() const;
+    // Narrows the list to the find box's text (FindingText); the filter of
+    // the default dataset here, a refill in the object dictionaries.
+    virtual void ApplyFindText();
     virtual void BindRowPosVar();
     virtual void StoreRowPosition();
     virtual void AfterOkClose() {}

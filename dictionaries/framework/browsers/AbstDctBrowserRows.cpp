@@ -17,6 +17,7 @@
 #include "core/forms/WinWait.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbError.h"
@@ -266,10 +267,12 @@ bool TfmAbstDctBrowser::DeleteCurrentRecord()
         FDataChanged = true;
         return true;
     }
-    return DeleteDataSetRecord(
+    const TRecordDeletion deletion = DeleteDataSetRecord(
         ds, KeyField(), NamingField(),
         [this](TDataSet* d, const QString& field) { return GetTrimmedFieldText(d, field); }, false, {},
         &TfmFKViolationHandler::ShowDependedObjects);
+    ShowOutcome(deletion.Refusal);
+    return deletion.Deleted;
 }
 
 void TfmAbstDctBrowser::DeleteSelectedRecords()
@@ -310,11 +313,14 @@ void TfmAbstDctBrowser::DeleteSelectedRecords()
         for (int key : marked) {
             bool deleted = false;
             try {
-                if (ds->Locate(KeyField(), key) && CanDeleteMarked())
-                    deleted = DeleteDataSetRecord(
+                if (ds->Locate(KeyField(), key) && CanDeleteMarked()) {
+                    const TRecordDeletion deletion = DeleteDataSetRecord(
                         ds, KeyField(), NamingField(),
                         [this](TDataSet* d, const QString& field) { return GetTrimmedFieldText(d, field); }, true, {},
                         &TfmFKViolationHandler::ShowDependedObjects);
+                    ShowOutcome(deletion.Refusal);
+                    deleted = deletion.Deleted;
+                }
             } catch (const std::exception&) {
                 deleted = false;
             }
@@ -430,6 +436,23 @@ void TfmAbstDctBrowser::acFindExecute()
 void TfmAbstDctBrowser::edFindTextChange()
 {
     FFindingText = edFindText->text().toUpper();
+    ApplyFindText();
+    TDBGridEh* grid = GetMainGrid();
+    if (!grid)
+        return;
+    grid->SetColor(FFindingText.isEmpty() ? QColor() : QColor(242, 242, 255));
+    if (TColumnEh* column = NamingField().isEmpty() ? nullptr : grid->FindFieldColumn(NamingField())) {
+        if (FFindingText.isEmpty())
+            column->Title().SetCaption(FNamingColumnTitle);
+        else
+            column->Title().SetCaption(FNamingColumnTitle + QStringLiteral(" (")
+                                       + LCKey(QStringLiteral("D21F7DD7-8AFA-4EF3-B485-6E31991019F3"))
+                                       + Fmt(QStringLiteral(" \"%s\")"), FFindingText));
+    }
+}
+
+void TfmAbstDctBrowser::ApplyFindText()
+{
     TDataSet* ds = GetDefaultDataSet();
     if (ds && !NamingField().isEmpty() && ds->Active()) {
         if (FFindingText.isEmpty()) {
@@ -442,18 +465,6 @@ void TfmAbstDctBrowser::edFindTextChange()
         } else {
             ds->RefreshFilter();
         }
-    }
-    TDBGridEh* grid = GetMainGrid();
-    if (!grid)
-        return;
-    grid->SetColor(FFindingText.isEmpty() ? QColor() : QColor(242, 242, 255));
-    if (TColumnEh* column = NamingField().isEmpty() ? nullptr : grid->FindFieldColumn(NamingField())) {
-        if (FFindingText.isEmpty())
-            column->Title().SetCaption(FNamingColumnTitle);
-        else
-            column->Title().SetCaption(FNamingColumnTitle + QStringLiteral(" (")
-                                       + LCKey(QStringLiteral("D21F7DD7-8AFA-4EF3-B485-6E31991019F3"))
-                                       + Fmt(QStringLiteral(" \"%s\")"), FFindingText));
     }
 }
 
@@ -473,6 +484,10 @@ bool TfmAbstDctBrowser::edFindTextKeyDown(int key)
     case Qt::Key_Enter:
         if (BrowseMode == bm4Select) {
             ChooseCurrent(true);
+        } else if (IsMultiSelect()) {
+            // Enter marks the current row (or takes the mark off).
+            if (FSelRecManager && DataSetHasRecords(ds))
+                FSelRecManager->SelectCurrentRecord();
         } else if (TDBGridEh* grid = GetMainGrid()) {
             SetActiveControl(grid);
             EditGridRecord();
@@ -706,7 +721,7 @@ void TfmAbstDctBrowser::NavigationTimerFired()
 {
     const int cursor = ChangeScreenCursor(crHourGlass);
     try {
-        if (acExpand->isChecked())
+        if (RefreshesDetailsOnTimer())
             RefreshDetails();
     } catch (...) {
         RestoreScreenCursor(cursor);
@@ -759,3 +774,5 @@ void TfmAbstDctBrowser::DoRefreshList()
             RunUserOperation([this] { RefreshList(); });
     });
 }
+
+bool TfmAbstDctBrowser::RefreshesDetailsOnTimer() const { return acExpand->isChecked(); }

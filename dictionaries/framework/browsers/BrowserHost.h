@@ -50,6 +50,10 @@ struct TBrowserHost {
     std::function<bool()> LinkDctsWithOtherPrograms;
     // The area of the main window where child windows live (null: none).
     std::function<QMdiArea*()> WorkArea;
+    // Writes an entry of the program's event log on the transaction (the
+    // dictionary windows' changes); nothing without it.
+    std::function<void(const QString& message, const QString& context, int logMessageType, TFbTransaction* transaction)>
+        WriteEventLog;
     // Opens the help topic of a context; false when there is no help.
     std::function<bool(QWidget* form, int helpContext)> ShowHelpTopic;
 
@@ -67,6 +71,11 @@ struct TBrowserHost {
     bool UsesACL() const { return UseACL && UseACL(); }
     bool LinksDcts() const { return LinkDctsWithOtherPrograms && LinkDctsWithOtherPrograms(); }
     QMdiArea* WorkAreaOrNull() const;
+    void LogEvent(const QString& message, const QString& context, int logMessageType, TFbTransaction* transaction) const
+    {
+        if (WriteEventLog)
+            WriteEventLog(message, context, logMessageType, transaction);
+    }
     bool ShowHelp(QWidget* form, int helpContext) const { return ShowHelpTopic && ShowHelpTopic(form, helpContext); }
 };
 

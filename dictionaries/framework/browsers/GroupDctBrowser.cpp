@@ -865,7 +865,9 @@ bool TfmGroupDctBrowser::DeleteGroup()
     };
     try {
         if (!isRoot) {
-            ok = DeleteDataSetRecord(&fdsGroups, GroupKeyField(), GroupNamingField());
+            const TRecordDeletion deletion = DeleteDataSetRecord(&fdsGroups, GroupKeyField(), GroupNamingField());
+            ShowOutcome(deletion.Refusal);
+            ok = deletion.Deleted;
             if (ok) {
                 ApplyGroupChanges();
                 SyncGroupACL(ndekDelete);

@@ -268,7 +268,9 @@ bool TfmRawInputNorms::DeleteCurrentRecord()
     if (ActiveControl() == dgrValues) {
         if (!IsNormEditable(CurrentNormID()) || !DataSetHasRecords(&fdsValues))
             return false;
-        return DeleteDataSetRecord(&fdsValues, kGroupID, QStringLiteral("RAW_GROUP_NAME"));
+        const TRecordDeletion deletion = DeleteDataSetRecord(&fdsValues, kGroupID, QStringLiteral("RAW_GROUP_NAME"));
+        ShowOutcome(deletion.Refusal);
+        return deletion.Deleted;
     }
     const int normID = CurrentNormID();
     if (normID == 0)

@@ -105,17 +105,22 @@ TEST_F(ReportGlue, LoadReportSetsTheExportNameTranslatesAndEnablesTheOwnersDataS
     EXPECT_EQ(Caption(report), QStringLiteral("Заголовок"));
 }
 
-TEST_F(ReportGlue, AMissingTemplateIsShownAndEndsTheOperationAndABrokenOneSaysWhere)
+TEST_F(ReportGlue, AMissingTemplateReachesTheCallerAndABrokenOneSaysWhere)
 {
     Create();
     WriteReportLng(QStringLiteral("RU"), {});
     Write(QStringLiteral("Common/Rep.fr3"), QStringLiteral("прежний"));
     TfrxReport report;
     App->LoadReport(report, QStringLiteral("Common/Rep"));
+    // The window that asked shows the text; the report stays as it was.
     TMessageBoxRecorder boxes;
-    EXPECT_THROW(App->LoadReport(report, QStringLiteral("Common/Missing")), EAbort);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Не найден шаблон отчета: %1Common/Missing.fr3\r\n").arg(App->ReportsDir));
+    try {
+        App->LoadReport(report, QStringLiteral("Common/Missing"));
+        ADD_FAILURE() << "no error";
+    } catch (const EReportTemplateNotFound& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Не найден шаблон отчета: %1Common/Missing.fr3\r\n").arg(App->ReportsDir));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Caption(report), QStringLiteral("прежний"));
 
     QFile broken(App->ReportsDir + QStringLiteral("Common/Broken.fr3"));

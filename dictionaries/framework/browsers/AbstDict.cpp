@@ -1,0 +1,415 @@
+#include "dictionaries/framework/browsers/AbstDict.h"
+
+#include "core/AttributesList.h"
+#include "core/DataSetHelpers.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbError.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+const QString kExportPathVar = QStringLiteral("XMLPackageExportPath");
+
+// Holds back a dataset's grid updates for a scope.
+auto ControlsHeld(TDataSet* ds)
+{
+    ds->DisableControls();
+    return ScopeExit([ds] { ds->EnableControls(); });
+}
+
+} // namespace
+
+TdmAbstDict::TdmAbstDict(QObject* owner) : QObject(owner)
+{
+    setObjectName(QStringLiteral("dmAbstDict"));
+    dsDct.setObjectName(QStringLiteral("dsDct"));
+    dsDct.SetDataSet(&mdsDct);
+    tmNavi.setObjectName(QStringLiteral("tmNavi"));
+    tmNavi.setInterval(400);
+    tmNavi.setSingleShot(true);
+    connect(&tmNavi, &QTimer::timeout, this, &TdmAbstDict::NaviTimerFired);
+}
+
+TdmAbstDict::~TdmAbstDict()
+{
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+        try {
+            settings->UnBindAndFlush(kExportPathVar);
+        } catch (...) {
+            // The connection may be gone; the path is only a convenience.
+        }
+    }
+    // The transaction goes with the module: what it did not commit is dropped.
+}
+
+void TdmAbstDict::Init()
+{
+    FDct = GetDct();
+    FDctDS = GetDataSource();
+    if (TDataSet* table = Table())
+        table->AfterScroll = [this](TDataSet*) { DctDSAfterScroll(); };
+    FNamingField = GetNamingField();
+    FFilterText.clear();
+    StartTransaction();
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+        settings->BindUserVar(kExportPathVar, CFGVT_STRING,
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+void TdmAbstDict::StartTransaction()
+{
+    TFbDatabase* db = BrowserHost().DatabaseOrNull();
+    if (!db)
+        return;
+    FTran = CreateReadCommittedTransaction(db);
+    if (!FTran->Active())
+        FTran->StartTransaction();
+}
+
+// ---------------------------------------------------------------- building
+
+void TdmAbstDict::BuildData(int groupID)
+{
+    FCurrGroupID = 0;
+    if (FDct && !FDct->IsLoaded())
+        FDct->Load(FTran.get());
+    FTree = FDct ? FDct->DctTree() : nullptr;
+    if (groupID != 0)
+        SetCurrGroupID(groupID);
+    else
+        FillDctDS(0, {});
+}
+
+void TdmAbstDict::SetCurrGroupID(int id)
+{
+    if (id == FCurrGroupID)
+        return;
+    FCurrGroupID = id;
+    FillDctDS(id, {});
+}
+
+void TdmAbstDict::RefreshDctData(int groupID, const QString& filterText)
+{
+    FCurrGroupID = groupID;
+    FillDctDS(groupID, filterText);
+}
+
+void TdmAbstDict::ReopenDctDS()
+{
+    if (TDataSet* table = Table()) {
+        table->Close();
+        table->Open();
+    }
+}
+
+void TdmAbstDict::FillDctDS(int groupID, const QString& filterText)
+{
+    TDataSet* table = Table();
+    if (!table || !FDct)
+        return;
+    FFillingDctDS = true;
+    FFilterText = filterText;
+    const int rememberedKey = table->Active() ? GetCurrDctObjID() : 0;
+    if (auto* memTable = dynamic_cast<TMemTableEh*>(table)) {
+        memTable->DestroyTable();
+        memTable->CreateDataSet();
+    } else {
+        ReopenDctDS();
+    }
+    const bool filtered = table->Filtered();
+    table->SetFiltered(false);
+    table->DisableControls();
+    TDataSetNotifyEvent afterScroll = std::move(table->AfterScroll);
+    table->AfterScroll = nullptr;
+    const auto restore = ScopeExit([&] {
+        table->AfterScroll = std::move(afterScroll);
+        if (table->AfterScroll)
+            table->AfterScroll(table);
+        table->SetFiltered(filtered);
+        if (rememberedKey != 0 && !KeyField().isEmpty())
+            table->Locate(KeyField(), rememberedKey);
+        table->EnableControls();
+        FFillingDctDS = false;
+    });
+
+    std::vector<TAbstDctObject*> objects;
+    if (groupID != 0 && FTree) {
+        auto* group = static_cast<TBaseDctGroup*>(FTree->NodeByID(groupID)->NodeObject());
+        group->CollectSubObjects(objects);
+    } else if (FTree && FTree->RootNode()) {
+        static_cast<TBaseDctGroup*>(FTree->RootNode()->NodeObject())->CollectSubObjects(objects);
+    } else {
+        for (const auto& [id, object] : FDct->Items())
+            objects.push_back(object);
+    }
+    const QString needle = filterText.toUpper();
+    for (TAbstDctObject* object : objects) {
+        if (IsDctObjFilteredOut(object))
+            continue;
+        if (!needle.isEmpty() && !object->Name().toUpper().contains(needle))
+            continue;
+        AddDctObjToDS(object);
+    }
+    SortAndLocate(table, KeyField(), {});
+    table->First();
+}
+
+void TdmAbstDict::AddDctObjToDS(TAbstDctObject* object)
+{
+    TDataSet* table = Table();
+    table->Append();
+    FillDctDSRecord(object, false);
+    if (table->IsEditing())
+        table->Post();
+}
+
+void TdmAbstDict::SortAndLocate(TDataSet* dataSet, const QString& keyField, const QString& sortFields)
+{
+    if (!dataSet || !dataSet->Active())
+        return;
+    const QVariant key = DataSetHasRecords(dataSet) && dataSet->FindField(keyField) ? dataSet->FieldValue(keyField)
+                                                                                     : QVariant();
+    const auto held = ControlsHeld(dataSet);
+    const QString order = sortFields.isEmpty() ? GetSortField() : sortFields;
+    if (dynamic_cast<TMemTableEh*>(dataSet) && dataSet->FindField(order))
+        dataSet->SortByFields(order);
+    if (!key.isNull())
+        dataSet->Locate(keyField, key);
+}
+
+// ---------------------------------------------------------------- current row
+
+int TdmAbstDict::GetCurrDctObjID() const
+{
+    TDataSet* table = Table();
+    if (!DataSetHasRecords(table) || KeyField().isEmpty() || !table->FindField(KeyField()))
+        return 0;
+    return table->FieldByName(KeyField()).AsInteger();
+}
+
+TAbstDctObject* TdmAbstDict::GetCurrDctObj() const
+{
+    const int id = GetCurrDctObjID();
+    return FDct && id != 0 ? FDct->GetByID(id) : nullptr;
+}
+
+void TdmAbstDict::SetCurrDctObjID(int id)
+{
+    TDataSet* table = Table();
+    if (table && table->Active() && !KeyField().isEmpty())
+        table->Locate(KeyField(), id);
+}
+
+// ---------------------------------------------------------------- new objects
+
+std::unique_ptr<TAbstDctObject> TdmAbstDict::GetNewDctObj(int groupID)
+{
+    if (TAbstDctObject* current = GetCurrDctObj())
+        return GetDctObjClass().CreateNew(nullptr, *current);
+    return GetDctObjClass().CreateNew(nullptr, groupID);
+}
+
+std::unique_ptr<TAbstDctObject> TdmAbstDict::CopyDctObj(TAbstDctObject* source)
+{
+    if (!source)
+        source = GetCurrDctObj();
+    if (!source)
+        return nullptr;
+    std::unique_ptr<TAbstDctObject> copy = GetNewDctObj(0);
+    copy->AssignProperties(*source);
+    return copy;
+}
+
+TAbstDctObject* TdmAbstDict::AddDctObj(std::unique_ptr<TAbstDctObject> object, bool rebuild)
+{
+    if (!object || !FDct)
+        return nullptr;
+    TAbstDctObject* added = nullptr;
+    {
+        TDataSet* table = Table();
+        const auto held = ControlsHeld(table);
+        added = FDct->Attach(std::move(object));
+    }
+    if (rebuild) {
+        FillDctDS(FCurrGroupID, {});
+        SetCurrDctObjID(added->ID());
+    }
+    return added;
+}
+
+void TdmAbstDict::RefreshDSRecord(TAbstDctObject* object)
+{
+    TDataSet* table = Table();
+    if (!object || !table || !table->Active())
+        return;
+    const auto held = ControlsHeld(table);
+    if (table->Locate(KeyField(), object->ID())) {
+        table->Edit();
+        FillDctDSRecord(object, true);
+        if (table->IsEditing())
+            table->Post();
+    }
+}
+
+// ---------------------------------------------------------------- deleting
+
+bool TdmAbstDict::CanEditDctSysObject() const { return DBDeveloperMode(); }
+
+bool TdmAbstDict::CanDeleteDctObj(const TAbstDctObject* object) const
+{
+    return object && (object->ID() < 1 || CanEditDctSysObject());
+}
+
+void TdmAbstDict::DelDctObj(int id)
+{
+    if (id == 0)
+        id = GetCurrDctObjID();
+    if (!FDct || !FDct->ContainsKey(id))
+        return;
+    try {
+        FDct->GetByID(id)->Delete(FTran.get());
+    } catch (const std::exception& e) {
+        // The object stays in the dictionary and its row in the table.
+        if (ExceptionMessage(e).contains(QStringLiteral("FOREIGN KEY"), Qt::CaseInsensitive))
+            throw EDctObjectInUse(LC("Данный объект удалить нельзя так как на него ссылаются другие объекты."));
+        throw;
+    }
+    TDataSet* table = Table();
+    if (table && table->Active() && table->Locate(KeyField(), id))
+        table->Delete();
+}
+
+// ---------------------------------------------------------------- order
+
+bool TdmAbstDict::CanMoveUp() const
+{
+    TDataSet* table = Table();
+    return DataSetHasRecords(table) && !table->Bof() && table->RecNo() > 1;
+}
+
+bool TdmAbstDict::CanMoveDown() const
+{
+    TDataSet* table = Table();
+    return DataSetHasRecords(table) && !table->Eof() && table->RecNo() < table->RecordCount();
+}
+
+TAbstDctObject* TdmAbstDict::GetNeighbourObj(bool next) const
+{
+    TDataSet* table = Table();
+    const int key = GetCurrDctObjID();
+    table->DisableControls();
+    table->DisableScrollEvents();
+    const auto restore = ScopeExit([&] {
+        table->Locate(KeyField(), key);
+        table->EnableScrollEvents();
+        table->EnableControls();
+    });
+    if (next)
+        table->Next();
+    else
+        table->Prior();
+    const int neighbour = table->FieldByName(KeyField()).AsInteger();
+    return neighbour != key ? FDct->GetByID(neighbour) : nullptr;
+}
+
+void TdmAbstDict::MoveUp()
+{
+    TAbstDctObject* current = GetCurrDctObj();
+    if (!current || !CanMoveUp())
+        return;
+    if (TAbstDctObject* neighbour = GetNeighbourObj(false)) {
+        current->SetSequenceID(neighbour->SequenceID());
+        FDct->ReorderObjects(current);
+        RefreshDctData(FCurrGroupID, FFilterText);
+    }
+}
+
+void TdmAbstDict::MoveDown()
+{
+    TAbstDctObject* current = GetCurrDctObj();
+    if (!current || !CanMoveDown())
+        return;
+    if (TAbstDctObject* neighbour = GetNeighbourObj(true)) {
+        current->SetSequenceID(neighbour->SequenceID() + 1);
+        FDct->ReorderObjects(current);
+        RefreshDctData(FCurrGroupID, FFilterText);
+    }
+}
+
+// ---------------------------------------------------------------- saving
+
+void TdmAbstDict::Save()
+{
+    if (!FDct)
+        return;
+    FDct->Save(FTran.get());
+    if (FTran && FTran->Active())
+        FTran->CommitRetaining();
+    ReloadDependentDictionaries();
+    // The save reloaded the dictionary: the rows show its new objects.
+    FillDctDS(FCurrGroupID, FFilterText);
+}
+
+void TdmAbstDict::Cancel()
+{
+    if (!FDct)
+        return;
+    FDct->Reload(FTran.get());
+    FillDctDS(FCurrGroupID, FFilterText);
+}
+
+void TdmAbstDict::ReloadDependentDictionaries()
+{
+    TOwnedDictionaries* owned = AppContext().Dictionaries;
+    if (!owned || !FDct)
+        return;
+    // A dictionary the application does not own has nobody depending on it.
+    const TOwnedDct slot = owned->SlotOf(dynamic_cast<const void*>(FDct));
+    if (slot != TOwnedDct::Count)
+        owned->ReloadDictionaries(slot);
+}
+
+// ---------------------------------------------------------------- details and selection
+
+void TdmAbstDict::DctDSAfterScroll() { tmNavi.start(); }
+
+void TdmAbstDict::NaviTimerFired()
+{
+    tmNavi.stop();
+    if (OnLoadDctObjSubObject)
+        OnLoadDctObjSubObject(GetCurrDctObj());
+}
+
+void TdmAbstDict::SelectUsedDctObj(TDataSet* idList, const QString& keyField, std::vector<int>* selection)
+{
+    if (!selection || !idList)
+        return;
+    selection->clear();
+    const QVariant remembered = DataSetHasRecords(idList) ? idList->FieldValue(keyField) : QVariant();
+    {
+        idList->DisableControls();
+        idList->DisableScrollEvents();
+        const auto restore = ScopeExit([idList] {
+            idList->EnableScrollEvents();
+            idList->EnableControls();
+        });
+        for (idList->First(); !idList->Eof(); idList->Next())
+            selection->push_back(idList->FieldByName(keyField).AsInteger());
+    }
+    if (!remembered.isNull()) {
+        SetCurrDctObjID(remembered.toInt());
+        idList->Locate(keyField, remembered);
+    }
+}
+
+// ---------------------------------------------------------------- exchange packages
+
+bool TdmAbstDict::LoadFromXMLPackage(int, int, bool) { return false; }
+
+void TdmAbstDict::SaveToXMLPackage(QWidget*, const std::vector<int>*, bool) {}

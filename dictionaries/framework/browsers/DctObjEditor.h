@@ -1,0 +1,99 @@
+#pragma once
+// TfmAbstDctObjEditor: the base of the modal property dialogs of dictionary
+// objects. It gives the caption with the object's code and name, marks the
+// required inputs (light red while empty), refuses OK while one is empty
+// (naming and focusing the first), locks every control in the read-only
+// mode, and handles the external-key edit ("edtExternalID") by the user's
+// right. A concrete editor builds its controls, registers the labels of
+// its required inputs and moves values between the object and its controls:
+//
+//   class TfmUnitEditor : public TfmAbstDctObjEditor {
+//   public:
+//       using TfmAbstDctObjEditor::TfmAbstDctObjEditor; // builds lblName/edName
+//   protected:
+//       void ClearRequiredFields() override { TfmAbstDctObjEditor::ClearRequiredFields(); AddRequiredField(lblName); }
+//       void LoadObjToControls() override { edName->setText(DctObj()->Name()); }
+//       void SaveControlsToObj() override { DctObj()->SetName(edName->text()); }
+//   };
+//   TfmAbstDctObjEditor::ShowDialog<TfmUnitEditor>(object, readOnly, isNew, tran);
+//
+// The dialog never writes to the database: the window that opened it
+// decides what becomes of the object.
+
+#include "core/forms/AppDlg.h"
+
+#include <QColor>
+#include <QPalette>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class TAbstDctObject;
+class TFbTransaction;
+
+class TfmAbstDctObjEditor : public TfmAppDlg {
+    Q_OBJECT
+public:
+    TfmAbstDctObjEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
+    ~TfmAbstDctObjEditor() override;
+
+    // The colour of an empty required input.
+    static QColor RequiredColor() { return QColor(255, 166, 166); }
+
+    // Makes a dialog of class T, shows it modally with the caption
+    // "Код (%d) <name>" and returns the modal result.
+    template <class T>
+    static int ShowDialog(TAbstDctObject* dctObj, bool readOnly, bool isNew, TFbTransaction* transaction)
+    {
+        auto dialog = std::make_unique<T>(dctObj, readOnly, isNew);
+        return dialog->Run(transaction);
+    }
+
+    bool DlgReadOnly() const { return FDlgReadOnly; }
+    bool IsNewDctObj() const { return FIsNewDctObj; }
+    TAbstDctObject* DctObj() const { return FDctObj; }
+    TFbTransaction* Transaction() const { return FTransaction; }
+    // The text of the check of required inputs (empty: all are filled).
+    QString MissingRequiredMessage();
+
+    QAction* acOK;
+
+protected:
+    // ---- Hooks of the concrete editors
+    // False with the message naming the first empty required input (which
+    // gets the focus); descendants add their own checks after it.
+    virtual bool GetMissingRequiredFields(QString& message);
+    // True keeps a component usable in the read-only mode.
+    virtual bool IsKeptEditable(const QObject* component) const { return false; }
+    // Empties the list of required labels; descendants then add theirs.
+    virtual void ClearRequiredFields();
+    virtual void LoadObjToControls() {}
+    virtual void SaveControlsToObj() {}
+
+    // Registers a required input by its label (the label's buddy is the input).
+    void AddRequiredField(QLabel* label);
+    // Locks every control of the container that is not kept editable.
+    void LockControls(QWidget* container);
+
+    void PrepareToShow() override;
+    void bbOKClick() override;
+
+private:
+    int Run(TFbTransaction* transaction);
+    void HookRequiredControls();
+    void ColorRequiredControl(QWidget* control);
+    void SetupExternalIDEdit();
+
+    bool FDlgReadOnly;
+    bool FIsNewDctObj;
+    TAbstDctObject* FDctObj;
+    TFbTransaction* FTransaction = nullptr;
+    QLineEdit* FedtExternalID = nullptr;
+    std::vector<QLabel*> FRequiredFields;
+    std::map<QWidget*, QPalette> FWindowPalettes;
+    bool FHooked = false;
+};
