@@ -48,7 +48,8 @@ struct TPluginWindowClass {
     explicit operator bool() const { return !ClassName.isEmpty() && Open != nullptr; }
 };
 
-// A dataset list window (a TfmAbstDctBrowser descendant), opened as a window
+// A list window (a TfmAbstDctBrowser descendant, the object dictionaries
+// of TfmAbstObjectBrowser included), opened as a window
 // of its own in browse mode.
 template <class T>
 TPluginWindowClass DctBrowserClass()
