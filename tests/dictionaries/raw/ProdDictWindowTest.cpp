@@ -1,0 +1,451 @@
+// The product windows of a signed-in application on a copy of the
+// distribution database with the demo products: the products a user's
+// animal kinds let through, requirements and ratio requirements edited in
+// the window and read back from the database, the rules that refuse an
+// edit, the input norms, premix values in the feed, and a window (or a
+// product) that may not be changed refusing every edit path.
+#include "tests/dictionaries/raw/RawDbFixture.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/Measure.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace DemoRaw;
+
+constexpr int BrStart = 2101, DairyRation = 2109;
+constexpr int EnergyQlt = 123, CholineQlt = 88;
+
+class ProdWindows : public RawDbTest {
+protected:
+    // Every user sees every animal kind (kind 1 is the root of the tree).
+    QStringList BeforeStart() const override
+    {
+        return {QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, 1 from USERS")};
+    }
+    void TearDown() override
+    {
+        std::vector<QPointer<TfmAbstDctBrowser>> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
+                open.emplace_back(b);
+        for (const QPointer<TfmAbstDctBrowser>& b : open)
+            delete b.data();
+        SetDBDeveloperMode(false);
+        RawDbTest::TearDown();
+    }
+    template <class T>
+    T* Open(TAbstDctBrowseMode mode = bm4Browse)
+    {
+        auto* b = TfmAbstDctBrowser::ShowBrowser<T>(nullptr, nullptr, mode);
+        QApplication::processEvents();
+        return b;
+    }
+    // Makes the product current and waits for its details.
+    static void GoTo(TfmAbstProdDict* b, int prodID)
+    {
+        ASSERT_TRUE(b->ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), prodID)) << prodID;
+        // The details follow the row after the navigation delays.
+        QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive() && !b->tmNavigationDelay->isActive(); }, 5000);
+        ASSERT_EQ(b->ProdDM()->CurrProd()->ID(), prodID);
+    }
+    static void CloseWithOk(TfmAbstDctBrowser* b)
+    {
+        b->bbOk->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static bool LocateQlt(TdmAbstProdDict* dm, int qltID, int qltID2 = 0)
+    {
+        return dm->mdsProdqreq.Locate(QStringLiteral("QLT_ID;QLT_ID_2"), QVariantList{qltID, qltID2});
+    }
+    // Sets a field of the current requirement row; the refusal's text, empty when taken.
+    static QString SetQltField(TdmAbstProdDict* dm, const QString& field, double value)
+    {
+        try {
+            dm->mdsProdqreq.Edit();
+            dm->mdsProdqreq.FieldByName(field).SetValue(value);
+            dm->mdsProdqreq.Post();
+            return {};
+        } catch (const EProdDictRefusal& e) {
+            return ExceptionMessage(e);
+        } catch (const EAbort&) {
+            return QStringLiteral("abort");
+        }
+    }
+    double StoredReq(int prodID, int qltID, const char* column, int qltID2 = 0)
+    {
+        return Scalar(QStringLiteral("select %1 from PRODQREQ where PROD_ID = ? and QLT_ID = ? and coalesce(QLT_ID_2, 0) = ?")
+                          .arg(QString::fromLatin1(column)),
+                      {prodID, qltID, qltID2})
+            .toDouble();
+    }
+};
+
+TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
+{
+    auto dm = TdmAbstDict::Create<TdmRcpProdDict>(true);
+    dm->BuildData(0);
+    EXPECT_EQ(dm->mdsDct.RecordCount(), 9); // ten products less the ration product 101
+    EXPECT_FALSE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), 101));
+    dm->SetFilterByBeast(false);
+    EXPECT_EQ(dm->mdsDct.RecordCount(), 9);
+
+    // Broilers only: the products without kind and those of the broilers.
+    Exec(QStringLiteral("delete from USER_BEASTS"));
+    Exec(QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, ? from USERS"),
+         {AppProdDct()->GetByID(BrStart)->BstID()});
+    AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct)->Load(true);
+    dm->SetFilterByBeast(true);
+    const int broilers = dm->mdsDct.RecordCount();
+    EXPECT_GT(broilers, 0);
+    EXPECT_LT(broilers, 9);
+    EXPECT_TRUE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), BrStart));
+    EXPECT_FALSE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), DairyRation));
+
+    // A user without kinds sees no product.
+    Exec(QStringLiteral("delete from USER_BEASTS"));
+    AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct)->Load(true);
+    dm->RefreshDctData(QString());
+    EXPECT_EQ(dm->mdsDct.RecordCount(), 0);
+}
+
+TEST_F(ProdWindows, RequirementsEditedInTheWindowAreReadBackFromTheDatabase)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы кормления"));
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, BrStart);
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 17);
+    EXPECT_FALSE(b->dgrProdQltReq->ReadOnly());
+
+    // A plain requirement: a new minimum and maximum, the balance flag.
+    ASSERT_TRUE(LocateQlt(dm, EnergyQlt));
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MIN"), 296), QString());
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MAX"), 304), QString());
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("BALANCED"), 1), QString());
+
+    // A ratio of two requirements takes its bounds from theirs.
+    ASSERT_TRUE(LocateQlt(dm, CholineQlt));
+    std::vector<int> presets;
+    dm->Pickers.ChooseRequirementKind = [&presets](int preset) {
+        presets.push_back(preset);
+        return 2;
+    };
+    dm->Pickers.ChooseRelation = [](TRcpQltDesc& relation) {
+        relation.QltID = CholineQlt;
+        relation.QltID_2 = EnergyQlt;
+        return true;
+    };
+    b->SetActiveControl(b->dgrProdQltReq);
+    b->acAdd->trigger();
+    ASSERT_TRUE(LocateQlt(dm, CholineQlt, EnergyQlt));
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 18);
+    EXPECT_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_NAME")).AsString().count(QLatin1Char('/')), 1);
+    // 1300 / 296; choline has no maximum, so the maximum is a tenth above.
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 4.39);
+    EXPECT_NEAR(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MAX")).AsFloat(), 4.83, 0.006);
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MAX"), 5), QString());
+    // The same ratio again is only found.
+    b->acAdd->trigger();
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 18);
+    EXPECT_EQ(presets, (std::vector<int>{1, 2})); // the dialog starts on a ratio on a ratio's row
+
+    // A plain nutrient from the picker; one already there is only found.
+    dm->Pickers.ChooseRequirementKind = [](int) { return 1; };
+    dm->Pickers.ChooseNutrients = [](int, std::vector<int>& ids) {
+        ids = {EnergyQlt};
+        return true;
+    };
+    b->acAdd->trigger();
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 18);
+    EXPECT_EQ(dm->CurrQltID(), EnergyQlt);
+
+    // Deleting the choline requirement keeps the ratio.
+    ASSERT_TRUE(LocateQlt(dm, CholineQlt));
+    Boxes.SetAnswer(IDYES);
+    b->acDelete->trigger();
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 17);
+    EXPECT_FALSE(LocateQlt(dm, CholineQlt));
+    EXPECT_TRUE(LocateQlt(dm, CholineQlt, EnergyQlt));
+
+    CloseWithOk(b);
+    EXPECT_DOUBLE_EQ(StoredReq(BrStart, EnergyQlt, "QLT_MIN"), 296);
+    EXPECT_DOUBLE_EQ(StoredReq(BrStart, EnergyQlt, "QLT_MAX"), 304);
+    EXPECT_EQ(StoredReq(BrStart, EnergyQlt, "BALANCED"), 1);
+    EXPECT_DOUBLE_EQ(StoredReq(BrStart, CholineQlt, "QLT_MIN", EnergyQlt), 4.39);
+    EXPECT_DOUBLE_EQ(StoredReq(BrStart, CholineQlt, "QLT_MAX", EnergyQlt), 5);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ? and QLT_ID = ? and QLT_ID_2 is null"),
+                    {BrStart, CholineQlt}),
+              0);
+
+    // Opened again, the window shows what the database holds.
+    AppProdDct()->ForceLoad(nullptr);
+    auto* again = Open<TfmRcpProdDict>();
+    GoTo(again, BrStart);
+    ASSERT_TRUE(LocateQlt(again->ProdDM(), CholineQlt, EnergyQlt));
+    EXPECT_DOUBLE_EQ(again->ProdDM()->mdsProdqreq.FieldByName(QStringLiteral("QLT_MAX")).AsFloat(), 5);
+    ASSERT_TRUE(LocateQlt(again->ProdDM(), EnergyQlt));
+    EXPECT_EQ(again->ProdDM()->mdsProdqreq.FieldByName(QStringLiteral("BALANCED")).AsInteger(), 1);
+}
+
+TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, BrStart);
+    // A percent requirement of a compound feed (crude protein, 22-23 %).
+    const int protein = Scalar(QStringLiteral("select QLT_ID from PRODQREQ where PROD_ID = ? and MEASURE_ID = 4 and "
+                                              "QLT_MIN = 22"),
+                               {BrStart})
+                            .toInt();
+    ASSERT_TRUE(LocateQlt(dm, protein));
+    const struct {
+        const char* field;
+        double value;
+        const char* refusal; // the start of the text, empty when taken
+    } cases[] = {
+        {"QLT_MIN", 150, "Значение требования к питательности"},
+        {"QLT_MIN", -1, "Значение требования к питательности"},
+        {"QLT_MIN", 24, "Противоречивое требование к питательности"},
+        {"QLT_MAX", 21, "Противоречивое требование к питательности"},
+        {"QLT_MAX", 0, ""}, // no maximum
+        {"QLT_MIN", 24, ""},
+    };
+    for (const auto& c : cases) {
+        const QString refusal = SetQltField(dm, QString::fromLatin1(c.field), c.value);
+        EXPECT_TRUE(*c.refusal == 0 ? refusal.isEmpty() : refusal.startsWith(QString::fromUtf8(c.refusal)))
+            << c.field << " " << c.value << " " << refusal.toStdString();
+        EXPECT_EQ(dm->mdsProdqreq.State(), dsBrowse);
+    }
+    EXPECT_DOUBLE_EQ(dm->CurrProdQlt()->QltMin(), 24);
+    EXPECT_DOUBLE_EQ(dm->CurrProdQlt()->QltMax(), 0);
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 24);
+}
+
+TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    auto* dm = b->RcpDM();
+    GoTo(b, BrStart);
+    b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
+    QApplication::processEvents();
+    EXPECT_GT(b->cbxProdNorms->count(), 0);
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 25);
+    // The second of two raw-material rows: only it changes.
+    ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_ID"), Wheat));
+    dm->mdsProdNormValues.Edit();
+    dm->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MAX")).SetValue(30.0);
+    dm->mdsProdNormValues.Post();
+    TProd& prod = *dm->CurrProd();
+    EXPECT_EQ(prod.RawInputNorms().GetByRawID(Wheat)->RawMax(), 30);
+    EXPECT_EQ(prod.RawInputNorms().GetByRawID(Maize)->RawMax(), 65);
+    // A maximum of 0 while a minimum is set is refused for a norm.
+    ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_ID"), Premix));
+    dm->mdsProdNormValues.Edit();
+    EXPECT_THROW(dm->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MAX")).SetValue(0.0), EProdDictRefusal);
+    EXPECT_EQ(dm->mdsProdNormValues.State(), dsBrowse);
+
+    // A raw material added from the picker; one the product has is only found.
+    dm->Pickers.ChooseRaw = [](int& rawID) {
+        rawID = Hay;
+        return true;
+    };
+    b->SetActiveControl(b->dgrRawInputNorms);
+    b->acAdd->trigger();
+    b->acAdd->trigger();
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 26);
+    dm->mdsProdNormValues.Edit();
+    dm->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MAX")).SetValue(2.0);
+    dm->mdsProdNormValues.Post();
+    // Deleting the maize row deletes only it.
+    ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_ID"), Maize));
+    b->acDelete->trigger();
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 25);
+    CloseWithOk(b);
+    const QString sql = QStringLiteral("select RAW_MAX from PROD_INORM where PROD_ID = ? and RAW_ID = ?");
+    EXPECT_DOUBLE_EQ(Scalar(sql, {BrStart, Wheat}).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(Scalar(sql, {BrStart, Hay}).toDouble(), 2);
+    EXPECT_TRUE(Scalar(sql, {BrStart, Maize}).isNull());
+    EXPECT_DOUBLE_EQ(Scalar(sql, {BrStart, Sbm}).toDouble(), 100);
+}
+
+TEST_F(ProdWindows, ANormRowOfTheNormSetIsNotChangedHere)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRacionProdDict>();
+    auto* dm = b->RcpDM();
+    GoTo(b, DairyRation);
+    // The ration takes the shipped set 3 for cows.
+    b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
+    QApplication::processEvents();
+    const int set = b->cbxProdNorms->findData(3);
+    ASSERT_GE(set, 0);
+    b->cbxProdNorms->setCurrentIndex(set);
+    ASSERT_EQ(dm->CurrProd()->RawInputNorms().RawInputNormID(), 3);
+    ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_GROUP_ID"), 2009));
+    EXPECT_FALSE(dm->CanModifyCurrProdNormValues());
+    dm->mdsProdNormValues.Edit();
+    try {
+        dm->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MIN")).SetValue(9.0);
+        ADD_FAILURE() << "taken";
+    } catch (const EProdDictRefusal& e) {
+        EXPECT_EQ(ExceptionMessage(e), QStringLiteral("Изменять нормы ввода данного объекта запрещено."));
+    }
+    EXPECT_EQ(dm->CurrProdNormValue()->RawMin(), 8);
+    Boxes.Clear();
+    b->SetActiveControl(b->dgrRawInputNorms);
+    b->acDelete->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Запрещено удалять нормы ввода для группы ингредиентов."));
+    EXPECT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_GROUP_ID"), 2009));
+
+    // The ration parameters: a new milk yield is written with the product.
+    b->pgcProdProperties->setCurrentWidget(b->tsRacionParams);
+    EXPECT_EQ(b->edtLiveWeight->Value(), 650);
+    EXPECT_EQ(b->edtYieldMilk->Value(), 30);
+    b->edtYieldMilk->setText(QStringLiteral("32"));
+    b->edtYieldMilk->Commit();
+    CloseWithOk(b);
+    EXPECT_DOUBLE_EQ(
+        Scalar(QStringLiteral("select VAL from PROD_PARAMS where RAW_ID = ? and RACION_PARAM_ID = 8"), {DairyRation}).toDouble(),
+        32);
+    EXPECT_EQ(Scalar(QStringLiteral("select RAW_INPUT_NORM_ID from PROD_DICT where RAW_ID = ?"), {DairyRation}).toInt(), 3);
+}
+
+TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
+{
+    SetDBDeveloperMode(true);
+    // A premix in the premix tree.
+    Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
+    AppProdDct()->ForceLoad(nullptr);
+    auto* b = Open<TfmPrmxProdDict>();
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы премиксов"));
+    auto* dm = b->PrmxDM();
+    GoTo(b, BrStart);
+    dm->SetPremixConc(2);
+    EXPECT_EQ(b->edtPrmxConc->isEnabled(), true);
+    ASSERT_TRUE(LocateQlt(dm, CholineQlt));
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("IN_FEED"), 1), QString());
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 50);
+    EXPECT_DOUBLE_EQ(dm->CurrProdQlt()->QltMin(), 50);
+    // Twice the concentration: half the value in the premix, the same in the feed.
+    dm->SetPremixConc(4);
+    ASSERT_TRUE(LocateQlt(dm, CholineQlt));
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 25);
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("IN_FEED")).AsFloat(), 1);
+}
+
+// A window or a product that may not be changed takes no edit by any path.
+TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
+{
+    const auto tryEverything = [this](TfmAbstProdDict* b, int prodID) {
+        auto* dm = static_cast<TdmPrmxProdDict*>(b->ProdDM());
+        GoTo(b, prodID);
+        TProd* prod = dm->CurrProd();
+        EXPECT_TRUE(b->dgrProdQltReq->ReadOnly());
+        int asked = 0;
+        dm->Pickers.ChooseRequirementKind = [&asked](int) { return ++asked, 1; };
+        dm->Pickers.ChooseNutrients = [&asked](int, std::vector<int>& ids) { return ++asked, ids = {5}, true; };
+        dm->Pickers.ChooseRaw = [&asked](int& id) { return ++asked, id = Hay, true; };
+        Boxes.SetAnswer(IDYES);
+        const int rows = dm->mdsProdqreq.RecordCount();
+        b->SetActiveControl(b->dgrProdQltReq);
+        b->acAdd->trigger();
+        b->acDelete->trigger();
+        EXPECT_EQ(dm->AddProdQlt(), nullptr);
+        EXPECT_EQ(dm->AddProdQltPair(5, 0), nullptr);
+        dm->DelProdQlt(0, 0);
+        EXPECT_EQ(dm->mdsProdqreq.RecordCount(), rows);
+        ASSERT_TRUE(LocateQlt(dm, EnergyQlt));
+        const double oldMin = dm->CurrProdQlt()->QltMin();
+        EXPECT_FALSE(SetQltField(dm, QStringLiteral("QLT_MIN"), oldMin + 1).isEmpty());
+        EXPECT_FALSE(SetQltField(dm, QStringLiteral("BALANCED"), 1).isEmpty());
+        dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct)->GetByID(4));
+        EXPECT_EQ(dm->CurrProdQlt()->QltMin(), oldMin);
+
+        auto* rcp = dynamic_cast<TfmRcpProdDict*>(b);
+        b->pgcProdProperties->setCurrentWidget(rcp->tsRawInputNorms);
+        QApplication::processEvents();
+        EXPECT_FALSE(rcp->cbxProdNorms->isEnabled());
+        EXPECT_TRUE(rcp->dgrRawInputNorms->ReadOnly());
+        const int norms = rcp->RcpDM()->mdsProdNormValues.RecordCount();
+        b->SetActiveControl(rcp->dgrRawInputNorms);
+        b->acAdd->trigger();
+        b->acDelete->trigger();
+        EXPECT_EQ(rcp->RcpDM()->AddProdNormValue(), nullptr);
+        rcp->RcpDM()->DelProdNormValue(0, 0);
+        rcp->RcpDM()->ChangeProdNormSet(3);
+        EXPECT_EQ(rcp->RcpDM()->mdsProdNormValues.RecordCount(), norms);
+        if (norms > 0) {
+            rcp->RcpDM()->mdsProdNormValues.Edit();
+            EXPECT_THROW(rcp->RcpDM()->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MAX")).SetValue(1.0),
+                         EProdDictRefusal);
+        }
+        dm->SetPremixConc(7);
+        EXPECT_NE(prod->PremixConc(), 7);
+        EXPECT_EQ(asked, 0);
+        EXPECT_FALSE(prod->Modified());
+        EXPECT_EQ(prod->RawInputNorms().RawInputNormID(), 0);
+    };
+
+    // Products of the program outside developer mode.
+    auto* rcp = Open<TfmRcpProdDict>();
+    tryEverything(rcp, BrStart);
+    CloseWithOk(rcp);
+
+    // Any product in a read-only window, developer mode or not.
+    SetDBDeveloperMode(true);
+    Exec(QStringLiteral("update PROD_DICT set PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
+    AppProdDct()->ForceLoad(nullptr);
+    auto* prmx = Open<TfmPrmxProdDict>(bm4ReadOnly);
+    EXPECT_FALSE(prmx->edtPrmxConc->isEnabled());
+    tryEverything(prmx, BrStart);
+    auto* racion = Open<TfmRacionProdDict>(bm4ReadOnly);
+    GoTo(racion, DairyRation);
+    racion->pgcProdProperties->setCurrentWidget(racion->tsRacionParams);
+    EXPECT_FALSE(racion->edtYieldMilk->isEnabled());
+    racion->edtYieldMilk->setText(QStringLiteral("99"));
+    racion->edtYieldMilk->Commit();
+    EXPECT_EQ(racion->RcpDM()->CurrProd()->ProdParams().GetValue(8), 30);
+    CloseWithOk(prmx);
+    CloseWithOk(racion);
+
+    EXPECT_DOUBLE_EQ(StoredReq(BrStart, EnergyQlt, "QLT_MIN"), 295);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ?"), {BrStart}), 17);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PROD_INORM where PROD_ID = ?"), {BrStart}), 25);
+}
+
+TEST_F(ProdWindows, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("PROD_SHOTS_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "PROD_SHOTS_DIR not set";
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    b->resize(1200, 640);
+    GoTo(b, BrStart);
+    ASSERT_TRUE(LocateQlt(b->ProdDM(), EnergyQlt));
+    QApplication::processEvents();
+    QDir().mkpath(folder);
+    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/rcp-prod-dict.png")));
+    b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
+    QApplication::processEvents();
+    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/rcp-prod-norms.png")));
+}
+
+} // namespace
