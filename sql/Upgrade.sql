@@ -4312,6 +4312,16 @@ begin
   if (gen_id(HOT_RAW_LIST_GEN, 0) < 38) then v = gen_id(HOT_RAW_LIST_GEN, 38 - gen_id(HOT_RAW_LIST_GEN, 0));
 end^
 set term ; ^
+-- The product types of compound-feed production; a product and a recipe
+-- name one (null for none). Types of the users have negative keys.
+create table PRODTYPES (
+  PRODTYPE_ID ID primary key,
+  PRODTYPE_NAME varchar(64),
+  PROCESSING_NAME varchar(252),
+  PROD_OVER_PRICE double precision,
+  SEQUENCE_ID INT_WNULL
+);
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

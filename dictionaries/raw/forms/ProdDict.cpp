@@ -177,7 +177,7 @@ TfmAbstProdDict::TfmAbstProdDict(const TBrowserArgs& args) : TfmAbstGroupDict(ar
 
     pgcProdProperties = new QTabWidget(RightPanel);
     pgcProdProperties->setObjectName(QStringLiteral("pgcProdProperties"));
-    pgcProdProperties->setMinimumWidth(380);
+    pgcProdProperties->setMinimumWidth(480);
     RightPanel->layout()->addWidget(pgcProdProperties);
     tsProdQltReq = NewPage(pgcProdProperties, "tsProdQltReq", QStringLiteral("Требования к питательности"));
     dgrProdQltReq = NewDetailGrid(tsProdQltReq, "dgrProdQltReq", nullptr);
@@ -291,6 +291,12 @@ int TfmAbstProdDict::GetGroupRootID() const
 
 void TfmAbstProdDict::PrepareData()
 {
+    // The mode is known only now: a picker shows the tree of its recipe kind.
+    if (BrowserIsSelectionMode() && FDctDM) {
+        FDctDM->BuildData(GetGroupRootID());
+        InitGroupFrame();
+        frmGroups->BuildData();
+    }
     TfmAbstGroupDict::PrepareData();
     RightPanel->setVisible(true);
     pgcProdProperties->setCurrentWidget(tsProdQltReq);

@@ -111,7 +111,7 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     : TfmAbstDctObjEditor(dctObj, readOnly, isNew), FKeptWritable(readOnly && KeptFieldsWritable)
 {
     setObjectName(QStringLiteral("fmAbstProdEntryEditor"));
-    DlgCapt = QStringLiteral("Свойства продукта");
+    setWindowTitle(QStringLiteral("Свойства продукта"));
     auto* root = new QVBoxLayout(InfoPanel);
     root->setContentsMargins(0, 0, 0, 0);
 

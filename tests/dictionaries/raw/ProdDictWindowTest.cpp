@@ -7,6 +7,9 @@
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
+#include "dictionaries/framework/model/ObjectTree.h"
+#include "platform/base/ScopeGuard.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
@@ -19,7 +22,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -446,6 +451,181 @@ TEST_F(ProdWindows, Screenshot)
     b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
     QApplication::processEvents();
     EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/rcp-prod-norms.png")));
+}
+
+} // namespace
+
+namespace {
+
+// Works every modal dialog of class T that opens while it lives.
+template <class T>
+class TDriver {
+public:
+    explicit TDriver(std::function<void(T&)> work)
+        : FScope([this, work](QDialog& dialog) {
+              if (auto* d = dynamic_cast<T*>(&dialog)) {
+                  ++Count;
+                  work(*d);
+              }
+          })
+    {}
+    int Count = 0;
+
+private:
+    TModalDriverScope FScope;
+};
+
+int TreeRoot(const TfmGroupObjectBrowser& b)
+{
+    const QTreeWidgetItem* root = b.frmGroups->dbtGroups->topLevelItem(0);
+    return root ? root->data(0, GroupIDRole).toInt() : 0;
+}
+
+TEST_F(ProdWindows, TheTreeStartsAtTheGroupOfTheRecipeKind)
+{
+    EXPECT_EQ(TreeRoot(*Open<TfmRcpProdDict>()), 1);
+    EXPECT_EQ(TreeRoot(*Open<TfmPrmxProdDict>()), 300);
+    EXPECT_EQ(TreeRoot(*Open<TfmRacionProdDict>()), 500);
+    int root = 0;
+    TDriver<TfmRcpProdDict> picker([&root](TfmRcpProdDict& b) {
+        root = TreeRoot(b);
+        b.bbCancel->click();
+    });
+    const TAbstDctBrowserParams chosen = TfmRcpProdDict::SelectProd(21, BrStart);
+    EXPECT_EQ(picker.Count, 1);
+    EXPECT_EQ(root, 490);
+    EXPECT_TRUE(chosen.Canceled);
+
+    // Chosen with OK: the product it was opened on.
+    int current = 0;
+    TDriver<TfmRacionProdDict> racion([&current](TfmRacionProdDict& b) {
+        current = b.ProdDM()->CurrDctObjID();
+        b.bbOk->click();
+    });
+    const TAbstDctBrowserParams ration = TfmRcpProdDict::SelectProd(24, DairyRation);
+    EXPECT_EQ(current, DairyRation);
+    EXPECT_FALSE(ration.Canceled);
+    EXPECT_EQ(ration.SelKey, DairyRation);
+}
+
+TEST_F(ProdWindows, TheProductRowsTakeTheColourOfTheirAnimalKind)
+{
+    auto* b = Open<TfmRcpProdDict>();
+    TDataSet& products = b->ProdDM()->mdsDct;
+    const auto colourOf = [&](int prodID, unsigned state) {
+        EXPECT_TRUE(products.Locate(QStringLiteral("PROD_ID"), prodID));
+        TColCellParamsEh params;
+        params.State = state;
+        b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+        return params.Background;
+    };
+    // Pigs are kind 3.
+    const int pigs = Scalar(QStringLiteral("select RAW_ID from PROD_DICT where BST_ID = 3")).toInt();
+    ASSERT_NE(pigs, 0);
+    EXPECT_EQ(colourOf(pigs, 0), QColor(254, 187, 175));
+    EXPECT_FALSE(colourOf(pigs, gdSelected).isValid());
+}
+
+TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
+{
+    SetDBDeveloperMode(true);
+    TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return true; };
+    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return false; }; });
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    TProd* prod = b->ProdDM()->CurrProd();
+    prod->SetPctLost(1.23456789);
+    const double coefficient = prod->CoeffLost();
+    const QString taken = AppProdDct()->GetByID(2102)->Name();
+    b->SetActiveControl(b->dgrDDB);
+    Boxes.Clear();
+    {
+        TDriver<TfmRcpProdEntryEditor> editor([&](TfmRcpProdEntryEditor& d) {
+            EXPECT_FALSE(d.DlgReadOnly());
+            EXPECT_EQ(d.windowTitle().contains(prod->Name()), true);
+            EXPECT_TRUE(d.edtCoeffLost->isVisibleTo(&d));
+            d.edtName->setText(taken);
+            d.bbOK->click(); // refused: the dialog stays
+            EXPECT_TRUE(d.isVisible());
+            d.edtName->setText(prod->Name());
+            d.bbOK->click();
+        });
+        b->RunAction(oaEdit);
+        EXPECT_EQ(editor.Count, 1);
+    }
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Наименование \"%1\" повторяет уже существующее!").arg(taken));
+    EXPECT_EQ(prod->Name(), AppProdDct()->GetByID(BrStart)->Name());
+    EXPECT_EQ(prod->CoeffLost(), coefficient);
+}
+
+TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
+{
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    const QString name = b->ProdDM()->CurrProd()->Name();
+    b->SetActiveControl(b->dgrDDB);
+    {
+        TDriver<TfmRcpProdEntryEditor> editor([](TfmRcpProdEntryEditor& d) {
+            EXPECT_TRUE(d.DlgReadOnly());
+            EXPECT_TRUE(d.edtName->isReadOnly());
+            EXPECT_FALSE(d.edtOKP->isReadOnly());
+            d.edtName->setText(QStringLiteral("Другое"));
+            d.edtOKP->setText(QStringLiteral("10.91.10"));
+            d.edtCertif->setText(QStringLiteral("ЕАЭС N RU Д-RU.1"));
+            d.edtExternalID->setText(QStringLiteral("BR-1"));
+            d.bbOK->click();
+        });
+        b->RunAction(oaEdit);
+        EXPECT_EQ(editor.Count, 1);
+    }
+    CloseWithOk(b);
+    EXPECT_EQ(Scalar(QStringLiteral("select OKP from PROD_DICT where RAW_ID = ?"), {BrStart}).toString().trimmed(),
+              QStringLiteral("10.91.10"));
+    EXPECT_EQ(Scalar(QStringLiteral("select CERTIFICATE from PROD_DICT where RAW_ID = ?"), {BrStart}).toString().trimmed(),
+              QStringLiteral("ЕАЭС N RU Д-RU.1"));
+    AppProdDct()->ForceLoad(nullptr);
+    EXPECT_EQ(AppProdDct()->GetByID(BrStart)->ExternalID(), QStringLiteral("BR-1"));
+    EXPECT_EQ(AppProdDct()->GetByID(BrStart)->Name(), name);
+
+    // A read-only window takes nothing.
+    auto* readOnly = Open<TfmRcpProdDict>(bm4ReadOnly);
+    GoTo(readOnly, BrStart);
+    readOnly->SetActiveControl(readOnly->dgrDDB);
+    {
+        TDriver<TfmRcpProdEntryEditor> editor([](TfmRcpProdEntryEditor& d) {
+            d.edtOKP->setText(QStringLiteral("0"));
+            d.bbOK->click();
+        });
+        readOnly->RunAction(oaEdit);
+    }
+    EXPECT_EQ(AppProdDct()->GetByID(BrStart)->OKP(), QStringLiteral("10.91.10"));
+}
+
+TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
+{
+    TProdDct& prods = *AppProdDct();
+    TProd* prod = prods.GetByID(BrStart);
+    TProdGroup* group = prods.GetGroup(prod->GroupID());
+    ASSERT_TRUE(group);
+    TProdGroup* parent = prods.GetGroup(group->ParentID());
+    ASSERT_TRUE(parent);
+    {
+        TDriver<TfmProdGrpEntryEditor> dialog([](TfmProdGrpEntryEditor& d) {
+            d.mDirectionToUse->setPlainText(QStringLiteral("Скармливать вволю"));
+            d.edtOKP->setText(QStringLiteral("10.91"));
+            d.bbOK->click();
+        });
+        TfmProdGrpEntryEditor editor(nullptr);
+        EXPECT_EQ(editor.ShowDlg(parent, nullptr), mrOk);
+    }
+    EXPECT_EQ(parent->OKP(), QStringLiteral("10.91"));
+    EXPECT_EQ(parent->DirectionToUse(), QStringLiteral("Скармливать вволю"));
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(BrStart), QString());
+    prods.DctTree()->Save(nullptr);
+    // The product's own group has none: the one above gives its directions.
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(BrStart), QStringLiteral("Скармливать вволю"));
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(-12345), QString());
 }
 
 } // namespace
