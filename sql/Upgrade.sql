@@ -4312,8 +4312,8 @@ begin
   if (gen_id(HOT_RAW_LIST_GEN, 0) < 38) then v = gen_id(HOT_RAW_LIST_GEN, 38 - gen_id(HOT_RAW_LIST_GEN, 0));
 end^
 set term ; ^
--- The product types of compound-feed production; a product and a recipe
--- name one (null for none). Types of the users have negative keys.
+-- The product types of compound-feed production, named by products and
+-- recipes (null for none). Types of the users have negative keys.
 create table PRODTYPES (
   PRODTYPE_ID ID primary key,
   PRODTYPE_NAME varchar(64),

@@ -124,8 +124,8 @@ create table RAW_INPUT_NORM_VALUES (
   constraint PK_RAW_INPUT_NORM_VALUES primary key (RAW_INPUT_NORM_ID, RAW_GROUP_ID)
 );
 
--- The product types of compound-feed production; a product and a recipe
--- name one (null for none). Types of the users have negative keys.
+-- The product types of compound-feed production, named by products and
+-- recipes (null for none). Types of the users have negative keys.
 create table PRODTYPES (
   PRODTYPE_ID ID primary key,
   PRODTYPE_NAME varchar(64),

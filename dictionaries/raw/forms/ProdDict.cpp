@@ -1,5 +1,6 @@
 #include "dictionaries/raw/forms/ProdDict.h"
 
+#include "core/AbstApplication.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
@@ -21,6 +22,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/report/Report.h"
 #include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
@@ -228,6 +230,32 @@ TDctObjEditorClass TfmAbstProdDict::GetDctObjEditorClass() const { return ProdEd
 QString TfmAbstProdDict::GetDictionaryName() const { return LC("Продукция"); }
 
 int TfmAbstProdDict::GetImportObjectType() const { return iotUIProd; }
+
+void TfmAbstProdDict::DoPrint()
+{
+    TdmAbstProdDict* dm = ProdDM();
+    TProd* prod = dm ? dm->CurrProd() : nullptr;
+    if (!prod || !AbstApp())
+        return;
+    const TProgramSettings* settings = AppContext().Settings;
+    const QString exportDir = settings ? settings->ReportsExportPath() : QString();
+    TfrxDataSetOwner owner;
+    TfrxReport report(&owner);
+    TfrxDBDataset frdsPrintProdQlt(&owner, QStringLiteral("frdsPrintProdQ"), &dm->mdsProdqreq);
+    AbstApp()->LoadReport(report, QStringLiteral("Dcts/ProdDictNutrReq"), prod->Name(), exportDir);
+    SetReportStrVariable(report, QStringLiteral("ProdName"), prod->Name());
+    // The report walks the requirements: the grid keeps its row.
+    TDataSet& rows = dm->mdsProdqreq;
+    const QVariant key = DataSetHasRecords(&rows) ? rows.FieldValue(QStringLiteral("PKGEN_ID")) : QVariant();
+    rows.DisableControls();
+    const auto restore = ScopeExit([&] {
+        if (!key.isNull())
+            rows.Locate(QStringLiteral("PKGEN_ID"), key);
+        rows.EnableControls();
+        AbstApp()->SetFRExportPath(exportDir);
+    });
+    report.ShowReport(true, this);
+}
 
 bool TfmAbstProdDict::CanEditProd(const TProd* prod) const
 {

@@ -89,6 +89,8 @@ protected:
     void DoDelete() override;
     void DoCopy() override;
     int GetImportObjectType() const override;
+    // The requirements of the current product on paper.
+    void DoPrint() override;
     QString GetCurrentObjectInfo(const QString& message, const QString& context) const override;
     void PrepareData() override;
     void UpdateActions(QWidget* control) override;

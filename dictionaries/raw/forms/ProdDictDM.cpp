@@ -42,10 +42,6 @@ TQltDctItem* FindQlt(int id)
     return nutrients ? nutrients->GetByID(id) : nullptr;
 }
 
-// The range messages end in a bare "%", which a format would refuse: the
-// name is put in as it stands.
-QString WithName(QString text, const QString& name) { return text.replace(QStringLiteral("%s"), name); }
-
 void Set(TDataSet& ds, const QString& field, const QVariant& value) { ds.FieldByName(field).SetValue(value); }
 
 } // namespace
@@ -383,12 +379,12 @@ void TdmAbstProdDict::ValidateQltMinMax(TField* field)
     const bool isMin = field->FieldName().compare(kQltMin, Qt::CaseInsensitive) == 0;
     const double x = field->AsFloat();
     const QString name = prodQlt->Name();
-    if (!isMin && prodQlt->ID() == DailyFeedQltID && !prodQlt->IsRatio())
+    if (!isMin && prodQlt->ID() == DailyFeedQltID)
         Refuse(ds, LC("У данного показателя питательности ограничения максимума не существует!"));
     const bool plain = ds.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger() == 0;
     if (plain && ds.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger() == PercentMeasureID
         && (x < 0 || (x > 100 && mdsDct.FieldByName(QStringLiteral("PROD_KIND_ID")).AsInteger() != TProd::RacionKindID)))
-        Refuse(ds, WithName(LC("Значение требования к питательности %s\r\nдолжно находиться в интервале 0-100%"), name));
+        Refuse(ds, Fmt(LC("Значение требования к питательности %s\r\nдолжно находиться в интервале 0-100%%"), name));
     if (isMin) {
         const double maxValue = ds.FieldByName(kQltMax).AsFloat();
         if (maxValue != 0 && maxValue < x)
@@ -402,7 +398,7 @@ void TdmAbstProdDict::ValidateQltMinMax(TField* field)
         prodQlt->SetQltMin(x);
         if (OnLog)
             OnLog(Fmt(LC("Изменение минимального значения требования к питательности %s на %f %s"), name, x, unit), 2);
-        if (prodQlt->ID() == DailyFeedQltID && !prodQlt->IsRatio())
+        if (prodQlt->ID() == DailyFeedQltID)
             // The other requirements were rescaled: shown again once the edit is over.
             QTimer::singleShot(0, this, [this] { DailyFeedMinChanged(); });
     } else {
@@ -603,7 +599,7 @@ void TdmRcpProdDict::ValidateRawMinMax(TField* field)
     const double x = field->AsFloat();
     const QString name = ds.FieldByName(QStringLiteral("RAW_NAME")).AsString();
     if (x < 0 || (x > 100 && !FCurrProdNorm->IsRacionKind()))
-        Refuse(ds, WithName(LC("Значение нормы ввода для ингредиента %s\r\nдолжно находиться в интервале 0-100%"), name));
+        Refuse(ds, Fmt(LC("Значение нормы ввода для ингредиента %s\r\nдолжно находиться в интервале 0-100%%"), name));
     const bool isMin = field->FieldName().compare(kRawMin, Qt::CaseInsensitive) == 0;
     if (isMin) {
         const double maxValue = ds.FieldByName(kRawMax).AsFloat();

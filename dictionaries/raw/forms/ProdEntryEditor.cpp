@@ -78,7 +78,7 @@ bool PickProdGroup(TProd* prod, int& groupID)
     if (!prods)
         return false;
     const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(prods->DctTree(), groupID, 0, LC("Группа"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(prods->DctTree(), groupID, 0, QStringLiteral("Группа"));
     if (chosen.Canceled || chosen.SelKey == 0)
         return false;
     groupID = chosen.SelKey;

@@ -14,6 +14,7 @@
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/report/ReportPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,6 +240,53 @@ TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)
     EXPECT_DOUBLE_EQ(dm->CurrProdQlt()->QltMin(), 24);
     EXPECT_DOUBLE_EQ(dm->CurrProdQlt()->QltMax(), 0);
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 24);
+
+    // A ratio of two percent requirements has no unit and no percent range.
+    const int other = Scalar(QStringLiteral("select first 1 QLT_ID from PRODQREQ where PROD_ID = ? and MEASURE_ID = 4 and "
+                                            "QLT_ID <> ? order by QLT_ID"),
+                             {BrStart, protein})
+                          .toInt();
+    ASSERT_TRUE(dm->AddProdQltPair(protein, other));
+    EXPECT_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("MEASURE_NAME")).AsString(), QString());
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MAX"), 0), QString());
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MIN"), 150), QString());
+    // A ratio of two units shows both.
+    ASSERT_TRUE(dm->AddProdQltPair(CholineQlt, EnergyQlt));
+    EXPECT_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("MEASURE_NAME")).AsString(),
+              QStringLiteral("мг/кг/") + dm->CurrProd()->ProdQltList().Find(EnergyQlt, 0)->CurrentMeasure()->Name());
+
+    // A ration may hold more than 100 % of a nutrient.
+    GoTo(b, DairyRation);
+    ASSERT_TRUE(LocateQlt(dm, 49));
+    dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct)->GetByID(4));
+    ASSERT_TRUE(LocateQlt(dm, 49));
+    EXPECT_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger(), 4);
+    EXPECT_EQ(dm->CurrProdQlt()->CurrentMeasure()->ID(), 4);
+    EXPECT_DOUBLE_EQ(dm->CurrProdQlt()->QltMin(), 120); // the numbers stay
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MAX"), 0), QString());
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MIN"), 150), QString());
+}
+
+TEST_F(ProdWindows, TheDailyFeedHasNoMaximumAndItsMinimumRescalesTheOthers)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRacionProdDict>();
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, DairyRation);
+    TProd& prod = *dm->CurrProd();
+    const double fibre = prod.ProdQltList().Find(49, 0)->QltMin();
+    ASSERT_TRUE(dm->AddProdQltPair(282, 0));
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MIN"), 20), QString());
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MAX"), 30),
+              QStringLiteral("У данного показателя питательности ограничения максимума не существует!"));
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MAX")).AsFloat(), 0);
+    // Twice the feed: half of every other requirement.
+    EXPECT_EQ(SetQltField(dm, QStringLiteral("QLT_MIN"), 40), QString());
+    QApplication::processEvents(); // the table shows the rescaled values once the edit is over
+    EXPECT_EQ(dm->CurrQltID(), 282);
+    EXPECT_DOUBLE_EQ(prod.ProdQltList().Find(49, 0)->QltMin(), fibre / 2);
+    ASSERT_TRUE(LocateQlt(dm, 49));
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), fibre / 2);
 }
 
 TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
@@ -353,6 +401,19 @@ TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
     ASSERT_TRUE(LocateQlt(dm, CholineQlt));
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 25);
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("IN_FEED")).AsFloat(), 1);
+    // Left at 0, the edit shows the stored concentration again and nothing changes.
+    QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive(); }, 2000);
+    b->edtPrmxConc->setText(QStringLiteral("0"));
+    b->edtPrmxConc->Commit();
+    b->edtPrmxConc->OnLeave();
+    EXPECT_EQ(b->edtPrmxConc->Value(), 4);
+    EXPECT_EQ(dm->PremixConc(), 4);
+    EXPECT_DOUBLE_EQ(dm->CurrProd()->ProdQltList().Find(CholineQlt, 0)->QltMin(), 25);
+    // A concentration typed in the edit.
+    b->edtPrmxConc->setText(QStringLiteral("5"));
+    b->edtPrmxConc->Commit();
+    EXPECT_EQ(dm->PremixConc(), 5);
+    EXPECT_DOUBLE_EQ(dm->CurrProd()->ProdQltList().Find(CholineQlt, 0)->QltMin(), 20);
 }
 
 // A window or a product that may not be changed takes no edit by any path.
@@ -626,6 +687,52 @@ TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
     // The product's own group has none: the one above gives its directions.
     EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(BrStart), QStringLiteral("Скармливать вволю"));
     EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(-12345), QString());
+}
+
+TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
+{
+    // The template the program ships, in the program folder of the test.
+    const QString relative = QStringLiteral("Dcts/ProdDictNutrReq.fr3");
+    QDir().mkpath(App->ReportsDir + QStringLiteral("Dcts"));
+    ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/") + relative, App->ReportsDir + relative));
+    QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/FR3_RU.lng"),
+                Dir.filePath(QStringLiteral("languages/FR3_RU.lng")));
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    ASSERT_TRUE(LocateQlt(b->ProdDM(), CholineQlt));
+    int pages = 0;
+    {
+        TDriver<TfrxPreviewForm> preview([&pages](TfrxPreviewForm& p) {
+            pages = p.PageCount();
+            p.reject();
+        });
+        b->RunAction(oaPrint);
+        EXPECT_EQ(preview.Count, 1);
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(b->ProdDM()->CurrQltID(), CholineQlt);
+    EXPECT_TRUE(Boxes.Boxes().empty()) << Boxes.Boxes()[0].Text.toStdString();
+}
+
+TEST_F(ProdWindows, ScreenshotOfThePrint)
+{
+    const QString folder = qEnvironmentVariable("PROD_SHOTS_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "PROD_SHOTS_DIR not set";
+    const QString relative = QStringLiteral("Dcts/ProdDictNutrReq.fr3");
+    QDir().mkpath(App->ReportsDir + QStringLiteral("Dcts"));
+    QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/") + relative, App->ReportsDir + relative);
+    QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/FR3_RU.lng"),
+                Dir.filePath(QStringLiteral("languages/FR3_RU.lng")));
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    TDriver<TfrxPreviewForm> preview([&folder](TfrxPreviewForm& p) {
+        p.resize(900, 1000);
+        QApplication::processEvents();
+        EXPECT_TRUE(p.grab().save(folder + QStringLiteral("/rcp-prod-print.png")));
+        p.reject();
+    });
+    b->RunAction(oaPrint);
 }
 
 } // namespace
