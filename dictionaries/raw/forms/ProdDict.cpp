@@ -738,6 +738,8 @@ TDctDMClass TfmPrmxProdDict::GetProdDMClass() const
     return [] { return std::make_unique<TdmPrmxProdDict>(true); };
 }
 
+TDctObjEditorClass TfmPrmxProdDict::GetDctObjEditorClass() const { return ProdEditorClass<TfmPrmxProdEntryEditor>(); }
+
 QString TfmPrmxProdDict::GetDictionaryName() const { return LC("Нормативы премиксов"); }
 
 void TfmPrmxProdDict::ApplyProdEditable(TProd* prod)

@@ -195,6 +195,7 @@ public:
 
 protected:
     TDctDMClass GetProdDMClass() const override;
+    TDctObjEditorClass GetDctObjEditorClass() const override;
     QString GetDictionaryName() const override;
     int GetGroupRootID() const override { return 300; }
     void ApplyProdEditable(TProd* prod) override;

@@ -714,6 +714,34 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
     EXPECT_TRUE(Boxes.Boxes().empty()) << Boxes.Boxes()[0].Text.toStdString();
 }
 
+TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
+{
+    auto* b = Open<TfmPrmxProdDict>();
+    EXPECT_EQ(b->ProdDM()->mdsDct.RecordCount(), 0); // the demo set has no premix
+    b->SetActiveControl(b->dgrDDB);
+    {
+        TDriver<TfmPrmxProdEntryEditor> editor([](TfmPrmxProdEntryEditor& d) {
+            EXPECT_FALSE(d.DlgReadOnly());
+            EXPECT_FALSE(d.cbxGroup->text().isEmpty());
+            EXPECT_EQ(d.cbxProdKind->currentData().toInt(), TProd::PremixKindID);
+            d.edtName->setText(QStringLiteral("Премикс для бройлеров 1 %"));
+            d.edtKProd->setText(QStringLiteral("П-1"));
+            d.edtProdDestination->setText(QStringLiteral("Для бройлеров"));
+            d.bbOK->click();
+        });
+        b->RunAction(oaAdd);
+        EXPECT_EQ(editor.Count, 1);
+    }
+    TProd* made = b->ProdDM()->CurrProd();
+    ASSERT_TRUE(made);
+    EXPECT_LT(made->ID(), 0);
+    EXPECT_TRUE(AppProdDct()->DctTree()->InheritsFrom(300, made->ID()));
+    const int id = made->ID();
+    CloseWithOk(b);
+    EXPECT_EQ(Scalar(QStringLiteral("select KPROD from PROD_DICT where RAW_ID = ?"), {id}).toString().trimmed(), QStringLiteral("П-1"));
+    EXPECT_EQ(Scalar(QStringLiteral("select PROD_KIND_ID from PROD_DICT where RAW_ID = ?"), {id}).toInt(), TProd::PremixKindID);
+}
+
 TEST_F(ProdWindows, ScreenshotOfThePrint)
 {
     const QString folder = qEnvironmentVariable("PROD_SHOTS_DIR");
