@@ -212,12 +212,8 @@ TfmAbstProdDict::TfmAbstProdDict(const TBrowserArgs& args) : TfmAbstGroupDict(ar
     };
 }
 
-TfmAbstProdDict::~TfmAbstProdDict()
-{
-    // The detail grids let go of the module's tables before it goes.
-    for (TDBGridEh* grid : DetailGrids())
-        grid->SetDataSource(nullptr);
-}
+// The requirement grid lets go of the module's table before the module goes.
+TfmAbstProdDict::~TfmAbstProdDict() { dgrProdQltReq->SetDataSource(nullptr); }
 
 TDctDMClass TfmAbstProdDict::GetProdDMClass() const
 {
@@ -490,6 +486,9 @@ TfmRcpProdDict::TfmRcpProdDict(const TBrowserArgs& args) : TfmAbstProdDict(args)
             [this](int index) { RunUserOperation([this, index] { PageChanged(index); }); });
 }
 
+// The norm grid lets go of the module's table before the module goes.
+TfmRcpProdDict::~TfmRcpProdDict() { dgrRawInputNorms->SetDataSource(nullptr); }
+
 TfmAbstProdDict* TfmRcpProdDict::ShowProdDict(QWidget* owner, int mixType)
 {
     switch (mixType) {
@@ -628,7 +627,7 @@ TfmRacionProdDict::TfmRacionProdDict(const TBrowserArgs& args) : TfmRcpProdDict(
     tsRacionParams = NewPage(pgcProdProperties, "tsRacionParams", QStringLiteral("Параметры рациона"));
     auto* form = new QFormLayout;
     const auto edit = [this, form](const char* name, const QString& caption, int paramID) {
-        auto* e = new TProdNumberEdit(QStringLiteral(",0.###"), tsRacionParams);
+        auto* e = new TProdNumberEdit(QStringLiteral("#,##0.###"), tsRacionParams);
         e->setObjectName(QString::fromLatin1(name));
         e->ValueEdited = [this, paramID](double value) { RunUserOperation([&] { ParamEdited(paramID, value); }); };
         form->addRow(caption, e);
@@ -714,7 +713,7 @@ TfmPrmxProdDict::TfmPrmxProdDict(const TBrowserArgs& args) : TfmRcpProdDict(args
     row->setContentsMargins(0, 0, 0, 0);
     lblPrmxConc = new QLabel(QStringLiteral("Базовая концентрация премикса, %:"), pnlPrmxConc);
     lblPrmxConc->setObjectName(QStringLiteral("lblPrmxConc"));
-    edtPrmxConc = new TProdNumberEdit(QStringLiteral(",0.00"), pnlPrmxConc);
+    edtPrmxConc = new TProdNumberEdit(QStringLiteral("#,##0.00"), pnlPrmxConc);
     edtPrmxConc->setObjectName(QStringLiteral("edtPrmxConc"));
     lblPrmxConc->setBuddy(edtPrmxConc);
     row->addWidget(lblPrmxConc);

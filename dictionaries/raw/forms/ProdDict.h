@@ -27,7 +27,7 @@ class QMenu;
 class QTabWidget;
 struct TColCellParamsEh;
 
-// A number typed in a line (",0.###" and the like) that is not bound to a
+// A number typed in a line ("#,##0.###" and the like) that is not bound to a
 // field: `ValueEdited` follows a changed value when the edit is left or Enter is pressed.
 class TProdNumberEdit : public QLineEdit {
     Q_OBJECT
@@ -121,6 +121,7 @@ class TfmRcpProdDict : public TfmAbstProdDict {
     Q_OBJECT
 public:
     explicit TfmRcpProdDict(const TBrowserArgs& args);
+    ~TfmRcpProdDict() override;
 
     TdmRcpProdDict* RcpDM() const { return static_cast<TdmRcpProdDict*>(DctDM()); }
 

@@ -512,6 +512,12 @@ TEST_F(ProdWindows, Screenshot)
     b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
     QApplication::processEvents();
     EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/rcp-prod-norms.png")));
+    auto* racion = Open<TfmRacionProdDict>();
+    racion->resize(1200, 640);
+    GoTo(racion, DairyRation);
+    racion->pgcProdProperties->setCurrentWidget(racion->tsRacionParams);
+    QApplication::processEvents();
+    EXPECT_TRUE(racion->grab().save(folder + QStringLiteral("/racion-prod-params.png")));
 }
 
 } // namespace
