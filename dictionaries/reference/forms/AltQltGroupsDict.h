@@ -82,6 +82,8 @@ protected:
     TDctObjEditorClass GetDctObjEditorClass() const override;
     QString GetDictionaryName() const override;
     void SetupDctDM() override;
+    // Opened from the menu, a window of the work area.
+    bool PrepareDataOnCreate() const override { return true; }
     void CurrDctObjChanged(TAbstDctObject* object) override;
     void ObjectAccepted(TAbstDctObject* object, bool isNew) override;
     void DoAdd() override;

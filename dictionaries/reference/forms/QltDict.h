@@ -91,6 +91,8 @@ protected:
     void PrepareData() override;
     void UpdateActions(QWidget* control) override;
     void DoEdit() override;
+    // Opened from the menu, a window of the work area.
+    bool PrepareDataOnCreate() const override { return true; }
 
 private:
     void PreselectFromParams();
