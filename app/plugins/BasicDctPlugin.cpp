@@ -5,6 +5,7 @@
 #include "dictionaries/reference/CurrencyDctBrowser.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
+#include "dictionaries/reference/forms/FermentAddMXDict.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "dictionaries/reference/forms/PackingTypesDct.h"
 #include "dictionaries/reference/forms/PhytaseTensorDict.h"
@@ -64,7 +65,7 @@ std::vector<TBasicDctEntry> BasicDctEntries()
          Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
         {LC("Виды оборудования"), QStringLiteral("TfmTechViewEquipment"), kNotYet, Key(Qt::CTRL | Qt::Key_F7), 147},
         {LC("Шаблоны кормовой программы"), QStringLiteral("TfmFeedPrgTplDict"), kNotYet, Key(Qt::Key_F9), 156},
-        {LC("Матрицы аддитивности ферментов"), QStringLiteral("TfmFermentAddMXDict"), kNotYet, {}, 183},
+        {LC("Матрицы аддитивности ферментов"), QStringLiteral("TfmFermentAddMXDict"), Browser<TfmFermentAddMXDict>(), {}, 183},
         {LC("Фитазная активность"), QStringLiteral("TfmPhytaseTensorDict"),
          Modal([](QWidget* o) { TfmPhytaseTensorDict::ShowAppVersions(o); }), {}, 184},
         // The units of measure have no other place in the menus.
