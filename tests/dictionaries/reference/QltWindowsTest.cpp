@@ -320,6 +320,17 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
         b->RunAction(kind);
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(App->QltDct->Count(), 93);
+    // Nor by dragging a group (in developer mode every group could move).
+    SetDBDeveloperMode(true);
+    QTreeWidget* tree = b->frmGroups->dbtGroups;
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    ASSERT_TRUE(root && root->childCount() > 1);
+    tree->setCurrentItem(root->child(1));
+    EXPECT_FALSE(b->frmGroups->CanDropGroupOn(root->child(0)));
+    auto* editable = Open<TfmQltDict>();
+    editable->frmGroups->dbtGroups->setCurrentItem(editable->frmGroups->dbtGroups->topLevelItem(0)->child(1));
+    EXPECT_TRUE(editable->frmGroups->CanDropGroupOn(editable->frmGroups->dbtGroups->topLevelItem(0)->child(0)));
+    SetDBDeveloperMode(false);
 
     // The property dialog of a read-only window: the external key is locked too,
     // and OK writes nothing.
