@@ -214,6 +214,8 @@ TfmFermentAddMXEntryEditor::TfmFermentAddMXEntryEditor(QWidget* owner, int ferme
     dgrFermentAddMX = new TDBGridEh(this);
     dgrFermentAddMX->setObjectName(QStringLiteral("dgrFermentAddMX"));
     dgrFermentAddMX->SetDataSource(FDM->dsMainData);
+    // "column|category": the column's caption over its categories.
+    dgrFermentAddMX->SetUseMultiTitle(true);
     pmDefault = new QMenu(dgrFermentAddMX);
     pmDefault->setObjectName(QStringLiteral("pmDefault"));
     pmDefault->addActions({acAddCol, acDelCol, acEditFermentCategory});
