@@ -601,6 +601,8 @@ bool TfmFermentAddMXDict::MatrixEditable(TFermentAddMatrix* matrix) const
 
 void TfmFermentAddMXDict::CurrDctObjChanged(TAbstDctObject* object)
 {
+    // A value being typed belongs to the matrix shown so far.
+    PostIfEditing(&fmFermentAddMXEntryEditor->DM()->mdsMainData);
     auto* matrix = dynamic_cast<TFermentAddMatrix*>(object);
     fmFermentAddMXEntryEditor->Refresh(matrix, true);
     fmFermentAddMXEntryEditor->SetReadOnly(!MatrixEditable(matrix));

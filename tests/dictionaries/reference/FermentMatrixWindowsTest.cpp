@@ -132,6 +132,10 @@ TEST_F(FermentMatrixWindows, TheGridShowsARowPerCombinationAndAColumnPerMatrixCo
     table.Post();
     EXPECT_DOUBLE_EQ(matrix->Coefficients().GetByID(matrix->Rows().Items(0)->ID(), columnID, 1)->Value(), 55.0);
     EXPECT_EQ(table.FieldByName(mx1).DisplayText(), QStringLiteral("55%"));
+    // A value still being typed is saved by OK too.
+    const QString mx2 = QStringLiteral("MX%1_2").arg(columnID);
+    table.Edit();
+    table.FieldByName(mx2).SetText(QStringLiteral("45"));
     b->bbOk->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select COEFF from FERMENT_ADD_MX_COEFF where FAMC_ID = ? "
@@ -139,6 +143,10 @@ TEST_F(FermentMatrixWindows, TheGridShowsARowPerCombinationAndAColumnPerMatrixCo
                             {columnID})
                          .toDouble(),
                      55.0);
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select COEFF from FERMENT_ADD_MX_COEFF where FAMC_ID = ? and FERMENT_CATEGORY_ID = 2"),
+                            {columnID})
+                         .toDouble(),
+                     45.0);
 }
 
 TEST_F(FermentMatrixWindows, ColumnsComeFromTheColumnDialogAndGoAfterAQuestion)
