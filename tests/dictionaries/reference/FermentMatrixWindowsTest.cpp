@@ -243,6 +243,10 @@ TEST_F(FermentMatrixWindows, ANewMatrixTakesItsNameAndCategoriesFromTheDialogAnd
     EXPECT_EQ(matrix->Rows().Count(), 4) << "1+2, 1+3, 2+3, 1+2+3";
     Settle(b);
     EXPECT_EQ(b->fmFermentAddMXEntryEditor->DM()->mdsMainData.RecordCount(), 4);
+    // Without columns: the number and the categories only; nothing to delete.
+    EXPECT_TRUE(CoeffFields(*b->fmFermentAddMXEntryEditor).isEmpty());
+    EXPECT_EQ(b->fmFermentAddMXEntryEditor->dgrFermentAddMX->Columns().Count(), 2);
+    EXPECT_FALSE(b->fmFermentAddMXEntryEditor->acDelCol->isEnabled());
     const int id = matrix->ID();
     b->bbOk->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,9 +12,11 @@
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
+#include "dictionaries/reference/forms/QltTensorEntryEditor.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/grid/DBEdits.h"
 #include "platform/grid/DBGridEh.h"
@@ -155,6 +157,29 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
     TModalDriverScope driver([&](QDialog& dialog) { dynamic_cast<TfmQltDict&>(dialog).bbCancel->click(); });
     EXPECT_FALSE(TfmQltDict::SelectQltList(ids));
     EXPECT_EQ(ids, (std::vector<int>{7, 18, 20}));
+}
+
+TEST_F(QltWindows, TheTensorEditorChangesItsNutrientsInTheNutrientPicker)
+{
+    TAbstQltTensor* tensor =
+        App->PhytaseTensorDct->NewPhytaseTensorListVersion(QStringLiteral("Тест"))->PhytaseTensorList()->NewAbstQltTensor(24);
+    tensor->SetCoefficient(7, 0, 1.0);
+    TfmQltTensorEntryEditor editor(nullptr, tensor, false);
+    editor.show();
+    EXPECT_TRUE(editor.acEditQltList->isEnabled());
+    std::vector<int> premarked;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto* picker = dynamic_cast<TfmQltDict*>(&dialog);
+        ASSERT_NE(picker, nullptr);
+        premarked = picker->SelRecManager()->SelRecords;
+        picker->SelRecManager()->SelectRecord(20, false);
+        picker->bbOk->click();
+    });
+    editor.acEditQltList->trigger();
+    EXPECT_EQ(premarked, (std::vector<int>{7}));
+    const std::vector<int> ids = tensor->QltIDs();
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), (std::set<int>{7, 20}));
+    EXPECT_EQ(editor.DM()->mdsMain.RecordCount(), 2);
 }
 
 TEST_F(QltWindows, MarkingAlternativeGroupsMarksASharedNutrientOnce)
