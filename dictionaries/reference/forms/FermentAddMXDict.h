@@ -23,7 +23,6 @@ class TDBEditEh;
 class TFermentAddMatrix;
 class TFermentAddMatrixColumn;
 class TQltDctItem;
-class TObjectGroup;
 
 class TdmFermentAddMXDict : public TdmAbstDict {
     Q_OBJECT
