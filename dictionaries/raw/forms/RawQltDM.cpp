@@ -200,7 +200,9 @@ void TdmRawQlt::FillRawQltDataSet()
             continue;
         if (value->Value() == 0 && !Is17or18(qltID) && !value->Modified())
             continue;
-        if (FFilterByBeast && !qlt->BeastList().HasBeastFromList(nullptr))
+        // A nutrient bound to no animal kind is for every kind, also for a
+        // user who has none of his own.
+        if (FFilterByBeast && qlt->BeastList().Count() != 0 && !qlt->BeastList().HasBeastFromList(nullptr))
             continue;
         const TMeasure* measure = value->CurrentMeasure();
         QVariant sortingFlag;
@@ -218,6 +220,8 @@ void TdmRawQlt::FillRawQltDataSet()
     if (FCurrID < 1 || !mdsRawQlt.Locate(kQltID, FCurrID))
         mdsRawQlt.First();
     ApplyRowReadOnly();
+    if (OnFilled)
+        OnFilled();
 }
 
 void TdmRawQlt::SortRows()

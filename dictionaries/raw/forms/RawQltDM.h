@@ -93,6 +93,9 @@ public:
     // The editable columns of the current row (see the file comment).
     void SetFieldsReadOnly(bool readOnly);
 
+    // Called after every fill of the table (the grid's colours follow the values).
+    std::function<void()> OnFilled;
+
     TMemTableEh mdsRawQlt{QStringLiteral("mdsRawQlt")};
     TDataSource dsRawQlt;
 
