@@ -9,6 +9,7 @@
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
@@ -48,6 +49,7 @@ TRawFrameHooks& RawFrameHooks()
     static TRawFrameHooks hooks = [] {
         TRawFrameHooks h;
         h.PickMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(measureID); };
+        h.PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
         return h;
     }();
     return hooks;
