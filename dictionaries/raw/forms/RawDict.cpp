@@ -118,6 +118,8 @@ void TfmRawDict::BuildDetailPanel()
     splProps->addWidget(MainPanel);
     splProps->addWidget(RightPanel);
     splProps->setStretchFactor(0, 1);
+    splProps->setStretchFactor(1, 2);
+    splProps->setSizes({360, 640});
     RightPanel->setVisible(true);
 
     // The nutrient grid of this window.

@@ -286,3 +286,27 @@ TEST_F(RawDictWindow, TheGroupTreeStatement)
 }
 
 } // namespace
+
+namespace {
+
+// The window as the user sees it; saved into PABULON_SHOTS_DIR when set.
+TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
+{
+    TfmRawDict* b = Open();
+    b->resize(1280, 720);
+    b->DctDM()->SetFilterByBeast(false);
+    b->frmRawProps->frmRawQlt->SetFilterByBeast(false);
+    b->frmGroups->SetSelGroupID(GrainsGroup);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(Maize);
+    b->ShowCurrentRaw();
+    b->show();
+    QTest::qWait(500);
+    const QImage shot = b->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_GE(shot.width(), 1000);
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty())
+        EXPECT_TRUE(shot.save(dir + QStringLiteral("/raw-dict-window.png")));
+}
+
+} // namespace
