@@ -117,10 +117,9 @@ void TdmRawDict::FillRawPricesFrom1C(TDataSet& dataSet, const TRawImportSetter& 
     dataSet.First();
     for (const TRawPriceRecord& r : RawPrices1C::ParseReply(reply)) {
         // Replies in the order of the request need no search.
-        if ((!dataSet.Eof() && rawIDField->AsInteger() == r.RawID) || dataSet.Locate(QStringLiteral("RAW_ID"), r.RawID)) {
+        if ((!dataSet.Eof() && rawIDField->AsInteger() == r.RawID) || dataSet.Locate(QStringLiteral("RAW_ID"), r.RawID))
             setter(r.RawID, r.Qnt, r.Price);
-            dataSet.Next();
-        }
+        dataSet.Next();
     }
 }
 
