@@ -6,6 +6,8 @@
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "platform/base/ScopeGuard.h"
@@ -307,6 +309,65 @@ TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
     EXPECT_GE(shot.width(), 1000);
     if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty())
         EXPECT_TRUE(shot.save(dir + QStringLiteral("/raw-dict-window.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RawDictWindow, TheIngredientPickerMarksTheHostsIngredientsAndReturnsTheChosen)
+{
+    TRaw& premix = Raw(Premix);
+    RawFrameHooks().PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
+    std::unique_ptr<TNestedIngredient> entry = std::make_unique<TNestedIngredient>(&premix, &Raw(Limestone), 0.1);
+    premix.NestedIngredients().Add(std::move(entry));
+    std::vector<int> marked;
+    bool readOnly = false;
+    TModalDriverScope driver([&](QDialog& d) {
+        auto* b = dynamic_cast<TfmRawDict*>(&d);
+        if (!b)
+            return;
+        marked = b->SelRecManager() ? b->SelRecManager()->SelRecords : std::vector<int>{};
+        readOnly = b->frmRawProps->ReadOnly();
+        b->SelRecManager()->SelectRecord(Chol60, false);
+        b->bbOk->click();
+    });
+    const std::vector<int> chosen = RawFrameHooks().PickNestedIngredients(Limestone, &premix);
+    EXPECT_EQ(marked, std::vector<int>{Limestone});
+    EXPECT_TRUE(readOnly); // a picker changes nothing in its panel
+    EXPECT_EQ(chosen, (std::vector<int>{Limestone, Chol60}));
+}
+
+TEST_F(RawDictWindow, RowColoursTellOwnRawsAndRawsThatFailValidation)
+{
+    TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
+    own->SetExternalID(QStringLiteral("OWN-1"));
+    own->RawQltList().GetByID(18)->SetValueInDM(100);
+    TRaw* broken = NewRaw(QStringLiteral("Ошибочная"));
+    broken->RawQltList().GetByID(18)->SetValueInDM(100);
+    broken->RawQltList().GetByID(7)->SetValue(150); // over 100 %
+    TfmRawDict* b = Open();
+    b->DctDM()->SetFilterByBeast(false);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    TDataSet* table = b->DctDM()->Table();
+    auto paramsOf = [&](int rawID) {
+        TColCellParamsEh params;
+        const int row = table->Locate(QStringLiteral("RAW_ID"), rawID) ? table->CurrentDisplayRow() : -1;
+        EXPECT_GE(row, 0);
+        table->First(); // the cell is painted without moving the cursor
+        const TDataSet::TRecordScope scope(*table, row);
+        b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+        return params;
+    };
+    const TColCellParamsEh ownCell = paramsOf(own->RawID());
+    EXPECT_EQ(ownCell.Background, QColor(0xAA, 0xFF, 0xAA));
+    EXPECT_FALSE(ownCell.FontColor.isValid());
+    const TColCellParamsEh brokenCell = paramsOf(broken->RawID());
+    EXPECT_EQ(brokenCell.FontColor, QColor(0xFF, 0x15, 0x15)); // red wins over the missing external key
+    const TColCellParamsEh shipped = paramsOf(Maize);
+    EXPECT_FALSE(shipped.Background.isValid());
+    b->DctDM()->SetCurrDctObjID(broken->RawID());
+    EXPECT_TRUE(b->GetCurrRawErrorMessage().contains(QStringLiteral("150"))) << b->GetCurrRawErrorMessage().toStdString();
 }
 
 } // namespace
