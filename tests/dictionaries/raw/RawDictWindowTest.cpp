@@ -371,3 +371,34 @@ TEST_F(RawDictWindow, RowColoursTellOwnRawsAndRawsThatFailValidation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RawDictWindow, AnEditInThePanelIsLoggedWithTheRawAndSavedOnOk)
+{
+    TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
+    own->SetShortName(QStringLiteral("Своя"));
+    own->RawQltList().GetByID(18)->SetValueInDM(100);
+    own->RawQltList().GetByID(7)->SetValue(20);
+    TfmRawDict* b = Open();
+    b->DctDM()->SetFilterByBeast(false);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(own->RawID());
+    b->ShowCurrentRaw();
+    ASSERT_FALSE(b->frmRawProps->ReadOnly());
+    TDataSet& rows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
+    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), 7));
+    rows.Edit();
+    rows.FieldByName(QStringLiteral("QLT_VAL")).SetText(QStringLiteral("21.5"));
+    rows.Post();
+    const int id = own->RawID();
+    CloseWithOk(b);
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 7"), {id}).toDouble(), 21.5);
+    const QString context = Scalar(QStringLiteral("select first 1 CONTEXT from LOG_MESSAGES where MSG starting with "
+                                                  "'Изменено значение качественного показателя Сырой протеин на 21' "
+                                                  "order by LOG_MSG_ID desc"))
+                                .toString();
+    EXPECT_EQ(context, QStringLiteral("Ингредиенты \"Своя\" (ID=%1)").arg(id));
+}
+
+} // namespace
