@@ -189,3 +189,31 @@ TEST_F(RawFrames, APremixOffersTheAdditiveOtherRawsAddNutrientsOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
+{
+    TfrmRawQlt f;
+    f.SetRaw(&Raw(Maize));
+    TDataSet& rows = f.RawQltDM()->mdsRawQlt;
+    const QColor editable(0xCA, 0xFF, 0xCA);
+    auto background = [&](int qltID, const char* field) {
+        const int row = rows.Locate(QStringLiteral("QLT_ID"), qltID) ? rows.CurrentDisplayRow() : -1;
+        EXPECT_GE(row, 0);
+        const TDataSet::TRecordScope scope(rows, row);
+        TColCellParamsEh params;
+        f.dgrRawQlt->OnGetCellParams(f.dgrRawQlt, f.dgrRawQlt->FindFieldColumn(QString::fromLatin1(field)), params);
+        return params.Background;
+    };
+    EXPECT_EQ(background(7, "QLT_VAL"), editable);
+    EXPECT_FALSE(background(7, "VALUE_IN_DM").isValid());
+    f.chkValueOnASV->setEnabled(true);
+    f.chkValueOnASV->click();
+    EXPECT_FALSE(background(7, "QLT_VAL").isValid());
+    EXPECT_EQ(background(7, "VALUE_IN_DM"), editable);
+    EXPECT_EQ(background(17, "QLT_VAL"), editable);
+    EXPECT_NE(background(17, "VALUE_IN_DM"), editable);
+}
+
+} // namespace
