@@ -402,3 +402,34 @@ TEST_F(RawDictWindow, AnEditInThePanelIsLoggedWithTheRawAndSavedOnOk)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RawDictWindow, ABlockedRawIsGreyAndTheCommandTogglesIt)
+{
+    App->RunInDebugMode = true; // raw blocking is in force
+    const auto back = ScopeExit([this] { App->RunInDebugMode = false; });
+    TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
+    own->RawQltList().GetByID(18)->SetValueInDM(100);
+    TfmRawDict* b = Open();
+    EXPECT_TRUE(b->acBlockRaw->isVisible());
+    b->DctDM()->SetFilterByBeast(false);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(own->RawID());
+    b->PopupMenuOpening();
+    EXPECT_EQ(b->acBlockRaw->text(), QStringLiteral("Заблокировать сырьё"));
+    b->acBlockRaw->setEnabled(true);
+    b->acBlockRaw->trigger(); // checks and blocks
+    EXPECT_TRUE(own->Blocked());
+    b->PopupMenuOpening();
+    EXPECT_EQ(b->acBlockRaw->text(), QStringLiteral("Разблокировать сырьё"));
+    TDataSet* table = b->DctDM()->Table();
+    const int row = table->CurrentDisplayRow();
+    const TDataSet::TRecordScope scope(*table, row);
+    TColCellParamsEh params;
+    b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+    EXPECT_EQ(params.Background, QColor(Qt::gray)); // blocked wins over green
+    EXPECT_EQ(params.FontColor, QColor(Qt::white));
+}
+
+} // namespace
