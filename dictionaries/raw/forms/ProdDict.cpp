@@ -12,11 +12,12 @@
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
+#include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/ReferencePickers.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
+#include "dictionaries/reference/forms/QltDict.h"
 #include "dictionaries/reference/forms/RelationQltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -27,13 +28,10 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -44,46 +42,15 @@ namespace {
 
 constexpr int ParamLiveWeight = 1, ParamWeightGain = 2, ParamMilkYield = 8;
 
-// A raw material of the raw-material dictionary, found by a part of its name.
+// A raw material chosen in the raw-material dictionary window.
 bool PickRawFromDct(int& rawID)
 {
-    TRawDct* raws = AppRawDct();
-    if (!raws)
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), rawID);
+    const TAbstDctBrowserParams chosen = TfmAbstDctBrowser::ShowModalBrowser<TfmRawDict>(&params, bm4Select);
+    if (chosen.Canceled || chosen.SelKey == 0)
         return false;
-    QDialog dialog;
-    dialog.setObjectName(QStringLiteral("fmSelRaw"));
-    dialog.setWindowTitle(LC("Сырье"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* find = new QLineEdit(&dialog);
-    find->setObjectName(QStringLiteral("edtFind"));
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("lbRaws"));
-    std::vector<const TRaw*> items;
-    for (const auto& [id, object] : raws->Items())
-        items.push_back(static_cast<const TRaw*>(object));
-    std::sort(items.begin(), items.end(), [](const TRaw* a, const TRaw* b) { return a->Name() < b->Name(); });
-    for (const TRaw* raw : items) {
-        auto* item = new QListWidgetItem(raw->Name(), list);
-        item->setData(Qt::UserRole, raw->ID());
-        if (raw->ID() == rawID)
-            list->setCurrentItem(item);
-    }
-    QObject::connect(find, &QLineEdit::textChanged, list, [list](const QString& text) {
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setHidden(!list->item(i)->text().contains(text, Qt::CaseInsensitive));
-    });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    layout->addWidget(find);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    dialog.resize(380, 460);
-    TranslateForm(&dialog);
-    if (ExecModal(dialog) != QDialog::Accepted || !list->currentItem())
-        return false;
-    rawID = list->currentItem()->data(Qt::UserRole).toInt();
+    rawID = chosen.SelKey;
     return true;
 }
 
@@ -265,14 +232,9 @@ void TfmAbstProdDict::InstallPickers(TdmAbstProdDict* dm)
             {LC("Показатель питательности"), LC("Отношение качественных показателей")}, LC("Добавить"), preset);
         return chosen < 0 ? 0 : chosen;
     };
-    dm->Pickers.ChooseNutrients = [](int, std::vector<int>& qltIDs) {
-        std::vector<TQltDctItem*> chosen;
-        if (SelectQlt(chosen) != mrOk)
-            return false;
-        qltIDs.clear();
-        for (const TQltDctItem* qlt : chosen)
-            qltIDs.push_back(qlt->ID());
-        return true;
+    // The nutrients the product has are marked in the nutrient window.
+    dm->Pickers.ChooseNutrients = [dm](int currentQltID, std::vector<int>& qltIDs) {
+        return TfmQltDict::SelectQltListFor(&dm->mdsProdqreq, qltIDs, currentQltID);
     };
     dm->Pickers.ChooseRelation = [](TRcpQltDesc& relation) { return TfmRelationQltDict::ShowModalBrowser(relation) == mrOk; };
     dm->Pickers.ChooseRaw = &PickRawFromDct;

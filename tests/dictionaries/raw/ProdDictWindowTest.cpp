@@ -11,6 +11,9 @@
 #include "dictionaries/framework/model/ObjectTree.h"
 #include "platform/base/ScopeGuard.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "dictionaries/reference/forms/QltDict.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "platform/grid/DBGridEh.h"
@@ -746,6 +749,51 @@ TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
     CloseWithOk(b);
     EXPECT_EQ(Scalar(QStringLiteral("select KPROD from PROD_DICT where RAW_ID = ?"), {id}).toString().trimmed(), QStringLiteral("П-1"));
     EXPECT_EQ(Scalar(QStringLiteral("select PROD_KIND_ID from PROD_DICT where RAW_ID = ?"), {id}).toInt(), TProd::PremixKindID);
+}
+
+TEST_F(ProdWindows, ANormsRawMaterialIsChosenInTheRawMaterialWindow)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
+    QApplication::processEvents();
+    b->SetActiveControl(b->dgrRawInputNorms);
+    {
+        TDriver<TfmRawDict> picker([](TfmRawDict& raws) {
+            EXPECT_TRUE(raws.BrowserIsSelectionMode());
+            raws.DctDM()->SetCurrDctObjID(Hay);
+            raws.bbOk->click();
+        });
+        b->RunAction(oaAdd);
+        EXPECT_EQ(picker.Count, 1);
+    }
+    EXPECT_EQ(b->RcpDM()->mdsProdNormValues.FieldByName(QStringLiteral("RAW_ID")).AsInteger(), Hay);
+    EXPECT_EQ(b->RcpDM()->mdsProdNormValues.RecordCount(), 26);
+}
+
+TEST_F(ProdWindows, NutrientsAreChosenInTheNutrientWindowWithTheProductsOnesMarked)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, BrStart);
+    ASSERT_FALSE(dm->CurrProd()->ProdQltList().Find(18, 0));
+    dm->Pickers.ChooseRequirementKind = [](int) { return 1; };
+    b->SetActiveControl(b->dgrProdQltReq);
+    std::vector<int> premarked;
+    {
+        TDriver<TfmQltDict> picker([&premarked](TfmQltDict& nutrients) {
+            premarked = nutrients.SelRecManager()->SelRecords;
+            nutrients.SelRecManager()->SelectRecord(18, false);
+            nutrients.bbOk->click();
+        });
+        b->RunAction(oaAdd);
+        EXPECT_EQ(picker.Count, 1);
+    }
+    EXPECT_EQ(premarked.size(), 17u);
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 18);
+    EXPECT_EQ(dm->CurrQltID(), 18);
 }
 
 TEST_F(ProdWindows, ScreenshotOfThePrint)
