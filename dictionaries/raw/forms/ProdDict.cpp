@@ -81,6 +81,8 @@ TDBGridEh* NewDetailGrid(QWidget* page, const char* name, TDataSource* source)
     grid->SetDataSource(source);
     grid->SetOption(dgRowSelect, false);
     grid->SetEditing(true);
+    // Rows come and go only through the module (the add and delete commands).
+    grid->SetAllowedOperations(alopUpdateEh);
     page->layout()->addWidget(grid);
     return grid;
 }

@@ -244,6 +244,15 @@ TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)
     EXPECT_DOUBLE_EQ(dm->CurrProdQlt()->QltMax(), 0);
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 24);
 
+    // Moving down past the last row adds no row of its own.
+    const int rows = dm->mdsProdqreq.RecordCount();
+    dm->mdsProdqreq.Last();
+    b->dgrProdQltReq->setFocus();
+    QTest::keyClick(b->dgrProdQltReq, Qt::Key_Down);
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), rows);
+    EXPECT_EQ(dm->mdsProdqreq.State(), dsBrowse);
+    ASSERT_TRUE(LocateQlt(dm, protein));
+
     // A ratio of two percent requirements has no unit and no percent range.
     const int other = Scalar(QStringLiteral("select first 1 QLT_ID from PRODQREQ where PROD_ID = ? and MEASURE_ID = 4 and "
                                             "QLT_ID <> ? order by QLT_ID"),
