@@ -12,7 +12,10 @@
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/raw/forms/RawPropsDlg.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
+#include "dictionaries/reference/forms/QltTensorList.h"
 #include "dictionaries/reference/forms/RawUseConstraintsDict.h"
 
 #include <QCheckBox>
@@ -252,6 +255,7 @@ TEST_F(RawPropsDlg, ReadOnlyLocksEveryInputAndOkWritesNothing)
 {
     TRaw& maize = Raw(Maize);
     const QString externalID = maize.ExternalID();
+    int tensorWindows = 0;
     const int result = Show(maize, true, [&](TfmRawEntryEditor& d) {
         EXPECT_TRUE(d.windowTitle().endsWith(QStringLiteral("(ТОЛЬКО ПРОСМОТР)")));
         EXPECT_TRUE(d.edtName->isReadOnly());
@@ -262,9 +266,16 @@ TEST_F(RawPropsDlg, ReadOnlyLocksEveryInputAndOkWritesNothing)
         EXPECT_FALSE(d.btnRawUseConstraints->isEnabled());
         EXPECT_FALSE(d.cbValuta->isEnabled());
         EXPECT_TRUE(d.btnRawQltTensor->isEnabled()); // the matrices open read-only
+        d.btnRawQltTensor->click();
         d.edtExternalID->setText(QStringLiteral("X-1"));
         d.bbOK->click();
+    }, [&](QDialog& dialog) {
+        auto* tensors = dynamic_cast<TfmRawQltTensorList*>(&dialog);
+        ASSERT_NE(tensors, nullptr);
+        EXPECT_TRUE(tensors->FormReadOnly());
+        ++tensorWindows;
     });
+    EXPECT_EQ(tensorWindows, 1);
     EXPECT_NE(result, mrOk);
     EXPECT_EQ(maize.ExternalID(), externalID);
     EXPECT_FALSE(maize.Modified());
@@ -299,4 +310,51 @@ TEST_F(RawPropsDlg, ThePremixSourceShowsTheActiveNutrientWithThePremixModule)
         }
         d.bbCancel->click();
     });
+}
+
+TEST_F(RawPropsDlg, TheActiveNutrientIsShownAndAnUntouchedActivityIsNotRewritten)
+{
+    TRaw& chol = Raw(Chol60);
+    chol.SetPrimaryQltID(88);
+    const double stored = chol.RawQltList().ReadQlt(88);
+    Show(chol, false, [&](TfmRawEntryEditor& d) {
+        EXPECT_EQ(d.cbActiveQlt->text(), App->QltDct->GetByID(88)->QltName());
+        EXPECT_TRUE(d.ceActivity->isEnabled());
+        EXPECT_NEAR(d.ceActivity->value(), 0.448, 1e-4);
+        d.bbOK->click();
+    });
+    EXPECT_DOUBLE_EQ(chol.RawQltList().ReadQlt(88), stored);
+    Show(chol, false, [&](TfmRawEntryEditor& d) {
+        d.ceActivity->setValue(0.5);
+        d.bbOK->click();
+    });
+    EXPECT_DOUBLE_EQ(chol.RawQltList().ReadQlt(88), 500000);
+}
+
+TEST_F(RawPropsDlg, TheEnzymeCategoriesOfAnEnzymeUsedWithAMatrixStay)
+{
+    for (const char* sql : {"create table DOC_TYPES (DOC_TYPE_ID integer not null primary key, DOC_TYPE_NAME varchar(32))",
+                            "create view V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) as select DOC_TYPE_ID, DOC_TYPE_NAME from DOC_TYPES",
+                            "create table DOC_DCT (DOC_ID integer not null primary key, DOC_TYPE_ID integer, DOC_NUM integer)",
+                            "insert into DOC_TYPES values (21, 'Рецепт')", "insert into RAW_FERMENT_EXT values (2030, 1)",
+                            "insert into RCPLIST (RCP_ID, FERMENT_ADD_MX_ID) values (1, 1)",
+                            "insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID) values (10, 1, 2030)", "insert into DOC_DCT values (1, 21, 101)"})
+        Exec(QString::fromUtf8(sql));
+    TRaw& premix = Raw(Premix);
+    const int categories = premix.FermentCategories().Count();
+    int pickers = 0;
+    Show(premix, false, [&](TfmRawEntryEditor& d) {
+        const QString shown = d.edtFermentCategories->text();
+        d.PickFermentCategories();
+        EXPECT_EQ(d.edtFermentCategories->text(), shown);
+        d.bbOK->click();
+    }, [&](QDialog&) { ++pickers; });
+    EXPECT_EQ(pickers, 0);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(
+        QStringLiteral("Изменить категорию фермента невозможно.\r\nДанное сырьё входит в рецепты, в которых используется матрица "
+                       "аддитивности ферментов: \r\nрецепт №101")))
+        << Boxes.Boxes()[0].Text.toStdString();
+    EXPECT_EQ(premix.FermentCategories().Count(), categories);
+    EXPECT_FALSE(premix.FermentCategories().Modified());
 }
