@@ -363,6 +363,7 @@ void TfmRawEntryEditor::LoadObjToControls()
     TRaw* raw = Raw();
     if (!raw)
         return;
+    FRawModifiedAtStart = raw->Modified();
     FGroupID = raw->GroupID();
     ShowGroupName();
     edtName->setText(raw->Name().trimmed());
@@ -591,7 +592,14 @@ void TfmRawEntryEditor::PickRawUseConstraints()
 void TfmRawEntryEditor::EditRawQltTensors()
 {
     TRaw* raw = Raw();
-    TfmRawQltTensorList::ShowModalBrowser(this, &raw->RawQltTensorList(), DlgReadOnly(), raw->Name());
+    TRawQltTensorList& tensors = raw->RawQltTensorList();
+    const bool modifiedBefore = tensors.Modified();
+    TfmRawQltTensorList::ShowModalBrowser(this, &tensors, DlgReadOnly(), raw->Name());
+    if (DlgReadOnly())
+        return;
+    if (!FTensorsEdited)
+        FTensorsModifiedBefore = modifiedBefore;
+    FTensorsEdited = true;
 }
 
 void TfmRawEntryEditor::PickActiveQlt()
@@ -665,7 +673,9 @@ void TfmRawEntryEditor::SaveControlsToObj()
     }
     if (raw->FermentCategories().Categories().IDs() != FFermentCategories->IDs())
         raw->FermentCategories().Assign(*FFermentCategories);
-    FUseConstraintsEdited = false; // kept: the raw's save writes them
+    // Kept: the raw's save writes them.
+    FUseConstraintsEdited = false;
+    FTensorsEdited = false;
 
     const QString shortName = raw->ShortName();
     const QString message = IsNewDctObj() ? Fmt(LC("Создание нового сырья %s в справочнике"), shortName)
@@ -676,14 +686,18 @@ void TfmRawEntryEditor::SaveControlsToObj()
 
 void TfmRawEntryEditor::UndoInPlaceChanges()
 {
-    if (!FUseConstraintsEdited)
-        return;
+    // Nothing was written: what changed is read again from the database.
+    // Edits confirmed in an earlier dialog and not yet saved cannot be told
+    // apart from this one's, so they are kept with them.
+    TRaw* raw = Raw();
+    if (FUseConstraintsEdited && !FUseConstraintsModifiedBefore)
+        raw->RawUseConstraints().Cancel();
+    if (FTensorsEdited && !FTensorsModifiedBefore) {
+        raw->RawQltTensorList().Load();
+        raw->SetModified(FRawModifiedAtStart);
+    }
     FUseConstraintsEdited = false;
-    // Nothing was written: the set is read again from the database. Edits
-    // confirmed in an earlier dialog and not yet saved cannot be told apart
-    // from this one's, so they are kept with them.
-    if (!FUseConstraintsModifiedBefore)
-        Raw()->RawUseConstraints().Cancel();
+    FTensorsEdited = false;
 }
 
 void TfmRawEntryEditor::done(int result)

@@ -5,9 +5,10 @@
 // required; name and short name must be unique in the raw's dictionary.
 //
 // Nothing reaches the raw before OK: the pickers (group, animal kinds, raw
-// and enzyme categories) work on the dialog's own copies, and the use
-// constraints are edited in memory and read again from the database when
-// the dialog is cancelled. OK writes the controls into the raw and logs the
+// and enzyme categories) work on the dialog's own copies; the use
+// constraints and the matrices are edited in memory and read again from the
+// database when the dialog is cancelled.
+// OK writes the controls into the raw and logs the
 // change; the raw is saved with its dictionary. In the read-only mode every
 // input is locked and OK writes nothing; the matrix editor opens read-only.
 //
@@ -147,7 +148,7 @@ private:
     void PremixSourceClicked();
     void ApplyVisibility();
     void ActiveQltTextChanged();
-    // Puts back what the pickers changed in place (the use constraints).
+    // Puts back what was changed in place (the use constraints, the matrices).
     void UndoInPlaceChanges();
 
     std::unique_ptr<TBeastList> FBeastList;
@@ -155,6 +156,9 @@ private:
     std::unique_ptr<TFermentCategoriesList> FFermentCategories;
     bool FUseConstraintsEdited = false;
     bool FUseConstraintsModifiedBefore = false;
+    bool FTensorsEdited = false;
+    bool FTensorsModifiedBefore = false;
+    bool FRawModifiedAtStart = false;
     bool FPrimaryQltChanged = false;
     // The numbers as shown at load: a box left alone writes nothing back,
     // so its rounding never reaches the raw.

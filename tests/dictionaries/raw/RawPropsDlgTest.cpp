@@ -13,6 +13,7 @@
 #include "dictionaries/raw/forms/RawPropsDlg.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
@@ -79,6 +80,9 @@ protected:
         } else if (auto* u = dynamic_cast<TfmRawUseConstraintsDict*>(&dialog)) {
             u->EditBeasts();
             u->bbOK->click();
+        } else if (auto* t = dynamic_cast<TfmRawQltTensorList*>(&dialog)) {
+            EXPECT_TRUE(t->DM()->AddRawQltTensor(3));
+            t->bbOk->click();
         }
     }
     void PickKinds(std::set<int> kinds)
@@ -176,6 +180,7 @@ TEST_F(RawPropsDlg, CancelUndoesEveryPickerInMemoryAndInTheDatabase)
     const std::vector<int> categories = CategoryIDs(barley);
     const int storedCategories = StoredCategories(Barley);
     const int kinds = barley.BeastList().Count();
+    const int tensors = barley.RawQltTensorList().Count();
     PickKinds({3});
     const int result = Show(
         barley, false,
@@ -185,6 +190,8 @@ TEST_F(RawPropsDlg, CancelUndoesEveryPickerInMemoryAndInTheDatabase)
             d.PickRawCategories();
             d.PickRawUseConstraints();
             EXPECT_NE(d.cbxRawUseConstraints->text(), QStringLiteral("нет ограничений"));
+            d.EditRawQltTensors();
+            EXPECT_EQ(barley.RawQltTensorList().Count(), tensors + 1);
             d.edtName->setText(QStringLiteral("Ячмень изменённый"));
             d.bbCancel->click();
         },
@@ -193,6 +200,8 @@ TEST_F(RawPropsDlg, CancelUndoesEveryPickerInMemoryAndInTheDatabase)
     EXPECT_EQ(barley.GroupID(), GrainsGroup);
     EXPECT_EQ(CategoryIDs(barley), categories);
     EXPECT_EQ(barley.BeastList().Count(), kinds);
+    EXPECT_EQ(barley.RawQltTensorList().Count(), tensors);
+    EXPECT_FALSE(barley.RawQltTensorList().Modified());
     EXPECT_FALSE(barley.Modified());
     EXPECT_EQ(barley.RawUseConstraints().Count(), 0); // read again: nothing was stored
     EXPECT_EQ(StoredGroup(Barley), GrainsGroup);
