@@ -28,6 +28,7 @@ public:
 
 class BaseQltList : public RawDbTest {
 protected:
+    TRawFormsHost FSavedHost = RawFormsHost();
     // Choline chloride is an additive of the premix.
     QStringList BeforeStart() const override
     {
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetRawFormsHost();
+        RawFormsHost() = FSavedHost;
         RawDbTest::TearDown();
     }
     // Runs the dialog with `work`; the modal result.

@@ -25,6 +25,7 @@ constexpr int kProtein = 7, kHumidity = 17;
 
 class FmntAffectionFrame : public RawDbTest {
 protected:
+    TRawFormsHost FSavedHost = RawFormsHost();
     void SetUp() override
     {
         RawDbTest::SetUp();
@@ -34,7 +35,7 @@ protected:
     void TearDown() override
     {
         Frame.reset();
-        ResetRawFormsHost();
+        RawFormsHost() = FSavedHost;
         RawDbTest::TearDown();
     }
     TFmntAffection& Effects() { return Raw(Premix).FmntAffection(); }

@@ -9,7 +9,9 @@
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/RawCategory.h"
+#include "dictionaries/raw/forms/FmntAffectionFrame.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/raw/forms/RawPropsDlg.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -40,6 +42,7 @@ struct TLogEntry {
 
 class RawPropsDlg : public RawDbTest {
 protected:
+    TRawFormsHost FSavedHost = RawFormsHost();
     void SetUp() override
     {
         RawDbTest::SetUp();
@@ -49,7 +52,7 @@ protected:
     void TearDown() override
     {
         BeastMultiPickHook() = FSavedKinds;
-        ResetRawFormsHost();
+        RawFormsHost() = FSavedHost;
         RawDbTest::TearDown();
     }
 
@@ -366,4 +369,28 @@ TEST_F(RawPropsDlg, TheEnzymeCategoriesOfAnEnzymeUsedWithAMatrixStay)
         << Boxes.Boxes()[0].Text.toStdString();
     EXPECT_EQ(premix.FermentCategories().Count(), categories);
     EXPECT_FALSE(premix.FermentCategories().Modified());
+}
+
+TEST_F(RawPropsDlg, TheRawWindowsHooksOpenTheseDialogs)
+{
+    ASSERT_TRUE(RawFrameHooks().EditRaw);
+    std::vector<QString> shown;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        shown.push_back(dialog.metaObject()->className());
+        dialog.reject();
+    });
+    EXPECT_EQ(RawFrameHooks().EditRaw(&Raw(Maize), false, false, nullptr), mrCancel);
+    int id = 7;
+    QString name;
+    EXPECT_FALSE(RawFormsHost().PickQlt(id, name)); // the nutrient dictionary, cancelled
+    EXPECT_FALSE(RawFormsHost().PickAltQltGroup(id, name));
+    double dose = 10;
+    EXPECT_FALSE(RawFrameHooks().ConvertRawQltListToRawQlt(&Raw(Maize), dose));
+    EXPECT_FALSE(RawFrameHooks().ShowBaseQltList(QStringLiteral("Базовые показатели питательности")));
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("TfmRawEntryEditor"), QStringLiteral("TfmQltDict"),
+                                           QStringLiteral("TfmAltQltGroupsDict"),
+                                           QStringLiteral("TfmConvertRawQltListToRawQltDlg"),
+                                           QStringLiteral("TfmRawBaseQltList")}));
+    std::unique_ptr<QWidget> frame(RawFrameHooks().CreateFmntAffectedFrame(nullptr));
+    EXPECT_NE(qobject_cast<TframeFmntAffected*>(frame.get()), nullptr);
 }
