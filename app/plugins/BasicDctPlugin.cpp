@@ -1,6 +1,7 @@
 #include "app/plugins/BasicDctPlugin.h"
 
 #include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawInputNormsDct.h"
 #include "dictionaries/reference/CurrencyDctBrowser.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
@@ -43,7 +44,8 @@ std::vector<TBasicDctEntry> BasicDctEntries()
     // Made at each call: the captions follow the language of the moment.
     // Two pairs share a key as the module always had them: Ctrl+F7 and Shift+F10.
     return {
-        {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), kNotYet, Key(Qt::Key_F5), 15},
+        {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), [](QWidget* o) -> QWidget* { return TfmRawDict::ShowRawDict(o); },
+         Key(Qt::Key_F5), 15},
         {LC("Нормативы кормления"), QStringLiteral("TfmRcpProdDict"), kNotYet, Key(Qt::Key_F6), 16},
         {LC("Показатели питательности"), QStringLiteral("TfmQltDict"), Browser<TfmQltDict>(), Key(Qt::SHIFT | Qt::Key_F7), 17},
         {LC("Группы показателей питательности"), QStringLiteral("TfmAltQltGroupsDict"), Browser<TfmAltQltGroupsDict>(),

@@ -77,6 +77,7 @@ protected:
     void InitGroupFrame() override;
     void InitBrowser() override;
     void PrepareData() override;
+    bool PrepareDataOnCreate() const override { return true; }
     void DoAdd() override;
     void DoDelete() override;
     void DoEdit() override;

@@ -14,7 +14,9 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
+#include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -50,6 +52,13 @@ TRawFrameHooks& RawFrameHooks()
         TRawFrameHooks h;
         h.PickMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(measureID); };
         h.PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
+        h.PickQlts = [](int selKey) {
+            std::vector<int> ids;
+            if (!TfmQltDict::SelectQltList(ids, selKey))
+                ids.clear();
+            return ids;
+        };
+        h.PickAltQltGroup = &TfmAltQltGroupsDict::SelectAltQltGroup;
         return h;
     }();
     return hooks;

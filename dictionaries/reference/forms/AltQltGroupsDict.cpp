@@ -225,6 +225,17 @@ QWidget* TfmAltQltGroupsDict::ShowAltQltGroups(QWidget* owner)
     return ShowBrowser<TfmAltQltGroupsDict>(owner, nullptr, bm4Browse);
 }
 
+bool TfmAltQltGroupsDict::SelectAltQltGroup(int& id)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), id);
+    const TAbstDctBrowserParams result = ShowModalBrowser<TfmAltQltGroupsDict>(&params, bm4Select);
+    if (result.Canceled || result.SelKey == 0)
+        return false;
+    id = result.SelKey;
+    return true;
+}
+
 TDctDMClass TfmAltQltGroupsDict::GetDctDMClass() const
 {
     return [] { return std::make_unique<TdmAltQltGroupsDict>(); };

@@ -66,6 +66,9 @@ public:
 
     // The window in browse mode (the Dictionaries menu).
     static QWidget* ShowAltQltGroups(QWidget* owner = nullptr);
+    // One set chosen modally, starting at `id`; `id` takes the choice.
+    // False when cancelled (`id` unchanged).
+    static bool SelectAltQltGroup(int& id);
 
     TdmAltQltGroupsDict* AQGDM() const { return static_cast<TdmAltQltGroupsDict*>(DctDM()); }
     bool MemberGridActive() const;

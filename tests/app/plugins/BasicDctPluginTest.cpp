@@ -54,6 +54,7 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
     EXPECT_EQ(plugin->Desc, QStringLiteral("Справочники"));
 
     const std::vector<TExpected> expected = {
+        {"Ингредиенты", "TfmRawDict", QKeySequence(Qt::Key_F5), 15},
         {"Показатели питательности", "TfmQltDict", QKeySequence(Qt::SHIFT | Qt::Key_F7), 17},
         {"Группы показателей питательности", "TfmAltQltGroupsDict", QKeySequence(Qt::CTRL | Qt::Key_F7), 17},
         {"Клиенты", "TfmClientsDct", QKeySequence(Qt::Key_F10), 20},

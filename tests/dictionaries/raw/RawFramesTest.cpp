@@ -9,6 +9,8 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/raw/forms/RawQltFrame.h"
+#include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
@@ -217,3 +219,23 @@ TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
 }
 
 } // namespace
+
+TEST_F(RawFrames, TheSortingSetIsPickedInTheSetWindow)
+{
+    TfrmRawProps props;
+    props.SetRaw(&Raw(Maize));
+    TfrmRawQlt& f = *props.frmRawQlt;
+    int offered = -1;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto* sets = dynamic_cast<TfmAltQltGroupsDict*>(&dialog);
+        ASSERT_NE(sets, nullptr);
+        EXPECT_EQ(sets->BrowseMode, bm4Select);
+        sets->AQGDM()->SetCurrDctObjID(1);
+        offered = sets->AQGDM()->CurrDctObjID();
+        sets->bbOk->click();
+    });
+    f.PickSortingQltGroup();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(f.RawQltDM()->SortingQltGroupID(), 1);
+    EXPECT_FALSE(f.edtSortingQltByGroup->text().isEmpty());
+}

@@ -518,3 +518,22 @@ TEST_F(QltWindows, TheMembersOfABuiltInSetAreReadOnlyOutsideDeveloperMode)
 }
 
 } // namespace
+
+TEST_F(QltWindows, ASetIsPickedInTheSetWindowAndCancelLeavesTheCallersSet)
+{
+    TModalDriverScope pick([&](QDialog& dialog) {
+        auto* sets = dynamic_cast<TfmAltQltGroupsDict*>(&dialog);
+        ASSERT_NE(sets, nullptr);
+        EXPECT_EQ(sets->BrowseMode, bm4Select);
+        EXPECT_EQ(sets->AQGDM()->CurrDctObjID(), 1); // opened on the caller's set
+        sets->bbOk->click();
+    });
+    int id = 1;
+    EXPECT_TRUE(TfmAltQltGroupsDict::SelectAltQltGroup(id));
+    EXPECT_EQ(id, 1);
+
+    TModalDriverScope cancel([&](QDialog& dialog) { dynamic_cast<TfmAltQltGroupsDict&>(dialog).bbCancel->click(); });
+    id = 1;
+    EXPECT_FALSE(TfmAltQltGroupsDict::SelectAltQltGroup(id));
+    EXPECT_EQ(id, 1);
+}
