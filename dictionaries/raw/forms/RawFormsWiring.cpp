@@ -2,6 +2,7 @@
 
 #include "core/ParamStore.h"
 #include "dictionaries/framework/browsers/DictWindows.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
@@ -9,6 +10,7 @@
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/raw/forms/RawPropsDlg.h"
+#include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
@@ -30,13 +32,11 @@ bool PickQltInDictionary(int& id, QString& name)
 
 bool PickAltQltGroupInDictionary(int& id, QString& name)
 {
-    TParamStore params;
-    params.SetVar(QStringLiteral("SelKey"), id);
-    const TAbstDctBrowserParams result = TfmAbstDctBrowser::ShowModalBrowser<TfmAltQltGroupsDict>(&params, bm4Select);
-    if (result.Canceled || result.SelKey == 0)
+    if (!TfmAltQltGroupsDict::SelectAltQltGroup(id))
         return false;
-    id = result.SelKey;
-    name = result.SelName;
+    auto* groups = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
+    name = group ? group->Name() : QString();
     return true;
 }
 
