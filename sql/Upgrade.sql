@@ -4363,6 +4363,16 @@ update or insert into BOOK_BODY (BOOK_CONTENT_ID, BOOK_BODY_BLOB) values (22, '<
 update or insert into BOOK_BODY (BOOK_CONTENT_ID, BOOK_BODY_BLOB) values (23, '<html><body><h1>Холин</h1><p>Участвует в обмене жиров, вводится в виде холинхлорида.</p></body></html>') matching (BOOK_CONTENT_ID);
 update or insert into BOOK_BODY (BOOK_CONTENT_ID, BOOK_BODY_BLOB) values (25, '<html><body><h1>Кальций</h1><p>Главный элемент костной ткани и скорлупы яйца, источники — известняк, ракушка, монокальцийфосфат.</p></body></html>') matching (BOOK_CONTENT_ID);
 update or insert into BOOK_BODY (BOOK_CONTENT_ID, BOOK_BODY_BLOB) values (41, '<html><body><h1>Ингибиторы трипсина</h1><p>Белки бобовых, подавляющие переваривание протеина, разрушаются при влаготепловой обработке.</p></body></html>') matching (BOOK_CONTENT_ID);
+-- The product types of compound-feed production, named by products and
+-- recipes (null for none). Types of the users have negative keys.
+create table PRODTYPES (
+  PRODTYPE_ID ID primary key,
+  PRODTYPE_NAME varchar(64),
+  PROCESSING_NAME varchar(252),
+  PROD_OVER_PRICE double precision,
+  SEQUENCE_ID INT_WNULL
+);
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as
