@@ -241,10 +241,13 @@ TEST_F(RootAppPanel, TheHelpMenuOpensTheReferenceBooksOfTheComponents)
         item->trigger();
         QApplication::processEvents();
         std::vector<int> books;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            for (auto* b : top->findChildren<TfmBookBrowser*>() << qobject_cast<TfmBookBrowser*>(top))
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QList<TfmBookBrowser*> found = top->findChildren<TfmBookBrowser*>();
+            found << qobject_cast<TfmBookBrowser*>(top);
+            for (TfmBookBrowser* b : found)
                 if (b)
                     books.push_back(b->BookID());
+        }
         EXPECT_NE(std::find(books.begin(), books.end(), book), books.end()) << book;
     }
     EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
