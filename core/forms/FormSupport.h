@@ -39,6 +39,25 @@ private:
     TModalDriver FPrevious;
 };
 
+// Works every modal dialog of class T that opens while it lives, and counts
+// them; other dialogs are left alone (tests).
+template <class T>
+class TDialogDriver {
+public:
+    explicit TDialogDriver(std::function<void(T&)> work)
+        : FScope([this, work](QDialog& dialog) {
+              if (auto* d = dynamic_cast<T*>(&dialog)) {
+                  ++Count;
+                  work(*d);
+              }
+          })
+    {}
+    int Count = 0;
+
+private:
+    TModalDriverScope FScope;
+};
+
 // The free integer of a control (0 when never set); the dialog base reads
 // it to find required edits.
 int ControlTag(const QObject* control);

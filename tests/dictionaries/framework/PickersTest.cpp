@@ -27,21 +27,6 @@ using testing_support::TMessageBoxRecorder;
 
 namespace {
 
-// Works the next modal dialogs of class T.
-template <class T>
-struct TDriver {
-    explicit TDriver(std::function<void(T&)> work)
-        : Scope([this, work](QDialog& d) {
-              if (auto* t = dynamic_cast<T*>(&d)) {
-                  ++Count;
-                  work(*t);
-              }
-          })
-    {}
-    int Count = 0;
-    TModalDriverScope Scope;
-};
-
 std::vector<QString> CheckedTexts(const QListWidget* list)
 {
     std::vector<QString> texts;
@@ -64,7 +49,7 @@ TEST(Pickers, ChooseVariantPreselectsAndReturnsThePosition)
     for (const Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}}) {
         int preselected = 0;
         QString caption;
-        TDriver<TfmChooseVariantDlg> driver([&](TfmChooseVariantDlg& d) {
+        TDialogDriver<TfmChooseVariantDlg> driver([&](TfmChooseVariantDlg& d) {
             for (QRadioButton* b : d.FVariants)
                 if (b->isChecked())
                     preselected = b->property("Tag").toInt();
@@ -75,7 +60,7 @@ TEST(Pickers, ChooseVariantPreselectsAndReturnsThePosition)
         EXPECT_EQ(preselected, c.Preselected);
         EXPECT_EQ(caption, QStringLiteral("Выберите вариант"));
     }
-    TDriver<TfmChooseVariantDlg> driver([](TfmChooseVariantDlg& d) {
+    TDialogDriver<TfmChooseVariantDlg> driver([](TfmChooseVariantDlg& d) {
         d.FVariants[1]->setChecked(true);
         d.bbCancel->click();
     });
@@ -86,7 +71,7 @@ TEST(Pickers, PeriodRefusesAFinishBeforeTheStartAndEndsTheDayLate)
 {
     TMessageBoxRecorder boxes;
     TDatePeriod period{EncodeDateTime(2024, 3, 10), EncodeDateTime(2024, 3, 20)};
-    TDriver<TfmSelPeriod> driver([](TfmSelPeriod& d) {
+    TDialogDriver<TfmSelPeriod> driver([](TfmSelPeriod& d) {
         EXPECT_EQ(d.dtpStartPeriod->date(), QDate(2024, 3, 10));
         d.dtpFinishPeriod->setDate(QDate(2024, 3, 9));
         d.bbOK->click();
@@ -109,7 +94,7 @@ TEST(Pickers, ReportDialogPrintsThroughTheCallbackAndStaysOpen)
     p.SelMode = 3;
     p.RepType = 7;
     std::vector<TSelRepParams> printed;
-    TDriver<TfmSelReport> driver([&](TfmSelReport& d) {
+    TDialogDriver<TfmSelReport> driver([&](TfmSelReport& d) {
         EXPECT_TRUE(d.cbSelMode->isChecked());
         EXPECT_FALSE(d.dteStart->isEnabled());
         d.cbSelMode->setChecked(false);
@@ -133,7 +118,7 @@ TEST(Pickers, ReportDialogPrintsThroughTheCallbackAndStaysOpen)
 
     // No selected recipes: the box stays clear and the dates usable.
     p.SelMode = 0;
-    TDriver<TfmSelReport> second([](TfmSelReport& d) {
+    TDialogDriver<TfmSelReport> second([](TfmSelReport& d) {
         EXPECT_FALSE(d.cbSelMode->isChecked());
         EXPECT_TRUE(d.dteFinish->isEnabled());
     });
@@ -148,7 +133,7 @@ TEST(Pickers, AnimalKindsTickTheirDescendants)
                                              {4, QStringLiteral("Телята"), 2, 4},
                                              {2, QStringLiteral("КРС"), 1, 2}};
     std::vector<int> ids{2};
-    TDriver<TfmSelBeast> driver([](TfmSelBeast& d) {
+    TDialogDriver<TfmSelBeast> driver([](TfmSelBeast& d) {
         EXPECT_EQ(CheckedTexts(d.clbBeast), (std::vector<QString>{QStringLiteral("КРС"), QStringLiteral("Телята")}));
         d.clbBeast->item(0)->setCheckState(Qt::Checked); // Животные: everything below
         EXPECT_EQ(CheckedTexts(d.clbBeast).size(), 4u);
@@ -160,7 +145,7 @@ TEST(Pickers, AnimalKindsTickTheirDescendants)
     EXPECT_EQ(ids, (std::vector<int>{1, 3}));
 
     ids = {2};
-    TDriver<TfmSelBeast> plain([](TfmSelBeast& d) {
+    TDialogDriver<TfmSelBeast> plain([](TfmSelBeast& d) {
         EXPECT_EQ(CheckedTexts(d.clbBeast), (std::vector<QString>{QStringLiteral("КРС")}));
         d.acSelectAll->trigger();
         d.bbCancel->click();
@@ -176,7 +161,7 @@ TEST(Pickers, ObjectListSearchesAndStoresTheTickedObjects)
                                                  {12, QStringLiteral("Клетчатка"), 0, 2},
                                                  {13, QStringLiteral("Протеин сырой"), 0, 5}};
     std::vector<int> ids{11, 99}; // 99 is not listed (a virtual nutrient): it goes
-    TDriver<TfmSelObjects> driver([](TfmSelObjects& d) {
+    TDialogDriver<TfmSelObjects> driver([](TfmSelObjects& d) {
         EXPECT_EQ(d.clbObjects->item(0)->text(), QStringLiteral("Жир"));
         EXPECT_EQ(d.clbObjects->item(1)->text(), QStringLiteral("Протеин")); // equal positions: by ID
         d.edtSearch->setText(QStringLiteral("протеин"));
@@ -198,7 +183,7 @@ TEST(Pickers, ObjectListSearchesAndStoresTheTickedObjects)
 TEST(Pickers, PromptGivesTheTextOnOkOnly)
 {
     QString value = QStringLiteral("10");
-    TDriver<TfmDlgPrompt> driver([](TfmDlgPrompt& d) {
+    TDialogDriver<TfmDlgPrompt> driver([](TfmDlgPrompt& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Доза"));
         EXPECT_EQ(d.edPrompt->text(), QStringLiteral("10"));
         EXPECT_FALSE(d.bbCancel->isVisibleTo(&d));
@@ -207,7 +192,7 @@ TEST(Pickers, PromptGivesTheTextOnOkOnly)
     });
     EXPECT_TRUE(TfmDlgPrompt::GetPrompt(QStringLiteral("г/т:"), value, QStringLiteral("Доза"), false));
     EXPECT_EQ(value, QStringLiteral("12,5"));
-    TDriver<TfmDlgPrompt> closed([](TfmDlgPrompt& d) { d.close(); });
+    TDialogDriver<TfmDlgPrompt> closed([](TfmDlgPrompt& d) { d.close(); });
     EXPECT_FALSE(TfmDlgPrompt::GetPrompt(QStringLiteral("г/т:"), value, QString(), false));
     EXPECT_EQ(value, QStringLiteral("12,5"));
 }
@@ -218,7 +203,7 @@ TEST(Pickers, GroupOfALoadedDictionaryIsFoundAndChosen)
     dct_test::TTestDct dct;
     dct.Build({dct_test::Row(1, 0, 1, QStringLiteral("Все")), dct_test::Row(2, 1, 1, QStringLiteral("Зерно")),
                dct_test::Row(3, 1, 2, QStringLiteral("Минералы")), dct_test::Row(4, 2, 1, QStringLiteral("Зерно мягкое"))});
-    TDriver<TfmSimpleGroupObjectBrowser> driver([](TfmSimpleGroupObjectBrowser& d) {
+    TDialogDriver<TfmSimpleGroupObjectBrowser> driver([](TfmSimpleGroupObjectBrowser& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Папка"));
         EXPECT_EQ(d.frmGroups->SelGroupID(), 3);
         EXPECT_FALSE(d.frmGroups->acAddGroup->isEnabled()); // no editing in a picker
@@ -246,7 +231,7 @@ TEST(Pickers, GroupOfALoadedDictionaryIsFoundAndChosen)
     host.FolderAccess = [](TACLType, int id) { return id == 3 ? atReadOnly : atAllAccess; };
     TBrowserHostScope scope(host);
     boxes.Clear();
-    TDriver<TfmSimpleGroupObjectBrowser> refused([](TfmSimpleGroupObjectBrowser& d) {
+    TDialogDriver<TfmSimpleGroupObjectBrowser> refused([](TfmSimpleGroupObjectBrowser& d) {
         d.bbOK->click();
         EXPECT_TRUE(d.isVisible());
         d.frmGroups->SetSelGroupID(2);
@@ -257,7 +242,7 @@ TEST(Pickers, GroupOfALoadedDictionaryIsFoundAndChosen)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Недостаточно прав для выбора указанного объекта."));
 
-    TDriver<TfmSimpleGroupObjectBrowser> cancelled([](TfmSimpleGroupObjectBrowser& d) { d.bbCancel->click(); });
+    TDialogDriver<TfmSimpleGroupObjectBrowser> cancelled([](TfmSimpleGroupObjectBrowser& d) { d.bbCancel->click(); });
     EXPECT_TRUE(TfmSimpleGroupObjectBrowser::ShowGroups(dct.DctTree(), 3, 0, QString()).Canceled);
 }
 
@@ -285,7 +270,7 @@ TEST(Pickers, ChartWindowShowsItsSeries)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("Points"), 5);
-    TDriver<TfmTestChart> driver([](TfmTestChart& w) {
+    TDialogDriver<TfmTestChart> driver([](TfmTestChart& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("График"));
         const QList<QAbstractSeries*> series = w.Chart->chart()->series();
         ASSERT_EQ(series.size(), 1);

@@ -530,24 +530,6 @@ TEST_F(ProdWindows, Screenshot)
 
 namespace {
 
-// Works every modal dialog of class T that opens while it lives.
-template <class T>
-class TDriver {
-public:
-    explicit TDriver(std::function<void(T&)> work)
-        : FScope([this, work](QDialog& dialog) {
-              if (auto* d = dynamic_cast<T*>(&dialog)) {
-                  ++Count;
-                  work(*d);
-              }
-          })
-    {}
-    int Count = 0;
-
-private:
-    TModalDriverScope FScope;
-};
-
 int TreeRoot(const TfmGroupObjectBrowser& b)
 {
     const QTreeWidgetItem* root = b.frmGroups->dbtGroups->topLevelItem(0);
@@ -560,7 +542,7 @@ TEST_F(ProdWindows, TheTreeStartsAtTheGroupOfTheRecipeKind)
     EXPECT_EQ(TreeRoot(*Open<TfmPrmxProdDict>()), 300);
     EXPECT_EQ(TreeRoot(*Open<TfmRacionProdDict>()), 500);
     int root = 0;
-    TDriver<TfmRcpProdDict> picker([&root](TfmRcpProdDict& b) {
+    TDialogDriver<TfmRcpProdDict> picker([&root](TfmRcpProdDict& b) {
         root = TreeRoot(b);
         b.bbCancel->click();
     });
@@ -571,7 +553,7 @@ TEST_F(ProdWindows, TheTreeStartsAtTheGroupOfTheRecipeKind)
 
     // Chosen with OK: the product it was opened on.
     int current = 0;
-    TDriver<TfmRacionProdDict> racion([&current](TfmRacionProdDict& b) {
+    TDialogDriver<TfmRacionProdDict> racion([&current](TfmRacionProdDict& b) {
         current = b.ProdDM()->CurrDctObjID();
         b.bbOk->click();
     });
@@ -613,7 +595,7 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
     b->SetActiveControl(b->dgrDDB);
     Boxes.Clear();
     {
-        TDriver<TfmRcpProdEntryEditor> editor([&](TfmRcpProdEntryEditor& d) {
+        TDialogDriver<TfmRcpProdEntryEditor> editor([&](TfmRcpProdEntryEditor& d) {
             EXPECT_FALSE(d.DlgReadOnly());
             EXPECT_EQ(d.windowTitle().contains(prod->Name()), true);
             EXPECT_TRUE(d.edtCoeffLost->isVisibleTo(&d));
@@ -639,7 +621,7 @@ TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
     const QString name = b->ProdDM()->CurrProd()->Name();
     b->SetActiveControl(b->dgrDDB);
     {
-        TDriver<TfmRcpProdEntryEditor> editor([](TfmRcpProdEntryEditor& d) {
+        TDialogDriver<TfmRcpProdEntryEditor> editor([](TfmRcpProdEntryEditor& d) {
             EXPECT_TRUE(d.DlgReadOnly());
             EXPECT_TRUE(d.edtName->isReadOnly());
             EXPECT_FALSE(d.edtOKP->isReadOnly());
@@ -666,7 +648,7 @@ TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
     GoTo(readOnly, BrStart);
     readOnly->SetActiveControl(readOnly->dgrDDB);
     {
-        TDriver<TfmRcpProdEntryEditor> editor([](TfmRcpProdEntryEditor& d) {
+        TDialogDriver<TfmRcpProdEntryEditor> editor([](TfmRcpProdEntryEditor& d) {
             d.edtOKP->setText(QStringLiteral("0"));
             d.bbOK->click();
         });
@@ -684,7 +666,7 @@ TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
     TProdGroup* parent = prods.GetGroup(group->ParentID());
     ASSERT_TRUE(parent);
     {
-        TDriver<TfmProdGrpEntryEditor> dialog([](TfmProdGrpEntryEditor& d) {
+        TDialogDriver<TfmProdGrpEntryEditor> dialog([](TfmProdGrpEntryEditor& d) {
             d.mDirectionToUse->setPlainText(QStringLiteral("Скармливать вволю"));
             d.edtOKP->setText(QStringLiteral("10.91"));
             d.bbOK->click();
@@ -714,7 +696,7 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
     ASSERT_TRUE(LocateQlt(b->ProdDM(), CholineQlt));
     int pages = 0;
     {
-        TDriver<TfrxPreviewForm> preview([&pages](TfrxPreviewForm& p) {
+        TDialogDriver<TfrxPreviewForm> preview([&pages](TfrxPreviewForm& p) {
             pages = p.PageCount();
             p.reject();
         });
@@ -732,7 +714,7 @@ TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
     EXPECT_EQ(b->ProdDM()->mdsDct.RecordCount(), 0); // the demo set has no premix
     b->SetActiveControl(b->dgrDDB);
     {
-        TDriver<TfmPrmxProdEntryEditor> editor([](TfmPrmxProdEntryEditor& d) {
+        TDialogDriver<TfmPrmxProdEntryEditor> editor([](TfmPrmxProdEntryEditor& d) {
             EXPECT_FALSE(d.DlgReadOnly());
             EXPECT_FALSE(d.cbxGroup->text().isEmpty());
             EXPECT_EQ(d.cbxProdKind->currentData().toInt(), TProd::PremixKindID);
@@ -763,7 +745,7 @@ TEST_F(ProdWindows, ANormsRawMaterialIsChosenInTheRawMaterialWindow)
     QApplication::processEvents();
     b->SetActiveControl(b->dgrRawInputNorms);
     {
-        TDriver<TfmRawDict> picker([](TfmRawDict& raws) {
+        TDialogDriver<TfmRawDict> picker([](TfmRawDict& raws) {
             EXPECT_TRUE(raws.BrowserIsSelectionMode());
             raws.DctDM()->SetCurrDctObjID(Hay);
             raws.bbOk->click();
@@ -786,7 +768,7 @@ TEST_F(ProdWindows, NutrientsAreChosenInTheNutrientWindowWithTheProductsOnesMark
     b->SetActiveControl(b->dgrProdQltReq);
     std::vector<int> premarked;
     {
-        TDriver<TfmQltDict> picker([&premarked](TfmQltDict& nutrients) {
+        TDialogDriver<TfmQltDict> picker([&premarked](TfmQltDict& nutrients) {
             premarked = nutrients.SelRecManager()->SelRecords;
             nutrients.SelRecManager()->SelectRecord(18, false);
             nutrients.bbOk->click();
@@ -811,7 +793,7 @@ TEST_F(ProdWindows, ScreenshotOfThePrint)
                 Dir.filePath(QStringLiteral("languages/FR3_RU.lng")));
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
-    TDriver<TfrxPreviewForm> preview([&folder](TfrxPreviewForm& p) {
+    TDialogDriver<TfrxPreviewForm> preview([&folder](TfrxPreviewForm& p) {
         p.resize(900, 1000);
         QApplication::processEvents();
         EXPECT_TRUE(p.grab().save(folder + QStringLiteral("/rcp-prod-print.png")));

@@ -126,22 +126,4 @@ protected:
     std::vector<TLoggedEvent> Logged;
 };
 
-// Works every modal dialog of class T that opens while it lives; counts them.
-template <class T>
-class TDialogDriver {
-public:
-    explicit TDialogDriver(std::function<void(T&)> work)
-        : FScope([this, work](QDialog& dialog) {
-              if (auto* d = dynamic_cast<T*>(&dialog)) {
-                  ++Count;
-                  work(*d);
-              }
-          })
-    {}
-    int Count = 0;
-
-private:
-    TModalDriverScope FScope;
-};
-
 } // namespace browser_test
