@@ -3,6 +3,7 @@
 // columns (ID, then integers, doubles and texts in turn) and a number of
 // rows, made once per run in a temporary folder through the embedded engine.
 
+#include "bench/BenchDb.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
@@ -10,16 +11,6 @@
 
 #include <QTemporaryDir>
 #include <memory>
-
-inline void ExecCommitted(TFbDatabase* db, const QString& sql)
-{
-    TFbTransaction tr(db);
-    tr.StartTransaction();
-    TFbQuery q(db, &tr);
-    q.SetSQL(sql);
-    q.ExecQuery();
-    tr.Commit();
-}
 
 // `textOfS3` is the SQL expression that gives the text column S3 of row :i.
 struct TWideTableDb {

@@ -4,6 +4,7 @@
 // database layer. A copy of the distribution database in a temporary
 // folder, filled once; the embedded engine; wall-clock time.
 
+#include "bench/BenchRaws.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
@@ -61,16 +62,6 @@ private:
     TFbDatabase* FDb;
 };
 
-void Exec(TFbDatabase& db, const QString& sql)
-{
-    TFbTransaction tr(&db);
-    tr.StartTransaction();
-    TFbQuery q(&db, &tr);
-    q.SetSQL(sql);
-    q.ExecQuery();
-    tr.Commit();
-}
-
 // A copy of the distribution database with the nutrients and raw materials
 // of the benchmark, made once.
 QString PreparedDb()
@@ -80,31 +71,11 @@ QString PreparedDb()
     if (!file.isEmpty())
         return file;
     file = dir.filePath(QStringLiteral("raw-bench.fdb"));
-    const QString dist = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/PabulonOvrant-GlobDB.fdb");
-    if (!QFile::copy(dist, file))
-        qFatal("cannot copy %s", qPrintable(dist));
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    CopyDistributionDb(file);
     TFbDatabase db;
     db.SetDatabaseName(file);
     db.Open();
-    Exec(db, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                            "insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID) values (%2 + :i, 4, 2, 90000 + :i); "
-                            "i = i + 1; end end")
-                 .arg(kValuesPerRaw)
-                 .arg(kFirstQlt));
-    Exec(db, QStringLiteral("execute block as declare r integer = 0; declare q integer; begin while (r < %1) do begin "
-                            "insert into V_RAW_DICT (RAW_ID, RAW_NAME, RAW_NAME_RPT, EXTERNAL_ID, GUID) values "
-                            "(%2 + :r, 'Сырьё ' || :r, 'Сырьё ' || :r, 'B' || :r, lower(uuid_to_char(gen_uuid()))); "
-                            "insert into V_RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, "
-                            "COEFF_LOST, ROUND_DIGITS, RAW_SHORT_NAME) values (%2 + :r, 2000, 200000 + :r, 1, 1, 1, 2, 'С' || :r); "
-                            "q = 0; while (q < %3) do begin "
-                            "insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values "
-                            "(%2 + :r, %4 + :q, mod(:r + :q, 97) / 10.0, mod(:r + :q, 97) / 8.8, 0, 4); q = q + 1; end "
-                            "r = r + 1; end end")
-                 .arg(kRaws)
-                 .arg(kFirstRaw)
-                 .arg(kValuesPerRaw)
-                 .arg(kFirstQlt));
+    TBenchRaws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt}.WriteTo(db);
     db.Close();
     return file;
 }

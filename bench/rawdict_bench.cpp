@@ -7,6 +7,7 @@
 // offscreen platform; wall-clock time.
 
 #include "app/Subsystems.h"
+#include "bench/BenchRaws.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
@@ -38,18 +39,6 @@ constexpr int kFirstRaw = 100001;
 constexpr int kFirstQlt = 5001;
 constexpr int kGroup = 2001;
 
-void Exec(TFbDatabase& db, const QString& sql)
-{
-    TFbTransaction tr(&db);
-    tr.StartTransaction();
-    TFbQuery q(&db, &tr);
-    q.SetSQL(sql);
-    q.ExecQuery();
-    tr.Commit();
-}
-
-QString BinDir() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"); }
-
 // A program folder with the language file and a database of the benchmark's
 // nutrients and raw materials (all in one group), made once.
 struct TProgramFolder {
@@ -59,38 +48,15 @@ struct TProgramFolder {
     TProgramFolder()
     {
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
-        QFile::copy(BinDir() + QStringLiteral("/languages/RU.lng"), Dir.filePath(QStringLiteral("languages/RU.lng")));
+        QFile::copy(BenchBinDir() + QStringLiteral("/languages/RU.lng"), Dir.filePath(QStringLiteral("languages/RU.lng")));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
-        if (!QFile::copy(BinDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), DbFile))
-            qFatal("cannot copy the distribution database");
-        QFile::setPermissions(DbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        CopyDistributionDb(DbFile);
         TFbDatabase db;
         db.SetDatabaseName(DbFile);
         db.Open();
-        Exec(db, QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                                "insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID) values (%2 + :i, 4, 2, 90000 + :i); "
-                                "insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (%2 + :i, 1, 'Показатель ' || :i, 'П' || :i); "
-                                "i = i + 1; end end")
-                     .arg(kValuesPerRaw)
-                     .arg(kFirstQlt));
-        Exec(db, QStringLiteral("execute block as declare r integer = 0; declare q integer; begin while (r < %1) do begin "
-                                "insert into V_RAW_DICT (RAW_ID, RAW_NAME, RAW_NAME_RPT, EXTERNAL_ID, GUID) values "
-                                "(%2 + :r, 'Сырьё ' || :r, 'Сырьё ' || :r, 'B' || :r, lower(uuid_to_char(gen_uuid()))); "
-                                "insert into V_RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, "
-                                "COEFF_LOST, ROUND_DIGITS, RAW_SHORT_NAME) values (%2 + :r, %5, 200000 + :r, 1, 1, 1, 2, 'С' || :r); "
-                                "insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values "
-                                "(%2 + :r, 18, 88, 100, 0, 4); "
-                                "insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values "
-                                "(%2 + :r, 17, 12, 0, 0, 4); "
-                                "q = 0; while (q < %3) do begin "
-                                "insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values "
-                                "(%2 + :r, %4 + :q, 1 + mod(:r + :q, 97) / 10.0, 1 + mod(:r + :q, 97) / 8.8, 0, 4); q = q + 1; end "
-                                "r = r + 1; end end")
-                     .arg(kRaws)
-                     .arg(kFirstRaw)
-                     .arg(kValuesPerRaw)
-                     .arg(kFirstQlt)
-                     .arg(kGroup));
+        TBenchRaws raws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt, kGroup};
+        raws.ForWindows = true;
+        raws.WriteTo(db);
         db.Close();
     }
 };
