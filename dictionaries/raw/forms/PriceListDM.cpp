@@ -604,3 +604,26 @@ void TdmPriceList::SetAllRawQltValueAsRawDct(int priceListID)
         }
     }
 }
+
+// ---------------------------------------------------------------- prices from a workbook
+
+TPriceImportPlan TdmPriceList::PlanPriceImport(const QString& fileName, const QString& idCell, const QString& valueCell)
+{
+    TPriceList* list = CurrPriceList();
+    if (!list) {
+        TPriceImportPlan plan;
+        plan.Error = LC("Необходимо выбрать прайс-лист, а не папку.");
+        return plan;
+    }
+    return ::PlanPriceImport(fileName, idCell, valueCell, *list);
+}
+
+int TdmPriceList::ApplyPriceImport(const TPriceImportPlan& plan)
+{
+    TPriceList* list = CurrPriceList();
+    if (!list || !plan.Error.isEmpty() || plan.Lines.empty())
+        return 0;
+    const int count = ::ApplyPriceImport(plan, *list);
+    Save();
+    return count;
+}

@@ -20,6 +20,7 @@
 
 #include "dictionaries/framework/browsers/AbstDict.h"
 #include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/forms/PriceListImport.h"
 #include "platform/base/DateTime.h"
 
 #include <QColor>
@@ -113,6 +114,13 @@ public:
     // row's own raw) copied into the current row.
     void SetCurrRawQltValueAsRawDct(int rawID = 0);
     void SetAllRawQltValueAsRawDct(int priceListID);
+
+    // ---- Prices from a workbook
+    // What the workbook gives for the current list (an error without one).
+    TPriceImportPlan PlanPriceImport(const QString& fileName, const QString& idCell, const QString& valueCell);
+    // Sets the planned prices and saves the price lists in one transaction
+    // (with the user's other changes); a failure writes nothing. The count set.
+    int ApplyPriceImport(const TPriceImportPlan& plan);
 
     TMemTableEh mdsPriceListRaw{QStringLiteral("mdsPriceListRaw")};
     TMemTableEh mdsRawDct{QStringLiteral("mdsRawDct")};

@@ -1,0 +1,136 @@
+#include "dictionaries/raw/forms/PriceListImport.h"
+
+#include "dictionaries/raw/PriceListDct.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/xlsx/XlsxReader.h"
+
+#include <map>
+
+namespace {
+
+QString Key(const QString& id) { return id.trimmed().toUpper(); }
+
+} // namespace
+
+QString TPriceImportPlan::Report() const
+{
+    if (!Error.isEmpty())
+        return Error;
+    QString text = Fmt(LC("Будет загружено цен: %d."), static_cast<int>(Lines.size()));
+    if (!Skipped.empty()) {
+        text += QStringLiteral("\r\n") + Fmt(LC("Пропущено строк: %d:"), static_cast<int>(Skipped.size()));
+        for (const TPriceImportSkip& s : Skipped)
+            text += QStringLiteral("\r\n") + Fmt(LC("строка %d (%s): %s"), s.Row, s.ID, s.Reason);
+    }
+    return text;
+}
+
+QString CheckExcelCellNames(const QString& idCell, const QString& valueCell)
+{
+    int column = 0, row = 0;
+    for (const QString& name : {idCell, valueCell})
+        if (!XlsxParseCellName(name, column, row))
+            return LC("Неверно указано название ячейки. Имя должно состоять из буквы и числа, например D3 или AD4!");
+    return {};
+}
+
+TPriceImportPlan PlanPriceImport(const QString& fileName, const QString& idCell, const QString& valueCell,
+                                 TPriceList& list)
+{
+    try {
+        const TXlsxWorkbook book(fileName);
+        return PlanPriceImport(book.Sheet(0), idCell, valueCell, list);
+    } catch (const EXlsxError& e) {
+        TPriceImportPlan plan;
+        plan.Error = e.Message();
+        return plan;
+    }
+}
+
+TPriceImportPlan PlanPriceImport(const TXlsxSheet& sheet, const QString& idCell, const QString& valueCell,
+                                 TPriceList& list)
+{
+    TPriceImportPlan plan;
+    plan.Error = CheckExcelCellNames(idCell, valueCell);
+    if (!plan.Error.isEmpty())
+        return plan;
+    int idColumn = 0, firstRow = 0, valueColumn = 0, valueRow = 0;
+    XlsxParseCellName(idCell, idColumn, firstRow);
+    XlsxParseCellName(valueCell, valueColumn, valueRow);
+    // Both columns are read over the same rows, the first one's.
+    const int lastRow = sheet.LastRow();
+    const auto columnEmpty = [&](int column) {
+        for (int r = firstRow; r <= lastRow; ++r)
+            if (!sheet.Cell(r, column).IsEmpty())
+                return false;
+        return true;
+    };
+    if (columnEmpty(idColumn)) {
+        plan.Error = Fmt(LC("В книге нет столбца кодов сырья: ячейки от %s вниз пусты."), idCell.toUpper());
+        return plan;
+    }
+    if (columnEmpty(valueColumn)) {
+        plan.Error = Fmt(LC("В книге нет столбца цен: ячейки от %s вниз пусты."), valueCell.toUpper());
+        return plan;
+    }
+
+    std::map<QString, TPriceListRaw*> rows;
+    for (const auto& [id, object] : list.SubObjects().Items()) {
+        auto* row = static_cast<TPriceListRaw*>(object);
+        const QString key = Key(row->ExternalID());
+        if (!key.isEmpty())
+            rows.emplace(key, row);
+    }
+    std::map<QString, int> seen;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const TXlsxCell& idCellValue = sheet.Cell(r, idColumn);
+        const TXlsxCell& value = sheet.Cell(r, valueColumn);
+        if (idCellValue.IsEmpty() && value.IsEmpty())
+            continue;
+        const QString id = idCellValue.AsText().trimmed();
+        const auto skip = [&](const QString& reason) { plan.Skipped.push_back({r, id, reason}); };
+        if (id.isEmpty()) {
+            skip(LC("нет кода сырья"));
+            continue;
+        }
+        const auto row = rows.find(Key(id));
+        if (row == rows.end()) {
+            skip(LC("сырьё с таким кодом не найдено в прайс-листе"));
+            continue;
+        }
+        if (const auto earlier = seen.find(Key(id)); earlier != seen.end()) {
+            skip(Fmt(LC("повтор строки %d"), earlier->second));
+            continue;
+        }
+        seen.emplace(Key(id), r);
+        double price = 0;
+        if (value.IsEmpty()) {
+            skip(LC("нет цены"));
+            continue;
+        }
+        if (!value.TryNumber(price)) {
+            skip(Fmt(LC("цена не число: \"%s\""), value.AsText()));
+            continue;
+        }
+        if (price < 0) {
+            skip(LC("отрицательная цена"));
+            continue;
+        }
+        plan.Lines.push_back({r, id, price, row->second->ID()});
+    }
+    return plan;
+}
+
+int ApplyPriceImport(const TPriceImportPlan& plan, TPriceList& list)
+{
+    int count = 0;
+    for (const TPriceImportLine& line : plan.Lines) {
+        auto* row = static_cast<TPriceListRaw*>(list.SubObjects().Find(line.HotRawID));
+        if (!row)
+            continue;
+        row->SetCurrencyPrice(line.Value);
+        ++count;
+    }
+    return count;
+}
