@@ -1,0 +1,58 @@
+#pragma once
+// What the raw-material frames and window open of other windows that are
+// built apart from them (the nutrient and alternative-group pickers, the
+// enzyme-effects frame, the formula editor, the reference book, the
+// property dialog and the dialogs of the base nutrients and the enzyme
+// conversion). The program wires each hook once those windows exist; an
+// empty hook leaves its command without effect.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class TFbTransaction;
+class TFmntAffection;
+class TRaw;
+class TAbstDctObject;
+
+struct TRawFrameHooks {
+    // Nutrients chosen in the nutrient dictionary (several may be), starting
+    // at `selKey`; empty when cancelled.
+    std::function<std::vector<int>(int selKey)> PickQlts;
+    // Raw materials chosen as nested ingredients of `host` (its present
+    // ones marked), starting at `selKey`; empty when cancelled. The raw
+    // dictionary window answers it by default.
+    std::function<std::vector<int>(int selKey, TRaw* host)> PickNestedIngredients;
+    // The alternative nutrient group chosen starting at `groupID`; false when cancelled.
+    std::function<bool(int& groupID)> PickAltQltGroup;
+    // The unit chosen for a value now kept in `measureID`; 0 when cancelled.
+    // The unit list answers it by default.
+    std::function<int(int measureID)> PickMeasure;
+    // Opens reference book `book` at the page whose name contains `pageName`.
+    std::function<void(int book, const QString& pageName)> ShowBook;
+
+    // The enzyme-effects page: makes its frame, shows a raw material's
+    // effects (none: empty), makes it read-only.
+    std::function<QWidget*(QWidget* parent)> CreateFmntAffectedFrame;
+    std::function<void(QWidget* frame, TFbTransaction* tran, TFmntAffection* affection)> InitFmntAffectedFrame;
+    std::function<void(QWidget* frame, bool readOnly)> SetFmntAffectedReadOnly;
+    // Runs the enzyme-effects frame's "Добавить группу сырья" / "Удалить группу сырья".
+    std::function<void(QWidget* frame)> AddFmntAffectedGroup;
+    std::function<void(QWidget* frame)> DeleteFmntAffectedGroup;
+
+    // The formula page: the read-only formula editor of the current formula
+    // book, and the formula of a raw material (0: none) loaded into it.
+    std::function<QWidget*(QWidget* parent)> CreateScriptEditor;
+    std::function<void(QWidget* editor, int rawID)> LoadScriptToEditor;
+
+    // The property dialog of a raw material (read-only, new, transaction):
+    // the modal result (1 for OK). Without it the framework's dialog opens.
+    std::function<int(TAbstDctObject* raw, bool readOnly, bool isNew, TFbTransaction* tran)> EditRaw;
+    // The base-nutrient dialog with its caption; true when confirmed.
+    std::function<bool(const QString& caption)> ShowBaseQltList;
+    // The enzyme conversion dialog on a raw material: the dose chosen, false when cancelled.
+    std::function<bool(TRaw* raw, double& dose)> ConvertRawQltListToRawQlt;
+};
+
+TRawFrameHooks& RawFrameHooks();

@@ -1,0 +1,114 @@
+#include "dictionaries/raw/forms/RawPropsFrame.h"
+
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
+#include "dictionaries/reference/RawContext.h"
+#include "platform/firebird/FbDatabase.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
+{
+    auto* page = new QWidget(pages);
+    page->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pages->addTab(page, caption);
+    return page;
+}
+
+} // namespace
+
+TfrmRawProps::TfrmRawProps(QWidget* owner) : QWidget(owner)
+{
+    setObjectName(QStringLiteral("frmRawProps"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pnlMain = new QWidget(this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    auto* main = new QVBoxLayout(pnlMain);
+    main->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnlMain);
+    pgcRawProps = new QTabWidget(pnlMain);
+    pgcRawProps->setObjectName(QStringLiteral("pgcRawProps"));
+    main->addWidget(pgcRawProps);
+    tsRawQlt = MakePage(pgcRawProps, "tsRawQlt", QStringLiteral("Питательность сырья"));
+    tsFmntAffected = MakePage(pgcRawProps, "tsFmntAffected", QStringLiteral("Влияние на другие виды сырья"));
+    tsFormulas = MakePage(pgcRawProps, "tsFormulas", QStringLiteral("Формулы"));
+    frmRawQlt = new TfrmRawQlt(tsRawQlt);
+    tsRawQlt->layout()->addWidget(frmRawQlt);
+    const TRawFrameHooks& hooks = RawFrameHooks();
+    if (hooks.CreateFmntAffectedFrame) {
+        frmFmntAffected = hooks.CreateFmntAffectedFrame(tsFmntAffected);
+        if (frmFmntAffected)
+            tsFmntAffected->layout()->addWidget(frmFmntAffected);
+    }
+    if (hooks.CreateScriptEditor) {
+        FScriptEditor = hooks.CreateScriptEditor(tsFormulas);
+        if (FScriptEditor)
+            tsFormulas->layout()->addWidget(FScriptEditor);
+    }
+    pgcRawProps->setCurrentIndex(0);
+    VisibleExternalID(AppContext().Settings && AppContext().Settings->DisplayExternalID());
+    connect(pgcRawProps, &QTabWidget::currentChanged, this, [this] { LoadActivePage(); });
+    LoadActivePage();
+}
+
+TfrmRawProps::~TfrmRawProps()
+{
+    disconnect(pgcRawProps, nullptr, this, nullptr);
+}
+
+void TfrmRawProps::SetRaw(TRaw* raw)
+{
+    if (raw == FRaw)
+        return;
+    FRaw = raw;
+    frmRawQlt->SetEnabledControlCalcMode(raw != nullptr);
+    LoadActivePage();
+}
+
+void TfrmRawProps::ReloadRawProperty()
+{
+    TRaw* raw = FRaw;
+    SetRaw(nullptr);
+    frmRawQlt->SetRaw(nullptr);
+    SetRaw(raw);
+}
+
+void TfrmRawProps::LoadActivePage()
+{
+    QWidget* page = pgcRawProps->currentWidget();
+    const TRawFrameHooks& hooks = RawFrameHooks();
+    if (page == tsRawQlt) {
+        frmRawQlt->SetRaw(FRaw);
+    } else if (page == tsFmntAffected) {
+        if (frmFmntAffected && hooks.InitFmntAffectedFrame) {
+            TFbDatabase* db = AppContext().DatabaseOrNull();
+            hooks.InitFmntAffectedFrame(frmFmntAffected, db ? db->DefaultTransaction() : nullptr,
+                                        FRaw ? &FRaw->FmntAffection() : nullptr);
+        }
+    } else if (page == tsFormulas) {
+        if (FScriptEditor && hooks.LoadScriptToEditor)
+            hooks.LoadScriptToEditor(FScriptEditor, FRaw ? FRaw->RawID() : 0);
+    }
+}
+
+void TfrmRawProps::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    frmRawQlt->SetReadOnly(value);
+    if (frmFmntAffected && RawFrameHooks().SetFmntAffectedReadOnly)
+        RawFrameHooks().SetFmntAffectedReadOnly(frmFmntAffected, value);
+}
+
+void TfrmRawProps::SetOnLog(TOnLogEventProc handler)
+{
+    FOnLog = handler;
+    frmRawQlt->SetOnLog(std::move(handler));
+}

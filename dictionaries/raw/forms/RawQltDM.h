@@ -1,0 +1,132 @@
+#pragma once
+// TdmRawQlt: the data behind the nutrient grid of one raw material. Its
+// nested ingredients and nutrient values become rows of an in-memory table;
+// an edit of a row goes to the value objects (humidity, dry matter and the
+// values on dry matter follow each other there), reruns the nutrient
+// formulas when the raw's values are computed by formula, and is told to
+// the log handler. The table is then filled again from the objects.
+//
+// The module shows nothing: an implausible entry raises ERawQltValueError
+// and a refused edit of the formula flag raises ERawQltEditRefused, which
+// the grid's error handler shows. Only the question whether a change of
+// humidity or dry matter may recompute the rest is asked (ConfirmQltMessage).
+//
+//   TdmRawQlt dm;
+//   dm.SetGrid(&grid);                    // the grid keeps its place on refills
+//   dm.Init(&raw.RawQltList(), &raw.NestedIngredients(), true);
+//   dm.mdsRawQlt.Locate("QLT_ID", 7);
+//   dm.mdsRawQlt.Edit(); dm.mdsRawQlt.FieldByName("QLT_VAL").SetText("41,5"); dm.mdsRawQlt.Post();
+
+#include "platform/base/Exceptions.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
+
+#include <QObject>
+#include <functional>
+
+class TAbstRawQltList;
+class TNestedIngredient;
+class TNestedIngredientsList;
+class TRawQlt;
+class TMeasure;
+class TDBGridEh;
+class TField;
+
+// An edit the rows do not allow (the formula flag of a nested ingredient).
+PABULON_EXCEPTION_CLASS(ERawQltEditRefused, Exception)
+
+// The log callback of the raw-material frames: sender, message, context, message type.
+using TOnLogEventProc = std::function<void(QObject* sender, const QString& message, const QString& context, int type)>;
+
+class TdmRawQlt : public QObject {
+    Q_OBJECT
+public:
+    // The unit of the nested-ingredient rows.
+    static constexpr int NestedIngredientMeasureID = 6;
+
+    explicit TdmRawQlt(QObject* owner = nullptr);
+    ~TdmRawQlt() override;
+
+    // ---- Properties
+    bool ValueOnASV() const { return FValueOnASV; }
+    // Also sets the raw's QltByDM and the editable column of the current row.
+    void SetValueOnASV(bool value);
+    bool CalcByFormulas() const { return FCalcByFormulas; }
+    // Also sets the raw's ManualQltCalc to the negation.
+    void SetCalcByFormulas(bool value);
+    bool FilterByBeast() const { return FFilterByBeast; }
+    TDBGridEh* Grid() const { return FGrid; }
+    void SetGrid(TDBGridEh* grid) { FGrid = grid; }
+    // The alternative nutrient group whose nutrients come first (a per-user
+    // setting); a change refills the table.
+    int SortingQltGroupID() const;
+    void SetSortingQltGroupID(int id);
+    const TOnLogEventProc& OnLog() const { return FOnLog; }
+    void SetOnLog(TOnLogEventProc handler) { FOnLog = std::move(handler); }
+    TAbstRawQltList* RawQltList() const { return FRawQltList; }
+    TNestedIngredientsList* NestedIngredientsList() const { return FNestedIngredientsList; }
+
+    // ---- Operations
+    // Binds the module to a raw's lists (none: unbound) and fills the table.
+    void Init(TAbstRawQltList* rawQltList, TNestedIngredientsList* nestedIngredients, bool filterByBeast);
+    // Refills the table keeping the current row and the grid's scroll position.
+    void RebuildData();
+    // Shows the raw's value of a nutrient that has no row yet (marked
+    // modified so that it stays); the value, none when the raw has none.
+    TRawQlt* AddQlt(int qltID);
+    // An entry (share 0) for a raw that is not an ingredient yet, shown;
+    // none when it is one already. The caller adds it to the host's list.
+    std::unique_ptr<TNestedIngredient> AddNestedIngredient(int rawID);
+    // Removes the current ingredient, or zeroes the current value (never
+    // humidity or dry matter).
+    void DeleteCurrentObject();
+    // The value of the current row's nutrient (none on ingredient rows).
+    TRawQlt* CurrRawQlt() const;
+    int GetCurrentQltID() const;
+    QString GetCurrentObjectName() const;
+    // Shows and enters the current value in another unit.
+    void ChangeCurrQltMeasure(const TMeasure* measure);
+    // Runs the raw's formulas and refills the table.
+    void PerformCalculation();
+    // Rewrites the formula column: all off, or each value's own flag.
+    void SyncStateCalcByFormulas(bool switchOff);
+    // The editable columns of the current row (see the file comment).
+    void SetFieldsReadOnly(bool readOnly);
+
+    // Called after every fill of the table (the grid's colours follow the values).
+    std::function<void()> OnFilled;
+
+    TMemTableEh mdsRawQlt{QStringLiteral("mdsRawQlt")};
+    TDataSource dsRawQlt;
+
+private:
+    void CreateFields();
+    void EmptyRawQltDataSet();
+    void FillRawQltDataSet();
+    void SortRows();
+    void ApplyRowReadOnly();
+    void UnlockFields();
+    bool IsRow17or18() const;
+    void SetFieldValueSilently(TField& field, const QVariant& value);
+    void ValueSetText(TField* sender, const QString& text);
+    void ValueGetText(TField* sender, QString& text, bool displayText);
+    void ValueChanged(TField* sender);
+    void CalcByFormulaChanged(TField* sender);
+    void Log(const QString& message);
+    int MeasureDigits() const;
+
+    TAbstRawQltList* FRawQltList = nullptr;
+    TNestedIngredientsList* FNestedIngredientsList = nullptr;
+    bool FValueOnASV = false;
+    bool FCalcByFormulas = true;
+    bool FFilterByBeast = false;
+    bool fChangingRawQlt = false;
+    bool fFillRawQltDataSet = false;
+    bool FRebuildPending = false;
+    int FCurrID = 0;
+    TDBGridEh* FGrid = nullptr;
+    TOnLogEventProc FOnLog;
+    TField* FQltVal = nullptr;
+    TField* FValueInDM = nullptr;
+    TField* FIsCalcByFormula = nullptr;
+};
