@@ -123,6 +123,20 @@ void TdmPriceList::Init()
     ReadDatePeriod();
 }
 
+void TdmPriceList::Save()
+{
+    if (OnRowsGoing)
+        OnRowsGoing();
+    TdmAbstDict::Save();
+}
+
+void TdmPriceList::Cancel()
+{
+    if (OnRowsGoing)
+        OnRowsGoing();
+    TdmAbstDict::Cancel();
+}
+
 TBaseDct* TdmPriceList::GetDct() const { return AppPriceListDct(); }
 
 TPriceListDct* TdmPriceList::PriceLists() const { return AppPriceListDct(); }
@@ -461,6 +475,8 @@ void TdmPriceList::DelDctObj(int id)
 void TdmPriceList::DeleteRow(TPriceListRaw* row)
 {
     const int hotRawID = row->ID();
+    if (OnRowsGoing)
+        OnRowsGoing();
     row->Delete(Tran());
     if (Tran() && Tran()->Active())
         Tran()->CommitRetaining();

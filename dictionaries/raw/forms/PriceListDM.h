@@ -60,6 +60,12 @@ public:
     ~TdmPriceList() override;
 
     void Init() override;
+    // Drop what the dictionary's reload frees: a save reloads the price lists.
+    void Save() override;
+    void Cancel() override;
+    // Called before row objects go (a delete, a save, a reload), so that
+    // whoever shows one lets it go first.
+    std::function<void()> OnRowsGoing;
 
     TTypeDataDisplay TypeDataDisplay() const { return FTypeDataDisplay; }
     // Switches the grid between the rows of the list and the raw dictionary,

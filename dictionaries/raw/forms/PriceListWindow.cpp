@@ -1,0 +1,478 @@
+#include "dictionaries/raw/forms/PriceListWindow.h"
+
+#include "core/DataSetHelpers.h"
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "core/forms/GridUtils.h"
+#include "core/forms/RightsMessages.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/forms/PriceListDialogs.h"
+#include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/ScreenCursor.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+TPriceListOrFolder* PriceNode(int id)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(id) : nullptr;
+    return node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
+}
+
+bool MultipleCurrencies()
+{
+    TProgramSettings* settings = AppContext().Settings;
+    return settings && settings->UseMultipleCurrencies();
+}
+
+const char* const kPriceColumns[] = {"PRICE", "CURRENCY_PRICE", "CURRENCY_ID", "PRIORITY", "M_DATE"};
+
+} // namespace
+
+TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
+{
+    setObjectName(QStringLiteral("fmPriceList"));
+    tsRawType = new QTabBar(MainPanel);
+    tsRawType->setObjectName(QStringLiteral("tsRawType"));
+    tsRawType->addTab(LC("Прайс-лист"));
+    tsRawType->addTab(LC("Все сырье"));
+    if (auto* layout = qobject_cast<QBoxLayout*>(MainPanel->layout()))
+        layout->insertWidget(0, tsRawType);
+    connect(tsRawType, &QTabBar::currentChanged, this, [this] { ApplyTab(); });
+
+    frmRawProps = new TfrmRawProps(RightPanel);
+    frmRawProps->setObjectName(QStringLiteral("frmRawProps"));
+    frmRawProps->setMinimumWidth(380);
+    frmRawProps->setMaximumWidth(540);
+    RightPanel->layout()->addWidget(frmRawProps);
+    RightPanel->show();
+    frmRawProps->SetOnLog([this](QObject* sender, const QString& message, const QString& context, int type) {
+        OnLog(sender, message, context, type);
+    });
+    BuildColumns();
+    BuildActions();
+    // A row has no dialog of its own: its properties are edited on the right.
+    HideCopyEditPrint();
+}
+
+TfmPriceList::~TfmPriceList()
+{
+    if (frmRawProps)
+        frmRawProps->SetRaw(nullptr);
+}
+
+TfmPriceList* TfmPriceList::ShowPriceList(QWidget* owner, int selGroupID)
+{
+    auto* window = ShowBrowser<TfmPriceList>(owner, nullptr, bm4Browse);
+    if (selGroupID != 0)
+        window->frmGroups->SetSelGroupID(selGroupID);
+    return window;
+}
+
+QString TfmPriceList::GetPriceListName(int priceListID)
+{
+    TPriceListOrFolder* node = PriceNode(priceListID);
+    if (!node)
+        return {};
+    const QString client = node->Client().ClientName.trimmed();
+    return client.isEmpty() ? node->Name() : client + QLatin1Char('/') + node->Name();
+}
+
+TdmPriceList* TfmPriceList::PriceDM() const { return static_cast<TdmPriceList*>(DctDM()); }
+
+TDctDMClass TfmPriceList::GetDctDMClass() const
+{
+    return [] { return std::make_unique<TdmPriceList>(); };
+}
+
+QString TfmPriceList::GetDictionaryName() const { return LC("Прайс-листы"); }
+QString TfmPriceList::GetWindowCaption() const { return LC("Прайс-листы"); }
+
+// ---------------------------------------------------------------- the grid
+
+void TfmPriceList::BuildColumns()
+{
+    TProgramSettings* settings = AppContext().Settings;
+    TColumnEh* sel = AddGridColumn(dgrDDB, QStringLiteral("IS_SELECT"), LC("Выб."), 0, 0, false, false, 40);
+    sel->SetCheckboxes(true);
+    sel->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    AddGridColumn(dgrDDB, QStringLiteral("RAW_NAME"), LC("Наименование"), 0, 0, true, false, 220);
+    TColumnEh* price = AddGridColumn(dgrDDB, QStringLiteral("PRICE"),
+                                     Fmt(LC("Цена 1 т., %s"), settings ? settings->CurrencyShortName() : QString()), 0, 0,
+                                     false, false, 100);
+    price->SetDisplayFormat(settings && !settings->PrimaryCurrencyHasParts() ? QStringLiteral("#,##0")
+                                                                                      : QStringLiteral("#,##0.00"));
+    TColumnEh* currencyPrice =
+        AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_PRICE"), LC("Цена 1 т., в валюте"), 0, 0, false, false, 100);
+    currencyPrice->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    TColumnEh* currency = AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_ID"), LC("Валюта"), 0, 0, false, false, 70);
+    QStringList keys, names;
+    if (const TCurrencyDct* currencies = RawContext().CurrencyDct())
+        for (int i = 0; i < currencies->Count(); ++i) {
+            keys << QString::number(currencies->Items(i)->CurrencyID());
+            names << currencies->Items(i)->CurrencyShortName();
+        }
+    currency->SetKeyList(keys);
+    currency->SetPickList(names);
+    TColumnEh* priority = AddGridColumn(dgrDDB, QStringLiteral("PRIORITY"), LC("Приоритет"), 0, 0, false, false, 70);
+    priority->SetCheckboxes(true);
+    priority->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    priority->Title().SetDownFirst(true);
+    AddGridColumn(dgrDDB, QStringLiteral("M_DATE"), LC("Дата изменения"), 0, 0, true, false, 120);
+    for (int i = 0; i < dgrDDB->Columns().Count(); ++i) {
+        TColumnEh* column = dgrDDB->Columns()[i];
+        const QString field = column->FieldName();
+        column->OnGetCellParams = [this, field](TColumnEh*, bool editMode, TColCellParamsEh& params) {
+            if (!editMode)
+                ColourCell(field, params);
+        };
+        column->Title().SetTitleButton(true);
+    }
+    dgrDDB->OnTitleClick = [this](TColumnEh* column) { SortByTitle(column); };
+}
+
+void TfmPriceList::ColourCell(const QString& fieldName, TColCellParamsEh& params)
+{
+    TdmPriceList* dm = PriceDM();
+    TDataSet* table = dm ? dm->Table() : nullptr;
+    if (!table || !table->Active() || table->IsEmpty() || !table->FindField(QStringLiteral("M_DATE")))
+        return;
+    const TDataSet::TRecordScope row(*table, params.Row);
+    if (!row.Valid())
+        return;
+    TProgramSettings* settings = AppContext().Settings;
+    const QVariant mDate = table->FieldValue(QStringLiteral("M_DATE"));
+    const TPriceCellLook look = PriceListCellLook(
+        fieldName, table->FieldByName(QStringLiteral("PRICE")).AsFloat(),
+        table->FieldByName(QStringLiteral("PRIORITY")).AsInteger(), mDate.isNull() ? 0 : VariantToDateTime(mDate), Date(),
+        settings && settings->RequestPriceUpdateAfterDays(), settings ? settings->RequestPriceUpdateAfterNumValueDays() : 0,
+        (params.State & gdFocused) != 0, (params.State & gdFixed) != 0);
+    if (look.Background.isValid())
+        params.Background = look.Background;
+    if (look.FontColor.isValid())
+        params.FontColor = look.FontColor;
+    else if (look.Background.isValid())
+        params.FontColor = palette().color(QPalette::WindowText);
+}
+
+void TfmPriceList::SortByTitle(TColumnEh* column)
+{
+    if (!column || tsRawType->currentIndex() == 1 || !PriceDM())
+        return;
+    const TSortMarkerEh next = column->Title().NextSortMarker();
+    for (int i = 0; i < dgrDDB->Columns().Count(); ++i)
+        dgrDDB->Columns()[i]->Title().SetSortMarker(smNoneEh);
+    column->Title().SetSortMarker(next);
+    PriceDM()->DoDataSort(column->FieldName(), static_cast<int>(next));
+}
+
+// ---------------------------------------------------------------- actions
+
+void TfmPriceList::BuildActions()
+{
+    const auto make = [this](QAction*& action, const char* name, const QString& caption, auto handler) {
+        action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        tbrMain->addAction(action);
+    };
+    tbrMain->addSeparator();
+    make(acSelPeriod, "acSelPeriod", LC("Период выборки прайс-листов"), [this] {
+        TDatePeriod period;
+        if (PriceDM()->PeriodStart() > 0)
+            period.Start = DateTimeToQt(PriceDM()->PeriodStart());
+        if (PriceDM()->PeriodFinish() > 0)
+            period.Finish = DateTimeToQt(PriceDM()->PeriodFinish());
+        if (!TfmSelPeriod::SelectPeriod(period))
+            return;
+        frmRawProps->SetRaw(nullptr);
+        PriceDM()->SetFilterByDate(DatePeriodStart(period), DatePeriodFinish(period));
+        frmGroups->RefreshTreeView();
+    });
+    make(acRefreshPriceList, "acRefreshPriceList", LC("Обновить прайс-лист"), [this] {
+        if (const int group = frmGroups->SelGroupID(); group != 0) {
+            const auto hourGlass = HourGlassScope();
+            PriceDM()->RefreshDctData(group, FindingText());
+        }
+    });
+    acRefreshPriceList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    make(acCurrRawQltValueOfRawDct, "acCurrRawQltValueOfRawDct",
+         LC("Установить питательность текущего ингредиента как в справочнике"), [this] {
+             if (!RequireFullAccess())
+                 return;
+             const auto hourGlass = HourGlassScope();
+             PriceDM()->SetCurrRawQltValueAsRawDct(0);
+             frmRawProps->ReloadRawProperty();
+         });
+    make(acLoadAllRawQltValueOfRawDct, "acLoadAllRawQltValueOfRawDct",
+         LC("Установить питательность игредиентов как в справочнике"), [this] {
+             if (!RequireFullAccess())
+                 return;
+             const auto hourGlass = HourGlassScope();
+             PriceDM()->SetAllRawQltValueAsRawDct(frmGroups->SelGroupID());
+             frmRawProps->ReloadRawProperty();
+         });
+    make(acRefreshRawPriceByCurrency, "acRefreshRawPriceByCurrency",
+         LC("Обновить цену у текущего сырья по курсу валюты"), [this] { PriceDM()->RefreshRawPriceByCurrency(0); });
+    make(acRefreshPriceListByCurrency, "acRefreshPriceListByCurrency", LC("Обновить цены прайс-листа по курсу валюты"),
+         [this] { PriceDM()->RefreshPriceListByCurrency(frmGroups->SelGroupID()); });
+    make(acFindPrice, "acFindPrice", LC("Найти прайс-лист"), [this] { FindPriceList(); });
+    make(acImportPrices, "acImportPrices", LC("Загрузить цены из Excel"), [this] { ImportPricesFromExcel(); });
+    make(acRawErrorMsg, "acRawErrorMsg", LC("Показать ошибки в сырье"), [this] {
+        QString error;
+        if (TRaw* raw = PriceDM()->CurrRaw(); raw && !raw->VerifyQlt(error, nullptr, nullptr) && !error.isEmpty())
+            AppMessageBox(error, CONFMSG_ERROR);
+    });
+    acRawErrorMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    for (QAction* a : {acRefreshRawPriceByCurrency, acRefreshPriceListByCurrency})
+        a->setVisible(MultipleCurrencies());
+}
+
+bool TfmPriceList::RequireFullAccess() const
+{
+    if (frmGroups->HasAllAccess())
+        return true;
+    AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
+    return false;
+}
+
+void TfmPriceList::UpdateActions(QWidget* control)
+{
+    TfmAbstGroupDict::UpdateActions(control);
+    TdmPriceList* dm = PriceDM();
+    if (!dm)
+        return;
+    const bool isList = dm->CurrGroupIsPriceList();
+    const bool hasRows = DataSetHasRecords(dm->Table());
+    acImportPrices->setEnabled(isList && !BrowserReadOnly());
+    acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
+    acLoadAllRawQltValueOfRawDct->setEnabled(isList);
+    acRefreshRawPriceByCurrency->setEnabled(isList);
+    acRefreshPriceListByCurrency->setEnabled(isList);
+}
+
+// ---------------------------------------------------------------- tabs and the frame
+
+void TfmPriceList::PrepareData()
+{
+    TfmAbstGroupDict::PrepareData();
+    PriceDM()->OnRowsGoing = [this] { frmRawProps->SetRaw(nullptr); };
+    ApplyTab();
+}
+
+void TfmPriceList::SetRawTab(int index) { tsRawType->setCurrentIndex(index); }
+
+void TfmPriceList::ApplyTab()
+{
+    TdmPriceList* dm = PriceDM();
+    if (!dm)
+        return;
+    const auto hourGlass = HourGlassScope();
+    const bool raws = tsRawType->currentIndex() == 1;
+    frmRawProps->SetRaw(nullptr);
+    dm->SetTypeDataDisplay(raws ? TdmPriceList::tddRawDct : TdmPriceList::tddPriceList);
+    const bool currencies = MultipleCurrencies();
+    if (TColumnEh* c = FindGridColumn(dgrDDB, QStringLiteral("IS_SELECT")))
+        c->SetVisible(raws);
+    for (const char* name : kPriceColumns)
+        if (TColumnEh* c = FindGridColumn(dgrDDB, QString::fromLatin1(name))) {
+            const bool currencyColumn = QLatin1String(name) == QLatin1String("CURRENCY_PRICE") ||
+                                        QLatin1String(name) == QLatin1String("CURRENCY_ID");
+            c->SetVisible(!raws && (!currencyColumn || currencies));
+        }
+    if (!edFindText->text().isEmpty())
+        edFindText->clear();
+    CurrDctObjChanged(dm->CurrDctObj());
+}
+
+void TfmPriceList::CurrDctObjChanged(TAbstDctObject* object)
+{
+    frmRawProps->SetRaw(dynamic_cast<TRaw*>(object));
+    UpdateFrameReadOnly();
+}
+
+void TfmPriceList::UpdateFrameReadOnly()
+{
+    TdmPriceList* dm = PriceDM();
+    const bool editable = dm && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && !BrowserReadOnly() &&
+                          frmGroups->HasAllAccess();
+    frmRawProps->SetReadOnly(!editable);
+}
+
+void TfmPriceList::AddNewObject()
+{
+    // Raws join a list by their tick on the "Все сырье" tab.
+    SetRawTab(1);
+}
+
+QString TfmPriceList::GetCurrentObjectInfo(const QString&, const QString&) const
+{
+    TdmPriceList* dm = PriceDM();
+    TRaw* raw = dm ? dm->CurrRaw() : nullptr;
+    if (!raw)
+        return Fmt(QStringLiteral("%s \"???\" (ID=???)"), windowTitle());
+    const int group = frmGroups->SelGroupID();
+    const QString name = group != 0 ? GetPriceListName(group) : QStringLiteral("?");
+    return Fmt(QStringLiteral("%s \"%s\" (HOT_RAW_LIST_ID=%d), \"%s\" (ID=%d)"), windowTitle(), name, group,
+               raw->RawShortName(), raw->ID());
+}
+
+// ---------------------------------------------------------------- folders and lists
+
+void TfmPriceList::DoAddGroup()
+{
+    const int parent = frmGroups->SelGroupID();
+    if (parent == 0)
+        return;
+    if (!PriceDM()->TreeNodeIsGroup(parent)) {
+        AppMessageBox(LC("Папку нельзя добавить в прайс-лист."), CONFMSG_ERROR);
+        return;
+    }
+    TParamStore p;
+    TPriceListOrFolder* folder = PriceNode(parent);
+    p.SetVar(QStringLiteral("ClientID"), folder ? folder->ClientID() : 0);
+    p.SetVar(QStringLiteral("DlgType"), 1);
+    p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
+    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, LC("Создание новой группы")) != mrOk)
+        return;
+    TPriceGroupInput input;
+    input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
+    input.ClientID = p.GetVar(QStringLiteral("ClientID")).toInt();
+    input.CreationDate = VariantToDateTime(p.GetVar(QStringLiteral("Date")));
+    input.IsFolder = p.GetVar(QStringLiteral("GroupType")).toInt() == gtFolder;
+    const int id = PriceDM()->AddGroup(parent, input);
+    // The access list refers to the new id: it must be in the database.
+    if (UseACL())
+        PriceDM()->Save();
+    frmGroups->RefreshTreeView();
+    frmGroups->SetSelGroupID(id);
+    frmGroups->SynchDataDocACL(syncAdd);
+}
+
+void TfmPriceList::DoCopyGroup()
+{
+    const int listID = frmGroups->SelGroupID();
+    TPriceListOrFolder* list = PriceNode(listID);
+    if (!list)
+        return;
+    if (list->IsGroup()) {
+        AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
+        return;
+    }
+    int target = list->ParentID();
+    if (UseACL() && (!BrowserHost().IsFolderVisible(aclPriceList, target) || !frmGroups->HasAllAccess(target)))
+        target = -1;
+    TParamStore p;
+    p.SetVar(QStringLiteral("ClientID"), list->ClientID());
+    p.SetVar(QStringLiteral("DlgType"), 2);
+    p.SetVar(QStringLiteral("HotRawListID"), target);
+    p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
+    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, LC("Копирование прайс-листа")) != mrOk)
+        return;
+    TPriceGroupInput input;
+    input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
+    input.ClientID = p.GetVar(QStringLiteral("ClientID")).toInt();
+    input.CreationDate = VariantToDateTime(p.GetVar(QStringLiteral("Date")));
+    input.FolderID = p.GetVar(QStringLiteral("HotRawListID")).toInt();
+    const int id = PriceDM()->CopyGroup(listID, input);
+    frmGroups->RefreshTreeView();
+    frmGroups->SetSelGroupID(id);
+    edFindText->clear();
+    frmGroups->SynchDataDocACL(syncAdd);
+}
+
+void TfmPriceList::DoEditGroup()
+{
+    const int id = frmGroups->SelGroupID();
+    TPriceListOrFolder* node = PriceNode(id);
+    if (!node)
+        return;
+    TParamStore p;
+    p.SetVar(QStringLiteral("ClientID"), node->ClientID());
+    p.SetVar(QStringLiteral("DlgType"), 3);
+    p.SetVar(QStringLiteral("GroupName"), node->Name());
+    p.SetVar(QStringLiteral("Date"), DateTimeToQt(node->CreationDate() > 0 ? node->CreationDate() : Date()));
+    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, Fmt(LC("Свойства. Код (%d)"), id)) != mrOk)
+        return;
+    TPriceGroupInput input;
+    input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
+    input.ClientID = p.GetVar(QStringLiteral("ClientID")).toInt();
+    input.CreationDate = VariantToDateTime(p.GetVar(QStringLiteral("Date")));
+    PriceDM()->EditGroup(id, input);
+    if (QTreeWidgetItem* item = frmGroups->dbtGroups->currentItem())
+        item->setText(0, node->Name());
+    frmGroups->SynchDataDocACL(syncUpdate);
+}
+
+void TfmPriceList::DoDeleteGroup()
+{
+    if (!PriceDM()->CanDeleteGroup(frmGroups->SelGroupID()))
+        return;
+    frmRawProps->SetRaw(nullptr);
+    TfmAbstGroupDict::DoDeleteGroup();
+}
+
+// ---------------------------------------------------------------- finder and workbook
+
+void TfmPriceList::FindPriceList()
+{
+    TParamStore p;
+    const int current = frmGroups->SelGroupID();
+    p.SetVar(QStringLiteral("SelKey"), current);
+    if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) != mrOk)
+        return;
+    const int chosen = p.GetVar(QStringLiteral("SelKey")).toInt();
+    if (chosen != 0 && chosen != current)
+        frmGroups->SetSelGroupID(chosen);
+}
+
+void TfmPriceList::ImportPricesFromExcel()
+{
+    TdmPriceList* dm = PriceDM();
+    if (!dm->CurrGroupIsPriceList()) {
+        AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
+        return;
+    }
+    if (!FImpExcelParams.Exists(QStringLiteral("Excel.IDCellName")))
+        FImpExcelParams.SetVar(QStringLiteral("Excel.IDCellName"), QStringLiteral("A2"));
+    if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
+        return;
+    TPriceImportPlan plan = [&] {
+        const auto hourGlass = HourGlassScope();
+        return dm->PlanPriceImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),
+                                   FImpExcelParams.GetVar(QStringLiteral("Excel.IDCellName")).toString(),
+                                   FImpExcelParams.GetVar(QStringLiteral("Excel.ValueCellName")).toString());
+    }();
+    if (!plan.Error.isEmpty()) {
+        AppMessageBox(plan.Error, CONFMSG_ERROR);
+        return;
+    }
+    if (plan.Lines.empty()) {
+        AppMessageBox(plan.Report(), CONFMSG_WARNING);
+        return;
+    }
+    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + LC("Записать цены в прайс-лист?"), CONFMSG_QUESTION) !=
+        IDYES)
+        return;
+    const auto hourGlass = HourGlassScope();
+    dm->ApplyPriceImport(plan);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// TfmPriceList: "Прайс-листы", the window in which users keep the price
+// lists: the tree of folders and lists on the left, the rows of the
+// selected list (price, currency price, currency, priority, date of the
+// last change) or the whole raw dictionary with ticks in the middle, and
+// the properties of the current row with its own nutrient values on the
+// right. Prices can be taken from an .xlsx workbook. Zero prices, rows with
+// priority and prices left unchanged too long are coloured.
+//
+//   TfmPriceList::ShowPriceList(mainWindow);          // from the menu
+//   QString name = TfmPriceList::GetPriceListName(id); // "client/list"
+
+#include "core/ParamStore.h"
+#include "dictionaries/framework/browsers/DictWindows.h"
+
+class QTabBar;
+class TfrmRawProps;
+class TdmPriceList;
+
+class TfmPriceList : public TfmAbstGroupDict {
+    Q_OBJECT
+public:
+    explicit TfmPriceList(const TBrowserArgs& args);
+    ~TfmPriceList() override;
+
+    // The window in the work area, on the list or folder `selGroupID` (0:
+    // where the user left it).
+    static TfmPriceList* ShowPriceList(QWidget* owner, int selGroupID = 0);
+    // The name of a list or folder; "client/name" when it has a client;
+    // empty for an id that is not there.
+    static QString GetPriceListName(int priceListID);
+
+    TdmPriceList* PriceDM() const;
+    // The tab: 0 the rows of the list, 1 every raw material.
+    void SetRawTab(int index);
+    // Asks for a workbook and its cells, shows what will be taken and what
+    // is skipped, and writes it on the user's yes.
+    void ImportPricesFromExcel();
+    // The finder; on a choice its list is selected in the tree.
+    void FindPriceList();
+
+    QTabBar* tsRawType;
+    TfrmRawProps* frmRawProps;
+    QAction* acFindPrice;
+    QAction* acImportPrices;
+    QAction* acSelPeriod;
+    QAction* acRefreshPriceList;
+    QAction* acRefreshRawPriceByCurrency;
+    QAction* acRefreshPriceListByCurrency;
+    QAction* acCurrRawQltValueOfRawDct;
+    QAction* acLoadAllRawQltValueOfRawDct;
+    QAction* acRawErrorMsg;
+    TParamStore FImpExcelParams;
+
+protected:
+    TDctDMClass GetDctDMClass() const override;
+    QString GetDictionaryName() const override;
+    QString GetWindowCaption() const override;
+    TACLType GetACLType() const override { return aclPriceList; }
+    int GetGroupRootID() const override { return -1; }
+    int GetImportObjectType() const override { return 4; }
+    QString GetCurrentObjectInfo(const QString& message, const QString& context) const override;
+    void CurrDctObjChanged(TAbstDctObject* object) override;
+    void AddNewObject() override;
+    void DoAddGroup() override;
+    void DoEditGroup() override;
+    void DoCopyGroup() override;
+    void DoDeleteGroup() override;
+    void UpdateActions(QWidget* control) override;
+    void PrepareData() override;
+
+private:
+    void BuildColumns();
+    void BuildActions();
+    void ApplyTab();
+    void UpdateFrameReadOnly();
+    bool RequireFullAccess() const;
+    void ColourCell(const QString& fieldName, struct TColCellParamsEh& params);
+    void SortByTitle(class TColumnEh* column);
+};

@@ -1,0 +1,245 @@
+// The price-list window of a signed-in application on the demo list: the
+// rows and the raw view, the colours of zero, priority and stale prices,
+// prices from a workbook (taken, or nothing on No), a deleted row that
+// leaves its raw material alone, and a picture of the window.
+#include "tests/dictionaries/raw/RawDbFixture.h"
+
+#include "core/ProgramSettings.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <xlsxwriter.h>
+
+namespace {
+
+using namespace DemoRaw;
+
+constexpr int EnterpriseFolder = 1, DemoList = 2;
+
+class PriceListWindow : public RawDbTest {
+protected:
+    QStringList BeforeStart() const override
+    {
+        // Maize changed 30 days ago, wheat 29, barley priced 0 with priority.
+        return {QStringLiteral("update HOT_RAW_LIST set M_DATE = dateadd(-30 day to current_date) + time '10:00' "
+                               "where RAW_ID = 2001"),
+                QStringLiteral("update HOT_RAW_LIST set M_DATE = dateadd(-29 day to current_date) where RAW_ID = 2002"),
+                QStringLiteral("update HOT_RAW_LIST set PRICE = 0, CURRENCY_PRICE = 0, PRIORITY = 1 where RAW_ID = 2003")};
+    }
+    void SetUp() override
+    {
+        RawDbTest::SetUp();
+        AppContext().Settings->SetRequestPriceUpdateAfterDays(true);
+        AppContext().Settings->SetRequestPriceUpdateAfterNumValueDays(30);
+    }
+    void TearDown() override
+    {
+        std::vector<QPointer<TfmPriceList>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<TfmPriceList*>(w))
+                windows.emplace_back(b);
+        for (const QPointer<TfmPriceList>& b : windows)
+            if (b)
+                b->bbCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RawDbTest::TearDown();
+    }
+    TfmPriceList* Open()
+    {
+        TfmPriceList* b = TfmPriceList::ShowPriceList(nullptr, DemoList);
+        b->resize(1280, 720);
+        QTest::qWait(900); // the list follows the tree, the frame the row
+        return b;
+    }
+    static TDataSet& Rows(TfmPriceList* b) { return *b->PriceDM()->Table(); }
+    // The look of a cell of the row of a raw.
+    static TColCellParamsEh Look(TfmPriceList* b, int rawID, const char* field)
+    {
+        TDataSet& ds = Rows(b);
+        EXPECT_TRUE(ds.Locate(QStringLiteral("RAW_ID"), rawID));
+        TColCellParamsEh params;
+        params.Row = ds.CurrentDisplayRow();
+        ds.First(); // the cell is not the current one
+        TColumnEh* column = FindGridColumn(b->dgrDDB, QString::fromLatin1(field));
+        EXPECT_TRUE(column && column->OnGetCellParams);
+        if (column && column->OnGetCellParams)
+            column->OnGetCellParams(column, false, params);
+        return params;
+    }
+    QString Workbook(const std::vector<std::pair<const char*, double>>& rows)
+    {
+        const QString file = Dir.filePath(QStringLiteral("prices.xlsx"));
+        lxw_workbook* wb = workbook_new(QFile::encodeName(file).constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        worksheet_write_string(ws, 0, 0, "Код", nullptr);
+        worksheet_write_string(ws, 0, 1, "Цена", nullptr);
+        lxw_row_t r = 1;
+        for (const auto& [code, price] : rows) {
+            worksheet_write_string(ws, r, 0, code, nullptr);
+            worksheet_write_number(ws, r++, 1, price, nullptr);
+        }
+        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        return file;
+    }
+    double StoredPrice(int rawID)
+    {
+        return Scalar(QStringLiteral("select PRICE from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"),
+                      {DemoList, rawID})
+            .toDouble();
+    }
+    QTemporaryDir Dir;
+};
+
+TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperties)
+{
+    TfmPriceList* b = Open();
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Прайс-листы"));
+    EXPECT_EQ(b->frmGroups->SelGroupID(), DemoList);
+    EXPECT_EQ(Rows(b).RecordCount(), 38);
+    EXPECT_TRUE(b->RightPanel->isVisible());
+    EXPECT_EQ(b->frmRawProps->Raw(), b->PriceDM()->CurrRaw());
+    EXPECT_TRUE(b->frmRawProps->Raw());
+    EXPECT_FALSE(FindGridColumn(b->dgrDDB, QStringLiteral("IS_SELECT"))->Visible());
+    EXPECT_TRUE(FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Visible());
+    EXPECT_EQ(TfmPriceList::GetPriceListName(DemoList), QStringLiteral("Предприятие/Демонстрационный прайс-лист"));
+    EXPECT_EQ(TfmPriceList::GetPriceListName(777), QString());
+
+    b->SetRawTab(1);
+    EXPECT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddRawDct);
+    EXPECT_TRUE(FindGridColumn(b->dgrDDB, QStringLiteral("IS_SELECT"))->Visible());
+    EXPECT_FALSE(FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Visible());
+    EXPECT_GT(Rows(b).RecordCount(), 38);
+    b->SetRawTab(0);
+    EXPECT_EQ(Rows(b).RecordCount(), 38);
+
+    // A folder shows no rows.
+    b->frmGroups->SetSelGroupID(EnterpriseFolder);
+    QTest::qWait(500);
+    EXPECT_EQ(Rows(b).RecordCount(), 0);
+}
+
+TEST_F(PriceListWindow, ZeroPricesPrioritiesAndStalePricesAreColoured)
+{
+    TfmPriceList* b = Open();
+    EXPECT_EQ(Look(b, Maize, "PRICE").FontColor, QColor(Qt::red)) << "changed 30 days ago";
+    EXPECT_FALSE(Look(b, Wheat, "PRICE").FontColor.isValid()) << "changed 29 days ago";
+    EXPECT_FALSE(Look(b, Maize, "RAW_NAME").FontColor.isValid());
+    EXPECT_EQ(Look(b, Barley, "PRICE").Background, QColor(255, 166, 166));
+    EXPECT_EQ(Look(b, Barley, "RAW_NAME").Background, QColor(179, 255, 179));
+    AppContext().Settings->SetRequestPriceUpdateAfterDays(false);
+    EXPECT_FALSE(Look(b, Maize, "PRICE").FontColor.isValid());
+
+    // A new price is no longer stale.
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
+    AppContext().Settings->SetRequestPriceUpdateAfterDays(true);
+    Rows(b).FieldByName(QStringLiteral("PRICE")).SetText(QStringLiteral("15500"));
+    EXPECT_FALSE(Look(b, Maize, "PRICE").FontColor.isValid());
+}
+
+TEST_F(PriceListWindow, PricesFromAWorkbookAreWrittenOnYesAndNotOnNo)
+{
+    TfmPriceList* b = Open();
+    const QString file = Workbook({{"MAIZE", 15100}, {"NOSUCH", 1}, {"WHEAT", 14100}});
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        Boxes.Clear();
+        Boxes.SetAnswer(answer);
+        TModalDriverScope driver([&](QDialog& d) {
+            auto& dlg = dynamic_cast<TfmImpFromExcelDlg&>(d);
+            EXPECT_EQ(dlg.edtIDCellName->text(), QStringLiteral("A2"));
+            dlg.edtFileName->setText(file);
+            dlg.edtValueCellName->setText(QStringLiteral("b2"));
+            dlg.bbOK->click();
+        });
+        b->acImportPrices->trigger();
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        const QString report = Boxes.Boxes()[0].Text;
+        EXPECT_TRUE(report.contains(QStringLiteral("Будет загружено цен: 2."))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("строка 3 (NOSUCH): сырьё с таким кодом не найдено"))) << report.toStdString();
+        EXPECT_EQ(StoredPrice(Maize), answer == IDYES ? 15100 : 14800);
+        EXPECT_EQ(StoredPrice(Wheat), answer == IDYES ? 14100 : 14000);
+    }
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
+    EXPECT_EQ(Rows(b).FieldByName(QStringLiteral("PRICE")).AsFloat(), 15100);
+
+    // A legacy workbook is refused with the message.
+    const QString xls = Dir.filePath(QStringLiteral("old.xls"));
+    {
+        QFile f(xls);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+    }
+    Boxes.Clear();
+    TModalDriverScope driver([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfmImpFromExcelDlg&>(d);
+        dlg.edtFileName->setText(xls);
+        dlg.bbOK->click();
+    });
+    b->acImportPrices->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral(".xlsx"))) << Boxes.Boxes()[0].Text.toStdString();
+}
+
+TEST_F(PriceListWindow, DeletingARowKeepsTheRawMaterialAndTheFinderJumpsToAList)
+{
+    TfmPriceList* b = Open();
+    const int raws = Count(QStringLiteral("select count(*) from RAW_DICT"));
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Sbm));
+    b->SetActiveControl(b->dgrDDB);
+    Boxes.SetAnswer(IDYES);
+    b->acDelete->setEnabled(true);
+    b->acDelete->trigger();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"),
+                    {DemoList, Sbm}),
+              0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_DICT")), raws);
+    EXPECT_TRUE(Raws().GetByID(Sbm));
+    EXPECT_EQ(Rows(b).RecordCount(), 37);
+
+    b->frmGroups->SetSelGroupID(EnterpriseFolder);
+    TModalDriverScope driver([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfmFilterPriceDlg&>(d);
+        dlg.fdsGroups.Locate(QStringLiteral("HOT_RAW_LIST_ID"), DemoList);
+        dlg.bbOK->click();
+    });
+    b->acFindPrice->trigger();
+    EXPECT_EQ(b->frmGroups->SelGroupID(), DemoList);
+}
+
+// The picture of the window: only when a folder for it is given.
+TEST_F(PriceListWindow, Picture)
+{
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
+    TfmPriceList* b = Open();
+    b->show();
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
+    QTest::qWait(900);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window.png")));
+    b->SetRawTab(1);
+    QTest::qWait(900);
+    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window-all-raws.png")));
+}
+
+} // namespace
