@@ -1,6 +1,10 @@
 #include "dictionaries/raw/forms/PriceListImport.h"
 
 #include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/xlsx/XlsxReader.h"
@@ -132,5 +136,105 @@ int ApplyPriceImport(const TPriceImportPlan& plan, TPriceList& list)
         row->SetCurrencyPrice(line.Value);
         ++count;
     }
+    return count;
+}
+
+// ---------------------------------------------------------------- nutrient values of a raw
+
+QString TRawQltImportPlan::Report() const
+{
+    if (!Error.isEmpty())
+        return Error;
+    QString text = Fmt(LC("Будет загружено значений: %d."), static_cast<int>(Lines.size()));
+    if (!Unmatched.empty()) {
+        text += QStringLiteral("\r\n") + LC("Не все данные удалось загрузить!\r\nСписок не сопоставленных идентификаторов:") +
+                QStringLiteral("\r\n");
+        for (const QString& id : Unmatched)
+            text += id + QLatin1Char(';');
+    }
+    for (const TPriceImportSkip& s : Skipped)
+        text += QStringLiteral("\r\n") + Fmt(LC("строка %d (%s): %s"), s.Row, s.ID, s.Reason);
+    return text;
+}
+
+TRawQltImportPlan PlanRawQltImport(const QString& fileName, const QString& idCell, const QString& valueCell)
+{
+    try {
+        const TXlsxWorkbook book(fileName);
+        return PlanRawQltImport(book.Sheet(0), idCell, valueCell);
+    } catch (const EXlsxError& e) {
+        TRawQltImportPlan plan;
+        plan.Error = e.Message();
+        return plan;
+    }
+}
+
+TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCell, const QString& valueCell)
+{
+    TRawQltImportPlan plan;
+    plan.Error = CheckExcelCellNames(idCell, valueCell);
+    if (!plan.Error.isEmpty())
+        return plan;
+    int idColumn = 0, firstRow = 0, valueColumn = 0, valueRow = 0;
+    XlsxParseCellName(idCell, idColumn, firstRow);
+    XlsxParseCellName(valueCell, valueColumn, valueRow);
+    // Nutrients without an external id are matched by nothing.
+    std::map<QString, int> nutrients;
+    if (TQltDct* qlts = RawContext().QltDct())
+        for (const auto& [id, object] : qlts->Items()) {
+            const QString key = Key(static_cast<const TQlt*>(object)->ExternalID());
+            if (!key.isEmpty())
+                nutrients.emplace(key, id);
+        }
+    std::map<int, int> seen;
+    for (int r = firstRow; r <= sheet.LastRow(); ++r) {
+        const TXlsxCell& idValue = sheet.Cell(r, idColumn);
+        const TXlsxCell& value = sheet.Cell(r, valueColumn);
+        if (idValue.IsEmpty() && value.IsEmpty())
+            continue;
+        const QString id = idValue.AsText().trimmed();
+        const auto skip = [&](const QString& reason) { plan.Skipped.push_back({r, id, reason}); };
+        if (id.isEmpty()) {
+            skip(LC("нет идентификатора"));
+            continue;
+        }
+        const auto nutrient = nutrients.find(Key(id));
+        if (nutrient == nutrients.end()) {
+            if (std::find(plan.Unmatched.begin(), plan.Unmatched.end(), Key(id)) == plan.Unmatched.end())
+                plan.Unmatched.push_back(Key(id));
+            continue;
+        }
+        if (const auto earlier = seen.find(nutrient->second); earlier != seen.end()) {
+            skip(Fmt(LC("повтор строки %d"), earlier->second));
+            continue;
+        }
+        seen.emplace(nutrient->second, r);
+        double number = 0;
+        if (value.IsEmpty()) {
+            skip(LC("нет значения"));
+            continue;
+        }
+        if (!value.TryNumber(number)) {
+            skip(Fmt(LC("значение не число: \"%s\""), value.AsText()));
+            continue;
+        }
+        plan.Lines.push_back({r, nutrient->second, number});
+    }
+    return plan;
+}
+
+int ApplyRawQltImport(const TRawQltImportPlan& plan, TRaw& raw, int calcSystem)
+{
+    int count = 0;
+    for (const TRawQltImportLine& line : plan.Lines) {
+        TRawQlt* value = raw.RawQltList().GetByID(line.QltID);
+        if (!value)
+            continue;
+        value->SetIsCalcByFormula(false);
+        value->SetValue(line.Value);
+        ++count;
+    }
+    if (count > 0)
+        raw.RawQltList().PerformCalculation(calcSystem);
     return count;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TPriceList;
+class TRaw;
 class TXlsxSheet;
 
 struct TPriceImportLine {
@@ -52,3 +53,27 @@ TPriceImportPlan PlanPriceImport(const TXlsxSheet& sheet, const QString& idCell,
                                  TPriceList& list);
 // Sets the planned prices on the rows (nothing is written); the count set.
 int ApplyPriceImport(const TPriceImportPlan& plan, TPriceList& list);
+
+// Nutrient values of one raw (a price-list row) from a workbook: an
+// identifier is the external id of a nutrient of the nutrient dictionary
+// (upper-cased both); an identifier that matches none is listed, once.
+struct TRawQltImportLine {
+    int Row = 0;
+    int QltID = 0;
+    double Value = 0;
+};
+
+struct TRawQltImportPlan {
+    std::vector<TRawQltImportLine> Lines;
+    std::vector<TPriceImportSkip> Skipped;
+    // Upper-cased identifiers without a nutrient, in the order met.
+    std::vector<QString> Unmatched;
+    QString Error;
+    QString Report() const;
+};
+
+TRawQltImportPlan PlanRawQltImport(const QString& fileName, const QString& idCell, const QString& valueCell);
+TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCell, const QString& valueCell);
+// The values set on the raw (no longer by formula), then its formulas run
+// with the calculation system; nothing is written. The count set.
+int ApplyRawQltImport(const TRawQltImportPlan& plan, TRaw& raw, int calcSystem);

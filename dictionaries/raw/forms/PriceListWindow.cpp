@@ -1,6 +1,8 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 
+#include "core/CmdLine.h"
 #include "core/DataSetHelpers.h"
+#include "core/QueryHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/GridUtils.h"
@@ -243,6 +245,14 @@ void TfmPriceList::BuildActions()
             AppMessageBox(error, CONFMSG_ERROR);
     });
     acRawErrorMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    make(acLoadRawQltFromExcel, "acLoadRawQltFromExcel", LC("Загрузить питательность текущего сырья из Excel"),
+         [this] {
+             if (ObjectGridActive())
+                 LoadRawQltFromExcel();
+         });
+    const bool importExcel = HasCmdLineSwitch(QStringLiteral("import_excel"));
+    acLoadRawQltFromExcel->setVisible(importExcel);
+    acLoadRawQltFromExcel->setEnabled(importExcel);
     for (QAction* a : {acRefreshRawPriceByCurrency, acRefreshPriceListByCurrency})
         a->setVisible(MultipleCurrencies());
 }
@@ -264,6 +274,7 @@ void TfmPriceList::UpdateActions(QWidget* control)
     const bool isList = dm->CurrGroupIsPriceList();
     const bool hasRows = DataSetHasRecords(dm->Table());
     acImportPrices->setEnabled(isList && !BrowserReadOnly());
+    acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
     acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
     acLoadAllRawQltValueOfRawDct->setEnabled(isList);
     acRefreshRawPriceByCurrency->setEnabled(isList);
@@ -475,4 +486,57 @@ void TfmPriceList::ImportPricesFromExcel()
         return;
     const auto hourGlass = HourGlassScope();
     dm->ApplyPriceImport(plan);
+}
+
+void TfmPriceList::LoadRawQltFromExcel()
+{
+    TdmPriceList* dm = PriceDM();
+    auto* row = dynamic_cast<TPriceListRaw*>(dm->CurrRaw());
+    if (!row) {
+        AppMessageBox(LC("В таблице ниже выберите сырьё, для которого необходимо загрузить питательность!"), CONFMSG_INFO);
+        return;
+    }
+    if (!RequireFullAccess())
+        return;
+    const bool stored = ExecFIBSQL(BrowserHost().DatabaseOrNull(),
+                                   QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_ID = ?"), {row->ID()})
+                            ->Fields(0)
+                            .AsInteger() > 0;
+    if (!stored) {
+        if (AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), LC("Прайс-лист").toLower()), CONFMSG_QUESTION) != IDYES)
+            return;
+        const int rawID = row->RawID();
+        const int listID = row->GroupID();
+        dm->Save();
+        row = nullptr;
+        if (!AppPriceListDct()->TryGetByRawID(listID, rawID, row) || !row)
+            return;
+        dm->SetCurrDctObjID(row->ID());
+        CurrDctObjChanged(row);
+    }
+    if (!FImpExcelParams.Exists(QStringLiteral("Excel.IDCellName")))
+        FImpExcelParams.SetVar(QStringLiteral("Excel.IDCellName"), QStringLiteral("A2"));
+    if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
+        return;
+    const TRawQltImportPlan plan = [&] {
+        const auto hourGlass = HourGlassScope();
+        return PlanRawQltImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),
+                                FImpExcelParams.GetVar(QStringLiteral("Excel.IDCellName")).toString(),
+                                FImpExcelParams.GetVar(QStringLiteral("Excel.ValueCellName")).toString());
+    }();
+    if (!plan.Error.isEmpty()) {
+        AppMessageBox(plan.Error, CONFMSG_ERROR);
+        return;
+    }
+    if (plan.Lines.empty()) {
+        AppMessageBox(plan.Report(), CONFMSG_WARNING);
+        return;
+    }
+    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + LC("Записать значения в сырьё прайс-листа?"),
+                      CONFMSG_QUESTION) != IDYES)
+        return;
+    const auto hourGlass = HourGlassScope();
+    TProgramSettings* settings = AppContext().Settings;
+    ApplyRawQltImport(plan, *row, settings ? settings->CurrentQltCalcSystem() : 0);
+    frmRawProps->ReloadRawProperty();
 }

@@ -36,6 +36,9 @@ public:
     // Asks for a workbook and its cells, shows what will be taken and what
     // is skipped, and writes it on the user's yes.
     void ImportPricesFromExcel();
+    // Nutrient values of the current row from a workbook (the action is
+    // there only with the program's switch "import_excel").
+    void LoadRawQltFromExcel();
     // The finder; on a choice its list is selected in the tree.
     void FindPriceList();
 
@@ -50,6 +53,7 @@ public:
     QAction* acCurrRawQltValueOfRawDct;
     QAction* acLoadAllRawQltValueOfRawDct;
     QAction* acRawErrorMsg;
+    QAction* acLoadRawQltFromExcel;
     TParamStore FImpExcelParams;
 
 protected:

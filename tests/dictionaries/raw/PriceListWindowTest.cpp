@@ -225,6 +225,57 @@ TEST_F(PriceListWindow, DeletingARowKeepsTheRawMaterialAndTheFinderJumpsToAList)
     EXPECT_EQ(b->frmGroups->SelGroupID(), DemoList);
 }
 
+TEST_F(PriceListWindow, NutrientValuesOfTheCurrentRowComeFromAWorkbookAndAnEmptyIdentifierMatchesNothing)
+{
+    TfmPriceList* b = Open();
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
+    auto* row = dynamic_cast<TPriceListRaw*>(b->PriceDM()->CurrRaw());
+    ASSERT_TRUE(row);
+    const double moisture = row->RawQltList().ReadQlt(17);
+    const QString file = Dir.filePath(QStringLiteral("values.xlsx"));
+    {
+        lxw_workbook* wb = workbook_new(QFile::encodeName(file).constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        worksheet_write_string(ws, 1, 0, "cp", nullptr);
+        worksheet_write_number(ws, 1, 3, 9.1, nullptr);
+        worksheet_write_string(ws, 2, 0, "NoSuch", nullptr);
+        worksheet_write_number(ws, 2, 3, 1, nullptr);
+        worksheet_write_number(ws, 3, 3, 2, nullptr); // no identifier
+        worksheet_write_string(ws, 4, 0, "CP", nullptr);
+        worksheet_write_number(ws, 4, 3, 9.5, nullptr);
+        worksheet_write_string(ws, 5, 0, "MOIST", nullptr);
+        worksheet_write_string(ws, 5, 3, "влажно", nullptr);
+        worksheet_write_string(ws, 6, 0, "NOSUCH", nullptr);
+        worksheet_write_number(ws, 6, 3, 3, nullptr);
+        ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        Boxes.Clear();
+        Boxes.SetAnswer(answer);
+        TModalDriverScope driver([&](QDialog& d) {
+            auto& dlg = dynamic_cast<TfmImpFromExcelDlg&>(d);
+            dlg.edtFileName->setText(file);
+            dlg.edtIDCellName->setText(QStringLiteral("A2"));
+            dlg.edtValueCellName->setText(QStringLiteral("D2"));
+            dlg.bbOK->click();
+        });
+        b->LoadRawQltFromExcel();
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        const QString report = Boxes.Boxes()[0].Text;
+        EXPECT_TRUE(report.contains(QStringLiteral("Список не сопоставленных идентификаторов:\r\nNOSUCH;"))) << report.toStdString();
+        EXPECT_FALSE(report.contains(QStringLiteral("NOSUCH;NOSUCH"))) << "listed once";
+        EXPECT_TRUE(report.contains(QStringLiteral("строка 4 (): нет идентификатора"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("строка 5 (CP): повтор строки 2"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("строка 6 (MOIST): значение не число"))) << report.toStdString();
+        EXPECT_DOUBLE_EQ(row->RawQltList().ReadQlt(7), answer == IDYES ? 9.1 : 8.0);
+        EXPECT_DOUBLE_EQ(row->RawQltList().ReadQlt(17), moisture);
+    }
+    EXPECT_FALSE(row->RawQltList().GetByID(7)->IsCalcByFormula());
+    // The raw material of the dictionary keeps its own value.
+    EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().ReadQlt(7), 8.0);
+}
+
 // The picture of the window: only when a folder for it is given.
 TEST_F(PriceListWindow, Picture)
 {
