@@ -372,6 +372,8 @@ void TdmPriceList::SetPriceText(const QString& fieldName, const QString& text)
     table->FieldByName(fieldName).SetValue(value);
     if (table->IsEditing())
         table->Post();
+    if (OnLog)
+        OnLog(Fmt(LC("Изменение цены сырья на %s"), text), QString(), 2);
     RefreshDSRecord(row);
 }
 
@@ -642,4 +644,13 @@ int TdmPriceList::ApplyPriceImport(const TPriceImportPlan& plan)
     const int count = ::ApplyPriceImport(plan, *list);
     Save();
     return count;
+}
+
+void TdmPriceList::PerformAllRawQltListCalc(int priceListID, int calcSystem)
+{
+    TSubObjectList<TPriceListRaw>* rows = PriceLists()->GetPriceList(priceListID);
+    if (!rows)
+        return;
+    for (const auto& [id, object] : rows->Items())
+        static_cast<TPriceListRaw*>(object)->RawQltList().PerformCalculation(calcSystem);
 }

@@ -120,6 +120,10 @@ public:
     // row's own raw) copied into the current row.
     void SetCurrRawQltValueAsRawDct(int rawID = 0);
     void SetAllRawQltValueAsRawDct(int priceListID);
+    // The formulas of every row of a list with the calculation system.
+    void PerformAllRawQltListCalc(int priceListID, int calcSystem);
+    // An event-log entry of a typed price (message, context, kind).
+    std::function<void(const QString&, const QString&, int)> OnLog;
 
     // ---- Prices from a workbook
     // What the workbook gives for the current list (an error without one).

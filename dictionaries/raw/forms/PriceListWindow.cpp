@@ -1,5 +1,6 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 
+#include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
@@ -17,6 +18,7 @@
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/CurrencyDctBrowser.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -45,6 +47,13 @@ bool MultipleCurrencies()
     TProgramSettings* settings = AppContext().Settings;
     return settings && settings->UseMultipleCurrencies();
 }
+
+// The per-user settings of the window: its class name and the suffix.
+const QString kExcelVars[][3] = {{QStringLiteral("TfmPriceList.Excel.FileName"), QStringLiteral("Excel.FileName"), QString()},
+                                 {QStringLiteral("TfmPriceList.Excel.IDCellName"), QStringLiteral("Excel.IDCellName"),
+                                  QStringLiteral("A2")},
+                                 {QStringLiteral("TfmPriceList.Excel.ValueCellName"),
+                                  QStringLiteral("Excel.ValueCellName"), QString()}};
 
 const char* const kPriceColumns[] = {"PRICE", "CURRENCY_PRICE", "CURRENCY_ID", "PRIORITY", "M_DATE"};
 
@@ -250,6 +259,23 @@ void TfmPriceList::BuildActions()
              if (ObjectGridActive())
                  LoadRawQltFromExcel();
          });
+    make(acPerformAllRawQltListCalc, "acPerformAllRawQltListCalc",
+         LC("Пересчитать питательность ингредиентов прайс-листа"), [this] {
+             if (!RequireFullAccess())
+                 return;
+             const auto hourGlass = HourGlassScope();
+             TProgramSettings* settings = AppContext().Settings;
+             PriceDM()->PerformAllRawQltListCalc(frmGroups->SelGroupID(), settings ? settings->CurrentQltCalcSystem() : 0);
+             frmRawProps->ReloadRawProperty();
+         });
+    make(acChangeCurrency, "acChangeCurrency", LC("Изменить курс валюты"),
+         [] { TfmAbstDctBrowser::ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });
+    make(acDoNotWarnAboutPriceChanges, "acDoNotWarnAboutPriceChanges",
+         LC("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), [this] {
+             if (TProgramSettings* settings = AppContext().Settings)
+                 settings->SetDoNotWarnAboutPriceChanges(acDoNotWarnAboutPriceChanges->isChecked());
+         });
+    acDoNotWarnAboutPriceChanges->setCheckable(true);
     const bool importExcel = HasCmdLineSwitch(QStringLiteral("import_excel"));
     acLoadRawQltFromExcel->setVisible(importExcel);
     acLoadRawQltFromExcel->setEnabled(importExcel);
@@ -287,7 +313,40 @@ void TfmPriceList::PrepareData()
 {
     TfmAbstGroupDict::PrepareData();
     PriceDM()->OnRowsGoing = [this] { frmRawProps->SetRaw(nullptr); };
+    PriceDM()->OnLog = [this](const QString& message, const QString& context, int type) {
+        OnLog(this, message, context, type);
+    };
+    if (TProgramSettings* settings = AppContext().Settings)
+        acDoNotWarnAboutPriceChanges->setChecked(settings->DoNotWarnAboutPriceChanges());
+    ReadExcelSettings();
     ApplyTab();
+}
+
+void TfmPriceList::DoCloseBrowser()
+{
+    frmRawProps->SetRaw(nullptr);
+    TfmAbstGroupDict::DoCloseBrowser();
+}
+
+void TfmPriceList::ReadExcelSettings()
+{
+    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    for (const auto& var : kExcelVars) {
+        QVariant value = var[2];
+        if (settings) {
+            settings->BindUserVar(var[0], CFGVT_STRING, var[2]);
+            value = settings->GetVarValues(var[0]);
+        }
+        if (!value.toString().isEmpty() || !FImpExcelParams.Exists(var[1]))
+            FImpExcelParams.SetVar(var[1], value.toString());
+    }
+}
+
+void TfmPriceList::WriteExcelSettings()
+{
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+        for (const auto& var : kExcelVars)
+            settings->SetVarValues(var[0], FImpExcelParams.GetVar(var[1]).toString());
 }
 
 void TfmPriceList::SetRawTab(int index) { tsRawType->setCurrentIndex(index); }
@@ -463,10 +522,9 @@ void TfmPriceList::ImportPricesFromExcel()
         AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
         return;
     }
-    if (!FImpExcelParams.Exists(QStringLiteral("Excel.IDCellName")))
-        FImpExcelParams.SetVar(QStringLiteral("Excel.IDCellName"), QStringLiteral("A2"));
     if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
         return;
+    WriteExcelSettings();
     TPriceImportPlan plan = [&] {
         const auto hourGlass = HourGlassScope();
         return dm->PlanPriceImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),
@@ -514,10 +572,9 @@ void TfmPriceList::LoadRawQltFromExcel()
         dm->SetCurrDctObjID(row->ID());
         CurrDctObjChanged(row);
     }
-    if (!FImpExcelParams.Exists(QStringLiteral("Excel.IDCellName")))
-        FImpExcelParams.SetVar(QStringLiteral("Excel.IDCellName"), QStringLiteral("A2"));
     if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
         return;
+    WriteExcelSettings();
     const TRawQltImportPlan plan = [&] {
         const auto hourGlass = HourGlassScope();
         return PlanRawQltImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),

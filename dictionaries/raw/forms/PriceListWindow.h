@@ -54,6 +54,9 @@ public:
     QAction* acLoadAllRawQltValueOfRawDct;
     QAction* acRawErrorMsg;
     QAction* acLoadRawQltFromExcel;
+    QAction* acPerformAllRawQltListCalc;
+    QAction* acChangeCurrency;
+    QAction* acDoNotWarnAboutPriceChanges;
     TParamStore FImpExcelParams;
 
 protected:
@@ -72,6 +75,7 @@ protected:
     void DoDeleteGroup() override;
     void UpdateActions(QWidget* control) override;
     void PrepareData() override;
+    void DoCloseBrowser() override;
 
 private:
     void BuildColumns();
@@ -81,4 +85,7 @@ private:
     bool RequireFullAccess() const;
     void ColourCell(const QString& fieldName, struct TColCellParamsEh& params);
     void SortByTitle(class TColumnEh* column);
+    // The per-user Excel settings into the import's parameters and back.
+    void ReadExcelSettings();
+    void WriteExcelSettings();
 };
