@@ -56,6 +56,16 @@ TPriceCellLook PriceListCellLook(const QString& fieldName, double price, int pri
     return look;
 }
 
+int PriceTreeImageIndex(int groupID, bool expandedWithChildren)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(groupID) : nullptr;
+    auto* group = node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
+    if (group && !group->IsGroup())
+        return 175;
+    return expandedWithChildren ? 174 : 173;
+}
+
 TdmPriceList::TdmPriceList(QObject* owner) : TdmAbstDict(owner)
 {
     setObjectName(QStringLiteral("dmPriceList"));

@@ -51,6 +51,10 @@ struct TPriceCellLook {
 TPriceCellLook PriceListCellLook(const QString& fieldName, double price, int priority, TDateTime modificationDate,
                                  TDateTime today, bool checkStale, int staleAfterDays, bool focused, bool fixed);
 
+// The picture of a node of the price-list tree: 175 a list, 174 an open
+// folder with children, 173 any other folder.
+int PriceTreeImageIndex(int groupID, bool expandedWithChildren);
+
 class TdmPriceList : public TdmAbstDict {
     Q_OBJECT
 public:

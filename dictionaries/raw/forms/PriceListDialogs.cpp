@@ -5,6 +5,7 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -42,7 +43,10 @@ TfmPriceTreeDlg::TfmPriceTreeDlg(QWidget* parent) : TfmSimpleGroupObjectBrowser(
 void TfmPriceTreeDlg::Setup(int selGroupID, TPriceSelectMode selMode, TACLType aclType)
 {
     TPriceListDct* lists = AppPriceListDct();
-    PrepareData(lists ? lists->DctTree() : nullptr, selGroupID, TPriceListDct::RootID, {}, {}, aclType);
+    const TGroupImageEvent image = [](const QModelIndex& node) {
+        return PriceTreeImageIndex(node.data(GroupIDRole).toInt(), false);
+    };
+    PrepareData(lists ? lists->DctTree() : nullptr, selGroupID, TPriceListDct::RootID, image, image, aclType);
     FSelectMode = selMode;
     switch (selMode) {
     case psmFolder:
@@ -90,16 +94,16 @@ TfmCreatePriceDlg::TfmCreatePriceDlg(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmCreatePriceDlg"));
     auto* layout = new QVBoxLayout(InfoPanel);
-    rgGroupType = new QGroupBox(LC("Что создать?"), InfoPanel);
+    rgGroupType = new QGroupBox(QStringLiteral("Что создать?"), InfoPanel);
     rgGroupType->setObjectName(QStringLiteral("rgGroupType"));
     auto* typeLayout = new QHBoxLayout(rgGroupType);
-    rbFolder = new QRadioButton(LC("Папку"), rgGroupType);
+    rbFolder = new QRadioButton(QStringLiteral("Папку"), rgGroupType);
     rbPrice = new QRadioButton(LC("Прайс-лист"), rgGroupType);
     typeLayout->addWidget(rbFolder);
     typeLayout->addWidget(rbPrice);
     layout->addWidget(rgGroupType);
 
-    gbGeneral = new QGroupBox(LC("Общие "), InfoPanel);
+    gbGeneral = new QGroupBox(QStringLiteral("Общие "), InfoPanel);
     gbGeneral->setObjectName(QStringLiteral("gbGeneral"));
     auto* grid = new QGridLayout(gbGeneral);
     const auto withButton = [this](QLineEdit*& edit, QToolButton*& button, const char* name) {
@@ -115,17 +119,17 @@ TfmCreatePriceDlg::TfmCreatePriceDlg(QWidget* parent) : TfmAppDlg(parent)
         row->addWidget(button);
         return box;
     };
-    lblFolder = new QLabel(LC("Папка:"), gbGeneral);
+    lblFolder = new QLabel(QStringLiteral("Папка:"), gbGeneral);
     grid->addWidget(lblFolder, 0, 0);
     grid->addWidget(withButton(edtFolder, btnFolder, "edtFolder"), 0, 1);
-    grid->addWidget(new QLabel(LC("Имя клиента:"), gbGeneral), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Имя клиента:"), gbGeneral), 1, 0);
     grid->addWidget(withButton(edtClient, btnClient, "edtClient"), 1, 1);
-    grid->addWidget(new QLabel(LC("Наименование:"), gbGeneral), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Наименование:"), gbGeneral), 2, 0);
     edtName = new QLineEdit(gbGeneral);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(64);
     grid->addWidget(edtName, 2, 1);
-    grid->addWidget(new QLabel(LC("Дата создания:"), gbGeneral), 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Дата создания:"), gbGeneral), 3, 0);
     dtpDate = new QDateEdit(QDate::currentDate(), gbGeneral);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setCalendarPopup(true);

@@ -9,6 +9,7 @@
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/forms/PriceListDM.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -28,6 +29,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,18 +69,18 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(QWidget* parent) : TfmAppDlg(parent)
     resize(820, 520);
     auto* layout = new QVBoxLayout(InfoPanel);
     auto* top = new QHBoxLayout;
-    auto* gbFind = new QGroupBox(LC("Искать прайс-лист"), InfoPanel);
+    auto* gbFind = new QGroupBox(QStringLiteral("Искать прайс-лист"), InfoPanel);
     auto* findForm = new QFormLayout(gbFind);
     edtClient = new QLineEdit(gbFind);
     edtClient->setObjectName(QStringLiteral("edtClient"));
     edtPrice = new QLineEdit(gbFind);
     edtPrice->setObjectName(QStringLiteral("edtPrice"));
-    findForm->addRow(LC("По имени клиента:"), edtClient);
-    findForm->addRow(LC("По названию прайс-листа:"), edtPrice);
+    findForm->addRow(QStringLiteral("По имени клиента:"), edtClient);
+    findForm->addRow(QStringLiteral("По названию прайс-листа:"), edtPrice);
     auto* gbPeriod = new QGroupBox(LC("Период выборки"), InfoPanel);
     auto* periodLayout = new QVBoxLayout(gbPeriod);
     lblPeriod = new QLabel(gbPeriod);
-    btnSelPeriod = new QPushButton(LC("Период выборки прайс-листов"), gbPeriod);
+    btnSelPeriod = new QPushButton(QStringLiteral("Период выборки прайс-листов"), gbPeriod);
     periodLayout->addWidget(lblPeriod);
     periodLayout->addWidget(btnSelPeriod);
     top->addWidget(gbFind, 2);
@@ -116,13 +118,15 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(QWidget* parent) : TfmAppDlg(parent)
     sel->SetCheckboxes(true);
     sel->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
     sel->SetVisible(false);
-    AddGridColumn(dgrPriceList, QStringLiteral("CLIENT_NAME"), LC("Имя клиента"), 0, 0, true, false, 200);
-    AddGridColumn(dgrPriceList, QStringLiteral("LIST_NAME"), LC("Название прайс-листа"), 0, 0, true, false, 220);
-    AddGridColumn(dgrPriceList, QStringLiteral("CREATION_DATE"), LC("Дата создания"), 0, 0, true, false, 100);
+    AddGridColumn(dgrPriceList, QStringLiteral("CLIENT_NAME"), QStringLiteral("Имя клиента"), 0, 0, true, false, 200);
+    AddGridColumn(dgrPriceList, QStringLiteral("LIST_NAME"), QStringLiteral("Название прайс-листа"), 0, 0, true, false, 220);
+    AddGridColumn(dgrPriceList, QStringLiteral("CREATION_DATE"), QStringLiteral("Дата создания"), 0, 0, true, false, 100);
 
     TPriceListDct* lists = AppPriceListDct();
     frmGroups->Init(lists ? lists->DctTree() : nullptr, aclPriceList, TPriceListDct::RootID, 173);
     frmGroups->BuildData();
+    for (QTreeWidgetItemIterator it(frmGroups->dbtGroups); *it; ++it)
+        (*it)->setData(0, ImageIndexRole, PriceTreeImageIndex((*it)->data(0, GroupIDRole).toInt(), false));
     // The finder changes nothing in the tree.
     for (QAction* action : frmGroups->findChildren<QAction*>()) {
         action->setEnabled(false);
@@ -304,9 +308,9 @@ void TfmFilterPriceDlg::bbOKClick()
 TfmImpFromExcelDlg::TfmImpFromExcelDlg(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmImpFromExcelDlg"));
-    setWindowTitle(LC("Загрузить данные из Excel"));
+    setWindowTitle(QStringLiteral("Загрузить данные из Excel"));
     auto* layout = new QVBoxLayout(InfoPanel);
-    layout->addWidget(new QLabel(LC("Выберите Excel-файл:"), InfoPanel));
+    layout->addWidget(new QLabel(QStringLiteral("Выберите Excel-файл:"), InfoPanel));
     auto* fileRow = new QHBoxLayout;
     edtFileName = new QLineEdit(InfoPanel);
     edtFileName->setObjectName(QStringLiteral("edtFileName"));
@@ -316,19 +320,19 @@ TfmImpFromExcelDlg::TfmImpFromExcelDlg(QWidget* parent) : TfmAppDlg(parent)
     fileRow->addWidget(btnFileName);
     layout->addLayout(fileRow);
     layout->addWidget(
-        new QLabel(LC("Укажите название ячейки, с которой начинаются значения ID (например, А3):"), InfoPanel));
+        new QLabel(QStringLiteral("Укажите название ячейки, с которой начинаются значения ID (например, А3):"), InfoPanel));
     edtIDCellName = new QLineEdit(InfoPanel);
     edtIDCellName->setObjectName(QStringLiteral("edtIDCellName"));
     layout->addWidget(edtIDCellName);
     layout->addWidget(
-        new QLabel(LC("Укажите имя ячейки, с которой начинаются значения % содержания (например, AD3):"), InfoPanel));
+        new QLabel(QStringLiteral("Укажите имя ячейки, с которой начинаются значения % содержания (например, AD3):"), InfoPanel));
     edtValueCellName = new QLineEdit(InfoPanel);
     edtValueCellName->setObjectName(QStringLiteral("edtValueCellName"));
     layout->addWidget(edtValueCellName);
     connect(btnFileName, &QToolButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, windowTitle(), edtFileName->text(),
-                                                          LC("Excel (*.xlsx)") + QStringLiteral(";;") +
-                                                              LC("Все файлы (*.*)"));
+                                                          QStringLiteral("Excel (*.xlsx)") + QStringLiteral(";;") +
+                                                              QStringLiteral("Все файлы (*.*)"));
         if (!file.isEmpty())
             edtFileName->setText(file);
     });
@@ -351,14 +355,14 @@ void TfmImpFromExcelDlg::bbOKClick()
 {
     if (edtFileName->text().trimmed().isEmpty() || edtIDCellName->text().trimmed().isEmpty() ||
         edtValueCellName->text().trimmed().isEmpty()) {
-        AppMessageBox(LC("Необходимо заполнить все поля!"), CONFMSG_ERROR);
+        AppMessageBox(QStringLiteral("Необходимо заполнить все поля!"), CONFMSG_ERROR);
         Abort();
     }
     // A cell name needs a row: a digit 1 to 9 somewhere in it.
     static const QRegularExpression rowDigit(QStringLiteral("[1-9]"));
     for (QLineEdit* edit : {edtIDCellName, edtValueCellName})
         if (!edit->text().contains(rowDigit)) {
-            AppMessageBox(LC("Неверно указано название ячейки. Имя должно состоять из буквы и числа, например D3 или AD4!"),
+            AppMessageBox(QStringLiteral("Неверно указано название ячейки. Имя должно состоять из буквы и числа, например D3 или AD4!"),
                           CONFMSG_ERROR);
             Abort();
         }

@@ -21,11 +21,11 @@ QString TPriceImportPlan::Report() const
 {
     if (!Error.isEmpty())
         return Error;
-    QString text = Fmt(LC("Будет загружено цен: %d."), static_cast<int>(Lines.size()));
+    QString text = Fmt(QStringLiteral("Будет загружено цен: %d."), static_cast<int>(Lines.size()));
     if (!Skipped.empty()) {
-        text += QStringLiteral("\r\n") + Fmt(LC("Пропущено строк: %d:"), static_cast<int>(Skipped.size()));
+        text += QStringLiteral("\r\n") + Fmt(QStringLiteral("Пропущено строк: %d:"), static_cast<int>(Skipped.size()));
         for (const TPriceImportSkip& s : Skipped)
-            text += QStringLiteral("\r\n") + Fmt(LC("строка %d (%s): %s"), s.Row, s.ID, s.Reason);
+            text += QStringLiteral("\r\n") + Fmt(QStringLiteral("строка %d (%s): %s"), s.Row, s.ID, s.Reason);
     }
     return text;
 }
@@ -35,7 +35,7 @@ QString CheckExcelCellNames(const QString& idCell, const QString& valueCell)
     int column = 0, row = 0;
     for (const QString& name : {idCell, valueCell})
         if (!XlsxParseCellName(name, column, row))
-            return LC("Неверно указано название ячейки. Имя должно состоять из буквы и числа, например D3 или AD4!");
+            return QStringLiteral("Неверно указано название ячейки. Имя должно состоять из буквы и числа, например D3 или AD4!");
     return {};
 }
 
@@ -71,11 +71,11 @@ TPriceImportPlan PlanPriceImport(const TXlsxSheet& sheet, const QString& idCell,
         return true;
     };
     if (columnEmpty(idColumn)) {
-        plan.Error = Fmt(LC("В книге нет столбца кодов сырья: ячейки от %s вниз пусты."), idCell.toUpper());
+        plan.Error = Fmt(QStringLiteral("В книге нет столбца кодов сырья: ячейки от %s вниз пусты."), idCell.toUpper());
         return plan;
     }
     if (columnEmpty(valueColumn)) {
-        plan.Error = Fmt(LC("В книге нет столбца цен: ячейки от %s вниз пусты."), valueCell.toUpper());
+        plan.Error = Fmt(QStringLiteral("В книге нет столбца цен: ячейки от %s вниз пусты."), valueCell.toUpper());
         return plan;
     }
 
@@ -95,30 +95,30 @@ TPriceImportPlan PlanPriceImport(const TXlsxSheet& sheet, const QString& idCell,
         const QString id = idCellValue.AsText().trimmed();
         const auto skip = [&](const QString& reason) { plan.Skipped.push_back({r, id, reason}); };
         if (id.isEmpty()) {
-            skip(LC("нет кода сырья"));
+            skip(QStringLiteral("нет кода сырья"));
             continue;
         }
         const auto row = rows.find(Key(id));
         if (row == rows.end()) {
-            skip(LC("сырьё с таким кодом не найдено в прайс-листе"));
+            skip(QStringLiteral("сырьё с таким кодом не найдено в прайс-листе"));
             continue;
         }
         if (const auto earlier = seen.find(Key(id)); earlier != seen.end()) {
-            skip(Fmt(LC("повтор строки %d"), earlier->second));
+            skip(Fmt(QStringLiteral("повтор строки %d"), earlier->second));
             continue;
         }
         seen.emplace(Key(id), r);
         double price = 0;
         if (value.IsEmpty()) {
-            skip(LC("нет цены"));
+            skip(QStringLiteral("нет цены"));
             continue;
         }
         if (!value.TryNumber(price)) {
-            skip(Fmt(LC("цена не число: \"%s\""), value.AsText()));
+            skip(Fmt(QStringLiteral("цена не число: \"%s\""), value.AsText()));
             continue;
         }
         if (price < 0) {
-            skip(LC("отрицательная цена"));
+            skip(QStringLiteral("отрицательная цена"));
             continue;
         }
         plan.Lines.push_back({r, id, price, row->second->ID()});
@@ -145,7 +145,7 @@ QString TRawQltImportPlan::Report() const
 {
     if (!Error.isEmpty())
         return Error;
-    QString text = Fmt(LC("Будет загружено значений: %d."), static_cast<int>(Lines.size()));
+    QString text = Fmt(QStringLiteral("Будет загружено значений: %d."), static_cast<int>(Lines.size()));
     if (!Unmatched.empty()) {
         text += QStringLiteral("\r\n") + LC("Не все данные удалось загрузить!\r\nСписок не сопоставленных идентификаторов:") +
                 QStringLiteral("\r\n");
@@ -153,7 +153,7 @@ QString TRawQltImportPlan::Report() const
             text += id + QLatin1Char(';');
     }
     for (const TPriceImportSkip& s : Skipped)
-        text += QStringLiteral("\r\n") + Fmt(LC("строка %d (%s): %s"), s.Row, s.ID, s.Reason);
+        text += QStringLiteral("\r\n") + Fmt(QStringLiteral("строка %d (%s): %s"), s.Row, s.ID, s.Reason);
     return text;
 }
 
@@ -195,7 +195,7 @@ TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCel
         const QString id = idValue.AsText().trimmed();
         const auto skip = [&](const QString& reason) { plan.Skipped.push_back({r, id, reason}); };
         if (id.isEmpty()) {
-            skip(LC("нет идентификатора"));
+            skip(QStringLiteral("нет идентификатора"));
             continue;
         }
         const auto nutrient = nutrients.find(Key(id));
@@ -205,17 +205,17 @@ TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCel
             continue;
         }
         if (const auto earlier = seen.find(nutrient->second); earlier != seen.end()) {
-            skip(Fmt(LC("повтор строки %d"), earlier->second));
+            skip(Fmt(QStringLiteral("повтор строки %d"), earlier->second));
             continue;
         }
         seen.emplace(nutrient->second, r);
         double number = 0;
         if (value.IsEmpty()) {
-            skip(LC("нет значения"));
+            skip(QStringLiteral("нет значения"));
             continue;
         }
         if (!value.TryNumber(number)) {
-            skip(Fmt(LC("значение не число: \"%s\""), value.AsText()));
+            skip(Fmt(QStringLiteral("значение не число: \"%s\""), value.AsText()));
             continue;
         }
         plan.Lines.push_back({r, nutrient->second, number});

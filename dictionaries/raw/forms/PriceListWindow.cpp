@@ -1,5 +1,6 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 
+#include "core/AccessTypes.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/DataSetHelpers.h"
@@ -29,9 +30,13 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QLineEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QTabBar>
+#include <QToolButton>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -65,7 +70,7 @@ TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
     tsRawType = new QTabBar(MainPanel);
     tsRawType->setObjectName(QStringLiteral("tsRawType"));
     tsRawType->addTab(LC("Прайс-лист"));
-    tsRawType->addTab(LC("Все сырье"));
+    tsRawType->addTab(QStringLiteral("Все сырье"));
     if (auto* layout = qobject_cast<QBoxLayout*>(MainPanel->layout()))
         layout->insertWidget(0, tsRawType);
     connect(tsRawType, &QTabBar::currentChanged, this, [this] { ApplyTab(); });
@@ -83,6 +88,9 @@ TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
     BuildActions();
     // A row has no dialog of its own: its properties are edited on the right.
     HideCopyEditPrint();
+    acSaveObjToXML->setText(QStringLiteral("Сохранить выделенный прайс-лист в файл"));
+    acSaveObjListToXML->setText(QStringLiteral("Сохранить выбранные прайс-листы в файл"));
+    acLoadObjListFromXML->setText(QStringLiteral("Загрузить прайс-листы из файла"));
 }
 
 TfmPriceList::~TfmPriceList()
@@ -133,9 +141,9 @@ void TfmPriceList::BuildColumns()
     price->SetDisplayFormat(settings && !settings->PrimaryCurrencyHasParts() ? QStringLiteral("#,##0")
                                                                                       : QStringLiteral("#,##0.00"));
     TColumnEh* currencyPrice =
-        AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_PRICE"), LC("Цена 1 т., в валюте"), 0, 0, false, false, 100);
+        AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_PRICE"), QStringLiteral("Цена 1 т., в валюте"), 0, 0, false, false, 100);
     currencyPrice->SetDisplayFormat(QStringLiteral("#,##0.00"));
-    TColumnEh* currency = AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_ID"), LC("Валюта"), 0, 0, false, false, 70);
+    TColumnEh* currency = AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_ID"), QStringLiteral("Валюта"), 0, 0, false, false, 70);
     QStringList keys, names;
     if (const TCurrencyDct* currencies = RawContext().CurrencyDct())
         for (int i = 0; i < currencies->Count(); ++i) {
@@ -144,11 +152,11 @@ void TfmPriceList::BuildColumns()
         }
     currency->SetKeyList(keys);
     currency->SetPickList(names);
-    TColumnEh* priority = AddGridColumn(dgrDDB, QStringLiteral("PRIORITY"), LC("Приоритет"), 0, 0, false, false, 70);
+    TColumnEh* priority = AddGridColumn(dgrDDB, QStringLiteral("PRIORITY"), QStringLiteral("Приоритет"), 0, 0, false, false, 70);
     priority->SetCheckboxes(true);
     priority->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
     priority->Title().SetDownFirst(true);
-    AddGridColumn(dgrDDB, QStringLiteral("M_DATE"), LC("Дата изменения"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("M_DATE"), QStringLiteral("Дата изменения"), 0, 0, true, false, 120);
     for (int i = 0; i < dgrDDB->Columns().Count(); ++i) {
         TColumnEh* column = dgrDDB->Columns()[i];
         const QString field = column->FieldName();
@@ -207,7 +215,7 @@ void TfmPriceList::BuildActions()
         tbrMain->addAction(action);
     };
     tbrMain->addSeparator();
-    make(acSelPeriod, "acSelPeriod", LC("Период выборки прайс-листов"), [this] {
+    make(acSelPeriod, "acSelPeriod", QStringLiteral("Период выборки прайс-листов"), [this] {
         TDatePeriod period;
         if (PriceDM()->PeriodStart() > 0)
             period.Start = DateTimeToQt(PriceDM()->PeriodStart());
@@ -217,9 +225,9 @@ void TfmPriceList::BuildActions()
             return;
         frmRawProps->SetRaw(nullptr);
         PriceDM()->SetFilterByDate(DatePeriodStart(period), DatePeriodFinish(period));
-        frmGroups->RefreshTreeView();
+        RefreshTree();
     });
-    make(acRefreshPriceList, "acRefreshPriceList", LC("Обновить прайс-лист"), [this] {
+    make(acRefreshPriceList, "acRefreshPriceList", QStringLiteral("Обновить прайс-лист"), [this] {
         if (const int group = frmGroups->SelGroupID(); group != 0) {
             const auto hourGlass = HourGlassScope();
             PriceDM()->RefreshDctData(group, FindingText());
@@ -227,7 +235,7 @@ void TfmPriceList::BuildActions()
     });
     acRefreshPriceList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     make(acCurrRawQltValueOfRawDct, "acCurrRawQltValueOfRawDct",
-         LC("Установить питательность текущего ингредиента как в справочнике"), [this] {
+         QStringLiteral("Установить питательность текущего ингредиента как в справочнике"), [this] {
              if (!RequireFullAccess())
                  return;
              const auto hourGlass = HourGlassScope();
@@ -235,7 +243,7 @@ void TfmPriceList::BuildActions()
              frmRawProps->ReloadRawProperty();
          });
     make(acLoadAllRawQltValueOfRawDct, "acLoadAllRawQltValueOfRawDct",
-         LC("Установить питательность игредиентов как в справочнике"), [this] {
+         QStringLiteral("Установить питательность игредиентов как в справочнике"), [this] {
              if (!RequireFullAccess())
                  return;
              const auto hourGlass = HourGlassScope();
@@ -243,24 +251,24 @@ void TfmPriceList::BuildActions()
              frmRawProps->ReloadRawProperty();
          });
     make(acRefreshRawPriceByCurrency, "acRefreshRawPriceByCurrency",
-         LC("Обновить цену у текущего сырья по курсу валюты"), [this] { PriceDM()->RefreshRawPriceByCurrency(0); });
-    make(acRefreshPriceListByCurrency, "acRefreshPriceListByCurrency", LC("Обновить цены прайс-листа по курсу валюты"),
+         QStringLiteral("Обновить цену у текущего сырья по курсу валюты"), [this] { PriceDM()->RefreshRawPriceByCurrency(0); });
+    make(acRefreshPriceListByCurrency, "acRefreshPriceListByCurrency", QStringLiteral("Обновить цены прайс-листа по курсу валюты"),
          [this] { PriceDM()->RefreshPriceListByCurrency(frmGroups->SelGroupID()); });
-    make(acFindPrice, "acFindPrice", LC("Найти прайс-лист"), [this] { FindPriceList(); });
-    make(acImportPrices, "acImportPrices", LC("Загрузить цены из Excel"), [this] { ImportPricesFromExcel(); });
-    make(acRawErrorMsg, "acRawErrorMsg", LC("Показать ошибки в сырье"), [this] {
+    make(acFindPrice, "acFindPrice", QStringLiteral("Найти прайс-лист"), [this] { FindPriceList(); });
+    make(acImportPrices, "acImportPrices", QStringLiteral("Загрузить цены из Excel"), [this] { ImportPricesFromExcel(); });
+    make(acRawErrorMsg, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"), [this] {
         QString error;
         if (TRaw* raw = PriceDM()->CurrRaw(); raw && !raw->VerifyQlt(error, nullptr, nullptr) && !error.isEmpty())
             AppMessageBox(error, CONFMSG_ERROR);
     });
     acRawErrorMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    make(acLoadRawQltFromExcel, "acLoadRawQltFromExcel", LC("Загрузить питательность текущего сырья из Excel"),
+    make(acLoadRawQltFromExcel, "acLoadRawQltFromExcel", QStringLiteral("Загрузить питательность текущего сырья из Excel"),
          [this] {
              if (ObjectGridActive())
                  LoadRawQltFromExcel();
          });
     make(acPerformAllRawQltListCalc, "acPerformAllRawQltListCalc",
-         LC("Пересчитать питательность ингредиентов прайс-листа"), [this] {
+         QStringLiteral("Пересчитать питательность ингредиентов прайс-листа"), [this] {
              if (!RequireFullAccess())
                  return;
              const auto hourGlass = HourGlassScope();
@@ -268,10 +276,10 @@ void TfmPriceList::BuildActions()
              PriceDM()->PerformAllRawQltListCalc(frmGroups->SelGroupID(), settings ? settings->CurrentQltCalcSystem() : 0);
              frmRawProps->ReloadRawProperty();
          });
-    make(acChangeCurrency, "acChangeCurrency", LC("Изменить курс валюты"),
+    make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"),
          [] { TfmAbstDctBrowser::ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });
     make(acDoNotWarnAboutPriceChanges, "acDoNotWarnAboutPriceChanges",
-         LC("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), [this] {
+         QStringLiteral("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), [this] {
              if (TProgramSettings* settings = AppContext().Settings)
                  settings->SetDoNotWarnAboutPriceChanges(acDoNotWarnAboutPriceChanges->isChecked());
          });
@@ -281,6 +289,23 @@ void TfmPriceList::BuildActions()
     acLoadRawQltFromExcel->setEnabled(importExcel);
     for (QAction* a : {acRefreshRawPriceByCurrency, acRefreshPriceListByCurrency})
         a->setVisible(MultipleCurrencies());
+
+    // The home folder box.
+    auto* home = new QWidget(tbrMain);
+    auto* homeLayout = new QHBoxLayout(home);
+    homeLayout->setContentsMargins(0, 0, 0, 0);
+    edtHomeFolder = new QLineEdit(home);
+    edtHomeFolder->setObjectName(QStringLiteral("edtHomeFolder"));
+    edtHomeFolder->setReadOnly(true);
+    edtHomeFolder->setPlaceholderText(QStringLiteral("Выберите домашнюю папку"));
+    edtHomeFolder->setToolTip(QStringLiteral("Домашняя папка"));
+    edtHomeFolder->setMinimumWidth(160);
+    btnHomeFolder = new QToolButton(home);
+    btnHomeFolder->setText(QStringLiteral("..."));
+    homeLayout->addWidget(edtHomeFolder);
+    homeLayout->addWidget(btnHomeFolder);
+    tbrMain->addWidget(home);
+    connect(btnHomeFolder, &QToolButton::clicked, this, [this] { ChooseHomeFolder(); });
 }
 
 bool TfmPriceList::RequireFullAccess() const
@@ -300,6 +325,8 @@ void TfmPriceList::UpdateActions(QWidget* control)
     const bool isList = dm->CurrGroupIsPriceList();
     const bool hasRows = DataSetHasRecords(dm->Table());
     acImportPrices->setEnabled(isList && !BrowserReadOnly());
+    // A list is exported from the tree's selection, whatever the grid shows.
+    acSaveObjToXML->setEnabled(true);
     acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
     acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
     acLoadAllRawQltValueOfRawDct->setEnabled(isList);
@@ -319,6 +346,11 @@ void TfmPriceList::PrepareData()
     if (TProgramSettings* settings = AppContext().Settings)
         acDoNotWarnAboutPriceChanges->setChecked(settings->DoNotWarnAboutPriceChanges());
     ReadExcelSettings();
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+        settings->BindUserVar(QStringLiteral("TfmPriceList.HomeGroupID"), CFGVT_INT, 0);
+        FHomeGroupID = settings->GetVarValues(QStringLiteral("TfmPriceList.HomeGroupID")).toInt();
+    }
+    PaintHomeFolder();
     ApplyTab();
 }
 
@@ -433,7 +465,7 @@ void TfmPriceList::DoAddGroup()
     // The access list refers to the new id: it must be in the database.
     if (UseACL())
         PriceDM()->Save();
-    frmGroups->RefreshTreeView();
+    RefreshTree();
     frmGroups->SetSelGroupID(id);
     frmGroups->SynchDataDocACL(syncAdd);
 }
@@ -464,7 +496,7 @@ void TfmPriceList::DoCopyGroup()
     input.CreationDate = VariantToDateTime(p.GetVar(QStringLiteral("Date")));
     input.FolderID = p.GetVar(QStringLiteral("HotRawListID")).toInt();
     const int id = PriceDM()->CopyGroup(listID, input);
-    frmGroups->RefreshTreeView();
+    RefreshTree();
     frmGroups->SetSelGroupID(id);
     edFindText->clear();
     frmGroups->SynchDataDocACL(syncAdd);
@@ -539,7 +571,7 @@ void TfmPriceList::ImportPricesFromExcel()
         AppMessageBox(plan.Report(), CONFMSG_WARNING);
         return;
     }
-    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + LC("Записать цены в прайс-лист?"), CONFMSG_QUESTION) !=
+    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + QStringLiteral("Записать цены в прайс-лист?"), CONFMSG_QUESTION) !=
         IDYES)
         return;
     const auto hourGlass = HourGlassScope();
@@ -589,11 +621,138 @@ void TfmPriceList::LoadRawQltFromExcel()
         AppMessageBox(plan.Report(), CONFMSG_WARNING);
         return;
     }
-    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + LC("Записать значения в сырьё прайс-листа?"),
+    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + QStringLiteral("Записать значения в сырьё прайс-листа?"),
                       CONFMSG_QUESTION) != IDYES)
         return;
     const auto hourGlass = HourGlassScope();
     TProgramSettings* settings = AppContext().Settings;
     ApplyRawQltImport(plan, *row, settings ? settings->CurrentQltCalcSystem() : 0);
     frmRawProps->ReloadRawProperty();
+}
+
+// ---------------------------------------------------------------- home folder
+
+void TfmPriceList::PaintHomeFolder()
+{
+    TPriceListOrFolder* home = FHomeGroupID != 0 ? PriceNode(FHomeGroupID) : nullptr;
+    edtHomeFolder->setText(home ? home->Name() : QString());
+    QPalette palette = edtHomeFolder->palette();
+    palette.setColor(QPalette::Text, QColor(Qt::darkBlue));
+    edtHomeFolder->setPalette(palette);
+    QTreeWidget* tree = frmGroups->dbtGroups;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const int id = (*it)->data(0, GroupIDRole).toInt();
+        (*it)->setForeground(0, home && id == FHomeGroupID ? QBrush(Qt::darkBlue) : QBrush());
+        (*it)->setData(0, ImageIndexRole, PriceTreeImageIndex(id, (*it)->isExpanded() && (*it)->childCount() > 0));
+    }
+}
+
+void TfmPriceList::RefreshTree()
+{
+    frmGroups->RefreshTreeView();
+    PaintHomeFolder();
+}
+
+void TfmPriceList::SetHomeGroupID(int id)
+{
+    FHomeGroupID = id;
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+        settings->BindUserVar(QStringLiteral("TfmPriceList.HomeGroupID"), CFGVT_INT, 0);
+        settings->SetVarValues(QStringLiteral("TfmPriceList.HomeGroupID"), id);
+    }
+    PaintHomeFolder();
+}
+
+void TfmPriceList::ChooseHomeFolder()
+{
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FHomeGroupID, psmFolder, aclPriceList);
+    if (!r.Canceled)
+        SetHomeGroupID(r.SelKey);
+}
+
+// ---------------------------------------------------------------- exchange files
+
+bool TfmPriceList::MayExport() const
+{
+    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(QStringLiteral("export_price_lists"));
+    if (access && IsAccessReadOnly(*access)) {
+        AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
+        return false;
+    }
+    return true;
+}
+
+void TfmPriceList::DoSaveObjToXML()
+{
+    if (!MayExport())
+        return;
+    const int id = frmGroups->SelGroupID();
+    TPriceListOrFolder* node = PriceNode(id);
+    if (!node || node->IsGroup()) {
+        AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
+        return;
+    }
+    frmRawProps->SetRaw(nullptr);
+    const std::vector<int> one{id};
+    PriceDM()->SaveToXMLPackage(this, &one, true);
+}
+
+void TfmPriceList::DoSaveObjListToXML()
+{
+    if (!MayExport())
+        return;
+    if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
+                      CONFMSG_QUESTION) != IDYES)
+        return;
+    PriceDM()->Save();
+    std::vector<TRecPriceValue> chosen;
+    TParamStore p;
+    p.SetObjectVar(QStringLiteral("MultiSelect"), &chosen);
+    p.SetVar(QStringLiteral("SelKey"), frmGroups->SelGroupID());
+    if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) != mrOk || chosen.empty())
+        return;
+    std::vector<int> ids;
+    for (const TRecPriceValue& v : chosen)
+        ids.push_back(v.PriceID);
+    PriceDM()->SaveToXMLPackage(this, &ids, false);
+}
+
+// ---------------------------------------------------------------- the find box
+
+void TfmPriceList::ToggleCurrentRaw()
+{
+    TDataSet* table = PriceDM()->Table();
+    if (tsRawType->currentIndex() != 1 || !DataSetHasRecords(table))
+        return;
+    TField& sel = table->FieldByName(QStringLiteral("IS_SELECT"));
+    const QString next = sel.AsInteger() == 1 ? QStringLiteral("0") : QStringLiteral("1");
+    try {
+        if (!table->IsEditing())
+            table->Edit();
+        sel.SetText(next);
+        if (table->IsEditing())
+            table->Post();
+    } catch (const EAbort&) {
+        if (table->IsEditing())
+            table->Cancel();
+    } catch (const std::exception& e) {
+        if (table->IsEditing())
+            table->Cancel();
+        AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
+    }
+}
+
+bool TfmPriceList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edFindText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && tsRawType->currentIndex() == 1) {
+            ToggleCurrentRaw();
+            return true;
+        }
+        // Delete edits the find text only.
+        if (key == Qt::Key_Delete)
+            return false;
+    }
+    return TfmAbstGroupDict::eventFilter(watched, event);
 }

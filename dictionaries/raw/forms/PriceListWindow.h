@@ -13,7 +13,9 @@
 #include "core/ParamStore.h"
 #include "dictionaries/framework/browsers/DictWindows.h"
 
+class QLineEdit;
 class QTabBar;
+class QToolButton;
 class TfrmRawProps;
 class TdmPriceList;
 
@@ -39,8 +41,14 @@ public:
     // Nutrient values of the current row from a workbook (the action is
     // there only with the program's switch "import_excel").
     void LoadRawQltFromExcel();
+    // Enter in the find box on "Все сырье": ticks or unticks the current raw.
+    void ToggleCurrentRaw();
     // The finder; on a choice its list is selected in the tree.
     void FindPriceList();
+    // The user's home folder (0: none): kept per user, drawn in navy.
+    int HomeGroupID() const { return FHomeGroupID; }
+    void SetHomeGroupID(int id);
+    void ChooseHomeFolder();
 
     QTabBar* tsRawType;
     TfrmRawProps* frmRawProps;
@@ -57,6 +65,8 @@ public:
     QAction* acPerformAllRawQltListCalc;
     QAction* acChangeCurrency;
     QAction* acDoNotWarnAboutPriceChanges;
+    QLineEdit* edtHomeFolder;
+    QToolButton* btnHomeFolder;
     TParamStore FImpExcelParams;
 
 protected:
@@ -73,6 +83,9 @@ protected:
     void DoEditGroup() override;
     void DoCopyGroup() override;
     void DoDeleteGroup() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void DoSaveObjToXML() override;
+    void DoSaveObjListToXML() override;
     void UpdateActions(QWidget* control) override;
     void PrepareData() override;
     void DoCloseBrowser() override;
@@ -88,4 +101,10 @@ private:
     // The per-user Excel settings into the import's parameters and back.
     void ReadExcelSettings();
     void WriteExcelSettings();
+    // The privilege "export_price_lists" allows exports (no rights: the message).
+    bool MayExport() const;
+    void PaintHomeFolder();
+    // The tree view built again (after the tree changed).
+    void RefreshTree();
+    int FHomeGroupID = 0;
 };

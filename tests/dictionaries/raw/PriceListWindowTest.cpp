@@ -11,6 +11,7 @@
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
@@ -274,6 +275,48 @@ TEST_F(PriceListWindow, NutrientValuesOfTheCurrentRowComeFromAWorkbookAndAnEmpty
     EXPECT_FALSE(row->RawQltList().GetByID(7)->IsCalcByFormula());
     // The raw material of the dictionary keeps its own value.
     EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().ReadQlt(7), 8.0);
+}
+
+TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
+{
+    TfmPriceList* b = Open();
+    b->SetRawTab(1);
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Hay));
+    QTest::keyClick(b->edFindText, Qt::Key_Return);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"),
+                    {DemoList, Hay}),
+              0)
+        << "unticked: its row went at once";
+    EXPECT_EQ(Rows(b).FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 0);
+    QTest::keyClick(b->edFindText, Qt::Key_Return);
+    EXPECT_EQ(Rows(b).FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 1);
+    EXPECT_TRUE(Raws().GetByID(Hay));
+
+    // A list is no home folder; a folder is, and is shown.
+    Boxes.Clear();
+    TModalDriverScope driver([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfmPriceTreeDlg&>(d);
+        dlg.frmGroups->SetSelGroupID(DemoList);
+        dlg.bbOK->click();
+        dlg.frmGroups->SetSelGroupID(EnterpriseFolder);
+        dlg.bbOK->click();
+    });
+    b->ChooseHomeFolder();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Необходимо выбрать папку, а не прайс-лист."));
+    EXPECT_EQ(b->HomeGroupID(), EnterpriseFolder);
+    EXPECT_EQ(b->edtHomeFolder->text(), QStringLiteral("Предприятие"));
+}
+
+TEST_F(PriceListWindow, ExportingAFolderIsRefused)
+{
+    TfmPriceList* b = Open();
+    b->frmGroups->SetSelGroupID(EnterpriseFolder);
+    Boxes.Clear();
+    EXPECT_TRUE(b->acSaveObjToXML->isEnabled());
+    b->acSaveObjToXML->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Необходимо выбрать прайс-лист, а не папку."));
 }
 
 // The picture of the window: only when a folder for it is given.
