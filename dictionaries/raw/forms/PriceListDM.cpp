@@ -1,6 +1,9 @@
 #include "dictionaries/raw/forms/PriceListDM.h"
 
 #include "core/DataSetHelpers.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "platform/firebird/FbQuery.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/Currency.h"
@@ -353,6 +356,12 @@ bool TdmPriceList::IsRawInPriceList(const TRaw* raw) const
     if (!raw)
         raw = CurrRaw();
     return raw && RowOfRaw(raw->RawID()) != nullptr;
+}
+
+bool TdmPriceList::ExistsBaseQlt() const
+{
+    TFbDatabase* db = BrowserHost().DatabaseOrNull();
+    return db && !ExecFIBSQL(db, QStringLiteral("select first 1 qlt_id from hot_raw_base_qlt"), {}, Tran())->Eof();
 }
 
 // ---------------------------------------------------------------- typed values

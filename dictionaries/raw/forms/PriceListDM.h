@@ -90,6 +90,8 @@ public:
     bool TreeNodeIsGroup(int groupID) const;
     // Anything but a folder with children may be deleted.
     bool CanDeleteGroup(int groupID) const;
+    // The print nutrient list of the price-list reports is not empty.
+    bool ExistsBaseQlt() const;
     // Whether the current list prices the raw (null: the current one).
     bool IsRawInPriceList(const TRaw* raw = nullptr) const;
 

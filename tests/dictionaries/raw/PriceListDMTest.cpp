@@ -258,6 +258,16 @@ TEST_F(PriceListDM, PricesFollowTheExchangeRateOnRequest)
     EXPECT_DOUBLE_EQ(Rows().FieldByName(QStringLiteral("PRICE")).AsFloat(), 14800 * 2.5);
 }
 
+TEST_F(PriceListDM, ThePrintNutrientListIsKeptInItsOwnTable)
+{
+    EXPECT_FALSE(Dm->ExistsBaseQlt());
+    Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)"));
+    Dm->Tran()->CommitRetaining();
+    EXPECT_TRUE(Dm->ExistsBaseQlt());
+    EXPECT_ANY_THROW(Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID, RAW_ID) values (7, 2001)")))
+        << "a nutrient or a raw material, not both";
+}
+
 TEST(PriceListCellLook, ZeroPricesPrioritiesAndStalePricesAreColoured)
 {
     const TDateTime today = EncodeDateTime(2026, 6, 30, 15, 0);
