@@ -28,6 +28,7 @@
 #include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QHBoxLayout>
@@ -169,28 +170,50 @@ void TfmPriceList::BuildColumns()
     dgrDDB->OnTitleClick = [this](TColumnEh* column) { SortByTitle(column); };
 }
 
+void TfmPriceList::DrawPriceListColumnCell(TDataSet* dataSet, const QString& fieldName, TColCellParamsEh& params,
+                                           TRaw* raw, const IRawRecipe* rcp)
+{
+    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
+        return;
+    const TDataSet::TRecordScope row(*dataSet, params.Row);
+    if (!row.Valid())
+        return;
+    TProgramSettings* settings = AppContext().Settings;
+    const bool focused = (params.State & gdFocused) != 0;
+    const bool fixed = (params.State & gdFixed) != 0;
+    const TField* price = dataSet->FindField(QStringLiteral("PRICE"));
+    const TField* priority = dataSet->FindField(QStringLiteral("PRIORITY"));
+    const TField* mDate = dataSet->FindField(QStringLiteral("M_DATE"));
+    const TPriceCellLook look = PriceListCellLook(
+        price ? fieldName : QString(), price ? price->AsFloat() : 1, priority ? priority->AsInteger() : 0,
+        mDate && !mDate->IsNull() ? VariantToDateTime(mDate->Value()) : 0, Date(),
+        mDate && settings && settings->RequestPriceUpdateAfterDays(),
+        settings ? settings->RequestPriceUpdateAfterNumValueDays() : 0, focused, fixed);
+    QColor font = look.FontColor;
+    QString error;
+    if (raw && !raw->VerifyQlt(error, rcp, nullptr))
+        font = QColor(255, 21, 21);
+    if (look.Background.isValid())
+        params.Background = look.Background;
+    if (font.isValid())
+        params.FontColor = font;
+    else if (look.Background.isValid())
+        params.FontColor = QApplication::palette().color(QPalette::WindowText);
+}
+
 void TfmPriceList::ColourCell(const QString& fieldName, TColCellParamsEh& params)
 {
     TdmPriceList* dm = PriceDM();
     TDataSet* table = dm ? dm->Table() : nullptr;
     if (!table || !table->Active() || table->IsEmpty() || !table->FindField(QStringLiteral("M_DATE")))
         return;
-    const TDataSet::TRecordScope row(*table, params.Row);
-    if (!row.Valid())
-        return;
-    TProgramSettings* settings = AppContext().Settings;
-    const QVariant mDate = table->FieldValue(QStringLiteral("M_DATE"));
-    const TPriceCellLook look = PriceListCellLook(
-        fieldName, table->FieldByName(QStringLiteral("PRICE")).AsFloat(),
-        table->FieldByName(QStringLiteral("PRIORITY")).AsInteger(), mDate.isNull() ? 0 : VariantToDateTime(mDate), Date(),
-        settings && settings->RequestPriceUpdateAfterDays(), settings ? settings->RequestPriceUpdateAfterNumValueDays() : 0,
-        (params.State & gdFocused) != 0, (params.State & gdFixed) != 0);
-    if (look.Background.isValid())
-        params.Background = look.Background;
-    if (look.FontColor.isValid())
-        params.FontColor = look.FontColor;
-    else if (look.Background.isValid())
-        params.FontColor = palette().color(QPalette::WindowText);
+    TRaw* raw = nullptr;
+    {
+        const TDataSet::TRecordScope row(*table, params.Row);
+        if (row.Valid())
+            raw = dm->PriceLists()->GetByID(table->FieldByName(QStringLiteral("HOT_RAW_ID")).AsInteger());
+    }
+    DrawPriceListColumnCell(table, fieldName, params, raw, nullptr);
 }
 
 void TfmPriceList::SortByTitle(TColumnEh* column)

@@ -13,7 +13,11 @@
 #include "core/ParamStore.h"
 #include "dictionaries/framework/browsers/DictWindows.h"
 
+class IRawRecipe;
 class QLineEdit;
+class TDataSet;
+class TRaw;
+struct TColCellParamsEh;
 class QTabBar;
 class QToolButton;
 class TfrmRawProps;
@@ -31,6 +35,13 @@ public:
     // The name of a list or folder; "client/name" when it has a client;
     // empty for an id that is not there.
     static QString GetPriceListName(int priceListID);
+
+    // The colours of a cell of a price-list grid over `dataSet` (a table with
+    // PRICE, PRIORITY and M_DATE) at params.Row: zero price, priority, stale
+    // price, and the raw's failed nutrient check (raw given; rcp may be none).
+    // The mix editors colour their raw grids with it too.
+    static void DrawPriceListColumnCell(TDataSet* dataSet, const QString& fieldName, TColCellParamsEh& params,
+                                        TRaw* raw, const IRawRecipe* rcp);
 
     TdmPriceList* PriceDM() const;
     // The tab: 0 the rows of the list, 1 every raw material.
@@ -96,7 +107,7 @@ private:
     void ApplyTab();
     void UpdateFrameReadOnly();
     bool RequireFullAccess() const;
-    void ColourCell(const QString& fieldName, struct TColCellParamsEh& params);
+    void ColourCell(const QString& fieldName, TColCellParamsEh& params);
     void SortByTitle(class TColumnEh* column);
     // The per-user Excel settings into the import's parameters and back.
     void ReadExcelSettings();
