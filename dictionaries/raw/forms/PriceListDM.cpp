@@ -6,7 +6,11 @@
 #include "platform/firebird/FbQuery.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -14,6 +18,7 @@
 #include "platform/firebird/FbTransaction.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -119,6 +124,27 @@ TdmPriceList::TdmPriceList(QObject* owner) : TdmAbstDict(owner)
         if (!FillingDctDS())
             SetCurrencyID(f->AsInteger());
     };
+    const TDef print[] = {{"HOT_RAW_LIST_ID", ftInteger, 0, nullptr}, {"HOT_RAW_ID", ftInteger, 0, nullptr},
+                          {"RAW_ID", ftInteger, 0, nullptr},          {"RAW_NAME", ftString, 255, nullptr},
+                          {"PRICE", ftFloat, 0, nullptr},             {"RAW_SHORT_NAME", ftString, 64, nullptr},
+                          {"RAW_GROUP_ID", ftInteger, 0, nullptr},    {"SEQUENCE_ID", ftInteger, 0, nullptr},
+                          {"SEQ_GROUP_ID", ftInteger, 0, nullptr},    {"CURRENCY_PRICE", ftFloat, 0, nullptr},
+                          {"IS_SELECT", ftInteger, 0, nullptr},       {"EXTERNAL_ID", ftString, 64, nullptr}};
+    for (const TDef& d : print)
+        mdsPrintHotRawList.AddField(QString::fromLatin1(d.name), d.type, d.size);
+    mdsPrintRaw.AddField(QStringLiteral("RAW_ID"), ftInteger);
+    mdsPrintRaw.AddField(QStringLiteral("RAW_NAME"), ftString, 255);
+    mdsPrintRaw.AddField(QStringLiteral("PRICE"), ftFloat);
+    mdsPrintRaw.AddField(QStringLiteral("SEQ_GROUP_ID"), ftInteger);
+    mdsPrintRaw.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
+    mdsPrintQlt.AddField(QStringLiteral("QLT_ID"), ftInteger);
+    mdsPrintQlt.AddField(QStringLiteral("QLT_NAME"), ftString, 255);
+    mdsPrintQlt.AddField(QStringLiteral("MEASURE_NAME"), ftString, 64);
+    mdsPrintQlt.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
+    mdsPrintRawQltCross.AddField(QStringLiteral("RAW_ID"), ftInteger);
+    mdsPrintRawQltCross.AddField(QStringLiteral("QLT_ID"), ftInteger);
+    mdsPrintRawQltCross.AddField(QStringLiteral("QLT_VAL"), ftFloat);
+    mdsPrintRawQltCross.AddField(QStringLiteral("BASE_QLT_VAL"), ftFloat);
     mdsRawDct.FieldByName(QStringLiteral("IS_SELECT")).OnSetText = [this](TField*, const QString& text) {
         SetRawSelected(text == QLatin1String("1"));
     };
@@ -672,4 +698,101 @@ void TdmPriceList::PerformAllRawQltListCalc(int priceListID, int calcSystem)
         return;
     for (const auto& [id, object] : rows->Items())
         static_cast<TPriceListRaw*>(object)->RawQltList().PerformCalculation(calcSystem);
+}
+
+// ---------------------------------------------------------------- print data
+
+void TdmPriceList::FillPrintPriceList(int priceListID)
+{
+    mdsPrintHotRawList.DestroyTable();
+    mdsPrintHotRawList.CreateDataSet();
+    TSubObjectList<TPriceListRaw>* rows = PriceLists()->GetPriceList(priceListID);
+    if (!rows)
+        return;
+    for (const auto& [id, object] : rows->Items()) {
+        mdsPrintHotRawList.Append();
+        FillPriceListRawRecord(mdsPrintHotRawList, *static_cast<TPriceListRaw*>(object));
+        mdsPrintHotRawList.Post();
+    }
+    mdsPrintHotRawList.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsPrintHotRawList.First();
+}
+
+void TdmPriceList::FillCrossPrintData(int priceListID)
+{
+    for (TMemTableEh* table : {&mdsPrintRaw, &mdsPrintQlt, &mdsPrintRawQltCross}) {
+        table->DestroyTable();
+        table->CreateDataSet();
+    }
+    TPriceListDct* lists = PriceLists();
+    TAbstObjectTreeNode* node = lists->DctTree()->FindNode(priceListID);
+    auto* list = node ? dynamic_cast<TPriceList*>(node->NodeObject()) : nullptr;
+    if (!list)
+        return;
+    // The base nutrients, read once.
+    std::set<int> baseQlts;
+    if (TFbDatabase* db = BrowserHost().DatabaseOrNull())
+        for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select QLT_ID from HOT_RAW_BASE_QLT where QLT_ID is not null"),
+                                        {}, Tran());
+             !q->Eof(); q->Next())
+            baseQlts.insert(q->Fields(0).AsInteger());
+    TAbstObjectTreeNode* baseNode = list->BasedOn() != 0 ? lists->DctTree()->FindNode(list->BasedOn()) : nullptr;
+    auto* baseList = baseNode ? dynamic_cast<TPriceList*>(baseNode->NodeObject()) : nullptr;
+    std::set<int> qltsShown;
+    for (const auto& [id, object] : list->SubObjects().Items()) {
+        auto* row = static_cast<TPriceListRaw*>(object);
+        mdsPrintRaw.AppendRecord({row->RawID(), ShownShortName(*row), row->Price(), row->SeqGroupID(), row->SequenceID()});
+        TPriceListRaw* baseRow = nullptr;
+        if (baseList)
+            baseList->TryGetByRawID(row->RawID(), baseRow);
+        for (const auto& [qltID, value] : row->RawQltList().Items()) {
+            if (!baseQlts.count(qltID) || IsVirtualNutrient(qltID))
+                continue;
+            if (qltsShown.insert(qltID).second) {
+                TQltDctItem* qlt = value->Qlt();
+                TMeasure* measure = qlt ? qlt->BaseMeasure() : nullptr;
+                mdsPrintQlt.AppendRecord({qltID, qlt ? qlt->QltName() : QString(), measure ? measure->Name() : QString(),
+                                          qlt ? qlt->SequenceID() : 0});
+            }
+            QVariant baseValue;
+            if (baseRow && baseRow->RawQltList().Items().count(qltID))
+                baseValue = baseRow->RawQltList().ReadQlt(qltID);
+            mdsPrintRawQltCross.AppendRecord({row->RawID(), qltID, value->Value(), baseValue});
+        }
+    }
+    mdsPrintQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsPrintRaw.SortByFields(kOrder);
+    for (TMemTableEh* table : {&mdsPrintRaw, &mdsPrintQlt, &mdsPrintRawQltCross})
+        table->First();
+}
+
+QVariant TdmPriceList::ReportValue(int priceListID, const QString& varName) const
+{
+    TPriceListDct* lists = PriceLists();
+    TAbstObjectTreeNode* node = lists ? lists->DctTree()->FindNode(priceListID) : nullptr;
+    auto* list = node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
+    if (varName == QLatin1String("CurrencyName")) {
+        TProgramSettings* settings = AppContext().Settings;
+        return settings ? settings->CurrencyShortName() : QString();
+    }
+    if (!list)
+        return {};
+    if (varName == QLatin1String("EnterpriseShortName"))
+        return list->Client().ClientName;
+    if (varName == QLatin1String("PriceListName"))
+        return list->Name();
+    if (varName == QLatin1String("BasePriceListName")) {
+        TAbstObjectTreeNode* base = list->BasedOn() != 0 ? lists->DctTree()->FindNode(list->BasedOn()) : nullptr;
+        return base && base->NodeObject() ? base->NodeObject()->Name() : QString();
+    }
+    if (varName == QLatin1String("CrossRawQltValue") || varName == QLatin1String("AnotherCrossRawQltValue")) {
+        if (!DataSetHasRecords(&mdsPrintRaw) || !DataSetHasRecords(&mdsPrintQlt))
+            return {};
+        const QVariant raw = mdsPrintRaw.FieldValue(QStringLiteral("RAW_ID"));
+        const QVariant qlt = mdsPrintQlt.FieldValue(QStringLiteral("QLT_ID"));
+        const QString field = varName == QLatin1String("CrossRawQltValue") ? QStringLiteral("QLT_VAL")
+                                                                          : QStringLiteral("BASE_QLT_VAL");
+        return mdsPrintRawQltCross.Lookup(QStringLiteral("RAW_ID;QLT_ID"), QVariantList{raw, qlt}, field);
+    }
+    return {};
 }

@@ -138,6 +138,22 @@ public:
     // (with the user's other changes); a failure writes nothing. The count set.
     int ApplyPriceImport(const TPriceImportPlan& plan);
 
+    // ---- Print data of the price-list reports
+    // The rows of a list for the plain report, by the raw dictionary's order.
+    void FillPrintPriceList(int priceListID);
+    // The raws, the base nutrients and the cells of the cross reports of a
+    // list; a cell's BASE_QLT_VAL is the value in the list it was based on
+    // (empty when there is none, or the raw or nutrient is not there).
+    void FillCrossPrintData(int priceListID);
+    // A report variable for the list (the cross variables at the current
+    // rows of mdsPrintRaw and mdsPrintQlt); invalid for an unknown name.
+    QVariant ReportValue(int priceListID, const QString& varName) const;
+
+    TMemTableEh mdsPrintHotRawList{QStringLiteral("mdsPrintHotRawList")};
+    TMemTableEh mdsPrintRaw{QStringLiteral("mdsPrintRaw")};
+    TMemTableEh mdsPrintQlt{QStringLiteral("mdsPrintQlt")};
+    TMemTableEh mdsPrintRawQltCross{QStringLiteral("mdsPrintRawQltCross")};
+
     TMemTableEh mdsPriceListRaw{QStringLiteral("mdsPriceListRaw")};
     TMemTableEh mdsRawDct{QStringLiteral("mdsRawDct")};
 

@@ -268,6 +268,41 @@ TEST_F(PriceListDM, ThePrintNutrientListIsKeptInItsOwnTable)
         << "a nutrient or a raw material, not both";
 }
 
+TEST_F(PriceListDM, PrintDataOfTheReportsComparesACopyWithItsBase)
+{
+    Dm->FillPrintPriceList(DemoList);
+    EXPECT_EQ(Dm->mdsPrintHotRawList.RecordCount(), 38);
+
+    Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)"));
+    Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (18)"));
+    Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (RAW_ID) values (2029)"));
+    Dm->Tran()->CommitRetaining();
+    const int copyID = Dm->CopyGroup(DemoList, TPriceGroupInput{QStringLiteral("Копия"), 0, EncodeDateTime(2026, 3, 2)});
+    TPriceListRaw* maize = nullptr;
+    ASSERT_TRUE(Lists().TryGetByRawID(copyID, Maize, maize));
+    maize->RawQltList().GetByID(7)->SetValue(9);
+
+    for (int listID : {DemoList, copyID}) {
+        SCOPED_TRACE(listID);
+        Dm->FillCrossPrintData(listID);
+        EXPECT_EQ(Dm->mdsPrintRaw.RecordCount(), 38);
+        EXPECT_EQ(Dm->mdsPrintQlt.RecordCount(), 2) << "the base nutrients only";
+        ASSERT_TRUE(Dm->mdsPrintRaw.Locate(QStringLiteral("RAW_ID"), Maize));
+        ASSERT_TRUE(Dm->mdsPrintQlt.Locate(QStringLiteral("QLT_ID"), 7));
+        const QVariant value = Dm->ReportValue(listID, QStringLiteral("CrossRawQltValue"));
+        const QVariant base = Dm->ReportValue(listID, QStringLiteral("AnotherCrossRawQltValue"));
+        EXPECT_DOUBLE_EQ(value.toDouble(), listID == DemoList ? 8.0 : 9.0);
+        EXPECT_EQ(base.isNull(), listID == DemoList) << "no base list, no base value";
+        if (listID == copyID)
+            EXPECT_DOUBLE_EQ(base.toDouble(), 8.0);
+    }
+    EXPECT_EQ(Dm->ReportValue(copyID, QStringLiteral("PriceListName")).toString(), QStringLiteral("Копия"));
+    EXPECT_EQ(Dm->ReportValue(copyID, QStringLiteral("BasePriceListName")).toString(),
+              QStringLiteral("Демонстрационный прайс-лист"));
+    EXPECT_EQ(Dm->ReportValue(DemoList, QStringLiteral("BasePriceListName")).toString(), QString());
+    EXPECT_EQ(Dm->ReportValue(copyID, QStringLiteral("EnterpriseShortName")).toString(), QStringLiteral("Предприятие"));
+}
+
 TEST(PriceListCellLook, ZeroPricesPrioritiesAndStalePricesAreColoured)
 {
     const TDateTime today = EncodeDateTime(2026, 6, 30, 15, 0);
