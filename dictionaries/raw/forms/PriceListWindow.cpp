@@ -23,7 +23,9 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "core/AbstApplication.h"
 #include "platform/grid/ColumnEh.h"
+#include "platform/report/Report.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/ScreenCursor.h"
 
@@ -277,6 +279,10 @@ void TfmPriceList::BuildActions()
          QStringLiteral("Обновить цену у текущего сырья по курсу валюты"), [this] { PriceDM()->RefreshRawPriceByCurrency(0); });
     make(acRefreshPriceListByCurrency, "acRefreshPriceListByCurrency", QStringLiteral("Обновить цены прайс-листа по курсу валюты"),
          [this] { PriceDM()->RefreshPriceListByCurrency(frmGroups->SelGroupID()); });
+    make(acPrintPriceList, "acPrintPriceList", LC("Прайс-лист"), [this] { PrintPriceList(); });
+    acPrintPriceList->setToolTip(QStringLiteral("Печать прайс-листа"));
+    make(acPrintCross, "acPrintCross", QStringLiteral("Прайс-лист + питательность"), [this] { PrintCross(false); });
+    make(acPrintCrossComp, "acPrintCrossComp", QStringLiteral("Сравнение прайс-листов"), [this] { PrintCross(true); });
     make(acFindPrice, "acFindPrice", QStringLiteral("Найти прайс-лист"), [this] { FindPriceList(); });
     make(acImportPrices, "acImportPrices", QStringLiteral("Загрузить цены из Excel"), [this] { ImportPricesFromExcel(); });
     make(acRawErrorMsg, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"), [this] {
@@ -348,6 +354,8 @@ void TfmPriceList::UpdateActions(QWidget* control)
     const bool isList = dm->CurrGroupIsPriceList();
     const bool hasRows = DataSetHasRecords(dm->Table());
     acImportPrices->setEnabled(isList && !BrowserReadOnly());
+    for (QAction* a : {acPrintPriceList, acPrintCross, acPrintCrossComp})
+        a->setEnabled(isList && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && hasRows);
     // A list is exported from the tree's selection, whatever the grid shows.
     acSaveObjToXML->setEnabled(true);
     acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
@@ -778,4 +786,70 @@ bool TfmPriceList::eventFilter(QObject* watched, QEvent* event)
             return false;
     }
     return TfmAbstGroupDict::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- reports
+
+std::function<bool()>& TfmPriceList::BaseQltListDialog()
+{
+    static std::function<bool()> dialog;
+    return dialog;
+}
+
+void TfmPriceList::ShowPriceReport(const QString& repName, bool cross)
+{
+    TdmPriceList* dm = PriceDM();
+    const int listID = frmGroups->SelGroupID();
+    TfrxDataSetOwner owner;
+    TfrxDBDataset frdsPrintHotRawList(&owner, QStringLiteral("frdsPrintHotRawList"), &dm->mdsPrintHotRawList);
+    TfrxDBDataset frdsPrintRaw(&owner, QStringLiteral("frdsPrintRaw"), &dm->mdsPrintRaw);
+    TfrxDBDataset frdsPrintQlt(&owner, QStringLiteral("frdsPrintQlt"), &dm->mdsPrintQlt);
+    TfrxDBDataset frdsPrintRawQltCross(&owner, QStringLiteral("frdsPrintRawQltCross"), &dm->mdsPrintRawQltCross);
+    TfrxReport report(&owner);
+    if (cross)
+        dm->FillCrossPrintData(listID);
+    else
+        dm->FillPrintPriceList(listID);
+    try {
+        AbstApp()->LoadReport(report, repName, windowTitle());
+    } catch (const EReportTemplateNotFound& e) {
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+        return;
+    }
+    TProgramSettings* settings = AppContext().Settings;
+    report.SetVariable(QStringLiteral("CurrencyDigits"), settings && !settings->PrimaryCurrencyHasParts() ? 0 : 2);
+    report.SetVariable(QStringLiteral("PrintExternalIDs"),
+                       settings && settings->PrintExternalIDs() ? 1 : 0);
+    report.OnGetValue = [dm, listID](const QString& name, QVariant& value) {
+        const QVariant v = dm->ReportValue(listID, name);
+        if (v.isValid())
+            value = v;
+    };
+    report.ShowReport(true, this);
+}
+
+void TfmPriceList::PrintPriceList()
+{
+    if (!PriceDM()->CurrGroupIsPriceList())
+        return;
+    ShowPriceReport(QStringLiteral("Common/PriceLists/PriceList"), false);
+}
+
+void TfmPriceList::PrintCross(bool comparison)
+{
+    if (!PriceDM()->CurrGroupIsPriceList())
+        return;
+    while (!PriceDM()->ExistsBaseQlt()) {
+        const QString question = LC("Сформировать отчёт нельзя так как не задан\r\nнабор базовых показателей "
+                                    "питательности\r\nСформировать этот набор?");
+        if (!BaseQltListDialog()) {
+            AppMessageBox(question.section(QStringLiteral("\r\n"), 0, 1), CONFMSG_WARNING);
+            return;
+        }
+        if (AppMessageBox(question, CONFMSG_QUESTION) != IDYES || !BaseQltListDialog()())
+            return;
+    }
+    ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")
+                               : QStringLiteral("Common/PriceLists/PriceListWithQlt"),
+                    true);
 }

@@ -11,6 +11,7 @@
 //   QString name = TfmPriceList::GetPriceListName(id); // "client/list"
 
 #include "core/ParamStore.h"
+#include <functional>
 #include "dictionaries/framework/browsers/DictWindows.h"
 
 class IRawRecipe;
@@ -43,7 +44,16 @@ public:
     static void DrawPriceListColumnCell(TDataSet* dataSet, const QString& fieldName, TColCellParamsEh& params,
                                         TRaw* raw, const IRawRecipe* rcp);
 
+    // Opens the print nutrient list; true when the user saved it. Set by
+    // whoever provides the dialog; without it the cross reports only say
+    // that the list is empty.
+    static std::function<bool()>& BaseQltListDialog();
+
     TdmPriceList* PriceDM() const;
+    // The reports of the selected list: the plain one, or the cross report
+    // of the base nutrients (comparison: against the list it was copied from).
+    void PrintPriceList();
+    void PrintCross(bool comparison);
     // The tab: 0 the rows of the list, 1 every raw material.
     void SetRawTab(int index);
     // Asks for a workbook and its cells, shows what will be taken and what
@@ -63,6 +73,9 @@ public:
 
     QTabBar* tsRawType;
     TfrmRawProps* frmRawProps;
+    QAction* acPrintPriceList;
+    QAction* acPrintCross;
+    QAction* acPrintCrossComp;
     QAction* acFindPrice;
     QAction* acImportPrices;
     QAction* acSelPeriod;
@@ -117,5 +130,7 @@ private:
     void PaintHomeFolder();
     // The tree view built again (after the tree changed).
     void RefreshTree();
+    // Loads the report into a report of the module's print data and shows it.
+    void ShowPriceReport(const QString& repName, bool cross);
     int FHomeGroupID = 0;
 };

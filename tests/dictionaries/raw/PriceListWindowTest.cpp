@@ -319,6 +319,38 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefused)
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Необходимо выбрать прайс-лист, а не папку."));
 }
 
+TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrients)
+{
+    TfmPriceList* b = Open();
+    Boxes.Clear();
+    b->PrintPriceList();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Не найден шаблон отчета"))) << Boxes.Boxes()[0].Text.toStdString();
+    EXPECT_EQ(b->PriceDM()->mdsPrintHotRawList.RecordCount(), 38);
+
+    // Without base nutrients the user is asked to choose them; No prints nothing.
+    int dialogs = 0;
+    TfmPriceList::BaseQltListDialog() = [&] {
+        ++dialogs;
+        Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)"));
+        return true;
+    };
+    Boxes.Clear();
+    Boxes.SetAnswer(IDNO);
+    b->PrintCross(false);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Сформировать отчёт нельзя")));
+    EXPECT_EQ(dialogs, 0);
+    Boxes.Clear();
+    Boxes.SetAnswer(IDYES);
+    b->PrintCross(true);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(Boxes.Boxes().size(), 2u) << "the question, then the missing template";
+    EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(QStringLiteral("PriceListWithQltComp"))) << Boxes.Boxes()[1].Text.toStdString();
+    EXPECT_EQ(b->PriceDM()->mdsPrintQlt.RecordCount(), 1);
+    TfmPriceList::BaseQltListDialog() = {};
+}
+
 // The picture of the window: only when a folder for it is given.
 TEST_F(PriceListWindow, Picture)
 {
