@@ -296,6 +296,18 @@ void TfmPriceList::BuildActions()
              if (ObjectGridActive())
                  LoadRawQltFromExcel();
          });
+    make(acPerformRawQltListCalc, "acPerformRawQltListCalc", QStringLiteral("Пересчитать питательность текущего ингредиента"),
+         [this] {
+             if (!RequireFullAccess())
+                 return;
+             TRaw* raw = PriceDM()->CurrRaw();
+             if (!dynamic_cast<TPriceListRaw*>(raw))
+                 return;
+             const auto hourGlass = HourGlassScope();
+             TProgramSettings* settings = AppContext().Settings;
+             raw->RawQltList().PerformCalculation(settings ? settings->CurrentQltCalcSystem() : 0);
+             frmRawProps->ReloadRawProperty();
+         });
     make(acPerformAllRawQltListCalc, "acPerformAllRawQltListCalc",
          QStringLiteral("Пересчитать питательность ингредиентов прайс-листа"), [this] {
              if (!RequireFullAccess())
@@ -360,6 +372,8 @@ void TfmPriceList::UpdateActions(QWidget* control)
     acSaveObjToXML->setEnabled(true);
     acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
     acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
+    acPerformRawQltListCalc->setEnabled(hasRows && dm->IsRawInPriceList());
+    acPerformAllRawQltListCalc->setEnabled(hasRows && dm->TypeDataDisplay() == TdmPriceList::tddPriceList);
     acLoadAllRawQltValueOfRawDct->setEnabled(isList);
     acRefreshRawPriceByCurrency->setEnabled(isList);
     acRefreshPriceListByCurrency->setEnabled(isList);
@@ -410,6 +424,24 @@ void TfmPriceList::WriteExcelSettings()
     if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
         for (const auto& var : kExcelVars)
             settings->SetVarValues(var[0], FImpExcelParams.GetVar(var[1]).toString());
+}
+
+void TfmPriceList::RefreshDetails()
+{
+    TfmAbstGroupDict::RefreshDetails();
+    // Rows of a list the user may not change stay as they are.
+    dgrDDB->SetReadOnly(BrowserReadOnly() || !frmGroups->HasAllAccess());
+    UpdateFrameReadOnly();
+}
+
+void TfmPriceList::DrawActivePrice(QTreeWidgetItem* item, bool selectedAndFocused, int activePriceID)
+{
+    if (!item || item->data(0, GroupIDRole).toInt() != activePriceID)
+        return;
+    QFont font = item->font(0);
+    font.setBold(true);
+    item->setFont(0, font);
+    item->setForeground(0, selectedAndFocused ? QColor(255, 127, 255) : QColor(Qt::green));
 }
 
 void TfmPriceList::SetRawTab(int index) { tsRawType->setCurrentIndex(index); }

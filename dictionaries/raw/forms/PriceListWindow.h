@@ -20,6 +20,7 @@ class TDataSet;
 class TRaw;
 struct TColCellParamsEh;
 class QTabBar;
+class QTreeWidgetItem;
 class QToolButton;
 class TfrmRawProps;
 class TdmPriceList;
@@ -44,6 +45,9 @@ public:
     static void DrawPriceListColumnCell(TDataSet* dataSet, const QString& fieldName, TColCellParamsEh& params,
                                         TRaw* raw, const IRawRecipe* rcp);
 
+    // The active list of a tree drawn bold and green (RGB 255, 127, 255 when
+    // it is selected in a focused tree); other items are left alone.
+    static void DrawActivePrice(QTreeWidgetItem* item, bool selectedAndFocused, int activePriceID);
     // Opens the print nutrient list; true when the user saved it. Set by
     // whoever provides the dialog; without it the cross reports only say
     // that the list is empty.
@@ -73,6 +77,7 @@ public:
 
     QTabBar* tsRawType;
     TfrmRawProps* frmRawProps;
+    QAction* acPerformRawQltListCalc;
     QAction* acPrintPriceList;
     QAction* acPrintCross;
     QAction* acPrintCrossComp;
@@ -111,6 +116,7 @@ protected:
     void DoSaveObjToXML() override;
     void DoSaveObjListToXML() override;
     void UpdateActions(QWidget* control) override;
+    void RefreshDetails() override;
     void PrepareData() override;
     void DoCloseBrowser() override;
 

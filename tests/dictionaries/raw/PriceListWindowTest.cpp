@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 #include <QTest>
 #include <xlsxwriter.h>
 
@@ -123,6 +124,19 @@ TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperti
     EXPECT_TRUE(FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Visible());
     EXPECT_EQ(TfmPriceList::GetPriceListName(DemoList), QStringLiteral("Предприятие/Демонстрационный прайс-лист"));
     EXPECT_EQ(TfmPriceList::GetPriceListName(777), QString());
+    EXPECT_FALSE(b->dgrDDB->ReadOnly());
+
+    // The active list of a tree is bold and green.
+    QTreeWidgetItem active, other;
+    active.setData(0, GroupIDRole, DemoList);
+    other.setData(0, GroupIDRole, EnterpriseFolder);
+    TfmPriceList::DrawActivePrice(&active, false, DemoList);
+    TfmPriceList::DrawActivePrice(&other, false, DemoList);
+    EXPECT_TRUE(active.font(0).bold());
+    EXPECT_EQ(active.foreground(0).color(), QColor(Qt::green));
+    EXPECT_FALSE(other.font(0).bold());
+    TfmPriceList::DrawActivePrice(&active, true, DemoList);
+    EXPECT_EQ(active.foreground(0).color(), QColor(255, 127, 255));
 
     b->SetRawTab(1);
     EXPECT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddRawDct);
