@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
@@ -363,6 +364,70 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(QStringLiteral("PriceListWithQltComp"))) << Boxes.Boxes()[1].Text.toStdString();
     EXPECT_EQ(b->PriceDM()->mdsPrintQlt.RecordCount(), 1);
     TfmPriceList::BaseQltListDialog() = {};
+}
+
+TEST_F(PriceListWindow, FoldersAndListsAreMadeCopiedAndRenamedFromTheTree)
+{
+    TfmPriceList* b = Open();
+    const auto runDialog = [&](const std::function<void(TfmCreatePriceDlg&)>& work, const std::function<void()>& action) {
+        TModalDriverScope driver([&](QDialog& d) { work(dynamic_cast<TfmCreatePriceDlg&>(d)); });
+        action();
+    };
+    // A list under the enterprise folder.
+    b->frmGroups->SetSelGroupID(EnterpriseFolder);
+    for (QAction* a : {b->frmGroups->acAddGroup, b->frmGroups->acCopyGroup, b->frmGroups->acEditGroup})
+        a->setEnabled(true);
+    runDialog(
+        [](TfmCreatePriceDlg& dlg) {
+            EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Создание новой группы"));
+            dlg.edtName->setText(QStringLiteral("Лето"));
+            dlg.rbPrice->setChecked(true);
+            dlg.bbOK->click();
+        },
+        [&] { b->frmGroups->acAddGroup->trigger(); });
+    const int summer = b->frmGroups->SelGroupID();
+    ASSERT_GT(summer, DemoList);
+    EXPECT_EQ(TfmPriceList::GetPriceListName(summer), QStringLiteral("Предприятие/Лето"));
+
+    // No folder inside a list.
+    Boxes.Clear();
+    b->frmGroups->acAddGroup->setEnabled(true);
+    b->frmGroups->acAddGroup->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Папку нельзя добавить в прайс-лист."));
+
+    // A copy of the demo list, then its new name.
+    b->frmGroups->SetSelGroupID(DemoList);
+    runDialog(
+        [](TfmCreatePriceDlg& dlg) {
+            EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Копирование прайс-листа"));
+            EXPECT_FALSE(dlg.edtFolder->text().isEmpty());
+            dlg.edtName->setText(QStringLiteral("Копия"));
+            dlg.bbOK->click();
+        },
+        [&] {
+            b->frmGroups->acCopyGroup->setEnabled(true);
+            b->frmGroups->acCopyGroup->trigger();
+        });
+    const int copy = b->frmGroups->SelGroupID();
+    ASSERT_NE(copy, DemoList);
+    runDialog(
+        [&](TfmCreatePriceDlg& dlg) {
+            EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Свойства. Код (%1)").arg(copy));
+            EXPECT_EQ(dlg.edtName->text(), QStringLiteral("Копия"));
+            dlg.edtName->setText(QStringLiteral("Копия осень"));
+            dlg.bbOK->click();
+        },
+        [&] {
+            b->frmGroups->acEditGroup->setEnabled(true);
+            b->frmGroups->acEditGroup->trigger();
+        });
+    b->bbOk->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Scalar(QStringLiteral("select LIST_NAME from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ?"), {copy}).toString(),
+              QStringLiteral("Копия осень"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ?"), {copy}), 38);
+    EXPECT_EQ(Scalar(QStringLiteral("select IS_GROUP from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ?"), {summer}).toInt(), 0);
 }
 
 // The picture of the window: only when a folder for it is given.
