@@ -1,7 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/dictionaries/SmallLists.h"
-#include "app/mainwindow/StandInPlugins.h"
+#include "app/plugins/BasicDctPlugin.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
@@ -11,5 +11,5 @@ void RegisterSubsystems()
     RegisterRawDictionaries();
     RegisterSmallLists();
     // The modules' plug-ins (each module registers its own; priority orders them).
-    RegisterStandInPlugins();
+    RegisterBasicDctPlugin();
 }

@@ -152,7 +152,12 @@ function(pabulon_add_layers)
     add_library(${lib} SHARED)
     set_target_properties(${lib} PROPERTIES
       BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN" LINKER_LANGUAGE CXX)
-    target_link_options(${lib} PRIVATE -Wl,--no-undefined)
+    # A sanitizer build of the fuzzers links clang's runtime into the
+    # executables only, which leaves its symbols undefined in the layers;
+    # the ordinary build keeps the check.
+    if(NOT PABULON_BUILD_FUZZ)
+      target_link_options(${lib} PRIVATE -Wl,--no-undefined)
+    endif()
     pabulon_layer_libraries(${layer} deps)
     target_link_libraries(${lib} PUBLIC ${deps} ${PABULON_QT_LIBS} ${libs})
     # What links the layer (the program, a tool) sees what the layer sees.

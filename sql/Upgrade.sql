@@ -4312,6 +4312,16 @@ begin
   if (gen_id(HOT_RAW_LIST_GEN, 0) < 38) then v = gen_id(HOT_RAW_LIST_GEN, 38 - gen_id(HOT_RAW_LIST_GEN, 0));
 end^
 set term ; ^
+-- The product types of compound-feed production, named by products and
+-- recipes (null for none). Types of the users have negative keys.
+create table PRODTYPES (
+  PRODTYPE_ID ID primary key,
+  PRODTYPE_NAME varchar(64),
+  PROCESSING_NAME varchar(252),
+  PROD_OVER_PRICE double precision,
+  SEQUENCE_ID INT_WNULL
+);
+
 /* The print nutrient list of the price-list reports */
 -- The nutrients (QLT_ID) and additive raw materials (RAW_ID) that the
 -- price-list reports with nutrient values print, one a row, the other
@@ -4323,6 +4333,7 @@ create table HOT_RAW_BASE_QLT (
   constraint FK_HOT_RAW_BASE_QLT_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
   constraint CHK_HOT_RAW_BASE_QLT_ONE check ((QLT_ID is null and RAW_ID is not null) or (QLT_ID is not null and RAW_ID is null))
 );
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

@@ -124,6 +124,16 @@ create table RAW_INPUT_NORM_VALUES (
   constraint PK_RAW_INPUT_NORM_VALUES primary key (RAW_INPUT_NORM_ID, RAW_GROUP_ID)
 );
 
+-- The product types of compound-feed production, named by products and
+-- recipes (null for none). Types of the users have negative keys.
+create table PRODTYPES (
+  PRODTYPE_ID ID primary key,
+  PRODTYPE_NAME varchar(64),
+  PROCESSING_NAME varchar(252),
+  PROD_OVER_PRICE double precision,
+  SEQUENCE_ID INT_WNULL
+);
+
 -- The product row. PRODTYPE_ID names a product type, GQG_ID a guaranteed
 -- nutrient list, RAW_INPUT_NORM_ID the input norm set, each null for none.
 -- A product without a kind is not loaded.

@@ -44,13 +44,6 @@ void LocateKey(TDataSet* ds, const QString& keyField, int key)
         ds->Locate(keyField, key);
 }
 
-// The two lock conflicts of the server, in the forms older servers gave them too.
-bool IsLockConflict(const EFIBInterBaseError& e)
-{
-    return e.IsLockConflict() || (e.SQLCode() == -904 && e.HasGDSCode(335544878))
-        || (e.SQLCode() == -901 && e.HasGDSCode(335544345));
-}
-
 void LogAndShowError(const QString& text)
 {
     if (AppLogger())
@@ -179,7 +172,7 @@ bool TfmAbstDctBrowser::ShowEntryEditor(bool inserting)
         return false;
     } catch (const EFIBInterBaseError& e) {
         // The edit is given up; what the server refused is said once.
-        if (IsLockConflict(e))
+        if (e.IsLockConflict())
             AppMessageBox(LC("Объект используется другим пользователем!"), CONFMSG_ERROR);
         else
             LogAndShowError(e.Message());

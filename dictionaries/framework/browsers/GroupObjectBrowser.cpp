@@ -74,6 +74,8 @@ void TfmGroupObjectBrowser::BuildTreePart()
         RunUserOperation([&] { DropOnTree(data, target); });
     });
     frmGroups->dbtGroups->installEventFilter(this);
+    // A read-only window changes no group, by no path (dragging included).
+    frmGroups->OnCanEditGroupObject = [this](int, bool& canEdit) { canEdit = canEdit && !BrowserReadOnly(); };
 
     dgrDDB->OnMouseDown = [this](TDBGridEh*, Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
         if (button == Qt::LeftButton)
@@ -208,6 +210,14 @@ void TfmGroupObjectBrowser::UpdateActions(QWidget* control)
 }
 
 // ---------------------------------------------------------------- showing and OK
+
+void TfmGroupObjectBrowser::SwitchToReadOnly()
+{
+    TfmAbstObjectBrowser::SwitchToReadOnly();
+    for (QAction* action : {frmGroups->acAddGroup, frmGroups->acDeleteGroup, frmGroups->acEditGroup,
+                            frmGroups->acCopyGroup, frmGroups->acMoveUp, frmGroups->acMoveDown, frmGroups->acSetACLGroup})
+        DisableAction(action);
+}
 
 void TfmGroupObjectBrowser::PrepareData()
 {

@@ -65,6 +65,8 @@ protected:
     void RefreshDetails() override;
     void PrepareData() override;
     void AfterOkClose() override;
+    // The frame's commands go too.
+    void SwitchToReadOnly() override;
     void UpdateActions(QWidget* control) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString GroupPosVarName() const { return RowPosVarName(QStringLiteral(".LatestTreeObjID")); }

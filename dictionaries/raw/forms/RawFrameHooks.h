@@ -49,6 +49,9 @@ struct TRawFrameHooks {
     // The property dialog of a raw material (read-only, new, transaction):
     // the modal result (1 for OK). Without it the framework's dialog opens.
     std::function<int(TAbstDctObject* raw, bool readOnly, bool isNew, TFbTransaction* tran)> EditRaw;
+    // Copies the digestibility and regression coefficients of a raw material
+    // to another (quality system 0: all), in the transaction.
+    std::function<void(int sourceRawID, int targetRawID, int qltSystem, TFbTransaction* tran)> CopyRawCoeffs;
     // The base-nutrient dialog with its caption; true when confirmed.
     std::function<bool(const QString& caption)> ShowBaseQltList;
     // The enzyme conversion dialog on a raw material: the dose chosen, false when cancelled.

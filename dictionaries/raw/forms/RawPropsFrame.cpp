@@ -70,6 +70,12 @@ void TfrmRawProps::SetRaw(TRaw* raw)
         return;
     FRaw = raw;
     frmRawQlt->SetEnabledControlCalcMode(raw != nullptr);
+    // The pages not showing keep nothing of a raw that may go.
+    if (!raw) {
+        frmRawQlt->SetRaw(nullptr);
+        if (frmFmntAffected && RawFrameHooks().InitFmntAffectedFrame)
+            RawFrameHooks().InitFmntAffectedFrame(frmFmntAffected, nullptr, nullptr);
+    }
     LoadActivePage();
 }
 

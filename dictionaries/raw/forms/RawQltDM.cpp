@@ -409,6 +409,8 @@ void TdmRawQlt::CalcByFormulaChanged(TField* sender)
     if (qltID == 0) {
         if (fFillRawQltDataSet)
             return;
+        // The flag goes back with the refill that ends the edit.
+        FRebuildPending = true;
         throw ERawQltEditRefused(LC("Изменять режим \"Расчет по формулам\" можно только у показателей качества!"));
     }
     TRawQlt* value = FRawQltList ? FRawQltList->GetByID(qltID) : nullptr;

@@ -9,11 +9,14 @@
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
+#include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -48,6 +51,14 @@ TRawFrameHooks& RawFrameHooks()
     static TRawFrameHooks hooks = [] {
         TRawFrameHooks h;
         h.PickMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(measureID); };
+        h.PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
+        h.PickQlts = [](int selKey) {
+            std::vector<int> ids;
+            if (!TfmQltDict::SelectQltList(ids, selKey))
+                ids.clear();
+            return ids;
+        };
+        h.PickAltQltGroup = &TfmAltQltGroupsDict::SelectAltQltGroup;
         return h;
     }();
     return hooks;

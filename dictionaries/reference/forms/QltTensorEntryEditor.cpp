@@ -9,6 +9,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/QltTensor.h"
+#include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -52,7 +53,7 @@ QString KindName(const TAbstQltTensor* tensor)
 
 TQltMultiSelectHook& QltMultiSelectHook()
 {
-    static TQltMultiSelectHook hook;
+    static TQltMultiSelectHook hook = [](std::vector<int>& ids) { return TfmQltDict::SelectQltList(ids); };
     return hook;
 }
 

@@ -11,7 +11,7 @@
 // - TfmQltTensorEntryEditor: the grid, the chart and their actions.
 // - TfmQltTensorDoseDlg: asks for the doses of new columns.
 // - QltMultiSelectHook: the nutrient picker the editor opens to change its
-//   nutrients; the nutrient dictionary window fills it.
+//   nutrients: the nutrient dictionary window, unless a caller replaces it.
 
 #include "core/forms/AppDlg.h"
 #include "platform/dataset/DataSource.h"
@@ -38,8 +38,8 @@ class TDBGridEh;
 class TField;
 
 // The nutrients chosen in a multi-selection starting from `qltIDs` (the
-// current ones); false when the user cancelled. Empty until the nutrient
-// window is there: the editor then offers no change of its nutrients.
+// current ones); false when the user cancelled. Empty: the editor offers
+// no change of its nutrients.
 using TQltMultiSelectHook = std::function<bool(std::vector<int>& qltIDs)>;
 TQltMultiSelectHook& QltMultiSelectHook();
 

@@ -64,8 +64,10 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
     TfmRootAppPanel& w = MakeWindow();
     w.show();
     EXPECT_EQ(Captions(w.miDictionariesList),
-              (QStringList{QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
-                           QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"), QStringLiteral("Фитазная активность"),
+              (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
+                           QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
+                           QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"),
+                           QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
                            QStringLiteral("Единицы измерения")}));
     EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
     EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
@@ -163,6 +165,8 @@ TEST_F(RootAppPanel, SwitchingTheDatabaseRebuildsTheMenusAndTheTitle)
     ASSERT_TRUE(Online());
     TfmRootAppPanel& w = MakeWindow();
     w.show();
+    const auto entries = Captions(w.miDictionariesList).size();
+    ASSERT_GT(entries, 0);
     w.FindMenuItem(QStringLiteral("TfmCurrencyDct"))->trigger();
     ASSERT_EQ(App->WindowList->Count(), 1);
     ASSERT_TRUE(w.SwitchDatabase(1));
@@ -170,7 +174,7 @@ TEST_F(RootAppPanel, SwitchingTheDatabaseRebuildsTheMenusAndTheTitle)
     EXPECT_EQ(App->MainDBConnection()->fdbApp->DatabaseName(), Second);
     EXPECT_EQ(App->WindowList->Count(), 0);
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Second]"))) << w.windowTitle().toStdString();
-    EXPECT_EQ(Captions(w.miDictionariesList).size(), 7);
+    EXPECT_EQ(Captions(w.miDictionariesList).size(), entries);
     // The choice is kept for the next start.
     TAppDataBasesList again(nullptr, Dir.path());
     EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Second"));

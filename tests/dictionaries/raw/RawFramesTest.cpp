@@ -9,6 +9,8 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/raw/forms/RawQltFrame.h"
+#include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
@@ -189,3 +191,51 @@ TEST_F(RawFrames, APremixOffersTheAdditiveOtherRawsAddNutrientsOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
+{
+    TfrmRawQlt f;
+    f.SetRaw(&Raw(Maize));
+    TDataSet& rows = f.RawQltDM()->mdsRawQlt;
+    const QColor editable(0xCA, 0xFF, 0xCA);
+    auto background = [&](int qltID, const char* field) {
+        const int row = rows.Locate(QStringLiteral("QLT_ID"), qltID) ? rows.CurrentDisplayRow() : -1;
+        EXPECT_GE(row, 0);
+        const TDataSet::TRecordScope scope(rows, row);
+        TColCellParamsEh params;
+        f.dgrRawQlt->OnGetCellParams(f.dgrRawQlt, f.dgrRawQlt->FindFieldColumn(QString::fromLatin1(field)), params);
+        return params.Background;
+    };
+    EXPECT_EQ(background(7, "QLT_VAL"), editable);
+    EXPECT_FALSE(background(7, "VALUE_IN_DM").isValid());
+    f.chkValueOnASV->setEnabled(true);
+    f.chkValueOnASV->click();
+    EXPECT_FALSE(background(7, "QLT_VAL").isValid());
+    EXPECT_EQ(background(7, "VALUE_IN_DM"), editable);
+    EXPECT_EQ(background(17, "QLT_VAL"), editable);
+    EXPECT_NE(background(17, "VALUE_IN_DM"), editable);
+}
+
+} // namespace
+
+TEST_F(RawFrames, TheSortingSetIsPickedInTheSetWindow)
+{
+    TfrmRawProps props;
+    props.SetRaw(&Raw(Maize));
+    TfrmRawQlt& f = *props.frmRawQlt;
+    int offered = -1;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto* sets = dynamic_cast<TfmAltQltGroupsDict*>(&dialog);
+        ASSERT_NE(sets, nullptr);
+        EXPECT_EQ(sets->BrowseMode, bm4Select);
+        sets->AQGDM()->SetCurrDctObjID(1);
+        offered = sets->AQGDM()->CurrDctObjID();
+        sets->bbOk->click();
+    });
+    f.PickSortingQltGroup();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(f.RawQltDM()->SortingQltGroupID(), 1);
+    EXPECT_FALSE(f.edtSortingQltByGroup->text().isEmpty());
+}

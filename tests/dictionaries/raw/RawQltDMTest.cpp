@@ -5,6 +5,7 @@
 
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
+#include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "platform/base/Values.h"
@@ -208,6 +209,25 @@ TEST_F(RawQltDM, AddedNutrientIsShownAndTheSortingGroupPutsItsNutrientsFirst)
     // Without a group every nutrient row is in sequence order.
     const std::vector<int> before = ShownQlts();
     EXPECT_EQ(before.front(), 18);
+    // A group (in memory) holding protein but not dry matter puts protein first.
+    auto* groups = RawContextDct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    ASSERT_TRUE(groups && !groups->Items().empty());
+    auto* item = static_cast<TAltQltGroupItem*>(groups->Items().begin()->second);
+    const int group = item->ID();
+    for (int qlt : {17, 18})
+        if (TQltGroupAssociation* a = item->GetQltGroupAssociationByID(qlt))
+            item->RemoveQlt(a);
+    if (!item->GetQltGroupAssociationByID(7))
+        item->AddQlt(7);
+    const int saved = DM.SortingQltGroupID();
+    DM.SetSortingQltGroupID(group);
+    DM.RebuildData();
+    const std::vector<int> sorted = ShownQlts();
+    EXPECT_EQ(F("SORTING_FLAG").AsInteger(), 0); // the last row is outside the group
+    T().First();
+    EXPECT_EQ(F("SORTING_FLAG").AsInteger(), -1);
+    EXPECT_EQ(std::find(sorted.begin(), sorted.end(), 7) < std::find(sorted.begin(), sorted.end(), 18), true);
+    DM.SetSortingQltGroupID(saved == group ? 0 : saved);
 }
 
 TEST_F(RawQltDM, TheFormulaColumnFollowsTheSwitch)

@@ -1,0 +1,90 @@
+#include "app/plugins/BasicDctPlugin.h"
+
+#include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/raw/forms/RawInputNormsDct.h"
+#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/forms/AltQltGroupsDict.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
+#include "dictionaries/reference/forms/FermentAddMXDict.h"
+#include "dictionaries/reference/forms/MeasureDctBrowser.h"
+#include "dictionaries/reference/forms/PackingTypesDct.h"
+#include "dictionaries/reference/forms/PhytaseTensorDict.h"
+#include "dictionaries/reference/forms/QltDict.h"
+#include "localisation/LCStrings.h"
+
+namespace {
+
+using TOpener = std::function<QWidget*(QWidget*)>;
+
+// A list window opened as a window of its own in browse mode.
+template <class T>
+TOpener Browser()
+{
+    return [](QWidget* owner) -> QWidget* { return TfmAbstDctBrowser::ShowBrowser<T>(owner, nullptr, bm4Browse); };
+}
+
+// A window shown modally: nothing stays open.
+TOpener Modal(std::function<void(QWidget*)> show)
+{
+    return [show = std::move(show)](QWidget* owner) -> QWidget* {
+        show(owner);
+        return nullptr;
+    };
+}
+
+const TOpener kNotYet; // the window is not part of the program yet
+
+QKeySequence Key(int key) { return QKeySequence(key); }
+
+} // namespace
+
+std::vector<TBasicDctEntry> BasicDctEntries()
+{
+    // Made at each call: the captions follow the language of the moment.
+    // Two pairs share a key as the module always had them: Ctrl+F7 and Shift+F10.
+    return {
+        {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), [](QWidget* o) -> QWidget* { return TfmRawDict::ShowRawDict(o); },
+         Key(Qt::Key_F5), 15},
+        {LC("Нормативы кормления"), QStringLiteral("TfmRcpProdDict"), kNotYet, Key(Qt::Key_F6), 16},
+        {LC("Показатели питательности"), QStringLiteral("TfmQltDict"), Browser<TfmQltDict>(), Key(Qt::SHIFT | Qt::Key_F7), 17},
+        {LC("Группы показателей питательности"), QStringLiteral("TfmAltQltGroupsDict"), Browser<TfmAltQltGroupsDict>(),
+         Key(Qt::CTRL | Qt::Key_F7), 17},
+        {LC("Клиенты"), QStringLiteral("TfmClientsDct"), [](QWidget* o) -> QWidget* { return TfmClientsDct::ShowClients(o); },
+         Key(Qt::Key_F10), 20},
+        {LC("Виды продукции"), QStringLiteral("TfmProdKindsDct"), Browser<TfmProdKindsDct>(), Key(Qt::Key_F11), 46},
+        {LC("Рекомендации по вводу компонентов"), QStringLiteral("TfmRawInputNorms"),
+         [](QWidget* o) -> QWidget* { return TfmRawInputNorms::ShowNorms(o); }, Key(Qt::SHIFT | Qt::Key_F10), 59},
+        {LC("Валюты"), QStringLiteral("TfmCurrencyDct"), Browser<TfmCurrencyDct>(), Key(Qt::SHIFT | Qt::Key_F11), -1},
+        {LC("Технологическая схема ККЗ"), QStringLiteral("TfmTechEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F10), 145},
+        {LC("Виды упаковки продукции"), QStringLiteral("TfmPackingTypesDct"),
+         [](QWidget* o) -> QWidget* { return TfmPackingTypesDct::ShowPackingTypes(o); }, {}, -1},
+        {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), kNotYet, Key(Qt::SHIFT | Qt::Key_F10), 67},
+        {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), kNotYet, Key(Qt::CTRL | Qt::Key_F12), -1},
+        {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), kNotYet, Key(Qt::CTRL | Qt::Key_F11), -1},
+        {LC("Системы оценки питательной ценности сырья"), QStringLiteral("TfmQMBookEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F8), 46},
+        {LC("Системы оценки требований к питательности рациона"), QStringLiteral("TfmRacionEQSysEditor"), kNotYet,
+         Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
+        {LC("Виды оборудования"), QStringLiteral("TfmTechViewEquipment"), kNotYet, Key(Qt::CTRL | Qt::Key_F7), 147},
+        {LC("Шаблоны кормовой программы"), QStringLiteral("TfmFeedPrgTplDict"), kNotYet, Key(Qt::Key_F9), 156},
+        {LC("Матрицы аддитивности ферментов"), QStringLiteral("TfmFermentAddMXDict"), Browser<TfmFermentAddMXDict>(), {}, 183},
+        {LC("Фитазная активность"), QStringLiteral("TfmPhytaseTensorDict"),
+         Modal([](QWidget* o) { TfmPhytaseTensorDict::ShowAppVersions(o); }), {}, 184},
+        // The units of measure have no other place in the menus.
+        {LCKey(QStringLiteral("MEASURES")), QStringLiteral("TfmMeasureDct"),
+         [](QWidget* o) -> QWidget* { return TfmMeasureDct::ShowMeasures(o); }, {}, -1},
+    };
+}
+
+TBasicDctPlugin::TBasicDctPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
+{
+    Num = 1;
+    Name = LC("Справочники");
+    Desc = Name;
+    InternalName = QStringLiteral("Pabulon.Dct.Basic.V46");
+    for (const TBasicDctEntry& entry : BasicDctEntries())
+        if (entry.Open)
+            AddDictionaryEntry(entry.Caption, {entry.ClassName, entry.Open}, entry.ShortCut, entry.ImageIndex, true);
+}
+
+void RegisterBasicDctPlugin() { RegisterAppPlugin<TBasicDctPlugin>(1); }

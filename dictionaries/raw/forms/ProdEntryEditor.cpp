@@ -1,0 +1,400 @@
+#include "dictionaries/raw/forms/ProdEntryEditor.h"
+
+#include "core/QueryHelpers.h"
+#include "core/forms/ControlUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/GuarantedQlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/forms/BeastPickers.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+#include "platform/firebird/FbQuery.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* NewEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+QComboBox* NewCombo(QWidget* parent, const char* name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    return combo;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// An edit without typing and its "…" button.
+QWidget* ButtonEdit(QWidget* parent, const char* name, QLineEdit*& edit, QToolButton*& button)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    edit = NewEdit(box, name);
+    edit->setReadOnly(true);
+    button = new QToolButton(box);
+    button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
+    button->setText(QStringLiteral("…"));
+    row->addWidget(edit, 1);
+    row->addWidget(button);
+    return box;
+}
+
+void SelectByID(QComboBox* combo, int id) { combo->setCurrentIndex(id == 0 ? -1 : combo->findData(id)); }
+
+int SelectedID(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
+
+bool PickBeast(int& beastID) { return PickBeastFromTree(beastID, LC("Виды животных")); }
+
+bool PickProdGroup(TProd* prod, int& groupID)
+{
+    TProdDct* prods = prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    if (!prods)
+        return false;
+    const TAbstDctBrowserParams chosen =
+        TfmSimpleGroupObjectBrowser::ShowGroups(prods->DctTree(), groupID, 0, QStringLiteral("Группа"));
+    if (chosen.Canceled || chosen.SelKey == 0)
+        return false;
+    groupID = chosen.SelKey;
+    return true;
+}
+
+} // namespace
+
+// ================================================================ product
+
+std::function<bool()>& TfmAbstProdEntryEditor::LossesByRawMaterial()
+{
+    static std::function<bool()> hook = [] { return false; };
+    return hook;
+}
+
+std::function<bool(int&)>& TfmAbstProdEntryEditor::BeastPickHook()
+{
+    static std::function<bool(int&)> hook = &PickBeast;
+    return hook;
+}
+
+std::function<bool(TProd*, int&)>& TfmAbstProdEntryEditor::GroupPickHook()
+{
+    static std::function<bool(TProd*, int&)> hook = &PickProdGroup;
+    return hook;
+}
+
+TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
+    : TfmAbstDctObjEditor(dctObj, readOnly, isNew), FKeptWritable(readOnly && KeptFieldsWritable)
+{
+    setObjectName(QStringLiteral("fmAbstProdEntryEditor"));
+    setWindowTitle(QStringLiteral("Свойства продукта"));
+    auto* root = new QVBoxLayout(InfoPanel);
+    root->setContentsMargins(0, 0, 0, 0);
+
+    auto* main = new QWidget(InfoPanel);
+    main->setObjectName(QStringLiteral("pnlMain"));
+    auto* mainForm = new QFormLayout(main);
+    edtName = NewEdit(main, "edtName");
+    edtKProd = NewEdit(main, "edtKProd");
+    edtKProd->setMaxLength(32);
+    cbxProdKind = NewCombo(main, "cbxProdKind");
+    QWidget* beast = ButtonEdit(main, "cbxBeast", cbxBeast, btnBeast);
+    QWidget* group = ButtonEdit(main, "cbxGroup", cbxGroup, btnGroup);
+    edtProdDestination = NewEdit(main, "edtProdDestination");
+    edtCoeffLost = NewEdit(main, "edtCoeffLost");
+    lblName = NewLabel(main, QStringLiteral("Наименование:"), edtName);
+    lblKProd = NewLabel(main, QStringLiteral("Код:"), edtKProd);
+    lblProdKind = NewLabel(main, QStringLiteral("Вид продукции:"), cbxProdKind);
+    lblBeast = NewLabel(main, QStringLiteral("Вид животных:"), cbxBeast);
+    lblGroup = NewLabel(main, QStringLiteral("Группа:"), cbxGroup);
+    lblProdDestination = NewLabel(main, QStringLiteral("Назначение:"), edtProdDestination);
+    lblCoeffLost = NewLabel(main, QStringLiteral("% потерь:"), edtCoeffLost);
+    lblCoeffLost->setObjectName(QStringLiteral("lblCoeffLost"));
+    mainForm->addRow(lblName, edtName);
+    mainForm->addRow(lblKProd, edtKProd);
+    mainForm->addRow(lblProdKind, cbxProdKind);
+    mainForm->addRow(lblBeast, beast);
+    mainForm->addRow(lblGroup, group);
+    mainForm->addRow(lblProdDestination, edtProdDestination);
+    mainForm->addRow(lblCoeffLost, edtCoeffLost);
+    root->addWidget(main);
+
+    pnlSuppInfo = new QWidget(InfoPanel);
+    pnlSuppInfo->setObjectName(QStringLiteral("pnlSuppInfo"));
+    auto* supp = new QFormLayout(pnlSuppInfo);
+    edtNormativeDocument = NewEdit(pnlSuppInfo, "edtNormativeDocument");
+    edtCertif = NewEdit(pnlSuppInfo, "edtCertif");
+    cbxProdTypes = NewCombo(pnlSuppInfo, "cbxProdTypes");
+    edtOKP = NewEdit(pnlSuppInfo, "edtOKP");
+    edtStorageTime = NewEdit(pnlSuppInfo, "edtStorageTime");
+    edtUsabilityPeriod = NewEdit(pnlSuppInfo, "edtUsabilityPeriod");
+    cbxGuarantedQltGroups = NewCombo(pnlSuppInfo, "cbxGuarantedQltGroups");
+    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Нормативный документ:"), edtNormativeDocument), edtNormativeDocument);
+    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Декларация о соответствии:"), edtCertif), edtCertif);
+    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Тип продукции:"), cbxProdTypes), cbxProdTypes);
+    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Код ОКПД 2:"), edtOKP), edtOKP);
+    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Срок хранения:"), edtStorageTime), edtStorageTime);
+    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Срок годности:"), edtUsabilityPeriod), edtUsabilityPeriod);
+    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Группа гарантированных показателей:"), cbxGuarantedQltGroups),
+                 cbxGuarantedQltGroups);
+    root->addWidget(pnlSuppInfo);
+
+    gbExternal = new QGroupBox(QStringLiteral("Связь с другими программами"), InfoPanel);
+    gbExternal->setObjectName(QStringLiteral("gbExternal"));
+    auto* external = new QFormLayout(gbExternal);
+    edtExternalID = NewEdit(gbExternal, "edtExternalID");
+    external->addRow(NewLabel(gbExternal, QStringLiteral("Внешний ключ:"), edtExternalID), edtExternalID);
+    root->addWidget(gbExternal);
+    resize(460, 520);
+
+    connect(btnBeast, &QToolButton::clicked, this, [this] { ChooseBeast(); });
+    connect(btnGroup, &QToolButton::clicked, this, [this] { ChooseGroup(); });
+}
+
+TProd* TfmAbstProdEntryEditor::Prod() const { return dynamic_cast<TProd*>(DctObj()); }
+
+void TfmAbstProdEntryEditor::ClearRequiredFields()
+{
+    TfmAbstDctObjEditor::ClearRequiredFields();
+    for (QLabel* label : {lblGroup, lblName, lblProdKind, lblKProd, lblProdDestination})
+        AddRequiredField(label);
+}
+
+bool TfmAbstProdEntryEditor::IsKeptEditable(const QObject* component) const
+{
+    return component == edtExternalID || component == gbExternal || component == cbxGuarantedQltGroups
+        || component == edtNormativeDocument || component == edtCertif || component == edtStorageTime
+        || component == edtUsabilityPeriod || component == edtOKP;
+}
+
+void TfmAbstProdEntryEditor::LoadObjToControls()
+{
+    TProd* prod = Prod();
+    if (!prod)
+        return;
+    TFbDatabase* db = RawContext().MainDatabase();
+    cbxProdKind->clear();
+    IGCFIBQuery kinds = ExecFIBSQL(db, QStringLiteral("select PROD_KIND_ID, PROD_KIND_NAME from v_prod_kinds"), {}, Transaction());
+    for (; !kinds->Eof(); kinds->Next())
+        cbxProdKind->addItem(kinds->Fields(1).AsString().trimmed(), kinds->Fields(0).AsInteger());
+    cbxProdTypes->clear();
+    IGCFIBQuery types = ExecFIBSQL(db, QStringLiteral("select * from PRODTYPES"), {}, Transaction());
+    for (; !types->Eof(); types->Next())
+        cbxProdTypes->addItem(types->FieldByName(QStringLiteral("PRODTYPE_NAME")).AsString().trimmed(),
+                              types->FieldByName(QStringLiteral("PRODTYPE_ID")).AsInteger());
+    cbxGuarantedQltGroups->clear();
+    cbxGuarantedQltGroups->addItem(QString(), 0);
+    if (const auto* lists = AppContext().Dct<TGuarantedQltDct>(TOwnedDct::GuarantedQltDct))
+        for (int i = 0; i < lists->Count(); ++i)
+            cbxGuarantedQltGroups->addItem(lists->Items(i)->Name(), lists->Items(i)->ID());
+
+    FBstID = prod->BstID();
+    FGroupID = prod->GroupID();
+    const TProdDct* prods = prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    const TProdGroup* group = prods && FGroupID != 0 ? prods->GetGroup(FGroupID) : nullptr;
+    cbxGroup->setText(group ? group->Name() : QString());
+    const TBeast* beast = prod->Beast();
+    cbxBeast->setText(beast ? beast->Name() : QString());
+    SelectByID(cbxProdKind, prod->ProdKindID());
+    SelectByID(cbxProdTypes, prod->ProdTypeID());
+    SelectByID(cbxGuarantedQltGroups, prod->GuarantedQltGroupID());
+    edtKProd->setText(prod->KPROD());
+    edtName->setText(prod->Name().trimmed());
+    edtProdDestination->setText(prod->ProdDestination());
+    edtNormativeDocument->setText(prod->NormativeDocument());
+    edtCertif->setText(prod->Certif());
+    edtOKP->setText(prod->OKP());
+    edtStorageTime->setText(prod->DefaultStorageTime());
+    edtUsabilityPeriod->setText(prod->DefaultUsabilityPeriod());
+    edtExternalID->setText(prod->ExternalID());
+    FShownLoss = FloatToStr(prod->PctLost());
+    edtCoeffLost->setText(FShownLoss);
+    const bool losses = LossesByRawMaterial() && LossesByRawMaterial()();
+    lblCoeffLost->setVisible(losses);
+    edtCoeffLost->setVisible(losses);
+}
+
+bool TfmAbstProdEntryEditor::GetMissingRequiredFields(QString& message)
+{
+    if (!TfmAbstDctObjEditor::GetMissingRequiredFields(message))
+        return false;
+    TProd* prod = Prod();
+    const TProdDct* prods = prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    const QString name = edtName->text().trimmed();
+    if (prods)
+        for (const auto& [id, other] : prods->Items())
+            if (other != prod && other->Name().trimmed() == name) {
+                message = Fmt(LC("Наименование \"%s\" повторяет уже существующее!"), edtName->text());
+                edtName->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+    return true;
+}
+
+void TfmAbstProdEntryEditor::bbOKClick()
+{
+    // A product of the program keeps its own attributes, but the texts of
+    // other programs and print-outs may still be written.
+    if (DlgReadOnly() && FKeptWritable) {
+        if (TProd* prod = Prod())
+            SaveKeptFields(prod);
+        done(mrOk);
+        Abort();
+    }
+    TfmAbstDctObjEditor::bbOKClick();
+}
+
+void TfmAbstProdEntryEditor::SaveKeptFields(TProd* prod)
+{
+    prod->SetNormativeDocument(edtNormativeDocument->text());
+    prod->SetCertif(edtCertif->text());
+    prod->SetOKP(edtOKP->text());
+    prod->SetDefaultStorageTime(edtStorageTime->text());
+    prod->SetDefaultUsabilityPeriod(edtUsabilityPeriod->text());
+    if (edtExternalID->text() != prod->ExternalID()) {
+        prod->SetExternalID(edtExternalID->text());
+        prod->SetModified(true);
+    }
+    prod->SetGuarantedQltGroupID(SelectedID(cbxGuarantedQltGroups));
+}
+
+void TfmAbstProdEntryEditor::SaveControlsToObj()
+{
+    TProd* prod = Prod();
+    if (!prod)
+        return;
+    // The loss is checked first: a refused text changes nothing.
+    double loss = prod->PctLost();
+    if (edtCoeffLost->isVisible() && edtCoeffLost->text() != FShownLoss) {
+        QString caption = lblCoeffLost->text();
+        caption.remove(QLatin1Char(':'));
+        if (!TryStrToFloat(edtCoeffLost->text().trimmed(), loss)) {
+            AppMessageBox(Fmt(LC("В поле \"%s\" неверное значение."), caption), CONFMSG_ERROR);
+            edtCoeffLost->setFocus();
+            Abort();
+        }
+    }
+    prod->SetProdKindID(SelectedID(cbxProdKind));
+    prod->SetKPROD(edtKProd->text());
+    if (edtName->text().trimmed() != prod->Name()) {
+        prod->SetName(edtName->text().trimmed());
+        prod->SetModified(true);
+    }
+    prod->SetProdDestination(edtProdDestination->text());
+    if (loss != prod->PctLost())
+        prod->SetPctLost(loss);
+    prod->SetBstID(FBstID);
+    if (FGroupID != prod->GroupID()) {
+        prod->SetGroupID(FGroupID);
+        prod->SetModified(true);
+    }
+    prod->SetProdTypeID(SelectedID(cbxProdTypes));
+    SaveKeptFields(prod);
+}
+
+void TfmAbstProdEntryEditor::ChooseBeast()
+{
+    int id = FBstID;
+    if (DlgReadOnly() || !BeastPickHook() || !BeastPickHook()(id))
+        return;
+    FBstID = id;
+    const TBeastDct* kinds = RawContext().BeastDct();
+    const TBeast* beast = kinds ? kinds->Find(id) : nullptr;
+    cbxBeast->setText(beast ? beast->Name() : QString());
+}
+
+void TfmAbstProdEntryEditor::ChooseGroup()
+{
+    int id = FGroupID;
+    if (DlgReadOnly() || !GroupPickHook() || !GroupPickHook()(Prod(), id))
+        return;
+    FGroupID = id;
+    TProd* prod = Prod();
+    const TProdDct* prods = prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    const TProdGroup* group = prods ? prods->GetGroup(id) : nullptr;
+    cbxGroup->setText(group ? group->Name() : QString());
+}
+
+TfmRacionProdEntryEditor::TfmRacionProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
+    : TfmAbstProdEntryEditor(dctObj, readOnly, isNew)
+{
+    setObjectName(QStringLiteral("fmRacionProdEntryEditor"));
+}
+
+void TfmRacionProdEntryEditor::PrepareToShow()
+{
+    TfmAbstProdEntryEditor::PrepareToShow();
+    if (pnlSuppInfo->isVisibleTo(this)) {
+        const int height = pnlSuppInfo->sizeHint().height();
+        pnlSuppInfo->hide();
+        resize(width(), std::max(200, this->height() - height));
+    }
+}
+
+// ================================================================ product group
+
+TfmProdGrpEntryEditor::TfmProdGrpEntryEditor(QWidget* parent) : TfmGrpEntryEditor(parent)
+{
+    setObjectName(QStringLiteral("fmProdGrpEntryEditor"));
+    delete InfoPanel->layout();
+    auto* form = new QFormLayout(InfoPanel);
+    form->addRow(lbName, edtName);
+    mDirectionToUse = new QPlainTextEdit(InfoPanel);
+    mDirectionToUse->setObjectName(QStringLiteral("mDirectionToUse"));
+    lbDirectionToUse = NewLabel(InfoPanel, QStringLiteral("Указания по применению:"), mDirectionToUse);
+    edtOKP = NewEdit(InfoPanel, "edtOKP");
+    lbOKP = NewLabel(InfoPanel, QStringLiteral("Код ОКП:"), edtOKP);
+    form->addRow(lbDirectionToUse, mDirectionToUse);
+    form->addRow(lbOKP, edtOKP);
+    resize(420, 260);
+}
+
+int TfmProdGrpEntryEditor::ShowDlg(TObjectGroup* group, PParamStore params, const QString& caption)
+{
+    FProdGroup = group;
+    return TfmGrpEntryEditor::ShowDlg(group, params, caption.isEmpty() ? LC("Свойства") : caption);
+}
+
+void TfmProdGrpEntryEditor::PrepareToShow()
+{
+    TfmGrpEntryEditor::PrepareToShow();
+    if (const auto* group = dynamic_cast<const TProdGroup*>(FProdGroup)) {
+        edtOKP->setText(group->OKP());
+        mDirectionToUse->setPlainText(group->DirectionToUse());
+    }
+    if (!bbOK->isEnabled()) {
+        edtOKP->setReadOnly(true);
+        mDirectionToUse->setReadOnly(true);
+    }
+}
+
+void TfmProdGrpEntryEditor::bbOKClick()
+{
+    TfmGrpEntryEditor::bbOKClick();
+    if (auto* group = dynamic_cast<TProdGroup*>(FProdGroup))
+        group->Assign(edtName->text(), edtOKP->text(), mDirectionToUse->toPlainText());
+}

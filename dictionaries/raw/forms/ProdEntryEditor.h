@@ -1,0 +1,127 @@
+#pragma once
+// The property dialog of a product ("Свойства продукта") and the dialog of
+// a product group. The product dialog edits names, code, kind, animal kind,
+// group, destination, losses and the printed texts; a product of the
+// program opened read only still takes its external key, normative
+// document, declaration, OKP, storage and usability periods and guaranteed
+// list (the texts of other programs and of print-outs) when the window may
+// change things at all. Nothing is written to the product before OK.
+
+#include "dictionaries/framework/browsers/DctEditors.h"
+#include "dictionaries/framework/browsers/DctObjEditor.h"
+
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class TProd;
+
+class TfmAbstProdEntryEditor : public TfmAbstDctObjEditor {
+    Q_OBJECT
+public:
+    TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
+
+    // Set by the window around opening a read-only dialog: its kept
+    // controls may still be written.
+    static inline bool KeptFieldsWritable = false;
+    // Whether losses are kept per raw material (shows the loss edit).
+    static std::function<bool()>& LossesByRawMaterial();
+    // The pickers of the animal kind and the group (tests answer them).
+    static std::function<bool(int& beastID)>& BeastPickHook();
+    static std::function<bool(TProd* prod, int& groupID)>& GroupPickHook();
+
+    TProd* Prod() const;
+
+    QLabel* lblName;
+    QLineEdit* edtName;
+    QLabel* lblKProd;
+    QLineEdit* edtKProd;
+    QLabel* lblProdKind;
+    QComboBox* cbxProdKind;
+    QLabel* lblBeast;
+    QLineEdit* cbxBeast;
+    QToolButton* btnBeast;
+    QLabel* lblGroup;
+    QLineEdit* cbxGroup;
+    QToolButton* btnGroup;
+    QLabel* lblProdDestination;
+    QLineEdit* edtProdDestination;
+    QLabel* lblCoeffLost;
+    QLineEdit* edtCoeffLost;
+    QWidget* pnlSuppInfo;
+    QLineEdit* edtNormativeDocument;
+    QLineEdit* edtCertif;
+    QComboBox* cbxProdTypes;
+    QLineEdit* edtOKP;
+    QLineEdit* edtStorageTime;
+    QLineEdit* edtUsabilityPeriod;
+    QComboBox* cbxGuarantedQltGroups;
+    QGroupBox* gbExternal;
+    QLineEdit* edtExternalID;
+
+    void ChooseBeast();
+    void ChooseGroup();
+
+protected:
+    void ClearRequiredFields() override;
+    bool GetMissingRequiredFields(QString& message) override;
+    bool IsKeptEditable(const QObject* component) const override;
+    void LoadObjToControls() override;
+    void SaveControlsToObj() override;
+    void bbOKClick() override;
+
+private:
+    void SaveKeptFields(TProd* prod);
+
+    bool FKeptWritable;
+    int FBstID = 0;
+    int FGroupID = 0;
+    QString FShownLoss;
+};
+
+// The compound-feed and premix products take the dialog as it is.
+class TfmRcpProdEntryEditor : public TfmAbstProdEntryEditor {
+    Q_OBJECT
+public:
+    using TfmAbstProdEntryEditor::TfmAbstProdEntryEditor;
+};
+
+class TfmPrmxProdEntryEditor : public TfmAbstProdEntryEditor {
+    Q_OBJECT
+public:
+    using TfmAbstProdEntryEditor::TfmAbstProdEntryEditor;
+};
+
+// Rations print none of the supplementary texts.
+class TfmRacionProdEntryEditor : public TfmAbstProdEntryEditor {
+    Q_OBJECT
+public:
+    TfmRacionProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
+
+protected:
+    void PrepareToShow() override;
+};
+
+// The product group: its name, directions for use and OKP code.
+class TfmProdGrpEntryEditor : public TfmGrpEntryEditor {
+    Q_OBJECT
+public:
+    explicit TfmProdGrpEntryEditor(QWidget* parent = nullptr);
+    int ShowDlg(TObjectGroup* group, PParamStore params, const QString& caption = {}) override;
+
+    QLabel* lbDirectionToUse;
+    QPlainTextEdit* mDirectionToUse;
+    QLabel* lbOKP;
+    QLineEdit* edtOKP;
+
+protected:
+    void PrepareToShow() override;
+    void bbOKClick() override;
+
+private:
+    TObjectGroup* FProdGroup = nullptr;
+};

@@ -1,0 +1,491 @@
+#include "dictionaries/raw/forms/RawDict.h"
+
+#include "core/AbstApplication.h"
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "core/VersionInfo.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
+#include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/ScreenCursor.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kOwnRawColor(0xAA, 0xFF, 0xAA);    // $AAFFAA
+const QColor kErrorFontColor(0xFF, 0x15, 0x15); // $1515FF
+
+TProgramSettings* Settings() { return AppContext().Settings; }
+
+QAction* NewRawAction(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    owner->addAction(action);
+    return action;
+}
+
+} // namespace
+
+TfmRawDict::TfmRawDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
+{
+    setObjectName(QStringLiteral("fmRawDict"));
+    AddGridColumn(dgrDDB, QStringLiteral("RAW_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 260);
+    AddGridColumn(dgrDDB, QStringLiteral("RAW_SHORT_NAME"), QStringLiteral("Сокр. наименование"), 0, 0, true, false, 120);
+    dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
+        GetRawCellParams(column, params);
+    };
+    BuildDetailPanel();
+    BuildRawActions();
+    // The panel follows the current raw material; no separate detail toggle.
+    acExpand->setVisible(false);
+    acWhatIsThis->setVisible(true);
+    acWhatIsThis->setText(QStringLiteral("Комментарий"));
+    resize(1100, 640);
+}
+
+TfmRawDict::~TfmRawDict()
+{
+    // The frame lets go of the raw before the dictionary may change.
+    frmRawProps->SetRaw(nullptr);
+    frdsPrintRawQlt.SetDataSet(nullptr);
+}
+
+TfmRawDict* TfmRawDict::ShowRawDict(QWidget* owner) { return ShowBrowser<TfmRawDict>(owner, nullptr, bm4Browse); }
+
+std::vector<int> TfmRawDict::PickNestedIngredients(int selKey, TRaw* host)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), selKey);
+    params.SetObjectVar(QStringLiteral("NestedIngredients"), host);
+    const TAbstDctBrowserParams result = ShowModalBrowser<TfmRawDict>(&params, bm4MultiSelect);
+    std::vector<int> ids;
+    if (result.Canceled)
+        return ids;
+    if (result.SelectedRecords && !result.SelectedRecords->IDList().empty())
+        ids = result.SelectedRecords->IDList();
+    else if (result.SelKey != 0)
+        ids.push_back(result.SelKey);
+    return ids;
+}
+
+QString TfmRawDict::GetGroupsSelectSQL()
+{
+    if (AbstApp() && AbstApp()->RunInDebugMode)
+        return QStringLiteral("select RAW_GROUP_ID,Parent, SEQUENCE_ID, substring(trim(cast (raw_group_id as char(10))) || "
+                              "raw_group_name from 1 for 63) raw_group_name from sp_sel_raw_groups(1, 0)");
+    return QStringLiteral("select * from sp_sel_raw_groups(1, 0)");
+}
+
+void TfmRawDict::BuildDetailPanel()
+{
+    pnlRawProps = new QWidget(RightPanel);
+    pnlRawProps->setObjectName(QStringLiteral("pnlRawProps"));
+    auto* layout = new QVBoxLayout(pnlRawProps);
+    layout->setContentsMargins(0, 0, 0, 0);
+    frmRawProps = new TfrmRawProps(pnlRawProps);
+    layout->addWidget(frmRawProps);
+    RightPanel->layout()->addWidget(pnlRawProps);
+    RightPanel->setMinimumWidth(420);
+    // The grid and the panel share the width through a splitter.
+    splProps = new QSplitter(Qt::Horizontal, this);
+    splProps->setObjectName(QStringLiteral("splProps"));
+    QWidget* middleParent = MainPanel->parentWidget();
+    if (QLayout* root = middleParent ? middleParent->layout() : nullptr)
+        for (int i = 0; i < root->count(); ++i)
+            if (QLayout* middle = root->itemAt(i)->layout(); middle && middle->indexOf(MainPanel) >= 0) {
+                middle->replaceWidget(MainPanel, splProps);
+                static_cast<QBoxLayout*>(middle)->setStretchFactor(splProps, 1);
+                break;
+            }
+    splProps->addWidget(MainPanel);
+    splProps->addWidget(RightPanel);
+    splProps->setStretchFactor(0, 1);
+    splProps->setStretchFactor(1, 2);
+    splProps->setSizes({360, 640});
+    RightPanel->setVisible(true);
+
+    // The nutrient grid of this window.
+    TDBGridEh* grid = frmRawProps->frmRawQlt->dgrRawQlt;
+    const struct {
+        const char* field;
+        const char* title;
+    } titles[] = {{"EXTERNAL_ID", "Внеш. ключ"}, {"MEASURE_NAME", "Ед. изм."}, {"QLT_VAL", "Значение на НВ"},
+                  {"VALUE_IN_DM", "Значение на СВ"}};
+    for (const auto& t : titles)
+        if (TColumnEh* column = FindGridColumn(grid, QString::fromLatin1(t.field)))
+            column->Title().SetCaption(QString::fromUtf8(t.title));
+    QFont bold = grid->font();
+    bold.setBold(true);
+    grid->setFont(bold);
+    connect(frmRawProps->frmRawQlt->acFindRawQlt, &QAction::triggered, this, [this] { acFind->trigger(); });
+}
+
+void TfmRawDict::BuildRawActions()
+{
+    acPrintRawQltCross = NewRawAction(this, "acPrintRawQltCross", QStringLiteral("Сырье+питательность"));
+    acSetBaseQltList = NewRawAction(this, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"));
+    acPerformRawQltListCalc = NewRawAction(this, "acPerformRawQltListCalc", QStringLiteral("текущего ингредиента"));
+    acPerformAllRawQltListCalc = NewRawAction(this, "acPerformAllRawQltListCalc", QStringLiteral("всех ингредиентов"));
+    acBlockRaw = NewRawAction(this, "acBlockRaw", QStringLiteral("Заблокировать сырьё/Разблокировать сырьё"));
+    acBlockRaw->setToolTip(acBlockRaw->text());
+    acBlockRaw->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    acBlockRaw->setCheckable(true);
+    acExcludeFromValidation = NewRawAction(this, "acExcludeFromValidation", QStringLiteral("Не выполнять валидацию сырья"));
+    acExcludeFromValidation->setCheckable(true);
+    acRawErrorMsg = NewRawAction(this, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"));
+    acRawErrorMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    acConvertRawQltListToRawQltDlg = NewRawAction(this, "acConvertRawQltListToRawQltDlg",
+                                                  QStringLiteral("Конвертировать питательность фермента в матрицу значений"));
+
+    // Toolbar: the print submenu in place of the single print button, the
+    // recalculation submenu and the error message.
+    tbPrint->setVisible(false);
+    for (QAction* a : tbrMain->actions())
+        if (a == acPrint)
+            a->setVisible(false);
+    pmPrint = new QMenu(QStringLiteral("Печать"), this);
+    pmPrint->setObjectName(QStringLiteral("pmPrint"));
+    auto* printOne = pmPrint->addAction(acPrint->text());
+    connect(printOne, &QAction::triggered, acPrint, &QAction::trigger);
+    pmPrint->addAction(acPrintRawQltCross);
+    tbPrintMenu = new QToolButton(tbrMain);
+    tbPrintMenu->setObjectName(QStringLiteral("tbPrintMenu"));
+    tbPrintMenu->setText(QStringLiteral("Печать"));
+    tbPrintMenu->setMenu(pmPrint);
+    tbPrintMenu->setPopupMode(QToolButton::InstantPopup);
+    tbrMain->addWidget(tbPrintMenu);
+    pmRecalc = new QMenu(QStringLiteral("Пересчитать питательность"), this);
+    pmRecalc->setObjectName(QStringLiteral("pmRecalc"));
+    pmRecalc->addActions({acPerformRawQltListCalc, acPerformAllRawQltListCalc});
+    tbRecalc = new QToolButton(tbrMain);
+    tbRecalc->setObjectName(QStringLiteral("tbRecalc"));
+    tbRecalc->setText(pmRecalc->title());
+    tbRecalc->setMenu(pmRecalc);
+    tbRecalc->setPopupMode(QToolButton::InstantPopup);
+    tbrMain->addWidget(tbRecalc);
+    tbrMain->addSeparator();
+    tbrMain->addAction(acRawErrorMsg);
+
+    // Popup menu additions.
+    pmDefault->addSeparator();
+    miPopupRecalc = pmDefault->addMenu(pmRecalc);
+    pmDefault->addActions({acMoveUp, acMoveDown});
+    pmDefault->addSeparator();
+    pmDefault->addActions({acBlockRaw, acExcludeFromValidation});
+    pmDefault->addSeparator();
+    pmDefault->addAction(acConvertRawQltListToRawQltDlg);
+    pmDefault->addSeparator();
+    pmDefault->addAction(acRawErrorMsg);
+    connect(pmDefault, &QMenu::aboutToShow, this, [this] { PopupMenuOpening(); });
+
+    auto run = [this](QAction* action, std::function<void()> f) {
+        connect(action, &QAction::triggered, this, [this, f] { RunUserOperation(f); });
+    };
+    run(acPrintRawQltCross, [this] {
+        ShowBaseQltListDlg();
+        DctDM()->PrintRawQltCross(acPrintRawQltCross, SelectedGroupID());
+    });
+    run(acSetBaseQltList, [this] { ShowBaseQltListDlg(); });
+    run(acPerformRawQltListCalc, [this] { frmRawProps->frmRawQlt->acPerformRawQltListCalc->trigger(); });
+    run(acPerformAllRawQltListCalc, [this] { PerformAllRawQltListCalc(); });
+    run(acBlockRaw, [this] { BlockRaw(); });
+    run(acExcludeFromValidation, [this] {
+        if (TRaw* raw = CurrRaw())
+            raw->SetExcludeFromValidation(!raw->ExcludeFromValidation());
+    });
+    run(acRawErrorMsg, [this] {
+        const QString message = GetCurrRawErrorMessage();
+        if (!message.isEmpty())
+            AppMessageBox(message, CONFMSG_ERROR);
+    });
+    run(acConvertRawQltListToRawQltDlg, [this] { ConvertRawQltListToRawQlt(); });
+}
+
+// ---------------------------------------------------------------- the framework's hooks
+
+TDctDMClass TfmRawDict::GetDctDMClass() const
+{
+    return [] { return std::make_unique<TdmRawDict>(true); };
+}
+
+TDctObjEditorClass TfmRawDict::GetDctObjEditorClass() const
+{
+    if (RawFrameHooks().EditRaw)
+        return RawFrameHooks().EditRaw;
+    return TfmAbstGroupDict::GetDctObjEditorClass();
+}
+
+QString TfmRawDict::GetDictionaryName() const { return LCKey(QStringLiteral("RAW_MATERIALS")); }
+
+int TfmRawDict::GetImportObjectType() const { return iotUIRaw; }
+
+void TfmRawDict::InitBrowser()
+{
+    TfmAbstGroupDict::InitBrowser();
+    frmRawProps->pgcRawProps->setCurrentIndex(0);
+    acBlockRaw->setVisible(RawContext().EnableRawBlocking());
+}
+
+void TfmRawDict::SetupDctDM()
+{
+    TfmAbstGroupDict::SetupDctDM();
+    frmRawProps->frmRawQlt->SetFilterByBeast(true);
+    frmRawProps->VisibleExternalID(Settings() && Settings()->DisplayExternalID());
+    frmRawProps->SetOnLog([this](QObject* sender, const QString& message, const QString& context, int type) {
+        OnLog(sender, message, context, type);
+    });
+}
+
+void TfmRawDict::InitGroupFrame()
+{
+    TfmAbstGroupDict::InitGroupFrame();
+    frmGroups->SynchGroupChangesWithDB = true;
+}
+
+void TfmRawDict::PrepareData()
+{
+    TfmAbstGroupDict::PrepareData();
+    if (IsMultiSelect())
+        if (auto* host = InParams.GetObjectVar<TRaw>(QStringLiteral("NestedIngredients")))
+            SelectNestedIngredients(host);
+    if (Settings() && Settings()->DoNotValidateRaws()) {
+        disconnect(acExcludeFromValidation, &QAction::triggered, nullptr, nullptr);
+        acExcludeFromValidation->setEnabled(false);
+    }
+}
+
+void TfmRawDict::SelectNestedIngredients(TRaw* host)
+{
+    TRecordsSelectionManager* selection = SelRecManager();
+    if (!selection || !host)
+        return;
+    selection->SelRecords.clear();
+    TNestedIngredientsList& list = host->NestedIngredients();
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Items(i)->Ingredient())
+            selection->SelectRecord(list.Items(i)->Ingredient()->RawID(), false);
+    dgrDDB->viewport()->update();
+}
+
+void TfmRawDict::CurrDctObjChanged(TAbstDctObject*) { ShowCurrentRaw(); }
+
+void TfmRawDict::ShowCurrentRaw()
+{
+    TRaw* raw = CurrRaw();
+    frmRawProps->SetRaw(raw);
+    frmRawProps->SetReadOnly(BrowserReadOnly() || (raw && !CanEditObject(raw->RawID())));
+}
+
+bool TfmRawDict::NutrientGridActive() const
+{
+    QWidget* active = ActiveControl();
+    return active && active == frmRawProps->frmRawQlt->dgrRawQlt;
+}
+
+bool TfmRawDict::EnzymeGridActive() const
+{
+    QWidget* active = ActiveControl();
+    return active && frmRawProps->frmFmntAffected && frmRawProps->frmFmntAffected->isAncestorOf(active);
+}
+
+void TfmRawDict::DoAdd()
+{
+    if (NutrientGridActive())
+        frmRawProps->frmRawQlt->AddRawQltOrIngredient();
+    else if (EnzymeGridActive() && RawFrameHooks().AddFmntAffectedGroup)
+        RawFrameHooks().AddFmntAffectedGroup(frmRawProps->frmFmntAffected);
+    else
+        TfmAbstGroupDict::DoAdd();
+}
+
+void TfmRawDict::DoDelete()
+{
+    if (NutrientGridActive())
+        frmRawProps->frmRawQlt->DeleteCurrentRow();
+    else if (EnzymeGridActive() && RawFrameHooks().DeleteFmntAffectedGroup)
+        RawFrameHooks().DeleteFmntAffectedGroup(frmRawProps->frmFmntAffected);
+    else {
+        // The panel lets go of the raw before it is deleted.
+        if (ObjectGridActive())
+            frmRawProps->SetRaw(nullptr);
+        TfmAbstGroupDict::DoDelete();
+        ShowCurrentRaw();
+    }
+}
+
+void TfmRawDict::DoEdit()
+{
+    if (ObjectGridActive()) {
+        QString message;
+        if (TRaw* raw = CurrRaw(); raw && !raw->VerifyQlt(message, nullptr, nullptr))
+            AppMessageBox(message, CONFMSG_ERROR);
+    }
+    TfmAbstGroupDict::DoEdit();
+    frmRawProps->ReloadRawProperty();
+}
+
+void TfmRawDict::DoCopy()
+{
+    if (TreeActive()) {
+        TfmAbstGroupDict::DoCopy();
+        return;
+    }
+    TRaw* source = CurrRaw();
+    if (!source)
+        return;
+    const int sourceID = source->RawID();
+    auto* copy = dynamic_cast<TRaw*>(CopyObject(sourceID));
+    if (!copy)
+        return;
+    // The copy is written at once, with the source's digestibility and
+    // regression coefficients of every quality system.
+    copy->Save(DctDM()->Tran());
+    if (RawFrameHooks().CopyRawCoeffs)
+        RawFrameHooks().CopyRawCoeffs(sourceID, copy->RawID(), 0, DctDM()->Tran());
+    ShowCurrentRaw();
+}
+
+void TfmRawDict::DoPrint()
+{
+    TdmRawDict::DoPrintQlt(acPrint, frReport, frdsPrintRawQlt, *frmRawProps->frmRawQlt);
+}
+
+void TfmRawDict::WhatIsThis(QObject*)
+{
+    if (TRaw* raw = CurrRaw(); raw && RawFrameHooks().ShowBook)
+        RawFrameHooks().ShowBook(1, raw->RawName());
+}
+
+QString TfmRawDict::GetCurrentObjectInfo(const QString&, const QString&) const
+{
+    if (TRaw* raw = CurrRaw())
+        return Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), windowTitle(), raw->RawShortName(), raw->RawID());
+    return Fmt(QStringLiteral("%s \"???\" (ID=???)"), windowTitle());
+}
+
+void TfmRawDict::SwitchToReadOnly()
+{
+    TfmAbstGroupDict::SwitchToReadOnly();
+    frmRawProps->SetReadOnly(true);
+    tbRecalc->setVisible(false);
+    miPopupRecalc->setVisible(false);
+}
+
+void TfmRawDict::UpdateActions(QWidget* control)
+{
+    TfmAbstGroupDict::UpdateActions(control);
+    const bool hasRows = DctDM() && DctDM()->Table() && DctDM()->Table()->Active() && !DctDM()->Table()->IsEmpty();
+    TRaw* raw = hasRows ? CurrRaw() : nullptr;
+    acPrintRawQltCross->setEnabled(hasRows);
+    acBlockRaw->setEnabled(hasRows && acBlockRaw->isVisible());
+    acBlockRaw->setChecked(raw && raw->Blocked());
+    acRawErrorMsg->setEnabled(!GetCurrRawErrorMessage().isEmpty());
+    acConvertRawQltListToRawQltDlg->setEnabled(raw != nullptr);
+}
+
+void TfmRawDict::FinishDictionary()
+{
+    // Saving reloads the dictionary: the panel must not hold an old raw.
+    frmRawProps->SetRaw(nullptr);
+    TfmAbstGroupDict::FinishDictionary();
+}
+
+// ---------------------------------------------------------------- commands
+
+QString TfmRawDict::GetCurrRawErrorMessage() const
+{
+    TRaw* raw = CurrRaw();
+    QString message;
+    if (!raw || raw->VerifyQlt(message, nullptr, nullptr))
+        return {};
+    return message;
+}
+
+bool TfmRawDict::ShowBaseQltListDlg()
+{
+    return RawFrameHooks().ShowBaseQltList && RawFrameHooks().ShowBaseQltList(LC("Базовые показатели питательности"));
+}
+
+void TfmRawDict::PopupMenuOpening()
+{
+    TRaw* raw = CurrRaw();
+    if (acBlockRaw->isVisible()) {
+        const QString hint = acBlockRaw->toolTip();
+        const int slash = hint.indexOf(QLatin1Char('/'));
+        acBlockRaw->setText(raw && raw->Blocked() ? hint.mid(slash + 1) : hint.left(slash));
+    }
+    if (raw && !(Settings() && Settings()->DoNotValidateRaws()))
+        acExcludeFromValidation->setChecked(raw->ExcludeFromValidation());
+    acRawErrorMsg->setVisible(!GetCurrRawErrorMessage().isEmpty());
+}
+
+void TfmRawDict::BlockRaw()
+{
+    if (TRaw* raw = CurrRaw())
+        raw->SetBlocked(acBlockRaw->isChecked());
+    dgrDDB->viewport()->update();
+}
+
+void TfmRawDict::PerformAllRawQltListCalc()
+{
+    const auto hourGlass = HourGlassScope();
+    const int book = RawContext().CurrentQltCalcSystem();
+    if (TRawDct* raws = AppRawDct())
+        raws->ForEach([book](TRaw* raw) { raw->RawQltList().PerformCalculation(book); });
+    acPerformRawQltListCalc->trigger();
+}
+
+void TfmRawDict::ConvertRawQltListToRawQlt()
+{
+    TRaw* raw = CurrRaw();
+    if (!raw || !RawFrameHooks().ConvertRawQltListToRawQlt)
+        return;
+    double dose = 0;
+    if (!RawFrameHooks().ConvertRawQltListToRawQlt(raw, dose))
+        return;
+    raw->ConvertRawQltListToTensor(DctDM()->Tran(), dose, true);
+    frmRawProps->ReloadRawProperty();
+}
+
+// ---------------------------------------------------------------- row colours
+
+void TfmRawDict::GetRawCellParams(TColumnEh*, TColCellParamsEh& params)
+{
+    TRawDct* raws = AppRawDct();
+    TDataSet* table = DctDM() ? DctDM()->Table() : nullptr;
+    if (!raws || !table)
+        return;
+    TRaw* raw = raws->GetByID(table->FieldByName(QStringLiteral("RAW_ID")).AsInteger());
+    if (!raw)
+        return;
+    if (!(params.State & (gdFocused | gdFixed))) {
+        if (raw->Blocked()) {
+            params.Background = Qt::gray;
+            params.FontColor = Qt::white;
+        } else if (raw->RawID() < 0) {
+            params.Background = kOwnRawColor;
+        }
+    }
+    if (!raw->VerifyQlt(nullptr, nullptr))
+        params.FontColor = kErrorFontColor;
+    else if (Settings() && Settings()->HighlightEmptyExternalID() && raw->ExternalID().isEmpty())
+        params.FontColor = QColor(0, 128, 128);
+}

@@ -1,0 +1,116 @@
+// The module of the basic dictionaries on a signed-in application: its
+// names, its entries in menu order with their keys and images, and every
+// entry opening its window from the main window's Dictionaries menu.
+#include "../AppDbTestSupport.h"
+
+#include "app/RootAppPanel.h"
+#include "app/mainwindow/PluginList.h"
+#include "app/plugins/BasicDctPlugin.h"
+#include "core/WindowList.h"
+#include "core/forms/FormSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+class BasicDctPlugin : public AppDbTest {
+protected:
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        Start();
+        ASSERT_TRUE(Online());
+    }
+    void TearDown() override
+    {
+        Panel.reset();
+        AppDbTest::TearDown();
+    }
+    std::unique_ptr<TfmRootAppPanel> Panel;
+};
+
+struct TExpected {
+    const char* Caption;
+    const char* ClassName;
+    QKeySequence Key;
+    int Image;
+};
+
+} // namespace
+
+TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModulesOrder)
+{
+    TPluginList plugins(App.get());
+    TAbstAppPlugin* plugin = plugins.ByInternalName(QStringLiteral("Pabulon.Dct.Basic.V46"));
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugins.Items(0), plugin) << "priority 1: first";
+    EXPECT_EQ(plugin->Num, 1);
+    EXPECT_EQ(plugin->FileName(), QStringLiteral("BasicDct"));
+    EXPECT_EQ(plugin->Name, QStringLiteral("Справочники"));
+    EXPECT_EQ(plugin->Desc, QStringLiteral("Справочники"));
+
+    const std::vector<TExpected> expected = {
+        {"Ингредиенты", "TfmRawDict", QKeySequence(Qt::Key_F5), 15},
+        {"Показатели питательности", "TfmQltDict", QKeySequence(Qt::SHIFT | Qt::Key_F7), 17},
+        {"Группы показателей питательности", "TfmAltQltGroupsDict", QKeySequence(Qt::CTRL | Qt::Key_F7), 17},
+        {"Клиенты", "TfmClientsDct", QKeySequence(Qt::Key_F10), 20},
+        {"Виды продукции", "TfmProdKindsDct", QKeySequence(Qt::Key_F11), 46},
+        {"Рекомендации по вводу компонентов", "TfmRawInputNorms", QKeySequence(Qt::SHIFT | Qt::Key_F10), 59},
+        {"Валюты", "TfmCurrencyDct", QKeySequence(Qt::SHIFT | Qt::Key_F11), -1},
+        {"Виды упаковки продукции", "TfmPackingTypesDct", QKeySequence(), -1},
+        {"Матрицы аддитивности ферментов", "TfmFermentAddMXDict", QKeySequence(), 183},
+        {"Фитазная активность", "TfmPhytaseTensorDict", QKeySequence(), 184},
+        {"Единицы измерения", "TfmMeasureDct", QKeySequence(), -1},
+    };
+    ASSERT_EQ(plugin->Dictionaries.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const TPluginEntry& entry = plugin->Dictionaries[i];
+        SCOPED_TRACE(expected[i].ClassName);
+        EXPECT_EQ(entry.Name, QString::fromUtf8(expected[i].Caption));
+        EXPECT_EQ(entry.WindowClass.ClassName, QString::fromLatin1(expected[i].ClassName));
+        EXPECT_EQ(entry.ShortCut, expected[i].Key);
+        EXPECT_EQ(entry.ImageIndex, expected[i].Image);
+        EXPECT_TRUE(entry.Visible);
+    }
+
+    // The whole table: the module's 19 windows in order, the units after them.
+    const std::vector<TBasicDctEntry> all = BasicDctEntries();
+    ASSERT_EQ(all.size(), 20u);
+    EXPECT_EQ(all.front().Caption, QStringLiteral("Ингредиенты"));
+    EXPECT_EQ(all.front().ShortCut, QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(all[18].Caption, QStringLiteral("Фитазная активность"));
+    EXPECT_EQ(all[13].ShortCut, QKeySequence(Qt::CTRL | Qt::Key_F8));
+    EXPECT_EQ(all[14].ShortCut, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
+}
+
+TEST_F(BasicDctPlugin, EveryEntryOfTheMenuOpensItsWindow)
+{
+    Panel = std::make_unique<TfmRootAppPanel>();
+    Panel->show();
+    std::vector<QString> modal;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        modal.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+        dialog.reject();
+    });
+    for (const TBasicDctEntry& entry : BasicDctEntries()) {
+        if (!entry.Open)
+            continue;
+        SCOPED_TRACE(entry.ClassName.toStdString());
+        QAction* item = Panel->FindMenuItem(entry.ClassName);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), entry.Caption);
+        EXPECT_EQ(item->shortcut(), entry.ShortCut);
+        const size_t modalBefore = modal.size();
+        item->trigger();
+        QApplication::processEvents();
+        bool found = modal.size() > modalBefore && modal.back() == entry.ClassName;
+        for (QMdiSubWindow* sub : Panel->WorkArea->subWindowList())
+            found = found || QString::fromLatin1(sub->widget()->metaObject()->className()) == entry.ClassName;
+        EXPECT_TRUE(found);
+    }
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
+}
