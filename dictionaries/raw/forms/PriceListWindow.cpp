@@ -17,6 +17,7 @@
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/CurrencyDctBrowser.h"
@@ -267,6 +268,9 @@ void TfmPriceList::BuildActions()
              PriceDM()->SetCurrRawQltValueAsRawDct(0);
              frmRawProps->ReloadRawProperty();
          });
+    make(acCurrRawQltValueOfRawDct2, "acCurrRawQltValueOfRawDct2",
+         LC("Установить питательность текущего ингредиента, выбрав из справочника"),
+         [this] { SetCurrRawQltValueFromChosenRaw(); });
     make(acLoadAllRawQltValueOfRawDct, "acLoadAllRawQltValueOfRawDct",
          QStringLiteral("Установить питательность игредиентов как в справочнике"), [this] {
              if (!RequireFullAccess())
@@ -884,4 +888,19 @@ void TfmPriceList::PrintCross(bool comparison)
     ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")
                                : QStringLiteral("Common/PriceLists/PriceListWithQlt"),
                     true);
+}
+
+void TfmPriceList::SetCurrRawQltValueFromChosenRaw()
+{
+    auto* row = dynamic_cast<TPriceListRaw*>(PriceDM()->CurrRaw());
+    if (!row || !RequireFullAccess())
+        return;
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), row->RawID());
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(&params, bm4Select);
+    if (chosen.Canceled || chosen.SelKey == 0)
+        return;
+    const auto hourGlass = HourGlassScope();
+    PriceDM()->SetCurrRawQltValueAsRawDct(chosen.SelKey);
+    frmRawProps->ReloadRawProperty();
 }

@@ -68,6 +68,9 @@ public:
     void LoadRawQltFromExcel();
     // Enter in the find box on "Все сырье": ticks or unticks the current raw.
     void ToggleCurrentRaw();
+    // The values of a raw material chosen in the raw-material window (on the
+    // row's own raw) copied into the current row.
+    void SetCurrRawQltValueFromChosenRaw();
     // The finder; on a choice its list is selected in the tree.
     void FindPriceList();
     // The user's home folder (0: none): kept per user, drawn in navy.
@@ -89,6 +92,7 @@ public:
     QAction* acRefreshPriceListByCurrency;
     QAction* acCurrRawQltValueOfRawDct;
     QAction* acLoadAllRawQltValueOfRawDct;
+    QAction* acCurrRawQltValueOfRawDct2;
     QAction* acRawErrorMsg;
     QAction* acLoadRawQltFromExcel;
     QAction* acPerformAllRawQltListCalc;

@@ -14,6 +14,7 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
@@ -428,6 +429,29 @@ TEST_F(PriceListWindow, FoldersAndListsAreMadeCopiedAndRenamedFromTheTree)
               QStringLiteral("Копия осень"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ?"), {copy}), 38);
     EXPECT_EQ(Scalar(QStringLiteral("select IS_GROUP from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ?"), {summer}).toInt(), 0);
+}
+
+TEST_F(PriceListWindow, TheRowTakesTheValuesOfARawChosenInTheRawMaterialWindow)
+{
+    TfmPriceList* b = Open();
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
+    auto* row = dynamic_cast<TPriceListRaw*>(b->PriceDM()->CurrRaw());
+    ASSERT_TRUE(row);
+    int shown = 0;
+    TModalDriverScope driver([&](QDialog& d) {
+        auto* raws = dynamic_cast<TfmRawDict*>(&d);
+        if (!raws)
+            return;
+        ++shown;
+        EXPECT_TRUE(raws->BrowserIsSelectionMode());
+        raws->DctDM()->SetCurrDctObjID(Wheat);
+        raws->bbOk->click();
+    });
+    b->acCurrRawQltValueOfRawDct2->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_NEAR(row->RawQltList().ReadQlt(7), Raw(Wheat).RawQltList().ReadQlt(7), 1e-6);
+    EXPECT_EQ(row->RawID(), Maize) << "the row keeps its raw";
+    EXPECT_NE(Raw(Maize).RawQltList().ReadQlt(7), Raw(Wheat).RawQltList().ReadQlt(7));
 }
 
 // The picture of the window: only when a folder for it is given.
