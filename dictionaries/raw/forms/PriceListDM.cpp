@@ -210,7 +210,8 @@ void TdmPriceList::SetTypeDataDisplay(TTypeDataDisplay value)
     FTypeDataDisplay = value;
     dsDct.SetDataSet(value == tddPriceList ? static_cast<TDataSet*>(&mdsPriceListRaw) : &mdsRawDct);
     TDataSet* table = Table();
-    if (CurrGroupID() != 0 && (FNeedDataRefresh || !DataSetHasRecords(table) || value == tddRawDct))
+    const bool otherGroup = value == tddPriceList && FListGroupID != CurrGroupID();
+    if (CurrGroupID() != 0 && (FNeedDataRefresh || otherGroup || !DataSetHasRecords(table) || value == tddRawDct))
         RefreshDctData(CurrGroupID(), FilterText());
     if (rawID != 0 && table->Active())
         table->Locate(QStringLiteral("RAW_ID"), rawID);
@@ -225,6 +226,7 @@ void TdmPriceList::FillDctDS(int groupID, const QString& filterText)
         FillRawView(filterText);
         return;
     }
+    FListGroupID = groupID;
     TPriceListDct* lists = PriceLists();
     TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(groupID) : nullptr;
     auto* list = node ? dynamic_cast<TPriceList*>(node->NodeObject()) : nullptr;
@@ -515,8 +517,18 @@ void TdmPriceList::DelDctObj(int id)
     TPriceListRaw* row = dynamic_cast<TPriceListRaw*>(current);
     if (!row && current)
         row = RowOfRaw(current->RawID());
-    if (row)
-        DeleteRow(row);
+    if (!row)
+        return;
+    const int rawID = row->RawID();
+    DeleteRow(row);
+    // The raw stays in the raw view, no longer ticked (an untick in progress
+    // sets the tick itself).
+    if (FTypeDataDisplay == tddRawDct && DataSetHasRecords(&mdsRawDct) && !mdsRawDct.IsEditing() &&
+        mdsRawDct.FieldByName(QStringLiteral("RAW_ID")).AsInteger() == rawID) {
+        mdsRawDct.Edit();
+        mdsRawDct.FieldByName(QStringLiteral("IS_SELECT")).SetValue(0);
+        mdsRawDct.Post();
+    }
 }
 
 void TdmPriceList::DeleteRow(TPriceListRaw* row)

@@ -185,6 +185,8 @@ private:
 
     TTypeDataDisplay FTypeDataDisplay = tddPriceList;
     bool FNeedDataRefresh = false;
+    // The group whose rows the price-list table holds.
+    int FListGroupID = 0;
     TDateTime FPeriodStart = 0;
     TDateTime FPeriodFinish = 0;
 };

@@ -269,7 +269,7 @@ void TfmPriceList::BuildActions()
              frmRawProps->ReloadRawProperty();
          });
     make(acCurrRawQltValueOfRawDct2, "acCurrRawQltValueOfRawDct2",
-         LC("Установить питательность текущего ингредиента, выбрав из справочника"),
+         QStringLiteral("Установить питательность текущего ингредиента, выбрав из справочника"),
          [this] { SetCurrRawQltValueFromChosenRaw(); });
     make(acLoadAllRawQltValueOfRawDct, "acLoadAllRawQltValueOfRawDct",
          QStringLiteral("Установить питательность игредиентов как в справочнике"), [this] {

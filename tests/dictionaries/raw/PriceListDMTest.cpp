@@ -90,6 +90,18 @@ TEST_F(PriceListDM, TheRawViewTicksTheRawsOfTheListAndKeepsTheCurrentRaw)
     EXPECT_EQ(ticked, 38);
 }
 
+TEST_F(PriceListDM, AGroupChosenInTheRawViewShowsItsOwnRowsBackInTheListView)
+{
+    Dm->SetTypeDataDisplay(TdmPriceList::tddRawDct);
+    Dm->SetCurrGroupID(EnterpriseFolder);
+    Dm->SetTypeDataDisplay(TdmPriceList::tddPriceList);
+    EXPECT_EQ(Rows().RecordCount(), 0) << "a folder has no rows";
+    Dm->SetTypeDataDisplay(TdmPriceList::tddRawDct);
+    Dm->SetCurrGroupID(DemoList);
+    Dm->SetTypeDataDisplay(TdmPriceList::tddPriceList);
+    EXPECT_EQ(Rows().RecordCount(), 38);
+}
+
 TEST_F(PriceListDM, TypedPricesGoIntoTheRowAndABadTextChangesNothing)
 {
     GoToRaw(Rows(), Maize);
@@ -177,6 +189,7 @@ TEST_F(PriceListDM, DeletingARowDeletesOnlyTheRowNeverTheRawMaterial)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"),
                     {DemoList, Wheat}),
               0);
+    EXPECT_EQ(RawRows().FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 0);
     GoToRaw(RawRows(), Maize);
     Dm->DelDctObj(0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_DICT")), raws);
