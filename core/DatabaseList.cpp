@@ -417,6 +417,22 @@ TOutcome TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
             return outcome;
         }
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // The copy is checked before it is registered: whole, and a database.
+        QString fault;
+        if (QFileInfo(file).size() != QFileInfo(source).size())
+            fault = QStringLiteral("the copy is incomplete");
+        else
+            try {
+                ReadFileODS(file);
+            } catch (const std::exception& e) {
+                fault = QString::fromUtf8(e.what());
+            }
+        if (!fault.isEmpty()) {
+            QFile::remove(file);
+            outcome.Fail(ListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source)
+                                   + QStringLiteral(":\r\n") + fault));
+            return outcome;
+        }
     }
     const bool makeDefault = FDefIdx == -1;
     FItems.push_back(std::move(e));

@@ -1,6 +1,7 @@
 #include "app/plugins/BasicDctPlugin.h"
 
 #include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawInputNormsDct.h"
 #include "dictionaries/reference/CurrencyDctBrowser.h"
@@ -46,7 +47,8 @@ std::vector<TBasicDctEntry> BasicDctEntries()
     return {
         {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), [](QWidget* o) -> QWidget* { return TfmRawDict::ShowRawDict(o); },
          Key(Qt::Key_F5), 15},
-        {LC("Нормативы кормления"), QStringLiteral("TfmRcpProdDict"), kNotYet, Key(Qt::Key_F6), 16},
+        {LC("Нормативы кормления"), QStringLiteral("TfmRcpProdDict"),
+         [](QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(o, 21); }, Key(Qt::Key_F6), 16},
         {LC("Показатели питательности"), QStringLiteral("TfmQltDict"), Browser<TfmQltDict>(), Key(Qt::SHIFT | Qt::Key_F7), 17},
         {LC("Группы показателей питательности"), QStringLiteral("TfmAltQltGroupsDict"), Browser<TfmAltQltGroupsDict>(),
          Key(Qt::CTRL | Qt::Key_F7), 17},

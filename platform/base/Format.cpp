@@ -754,6 +754,9 @@ std::optional<QString> FormatBySection(const QString& section, double value)
             out += number;
         if (firstDigit >= 0 && i >= firstDigit && i <= lastDigit)
             continue;
+        // A comma only asks for thousand separators, wherever it stands.
+        if (c == QLatin1Char(',') && !scientific)
+            continue;
         out += c;
     }
     return out;

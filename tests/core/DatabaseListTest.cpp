@@ -268,6 +268,21 @@ TEST_F(DbList, AddDBCopiesTheDistributionDatabase)
     EXPECT_FALSE(l->AddDB(QStringLiteral("Broken"), Dir.filePath(QStringLiteral("broken.fdb"))));
     EXPECT_EQ(l->Count(), 1);
     EXPECT_EQ(MakeList()->Count(), 1);
+    // A distribution file that is no database leaves neither copy nor entry.
+    const QString junk = Dir.filePath(QStringLiteral("junk-dist.fdb"));
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    l->SetDistDBName(junk);
+    const QString notADb = Dir.filePath(QStringLiteral("not-a-db.fdb"));
+    const TOutcome junkCopy = l->AddDB(QStringLiteral("Junk"), notADb);
+    EXPECT_FALSE(junkCopy);
+    EXPECT_FALSE(QFile::exists(notADb));
+    EXPECT_EQ(MakeList()->Count(), 1);
+    ASSERT_FALSE(junkCopy.Messages().empty());
+    EXPECT_TRUE(junkCopy.Messages()[0].Text.contains(QStringLiteral("not a Firebird database")));
 }
 
 TEST_F(DbList, RemoveDBAsksDeletesAndMovesTheDefault)

@@ -93,6 +93,7 @@ protected:
     void DoPrint() override;
     QString GetCurrentObjectInfo(const QString& message, const QString& context) const override;
     void PrepareData() override;
+    bool PrepareDataOnCreate() const override { return true; }
     void UpdateActions(QWidget* control) override;
     void SetBrowserReadOnly() override;
     void showEvent(QShowEvent* event) override;

@@ -191,3 +191,18 @@ TEST_F(DBListDlg, AnUpToDateDatabaseNeedsNoUpgradeAndSaysSo)
     EXPECT_TRUE(dlg.Maintenance().DBUpgraded);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_ID = 1")).toInt(), 1);
 }
+
+TEST_F(DBListDlg, AnonymisationIsRefusedWhileAnotherConnectionHoldsTheDatabase)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    auto other = testing_support::OpenDb(DbFile);
+    TfmDBListDlg dlg;
+    dlg.SetCurrentRow(0);
+    const TOutcome refused = dlg.ObfuscationDB();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(Texts(refused).contains(QStringLiteral("используется другими подключениями"))) << Texts(refused).toStdString();
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("work-Obfuscated.fdb"))));
+    EXPECT_EQ(dlg.RowCount(), 2);
+    EXPECT_FALSE(dlg.Maintenance().DBObfuscated);
+}

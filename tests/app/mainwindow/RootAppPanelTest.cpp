@@ -64,11 +64,11 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
     TfmRootAppPanel& w = MakeWindow();
     w.show();
     EXPECT_EQ(Captions(w.miDictionariesList),
-              (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
+              (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Нормативы кормления"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
                            QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
                            QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"),
                            QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
-                           QStringLiteral("Единицы измерения")}));
+                           QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС")}));
     EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
     EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Main]"))) << w.windowTitle().toStdString();

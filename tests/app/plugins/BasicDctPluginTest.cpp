@@ -55,6 +55,7 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
 
     const std::vector<TExpected> expected = {
         {"Ингредиенты", "TfmRawDict", QKeySequence(Qt::Key_F5), 15},
+        {"Нормативы кормления", "TfmRcpProdDict", QKeySequence(Qt::Key_F6), 16},
         {"Показатели питательности", "TfmQltDict", QKeySequence(Qt::SHIFT | Qt::Key_F7), 17},
         {"Группы показателей питательности", "TfmAltQltGroupsDict", QKeySequence(Qt::CTRL | Qt::Key_F7), 17},
         {"Клиенты", "TfmClientsDct", QKeySequence(Qt::Key_F10), 20},
@@ -112,5 +113,22 @@ TEST_F(BasicDctPlugin, EveryEntryOfTheMenuOpensItsWindow)
             found = found || QString::fromLatin1(sub->widget()->metaObject()->className()) == entry.ClassName;
         EXPECT_TRUE(found);
     }
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
+}
+
+TEST_F(BasicDctPlugin, TheRationModulesPlaceOpensTheRationProducts)
+{
+    Panel = std::make_unique<TfmRootAppPanel>();
+    Panel->show();
+    QAction* item = Panel->FindMenuItem(QStringLiteral("TfmRacionProdDict"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Рационы кормления КРС"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
+    item->trigger();
+    QApplication::processEvents();
+    bool found = false;
+    for (QMdiSubWindow* sub : Panel->WorkArea->subWindowList())
+        found = found || QString::fromLatin1(sub->widget()->metaObject()->className()) == QStringLiteral("TfmRacionProdDict");
+    EXPECT_TRUE(found);
     EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
 }

@@ -153,6 +153,13 @@ TEST(Format, FormatFloatAsDelphiDocumentsIt)
         {"0.00", -inf, "-INF"},
         {"0.###E+0", inf, "INF"},
         {"#,##0.00;(#,##0.00)", -1234.567, "(1,234.57)"},
+        // A comma anywhere among the placeholders asks for thousand
+        // separators and is never shown itself.
+        {",0.###", 30.0, "30"},
+        {",0.###", 1234567.891, "1,234,567.891"},
+        {"0,.###", 1234567.891, "1,234,567.891"},
+        {",#", 1234.0, "1,234"},
+        {",0.00", 0.5, "0.50"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.expected))

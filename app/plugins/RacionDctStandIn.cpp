@@ -1,0 +1,32 @@
+#include "app/plugins/RacionDctStandIn.h"
+
+#include "dictionaries/framework/plugins/AppPlugin.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "localisation/LCStrings.h"
+
+namespace {
+
+constexpr int kRacionMixType = 24;
+
+class TRacionDctStandIn : public TAbstAppPlugin {
+public:
+    explicit TRacionDctStandIn(TAbstDBApplication* app) : TAbstAppPlugin(app)
+    {
+        Num = 5;
+        InternalName = QStringLiteral("Pabulon.Calc.Racion.V2008");
+        Name = LC("Рационы кормления КРС");
+        Desc = Name;
+        AddDictionaryEntry(LC("Рационы кормления КРС"),
+                           {QStringLiteral("TfmRacionProdDict"),
+                            [](QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(o, kRacionMixType); }},
+                           QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
+    }
+    QString FileName() const override { return QStringLiteral("Racion"); }
+};
+
+} // namespace
+
+void RegisterRacionDctStandIn()
+{
+    RegisterStandInPlugin(QStringLiteral("TRacionDctStandIn"), 5, PluginFactory<TRacionDctStandIn>());
+}
