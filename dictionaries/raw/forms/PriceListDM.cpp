@@ -6,6 +6,7 @@
 #include "platform/firebird/FbQuery.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/forms/RawDictDM.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
@@ -807,4 +808,34 @@ QVariant TdmPriceList::ReportValue(int priceListID, const QString& varName) cons
         return mdsPrintRawQltCross.Lookup(QStringLiteral("RAW_ID;QLT_ID"), QVariantList{raw, qlt}, field);
     }
     return {};
+}
+
+// ---------------------------------------------------------------- prices from the accounting system
+
+void TdmPriceList::ImportRawRemains()
+{
+    if (FTypeDataDisplay != tddPriceList || !DataSetHasRecords(&mdsPriceListRaw))
+        return;
+    const QVariant rawID = mdsPriceListRaw.FieldValue(QStringLiteral("RAW_ID"));
+    mdsPriceListRaw.DisableControls();
+    const auto restore = ScopeExit([&] {
+        mdsPriceListRaw.Locate(QStringLiteral("RAW_ID"), rawID);
+        mdsPriceListRaw.EnableControls();
+    });
+    TdmRawDict::FillRawPrices(mdsPriceListRaw, [this](int raw, double, double price) { SetImportedRawPrice(raw, price); });
+}
+
+void TdmPriceList::SetImportedRawPrice(int rawID, double price)
+{
+    // The fetch stands on the raw's grid row.
+    if (mdsPriceListRaw.FieldByName(QStringLiteral("RAW_ID")).AsInteger() != rawID &&
+        !mdsPriceListRaw.Locate(QStringLiteral("RAW_ID"), rawID))
+        return;
+    TPriceListRaw* row = PriceLists()->GetByID(mdsPriceListRaw.FieldByName(QStringLiteral("HOT_RAW_ID")).AsInteger());
+    if (!row)
+        return;
+    row->SetPrice(price);
+    mdsPriceListRaw.Edit();
+    mdsPriceListRaw.FieldByName(kPrice).SetValue(row->Price());
+    mdsPriceListRaw.Post();
 }

@@ -138,6 +138,12 @@ public:
     // (with the user's other changes); a failure writes nothing. The count set.
     int ApplyPriceImport(const TPriceImportPlan& plan);
 
+    // ---- Prices from the accounting system
+    // Asks the accounting system link for the price of every row of the
+    // list and sets it (the remainder is not used); raises when the link
+    // cannot be started. Nothing is written before the save.
+    void ImportRawRemains();
+
     // ---- Print data of the price-list reports
     // The rows of a list for the plain report, by the raw dictionary's order.
     void FillPrintPriceList(int priceListID);
@@ -182,6 +188,7 @@ private:
     void AddCurrRawToPriceList();
     void DeleteRow(TPriceListRaw* row);
     void ReadDatePeriod();
+    void SetImportedRawPrice(int rawID, double price);
 
     TTypeDataDisplay FTypeDataDisplay = tddPriceList;
     bool FNeedDataRefresh = false;

@@ -287,6 +287,15 @@ void TfmPriceList::BuildActions()
     acPrintPriceList->setToolTip(QStringLiteral("Печать прайс-листа"));
     make(acPrintCross, "acPrintCross", QStringLiteral("Прайс-лист + питательность"), [this] { PrintCross(false); });
     make(acPrintCrossComp, "acPrintCrossComp", QStringLiteral("Сравнение прайс-листов"), [this] { PrintCross(true); });
+    make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), [this] {
+        const auto hourGlass = HourGlassScope();
+        PriceDM()->ImportRawRemains();
+    });
+    acImportRawRemains->setToolTip(QStringLiteral("Импорт остатков и цен из складской программы"));
+    acImportRawRemains->setShortcut(QKeySequence(Qt::Key_F5));
+    // Reached by its shortcut only.
+    tbrMain->removeAction(acImportRawRemains);
+    addAction(acImportRawRemains);
     make(acFindPrice, "acFindPrice", QStringLiteral("Найти прайс-лист"), [this] { FindPriceList(); });
     make(acImportPrices, "acImportPrices", QStringLiteral("Загрузить цены из Excel"), [this] { ImportPricesFromExcel(); });
     make(acRawErrorMsg, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"), [this] {

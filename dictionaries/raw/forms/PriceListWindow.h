@@ -81,6 +81,7 @@ public:
     QTabBar* tsRawType;
     TfrmRawProps* frmRawProps;
     QAction* acPerformRawQltListCalc;
+    QAction* acImportRawRemains;
     QAction* acPrintPriceList;
     QAction* acPrintCross;
     QAction* acPrintCrossComp;

@@ -6,6 +6,8 @@
 
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/forms/RawDictDM.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbTransaction.h"
 
 namespace {
@@ -314,6 +316,31 @@ TEST_F(PriceListDM, PrintDataOfTheReportsComparesACopyWithItsBase)
               QStringLiteral("Демонстрационный прайс-лист"));
     EXPECT_EQ(Dm->ReportValue(DemoList, QStringLiteral("BasePriceListName")).toString(), QString());
     EXPECT_EQ(Dm->ReportValue(copyID, QStringLiteral("EnterpriseShortName")).toString(), QStringLiteral("Предприятие"));
+}
+
+TEST_F(PriceListDM, PricesComeFromTheAccountingSystemLinkIntoTheRows)
+{
+    EXPECT_THROW(Dm->ImportRawRemains(), Exception) << "no link on this platform";
+    struct TFakeServer : IRawAccountingServer {
+        QString CallMethod(const QString&, const QString&) override { return QStringLiteral("$2002/7/14100$2001/3/15200$"); }
+    };
+    const TRawAccountingConnector saved = RawAccountingConnector();
+    RawAccountingConnector() = [] { return std::make_shared<TFakeServer>(); };
+    const auto restore = ScopeExit([&] { RawAccountingConnector() = saved; });
+    GoToRaw(Rows(), Barley);
+    Dm->ImportRawRemains();
+    EXPECT_EQ(Rows().FieldByName(QStringLiteral("RAW_ID")).AsInteger(), Barley) << "the current row stays";
+    TPriceListRaw* row = nullptr;
+    ASSERT_TRUE(Lists().TryGetByRawID(DemoList, Maize, row));
+    EXPECT_EQ(row->Price(), 15200);
+    ASSERT_TRUE(Lists().TryGetByRawID(DemoList, Wheat, row));
+    EXPECT_EQ(row->Price(), 14100);
+    GoToRaw(Rows(), Wheat);
+    EXPECT_EQ(Rows().FieldByName(QStringLiteral("PRICE")).AsFloat(), 14100);
+    EXPECT_EQ(Scalar(QStringLiteral("select PRICE from HOT_RAW_LIST where HOT_RAW_ID = ?"), {MaizeRow}).toDouble(), 14800)
+        << "written by the save only";
+    Dm->Save();
+    EXPECT_EQ(Scalar(QStringLiteral("select PRICE from HOT_RAW_LIST where HOT_RAW_ID = ?"), {MaizeRow}).toDouble(), 15200);
 }
 
 TEST(PriceListCellLook, ZeroPricesPrioritiesAndStalePricesAreColoured)
