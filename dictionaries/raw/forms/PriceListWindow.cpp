@@ -18,6 +18,7 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/raw/forms/RawDictDM.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/CurrencyDctBrowser.h"
@@ -287,6 +288,8 @@ void TfmPriceList::BuildActions()
     acPrintPriceList->setToolTip(QStringLiteral("Печать прайс-листа"));
     make(acPrintCross, "acPrintCross", QStringLiteral("Прайс-лист + питательность"), [this] { PrintCross(false); });
     make(acPrintCrossComp, "acPrintCrossComp", QStringLiteral("Сравнение прайс-листов"), [this] { PrintCross(true); });
+    make(acPrintQltExecute, "acPrintQltExecute", QStringLiteral("Питательность текущего ингредиента"),
+         [this] { PrintQlt(); });
     make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), [this] {
         const auto hourGlass = HourGlassScope();
         PriceDM()->ImportRawRemains();
@@ -379,6 +382,7 @@ void TfmPriceList::UpdateActions(QWidget* control)
     const bool isList = dm->CurrGroupIsPriceList();
     const bool hasRows = DataSetHasRecords(dm->Table());
     acImportPrices->setEnabled(isList && !BrowserReadOnly());
+    acPrintQltExecute->setEnabled(hasRows);
     for (QAction* a : {acPrintPriceList, acPrintCross, acPrintCrossComp})
         a->setEnabled(isList && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && hasRows);
     // A list is exported from the tree's selection, whatever the grid shows.
@@ -912,4 +916,18 @@ void TfmPriceList::SetCurrRawQltValueFromChosenRaw()
     const auto hourGlass = HourGlassScope();
     PriceDM()->SetCurrRawQltValueAsRawDct(chosen.SelKey);
     frmRawProps->ReloadRawProperty();
+}
+
+void TfmPriceList::PrintQlt()
+{
+    if (!frmRawProps->Raw())
+        return;
+    TfrxDataSetOwner owner;
+    TfrxDBDataset frdsPrintRawQ(&owner, QStringLiteral("frdsPrintRawQ"));
+    TfrxReport report(&owner);
+    try {
+        TdmRawDict::DoPrintQlt(acPrintQltExecute, report, frdsPrintRawQ, *frmRawProps->frmRawQlt);
+    } catch (const EReportTemplateNotFound& e) {
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+    }
 }

@@ -58,6 +58,8 @@ public:
     // of the base nutrients (comparison: against the list it was copied from).
     void PrintPriceList();
     void PrintCross(bool comparison);
+    // The nutrient values of the current row as its frame shows them.
+    void PrintQlt();
     // The tab: 0 the rows of the list, 1 every raw material.
     void SetRawTab(int index);
     // Asks for a workbook and its cells, shows what will be taken and what
@@ -85,6 +87,7 @@ public:
     QAction* acPrintPriceList;
     QAction* acPrintCross;
     QAction* acPrintCrossComp;
+    QAction* acPrintQltExecute;
     QAction* acFindPrice;
     QAction* acImportPrices;
     QAction* acSelPeriod;

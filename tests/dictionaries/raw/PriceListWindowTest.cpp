@@ -365,6 +365,11 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(QStringLiteral("PriceListWithQltComp"))) << Boxes.Boxes()[1].Text.toStdString();
     EXPECT_EQ(b->PriceDM()->mdsPrintQlt.RecordCount(), 1);
     TfmPriceList::BaseQltListDialog() = {};
+
+    Boxes.Clear();
+    b->PrintQlt();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral("RawNutrValue"))) << Boxes.Boxes()[0].Text.toStdString();
 }
 
 TEST_F(PriceListWindow, FoldersAndListsAreMadeCopiedAndRenamedFromTheTree)
