@@ -19,6 +19,7 @@
 #include "core/forms/AppDlg.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/LogMessagesViewer.h"
+#include "dictionaries/raw/forms/BookBrowser.h"
 #include "localisation/LCStrings.h"
 #include "localisation/forms/LangSettingDlg.h"
 #include "localisation/forms/TransEditorDB.h"
@@ -141,13 +142,16 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acWindowListDlg->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
     addAction(acWindowListDlg);
 
-    // Not in this program yet: the report designer, the exams, the
-    // component books and the price lists, which come with their modules.
-    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist, miRawProperties, miQltProperties, miHotRawList}) {
+    // Not in this program yet: the report designer, the exams and the
+    // price lists, which come with their modules.
+    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist, miHotRawList}) {
         a->setEnabled(false);
         a->setProperty("NotBuilt", true);
     }
 
+    // The reference books of the components.
+    connect(miRawProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(1, -1, this); });
+    connect(miQltProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(2, -1, this); });
     connect(miExit, &QAction::triggered, this, [this] {
         FClosingByMenu = true;
         close();
@@ -272,6 +276,8 @@ void TfmRootAppPanel::RebuildMenus()
     if (!MainDBFailed() && ThisApp && !ThisApp->Plugins())
         ThisApp->LoadPlugins();
     miGeneralStng->setEnabled(!MainDBFailed());
+    miRawProperties->setEnabled(!MainDBFailed());
+    miQltProperties->setEnabled(!MainDBFailed());
     ClearPluginMenu(miArchiveList);
     ClearPluginMenu(miDictionariesList);
     if (MainDBFailed() || !ThisApp || !ThisApp->Plugins())

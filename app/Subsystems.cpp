@@ -1,10 +1,8 @@
 #include "app/Subsystems.h"
 
 #include "app/dictionaries/SmallLists.h"
-#include "app/ThisApp.h"
 #include "app/plugins/BasicDctPlugin.h"
 #include "app/plugins/RacionDctStandIn.h"
-#include "dictionaries/raw/forms/ProdEntryEditor.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
@@ -13,8 +11,6 @@ void RegisterSubsystems()
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
     RegisterSmallLists();
-    // The product dialogs show the loss edit when the database keeps losses per raw material.
-    TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return ThisApp && ThisApp->PctLostByRaw(); };
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin();
     RegisterRacionDctStandIn();

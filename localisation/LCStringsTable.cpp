@@ -1253,6 +1253,8 @@ const TLCStringEntry kTable[] = {
     {"SETTINGS_DLG_76", "Формат  шифра рецепта:"},
     {"SETTINGS_DLG_77", "Ценобразование"},
     {"SETTINGS_DLG_78", "Шифр КХП (BY):"},
+    {"5091D01F-3E7A-4AB9-84BE-9D3479524F38", "Группы сырья"},
+    {"D5996E4F-96D7-48D4-ACC5-FF5C4FC26915", "Введите название для поиска"},
 };
 
 } // namespace

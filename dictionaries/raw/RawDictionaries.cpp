@@ -9,6 +9,7 @@
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/forms/RawFormsWiring.h"
 
 void RegisterRawDictionaries()
 {
@@ -40,4 +41,5 @@ void RegisterRawDictionaries()
             return true;
         });
     };
+    WireRawForms();
 }

@@ -5,6 +5,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/Prod.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/GuarantedQlt.h"
 #include "dictionaries/reference/RawContext.h"
@@ -91,7 +92,8 @@ bool PickProdGroup(TProd* prod, int& groupID)
 
 std::function<bool()>& TfmAbstProdEntryEditor::LossesByRawMaterial()
 {
-    static std::function<bool()> hook = [] { return false; };
+    // The database's flag, as the raw-material dialog reads it.
+    static std::function<bool()> hook = [] { return RawFormsHost().IsPctLostByRaw(); };
     return hook;
 }
 

@@ -255,6 +255,13 @@ int TfmRawUseConstraintsDict::ShowDlg(TRawUseConstraints* constraints)
     return dialog.TfmAppDlg::ShowDlg(nullptr);
 }
 
+int TfmRawUseConstraintsDict::EditDlg(TRawUseConstraints* constraints)
+{
+    TfmRawUseConstraintsDict dialog(constraints);
+    dialog.FKeepInMemory = true;
+    return dialog.TfmAppDlg::ShowDlg(nullptr);
+}
+
 TRawUseConstraint* TfmRawUseConstraintsDict::CurrentConstraint() const
 {
     if (!FConstraints || !mdsBeast.Active() || mdsBeast.IsEmpty())
@@ -446,6 +453,10 @@ void TfmRawUseConstraintsDict::bbOKClick()
     PostIfEditing(&mdsBeast);
     if (!FConstraints)
         return;
+    if (FKeepInMemory) {
+        FSaved = true;
+        return;
+    }
     std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(FConstraints->Database());
     FConstraints->Save(tran.get());
     tran->Commit();

@@ -27,6 +27,9 @@ public:
 
     // The window for a raw material's constraints; the modal result.
     static int ShowDlg(TRawUseConstraints* constraints);
+    // The same, but "Сохранить" keeps the changes in the set for the owner's
+    // own save (or its cancel), writing nothing.
+    static int EditDlg(TRawUseConstraints* constraints);
 
     TMemTableEh mdsBeast{QStringLiteral("mdsBeast")};
     TMemTableEh mdsTrg{QStringLiteral("mdsTrg")};
@@ -68,4 +71,5 @@ private:
     TRawUseConstraints* FConstraints;
     int FBuilding = 0;
     bool FSaved = false;
+    bool FKeepInMemory = false;
 };

@@ -8,9 +8,11 @@
 #include "core/DatabaseList.h"
 #include "core/WindowList.h"
 #include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/reference/CurrencyDctBrowser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -225,4 +227,28 @@ TEST_F(RootAppPanel, TheArchiveActiveAtCloseIsReopenedAtTheNextStart)
     EXPECT_STREQ(again.WorkArea->subWindowList()[0]->widget()->metaObject()->className(), "TfmProdKindsDct");
     EXPECT_TRUE(again.WorkArea->subWindowList()[0]->isMaximized());
     App->WindowList->CloseAllWindows(&again);
+}
+
+TEST_F(RootAppPanel, TheHelpMenuOpensTheReferenceBooksOfTheComponents)
+{
+    WriteDbList();
+    Create().Connect();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    for (const auto& [item, book] : {std::pair{w.miRawProperties, 1}, std::pair{w.miQltProperties, 2}}) {
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        QApplication::processEvents();
+        std::vector<int> books;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QList<TfmBookBrowser*> found = top->findChildren<TfmBookBrowser*>();
+            found << qobject_cast<TfmBookBrowser*>(top);
+            for (TfmBookBrowser* b : found)
+                if (b)
+                    books.push_back(b->BookID());
+        }
+        EXPECT_NE(std::find(books.begin(), books.end(), book), books.end()) << book;
+    }
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
 }

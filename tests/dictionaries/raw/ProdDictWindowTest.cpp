@@ -5,6 +5,7 @@
 // edit, the input norms, premix values in the feed, and a window (or a
 // product) that may not be changed refusing every edit path.
 #include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
@@ -46,21 +47,14 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<QPointer<TfmAbstDctBrowser>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
-                open.emplace_back(b);
-        for (const QPointer<TfmAbstDctBrowser>& b : open)
-            delete b.data();
+        testing_support::DeleteOpenBrowsers();
         SetDBDeveloperMode(false);
         RawDbTest::TearDown();
     }
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        auto* b = TfmAbstDctBrowser::ShowBrowser<T>(nullptr, nullptr, mode);
-        QApplication::processEvents();
-        return b;
+        return testing_support::OpenBrowser<T>(mode);
     }
     // Makes the product current and waits for its details.
     static void GoTo(TfmAbstProdDict* b, int prodID)

@@ -4,6 +4,7 @@
 // the matrices that recipes name and the read-only mode; the database is
 // checked after the window saves.
 #include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
@@ -51,12 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<QPointer<TfmAbstDctBrowser>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
-                open.emplace_back(b);
-        for (const QPointer<TfmAbstDctBrowser>& b : open)
-            delete b.data();
+        testing_support::DeleteOpenBrowsers();
         AppDbTest::TearDown();
     }
     TFermentAddMatrixDct& Matrices() { return *App->FermentMatrixDct; }
@@ -79,9 +75,7 @@ protected:
     }
     TfmFermentAddMXDict* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        auto* b = TfmAbstDctBrowser::ShowBrowser<TfmFermentAddMXDict>(nullptr, nullptr, mode);
-        QApplication::processEvents();
-        return b;
+        return testing_support::OpenBrowser<TfmFermentAddMXDict>(mode);
     }
     // The grid shows the list's current matrix (as the navigation delay would).
     static void Settle(TfmFermentAddMXDict* b)

@@ -3,6 +3,7 @@
 // picker, pre-marked choices, marking the members of alternative groups,
 // the property dialogs with the database checked, and the read-only mode.
 #include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
@@ -52,21 +53,14 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<QPointer<TfmAbstDctBrowser>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
-                open.emplace_back(b);
-        for (const QPointer<TfmAbstDctBrowser>& b : open)
-            delete b.data();
+        testing_support::DeleteOpenBrowsers();
         SetDBDeveloperMode(false);
         AppDbTest::TearDown();
     }
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        auto* b = TfmAbstDctBrowser::ShowBrowser<T>(nullptr, nullptr, mode);
-        QApplication::processEvents();
-        return b;
+        return testing_support::OpenBrowser<T>(mode);
     }
     static void CloseWith(QPushButton* button)
     {

@@ -1,0 +1,391 @@
+#include "dictionaries/raw/forms/BaseQltDlgs.h"
+
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/reference/AltQltGroup.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferencePickers.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/firebird/FbTransaction.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIDRole = Qt::UserRole;
+constexpr int kIsQltRole = Qt::UserRole + 1;
+
+QToolButton* NewButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    return button;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TfmRawBaseQltList
+
+TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
+{
+    setObjectName(QStringLiteral("fmRawBaseQltList"));
+    setWindowTitle(QStringLiteral("Базовые показатели"));
+    resize(420, 560);
+    auto* layout = new QVBoxLayout(InfoPanel);
+
+    auto* group = new QGroupBox(QStringLiteral("Аналитические показатели питательности"), InfoPanel);
+    group->setObjectName(QStringLiteral("gbAltQltGroup"));
+    auto* groupRow = new QHBoxLayout(group);
+    edtAltQltGroup = new QLineEdit(group);
+    edtAltQltGroup->setObjectName(QStringLiteral("edtAltQltGroup"));
+    edtAltQltGroup->setReadOnly(true);
+    btnAltQltGroup = NewButton(group, QStringLiteral("btnAltQltGroup"), QStringLiteral("..."));
+    btnClearAltQltGroup = NewButton(group, QStringLiteral("btnClearAltQltGroup"), QStringLiteral("X"));
+    groupRow->addWidget(edtAltQltGroup, 1);
+    groupRow->addWidget(btnAltQltGroup);
+    groupRow->addWidget(btnClearAltQltGroup);
+    layout->addWidget(group);
+
+    lstQlt = new QListWidget(InfoPanel);
+    lstQlt->setObjectName(QStringLiteral("lstQlt"));
+    lstQlt->setContextMenuPolicy(Qt::ActionsContextMenu);
+    acSelectAll = new QAction(QStringLiteral("Выделить все"), lstQlt);
+    acSelectAll->setObjectName(QStringLiteral("acSelectAll"));
+    acClearAll = new QAction(QStringLiteral("Очистить все"), lstQlt);
+    acClearAll->setObjectName(QStringLiteral("acClearAll"));
+    lstQlt->addAction(acSelectAll);
+    lstQlt->addAction(acClearAll);
+    layout->addWidget(lstQlt, 1);
+
+    auto* search = new QHBoxLayout;
+    auto* lblSearch = new QLabel(QStringLiteral("Поиск:"), InfoPanel);
+    lblSearch->setObjectName(QStringLiteral("lblSearch"));
+    edtSearch = new QLineEdit(InfoPanel);
+    edtSearch->setObjectName(QStringLiteral("edtSearch"));
+    edtSearch->setToolTip(QStringLiteral("Введите название для поиска"));
+    edtSearch->installEventFilter(this);
+    lblSearch->setBuddy(edtSearch);
+    acSearchDown = new QAction(QStringLiteral("Поиск вниз"), this);
+    acSearchDown->setObjectName(QStringLiteral("acSearchDown"));
+    acSearchUp = new QAction(QStringLiteral("Поиск вверх"), this);
+    acSearchUp->setObjectName(QStringLiteral("acSearchUp"));
+    btnSearchDown = new QToolButton(InfoPanel);
+    btnSearchDown->setObjectName(QStringLiteral("btnSearchDown"));
+    btnSearchDown->setDefaultAction(acSearchDown);
+    btnSearchUp = new QToolButton(InfoPanel);
+    btnSearchUp->setObjectName(QStringLiteral("btnSearchUp"));
+    btnSearchUp->setDefaultAction(acSearchUp);
+    search->addWidget(lblSearch);
+    search->addWidget(edtSearch, 1);
+    search->addWidget(btnSearchDown);
+    search->addWidget(btnSearchUp);
+    layout->addLayout(search);
+
+    btnQltCheck = new QPushButton(QStringLiteral("Показать выбранные"), ButtonsPanel);
+    btnQltCheck->setObjectName(QStringLiteral("btnQltCheck"));
+    btnQltCheck->setCheckable(true);
+    static_cast<QHBoxLayout*>(ButtonsPanel->layout())->insertWidget(0, btnQltCheck);
+
+    connect(btnAltQltGroup, &QToolButton::clicked, this, &TfmRawBaseQltList::PickAltQltGroup);
+    connect(btnClearAltQltGroup, &QToolButton::clicked, this, &TfmRawBaseQltList::ClearAltQltGroup);
+    connect(acSelectAll, &QAction::triggered, this, [this] { SelectAll(true); });
+    connect(acClearAll, &QAction::triggered, this, [this] { SelectAll(false); });
+    connect(acSearchDown, &QAction::triggered, this, [this] { FindItem(edtSearch->text(), false); });
+    connect(acSearchUp, &QAction::triggered, this, [this] { FindItem(edtSearch->text(), true); });
+    connect(btnQltCheck, &QPushButton::toggled, this, &TfmRawBaseQltList::ShowCheckedOnly);
+    FormCreate();
+    acSearchDown->setToolTip(LC("Поиск вниз"));
+    acSearchUp->setToolTip(LC("Поиск вверх"));
+}
+
+TfmRawBaseQltList::~TfmRawBaseQltList() = default;
+
+TRawQltID TfmRawBaseQltList::ItemID(const QListWidgetItem* item)
+{
+    TRawQltID id;
+    if (item)
+        id.Assign(item->data(kIDRole).toInt(), item->data(kIsQltRole).toBool());
+    return id;
+}
+
+void TfmRawBaseQltList::PrepareToShow()
+{
+    if (!FFilled)
+        FillList();
+}
+
+void TfmRawBaseQltList::AddItem(const TItem& entry)
+{
+    auto* item = new QListWidgetItem(entry.Text, lstQlt);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setData(kIDRole, entry.ID.ID);
+    item->setData(kIsQltRole, entry.ID.IsQlt);
+    item->setCheckState(entry.Checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TfmRawBaseQltList::FillList()
+{
+    FFilled = true;
+    lstQlt->clear();
+    TFbDatabase* db = AppContext().MainDatabase();
+    const QString table = GetBaseQltTableName();
+    IGCFIBQuery q = ExecFIBSQL(
+        db,
+        QStringLiteral("select qm.qlt_id, qm.qlt_name, md.measure_name, iif(hb.qlt_id is null, 0, 1) is_select "
+                       "from v_qlt_groups qg join v_qlt_dict qm on qg.qlt_group_id = qm.qlt_group_id "
+                       "join v_mea_dict md on md.measure_id = qm.measure_id left join ")
+            + table
+            + QStringLiteral(" hb on qm.qlt_id = hb.qlt_id where qm.qlt_id not in (98, 99, 100, 196, 230) order by qm.sequence_id"),
+        {}, nullptr);
+    for (; !q->Eof(); q->Next()) {
+        TItem item;
+        item.Text = q->FieldByName(QStringLiteral("QLT_NAME")).AsString().trimmed() + QStringLiteral(", ")
+                    + q->FieldByName(QStringLiteral("MEASURE_NAME")).AsString().trimmed();
+        item.ID.Assign(q->FieldByName(QStringLiteral("QLT_ID")).AsInteger(), true);
+        item.Checked = q->FieldByName(QStringLiteral("IS_SELECT")).AsInteger() == 1;
+        AddItem(item);
+    }
+    IGCFIBQuery r = ExecFIBSQL(
+        db,
+        QStringLiteral("select distinct(rd.raw_id), rd.raw_name, iif(hb.raw_id is null, 0, 1) is_select "
+                       "from v_raw_groups rg join v_raw_dict_raw rdr on rg.raw_group_id = rdr.raw_group_id "
+                       "join v_raw_dict rd on rd.raw_id = rdr.raw_id join raw_nested_ingrs rc on rd.raw_id = rc.nested_ing_id left join ")
+            + table + QStringLiteral(" hb on rc.nested_ing_id = hb.raw_id order by rdr.raw_sequence_id "),
+        {}, nullptr);
+    for (; !r->Eof(); r->Next()) {
+        TItem item;
+        item.Text = Fmt(QStringLiteral("%s, %s"), r->FieldByName(QStringLiteral("RAW_NAME")).AsString().trimmed(), LC("г/т"));
+        item.ID.Assign(r->FieldByName(QStringLiteral("RAW_ID")).AsInteger(), false);
+        item.Checked = r->FieldByName(QStringLiteral("IS_SELECT")).AsInteger() == 1;
+        AddItem(item);
+    }
+    if (lstQlt->count() > 0)
+        lstQlt->setCurrentRow(0);
+}
+
+void TfmRawBaseQltList::PickAltQltGroup()
+{
+    const TRawFormsHost& host = RawFormsHost();
+    int id = FAltQltGroupID;
+    QString name;
+    if (!host.PickAltQltGroup || !host.PickAltQltGroup(id, name))
+        return;
+    edtAltQltGroup->setText(name);
+    FAltQltGroupID = id;
+    auto* groups = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
+    for (int i = 0; i < lstQlt->count(); ++i) {
+        QListWidgetItem* item = lstQlt->item(i);
+        const TRawQltID key = ItemID(item);
+        if (!key.IsQlt)
+            continue;
+        const bool member = group && group->GetQltGroupAssociationByID(key.ID);
+        item->setCheckState(member ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TfmRawBaseQltList::ClearAltQltGroup()
+{
+    FAltQltGroupID = 0;
+    edtAltQltGroup->clear();
+    edtAltQltGroup->setFocus(Qt::OtherFocusReason);
+}
+
+int TfmRawBaseQltList::FindItem(const QString& text, bool up)
+{
+    const int count = lstQlt->count();
+    if (count == 0)
+        return -1;
+    int start = lstQlt->currentRow() + (up ? -1 : 1);
+    if (start >= count || start < 0)
+        start = 0;
+    const QString wanted = text.toUpper();
+    for (int i = start; up ? i >= 0 : i < count; i += up ? -1 : 1)
+        if (lstQlt->item(i)->text().toUpper().contains(wanted)) {
+            lstQlt->setCurrentRow(i);
+            return i;
+        }
+    return -1;
+}
+
+void TfmRawBaseQltList::SelectAll(bool checked)
+{
+    for (int i = 0; i < lstQlt->count(); ++i)
+        lstQlt->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TfmRawBaseQltList::ShowCheckedOnly(bool on)
+{
+    if (on) {
+        FQltLst.clear();
+        for (int i = 0; i < lstQlt->count(); ++i) {
+            QListWidgetItem* item = lstQlt->item(i);
+            FQltLst.push_back({item->text(), ItemID(item), item->checkState() == Qt::Checked});
+        }
+        for (int i = lstQlt->count() - 1; i >= 0; --i)
+            if (lstQlt->item(i)->checkState() != Qt::Checked)
+                delete lstQlt->takeItem(i);
+        return;
+    }
+    for (int i = 0; i < lstQlt->count(); ++i)
+        for (TItem& kept : FQltLst)
+            if (kept.Text == lstQlt->item(i)->text()) {
+                kept.Checked = lstQlt->item(i)->checkState() == Qt::Checked;
+                break;
+            }
+    lstQlt->clear();
+    for (const TItem& item : FQltLst)
+        AddItem(item);
+}
+
+bool TfmRawBaseQltList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            FindItem(edtSearch->text(), false);
+            return true;
+        }
+    }
+    return TfmAppDlg::eventFilter(watched, event);
+}
+
+void TfmRawBaseQltList::SaveBaseQltList()
+{
+    TFbDatabase* db = AppContext().MainDatabase();
+    const QString table = GetBaseQltTableName();
+    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
+    ExecFIBSQL(db, QStringLiteral("delete from ") + table, {}, tran.get());
+    for (int i = 0; i < lstQlt->count(); ++i) {
+        QListWidgetItem* item = lstQlt->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        const TRawQltID key = ItemID(item);
+        ExecFIBSQL(db,
+                   QStringLiteral("insert into ") + table + (key.IsQlt ? QStringLiteral("(QLT_ID) ") : QStringLiteral("(RAW_ID) "))
+                       + QStringLiteral("values(:p)"),
+                   {key.ID}, tran.get());
+    }
+    tran->Commit();
+}
+
+void TfmRawBaseQltList::bbOKClick()
+{
+    try {
+        SaveBaseQltList();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        // Nothing was committed: the table keeps its rows.
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+        Abort();
+    }
+}
+
+// ---------------------------------------------------------------- TfmConvertRawQltListToRawQltDlg
+
+TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(QWidget* parent)
+    : TfmAppDlg(parent), FBeastList(std::make_unique<TBeastList>())
+{
+    setObjectName(QStringLiteral("fmConvertRawQltListToRawQltDlg"));
+    DlgCapt = QStringLiteral("Укажите параметры");
+    setWindowTitle(DlgCapt);
+    resize(380, 120);
+    auto* grid = new QGridLayout(InfoPanel);
+    auto* lblBeast = new QLabel(QStringLiteral("Вид животных:"), InfoPanel);
+    lblBeast->setObjectName(QStringLiteral("lblBeast"));
+    edtBeast = new QLineEdit(InfoPanel);
+    edtBeast->setObjectName(QStringLiteral("edtBeast"));
+    edtBeast->setReadOnly(true);
+    btnBeast = NewButton(InfoPanel, QStringLiteral("btnBeast"), QStringLiteral("..."));
+    auto* lblDosage = new QLabel(QStringLiteral("Дозировка, г/т:"), InfoPanel);
+    lblDosage->setObjectName(QStringLiteral("lblDosage"));
+    edtDosage = new QDoubleSpinBox(InfoPanel);
+    edtDosage->setObjectName(QStringLiteral("edtDosage"));
+    edtDosage->setDecimals(4);
+    edtDosage->setRange(0, 1e9);
+    grid->addWidget(lblBeast, 0, 0);
+    grid->addWidget(edtBeast, 0, 1);
+    grid->addWidget(btnBeast, 0, 2);
+    grid->addWidget(lblDosage, 1, 0);
+    grid->addWidget(edtDosage, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    connect(btnBeast, &QToolButton::clicked, this, &TfmConvertRawQltListToRawQltDlg::PickBeasts);
+    FormCreate();
+}
+
+TfmConvertRawQltListToRawQltDlg::~TfmConvertRawQltListToRawQltDlg() = default;
+
+int TfmConvertRawQltListToRawQltDlg::Execute(PParamStore params, const QString& caption)
+{
+    TfmConvertRawQltListToRawQltDlg dialog;
+    return dialog.ShowDlg(params, caption);
+}
+
+int TfmConvertRawQltListToRawQltDlg::ShowDlg(PParamStore params, const QString& caption)
+{
+    Params = params;
+    FRaw = params && params->CheckExists(QStringLiteral("Object")) ? params->GetObjectVar<TRaw>(QStringLiteral("Object")) : nullptr;
+    QString title = caption;
+    if (FRaw) {
+        if (title.isEmpty())
+            title = Fmt(LC("Укажите параметры для \"%s\""), FRaw->Name());
+        FBeastList->Clear();
+        if (params->CheckExists(QStringLiteral("Beast")) && params->GetObjectVar<TBeast>(QStringLiteral("Beast")))
+            FBeastList->Add(params->GetObjectVar<TBeast>(QStringLiteral("Beast")));
+        else
+            FBeastList->Assign(FRaw->BeastList());
+        ShowBeasts();
+        if (params->CheckExists(QStringLiteral("Dosage")))
+            edtDosage->setValue(params->GetVar(QStringLiteral("Dosage")).toDouble());
+    }
+    if (!title.isEmpty())
+        DlgCapt.clear();
+    return TfmAppDlg::ShowDlg(params, title);
+}
+
+void TfmConvertRawQltListToRawQltDlg::ShowBeasts()
+{
+    QStringList names;
+    for (TBeast* beast : FBeastList->Items())
+        names << beast->Name();
+    edtBeast->setText(names.join(QStringLiteral("; ")));
+}
+
+void TfmConvertRawQltListToRawQltDlg::PickBeasts()
+{
+    if (SelectBeast(*FBeastList, false) == mrOk)
+        ShowBeasts();
+}
+
+void TfmConvertRawQltListToRawQltDlg::bbOKClick()
+{
+    if (!FRaw)
+        Abort();
+    // Without a kind the matrices would be made for nobody and the values lost.
+    if (FBeastList->Count() == 0) {
+        AppMessageBox(LC("Не указаны виды животных, для которых строится матрица ферментов. Преобразование невозможно!"),
+                      CONFMSG_ERROR);
+        Abort();
+    }
+    FRaw->SetBeastList(*FBeastList);
+    if (Params)
+        Params->SetVar(QStringLiteral("Dosage"), edtDosage->value());
+}

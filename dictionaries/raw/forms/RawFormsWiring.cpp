@@ -1,0 +1,85 @@
+#include "dictionaries/raw/forms/RawFormsWiring.h"
+
+#include "core/ParamStore.h"
+#include "dictionaries/framework/browsers/DictWindows.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/forms/BaseQltDlgs.h"
+#include "dictionaries/raw/forms/BookBrowser.h"
+#include "dictionaries/raw/forms/FmntAffectionFrame.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
+#include "dictionaries/raw/forms/RawPropsDlg.h"
+#include "dictionaries/reference/AltQltGroup.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/forms/AltQltGroupsDict.h"
+#include "dictionaries/reference/forms/QltDict.h"
+
+namespace {
+
+bool PickQltInDictionary(int& id, QString& name)
+{
+    const int chosen = TfmQltDict::SelectQlt(id);
+    if (chosen == 0)
+        return false;
+    id = chosen;
+    TQltDct* qlts = RawContext().QltDct();
+    TQltDctItem* qlt = qlts ? qlts->GetByID(chosen) : nullptr;
+    name = qlt ? qlt->QltName() : QString();
+    return true;
+}
+
+bool PickAltQltGroupInDictionary(int& id, QString& name)
+{
+    if (!TfmAltQltGroupsDict::SelectAltQltGroup(id))
+        return false;
+    auto* groups = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
+    name = group ? group->Name() : QString();
+    return true;
+}
+
+TframeFmntAffected* EnzymeFrame(QWidget* frame) { return qobject_cast<TframeFmntAffected*>(frame); }
+
+} // namespace
+
+void WireRawForms()
+{
+    TRawFormsHost& host = RawFormsHost();
+    host.PickQlt = PickQltInDictionary;
+    host.PickAltQltGroup = PickAltQltGroupInDictionary;
+
+    TRawFrameHooks& hooks = RawFrameHooks();
+    hooks.EditRaw = EditorClass<TfmRawEntryEditor>();
+    hooks.CreateFmntAffectedFrame = [](QWidget* parent) -> QWidget* { return new TframeFmntAffected(parent); };
+    hooks.InitFmntAffectedFrame = [](QWidget* frame, TFbTransaction* tran, TFmntAffection* affection) {
+        if (TframeFmntAffected* f = EnzymeFrame(frame))
+            f->Init(tran, affection);
+    };
+    hooks.SetFmntAffectedReadOnly = [](QWidget* frame, bool readOnly) {
+        if (TframeFmntAffected* f = EnzymeFrame(frame))
+            f->SetReadOnly(readOnly);
+    };
+    hooks.AddFmntAffectedGroup = [](QWidget* frame) {
+        if (TframeFmntAffected* f = EnzymeFrame(frame))
+            f->RawGroupInsert();
+    };
+    hooks.DeleteFmntAffectedGroup = [](QWidget* frame) {
+        if (TframeFmntAffected* f = EnzymeFrame(frame))
+            f->RawGroupDelete();
+    };
+    hooks.ShowBook = [](int book, const QString& pageName) { TfmBookBrowser::ShowBook(book, pageName); };
+    hooks.ShowBaseQltList = [](const QString& caption) {
+        return TfmAppDlg::ShowDialog<TfmRawBaseQltList>(nullptr, caption) == mrOk;
+    };
+    hooks.ConvertRawQltListToRawQlt = [](TRaw* raw, double& dose) {
+        TParamStore params;
+        params.SetObjectVar(QStringLiteral("Object"), raw);
+        params.SetVar(QStringLiteral("Dosage"), dose);
+        if (TfmConvertRawQltListToRawQltDlg::Execute(&params) != mrOk)
+            return false;
+        dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
+        return true;
+    };
+}

@@ -1,0 +1,708 @@
+#include "dictionaries/raw/forms/RawPropsDlg.h"
+
+#include "core/forms/ControlUtils.h"
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/raw/FeedType.h"
+#include "dictionaries/raw/RawCategory.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawPickers.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/forms/QltTensorList.h"
+#include "dictionaries/reference/forms/RawUseConstraintsDict.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Log message types of the event log.
+constexpr int kLogCreate = 1;
+constexpr int kLogChange = 2;
+
+QString JoinNames(const QStringList& names) { return names.join(QStringLiteral("; ")); }
+
+QLineEdit* NewReadOnlyBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+QToolButton* NewPickerButton(QWidget* parent, const QString& name, const QString& text = QStringLiteral("..."))
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    return button;
+}
+
+// A box with its picker button (and more buttons) in one grid cell.
+QWidget* BoxWithButtons(QWidget* parent, QWidget* box, std::initializer_list<QWidget*> buttons)
+{
+    auto* cell = new QWidget(parent);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    box->setParent(cell);
+    layout->addWidget(box, 1);
+    for (QWidget* button : buttons) {
+        button->setParent(cell);
+        layout->addWidget(button);
+    }
+    return cell;
+}
+
+QLabel* AddRow(QGridLayout* grid, const QString& caption, QWidget* control, const QString& labelName)
+{
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption, grid->parentWidget());
+    label->setObjectName(labelName);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1);
+    return label;
+}
+
+QLineEdit* NewNumberEdit(QWidget* parent, const QString& name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    auto* validator = new QDoubleValidator(edit);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    edit->setValidator(validator);
+    return edit;
+}
+
+QDoubleSpinBox* NewDecimalBox(QWidget* parent, const QString& name, int decimals)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setDecimals(decimals);
+    box->setRange(-1e9, 1e9);
+    return box;
+}
+
+double NumberOf(const QLineEdit* edit)
+{
+    double value = 0;
+    return TryStrToFloat(edit->text().trimmed(), value) ? value : StrToFloatLoose(edit->text().trimmed());
+}
+
+void SelectItemData(QComboBox* box, int id)
+{
+    box->setCurrentIndex(box->findData(id));
+}
+
+} // namespace
+
+TfmRawEntryEditor::TfmRawEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
+    : TfmAbstDctObjEditor(dctObj, readOnly, isNew), FBeastList(std::make_unique<TBeastList>()),
+      FFermentCategories(std::make_unique<TFermentCategoriesList>())
+{
+    setObjectName(QStringLiteral("fmRawEntryEditor"));
+    setWindowTitle(QStringLiteral("Свойства сырья"));
+    BuildControls();
+}
+
+TfmRawEntryEditor::~TfmRawEntryEditor() = default;
+
+int TfmRawEntryEditor::Execute(TRaw* raw, bool readOnly, bool isNew, TFbTransaction* transaction)
+{
+    return ShowDialog<TfmRawEntryEditor>(raw, readOnly, isNew, transaction);
+}
+
+TRaw* TfmRawEntryEditor::Raw() const { return dynamic_cast<TRaw*>(DctObj()); }
+
+void TfmRawEntryEditor::BuildControls()
+{
+    resize(460, 640);
+    auto* layout = new QVBoxLayout(InfoPanel);
+    layout->setContentsMargins(6, 6, 6, 6);
+
+    // "Основные"
+    gbMain = new QGroupBox(QStringLiteral("Основные"), InfoPanel);
+    gbMain->setObjectName(QStringLiteral("gbMain"));
+    auto* main = new QGridLayout(gbMain);
+    main->setColumnStretch(1, 1);
+    cbxGroup = NewReadOnlyBox(gbMain, QStringLiteral("cbxGroup"));
+    btnGroup = NewPickerButton(gbMain, QStringLiteral("btnGroup"));
+    lblGroup = AddRow(main, QStringLiteral("Группа:"), BoxWithButtons(gbMain, cbxGroup, {btnGroup}), QStringLiteral("lblGroup"));
+    edtBeast = NewReadOnlyBox(gbMain, QStringLiteral("edtBeast"));
+    btnBeast = NewPickerButton(gbMain, QStringLiteral("btnBeast"));
+    lblBeast = AddRow(main, QStringLiteral("Вид животных:"), BoxWithButtons(gbMain, edtBeast, {btnBeast}), QStringLiteral("lblBeast"));
+    edtName = new QLineEdit(gbMain);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    edtName->setMaxLength(128);
+    lblName = AddRow(main, QStringLiteral("Наименование:"), edtName, QStringLiteral("lblName"));
+    edtShortName = new QLineEdit(gbMain);
+    edtShortName->setObjectName(QStringLiteral("edtShortName"));
+    edtShortName->setMaxLength(32);
+    lblShortName = AddRow(main, QStringLiteral("Сокр. наим.:"), edtShortName, QStringLiteral("lblShortName"));
+    edtRawCategories = NewReadOnlyBox(gbMain, QStringLiteral("edtRawCategories"));
+    btnRawCategories = NewPickerButton(gbMain, QStringLiteral("btnRawCategories"));
+    lblRawCategories = AddRow(main, QStringLiteral("Категория сырья:"),
+                              BoxWithButtons(gbMain, edtRawCategories, {btnRawCategories}), QStringLiteral("lblRawCategories"));
+    edtFermentCategories = NewReadOnlyBox(gbMain, QStringLiteral("edtFermentCategories"));
+    btnFermentCategories = NewPickerButton(gbMain, QStringLiteral("btnFermentCategories"));
+    lblFermentCategories = AddRow(main, QStringLiteral("Категория фермента:"),
+                                  BoxWithButtons(gbMain, edtFermentCategories, {btnFermentCategories}),
+                                  QStringLiteral("lblFermentCategories"));
+    cbxPhytaseTensor = new QComboBox(gbMain);
+    cbxPhytaseTensor->setObjectName(QStringLiteral("cbxPhytaseTensor"));
+    btnRawQltTensor = new QPushButton(QStringLiteral("Матричные значения"), gbMain);
+    btnRawQltTensor->setObjectName(QStringLiteral("btnRawQltTensor"));
+    lblPhytaseTensor = AddRow(main, QStringLiteral("Фитазная активность:"),
+                              BoxWithButtons(gbMain, cbxPhytaseTensor, {btnRawQltTensor}), QStringLiteral("lblPhytaseTensor"));
+    edtComment = new QLineEdit(gbMain);
+    edtComment->setObjectName(QStringLiteral("edtComment"));
+    edtComment->setMaxLength(64);
+    lblComment = AddRow(main, QStringLiteral("Комментарий:"), edtComment, QStringLiteral("lblComment"));
+    cePrmxConc = NewDecimalBox(gbMain, QStringLiteral("cePrmxConc"), 4);
+    lblPrmxConc = AddRow(main, QStringLiteral("Конц. премикса, %:"), cePrmxConc, QStringLiteral("lblPrmxConc"));
+    seRoundDidits = new QSpinBox(gbMain);
+    seRoundDidits->setObjectName(QStringLiteral("seRoundDidits"));
+    seRoundDidits->setRange(0, 9);
+    lblRoundDigits = AddRow(main, QStringLiteral("Точность округления:"), seRoundDidits, QStringLiteral("lblRoundDigits"));
+    cbValuta = new QComboBox(gbMain);
+    cbValuta->setObjectName(QStringLiteral("cbValuta"));
+    lblValuta = AddRow(main, QStringLiteral("Валюта:"), cbValuta, QStringLiteral("lblValuta"));
+    cbFeedType = new QComboBox(gbMain);
+    cbFeedType->setObjectName(QStringLiteral("cbFeedType"));
+    lblFeedType = AddRow(main, QStringLiteral("Вид кормов:"), cbFeedType, QStringLiteral("lblFeedType"));
+    layout->addWidget(gbMain);
+
+    // "Активное вещество"
+    gbActiveQlt = new QGroupBox(QStringLiteral("Активное вещество"), InfoPanel);
+    gbActiveQlt->setObjectName(QStringLiteral("gbActiveQlt"));
+    auto* active = new QGridLayout(gbActiveQlt);
+    active->setColumnStretch(1, 1);
+    cbActiveQlt = NewReadOnlyBox(gbActiveQlt, QStringLiteral("cbActiveQlt"));
+    btnActiveQlt = NewPickerButton(gbActiveQlt, QStringLiteral("btnActiveQlt"));
+    btnClearActiveQlt = NewPickerButton(gbActiveQlt, QStringLiteral("btnClearActiveQlt"), QStringLiteral("X"));
+    active->addWidget(BoxWithButtons(gbActiveQlt, cbActiveQlt, {btnActiveQlt, btnClearActiveQlt}), 0, 0, 1, 2);
+    ceActivity = NewDecimalBox(gbActiveQlt, QStringLiteral("ceActivity"), 4);
+    lblActivity = AddRow(active, QStringLiteral("Активность:"), ceActivity, QStringLiteral("lblActivity"));
+    layout->addWidget(gbActiveQlt);
+
+    // "Дополнительные параметры"
+    gbExtra = new QGroupBox(QStringLiteral("Дополнительные параметры"), InfoPanel);
+    gbExtra->setObjectName(QStringLiteral("gbExtra"));
+    auto* extra = new QGridLayout(gbExtra);
+    extra->setColumnStretch(1, 1);
+    auto addCheck = [&](const QString& caption, const QString& name) {
+        auto* box = new QCheckBox(caption, gbExtra);
+        box->setObjectName(name);
+        extra->addWidget(box, extra->rowCount(), 0, 1, 3);
+        return box;
+    };
+    cbIsBAV = addCheck(QStringLiteral("Является источником БАВ"), QStringLiteral("cbIsBAV"));
+    cbIsFerment = addCheck(QStringLiteral("Является ферментом"), QStringLiteral("cbIsFerment"));
+    cbIsForPremix = addCheck(QStringLiteral("Сырьё для премикса"), QStringLiteral("cbIsForPremix"));
+    cbIsFiller = addCheck(QStringLiteral("Наполнитель премикса"), QStringLiteral("cbIsFiller"));
+    cbIsTara = addCheck(QStringLiteral("Является тарой"), QStringLiteral("cbIsTara"));
+    edtCoeffLoss = NewNumberEdit(gbExtra, QStringLiteral("edtCoeffLoss"));
+    lblCoeffLoss = AddRow(extra, QStringLiteral("% потерь:"), edtCoeffLoss, QStringLiteral("lblCoeffLoss"));
+    edtCreditPct = NewNumberEdit(gbExtra, QStringLiteral("edtCreditPct"));
+    lblCreditPct = AddRow(extra, QStringLiteral("% за кредит:"), edtCreditPct, QStringLiteral("lblCreditPct"));
+    cbOver100 = new QCheckBox(QStringLiteral("Дозировка сверх 100%"), gbExtra);
+    cbOver100->setObjectName(QStringLiteral("cbOver100"));
+    edtOver100 = NewNumberEdit(gbExtra, QStringLiteral("edtOver100"));
+    lblOver100Unit = new QLabel(QStringLiteral("г/т"), gbExtra);
+    lblOver100Unit->setObjectName(QStringLiteral("lblOver100Unit"));
+    const int doseRow = extra->rowCount();
+    extra->addWidget(cbOver100, doseRow, 0);
+    extra->addWidget(edtOver100, doseRow, 1);
+    extra->addWidget(lblOver100Unit, doseRow, 2);
+    layout->addWidget(gbExtra);
+
+    // "Ограничения по применению"
+    gbUseConstraints = new QGroupBox(QStringLiteral("Ограничения по применению"), InfoPanel);
+    gbUseConstraints->setObjectName(QStringLiteral("gbUseConstraints"));
+    auto* constraints = new QGridLayout(gbUseConstraints);
+    constraints->setColumnStretch(1, 1);
+    cbxRawUseConstraints = NewReadOnlyBox(gbUseConstraints, QStringLiteral("cbxRawUseConstraints"));
+    btnRawUseConstraints = NewPickerButton(gbUseConstraints, QStringLiteral("btnRawUseConstraints"));
+    lblUseConstraints = AddRow(constraints, QStringLiteral("Вид животных:"),
+                               BoxWithButtons(gbUseConstraints, cbxRawUseConstraints, {btnRawUseConstraints}),
+                               QStringLiteral("lblUseConstraints"));
+    layout->addWidget(gbUseConstraints);
+
+    // "Связь с другими программами"
+    gbLinks = new QGroupBox(QStringLiteral("Связь с другими программами"), InfoPanel);
+    gbLinks->setObjectName(QStringLiteral("gbLinks"));
+    auto* links = new QGridLayout(gbLinks);
+    links->setColumnStretch(1, 1);
+    edtExternalID = new QLineEdit(gbLinks);
+    edtExternalID->setObjectName(QStringLiteral("edtExternalID"));
+    edtExternalID->setMaxLength(38);
+    lblExternalID = AddRow(links, QStringLiteral("Внешний ключ:"), edtExternalID, QStringLiteral("lblExternalID"));
+    layout->addWidget(gbLinks);
+    layout->addStretch(1);
+
+    // Shown only under their conditions (see ApplyVisibility); the feed type
+    // is required, so its list is always there to be chosen.
+    cbIsFerment->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cbIsTara, cbIsForPremix, cbIsFiller, lblCreditPct, edtCreditPct,
+                                                      lblCoeffLoss, edtCoeffLoss, gbActiveQlt})
+        w->setVisible(false);
+
+    connect(btnGroup, &QToolButton::clicked, this, &TfmRawEntryEditor::PickGroup);
+    connect(btnBeast, &QToolButton::clicked, this, &TfmRawEntryEditor::PickBeasts);
+    connect(btnRawCategories, &QToolButton::clicked, this, &TfmRawEntryEditor::PickRawCategories);
+    connect(btnFermentCategories, &QToolButton::clicked, this, &TfmRawEntryEditor::PickFermentCategories);
+    connect(btnRawUseConstraints, &QToolButton::clicked, this, &TfmRawEntryEditor::PickRawUseConstraints);
+    connect(btnRawQltTensor, &QPushButton::clicked, this, &TfmRawEntryEditor::EditRawQltTensors);
+    connect(btnActiveQlt, &QToolButton::clicked, this, &TfmRawEntryEditor::PickActiveQlt);
+    connect(btnClearActiveQlt, &QToolButton::clicked, this, &TfmRawEntryEditor::ClearActiveQlt);
+    connect(cbActiveQlt, &QLineEdit::textChanged, this, &TfmRawEntryEditor::ActiveQltTextChanged);
+    connect(cbIsForPremix, &QCheckBox::clicked, this, &TfmRawEntryEditor::PremixSourceClicked);
+    connect(cbxPhytaseTensor, &QComboBox::activated, this,
+            [this](int index) { FPhytaseTensorID = cbxPhytaseTensor->itemData(index).toInt(); });
+    ActiveQltTextChanged();
+}
+
+// ---------------------------------------------------------------- required fields and checks
+
+void TfmRawEntryEditor::ClearRequiredFields()
+{
+    TfmAbstDctObjEditor::ClearRequiredFields();
+    lblGroup->setBuddy(cbxGroup);
+    lblName->setBuddy(edtName);
+    lblShortName->setBuddy(edtShortName);
+    lblFeedType->setBuddy(cbFeedType);
+    lblValuta->setBuddy(cbValuta);
+    for (QLabel* label : {lblGroup, lblName, lblShortName, lblFeedType, lblValuta})
+        AddRequiredField(label);
+}
+
+bool TfmRawEntryEditor::GetMissingRequiredFields(QString& message)
+{
+    if (!TfmAbstDctObjEditor::GetMissingRequiredFields(message))
+        return false;
+    TRaw* raw = Raw();
+    TBaseDct* dct = GetRawDctTree();
+    const QString name = edtName->text().trimmed();
+    if (!raw->IsNameUnique(name, false, dct)) {
+        message = Fmt(LC("Наименование \"%s\" повторяет уже существующее!"), name);
+        edtName->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    const QString shortName = edtShortName->text().trimmed();
+    if (!raw->IsShortNameUnique(shortName, false, dct)) {
+        message = Fmt(LC("Сокращенное наименование \"%s\" повторяет уже существующее!"), shortName);
+        edtShortName->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+bool TfmRawEntryEditor::IsKeptEditable(const QObject* component) const
+{
+    // The matrices can be looked at; their editor opens read-only too.
+    return component == btnRawQltTensor;
+}
+
+// ---------------------------------------------------------------- loading
+
+TRawDct* TfmRawEntryEditor::GetRawDctTree() const
+{
+    TRaw* raw = Raw();
+    if (auto* own = raw ? dynamic_cast<TRawDct*>(raw->Owner()) : nullptr)
+        return own;
+    return AppRawDct();
+}
+
+QString TfmRawEntryEditor::NumberText(double value)
+{
+    if (value > 0 && value < 1e-10)
+        return QStringLiteral("0");
+    return FloatToStr(value);
+}
+
+void TfmRawEntryEditor::PrepareToShow()
+{
+    TfmAbstDctObjEditor::PrepareToShow();
+    ApplyVisibility();
+    // The group appears with a premix source that was loaded checked.
+    PremixSourceClicked();
+    adjustSize();
+}
+
+void TfmRawEntryEditor::LoadObjToControls()
+{
+    TRaw* raw = Raw();
+    if (!raw)
+        return;
+    FRawModifiedAtStart = raw->Modified();
+    FGroupID = raw->GroupID();
+    ShowGroupName();
+    edtName->setText(raw->Name().trimmed());
+    edtShortName->setText(raw->ShortName().trimmed());
+    edtComment->setText(raw->Comment().trimmed());
+    seRoundDidits->setValue(raw->RoundDigits());
+    cePrmxConc->setValue(raw->PremixConc());
+    FShownPrmxConc = cePrmxConc->value();
+    cbIsBAV->setChecked(raw->IsPremix());
+    cbIsFerment->setChecked(raw->IsFerment());
+    cbIsForPremix->setChecked(raw->IsPremixSource());
+    cbIsFiller->setChecked(raw->IsFiller());
+    cbIsTara->setChecked(raw->IsTara());
+    cbOver100->setChecked(raw->IsOuterDoze());
+    edtExternalID->setText(raw->ExternalID());
+    edtOver100->setText(NumberText(raw->Doze()));
+    edtCoeffLoss->setText(NumberText(raw->PctLost()));
+    edtCreditPct->setText(NumberText(raw->CreditPct()));
+
+    FBeastList->Assign(raw->BeastList());
+    ShowBeastList();
+    FRawCategoryIDs.clear();
+    for (int i = 0; i < raw->RawCategories().Count(); ++i)
+        FRawCategoryIDs.push_back(raw->RawCategories().Items(i)->ID());
+    ShowRawCategories();
+    FFermentCategories->Clear();
+    for (TFermentCategory* category : raw->FermentCategories().Categories().Items())
+        FFermentCategories->Add(category);
+    ShowFermentCategories();
+    FillCurrencies();
+    FillFeedTypes();
+
+    FPrimaryQltID = raw->PrimaryQltID();
+    FPrimaryQltChanged = false;
+    QString activeName;
+    if (FPrimaryQltID != 0)
+        if (TRawQlt* value = raw->RawQltList().GetByID(FPrimaryQltID); value && value->Qlt())
+            activeName = value->Qlt()->QltName();
+    cbActiveQlt->setText(activeName);
+    ceActivity->setValue(raw->Activity());
+    FShownActivity = ceActivity->value();
+
+    ShowRawUseConstraints();
+    FillPhytaseTensors();
+}
+
+void TfmRawEntryEditor::ShowGroupName()
+{
+    QString name;
+    if (FGroupID != 0)
+        if (TRawDct* dct = GetRawDctTree())
+            if (TAbstObjectTreeNode* node = dct->DctTree()->FindNode(FGroupID); node && node->NodeObject())
+                name = node->NodeObject()->Name();
+    cbxGroup->setText(name);
+}
+
+void TfmRawEntryEditor::ShowBeastList()
+{
+    QStringList names;
+    for (TBeast* beast : FBeastList->Items())
+        names << beast->Name();
+    edtBeast->setText(JoinNames(names));
+}
+
+void TfmRawEntryEditor::ShowRawCategories()
+{
+    QStringList names;
+    if (TRawCategoryDct* dct = AppRawCategoryDct())
+        for (int id : FRawCategoryIDs)
+            if (TRawCategory* category = dct->GetByID(id))
+                names << category->Name();
+    edtRawCategories->setText(JoinNames(names));
+}
+
+void TfmRawEntryEditor::ShowFermentCategories()
+{
+    edtFermentCategories->setText(FFermentCategories->Names(QStringLiteral("; ")));
+}
+
+void TfmRawEntryEditor::ShowRawUseConstraints()
+{
+    TRaw* raw = Raw();
+    QStringList names;
+    for (const auto& [beastID, constraint] : raw->RawUseConstraints().Items())
+        if (TBeast* beast = constraint->Beast())
+            names << beast->Name();
+    cbxRawUseConstraints->setText(names.isEmpty() ? LC("нет ограничений") : JoinNames(names));
+}
+
+void TfmRawEntryEditor::FillCurrencies()
+{
+    cbValuta->clear();
+    if (TCurrencyDct* dct = RawContext().CurrencyDct())
+        for (int i = 0; i < dct->Count(); ++i)
+            cbValuta->addItem(dct->Items(i)->CurrencyName(), dct->Items(i)->CurrencyID());
+    SelectItemData(cbValuta, Raw()->CurrencyID());
+}
+
+void TfmRawEntryEditor::FillFeedTypes()
+{
+    cbFeedType->clear();
+    if (auto* list = AppContext().FirstUseDct<TFeedTypeList>(TOwnedDct::FeedTypeList))
+        for (int i = 0; i < list->Count(); ++i)
+            cbFeedType->addItem(list->Items(i)->Name(), list->Items(i)->ID());
+    SelectItemData(cbFeedType, Raw()->FeedTypeID());
+}
+
+void TfmRawEntryEditor::FillPhytaseTensors()
+{
+    FPhytaseTensorID = Raw()->PhytaseTensorID();
+    cbxPhytaseTensor->clear();
+    cbxPhytaseTensor->addItem(LC("Не задано"), 0);
+    if (TPhytaseTensorListVersionDct* dct = AppPhytaseTensorDct())
+        for (const TNamedID& version : dct->GetList())
+            cbxPhytaseTensor->addItem(version.Name, version.ID);
+    SelectItemData(cbxPhytaseTensor, FPhytaseTensorID);
+}
+
+// ---------------------------------------------------------------- visibility
+
+void TfmRawEntryEditor::ApplyVisibility()
+{
+    const TRawFormsHost& host = RawFormsHost();
+    if (host.IsStorageAccounting())
+        cbIsTara->setVisible(true);
+    if (host.IsPremixModulePresent()) {
+        cbIsForPremix->setVisible(true);
+        cbIsFiller->setVisible(true);
+    }
+    if (host.IsRacionModulePresent()) {
+        lblFeedType->setVisible(true);
+        cbFeedType->setVisible(true);
+    }
+    const TProgramSettings* settings = AppContext().Settings;
+    if (settings && settings->HaveCreditPct()) {
+        lblCreditPct->setVisible(true);
+        edtCreditPct->setVisible(true);
+    }
+    if (host.IsPctLostByRaw()) {
+        lblCoeffLoss->setVisible(true);
+        edtCoeffLoss->setVisible(true);
+    }
+}
+
+void TfmRawEntryEditor::PremixSourceClicked()
+{
+    const bool premix = RawFormsHost().IsPremixModulePresent();
+    if (gbActiveQlt->isHidden() && !premix)
+        return;
+    const bool show = premix && cbIsForPremix->isChecked();
+    if (show == !gbActiveQlt->isHidden())
+        return;
+    gbActiveQlt->setVisible(show);
+    adjustSize();
+}
+
+void TfmRawEntryEditor::ActiveQltTextChanged() { ceActivity->setEnabled(!cbActiveQlt->text().isEmpty()); }
+
+// ---------------------------------------------------------------- pickers
+
+void TfmRawEntryEditor::PickGroup()
+{
+    TRawDct* dct = GetRawDctTree();
+    if (!dct)
+        return;
+    const TAbstDctBrowserParams result =
+        TfmSimpleGroupObjectBrowser::ShowGroups(dct->DctTree(), FGroupID, 0, LC("Группы сырья"));
+    if (result.Canceled || result.SelKey == 0)
+        return;
+    // The raw moves to the group only on OK.
+    FGroupID = result.SelKey;
+    ShowGroupName();
+}
+
+void TfmRawEntryEditor::PickBeasts()
+{
+    if (SelectBeast(*FBeastList, false) == mrOk)
+        ShowBeastList();
+}
+
+void TfmRawEntryEditor::PickRawCategories()
+{
+    TRawCategoryDct* dct = AppRawCategoryDct();
+    if (!dct)
+        return;
+    TRawCategoriesList copy(Raw());
+    for (int id : FRawCategoryIDs)
+        if (TRawCategory* category = dct->GetByID(id))
+            copy.Add(category);
+    if (SelectRawCategories(copy, dct) != mrOk)
+        return;
+    FRawCategoryIDs.clear();
+    for (int i = 0; i < copy.Count(); ++i)
+        FRawCategoryIDs.push_back(copy.Items(i)->ID());
+    ShowRawCategories();
+}
+
+void TfmRawEntryEditor::PickFermentCategories()
+{
+    QString dependencies;
+    if (Raw()->IsUsedInFmntAddMX(dependencies, true, Transaction())) {
+        AppMessageBox(Fmt(LC("Изменить категорию фермента невозможно.\r\nДанное сырьё входит в рецепты, в которых "
+                             "используется матрица аддитивности ферментов: %s"),
+                          dependencies),
+                      CONFMSG_ERROR);
+        return;
+    }
+    if (SelectFermentCategories(*FFermentCategories) == mrOk)
+        ShowFermentCategories();
+}
+
+void TfmRawEntryEditor::PickRawUseConstraints()
+{
+    TRawUseConstraints& constraints = Raw()->RawUseConstraints();
+    const bool modifiedBefore = constraints.Modified();
+    if (TfmRawUseConstraintsDict::EditDlg(&constraints) != mrOk) {
+        ShowRawUseConstraints();
+        return;
+    }
+    if (!FUseConstraintsEdited)
+        FUseConstraintsModifiedBefore = modifiedBefore;
+    FUseConstraintsEdited = true;
+    ShowRawUseConstraints();
+}
+
+void TfmRawEntryEditor::EditRawQltTensors()
+{
+    TRaw* raw = Raw();
+    TRawQltTensorList& tensors = raw->RawQltTensorList();
+    const bool modifiedBefore = tensors.Modified();
+    TfmRawQltTensorList::ShowModalBrowser(this, &tensors, DlgReadOnly(), raw->Name());
+    if (DlgReadOnly())
+        return;
+    if (!FTensorsEdited)
+        FTensorsModifiedBefore = modifiedBefore;
+    FTensorsEdited = true;
+}
+
+void TfmRawEntryEditor::PickActiveQlt()
+{
+    const TRawFormsHost& host = RawFormsHost();
+    int id = FPrimaryQltID;
+    QString name;
+    if (!host.PickQlt || !host.PickQlt(id, name))
+        return;
+    FPrimaryQltChanged = FPrimaryQltChanged || id != FPrimaryQltID;
+    FPrimaryQltID = id;
+    cbActiveQlt->setText(name);
+}
+
+void TfmRawEntryEditor::ClearActiveQlt()
+{
+    FPrimaryQltChanged = FPrimaryQltChanged || FPrimaryQltID != 0;
+    FPrimaryQltID = 0;
+    cbActiveQlt->clear();
+    cbActiveQlt->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- closing
+
+void TfmRawEntryEditor::SaveControlsToObj()
+{
+    TRaw* raw = Raw();
+    raw->SetName(edtName->text().trimmed());
+    raw->SetShortName(edtShortName->text().trimmed());
+    raw->SetComment(edtComment->text().trimmed());
+    raw->SetRoundDigits(seRoundDidits->value());
+    if (cePrmxConc->value() != FShownPrmxConc)
+        raw->SetPremixConc(cePrmxConc->value());
+    raw->SetIsPremix(cbIsBAV->isChecked());
+    if (cbIsFerment->isChecked() != raw->IsFerment())
+        raw->SetIsFerment(cbIsFerment->isChecked());
+    raw->SetIsFiller(cbIsFiller->isChecked());
+    raw->SetIsTara(cbIsTara->isChecked());
+    raw->SetIsOuterDoze(cbOver100->isChecked());
+    if (edtOver100->text() != NumberText(raw->Doze()))
+        raw->SetDoze(NumberOf(edtOver100));
+    raw->SetIsPremixSource(cbIsForPremix->isChecked());
+    raw->SetPrimaryQltID(FPrimaryQltID);
+    if (ceActivity->value() != FShownActivity || FPrimaryQltChanged)
+        raw->SetActivity(ceActivity->value());
+    if (edtCreditPct->text() != NumberText(raw->CreditPct()))
+        raw->SetCreditPct(NumberOf(edtCreditPct));
+    if (cbValuta->currentIndex() >= 0)
+        raw->SetCurrencyID(cbValuta->currentData().toInt());
+    if (edtCoeffLoss->isVisible() && edtCoeffLoss->text() != NumberText(raw->PctLost()))
+        raw->SetPctLost(NumberOf(edtCoeffLoss));
+    if (cbFeedType->currentIndex() >= 0)
+        raw->SetFeedTypeID(cbFeedType->currentData().toInt());
+    raw->SetExternalID(edtExternalID->text());
+    raw->SetPhytaseTensorID(FPhytaseTensorID);
+    raw->SetBeastList(*FBeastList);
+
+    // What the pickers chose.
+    if (FGroupID != raw->GroupID())
+        raw->SetGroupID(FGroupID);
+    TRawCategoriesList& categories = raw->RawCategories();
+    std::vector<int> current;
+    for (int i = 0; i < categories.Count(); ++i)
+        current.push_back(categories.Items(i)->ID());
+    if (current != FRawCategoryIDs) {
+        categories.Clear();
+        if (TRawCategoryDct* dct = AppRawCategoryDct())
+            for (int id : FRawCategoryIDs)
+                if (TRawCategory* category = dct->GetByID(id))
+                    categories.Add(category);
+    }
+    if (raw->FermentCategories().Categories().IDs() != FFermentCategories->IDs())
+        raw->FermentCategories().Assign(*FFermentCategories);
+    // Kept: the raw's save writes them.
+    FUseConstraintsEdited = false;
+    FTensorsEdited = false;
+
+    const QString shortName = raw->ShortName();
+    const QString message = IsNewDctObj() ? Fmt(LC("Создание нового сырья %s в справочнике"), shortName)
+                                          : Fmt(LC("Изменение свойств сырья %s в справочнике"), shortName);
+    const QString context = Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), LC("Сырье"), shortName, raw->ID());
+    BrowserHost().LogEvent(message, context, IsNewDctObj() ? kLogCreate : kLogChange, Transaction());
+}
+
+void TfmRawEntryEditor::UndoInPlaceChanges()
+{
+    // Nothing was written: what changed is read again from the database.
+    // Edits confirmed in an earlier dialog and not yet saved cannot be told
+    // apart from this one's, so they are kept with them.
+    TRaw* raw = Raw();
+    if (FUseConstraintsEdited && !FUseConstraintsModifiedBefore)
+        raw->RawUseConstraints().Cancel();
+    if (FTensorsEdited && !FTensorsModifiedBefore) {
+        raw->RawQltTensorList().Load();
+        raw->SetModified(FRawModifiedAtStart);
+    }
+    FUseConstraintsEdited = false;
+    FTensorsEdited = false;
+}
+
+void TfmRawEntryEditor::done(int result)
+{
+    if (result != mrOk)
+        UndoInPlaceChanges();
+    TfmAbstDctObjEditor::done(result);
+}
