@@ -7,6 +7,8 @@
 //   Parameters: "SelKey" in (the list to start on); "MultiSelect" in (a
 //   std::vector<TRecPriceValue> to fill: its presence shows the tick
 //   column); "SelKey", "SelName", "ClientID", "ClientName" out.
+// - TfmHotRawBaseQltList chooses the nutrients and additives that the
+//   price-list reports with nutrient values print (table HOT_RAW_BASE_QLT);
 // - TfmImpFromExcelDlg asks for a workbook and the cells where the
 //   identifiers and the values start ("Excel.FileName", "Excel.IDCellName",
 //   "Excel.ValueCellName", in and out; the cells upper-cased).
@@ -15,6 +17,7 @@
 //   if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) == mrOk) open(p.GetVar("SelKey").toInt());
 
 #include "core/forms/AppDlg.h"
+#include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "platform/base/DateTime.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -87,4 +90,11 @@ public:
 protected:
     void PrepareToShow() override;
     void bbOKClick() override;
+};
+
+class TfmHotRawBaseQltList : public TfmRawBaseQltList {
+    Q_OBJECT
+public:
+    using TfmRawBaseQltList::TfmRawBaseQltList;
+    QString GetBaseQltTableName() const override { return QStringLiteral("HOT_RAW_BASE_QLT"); }
 };

@@ -290,6 +290,8 @@ void TfmPriceList::BuildActions()
     make(acPrintCrossComp, "acPrintCrossComp", QStringLiteral("Сравнение прайс-листов"), [this] { PrintCross(true); });
     make(acPrintQltExecute, "acPrintQltExecute", QStringLiteral("Питательность текущего ингредиента"),
          [this] { PrintQlt(); });
+    make(acSetBaseQltList, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"),
+         [] { BaseQltListDialog()(); });
     make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), [this] {
         const auto hourGlass = HourGlassScope();
         PriceDM()->ImportRawRemains();
@@ -841,7 +843,9 @@ bool TfmPriceList::eventFilter(QObject* watched, QEvent* event)
 
 std::function<bool()>& TfmPriceList::BaseQltListDialog()
 {
-    static std::function<bool()> dialog;
+    static std::function<bool()> dialog = [] {
+        return TfmAppDlg::ShowDialog<TfmHotRawBaseQltList>(nullptr, LC("Базовые показатели питательности")) == mrOk;
+    };
     return dialog;
 }
 

@@ -48,9 +48,8 @@ public:
     // The active list of a tree drawn bold and green (RGB 255, 127, 255 when
     // it is selected in a focused tree); other items are left alone.
     static void DrawActivePrice(QTreeWidgetItem* item, bool selectedAndFocused, int activePriceID);
-    // Opens the print nutrient list; true when the user saved it. Set by
-    // whoever provides the dialog; without it the cross reports only say
-    // that the list is empty.
+    // Opens the print nutrient list (TfmHotRawBaseQltList); true when the
+    // user saved it. Tests put their own in.
     static std::function<bool()>& BaseQltListDialog();
 
     TdmPriceList* PriceDM() const;
@@ -88,6 +87,7 @@ public:
     QAction* acPrintCross;
     QAction* acPrintCrossComp;
     QAction* acPrintQltExecute;
+    QAction* acSetBaseQltList;
     QAction* acFindPrice;
     QAction* acImportPrices;
     QAction* acSelPeriod;

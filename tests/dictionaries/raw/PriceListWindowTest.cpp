@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -345,6 +346,7 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     EXPECT_EQ(b->PriceDM()->mdsPrintHotRawList.RecordCount(), 38);
 
     // Without base nutrients the user is asked to choose them; No prints nothing.
+    const std::function<bool()> realDialog = TfmPriceList::BaseQltListDialog();
     int dialogs = 0;
     TfmPriceList::BaseQltListDialog() = [&] {
         ++dialogs;
@@ -364,7 +366,7 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     ASSERT_EQ(Boxes.Boxes().size(), 2u) << "the question, then the missing template";
     EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(QStringLiteral("PriceListWithQltComp"))) << Boxes.Boxes()[1].Text.toStdString();
     EXPECT_EQ(b->PriceDM()->mdsPrintQlt.RecordCount(), 1);
-    TfmPriceList::BaseQltListDialog() = {};
+    TfmPriceList::BaseQltListDialog() = realDialog;
 
     Boxes.Clear();
     b->PrintQlt();
@@ -457,6 +459,22 @@ TEST_F(PriceListWindow, TheRowTakesTheValuesOfARawChosenInTheRawMaterialWindow)
     EXPECT_NEAR(row->RawQltList().ReadQlt(7), Raw(Wheat).RawQltList().ReadQlt(7), 1e-6);
     EXPECT_EQ(row->RawID(), Maize) << "the row keeps its raw";
     EXPECT_NE(Raw(Maize).RawQltList().ReadQlt(7), Raw(Wheat).RawQltList().ReadQlt(7));
+}
+
+TEST_F(PriceListWindow, ThePrintNutrientListIsChosenInItsOwnTable)
+{
+    TfmPriceList* b = Open();
+    TModalDriverScope driver([](QDialog& d) {
+        auto& dlg = dynamic_cast<TfmHotRawBaseQltList&>(d);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовые показатели питательности"));
+        ASSERT_GT(dlg.lstQlt->count(), 0);
+        dlg.lstQlt->item(0)->setCheckState(Qt::Checked);
+        dlg.bbOK->click();
+    });
+    b->acSetBaseQltList->trigger();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_BASE_QLT")), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_BASE_QLT")), 0) << "the raw-material list is another";
+    EXPECT_TRUE(b->PriceDM()->ExistsBaseQlt());
 }
 
 // The picture of the window: only when a folder for it is given.
