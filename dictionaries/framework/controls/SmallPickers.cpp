@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/controls/ListSearchBar.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 
@@ -310,37 +311,20 @@ TfmSelObjects::TfmSelObjects(QWidget* parent) : TfmAppDlg(parent)
     bbOK->setAutoDefault(false);
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* search = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Поиск:"), InfoPanel);
-    edtSearch = new QLineEdit(InfoPanel);
-    edtSearch->setObjectName(QStringLiteral("edtSearch"));
-    edtSearch->setToolTip(QStringLiteral("Введите название для поиска"));
-    acSearchDown = new QAction(QStringLiteral("Поиск вниз"), this);
-    acSearchDown->setObjectName(QStringLiteral("acSearchDown"));
-    acSearchUp = new QAction(QStringLiteral("Поиск вверх"), this);
-    acSearchUp->setObjectName(QStringLiteral("acSearchUp"));
-    btnSearchDown = new QToolButton(InfoPanel);
-    btnSearchDown->setObjectName(QStringLiteral("btnSearchDown"));
-    btnSearchDown->setDefaultAction(acSearchDown);
-    btnSearchUp = new QToolButton(InfoPanel);
-    btnSearchUp->setObjectName(QStringLiteral("btnSearchUp"));
-    btnSearchUp->setDefaultAction(acSearchUp);
-    search->addWidget(label);
-    search->addWidget(edtSearch, 1);
-    search->addWidget(btnSearchDown);
-    search->addWidget(btnSearchUp);
-    layout->addLayout(search);
     clbObjects = new QListWidget(InfoPanel);
     clbObjects->setObjectName(QStringLiteral("clbObjects"));
+    FSearch = new TListSearchBar(clbObjects, InfoPanel);
+    edtSearch = FSearch->edtSearch;
+    btnSearchDown = FSearch->btnSearchDown;
+    btnSearchUp = FSearch->btnSearchUp;
+    acSearchDown = FSearch->acSearchDown;
+    acSearchUp = FSearch->acSearchUp;
+    layout->addWidget(FSearch);
     layout->addWidget(clbObjects, 1);
     AddCheckAllActions(clbObjects, acSelectAll, acClearAll);
-    connect(acSearchDown, &QAction::triggered, this, [this] { SearchObjectName(true); });
-    connect(acSearchUp, &QAction::triggered, this, [this] { SearchObjectName(false); });
-    edtSearch->installEventFilter(this);
     resize(340, 440);
     FormCreate();
-    btnSearchDown->setToolTip(LC("Поиск вниз"));
-    btnSearchUp->setToolTip(LC("Поиск вверх"));
+    FSearch->TranslateHints();
 }
 
 int TfmSelObjects::SelectObjects(TSelObjType type, const std::vector<TCheckListEntry>& entries, std::vector<int>& ids)
@@ -359,33 +343,7 @@ int TfmSelObjects::SelectObjects(TSelObjType type, const std::vector<TCheckListE
     return result;
 }
 
-void TfmSelObjects::SearchObjectName(bool down)
-{
-    const int count = clbObjects->count();
-    if (count == 0)
-        return;
-    int start = clbObjects->currentRow() + (down ? 1 : -1);
-    if (start >= count || start < 0)
-        start = 0;
-    const QString needle = edtSearch->text().toUpper();
-    for (int i = start; down ? i < count : i >= 0; i += down ? 1 : -1)
-        if (clbObjects->item(i)->text().toUpper().contains(needle)) {
-            clbObjects->setCurrentRow(i);
-            return;
-        }
-}
-
-bool TfmSelObjects::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == edtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            acSearchDown->trigger();
-            return true;
-        }
-    }
-    return TfmAppDlg::eventFilter(watched, event);
-}
+void TfmSelObjects::SearchObjectName(bool down) { FSearch->Find(down); }
 
 // ================================================================ one line of text
 

@@ -28,6 +28,7 @@ class QRadioButton;
 class QSpinBox;
 class QAction;
 class QToolButton;
+class TListSearchBar;
 
 // A period's last moment: the whole day plus 0.999988 (23:59:58.96).
 constexpr double kPeriodEndOfDay = 0.999988;
@@ -151,8 +152,8 @@ public:
     QAction* acClearAll;
     TSelObjType FSelObjType = sotQlt;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+private:
+    TListSearchBar* FSearch;
 };
 
 class TfmDlgPrompt : public TfmAppDlg {

@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/ListSearchBar.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/reference/AltQltGroup.h"
@@ -74,29 +75,13 @@ TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
     lstQlt->addAction(acClearAll);
     layout->addWidget(lstQlt, 1);
 
-    auto* search = new QHBoxLayout;
-    auto* lblSearch = new QLabel(QStringLiteral("Поиск:"), InfoPanel);
-    lblSearch->setObjectName(QStringLiteral("lblSearch"));
-    edtSearch = new QLineEdit(InfoPanel);
-    edtSearch->setObjectName(QStringLiteral("edtSearch"));
-    edtSearch->setToolTip(QStringLiteral("Введите название для поиска"));
-    edtSearch->installEventFilter(this);
-    lblSearch->setBuddy(edtSearch);
-    acSearchDown = new QAction(QStringLiteral("Поиск вниз"), this);
-    acSearchDown->setObjectName(QStringLiteral("acSearchDown"));
-    acSearchUp = new QAction(QStringLiteral("Поиск вверх"), this);
-    acSearchUp->setObjectName(QStringLiteral("acSearchUp"));
-    btnSearchDown = new QToolButton(InfoPanel);
-    btnSearchDown->setObjectName(QStringLiteral("btnSearchDown"));
-    btnSearchDown->setDefaultAction(acSearchDown);
-    btnSearchUp = new QToolButton(InfoPanel);
-    btnSearchUp->setObjectName(QStringLiteral("btnSearchUp"));
-    btnSearchUp->setDefaultAction(acSearchUp);
-    search->addWidget(lblSearch);
-    search->addWidget(edtSearch, 1);
-    search->addWidget(btnSearchDown);
-    search->addWidget(btnSearchUp);
-    layout->addLayout(search);
+    auto* search = new TListSearchBar(lstQlt, InfoPanel);
+    edtSearch = search->edtSearch;
+    btnSearchDown = search->btnSearchDown;
+    btnSearchUp = search->btnSearchUp;
+    acSearchDown = search->acSearchDown;
+    acSearchUp = search->acSearchUp;
+    layout->addWidget(search);
 
     btnQltCheck = new QPushButton(QStringLiteral("Показать выбранные"), ButtonsPanel);
     btnQltCheck->setObjectName(QStringLiteral("btnQltCheck"));
@@ -107,12 +92,9 @@ TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
     connect(btnClearAltQltGroup, &QToolButton::clicked, this, &TfmRawBaseQltList::ClearAltQltGroup);
     connect(acSelectAll, &QAction::triggered, this, [this] { SelectAll(true); });
     connect(acClearAll, &QAction::triggered, this, [this] { SelectAll(false); });
-    connect(acSearchDown, &QAction::triggered, this, [this] { FindItem(edtSearch->text(), false); });
-    connect(acSearchUp, &QAction::triggered, this, [this] { FindItem(edtSearch->text(), true); });
     connect(btnQltCheck, &QPushButton::toggled, this, &TfmRawBaseQltList::ShowCheckedOnly);
     FormCreate();
-    acSearchDown->setToolTip(LC("Поиск вниз"));
-    acSearchUp->setToolTip(LC("Поиск вверх"));
+    search->TranslateHints();
 }
 
 TfmRawBaseQltList::~TfmRawBaseQltList() = default;
@@ -210,19 +192,7 @@ void TfmRawBaseQltList::ClearAltQltGroup()
 
 int TfmRawBaseQltList::FindItem(const QString& text, bool up)
 {
-    const int count = lstQlt->count();
-    if (count == 0)
-        return -1;
-    int start = lstQlt->currentRow() + (up ? -1 : 1);
-    if (start >= count || start < 0)
-        start = 0;
-    const QString wanted = text.toUpper();
-    for (int i = start; up ? i >= 0 : i < count; i += up ? -1 : 1)
-        if (lstQlt->item(i)->text().toUpper().contains(wanted)) {
-            lstQlt->setCurrentRow(i);
-            return i;
-        }
-    return -1;
+    return TListSearchBar::FindInList(lstQlt, text, !up);
 }
 
 void TfmRawBaseQltList::SelectAll(bool checked)
@@ -253,18 +223,6 @@ void TfmRawBaseQltList::ShowCheckedOnly(bool on)
     lstQlt->clear();
     for (const TItem& item : FQltLst)
         AddItem(item);
-}
-
-bool TfmRawBaseQltList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == edtSearch && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            FindItem(edtSearch->text(), false);
-            return true;
-        }
-    }
-    return TfmAppDlg::eventFilter(watched, event);
 }
 
 void TfmRawBaseQltList::SaveBaseQltList()

@@ -78,7 +78,6 @@ public:
 protected:
     void PrepareToShow() override;
     void bbOKClick() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TItem {
