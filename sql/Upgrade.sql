@@ -4373,6 +4373,18 @@ create table PRODTYPES (
   SEQUENCE_ID INT_WNULL
 );
 
+/* The print nutrient list of the price-list reports */
+-- The nutrients (QLT_ID) and additive raw materials (RAW_ID) that the
+-- price-list reports with nutrient values print, one a row, the other
+-- column empty. The print nutrient list rewrites the whole table.
+create table HOT_RAW_BASE_QLT (
+  QLT_ID integer,
+  RAW_ID integer,
+  constraint FK_HOT_RAW_BASE_QLT_QLT foreign key (QLT_ID) references QLT_DICT (QLT_ID) on delete cascade,
+  constraint FK_HOT_RAW_BASE_QLT_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
+  constraint CHK_HOT_RAW_BASE_QLT_ONE check ((QLT_ID is null and RAW_ID is not null) or (QLT_ID is not null and RAW_ID is null))
+);
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

@@ -82,6 +82,16 @@ create table HOT_RAW_NESTED_INGRS (
   constraint FK_HOT_RAW_NESTED_INGRS_ROW foreign key (HOT_RAW_ID) references HOT_RAW_LIST (HOT_RAW_ID) on delete cascade,
   constraint FK_HOT_RAW_NESTED_INGRS_ING foreign key (NESTED_ING_ID) references RAW_DICT (RAW_ID) on delete cascade
 );
+-- The nutrients (QLT_ID) and additive raw materials (RAW_ID) that the
+-- price-list reports with nutrient values print, one a row, the other
+-- column empty. The print nutrient list rewrites the whole table.
+create table HOT_RAW_BASE_QLT (
+  QLT_ID integer,
+  RAW_ID integer,
+  constraint FK_HOT_RAW_BASE_QLT_QLT foreign key (QLT_ID) references QLT_DICT (QLT_ID) on delete cascade,
+  constraint FK_HOT_RAW_BASE_QLT_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
+  constraint CHK_HOT_RAW_BASE_QLT_ONE check ((QLT_ID is null and RAW_ID is not null) or (QLT_ID is not null and RAW_ID is null))
+);
 alter table HOT_RAW_FMNT_AFF_RAW add constraint FK_HOT_RAW_FMNT_AFF_RAW_ROW foreign key (FMNT_HOT_RAW_ID)
   references HOT_RAW_LIST (HOT_RAW_ID) on delete cascade;
 

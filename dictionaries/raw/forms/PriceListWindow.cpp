@@ -1,0 +1,937 @@
+#include "dictionaries/raw/forms/PriceListWindow.h"
+
+#include "core/AccessTypes.h"
+#include "core/AttributesList.h"
+#include "core/CmdLine.h"
+#include "core/DataSetHelpers.h"
+#include "core/QueryHelpers.h"
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "core/forms/GridUtils.h"
+#include "core/forms/RightsMessages.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/forms/PriceListDialogs.h"
+#include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/raw/forms/RawDictDM.h"
+#include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "core/AbstApplication.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/report/Report.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/ScreenCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QToolButton>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+TPriceListOrFolder* PriceNode(int id)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(id) : nullptr;
+    return node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
+}
+
+bool MultipleCurrencies()
+{
+    TProgramSettings* settings = AppContext().Settings;
+    return settings && settings->UseMultipleCurrencies();
+}
+
+// The per-user settings of the window: its class name and the suffix.
+const QString kExcelVars[][3] = {{QStringLiteral("TfmPriceList.Excel.FileName"), QStringLiteral("Excel.FileName"), QString()},
+                                 {QStringLiteral("TfmPriceList.Excel.IDCellName"), QStringLiteral("Excel.IDCellName"),
+                                  QStringLiteral("A2")},
+                                 {QStringLiteral("TfmPriceList.Excel.ValueCellName"),
+                                  QStringLiteral("Excel.ValueCellName"), QString()}};
+
+const char* const kPriceColumns[] = {"PRICE", "CURRENCY_PRICE", "CURRENCY_ID", "PRIORITY", "M_DATE"};
+
+} // namespace
+
+TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
+{
+    setObjectName(QStringLiteral("fmPriceList"));
+    tsRawType = new QTabBar(MainPanel);
+    tsRawType->setObjectName(QStringLiteral("tsRawType"));
+    tsRawType->addTab(LC("Прайс-лист"));
+    tsRawType->addTab(QStringLiteral("Все сырье"));
+    if (auto* layout = qobject_cast<QBoxLayout*>(MainPanel->layout()))
+        layout->insertWidget(0, tsRawType);
+    connect(tsRawType, &QTabBar::currentChanged, this, [this] { ApplyTab(); });
+
+    frmRawProps = new TfrmRawProps(RightPanel);
+    frmRawProps->setObjectName(QStringLiteral("frmRawProps"));
+    frmRawProps->setMinimumWidth(380);
+    frmRawProps->setMaximumWidth(540);
+    RightPanel->layout()->addWidget(frmRawProps);
+    RightPanel->show();
+    frmRawProps->SetOnLog([this](QObject* sender, const QString& message, const QString& context, int type) {
+        OnLog(sender, message, context, type);
+    });
+    BuildColumns();
+    BuildActions();
+    // A row has no dialog of its own: its properties are edited on the right.
+    HideCopyEditPrint();
+    acSaveObjToXML->setText(QStringLiteral("Сохранить выделенный прайс-лист в файл"));
+    acSaveObjListToXML->setText(QStringLiteral("Сохранить выбранные прайс-листы в файл"));
+    acLoadObjListFromXML->setText(QStringLiteral("Загрузить прайс-листы из файла"));
+}
+
+TfmPriceList::~TfmPriceList()
+{
+    if (frmRawProps)
+        frmRawProps->SetRaw(nullptr);
+}
+
+TfmPriceList* TfmPriceList::ShowPriceList(QWidget* owner, int selGroupID)
+{
+    auto* window = ShowBrowser<TfmPriceList>(owner, nullptr, bm4Browse);
+    if (selGroupID != 0)
+        window->frmGroups->SetSelGroupID(selGroupID);
+    return window;
+}
+
+QString TfmPriceList::GetPriceListName(int priceListID)
+{
+    TPriceListOrFolder* node = PriceNode(priceListID);
+    if (!node)
+        return {};
+    const QString client = node->Client().ClientName.trimmed();
+    return client.isEmpty() ? node->Name() : client + QLatin1Char('/') + node->Name();
+}
+
+TdmPriceList* TfmPriceList::PriceDM() const { return static_cast<TdmPriceList*>(DctDM()); }
+
+TDctDMClass TfmPriceList::GetDctDMClass() const
+{
+    return [] { return std::make_unique<TdmPriceList>(); };
+}
+
+QString TfmPriceList::GetDictionaryName() const { return LC("Прайс-листы"); }
+QString TfmPriceList::GetWindowCaption() const { return LC("Прайс-листы"); }
+
+// ---------------------------------------------------------------- the grid
+
+void TfmPriceList::BuildColumns()
+{
+    TProgramSettings* settings = AppContext().Settings;
+    TColumnEh* sel = AddGridColumn(dgrDDB, QStringLiteral("IS_SELECT"), LC("Выб."), 0, 0, false, false, 40);
+    sel->SetCheckboxes(true);
+    sel->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    AddGridColumn(dgrDDB, QStringLiteral("RAW_NAME"), LC("Наименование"), 0, 0, true, false, 220);
+    TColumnEh* price = AddGridColumn(dgrDDB, QStringLiteral("PRICE"),
+                                     Fmt(LC("Цена 1 т., %s"), settings ? settings->CurrencyShortName() : QString()), 0, 0,
+                                     false, false, 100);
+    price->SetDisplayFormat(settings && !settings->PrimaryCurrencyHasParts() ? QStringLiteral("#,##0")
+                                                                                      : QStringLiteral("#,##0.00"));
+    TColumnEh* currencyPrice =
+        AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_PRICE"), QStringLiteral("Цена 1 т., в валюте"), 0, 0, false, false, 100);
+    currencyPrice->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    TColumnEh* currency = AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_ID"), QStringLiteral("Валюта"), 0, 0, false, false, 70);
+    QStringList keys, names;
+    if (const TCurrencyDct* currencies = RawContext().CurrencyDct())
+        for (int i = 0; i < currencies->Count(); ++i) {
+            keys << QString::number(currencies->Items(i)->CurrencyID());
+            names << currencies->Items(i)->CurrencyShortName();
+        }
+    currency->SetKeyList(keys);
+    currency->SetPickList(names);
+    TColumnEh* priority = AddGridColumn(dgrDDB, QStringLiteral("PRIORITY"), QStringLiteral("Приоритет"), 0, 0, false, false, 70);
+    priority->SetCheckboxes(true);
+    priority->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    priority->Title().SetDownFirst(true);
+    AddGridColumn(dgrDDB, QStringLiteral("M_DATE"), QStringLiteral("Дата изменения"), 0, 0, true, false, 120);
+    for (int i = 0; i < dgrDDB->Columns().Count(); ++i) {
+        TColumnEh* column = dgrDDB->Columns()[i];
+        const QString field = column->FieldName();
+        column->OnGetCellParams = [this, field](TColumnEh*, bool editMode, TColCellParamsEh& params) {
+            if (!editMode)
+                ColourCell(field, params);
+        };
+        column->Title().SetTitleButton(true);
+    }
+    dgrDDB->OnTitleClick = [this](TColumnEh* column) { SortByTitle(column); };
+}
+
+void TfmPriceList::DrawPriceListColumnCell(TDataSet* dataSet, const QString& fieldName, TColCellParamsEh& params,
+                                           TRaw* raw, const IRawRecipe* rcp)
+{
+    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
+        return;
+    const TDataSet::TRecordScope row(*dataSet, params.Row);
+    if (!row.Valid())
+        return;
+    TProgramSettings* settings = AppContext().Settings;
+    const bool focused = (params.State & gdFocused) != 0;
+    const bool fixed = (params.State & gdFixed) != 0;
+    const TField* price = dataSet->FindField(QStringLiteral("PRICE"));
+    const TField* priority = dataSet->FindField(QStringLiteral("PRIORITY"));
+    const TField* mDate = dataSet->FindField(QStringLiteral("M_DATE"));
+    const TPriceCellLook look = PriceListCellLook(
+        price ? fieldName : QString(), price ? price->AsFloat() : 1, priority ? priority->AsInteger() : 0,
+        mDate && !mDate->IsNull() ? VariantToDateTime(mDate->Value()) : 0, Date(),
+        mDate && settings && settings->RequestPriceUpdateAfterDays(),
+        settings ? settings->RequestPriceUpdateAfterNumValueDays() : 0, focused, fixed);
+    QColor font = look.FontColor;
+    QString error;
+    if (raw && !raw->VerifyQlt(error, rcp, nullptr))
+        font = QColor(255, 21, 21);
+    if (look.Background.isValid())
+        params.Background = look.Background;
+    if (font.isValid())
+        params.FontColor = font;
+    else if (look.Background.isValid())
+        params.FontColor = QApplication::palette().color(QPalette::WindowText);
+}
+
+void TfmPriceList::ColourCell(const QString& fieldName, TColCellParamsEh& params)
+{
+    TdmPriceList* dm = PriceDM();
+    TDataSet* table = dm ? dm->Table() : nullptr;
+    if (!table || !table->Active() || table->IsEmpty() || !table->FindField(QStringLiteral("M_DATE")))
+        return;
+    TRaw* raw = nullptr;
+    {
+        const TDataSet::TRecordScope row(*table, params.Row);
+        if (row.Valid())
+            raw = dm->PriceLists()->GetByID(table->FieldByName(QStringLiteral("HOT_RAW_ID")).AsInteger());
+    }
+    DrawPriceListColumnCell(table, fieldName, params, raw, nullptr);
+}
+
+void TfmPriceList::SortByTitle(TColumnEh* column)
+{
+    if (!column || tsRawType->currentIndex() == 1 || !PriceDM())
+        return;
+    const TSortMarkerEh next = column->Title().NextSortMarker();
+    for (int i = 0; i < dgrDDB->Columns().Count(); ++i)
+        dgrDDB->Columns()[i]->Title().SetSortMarker(smNoneEh);
+    column->Title().SetSortMarker(next);
+    PriceDM()->DoDataSort(column->FieldName(), static_cast<int>(next));
+}
+
+// ---------------------------------------------------------------- actions
+
+void TfmPriceList::BuildActions()
+{
+    const auto make = [this](QAction*& action, const char* name, const QString& caption, auto handler) {
+        action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        tbrMain->addAction(action);
+    };
+    tbrMain->addSeparator();
+    make(acSelPeriod, "acSelPeriod", QStringLiteral("Период выборки прайс-листов"), [this] {
+        TDatePeriod period;
+        if (PriceDM()->PeriodStart() > 0)
+            period.Start = DateTimeToQt(PriceDM()->PeriodStart());
+        if (PriceDM()->PeriodFinish() > 0)
+            period.Finish = DateTimeToQt(PriceDM()->PeriodFinish());
+        if (!TfmSelPeriod::SelectPeriod(period))
+            return;
+        frmRawProps->SetRaw(nullptr);
+        PriceDM()->SetFilterByDate(DatePeriodStart(period), DatePeriodFinish(period));
+        RefreshTree();
+    });
+    make(acRefreshPriceList, "acRefreshPriceList", QStringLiteral("Обновить прайс-лист"), [this] {
+        if (const int group = frmGroups->SelGroupID(); group != 0) {
+            const auto hourGlass = HourGlassScope();
+            PriceDM()->RefreshDctData(group, FindingText());
+        }
+    });
+    acRefreshPriceList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    make(acCurrRawQltValueOfRawDct, "acCurrRawQltValueOfRawDct",
+         QStringLiteral("Установить питательность текущего ингредиента как в справочнике"), [this] {
+             if (!RequireFullAccess())
+                 return;
+             const auto hourGlass = HourGlassScope();
+             PriceDM()->SetCurrRawQltValueAsRawDct(0);
+             frmRawProps->ReloadRawProperty();
+         });
+    make(acCurrRawQltValueOfRawDct2, "acCurrRawQltValueOfRawDct2",
+         QStringLiteral("Установить питательность текущего ингредиента, выбрав из справочника"),
+         [this] { SetCurrRawQltValueFromChosenRaw(); });
+    make(acLoadAllRawQltValueOfRawDct, "acLoadAllRawQltValueOfRawDct",
+         QStringLiteral("Установить питательность игредиентов как в справочнике"), [this] {
+             if (!RequireFullAccess())
+                 return;
+             const auto hourGlass = HourGlassScope();
+             PriceDM()->SetAllRawQltValueAsRawDct(frmGroups->SelGroupID());
+             frmRawProps->ReloadRawProperty();
+         });
+    make(acRefreshRawPriceByCurrency, "acRefreshRawPriceByCurrency",
+         QStringLiteral("Обновить цену у текущего сырья по курсу валюты"), [this] { PriceDM()->RefreshRawPriceByCurrency(0); });
+    make(acRefreshPriceListByCurrency, "acRefreshPriceListByCurrency", QStringLiteral("Обновить цены прайс-листа по курсу валюты"),
+         [this] { PriceDM()->RefreshPriceListByCurrency(frmGroups->SelGroupID()); });
+    make(acPrintPriceList, "acPrintPriceList", LC("Прайс-лист"), [this] { PrintPriceList(); });
+    acPrintPriceList->setToolTip(QStringLiteral("Печать прайс-листа"));
+    make(acPrintCross, "acPrintCross", QStringLiteral("Прайс-лист + питательность"), [this] { PrintCross(false); });
+    make(acPrintCrossComp, "acPrintCrossComp", QStringLiteral("Сравнение прайс-листов"), [this] { PrintCross(true); });
+    make(acPrintQltExecute, "acPrintQltExecute", QStringLiteral("Питательность текущего ингредиента"),
+         [this] { PrintQlt(); });
+    make(acSetBaseQltList, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"),
+         [] { BaseQltListDialog()(); });
+    make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), [this] {
+        const auto hourGlass = HourGlassScope();
+        PriceDM()->ImportRawRemains();
+    });
+    acImportRawRemains->setToolTip(QStringLiteral("Импорт остатков и цен из складской программы"));
+    acImportRawRemains->setShortcut(QKeySequence(Qt::Key_F5));
+    // Reached by its shortcut only.
+    tbrMain->removeAction(acImportRawRemains);
+    addAction(acImportRawRemains);
+    make(acFindPrice, "acFindPrice", QStringLiteral("Найти прайс-лист"), [this] { FindPriceList(); });
+    make(acImportPrices, "acImportPrices", QStringLiteral("Загрузить цены из Excel"), [this] { ImportPricesFromExcel(); });
+    make(acRawErrorMsg, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"), [this] {
+        QString error;
+        if (TRaw* raw = PriceDM()->CurrRaw(); raw && !raw->VerifyQlt(error, nullptr, nullptr) && !error.isEmpty())
+            AppMessageBox(error, CONFMSG_ERROR);
+    });
+    acRawErrorMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    make(acLoadRawQltFromExcel, "acLoadRawQltFromExcel", QStringLiteral("Загрузить питательность текущего сырья из Excel"),
+         [this] {
+             if (ObjectGridActive())
+                 LoadRawQltFromExcel();
+         });
+    make(acPerformRawQltListCalc, "acPerformRawQltListCalc", QStringLiteral("Пересчитать питательность текущего ингредиента"),
+         [this] {
+             if (!RequireFullAccess())
+                 return;
+             TRaw* raw = PriceDM()->CurrRaw();
+             if (!dynamic_cast<TPriceListRaw*>(raw))
+                 return;
+             const auto hourGlass = HourGlassScope();
+             TProgramSettings* settings = AppContext().Settings;
+             raw->RawQltList().PerformCalculation(settings ? settings->CurrentQltCalcSystem() : 0);
+             frmRawProps->ReloadRawProperty();
+         });
+    make(acPerformAllRawQltListCalc, "acPerformAllRawQltListCalc",
+         QStringLiteral("Пересчитать питательность ингредиентов прайс-листа"), [this] {
+             if (!RequireFullAccess())
+                 return;
+             const auto hourGlass = HourGlassScope();
+             TProgramSettings* settings = AppContext().Settings;
+             PriceDM()->PerformAllRawQltListCalc(frmGroups->SelGroupID(), settings ? settings->CurrentQltCalcSystem() : 0);
+             frmRawProps->ReloadRawProperty();
+         });
+    make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"),
+         [] { TfmAbstDctBrowser::ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });
+    make(acDoNotWarnAboutPriceChanges, "acDoNotWarnAboutPriceChanges",
+         QStringLiteral("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), [this] {
+             if (TProgramSettings* settings = AppContext().Settings)
+                 settings->SetDoNotWarnAboutPriceChanges(acDoNotWarnAboutPriceChanges->isChecked());
+         });
+    acDoNotWarnAboutPriceChanges->setCheckable(true);
+    const bool importExcel = HasCmdLineSwitch(QStringLiteral("import_excel"));
+    acLoadRawQltFromExcel->setVisible(importExcel);
+    acLoadRawQltFromExcel->setEnabled(importExcel);
+    for (QAction* a : {acRefreshRawPriceByCurrency, acRefreshPriceListByCurrency})
+        a->setVisible(MultipleCurrencies());
+
+    // The home folder box.
+    auto* home = new QWidget(tbrMain);
+    auto* homeLayout = new QHBoxLayout(home);
+    homeLayout->setContentsMargins(0, 0, 0, 0);
+    edtHomeFolder = new QLineEdit(home);
+    edtHomeFolder->setObjectName(QStringLiteral("edtHomeFolder"));
+    edtHomeFolder->setReadOnly(true);
+    edtHomeFolder->setPlaceholderText(QStringLiteral("Выберите домашнюю папку"));
+    edtHomeFolder->setToolTip(QStringLiteral("Домашняя папка"));
+    edtHomeFolder->setMinimumWidth(160);
+    btnHomeFolder = new QToolButton(home);
+    btnHomeFolder->setText(QStringLiteral("..."));
+    homeLayout->addWidget(edtHomeFolder);
+    homeLayout->addWidget(btnHomeFolder);
+    tbrMain->addWidget(home);
+    connect(btnHomeFolder, &QToolButton::clicked, this, [this] { ChooseHomeFolder(); });
+}
+
+bool TfmPriceList::RequireFullAccess() const
+{
+    if (frmGroups->HasAllAccess())
+        return true;
+    AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
+    return false;
+}
+
+void TfmPriceList::UpdateActions(QWidget* control)
+{
+    TfmAbstGroupDict::UpdateActions(control);
+    TdmPriceList* dm = PriceDM();
+    if (!dm)
+        return;
+    const bool isList = dm->CurrGroupIsPriceList();
+    const bool hasRows = DataSetHasRecords(dm->Table());
+    acImportPrices->setEnabled(isList && !BrowserReadOnly());
+    acPrintQltExecute->setEnabled(hasRows);
+    for (QAction* a : {acPrintPriceList, acPrintCross, acPrintCrossComp})
+        a->setEnabled(isList && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && hasRows);
+    // A list is exported from the tree's selection, whatever the grid shows.
+    acSaveObjToXML->setEnabled(true);
+    acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
+    acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
+    acPerformRawQltListCalc->setEnabled(hasRows && dm->IsRawInPriceList());
+    acPerformAllRawQltListCalc->setEnabled(hasRows && dm->TypeDataDisplay() == TdmPriceList::tddPriceList);
+    acLoadAllRawQltValueOfRawDct->setEnabled(isList);
+    acRefreshRawPriceByCurrency->setEnabled(isList);
+    acRefreshPriceListByCurrency->setEnabled(isList);
+}
+
+// ---------------------------------------------------------------- tabs and the frame
+
+void TfmPriceList::PrepareData()
+{
+    TfmAbstGroupDict::PrepareData();
+    PriceDM()->OnRowsGoing = [this] { frmRawProps->SetRaw(nullptr); };
+    PriceDM()->OnLog = [this](const QString& message, const QString& context, int type) {
+        OnLog(this, message, context, type);
+    };
+    if (TProgramSettings* settings = AppContext().Settings)
+        acDoNotWarnAboutPriceChanges->setChecked(settings->DoNotWarnAboutPriceChanges());
+    ReadExcelSettings();
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+        settings->BindUserVar(QStringLiteral("TfmPriceList.HomeGroupID"), CFGVT_INT, 0);
+        FHomeGroupID = settings->GetVarValues(QStringLiteral("TfmPriceList.HomeGroupID")).toInt();
+    }
+    PaintHomeFolder();
+    ApplyTab();
+}
+
+void TfmPriceList::DoCloseBrowser()
+{
+    frmRawProps->SetRaw(nullptr);
+    TfmAbstGroupDict::DoCloseBrowser();
+}
+
+void TfmPriceList::ReadExcelSettings()
+{
+    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    for (const auto& var : kExcelVars) {
+        QVariant value = var[2];
+        if (settings) {
+            settings->BindUserVar(var[0], CFGVT_STRING, var[2]);
+            value = settings->GetVarValues(var[0]);
+        }
+        if (!value.toString().isEmpty() || !FImpExcelParams.Exists(var[1]))
+            FImpExcelParams.SetVar(var[1], value.toString());
+    }
+}
+
+void TfmPriceList::WriteExcelSettings()
+{
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+        for (const auto& var : kExcelVars)
+            settings->SetVarValues(var[0], FImpExcelParams.GetVar(var[1]).toString());
+}
+
+void TfmPriceList::RefreshDetails()
+{
+    TfmAbstGroupDict::RefreshDetails();
+    // Rows of a list the user may not change stay as they are.
+    dgrDDB->SetReadOnly(BrowserReadOnly() || !frmGroups->HasAllAccess());
+    UpdateFrameReadOnly();
+}
+
+void TfmPriceList::DrawActivePrice(QTreeWidgetItem* item, bool selectedAndFocused, int activePriceID)
+{
+    if (!item || item->data(0, GroupIDRole).toInt() != activePriceID)
+        return;
+    QFont font = item->font(0);
+    font.setBold(true);
+    item->setFont(0, font);
+    item->setForeground(0, selectedAndFocused ? QColor(255, 127, 255) : QColor(Qt::green));
+}
+
+void TfmPriceList::SetRawTab(int index) { tsRawType->setCurrentIndex(index); }
+
+void TfmPriceList::ApplyTab()
+{
+    TdmPriceList* dm = PriceDM();
+    if (!dm)
+        return;
+    const auto hourGlass = HourGlassScope();
+    const bool raws = tsRawType->currentIndex() == 1;
+    frmRawProps->SetRaw(nullptr);
+    dm->SetTypeDataDisplay(raws ? TdmPriceList::tddRawDct : TdmPriceList::tddPriceList);
+    const bool currencies = MultipleCurrencies();
+    if (TColumnEh* c = FindGridColumn(dgrDDB, QStringLiteral("IS_SELECT")))
+        c->SetVisible(raws);
+    for (const char* name : kPriceColumns)
+        if (TColumnEh* c = FindGridColumn(dgrDDB, QString::fromLatin1(name))) {
+            const bool currencyColumn = QLatin1String(name) == QLatin1String("CURRENCY_PRICE") ||
+                                        QLatin1String(name) == QLatin1String("CURRENCY_ID");
+            c->SetVisible(!raws && (!currencyColumn || currencies));
+        }
+    if (!edFindText->text().isEmpty())
+        edFindText->clear();
+    CurrDctObjChanged(dm->CurrDctObj());
+}
+
+void TfmPriceList::CurrDctObjChanged(TAbstDctObject* object)
+{
+    frmRawProps->SetRaw(dynamic_cast<TRaw*>(object));
+    UpdateFrameReadOnly();
+}
+
+void TfmPriceList::UpdateFrameReadOnly()
+{
+    TdmPriceList* dm = PriceDM();
+    const bool editable = dm && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && !BrowserReadOnly() &&
+                          frmGroups->HasAllAccess();
+    frmRawProps->SetReadOnly(!editable);
+}
+
+void TfmPriceList::AddNewObject()
+{
+    // Raws join a list by their tick on the "Все сырье" tab.
+    SetRawTab(1);
+}
+
+QString TfmPriceList::GetCurrentObjectInfo(const QString&, const QString&) const
+{
+    TdmPriceList* dm = PriceDM();
+    TRaw* raw = dm ? dm->CurrRaw() : nullptr;
+    if (!raw)
+        return Fmt(QStringLiteral("%s \"???\" (ID=???)"), windowTitle());
+    const int group = frmGroups->SelGroupID();
+    const QString name = group != 0 ? GetPriceListName(group) : QStringLiteral("?");
+    return Fmt(QStringLiteral("%s \"%s\" (HOT_RAW_LIST_ID=%d), \"%s\" (ID=%d)"), windowTitle(), name, group,
+               raw->RawShortName(), raw->ID());
+}
+
+// ---------------------------------------------------------------- folders and lists
+
+void TfmPriceList::DoAddGroup()
+{
+    const int parent = frmGroups->SelGroupID();
+    if (parent == 0)
+        return;
+    if (!PriceDM()->TreeNodeIsGroup(parent)) {
+        AppMessageBox(LC("Папку нельзя добавить в прайс-лист."), CONFMSG_ERROR);
+        return;
+    }
+    TParamStore p;
+    TPriceListOrFolder* folder = PriceNode(parent);
+    p.SetVar(QStringLiteral("ClientID"), folder ? folder->ClientID() : 0);
+    p.SetVar(QStringLiteral("DlgType"), 1);
+    p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
+    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, LC("Создание новой группы")) != mrOk)
+        return;
+    TPriceGroupInput input;
+    input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
+    input.ClientID = p.GetVar(QStringLiteral("ClientID")).toInt();
+    input.CreationDate = VariantToDateTime(p.GetVar(QStringLiteral("Date")));
+    input.IsFolder = p.GetVar(QStringLiteral("GroupType")).toInt() == gtFolder;
+    const int id = PriceDM()->AddGroup(parent, input);
+    // The access list refers to the new id: it must be in the database.
+    if (UseACL())
+        PriceDM()->Save();
+    RefreshTree();
+    frmGroups->SetSelGroupID(id);
+    frmGroups->SynchDataDocACL(syncAdd);
+}
+
+void TfmPriceList::DoCopyGroup()
+{
+    const int listID = frmGroups->SelGroupID();
+    TPriceListOrFolder* list = PriceNode(listID);
+    if (!list)
+        return;
+    if (list->IsGroup()) {
+        AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
+        return;
+    }
+    int target = list->ParentID();
+    if (UseACL() && (!BrowserHost().IsFolderVisible(aclPriceList, target) || !frmGroups->HasAllAccess(target)))
+        target = -1;
+    TParamStore p;
+    p.SetVar(QStringLiteral("ClientID"), list->ClientID());
+    p.SetVar(QStringLiteral("DlgType"), 2);
+    p.SetVar(QStringLiteral("HotRawListID"), target);
+    p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
+    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, LC("Копирование прайс-листа")) != mrOk)
+        return;
+    TPriceGroupInput input;
+    input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
+    input.ClientID = p.GetVar(QStringLiteral("ClientID")).toInt();
+    input.CreationDate = VariantToDateTime(p.GetVar(QStringLiteral("Date")));
+    input.FolderID = p.GetVar(QStringLiteral("HotRawListID")).toInt();
+    const int id = PriceDM()->CopyGroup(listID, input);
+    RefreshTree();
+    frmGroups->SetSelGroupID(id);
+    edFindText->clear();
+    frmGroups->SynchDataDocACL(syncAdd);
+}
+
+void TfmPriceList::DoEditGroup()
+{
+    const int id = frmGroups->SelGroupID();
+    TPriceListOrFolder* node = PriceNode(id);
+    if (!node)
+        return;
+    TParamStore p;
+    p.SetVar(QStringLiteral("ClientID"), node->ClientID());
+    p.SetVar(QStringLiteral("DlgType"), 3);
+    p.SetVar(QStringLiteral("GroupName"), node->Name());
+    p.SetVar(QStringLiteral("Date"), DateTimeToQt(node->CreationDate() > 0 ? node->CreationDate() : Date()));
+    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, Fmt(LC("Свойства. Код (%d)"), id)) != mrOk)
+        return;
+    TPriceGroupInput input;
+    input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
+    input.ClientID = p.GetVar(QStringLiteral("ClientID")).toInt();
+    input.CreationDate = VariantToDateTime(p.GetVar(QStringLiteral("Date")));
+    PriceDM()->EditGroup(id, input);
+    if (QTreeWidgetItem* item = frmGroups->dbtGroups->currentItem())
+        item->setText(0, node->Name());
+    frmGroups->SynchDataDocACL(syncUpdate);
+}
+
+void TfmPriceList::DoDeleteGroup()
+{
+    if (!PriceDM()->CanDeleteGroup(frmGroups->SelGroupID()))
+        return;
+    frmRawProps->SetRaw(nullptr);
+    TfmAbstGroupDict::DoDeleteGroup();
+}
+
+// ---------------------------------------------------------------- finder and workbook
+
+void TfmPriceList::FindPriceList()
+{
+    TParamStore p;
+    const int current = frmGroups->SelGroupID();
+    p.SetVar(QStringLiteral("SelKey"), current);
+    if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) != mrOk)
+        return;
+    const int chosen = p.GetVar(QStringLiteral("SelKey")).toInt();
+    if (chosen != 0 && chosen != current)
+        frmGroups->SetSelGroupID(chosen);
+}
+
+void TfmPriceList::ImportPricesFromExcel()
+{
+    TdmPriceList* dm = PriceDM();
+    if (!dm->CurrGroupIsPriceList()) {
+        AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
+        return;
+    }
+    if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
+        return;
+    WriteExcelSettings();
+    TPriceImportPlan plan = [&] {
+        const auto hourGlass = HourGlassScope();
+        return dm->PlanPriceImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),
+                                   FImpExcelParams.GetVar(QStringLiteral("Excel.IDCellName")).toString(),
+                                   FImpExcelParams.GetVar(QStringLiteral("Excel.ValueCellName")).toString());
+    }();
+    if (!plan.Error.isEmpty()) {
+        AppMessageBox(plan.Error, CONFMSG_ERROR);
+        return;
+    }
+    if (plan.Lines.empty()) {
+        AppMessageBox(plan.Report(), CONFMSG_WARNING);
+        return;
+    }
+    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + QStringLiteral("Записать цены в прайс-лист?"), CONFMSG_QUESTION) !=
+        IDYES)
+        return;
+    const auto hourGlass = HourGlassScope();
+    dm->ApplyPriceImport(plan);
+}
+
+void TfmPriceList::LoadRawQltFromExcel()
+{
+    TdmPriceList* dm = PriceDM();
+    auto* row = dynamic_cast<TPriceListRaw*>(dm->CurrRaw());
+    if (!row) {
+        AppMessageBox(LC("В таблице ниже выберите сырьё, для которого необходимо загрузить питательность!"), CONFMSG_INFO);
+        return;
+    }
+    if (!RequireFullAccess())
+        return;
+    const bool stored = ExecFIBSQL(BrowserHost().DatabaseOrNull(),
+                                   QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_ID = ?"), {row->ID()})
+                            ->Fields(0)
+                            .AsInteger() > 0;
+    if (!stored) {
+        if (AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), LC("Прайс-лист").toLower()), CONFMSG_QUESTION) != IDYES)
+            return;
+        const int rawID = row->RawID();
+        const int listID = row->GroupID();
+        dm->Save();
+        row = nullptr;
+        if (!AppPriceListDct()->TryGetByRawID(listID, rawID, row) || !row)
+            return;
+        dm->SetCurrDctObjID(row->ID());
+        CurrDctObjChanged(row);
+    }
+    if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
+        return;
+    WriteExcelSettings();
+    const TRawQltImportPlan plan = [&] {
+        const auto hourGlass = HourGlassScope();
+        return PlanRawQltImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),
+                                FImpExcelParams.GetVar(QStringLiteral("Excel.IDCellName")).toString(),
+                                FImpExcelParams.GetVar(QStringLiteral("Excel.ValueCellName")).toString());
+    }();
+    if (!plan.Error.isEmpty()) {
+        AppMessageBox(plan.Error, CONFMSG_ERROR);
+        return;
+    }
+    if (plan.Lines.empty()) {
+        AppMessageBox(plan.Report(), CONFMSG_WARNING);
+        return;
+    }
+    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + QStringLiteral("Записать значения в сырьё прайс-листа?"),
+                      CONFMSG_QUESTION) != IDYES)
+        return;
+    const auto hourGlass = HourGlassScope();
+    TProgramSettings* settings = AppContext().Settings;
+    ApplyRawQltImport(plan, *row, settings ? settings->CurrentQltCalcSystem() : 0);
+    frmRawProps->ReloadRawProperty();
+}
+
+// ---------------------------------------------------------------- home folder
+
+void TfmPriceList::PaintHomeFolder()
+{
+    TPriceListOrFolder* home = FHomeGroupID != 0 ? PriceNode(FHomeGroupID) : nullptr;
+    edtHomeFolder->setText(home ? home->Name() : QString());
+    QPalette palette = edtHomeFolder->palette();
+    palette.setColor(QPalette::Text, QColor(Qt::darkBlue));
+    edtHomeFolder->setPalette(palette);
+    QTreeWidget* tree = frmGroups->dbtGroups;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const int id = (*it)->data(0, GroupIDRole).toInt();
+        (*it)->setForeground(0, home && id == FHomeGroupID ? QBrush(Qt::darkBlue) : QBrush());
+        (*it)->setData(0, ImageIndexRole, PriceTreeImageIndex(id, (*it)->isExpanded() && (*it)->childCount() > 0));
+    }
+}
+
+void TfmPriceList::RefreshTree()
+{
+    frmGroups->RefreshTreeView();
+    PaintHomeFolder();
+}
+
+void TfmPriceList::SetHomeGroupID(int id)
+{
+    FHomeGroupID = id;
+    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+        settings->BindUserVar(QStringLiteral("TfmPriceList.HomeGroupID"), CFGVT_INT, 0);
+        settings->SetVarValues(QStringLiteral("TfmPriceList.HomeGroupID"), id);
+    }
+    PaintHomeFolder();
+}
+
+void TfmPriceList::ChooseHomeFolder()
+{
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FHomeGroupID, psmFolder, aclPriceList);
+    if (!r.Canceled)
+        SetHomeGroupID(r.SelKey);
+}
+
+// ---------------------------------------------------------------- exchange files
+
+bool TfmPriceList::MayExport() const
+{
+    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(QStringLiteral("export_price_lists"));
+    if (access && IsAccessReadOnly(*access)) {
+        AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
+        return false;
+    }
+    return true;
+}
+
+void TfmPriceList::DoSaveObjToXML()
+{
+    if (!MayExport())
+        return;
+    const int id = frmGroups->SelGroupID();
+    TPriceListOrFolder* node = PriceNode(id);
+    if (!node || node->IsGroup()) {
+        AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
+        return;
+    }
+    frmRawProps->SetRaw(nullptr);
+    const std::vector<int> one{id};
+    PriceDM()->SaveToXMLPackage(this, &one, true);
+}
+
+void TfmPriceList::DoSaveObjListToXML()
+{
+    if (!MayExport())
+        return;
+    if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
+                      CONFMSG_QUESTION) != IDYES)
+        return;
+    PriceDM()->Save();
+    std::vector<TRecPriceValue> chosen;
+    TParamStore p;
+    p.SetObjectVar(QStringLiteral("MultiSelect"), &chosen);
+    p.SetVar(QStringLiteral("SelKey"), frmGroups->SelGroupID());
+    if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) != mrOk || chosen.empty())
+        return;
+    std::vector<int> ids;
+    for (const TRecPriceValue& v : chosen)
+        ids.push_back(v.PriceID);
+    PriceDM()->SaveToXMLPackage(this, &ids, false);
+}
+
+// ---------------------------------------------------------------- the find box
+
+void TfmPriceList::ToggleCurrentRaw()
+{
+    TDataSet* table = PriceDM()->Table();
+    if (tsRawType->currentIndex() != 1 || !DataSetHasRecords(table))
+        return;
+    TField& sel = table->FieldByName(QStringLiteral("IS_SELECT"));
+    const QString next = sel.AsInteger() == 1 ? QStringLiteral("0") : QStringLiteral("1");
+    try {
+        if (!table->IsEditing())
+            table->Edit();
+        sel.SetText(next);
+        if (table->IsEditing())
+            table->Post();
+    } catch (const EAbort&) {
+        if (table->IsEditing())
+            table->Cancel();
+    } catch (const std::exception& e) {
+        if (table->IsEditing())
+            table->Cancel();
+        AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
+    }
+}
+
+bool TfmPriceList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edFindText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && tsRawType->currentIndex() == 1) {
+            ToggleCurrentRaw();
+            return true;
+        }
+        // Delete edits the find text only.
+        if (key == Qt::Key_Delete)
+            return false;
+    }
+    return TfmAbstGroupDict::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- reports
+
+std::function<bool()>& TfmPriceList::BaseQltListDialog()
+{
+    static std::function<bool()> dialog = [] {
+        return TfmAppDlg::ShowDialog<TfmHotRawBaseQltList>(nullptr, LC("Базовые показатели питательности")) == mrOk;
+    };
+    return dialog;
+}
+
+void TfmPriceList::ShowPriceReport(const QString& repName, bool cross)
+{
+    TdmPriceList* dm = PriceDM();
+    const int listID = frmGroups->SelGroupID();
+    TfrxDataSetOwner owner;
+    TfrxDBDataset frdsPrintHotRawList(&owner, QStringLiteral("frdsPrintHotRawList"), &dm->mdsPrintHotRawList);
+    TfrxDBDataset frdsPrintRaw(&owner, QStringLiteral("frdsPrintRaw"), &dm->mdsPrintRaw);
+    TfrxDBDataset frdsPrintQlt(&owner, QStringLiteral("frdsPrintQlt"), &dm->mdsPrintQlt);
+    TfrxDBDataset frdsPrintRawQltCross(&owner, QStringLiteral("frdsPrintRawQltCross"), &dm->mdsPrintRawQltCross);
+    TfrxReport report(&owner);
+    if (cross)
+        dm->FillCrossPrintData(listID);
+    else
+        dm->FillPrintPriceList(listID);
+    try {
+        AbstApp()->LoadReport(report, repName, windowTitle());
+    } catch (const EReportTemplateNotFound& e) {
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+        return;
+    }
+    TProgramSettings* settings = AppContext().Settings;
+    report.SetVariable(QStringLiteral("CurrencyDigits"), settings && !settings->PrimaryCurrencyHasParts() ? 0 : 2);
+    report.SetVariable(QStringLiteral("PrintExternalIDs"),
+                       settings && settings->PrintExternalIDs() ? 1 : 0);
+    report.OnGetValue = [dm, listID](const QString& name, QVariant& value) {
+        const QVariant v = dm->ReportValue(listID, name);
+        if (v.isValid())
+            value = v;
+    };
+    report.ShowReport(true, this);
+}
+
+void TfmPriceList::PrintPriceList()
+{
+    if (!PriceDM()->CurrGroupIsPriceList())
+        return;
+    ShowPriceReport(QStringLiteral("Common/PriceLists/PriceList"), false);
+}
+
+void TfmPriceList::PrintCross(bool comparison)
+{
+    if (!PriceDM()->CurrGroupIsPriceList())
+        return;
+    while (!PriceDM()->ExistsBaseQlt()) {
+        const QString question = LC("Сформировать отчёт нельзя так как не задан\r\nнабор базовых показателей "
+                                    "питательности\r\nСформировать этот набор?");
+        if (!BaseQltListDialog()) {
+            AppMessageBox(question.section(QStringLiteral("\r\n"), 0, 1), CONFMSG_WARNING);
+            return;
+        }
+        if (AppMessageBox(question, CONFMSG_QUESTION) != IDYES || !BaseQltListDialog()())
+            return;
+    }
+    ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")
+                               : QStringLiteral("Common/PriceLists/PriceListWithQlt"),
+                    true);
+}
+
+void TfmPriceList::SetCurrRawQltValueFromChosenRaw()
+{
+    auto* row = dynamic_cast<TPriceListRaw*>(PriceDM()->CurrRaw());
+    if (!row || !RequireFullAccess())
+        return;
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), row->RawID());
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(&params, bm4Select);
+    if (chosen.Canceled || chosen.SelKey == 0)
+        return;
+    const auto hourGlass = HourGlassScope();
+    PriceDM()->SetCurrRawQltValueAsRawDct(chosen.SelKey);
+    frmRawProps->ReloadRawProperty();
+}
+
+void TfmPriceList::PrintQlt()
+{
+    if (!frmRawProps->Raw())
+        return;
+    TfrxDataSetOwner owner;
+    TfrxDBDataset frdsPrintRawQ(&owner, QStringLiteral("frdsPrintRawQ"));
+    TfrxReport report(&owner);
+    try {
+        TdmRawDict::DoPrintQlt(acPrintQltExecute, report, frdsPrintRawQ, *frmRawProps->frmRawQlt);
+    } catch (const EReportTemplateNotFound& e) {
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+    }
+}

@@ -1,0 +1,133 @@
+// The .xlsx reader on workbooks written here: shared and inline strings,
+// numbers, dates by their number format, formulas' results, several
+// sheets, and the refusal of legacy and broken files.
+#include "platform/xlsx/XlsxReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+namespace {
+
+class XlsxReader : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return Dir.filePath(name); }
+    QTemporaryDir Dir;
+};
+
+TEST(XlsxNames, CellNamesAndColumnsAreParsed)
+{
+    struct C {
+        const char* Name;
+        bool Ok;
+        int Column, Row;
+    } cases[] = {{"A1", true, 1, 1}, {"ad3", true, 30, 3}, {"$B$12", true, 2, 12}, {"Z99", true, 26, 99},
+                 {"A0", false, 0, 0}, {"3A", false, 0, 0},   {"A", false, 0, 0},     {"", false, 0, 0}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int column = 0, row = 0;
+        EXPECT_EQ(XlsxParseCellName(QString::fromLatin1(c.Name), column, row), c.Ok);
+        if (c.Ok) {
+            EXPECT_EQ(column, c.Column);
+            EXPECT_EQ(row, c.Row);
+        }
+    }
+    EXPECT_EQ(XlsxColumnIndex(QStringLiteral("AA")), 27);
+    EXPECT_EQ(XlsxColumnIndex(QStringLiteral("A1")), 0);
+    EXPECT_TRUE(XlsxIsDateFormat(14, {}));
+    EXPECT_TRUE(XlsxIsDateFormat(164, QStringLiteral("dd.mm.yyyy")));
+    EXPECT_FALSE(XlsxIsDateFormat(165, QStringLiteral("#,##0.00\" руб.\"")));
+    EXPECT_FALSE(XlsxIsDateFormat(166, QStringLiteral("[Red]0.00")));
+    EXPECT_FALSE(XlsxIsDateFormat(2, {}));
+}
+
+TEST_F(XlsxReader, ReadsStringsNumbersDatesAndFormulaResults)
+{
+    const QString file = PathOf(QStringLiteral("prices.xlsx"));
+    lxw_workbook* wb = workbook_new(QFile::encodeName(file).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Цены");
+    lxw_format* date = workbook_add_format(wb);
+    format_set_num_format(date, "dd.mm.yyyy");
+    lxw_format* money = workbook_add_format(wb);
+    format_set_num_format(money, "#,##0.00");
+    worksheet_write_string(ws, 0, 0, "Код", nullptr);
+    worksheet_write_string(ws, 0, 1, "Цена", nullptr);
+    worksheet_write_number(ws, 1, 0, 1001, nullptr);
+    worksheet_write_number(ws, 1, 1, 14800.5, money);
+    worksheet_write_string(ws, 2, 0, "M-02", nullptr);
+    worksheet_write_string(ws, 2, 1, "12 500,25", nullptr);
+    lxw_datetime when = {2026, 3, 15, 12, 0, 0};
+    worksheet_write_datetime(ws, 3, 1, &when, date);
+    worksheet_write_formula_num(ws, 4, 1, "=B2*2", nullptr, 29601);
+    worksheet_write_boolean(ws, 5, 0, 1, nullptr);
+    lxw_worksheet* second = workbook_add_worksheet(wb, "Второй");
+    worksheet_write_string(second, 9, 3, "Д10", nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+    TXlsxWorkbook book(file);
+    ASSERT_EQ(book.SheetCount(), 2);
+    const TXlsxSheet& s = book.Sheet(0);
+    EXPECT_EQ(s.Name, QStringLiteral("Цены"));
+    EXPECT_EQ(s.LastRow(), 6);
+    EXPECT_EQ(s.LastColumn(), 2);
+    EXPECT_EQ(s.Cell(1, 1).AsText(), QStringLiteral("Код"));
+    EXPECT_EQ(s.Cell(2, 1).AsText(), QStringLiteral("1001")) << "a numeric identifier reads as typed";
+    double v = 0;
+    ASSERT_TRUE(s.Cell(2, 2).TryNumber(v));
+    EXPECT_EQ(v, 14800.5);
+    EXPECT_FALSE(s.Cell(2, 2).IsDate);
+    ASSERT_TRUE(s.Cell(3, 2).TryNumber(v)) << "a number typed as text with a comma";
+    EXPECT_EQ(v, 12500.25);
+    EXPECT_FALSE(s.Cell(1, 2).TryNumber(v));
+    EXPECT_TRUE(s.Cell(4, 2).IsDate);
+    EXPECT_EQ(s.Cell(4, 2).AsDateTime(), QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
+    ASSERT_TRUE(s.Cell(5, 2).TryNumber(v));
+    EXPECT_EQ(v, 29601) << "the formula's stored result";
+    EXPECT_EQ(s.Cell(6, 1).Kind, TXlsxCell::ckBool);
+    EXPECT_TRUE(s.Cell(7, 1).IsEmpty());
+    EXPECT_TRUE(s.Cell(100, 100).IsEmpty());
+    EXPECT_EQ(book.Sheet(1).Cell(10, 4).AsText(), QStringLiteral("Д10"));
+    EXPECT_THROW(book.Sheet(2), EXlsxError);
+}
+
+TEST_F(XlsxReader, InlineStringsOfAStreamedWorkbookAreRead)
+{
+    const QString file = PathOf(QStringLiteral("streamed.xlsx"));
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(file).constData(), &options);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    worksheet_write_string(ws, 0, 0, "Кукуруза", nullptr);
+    worksheet_write_number(ws, 0, 1, 3, nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    TXlsxWorkbook book(file);
+    EXPECT_EQ(book.Sheet(0).Cell(1, 1).AsText(), QStringLiteral("Кукуруза"));
+    EXPECT_EQ(book.Sheet(0).Cell(1, 2).AsText(), QStringLiteral("3"));
+}
+
+TEST_F(XlsxReader, LegacyAndBrokenFilesAreRefusedWithAClearMessage)
+{
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile f(PathOf(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QByteArray ole = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0');
+    for (const QString& file : {write(QStringLiteral("old.xls"), ole), write(QStringLiteral("renamed.xlsx"), ole),
+                                write(QStringLiteral("book.xlsb"), QByteArray("PK\x03\x04", 4)),
+                                write(QStringLiteral("text.xlsx"), QByteArray("Код;Цена\n1001;14800\n"))}) {
+        SCOPED_TRACE(file.toStdString());
+        try {
+            TXlsxWorkbook book(file);
+            FAIL() << "read";
+        } catch (const EXlsxError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("только книги Excel в формате .xlsx"))) << e.Message().toStdString();
+        }
+    }
+    EXPECT_THROW(TXlsxWorkbook(PathOf(QStringLiteral("missing.xlsx"))), EXlsxError);
+}
+
+} // namespace
