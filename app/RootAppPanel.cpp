@@ -20,6 +20,7 @@
 #include "core/forms/FormSupport.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
+#include "dictionaries/raw/forms/PriceListWindow.h"
 #include "localisation/LCStrings.h"
 #include "localisation/forms/LangSettingDlg.h"
 #include "localisation/forms/TransEditorDB.h"
@@ -142,13 +143,22 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acWindowListDlg->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
     addAction(acWindowListDlg);
 
-    // Not in this program yet: the report designer, the exams and the
-    // price lists, which come with their modules.
-    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist, miHotRawList}) {
+    // Not in this program yet: the report designer and the exams, which
+    // come with their modules.
+    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist}) {
         a->setEnabled(false);
         a->setProperty("NotBuilt", true);
     }
 
+    // The price lists: their window, modal, on no list and no client.
+    connect(miHotRawList, &QAction::triggered, this, [this] {
+        if (MainDBFailed())
+            return;
+        TParamStore params;
+        params.SetVar(QStringLiteral("SelKey"), 0);
+        params.SetVar(QStringLiteral("ClientID"), 0);
+        TfmAbstDctBrowser::ShowModalBrowser<TfmPriceList>(&params, bm4Browse);
+    });
     // The reference books of the components.
     connect(miRawProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(1, -1, this); });
     connect(miQltProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(2, -1, this); });

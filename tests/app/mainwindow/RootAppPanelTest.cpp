@@ -7,8 +7,10 @@
 #include "app/mainwindow/PluginList.h"
 #include "core/DatabaseList.h"
 #include "core/WindowList.h"
+#include "core/forms/FormSupport.h"
 #include "dictionaries/raw/ProdKindsDct.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
+#include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/reference/CurrencyDctBrowser.h"
 
 #include <QAction>
@@ -251,4 +253,24 @@ TEST_F(RootAppPanel, TheHelpMenuOpensTheReferenceBooksOfTheComponents)
         EXPECT_NE(std::find(books.begin(), books.end(), book), books.end()) << book;
     }
     EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
+}
+
+TEST_F(RootAppPanel, ThePriceListsOpenModallyOnNoListAndNoClient)
+{
+    WriteDbList();
+    Create().Connect();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    ASSERT_TRUE(w.miHotRawList->isVisible());
+    ASSERT_TRUE(w.miHotRawList->isEnabled());
+    int shown = 0;
+    TDialogDriver<TfmPriceList> driver([&](TfmPriceList& window) {
+        ++shown;
+        EXPECT_EQ(window.BrowseMode, bm4Browse);
+        EXPECT_EQ(window.InParams.GetVar(QStringLiteral("ClientID")).toInt(), 0);
+        window.reject();
+    });
+    w.miHotRawList->trigger();
+    EXPECT_EQ(shown, 1);
 }
