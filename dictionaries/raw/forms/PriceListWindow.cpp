@@ -67,6 +67,29 @@ const QString kExcelVars[][3] = {{QStringLiteral("TfmPriceList.Excel.FileName"),
 
 const char* const kPriceColumns[] = {"PRICE", "CURRENCY_PRICE", "CURRENCY_ID", "PRIORITY", "M_DATE"};
 
+// A workbook's plan made with the cells the user chose: its error, or
+// nothing to take, is shown; otherwise its report and `question` are asked.
+// True when the plan is to be written.
+template <class TPlan, class TMake>
+bool PlanConfirmed(const TParamStore& excel, const QString& question, TMake make, TPlan& plan)
+{
+    {
+        const auto hourGlass = HourGlassScope();
+        plan = make(excel.GetVar(QStringLiteral("Excel.FileName")).toString(),
+                    excel.GetVar(QStringLiteral("Excel.IDCellName")).toString(),
+                    excel.GetVar(QStringLiteral("Excel.ValueCellName")).toString());
+    }
+    if (!plan.Error.isEmpty()) {
+        AppMessageBox(plan.Error, CONFMSG_ERROR);
+        return false;
+    }
+    if (plan.Lines.empty()) {
+        AppMessageBox(plan.Report(), CONFMSG_WARNING);
+        return false;
+    }
+    return AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + question, CONFMSG_QUESTION) == IDYES;
+}
+
 } // namespace
 
 TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
@@ -639,22 +662,11 @@ void TfmPriceList::ImportPricesFromExcel()
     if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
         return;
     WriteExcelSettings();
-    TPriceImportPlan plan = [&] {
-        const auto hourGlass = HourGlassScope();
-        return dm->PlanPriceImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),
-                                   FImpExcelParams.GetVar(QStringLiteral("Excel.IDCellName")).toString(),
-                                   FImpExcelParams.GetVar(QStringLiteral("Excel.ValueCellName")).toString());
-    }();
-    if (!plan.Error.isEmpty()) {
-        AppMessageBox(plan.Error, CONFMSG_ERROR);
-        return;
-    }
-    if (plan.Lines.empty()) {
-        AppMessageBox(plan.Report(), CONFMSG_WARNING);
-        return;
-    }
-    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + QStringLiteral("Записать цены в прайс-лист?"), CONFMSG_QUESTION) !=
-        IDYES)
+    TPriceImportPlan plan;
+    const auto make = [dm](const QString& file, const QString& idCell, const QString& valueCell) {
+        return dm->PlanPriceImport(file, idCell, valueCell);
+    };
+    if (!PlanConfirmed(FImpExcelParams, QStringLiteral("Записать цены в прайс-лист?"), make, plan))
         return;
     const auto hourGlass = HourGlassScope();
     dm->ApplyPriceImport(plan);
@@ -689,22 +701,11 @@ void TfmPriceList::LoadRawQltFromExcel()
     if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
         return;
     WriteExcelSettings();
-    const TRawQltImportPlan plan = [&] {
-        const auto hourGlass = HourGlassScope();
-        return PlanRawQltImport(FImpExcelParams.GetVar(QStringLiteral("Excel.FileName")).toString(),
-                                FImpExcelParams.GetVar(QStringLiteral("Excel.IDCellName")).toString(),
-                                FImpExcelParams.GetVar(QStringLiteral("Excel.ValueCellName")).toString());
-    }();
-    if (!plan.Error.isEmpty()) {
-        AppMessageBox(plan.Error, CONFMSG_ERROR);
-        return;
-    }
-    if (plan.Lines.empty()) {
-        AppMessageBox(plan.Report(), CONFMSG_WARNING);
-        return;
-    }
-    if (AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + QStringLiteral("Записать значения в сырьё прайс-листа?"),
-                      CONFMSG_QUESTION) != IDYES)
+    TRawQltImportPlan plan;
+    const auto make = [](const QString& file, const QString& idCell, const QString& valueCell) {
+        return PlanRawQltImport(file, idCell, valueCell);
+    };
+    if (!PlanConfirmed(FImpExcelParams, QStringLiteral("Записать значения в сырьё прайс-листа?"), make, plan))
         return;
     const auto hourGlass = HourGlassScope();
     TProgramSettings* settings = AppContext().Settings;
