@@ -1,9 +1,11 @@
 #include "app/Subsystems.h"
 
+#include "app/ThisApp.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
 #include "app/plugins/RacionDctStandIn.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
 void RegisterSubsystems()
@@ -11,6 +13,9 @@ void RegisterSubsystems()
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
     RegisterSmallLists();
+    // The raw-material and product dialogs take the loss flag the
+    // application reads at each connection.
+    RawFormsHost().PctLostByRaw = [] { return ThisApp && ThisApp->PctLostByRaw(); };
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin();
     RegisterRacionDctStandIn();

@@ -1,24 +1,16 @@
 #pragma once
 // What the raw-material dialogs ask of the program around them: which
 // calculation modules are present, the storage-accounting and per-raw loss
-// flags, and the two pickers that belong to windows above this layer (the
-// nutrient dictionary and the alternative nutrient groups in selection
-// mode). Every answer has a default: no modules, no storage accounting,
-// the loss flag read from the database, and a plain one-choice list as the
-// picker. The application replaces what it knows better at start-up;
-// tests set their own.
+// flags, and the two pickers (the nutrient dictionary and the alternative
+// nutrient groups in selection mode). Every answer has a default: no
+// modules, no storage accounting, the loss flag read from the database,
+// and the two dictionary windows as pickers. The application replaces what
+// it knows better at start-up; tests set their own.
 //
 //   RawFormsHost().PremixModulePresent = [] { return true; };
 
-#include "core/forms/AppDlg.h"
-
 #include <QString>
 #include <functional>
-#include <utility>
-#include <vector>
-
-class QLineEdit;
-class QListWidget;
 
 struct TRawFormsHost {
     std::function<bool()> PremixModulePresent;
@@ -39,25 +31,3 @@ struct TRawFormsHost {
 
 // The installed answers (filled with the defaults on first use).
 TRawFormsHost& RawFormsHost();
-// Puts the defaults back.
-void ResetRawFormsHost();
-
-// A plain modal list of named keys with a search box: the fallback picker.
-class TfmPickFromList : public TfmAppDlg {
-    Q_OBJECT
-public:
-    using TItems = std::vector<std::pair<int, QString>>;
-    explicit TfmPickFromList(QWidget* parent = nullptr);
-
-    // The item of `id` is current at the start; true on OK with a current item.
-    static bool Pick(const QString& caption, const TItems& items, int& id, QString& name);
-
-    QLineEdit* edtSearch;
-    QListWidget* lstItems;
-
-protected:
-    void bbOKClick() override;
-
-private:
-    void ApplySearch(const QString& text);
-};

@@ -2,43 +2,14 @@
 
 #include "core/ParamStore.h"
 #include "dictionaries/framework/browsers/DictWindows.h"
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/FmntAffectionFrame.h"
-#include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/raw/forms/RawPropsDlg.h"
-#include "dictionaries/reference/AltQltGroup.h"
-#include "dictionaries/reference/Qlt.h"
-#include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/forms/AltQltGroupsDict.h"
-#include "dictionaries/reference/forms/QltDict.h"
 
 namespace {
-
-bool PickQltInDictionary(int& id, QString& name)
-{
-    const int chosen = TfmQltDict::SelectQlt(id);
-    if (chosen == 0)
-        return false;
-    id = chosen;
-    TQltDct* qlts = RawContext().QltDct();
-    TQltDctItem* qlt = qlts ? qlts->GetByID(chosen) : nullptr;
-    name = qlt ? qlt->QltName() : QString();
-    return true;
-}
-
-bool PickAltQltGroupInDictionary(int& id, QString& name)
-{
-    if (!TfmAltQltGroupsDict::SelectAltQltGroup(id))
-        return false;
-    auto* groups = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
-    TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
-    name = group ? group->Name() : QString();
-    return true;
-}
 
 TframeFmntAffected* EnzymeFrame(QWidget* frame) { return qobject_cast<TframeFmntAffected*>(frame); }
 
@@ -46,10 +17,6 @@ TframeFmntAffected* EnzymeFrame(QWidget* frame) { return qobject_cast<TframeFmnt
 
 void WireRawForms()
 {
-    TRawFormsHost& host = RawFormsHost();
-    host.PickQlt = PickQltInDictionary;
-    host.PickAltQltGroup = PickAltQltGroupInDictionary;
-
     TRawFrameHooks& hooks = RawFrameHooks();
     hooks.EditRaw = EditorClass<TfmRawEntryEditor>();
     hooks.CreateFmntAffectedFrame = [](QWidget* parent) -> QWidget* { return new TframeFmntAffected(parent); };

@@ -2,8 +2,6 @@
 // Joins the raw-material dialogs built here to the windows that open them:
 // the property dialog, the enzyme-effects frame, the reference book, the
 // base-nutrient list and the conversion dialog to the raw dictionary's
-// hooks (RawFrameHooks), and the nutrient and alternative-group
-// dictionaries in selection mode to the dialogs' pickers (RawFormsHost).
-// The raw subsystem calls it when it registers.
+// hooks (RawFrameHooks). The raw subsystem calls it when it registers.
 
 void WireRawForms();
