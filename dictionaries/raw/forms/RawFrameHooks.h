@@ -1,9 +1,9 @@
 #pragma once
 // What the raw-material frames and window open of other windows that are
-// built apart from them (the nutrient and alternative-group pickers, the
-// enzyme-effects frame, the formula editor, the reference book, the
-// property dialog and the dialogs of the base nutrients and the enzyme
-// conversion). The program wires each hook once those windows exist; an
+// built apart from them (the nutrient picker, the enzyme-effects frame,
+// the formula editor, the reference book, the property dialog and the
+// dialogs of the base nutrients and the enzyme conversion); the set
+// picker is the dialogs' own (RawFormsHost). The program wires each hook once those windows exist; an
 // empty hook leaves its command without effect.
 
 #include <QString>
@@ -24,8 +24,6 @@ struct TRawFrameHooks {
     // ones marked), starting at `selKey`; empty when cancelled. The raw
     // dictionary window answers it by default.
     std::function<std::vector<int>(int selKey, TRaw* host)> PickNestedIngredients;
-    // The alternative nutrient group chosen starting at `groupID`; false when cancelled.
-    std::function<bool(int& groupID)> PickAltQltGroup;
     // The unit chosen for a value now kept in `measureID`; 0 when cancelled.
     // The unit list answers it by default.
     std::function<int(int measureID)> PickMeasure;

@@ -10,11 +10,11 @@
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
@@ -58,7 +58,6 @@ TRawFrameHooks& RawFrameHooks()
                 ids.clear();
             return ids;
         };
-        h.PickAltQltGroup = &TfmAltQltGroupsDict::SelectAltQltGroup;
         return h;
     }();
     return hooks;
@@ -347,10 +346,10 @@ void TfrmRawQlt::ShowSortingQltGroup()
 
 void TfrmRawQlt::PickSortingQltGroup()
 {
-    if (!RawFrameHooks().PickAltQltGroup)
-        return;
+    const TRawFormsHost& host = RawFormsHost();
     int id = FRawQltDM->SortingQltGroupID();
-    if (!RawFrameHooks().PickAltQltGroup(id))
+    QString name;
+    if (!host.PickAltQltGroup || !host.PickAltQltGroup(id, name))
         return;
     FRawQltDM->SetSortingQltGroupID(id);
     ShowSortingQltGroup();
