@@ -305,6 +305,12 @@ TPriceList* TPriceListDct::ActivePriceList() const
     return nullptr;
 }
 
+TPriceListOrFolder* TPriceListDct::FindListOrFolder(int id) const
+{
+    TAbstObjectTreeNode* node = DctTree() ? DctTree()->FindNode(id) : nullptr;
+    return node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
+}
+
 TDateTime TPriceListDct::FilterDate_N() const
 {
     return RawContext().PriceListFilterStartDate();
@@ -395,4 +401,10 @@ void TPriceListDct::WriteNode(TPriceListOrFolder& item, TNodeDataEventKind event
 TPriceListDct* AppPriceListDct()
 {
     return RawContextDct<TPriceListDct>(TOwnedDct::PriceListDct);
+}
+
+TPriceListOrFolder* AppPriceListNode(int id)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    return lists ? lists->FindListOrFolder(id) : nullptr;
 }

@@ -142,6 +142,8 @@ public:
     TPriceListRaw* FindRawRow(int rawID, const std::vector<int>& priceListIDs) const;
     // The list marked active, none when no list is.
     TPriceList* ActivePriceList() const;
+    // The list or folder of the tree with key `id`; none for an unknown key.
+    TPriceListOrFolder* FindListOrFolder(int id) const;
 
     // The user's date filter of the tree views (0: open).
     TDateTime FilterDate_N() const;
@@ -172,3 +174,5 @@ private:
 
 // The application's price lists (none before they are made).
 TPriceListDct* AppPriceListDct();
+// Their list or folder with key `id`; none for an unknown key or before they are made.
+TPriceListOrFolder* AppPriceListNode(int id);

@@ -22,17 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-TPriceListOrFolder* PriceNode(int id)
-{
-    TPriceListDct* lists = AppPriceListDct();
-    TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(id) : nullptr;
-    return node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- the picker
 
 TfmPriceTreeDlg::TfmPriceTreeDlg(QWidget* parent) : TfmSimpleGroupObjectBrowser(parent)
@@ -74,7 +63,7 @@ TAbstDctBrowserParams TfmPriceTreeDlg::ShowGroups(int selGroupID, TPriceSelectMo
 void TfmPriceTreeDlg::bbOKClick()
 {
     if (FSelectMode != psmBoth) {
-        if (TPriceListOrFolder* node = PriceNode(frmGroups->SelGroupID())) {
+        if (TPriceListOrFolder* node = AppPriceListNode(frmGroups->SelGroupID())) {
             if (FSelectMode == psmFolder && !node->IsGroup()) {
                 AppMessageBox(LC("Необходимо выбрать папку, а не прайс-лист."), CONFMSG_ERROR);
                 Abort();
@@ -180,7 +169,7 @@ void TfmCreatePriceDlg::SetPriceListDate(TDateTime value) { dtpDate->setDate(Dat
 void TfmCreatePriceDlg::SetFolder(int folderID)
 {
     FHotRawListID = folderID;
-    TPriceListOrFolder* node = PriceNode(folderID);
+    TPriceListOrFolder* node = AppPriceListNode(folderID);
     edtFolder->setText(node ? node->Name() : QString());
 }
 

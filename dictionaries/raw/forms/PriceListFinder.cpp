@@ -49,13 +49,6 @@ const char* kListsSQL =
     "where coalesce(T.IS_GROUP, 0) = 0 and (T.CREATION_DATE is null or T.CREATION_DATE between ? and ?) "
     "order by T.SEQUENCE_ID";
 
-TPriceListOrFolder* PriceNode(int id)
-{
-    TPriceListDct* lists = AppPriceListDct();
-    TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(id) : nullptr;
-    return node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
-}
-
 QString DateText(TDateTime d) { return d > 0 ? DateTimeToQt(d).date().toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("..."); }
 
 } // namespace
@@ -192,7 +185,7 @@ void TfmFilterPriceDlg::GroupChanged()
     FGroupChanging = true;
     const auto done = ScopeExit([this] { FGroupChanging = false; });
     const int id = frmGroups->SelGroupID();
-    TPriceListOrFolder* node = PriceNode(id);
+    TPriceListOrFolder* node = AppPriceListNode(id);
     FParentID = !node ? id : node->IsGroup() ? id : node->ParentID();
     if (fdsGroups.Active())
         Reopen(id);
@@ -236,7 +229,7 @@ void TfmFilterPriceDlg::PrepareToShow()
     if (TColumnEh* sel = FindGridColumn(dgrPriceList, QStringLiteral("SEL")))
         sel->SetVisible(FIsMultiSelect);
     const int selKey = Params && Params->Exists(QStringLiteral("SelKey")) ? Params->GetVar(QStringLiteral("SelKey")).toInt() : 0;
-    TPriceListOrFolder* node = PriceNode(selKey);
+    TPriceListOrFolder* node = AppPriceListNode(selKey);
     FParentID = node && !node->IsGroup() ? node->ParentID() : node ? node->ID() : TPriceListDct::RootID;
     {
         FGroupChanging = true;

@@ -45,13 +45,6 @@
 
 namespace {
 
-TPriceListOrFolder* PriceNode(int id)
-{
-    TPriceListDct* lists = AppPriceListDct();
-    TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(id) : nullptr;
-    return node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
-}
-
 bool MultipleCurrencies()
 {
     TProgramSettings* settings = AppContext().Settings;
@@ -137,7 +130,7 @@ TfmPriceList* TfmPriceList::ShowPriceList(QWidget* owner, int selGroupID)
 
 QString TfmPriceList::GetPriceListName(int priceListID)
 {
-    TPriceListOrFolder* node = PriceNode(priceListID);
+    TPriceListOrFolder* node = AppPriceListNode(priceListID);
     if (!node)
         return {};
     const QString client = node->Client().ClientName.trimmed();
@@ -536,7 +529,7 @@ QString TfmPriceList::GetCurrentObjectInfo(const QString&, const QString&) const
     TdmPriceList* dm = PriceDM();
     TRaw* raw = dm ? dm->CurrRaw() : nullptr;
     if (!raw)
-        return Fmt(QStringLiteral("%s \"???\" (ID=???)"), windowTitle());
+        return Fmt(QStringLiteral("%s \"?\?\?\" (ID=?\?\?)"), windowTitle());
     const int group = frmGroups->SelGroupID();
     const QString name = group != 0 ? GetPriceListName(group) : QStringLiteral("?");
     return Fmt(QStringLiteral("%s \"%s\" (HOT_RAW_LIST_ID=%d), \"%s\" (ID=%d)"), windowTitle(), name, group,
@@ -555,7 +548,7 @@ void TfmPriceList::DoAddGroup()
         return;
     }
     TParamStore p;
-    TPriceListOrFolder* folder = PriceNode(parent);
+    TPriceListOrFolder* folder = AppPriceListNode(parent);
     p.SetVar(QStringLiteral("ClientID"), folder ? folder->ClientID() : 0);
     p.SetVar(QStringLiteral("DlgType"), 1);
     p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
@@ -578,7 +571,7 @@ void TfmPriceList::DoAddGroup()
 void TfmPriceList::DoCopyGroup()
 {
     const int listID = frmGroups->SelGroupID();
-    TPriceListOrFolder* list = PriceNode(listID);
+    TPriceListOrFolder* list = AppPriceListNode(listID);
     if (!list)
         return;
     if (list->IsGroup()) {
@@ -610,7 +603,7 @@ void TfmPriceList::DoCopyGroup()
 void TfmPriceList::DoEditGroup()
 {
     const int id = frmGroups->SelGroupID();
-    TPriceListOrFolder* node = PriceNode(id);
+    TPriceListOrFolder* node = AppPriceListNode(id);
     if (!node)
         return;
     TParamStore p;
@@ -717,7 +710,7 @@ void TfmPriceList::LoadRawQltFromExcel()
 
 void TfmPriceList::PaintHomeFolder()
 {
-    TPriceListOrFolder* home = FHomeGroupID != 0 ? PriceNode(FHomeGroupID) : nullptr;
+    TPriceListOrFolder* home = FHomeGroupID != 0 ? AppPriceListNode(FHomeGroupID) : nullptr;
     edtHomeFolder->setText(home ? home->Name() : QString());
     QPalette palette = edtHomeFolder->palette();
     palette.setColor(QPalette::Text, QColor(Qt::darkBlue));
@@ -770,7 +763,7 @@ void TfmPriceList::DoSaveObjToXML()
     if (!MayExport())
         return;
     const int id = frmGroups->SelGroupID();
-    TPriceListOrFolder* node = PriceNode(id);
+    TPriceListOrFolder* node = AppPriceListNode(id);
     if (!node || node->IsGroup()) {
         AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
         return;

@@ -308,8 +308,9 @@ TEST_F(PriceListDM, PrintDataOfTheReportsComparesACopyWithItsBase)
         const QVariant base = Dm->ReportValue(listID, QStringLiteral("AnotherCrossRawQltValue"));
         EXPECT_DOUBLE_EQ(value.toDouble(), listID == DemoList ? 8.0 : 9.0);
         EXPECT_EQ(base.isNull(), listID == DemoList) << "no base list, no base value";
-        if (listID == copyID)
+        if (listID == copyID) {
             EXPECT_DOUBLE_EQ(base.toDouble(), 8.0);
+        }
     }
     EXPECT_EQ(Dm->ReportValue(copyID, QStringLiteral("PriceListName")).toString(), QStringLiteral("Копия"));
     EXPECT_EQ(Dm->ReportValue(copyID, QStringLiteral("BasePriceListName")).toString(),
