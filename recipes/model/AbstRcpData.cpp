@@ -6,8 +6,10 @@
 #include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "recipes/model/RcpRawQlt.h"
 
 #include <QDateTime>
@@ -100,6 +102,12 @@ void TAbstRcpData::InitNewRecipe()
 // ---------------------------------------------------------------------------
 // Header
 
+TMeasure* TAbstRcpData::Measure(int measureID) const
+{
+    const TMeasureDct* units = FContext->Raws().MeasureDct();
+    return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
+}
+
 TProd* TAbstRcpData::CurrProd() const
 {
     TProdDct* products = FContext->ProdDct();
@@ -144,8 +152,8 @@ bool TAbstRcpData::IsBirdRecept() const
     if (kind == 0)
         return false;
     if (const TBeastDct* kinds = FContext->Raws().BeastDct()) {
-        const TBeast* beast = kinds->GetByID(kind);
-        const TBeast* birds = kinds->GetByID(BirdBeast);
+        const TBeast* beast = kinds->Find(kind);
+        const TBeast* birds = kinds->Find(BirdBeast);
         if (beast && birds && beast->IsIncludedIn(birds))
             return true;
     }
@@ -349,13 +357,8 @@ bool TAbstRcpData::CanAddThisMatrixRaw(int rawID)
 
 TRcpRaw* TAbstRcpData::AddIngredient(int rawID, int hotRawListID, int rcpID)
 {
-    if (!CanAddThisMatrixRaw(rawID)) {
-        const TRawDct* raws = FContext->RawDct();
-        const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
-        throw ECantAddRaw(LC("Сырье %s с матричной питательностью уже присутствует в виде ингредиента или вложенного "
-                             "ингредиента, продолжение невозможно")
-                              .arg(raw ? raw->RawShortName() : QStringLiteral("???")));
-    }
+    if (!CanAddThisMatrixRaw(rawID))
+        throw ECantAddRaw(CantAddMatrixRawText(*FContext, rawID));
     if (rcpID == 0 && GetRawByID(rawID))
         return nullptr;
     std::unique_ptr<TRcpRaw> line = NewRcpRaw();

@@ -42,6 +42,8 @@ public:
 
     // ---- Context
     IRcpContext& Context() const { return *FContext; }
+    // A unit of the context's unit dictionary, none for 0 or an unknown one.
+    TMeasure* Measure(int measureID) const;
     TFbTransaction* Tran() const { return FTran; }
 
     // ---- Header

@@ -2,6 +2,7 @@
 
 #include "core/NumericHelpers.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "recipes/model/RcpContext.h"
 
 namespace {

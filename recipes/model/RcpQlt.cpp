@@ -75,20 +75,24 @@ void TRcpQlt::AssignProperties(const TAbstDctObject& source)
 
 void TRcpQlt::ResetCurrentMeasure()
 {
-    TMeasure* measure = BaseMeasure();
+    int measureID = MeasureID();
     if (FRcp && FRcp->IsRacion() && RacionMeasureID() != 0)
-        measure = RacionMeasure();
-    else if (FRcp && FRcp->IsPremix())
-        measure = PremixMeasure();
-    SetCurrentMeasure(measure);
+        measureID = RacionMeasureID();
+    else if (FRcp && FRcp->IsPremix() && PremixMeasureID() != 0)
+        measureID = PremixMeasureID();
+    SetCurrentMeasureID(measureID);
+}
+
+TMeasure* TRcpQlt::RcpBaseMeasure() const
+{
+    return FRcp ? FRcp->Measure(MeasureID()) : nullptr;
 }
 
 TMeasure* TRcpQlt::CurrentMeasure() const
 {
-    if (FCurrentMeasureID != 0 && !FCurrentMeasure)
-        if (TMeasureDct* units = FRcp ? FRcp->Context().Raws().MeasureDct() : nullptr)
-            FCurrentMeasure = units->GetByID(FCurrentMeasureID);
-    return FCurrentMeasure ? FCurrentMeasure : BaseMeasure();
+    if (FCurrentMeasureID != 0 && !FCurrentMeasure && FRcp)
+        FCurrentMeasure = FRcp->Measure(FCurrentMeasureID);
+    return FCurrentMeasure ? FCurrentMeasure : RcpBaseMeasure();
 }
 
 void TRcpQlt::SetCurrentMeasure(TMeasure* measure)
@@ -107,7 +111,7 @@ void TRcpQlt::SetCurrentMeasureID(int measureID)
 
 double TRcpQlt::BaseToCurrent() const
 {
-    return ConvertFactor(BaseMeasure(), CurrentMeasure());
+    return ConvertFactor(RcpBaseMeasure(), CurrentMeasure());
 }
 
 QString TRcpQlt::GetMeasureName() const

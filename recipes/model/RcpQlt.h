@@ -90,6 +90,8 @@ public:
     void ResetCurrentMeasure();
     // The factor from the base unit to the current unit.
     double BaseToCurrent() const;
+    // The nutrient's base unit in the recipe's unit dictionary.
+    TMeasure* RcpBaseMeasure() const;
     QString MeasureName() const { return GetMeasureName(); }
     QString MeasureName4Report() const { return GetMeasureName4Report(); }
     double Round(double value) const;

@@ -10,6 +10,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -260,7 +261,7 @@ double TRcpRaw::DryMatterFraction() const
     if (!dm)
         return 0;
     const TQltDctItem* qlt = dm->Qlt();
-    return dm->StoredValueWOFerment() * Factor(qlt ? qlt->BaseMeasure() : nullptr, Percent(*FRcp)) / 100;
+    return dm->StoredValueWOFerment() * Factor(qlt ? FRcp->Measure(qlt->MeasureID()) : nullptr, Percent(*FRcp)) / 100;
 }
 
 double TRcpRaw::DMValue() const
@@ -307,8 +308,8 @@ void TRcpRaw::DoSetDMValue(double value, bool force)
     }
     SetModified(true);
     if (noDryMatter)
-        throw ERcpNoDryMatter(LC("У сырья %s нет сухого вещества: процент ввода по сухому веществу не рассчитывается")
-                                  .arg(RawShortName()));
+        throw ERcpNoDryMatter(
+            Fmt(LC("У сырья %s нет сухого вещества: процент ввода по сухому веществу не рассчитывается"), RawShortName()));
 }
 
 void TRcpRaw::SetDosePerQuantum(double value)
@@ -478,23 +479,19 @@ void TRcpRaw::SetFeedTypeID(int value)
 // ---------------------------------------------------------------------------
 // Nested ingredients
 
-namespace {
-
-QString CantAddText(IRcpContext& context, int rawID)
+QString CantAddMatrixRawText(IRcpContext& context, int rawID)
 {
     const TRawDct* raws = context.RawDct();
     const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
-    return LC("Сырье %s с матричной питательностью уже присутствует в виде ингредиента или вложенного ингредиента, "
-              "продолжение невозможно")
-        .arg(raw ? raw->RawShortName() : QStringLiteral("???"));
+    return Fmt(LC("Сырье %s с матричной питательностью уже присутствует в виде ингредиента или вложенного ингредиента, "
+              "продолжение невозможно"),
+               raw ? raw->RawShortName() : QStringLiteral("???"));
 }
-
-} // namespace
 
 void TRcpRaw::AddNestedIngredient(int rawID)
 {
     if (FRcp && !FRcp->CanAddThisMatrixRaw(rawID))
-        throw ECantAddRaw(CantAddText(FRcp->Context(), rawID));
+        throw ECantAddRaw(CantAddMatrixRawText(FRcp->Context(), rawID));
     if (NestedIngredients().IngredientExists(rawID))
         return;
     TRawDct* raws = FRcp ? FRcp->Context().RawDct() : nullptr;

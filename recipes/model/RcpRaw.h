@@ -18,6 +18,7 @@
 #include <vector>
 
 class TAbstRcpData;
+class IRcpContext;
 class TRcpRawQlt;
 class TRcpRawQltList;
 class TNestedIngredient;
@@ -235,6 +236,9 @@ private:
     std::vector<TRcpRaw*> FFmntRawList;
     std::vector<TNestedIngredient*> FFmntNestedIngList;
 };
+
+// The refusal of a raw with dose-response tables that the recipe holds already.
+QString CantAddMatrixRawText(IRcpContext& context, int rawID);
 
 // Orders lines by nested document, then dictionary sequence.
 int CompareRcpRawsBySequence(const TRcpRaw& a, const TRcpRaw& b);

@@ -86,7 +86,7 @@ TMeasure* TRcpRawQlt::CurrentMeasure() const
     if (const TRcpQlt* qlt = RcpQlt())
         return qlt->CurrentMeasure();
     const TQltDctItem* item = Qlt();
-    return item ? item->BaseMeasure() : nullptr;
+    return item && Rcp() ? Rcp()->Measure(item->MeasureID()) : nullptr;
 }
 
 TRcpRawQlt* TRcpRawQlt::Partner(int qltID) const
@@ -354,7 +354,7 @@ void TRcpRawQlt::SetValueInBaseUnits(double value)
 void TRcpRawQlt::SetValueWOFerment(double value)
 {
     const TQltDctItem* item = Qlt();
-    const TMeasure* base = item ? item->BaseMeasure() : nullptr;
+    const TMeasure* base = item && Rcp() ? Rcp()->Measure(item->MeasureID()) : nullptr;
     const TMeasure* current = CurrentMeasure();
     const double converted = base && current && base->ID() != current->ID() ? value * current->ConvertTo(*base) : value;
     if (IsMoisture(ID())) {

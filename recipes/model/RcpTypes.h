@@ -3,6 +3,7 @@
 // fixed ids the model relies on, and its exceptions.
 
 #include "core/Types.h"
+#include "dictionaries/reference/Beast.h" // TEconomicType
 #include "platform/base/Exceptions.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 
 enum TCalcMode { rcmOptimization, rcmManually };
 enum TCalcState { rcsRcpNotCalc, rcsRcpOptimal, rcsRcpOptimalDelta };
-enum TEconomicType { etNone, etLayer, etBroiler, etPig, etCow };
 enum THumidityNormalisation { hnNone, hnDrying, hnWetting };
 enum TQltTypes { QltTypeBalanced, QltTypeTraceElement, QltTypeRelations };
 enum TRcpRawDataOrigin { rdoHotRawList, rdoNestedRecipe, rdoDictionary };

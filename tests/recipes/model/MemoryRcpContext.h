@@ -9,6 +9,7 @@
 #include "dictionaries/raw/Prod.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpRawQlt.h"
 
 class TMemoryRcpContext : public IRcpContext {
 public:

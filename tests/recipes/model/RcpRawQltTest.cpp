@@ -10,7 +10,7 @@
 namespace {
 
 class RcpRawQlt : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         Ctx.Raw.AddQlt(7, 4, 2, 2);
