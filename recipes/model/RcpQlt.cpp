@@ -243,7 +243,8 @@ double SumLines(const TAbstRcpData& rcp, int qltID, bool skipConcentrate, F term
     for (const auto& line : rcp.RawList()) {
         if (skipConcentrate && line->IsVirtualConcentrate())
             continue;
-        if (TRcpRawQlt* value = line->RcpRawQltList().Find(qltID))
+        TRcpRawQltList& values = line->RcpRawQltList();
+        if (TRcpRawQlt* value = line->IsMatrixRaw() ? values.GetByID(qltID) : values.Find(qltID))
             sum += term(*line, *value);
     }
     return sum;

@@ -71,6 +71,19 @@ TRcpRawQlt* TRcpRaw::RawQltByID(int qltID)
     return RcpRawQltList().Find(qltID);
 }
 
+bool TRcpRaw::IsMatrixRaw()
+{
+    if (!RawQltTensorList().IsEmpty())
+        return true;
+    TNestedIngredientsList& ingredients = NestedIngredients();
+    for (int i = 0; i < ingredients.Count(); ++i) {
+        TRaw* ingredient = ingredients.Items(i)->Ingredient();
+        if (ingredient && ingredient != this && !ingredient->RawQltTensorList().IsEmpty())
+            return true;
+    }
+    return false;
+}
+
 bool TRcpRaw::GetIsPremix() const
 {
     return IsNestedRecipe() || TRaw::GetIsPremix();

@@ -143,6 +143,9 @@ public:
     // ---- Nutrient values and nested ingredients
     TRcpRawQltList& RcpRawQltList();
     TRcpRawQlt* RawQltByID(int qltID);
+    // The raw, or one of its nested ingredients, has dose-response tables:
+    // its values come from them even where it stores none.
+    bool IsMatrixRaw();
     // Refuses a matrix raw already present with ECantAddRaw.
     void AddNestedIngredient(int rawID);
     void RemoveNestedIngredient(int rawID);

@@ -11,6 +11,14 @@
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
 
+// The memory context with a database for what only a database holds (the
+// generators of tensors and enzyme rows).
+class TRcpRawContext : public TMemoryRawContext {
+public:
+    TFbDatabase* MainDatabase() override { return Db ? Db : TMemoryRawContext::MainDatabase(); }
+    TFbDatabase* Db = nullptr;
+};
+
 class TMemoryRcpContext : public IRcpContext {
 public:
     TMemoryRcpContext() : Products(nullptr, nullptr)
@@ -56,7 +64,7 @@ public:
     int GenID(const QString&, int step) override { return NextID += step; }
     const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
 
-    TMemoryRawContext Raw;
+    TRcpRawContext Raw;
     TProdDct Products;
     TRcpSettings RcpSettings;
     TRcpKindRegistry KindRegistry;
