@@ -173,6 +173,15 @@ public:
     TRcpRaw* AddIngredient(int rawID, int hotRawListID, int rcpID);
     virtual void RemoveIngredient(int rawID, int docID);
     void Clear();
+    // At most one line.
+    bool IsEmpty() const { return FRawList->Count() <= 1; }
+    // A raw value in absolute terms: unit 1 / 100, units 2 and 4 x 10.
+    static double CalcAbsRawQlt(double value, int measureID)
+    {
+        if (measureID == 1)
+            return value / 100;
+        return measureID == 2 || measureID == 4 ? value * 10 : value;
+    }
     // The smallest stub id (950..999) no line uses; ETooManyStubRawUsed.
     int GetFreeStubRawID() const;
     // Whether a raw with dose-response tables may be added (not yet present

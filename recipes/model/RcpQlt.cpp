@@ -445,9 +445,7 @@ bool TRcpQlt::NeedDiffPrice() const
         tolerance = 1;
         digits = 2;
     }
-    if (FQltMax > 0 && RoundToDigits(std::fabs(v - FQltMax) / FQltMax, digits) < tolerance)
-        return true;
-    return FQltMin > 0 && RoundToDigits(std::fabs(FQltMin - v) / FQltMin, digits) < tolerance;
+    return SitsAtLimit(v, FQltMin, FQltMax, tolerance, digits);
 }
 
 double TRcpQlt::GetQltDelta(double limit)

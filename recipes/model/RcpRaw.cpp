@@ -200,9 +200,7 @@ bool TRcpRaw::NeedDiffPrice() const
         tolerance = 0.5;
         digits = 3;
     }
-    if (FRawMax > 0 && RoundToDigits(std::fabs(share - FRawMax) / FRawMax, digits) < tolerance)
-        return true;
-    return FRawMin > 0 && RoundToDigits(std::fabs(FRawMin - share) / FRawMin, digits) < tolerance;
+    return SitsAtLimit(share, FRawMin, FRawMax, tolerance, digits);
 }
 
 // ---------------------------------------------------------------------------
@@ -328,16 +326,17 @@ void TRcpRaw::DoSetDMValue(double value, bool force)
 void TRcpRaw::SetDosePerQuantum(double value)
 {
     FDosePerQuantum = value;
-    SetModified(true);
-    if (FRcp && !FRcp->IsLoading()) {
-        FRcp->CalcIntegrals();
-        FRcp->RefreshRequired(this);
-    }
+    DoseChanged();
 }
 
 void TRcpRaw::SetDosePerMixer(double value)
 {
     FDosePerMixer = value;
+    DoseChanged();
+}
+
+void TRcpRaw::DoseChanged()
+{
     SetModified(true);
     if (FRcp && !FRcp->IsLoading()) {
         FRcp->CalcIntegrals();

@@ -176,6 +176,8 @@ protected:
 
 private:
     void NoteOutCost();
+    // A dose changed: the line is modified and the recipe recalculates.
+    void DoseChanged();
     int FDocID = 0;
     bool FConcentrated = false;
     double FRawMin = 0, FRawMax = 0;

@@ -6,7 +6,10 @@
 #include "dictionaries/reference/Beast.h" // TEconomicType
 #include "platform/base/Exceptions.h"
 
+#include "core/NumericHelpers.h"
+
 #include <QString>
+#include <cmath>
 #include <QVariant>
 
 enum TCalcMode { rcmOptimization, rcmManually };
@@ -28,6 +31,16 @@ PABULON_EXCEPTION_CLASS(ECantAddRaw, Exception)
 PABULON_EXCEPTION_CLASS(ERcpEditRefused, Exception)
 // A quantity on dry matter of a line without dry matter: the share became 0.
 PABULON_EXCEPTION_CLASS(ERcpNoDryMatter, Exception)
+
+// Whether a value sits at a limit (0: none): its distance from the limit
+// relative to the limit, rounded to `digits`, is below `tolerance`. The
+// optimiser prices such a limit.
+inline bool SitsAtLimit(double value, double min, double max, double tolerance, int digits)
+{
+    if (max > 0 && RoundToDigits(std::fabs(value - max) / max, digits) < tolerance)
+        return true;
+    return min > 0 && RoundToDigits(std::fabs(min - value) / min, digits) < tolerance;
+}
 
 // The last calculation error of a recipe.
 struct TRcpCalcError {

@@ -226,3 +226,17 @@ TEST(AppRcpContext, WithoutAnApplicationTheSettingsAreTheDefaultsAndTheKindsAreR
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecipeHelpers, AbsoluteRawValuesByUnit)
+{
+    struct C {
+        int Measure;
+        double Expected;
+    };
+    for (const C& c : {C{1, 0.5}, C{2, 500}, C{4, 500}, C{6, 50}})
+        EXPECT_DOUBLE_EQ(TAbstRcpData::CalcAbsRawQlt(50, c.Measure), c.Expected);
+}
+
+} // namespace
