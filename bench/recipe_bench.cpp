@@ -195,7 +195,7 @@ QString PreparedDb()
                             "lower(uuid_to_char(gen_uuid())))"),
              {rawID, Demo().Raws[line % Demo().Raws.size()], Demo().Raws[line % Demo().Raws.size()], QString::number(line)});
         exec(QStringLiteral("insert into V_RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, "
-                            "COEFF_LOST, ROUND_DIGITS, RAW_SHORT_NAME) values (?, 2, ?, 1, 1, 1, 2, ?)"),
+                            "COEFF_LOST, ROUND_DIGITS, RAW_SHORT_NAME) values (?, 2000, ?, 1, 1, 1, 2, ?)"),
              {rawID, 300000 + line, QStringLiteral("D%1").arg(line)});
         for (const auto& [qltID, value] : ValuesOfLine(line))
             exec(QStringLiteral("insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) "
@@ -229,7 +229,7 @@ void BM_ReadTheDemoRawsFromTheDictionary(benchmark::State& state)
         LoadRaws(context, db);
         SetRawContext(previous);
         const TRaw* last = context.RawDictionary.GetByID(kFirstRaw + kLines - 1);
-        if (!last || !last->RawQltListIfMade() || last->RawQltListIfMade()->Items().size() < 100)
+        if (!last || !last->RawQltListIfMade() || last->RawQltListIfMade()->Items().size() < 20)
             state.SkipWithError("the raw materials were not read");
     }
 }

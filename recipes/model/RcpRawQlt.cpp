@@ -197,6 +197,9 @@ double TRcpRawQlt::FermentEffects(double v) const
 {
     TRcpRaw* line = Line();
     TAbstRcpData* rcp = Rcp();
+    const TRcpRawList& lines = rcp->RawList();
+    if (lines.FmntRawList().empty() && lines.FmntNestedIngList().empty())
+        return v; // no enzyme in the recipe
     const int id = ID();
     const bool manual = rcp->CalcMode() == rcmManually;
     TRcpFermentAdditivityData& additivity = rcp->FermentAdditivityData();
@@ -218,7 +221,6 @@ double TRcpRawQlt::FermentEffects(double v) const
         if (effect > best)
             best = effect;
     };
-    const TRcpRawList& lines = rcp->RawList();
     for (TRcpRaw* enzyme : lines.FmntRawList()) {
         if (enzyme == line || enzyme->RawPct() == 0 || (enzyme->RawMin() == 0 && enzyme->RawMax() == 0 && !manual))
             continue;
