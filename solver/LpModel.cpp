@@ -110,9 +110,10 @@ void TLpModel::Reset()
     set_outputfile(FLp, const_cast<char*>("")); // silent until a log stream is given
     FStatus = TSolveStatus::NotSolved;
     FLoaded = false;
+    FSensitivity = false;
 }
 
-bool TLpModel::Load(const TLinearProblem& problem)
+bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
 {
     ValidateLinearProblem(problem);
     Reset();
@@ -155,7 +156,9 @@ bool TLpModel::Load(const TLinearProblem& problem)
     }
     set_minim(FLp);
     // The duals and ranging are computed during the solve only when asked for.
-    set_presolve(FLp, PRESOLVE_SENSDUALS, get_presolveloops(FLp));
+    if (sensitivity)
+        set_presolve(FLp, PRESOLVE_SENSDUALS, get_presolveloops(FLp));
+    FSensitivity = sensitivity;
     FLoaded = true;
     return true;
 }
@@ -204,7 +207,7 @@ std::vector<double> TLpModel::Values() const
 TLpSensitivity TLpModel::Sensitivity() const
 {
     TLpSensitivity s;
-    if (!IsSolved(FStatus))
+    if (!IsSolved(FStatus) || !FSensitivity)
         return s;
     const int rows = RowCount();
     const int columns = ColumnCount();
@@ -234,7 +237,7 @@ TLpSensitivity TLpModel::Sensitivity() const
 bool TLpModel::ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,
                                 std::vector<double>& fromValue, std::vector<double>& tillValue) const
 {
-    if (!IsSolved(FStatus))
+    if (!IsSolved(FStatus) || !FSensitivity)
         return false;
     const int columns = ColumnCount();
     std::vector<double> f(columns, 0.0), t(columns, 0.0), fv(columns, 0.0), tv(columns, 0.0);

@@ -78,7 +78,9 @@ public:
     // row-entry mode, the costs. Throws ESolverProblemError (nothing
     // loaded) for a problem ValidateLinearProblem refuses. Returns false
     // when lp_solve refused an addition; the model is then left empty.
-    bool Load(const TLinearProblem& problem);
+    // With `sensitivity` the solve computes duals and ranging (they must
+    // be asked for before the solve; they cost about a fifth of it).
+    bool Load(const TLinearProblem& problem, bool sensitivity = true);
     // Where lp_solve writes its messages during the next Solve (a stream
     // the caller owns and keeps open through the solve); null: nowhere.
     void SetLogStream(std::FILE* stream);
@@ -92,7 +94,8 @@ public:
     // The variables as lp_solve holds them after the last solve (also a
     // failed one: then they mean nothing).
     std::vector<double> Values() const;
-    // Empty arrays when the last solve gave no sensitivity.
+    // Empty arrays when the last solve gave no sensitivity (or was loaded
+    // without).
     TLpSensitivity Sensitivity() const;
     // The objective ranging alone, into four arrays of ColumnCount()
     // elements; false (arrays left as they are) when there is none.
@@ -105,6 +108,7 @@ private:
     _lprec* FLp = nullptr;
     TSolveStatus FStatus = TSolveStatus::NotSolved;
     bool FLoaded = false;
+    bool FSensitivity = false;
 };
 
 // Loads, solves and reads back everything in one call.

@@ -232,7 +232,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
             DumpSimplexMatrix();
         });
 
-    const bool loaded = FLPS->Load(problem);
+    const bool loaded = FLPS->Load(problem, FOptions.Sensitivity);
     FModelRows = std::move(modelRows);
     std::unique_ptr<std::FILE, FileCloser> log;
     if (folderReady) {

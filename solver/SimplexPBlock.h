@@ -43,6 +43,9 @@ struct TSimplexPBlockOptions {
     // A number in the dumps ("%g" in the program's format settings); when
     // empty, FormatGeneral with '.'.
     std::function<std::string(double)> FormatNumber;
+    // Compute duals and ranging in every solve, for a TSimplexSensitivity
+    // read afterwards; a block whose ranging nobody reads saves the time.
+    bool Sensitivity = true;
 };
 
 // The outcome of one solve of a block; the values are those the optimiser

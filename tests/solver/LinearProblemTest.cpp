@@ -237,3 +237,21 @@ TEST(LinearProblemTest, CoefficientOfAMissingRowIsAnIndexError)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LinearProblemTest, SensitivityIsThereOnlyWhenAskedForBeforeTheSolve)
+{
+    const TLinearProblem p = MakeProblem({{2}, {3}}, {{GE, 4, {1, 1}}, {GE, 6, {1, 3}}});
+    TLpModel model;
+    ASSERT_TRUE(model.Load(p, false));
+    ASSERT_EQ(TSolveStatus::Optimal, model.Solve());
+    EXPECT_TRUE(model.Sensitivity().Duals.empty());
+    std::vector<double> a, b, c, d;
+    EXPECT_FALSE(model.ObjectiveRanging(a, b, c, d));
+    ASSERT_TRUE(model.Load(p, true));
+    ASSERT_EQ(TSolveStatus::Optimal, model.Solve());
+    EXPECT_EQ(2u, model.Sensitivity().Duals.size());
+}
+
+} // namespace
