@@ -312,15 +312,16 @@ void TRcpRaw::DoSetDMValue(double value, bool force)
             SetRawPct(rounded);
             if (value != 0 && std::fabs(1 - rounded / unrounded) > 0.01)
                 if (FRcp)
-                    FRcp->Warn(LC("Для данного ингредиента установлена слишком низкая точность округления, что приводит к "
-                                  "значительной ошибке вычисления процента ввода.")
-                               + QStringLiteral("\n") + LC("Рекомендуется повысить точность округления."));
+                    FRcp->Warn(QStringLiteral("Для данного ингредиента установлена слишком низкая точность округления, что "
+                                              "приводит к значительной ошибке вычисления процента ввода.\n"
+                                              "Рекомендуется повысить точность округления."));
         }
     }
     SetModified(true);
     if (noDryMatter)
         throw ERcpNoDryMatter(
-            Fmt(LC("У сырья %s нет сухого вещества: процент ввода по сухому веществу не рассчитывается"), RawShortName()));
+            Fmt(QStringLiteral("У сырья %s нет сухого вещества: процент ввода по сухому веществу не рассчитывается"),
+                RawShortName()));
 }
 
 void TRcpRaw::SetDosePerQuantum(double value)
