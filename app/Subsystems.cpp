@@ -7,11 +7,13 @@
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "formulas/FormulaServices.h"
 
 void RegisterSubsystems()
 {
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
+    RegisterFormulas();
     RegisterSmallLists();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.

@@ -610,6 +610,8 @@ void TThisApp::LoadDictionaries()
                                         if (AppSteps().ResetRawNamesCache)
                                             AppSteps().ResetRawNamesCache();
                                     });
+    if (AppSteps().ClearFormulaCaches)
+        AppSteps().ClearFormulaCaches();
 }
 
 void TThisApp::ReloadDictionaries(const void* editedDictionary)
@@ -621,6 +623,8 @@ void TThisApp::ReloadDictionaries(const void* editedDictionary)
     if (slot == TOwnedDct::BeastDct)
         FDictionaries->OnFirstUse(TOwnedDct::BeastDct);
     FDictionaries->ReloadDictionaries(slot);
+    if (AppSteps().ClearFormulaCaches)
+        AppSteps().ClearFormulaCaches();
 }
 
 void TThisApp::CheckAndReloadDictionaries(TDictionaries target)

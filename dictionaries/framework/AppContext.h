@@ -87,5 +87,8 @@ struct TAppSteps {
     // When a database is prepared after an upgrade asked for it: every raw
     // material's nutrient values by the current formula book, saved.
     std::function<void(const TAppContext& context)> FixupRawQuality;
+    // Whenever the dictionaries load or reload: the compiled formulas and
+    // the quality systems are built again on their next use.
+    std::function<void()> ClearFormulaCaches;
 };
 TAppSteps& AppSteps();

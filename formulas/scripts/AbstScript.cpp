@@ -1,0 +1,170 @@
+#include "formulas/scripts/AbstScript.h"
+
+#include "platform/script/ScriptErrors.h"
+
+#include <QRegularExpression>
+
+// ---------------------------------------------------------------------------
+// TAbstScript
+
+TAbstScript::TAbstScript(TAbstScriptListBase* owner) : FOwner(owner), FEngine(std::make_unique<TScriptEngine>())
+{
+    FEngine->SetParent(&TScriptUnit::Global());
+    FEngine->SetSyntaxType(QStringLiteral("PascalScript"));
+}
+
+TAbstScript::~TAbstScript() = default;
+
+void TAbstScript::SetScriptText(const QString& text)
+{
+    if (text == FScriptText)
+        return;
+    FScriptText = text;
+    PrepareScriptText();
+}
+
+void TAbstScript::Assign(bool isGroup, int bookID, int itemID, int scriptID, const QString& text)
+{
+    IsGroup = isGroup;
+    BookID = bookID;
+    ItemID = itemID;
+    ScriptID = scriptID;
+    SetScriptText(text);
+}
+
+void TAbstScript::PrepareScriptText()
+{
+    TScriptEngine& fs = *FEngine;
+    fs.Clear();
+    const QStringList& declarations = FOwner->GetVarList(FScriptText);
+    const QStringList& initialisation = FOwner->GetVarInitList();
+    fs.Lines() << declarations << QStringLiteral("begin") << initialisation << FScriptText << QStringLiteral("end.");
+    FPrologueLines = static_cast<int>(declarations.size() + 1 + initialisation.size());
+    TAbstScriptListBase* owner = FOwner;
+    fs.AddMethod(QStringLiteral("function Get(Name: String): Variant"),
+                 [owner](const QString&, QVariantList& args) { return owner->GetScriptValue(args); });
+    FOwner->PerformScriptMethods(false, FOwner->NativeItemID(), BookID, fs);
+    MakeCurrent();
+    fs.SetOnSetVarValue([owner](const QString& name, const QString&, const QVariant& oldValue, const QVariant& newValue,
+                                bool& accept) { owner->SetFSVarValue(name, oldValue, newValue, accept); });
+    // A text that does not compile stays cached; its run reports the error.
+    try {
+        fs.Compile();
+    } catch (const Exception&) {
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TAbstScriptListBase
+
+TAbstScriptListBase::TAbstScriptListBase() = default;
+
+TAbstScriptListBase::~TAbstScriptListBase() = default;
+
+const QStringList& TAbstScriptListBase::GetVarList(const QString& scriptText)
+{
+    if (FVarList.isEmpty()) {
+        FVarList << QStringLiteral("var");
+        BuildVarList(FVarList, FVarNames);
+        for (int i = 1; i <= 20; ++i) {
+            FVarList << QStringLiteral("tmp%1: Variant;").arg(i);
+            FTmpVarNames << QStringLiteral("tmp%1").arg(i);
+        }
+        FVarList << QStringLiteral("InitFinish: Variant;");
+    }
+    if (!scriptText.isEmpty())
+        AddUserDeclarations(scriptText);
+    return FVarList;
+}
+
+void TAbstScriptListBase::AddUserDeclarations(const QString& scriptText)
+{
+    const QString lower = scriptText.toLower();
+    const QString beginMarker = QStringLiteral("begindefvars"), endMarker = QStringLiteral("enddefvars");
+    const qsizetype begin = lower.indexOf(beginMarker);
+    const qsizetype end = lower.indexOf(endMarker);
+    if (begin < 0 || end < 0 || begin >= end)
+        return;
+    const qsizetype from = begin + beginMarker.size();
+    const QStringList lines = scriptText.mid(from, end - from).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (QString line : lines) {
+        const qsizetype comment = line.indexOf(QStringLiteral("//"));
+        if (comment >= 0)
+            line.truncate(comment);
+        if (line.isEmpty())
+            continue;
+        line = line.trimmed();
+        if (FVarList.join(QLatin1Char('\n')).toLower().contains(line.toLower()))
+            continue;
+        FVarList << line;
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        const QString name = line.left(colon);
+        if (!FUserVarNames.join(QLatin1Char('\n')).toLower().contains(name.toLower()))
+            FUserVarNames << name;
+    }
+}
+
+const QStringList& TAbstScriptListBase::GetVarNames()
+{
+    if (FVarNames.isEmpty())
+        GetVarList(QString());
+    return FVarNames;
+}
+
+void TAbstScriptListBase::Clear()
+{
+    FVarList.clear();
+    FVarInitList.clear();
+    FVarNames.clear();
+    FUserVarNames.clear();
+    FTmpVarNames.clear();
+}
+
+QVariant TAbstScriptListBase::GetScriptValue(const QVariantList&)
+{
+    return QVariant();
+}
+
+void TAbstScriptListBase::SetFSVarValue(const QString&, const QVariant&, const QVariant&, bool&) {}
+
+// ---------------------------------------------------------------------------
+// TAbstScriptParser
+
+int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, QStringList& tokens) const
+{
+    if (text.isEmpty() || delimiters.isEmpty())
+        return 0;
+    tokens.clear();
+    QString pending;
+    auto emitPending = [&] {
+        if (!pending.isEmpty())
+            tokens << pending;
+        pending.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype close = text.indexOf(QLatin1Char('\''), i + 1);
+            if (close > 0) {
+                const QString word = text.mid(i + 1, close - i - 1);
+                if (!word.isEmpty() && IsKnownName(word)) {
+                    emitPending();
+                    tokens << QStringLiteral("'");
+                    pending = word;
+                    i = close - 1; // the closing quote is the next character
+                    continue;
+                }
+            }
+        }
+        if (delimiters.contains(c)) {
+            emitPending();
+            tokens << QString(c);
+        } else {
+            pending += c;
+        }
+    }
+    emitPending();
+    return static_cast<int>(tokens.size());
+}

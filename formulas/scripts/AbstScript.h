@@ -1,0 +1,199 @@
+#pragma once
+// The machinery shared by every kind of user script (raw-material formulas,
+// ration requirements): a script item owning one engine and one text, a
+// cache of items that wraps every text into a generated program, and the
+// parser that turns a text between the names users read and the variable
+// names it is stored and compiled with.
+//
+// The generated program reads: "var", one declaration per dictionary
+// variable, tmp1 to tmp20, "InitFinish: Variant;", the user declarations
+// found between "BeginDefVars" and "EndDefVars" of the texts compiled so
+// far, "begin", the initialisation lines (which set InitFinish to 0 first
+// and to 1 last), the user's text and "end.". The engine starts each run
+// from the declared values, so the initialisation lines decide what a run
+// starts from.
+
+#include "platform/script/ScriptEngine.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// The form of a script text: with variable names (stored, compiled) or
+// with the dictionary objects' names (shown).
+enum class TScriptDisplayMode { sdmNone, sdmID, sdmName };
+
+class TAbstScriptListBase;
+
+class TAbstScript {
+public:
+    explicit TAbstScript(TAbstScriptListBase* owner);
+    virtual ~TAbstScript();
+    TAbstScript(const TAbstScript&) = delete;
+    TAbstScript& operator=(const TAbstScript&) = delete;
+
+    TAbstScriptListBase* Owner() const { return FOwner; }
+    const QString& ScriptText() const { return FScriptText; }
+    // Stores and recompiles a text that differs (exactly) from the one held.
+    virtual void SetScriptText(const QString& text);
+    virtual void Assign(bool isGroup, int bookID, int itemID, int scriptID, const QString& text);
+    // Builds, registers and compiles the engine program. A text that does
+    // not compile stays cached uncompiled; the engine keeps its error.
+    virtual void PrepareScriptText();
+    // Makes this item the current script of its kind.
+    virtual void MakeCurrent() = 0;
+
+    TScriptEngine& Engine() { return *FEngine; }
+    const TScriptEngine& Engine() const { return *FEngine; }
+    // The number of program lines before the user's text.
+    int PrologueLines() const { return FPrologueLines; }
+
+    int BookID = 0;
+    int ScriptID = 0;
+    int ItemID = 0;
+    bool IsGroup = false;
+
+private:
+    QString FScriptText;
+    TAbstScriptListBase* FOwner;
+    std::unique_ptr<TScriptEngine> FEngine;
+    int FPrologueLines = 0;
+};
+
+// What the items of one cache share: the generated lines and names, the
+// object the scripts compute for and the script functions.
+class TAbstScriptListBase {
+public:
+    TAbstScriptListBase();
+    virtual ~TAbstScriptListBase();
+    TAbstScriptListBase(const TAbstScriptListBase&) = delete;
+    TAbstScriptListBase& operator=(const TAbstScriptListBase&) = delete;
+
+    // The declaration lines, with the user declarations of `scriptText`
+    // added when it has a "BeginDefVars" ... "EndDefVars" block.
+    const QStringList& GetVarList(const QString& scriptText);
+    // The initialisation lines, built once.
+    virtual const QStringList& GetVarInitList() = 0;
+    // The names of the generated dictionary variables.
+    const QStringList& GetVarNames();
+    const QStringList& UserVarNames() const { return FUserVarNames; }
+    const QStringList& TmpVarNames() const { return FTmpVarNames; }
+
+    // Drops every generated line and name (and, in the typed list, the items).
+    virtual void Clear();
+
+    // The body of the script function Get.
+    virtual QVariant GetScriptValue(const QVariantList& params);
+    // Called before an assignment of the script takes effect.
+    virtual void SetFSVarValue(const QString& varName, const QVariant& oldValue, const QVariant& newValue, bool& accept);
+    // Registers the instance's functions on an engine.
+    virtual void PerformScriptMethods(bool isGroup, int itemID, int bookID, TScriptEngine& engine) = 0;
+    virtual int NativeItemID() const { return FNativeItemID; }
+    virtual void SetNativeItemID(int itemID) { FNativeItemID = itemID; }
+
+protected:
+    // Appends the instance's dictionary declarations and their names.
+    virtual void BuildVarList(QStringList& varList, QStringList& varNames) = 0;
+    QStringList FVarInitList;
+
+private:
+    void AddUserDeclarations(const QString& scriptText);
+
+    QStringList FVarList;
+    QStringList FVarNames;
+    QStringList FUserVarNames;
+    QStringList FTmpVarNames;
+    int FNativeItemID = 0;
+};
+
+// The cache of one script kind. Items are found by book, item and kind
+// (own or group script) and live until Clear.
+template <class T>
+class TAbstScriptList : public TAbstScriptListBase {
+public:
+    // Creates, compiles and appends an item.
+    T* NewScript(bool isGroup, int bookID, int itemID, int scriptID, const QString& text)
+    {
+        auto item = std::make_unique<T>(this);
+        item->Assign(isGroup, bookID, itemID, scriptID, text);
+        FItems.push_back(std::move(item));
+        return FItems.back().get();
+    }
+    // The first item of that book, item and kind, none without.
+    T* FindScript(int bookID, int itemID, bool isGroup) const
+    {
+        for (const auto& item : FItems)
+            if (item->BookID == bookID && item->ItemID == itemID && item->IsGroup == isGroup)
+                return item.get();
+        return nullptr;
+    }
+    // Gives a cached item its new text (recompiled when it differs) or,
+    // with an empty text, drops it; false when the item is not cached.
+    bool ChangeScript(int bookID, int itemID, bool isGroup, const QString& text)
+    {
+        T* item = FindScript(bookID, itemID, isGroup);
+        if (!item)
+            return false;
+        if (!text.isEmpty()) {
+            item->SetScriptText(text);
+            return true;
+        }
+        for (auto it = FItems.begin(); it != FItems.end(); ++it)
+            if (it->get() == item) {
+                FItems.erase(it);
+                break;
+            }
+        return true;
+    }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    void Clear() override
+    {
+        FStackScript.clear();
+        FItems.clear();
+        TAbstScriptListBase::Clear();
+    }
+    // The scripts entered through nested calls, innermost last.
+    std::vector<T*>& StackScript() { return FStackScript; }
+
+private:
+    std::vector<std::unique_ptr<T>> FItems;
+    std::vector<T*> FStackScript;
+};
+
+// The conversion of script texts between variable names and display names.
+class TAbstScriptParser {
+public:
+    virtual ~TAbstScriptParser() = default;
+
+    TScriptDisplayMode ScriptDisplayMode() const { return FScriptDisplayMode; }
+    const QString& ScriptText() const { return FScriptText; }
+
+    // Splits at the delimiter characters (each its own token); a quoted
+    // word that IsKnownName accepts comes out as "'", the word and "'".
+    // Joining the tokens gives the text back. 0 for an empty text.
+    int Tokenize(const QString& text, const QString& delimiters, QStringList& tokens) const;
+    // Converts the text in place; false (text unchanged) for sdmNone or a
+    // text without tokens.
+    virtual bool Parser(TScriptDisplayMode mode, int bookID, QString& scriptText) = 0;
+    virtual void Refresh() = 0;
+    virtual void RefreshGS() = 0;
+
+    // Variable names and display names, index for index, each with its kind.
+    struct TEntry {
+        QString Text;
+        int Kind = 0;
+    };
+    const std::vector<TEntry>& ParamIDList() const { return FParamIDList; }
+    const std::vector<TEntry>& ParamNameList() const { return FParamNameList; }
+
+protected:
+    virtual bool IsKnownName(const QString& name) const = 0;
+
+    TScriptDisplayMode FScriptDisplayMode = TScriptDisplayMode::sdmNone;
+    QString FScriptText;
+    std::vector<TEntry> FParamIDList;
+    std::vector<TEntry> FParamNameList;
+};

@@ -1,0 +1,35 @@
+#include "formulas/scripts/RawQltCalc.h"
+
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "formulas/FormulaServices.h"
+#include "formulas/scripts/RawScript.h"
+
+TRawScript* TRawQltCalc::GetScript(bool isGroup, int bookID, int itemID, bool& itemIDModify)
+{
+    TRawScript* script = RawScriptList().GetScript(isGroup, bookID, itemID);
+    if (script)
+        itemIDModify = script->IsGroup != isGroup;
+    return script;
+}
+
+bool TRawQltCalc::PerformCalculation(int bookID, int itemID, TAbstRawQltList* data, bool update, const std::vector<int>& writeBack)
+{
+    if (!data || (data->Raw() && data->Raw()->ManualQltCalc()))
+        return false;
+    if (RawContext().IsCalcAminoAcidByProtein())
+        data->CalcAminoAcidByProtein();
+    bool modify = false;
+    TRawScript* script = GetScript(false, bookID, itemID, modify);
+    if (!script)
+        return false;
+    script->Run(*data, itemID);
+    if (update)
+        for (int qltID : writeBack) {
+            const QVariant value = script->QltValue(qltID);
+            if (!value.isNull() && data->GetByID(qltID))
+                data->AssignNewQltValue(qltID, value.toDouble());
+        }
+    return true;
+}

@@ -1,0 +1,59 @@
+#include "formulas/scripts/RawScriptContext.h"
+
+#include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+
+namespace {
+
+class TAppRawScriptContext : public IRawScriptContext {
+public:
+    TFbDatabase* Database() override { return RawContext().MainDatabase(); }
+
+    std::vector<int> NutrientIDs() override
+    {
+        std::vector<int> ids;
+        if (const TQltDct* nutrients = RawContext().QltDct())
+            for (const auto& [id, qlt] : nutrients->Items())
+                ids.push_back(id);
+        return ids;
+    }
+
+    int RawGroupOf(int rawID) override
+    {
+        const TRawDct* raws = AppRawDct();
+        const TRaw* raw = raws && rawID != 0 ? raws->GetByID(rawID) : nullptr;
+        return raw && raws->GetGroup(raw->GroupID()) ? raw->GroupID() : 0;
+    }
+
+    int ParentGroupOf(int groupID) override
+    {
+        const TRawDct* raws = AppRawDct();
+        const TRawGroup* group = raws && groupID != 0 ? raws->GetGroup(groupID) : nullptr;
+        if (!group || group->ParentID() == groupID)
+            return 0;
+        return raws->GetGroup(group->ParentID()) ? group->ParentID() : 0;
+    }
+
+    bool IsGroup(int groupID) override
+    {
+        const TRawDct* raws = AppRawDct();
+        return raws && groupID != 0 && raws->GetGroup(groupID);
+    }
+
+    int FeedTypeOf(int rawID) override
+    {
+        const TRawDct* raws = AppRawDct();
+        const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
+        return raw ? raw->FeedTypeID() : 0;
+    }
+};
+
+} // namespace
+
+IRawScriptContext& AppRawScriptContext()
+{
+    static TAppRawScriptContext context;
+    return context;
+}
