@@ -10,6 +10,7 @@
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/forms/RawFormsWiring.h"
+#include "platform/base/LogSink.h"
 
 void RegisterRawDictionaries()
 {
@@ -33,11 +34,13 @@ void RegisterRawDictionaries()
             return;
         raws->LoadAllRawQlt(nullptr);
         const int book = ctx.Settings->CurrentQltCalcSystem();
+        // A raw material whose formula fails keeps its values; the fault is logged once.
         SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
-            raws->ForEach([book, tran](TRaw* raw) {
-                if (raw->RawQltList().PerformCalculation(book))
-                    raw->Save(tran);
-            });
+            std::vector<TRaw*> all;
+            raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
+            const std::vector<TRawFormulaFault> faults = PerformCalculations(all, book, [tran](TRaw* raw) { raw->Save(tran); });
+            if (!faults.empty())
+                WriteLog(FormulaFaultsText(faults), TLogLevel::Error);
             return true;
         });
     };

@@ -9,6 +9,7 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/script/ScriptErrors.h"
 
 #include <utility>
 #include <vector>
@@ -533,6 +534,31 @@ bool TAbstRawQltList::PerformCalculation(int bookID)
                 AssignNewQltValue(qltID, value.toDouble());
         }
     return true;
+}
+
+std::vector<TRawFormulaFault> PerformCalculations(const std::vector<TRaw*>& raws, int bookID, const std::function<void(TRaw*)>& calculated)
+{
+    std::vector<TRawFormulaFault> faults;
+    for (TRaw* raw : raws) {
+        bool ran = false;
+        try {
+            ran = raw->RawQltList().PerformCalculation(bookID);
+        } catch (const EScriptError& e) {
+            faults.push_back({raw, e.Message()});
+            continue;
+        }
+        if (ran && calculated)
+            calculated(raw);
+    }
+    return faults;
+}
+
+QString FormulaFaultsText(const std::vector<TRawFormulaFault>& faults)
+{
+    QStringList lines{LC("Показатели питательности не рассчитаны по формулам:")};
+    for (const TRawFormulaFault& fault : faults)
+        lines << QStringLiteral("%1: %2").arg(fault.Raw ? fault.Raw->RawName() : QString(), fault.Message);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void TAbstRawQltList::CalcAminoAcidByProtein()

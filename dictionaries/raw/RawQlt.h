@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class TRaw;
 class TQltDctItem;
@@ -67,6 +68,21 @@ public:
 using TRawQltScriptProvider = std::function<IRawQltScript*(int bookID, int rawID)>;
 // Installs the provider (the formula subsystem, tests); returns the one it replaces.
 TRawQltScriptProvider SetRawQltScriptProvider(TRawQltScriptProvider provider);
+
+// A raw material whose formula failed; its values stay as they were.
+struct TRawFormulaFault {
+    TRaw* Raw = nullptr;
+    QString Message;
+};
+// Runs PerformCalculation of each raw material in turn. A formula that fails
+// (it does not compile, stops on the run limits, names what does not
+// exist) leaves its raw material's values alone and is listed once; the
+// others are still calculated. `calculated` follows each raw material whose
+// formula ran.
+std::vector<TRawFormulaFault> PerformCalculations(const std::vector<TRaw*>& raws, int bookID,
+                                                  const std::function<void(TRaw*)>& calculated = {});
+// The faults as one text for the user, a line per raw material.
+QString FormulaFaultsText(const std::vector<TRawFormulaFault>& faults);
 
 // The fixed nutrients of the value rules.
 namespace RawQltIDs {

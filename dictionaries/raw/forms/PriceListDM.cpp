@@ -704,13 +704,15 @@ int TdmPriceList::ApplyPriceImport(const TPriceImportPlan& plan)
     return count;
 }
 
-void TdmPriceList::PerformAllRawQltListCalc(int priceListID, int calcSystem)
+std::vector<TRawFormulaFault> TdmPriceList::PerformAllRawQltListCalc(int priceListID, int calcSystem)
 {
     TSubObjectList<TPriceListRaw>* rows = PriceLists()->GetPriceList(priceListID);
     if (!rows)
-        return;
+        return {};
+    std::vector<TRaw*> raws;
     for (const auto& [id, object] : rows->Items())
-        static_cast<TPriceListRaw*>(object)->RawQltList().PerformCalculation(calcSystem);
+        raws.push_back(static_cast<TPriceListRaw*>(object));
+    return PerformCalculations(raws, calcSystem);
 }
 
 // ---------------------------------------------------------------- print data

@@ -127,7 +127,8 @@ public:
     void SetCurrRawQltValueAsRawDct(int rawID = 0);
     void SetAllRawQltValueAsRawDct(int priceListID);
     // The formulas of every row of a list with the calculation system.
-    void PerformAllRawQltListCalc(int priceListID, int calcSystem);
+    // The raw materials whose formulas failed are returned; the others are recalculated.
+    std::vector<TRawFormulaFault> PerformAllRawQltListCalc(int priceListID, int calcSystem);
     // An event-log entry of a typed price (message, context, kind).
     std::function<void(const QString&, const QString&, int)> OnLog;
 

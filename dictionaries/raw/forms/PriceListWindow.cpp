@@ -348,8 +348,11 @@ void TfmPriceList::BuildActions()
                  return;
              const auto hourGlass = HourGlassScope();
              TProgramSettings* settings = AppContext().Settings;
-             PriceDM()->PerformAllRawQltListCalc(frmGroups->SelGroupID(), settings ? settings->CurrentQltCalcSystem() : 0);
+             const std::vector<TRawFormulaFault> faults =
+                 PriceDM()->PerformAllRawQltListCalc(frmGroups->SelGroupID(), settings ? settings->CurrentQltCalcSystem() : 0);
              frmRawProps->ReloadRawProperty();
+             if (!faults.empty())
+                 AppMessageBox(FormulaFaultsText(faults), CONFMSG_ERROR);
          });
     make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"),
          [] { TfmAbstDctBrowser::ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });

@@ -448,9 +448,15 @@ void TfmRawDict::PerformAllRawQltListCalc()
 {
     const auto hourGlass = HourGlassScope();
     const int book = RawContext().CurrentQltCalcSystem();
-    if (TRawDct* raws = AppRawDct())
-        raws->ForEach([book](TRaw* raw) { raw->RawQltList().PerformCalculation(book); });
+    std::vector<TRawFormulaFault> faults;
+    if (TRawDct* raws = AppRawDct()) {
+        std::vector<TRaw*> all;
+        raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
+        faults = PerformCalculations(all, book);
+    }
     acPerformRawQltListCalc->trigger();
+    if (!faults.empty())
+        AppMessageBox(FormulaFaultsText(faults), CONFMSG_ERROR);
 }
 
 void TfmRawDict::ConvertRawQltListToRawQlt()

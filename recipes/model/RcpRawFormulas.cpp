@@ -1,0 +1,16 @@
+#include "recipes/model/RcpRawFormulas.h"
+
+#include "formulas/scripts/RawQltCalc.h"
+#include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
+
+bool RecalcRawQltByFormulas(TRcpRaw& line, int bookID)
+{
+    if (bookID == 0 || !line.Rcp())
+        return false;
+    std::vector<int> constrained;
+    for (const auto& qlt : line.Rcp()->QltList())
+        constrained.push_back(qlt->ID());
+    return TRawQltCalc::PerformCalculation(bookID, line.RawID(), &line.RcpRawQltList(), true, constrained);
+}

@@ -1,0 +1,188 @@
+// The shipped formula book run by the signed-in application on a copy of
+// the distribution database: scripts found along the raw-group tree,
+// inheritance and global scripts, the assignment guard, a raw material's
+// own script, recipe lines, and the faults of single raw materials in a
+// recalculation of many.
+#include "tests/dictionaries/raw/RawDbFixture.h"
+
+#include "formulas/FormulaServices.h"
+#include "formulas/scripts/RawQltCalc.h"
+#include "formulas/scripts/RawScript.h"
+#include "recipes/model/AppRcpContext.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawFormulas.h"
+#include "recipes/model/RcpRawQlt.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace DemoRaw;
+
+constexpr int Book = 1;
+constexpr int Sbm = DemoRaw::Sbm, Hay = DemoRaw::Hay;
+// Nutrients of the book's formulas.
+constexpr int CP = 7, Fat = 9, Fibre = 10, Ash = 15, DM = 18, MEPoultry = 123, MESwine = 4, NESwine = 307, NEL = 102;
+
+class RawFormulas : public RawDbTest {
+protected:
+    double V(int rawID, int qltID) { return Raw(rawID).RawQltList().GetByID(qltID)->Value(); }
+    // The demonstration raw materials keep their values by hand: these
+    // values follow the formulas from now on.
+    void ByFormula(int rawID, std::initializer_list<int> qltIDs)
+    {
+        Raw(rawID).SetManualQltCalc(false);
+        for (int q : qltIDs)
+            Raw(rawID).RawQltList().GetByID(q)->SetIsCalcByFormula(true);
+    }
+    // The book's energy of the proximate analysis, as its scripts compute it.
+    double Nfe(int r) { return std::max(0.0, V(r, DM) - V(r, CP) - V(r, Fat) - V(r, Fibre) - V(r, Ash)); }
+    double PoultryME(int r) { return 3.5 * V(r, CP) + 8.2 * V(r, Fat) + 3.75 * Nfe(r); }
+    double SwineME(int r) { return (3.6 * V(r, CP) + 8.0 * V(r, Fat) + 3.75 * Nfe(r) - 1.5 * V(r, Fibre)) / 100 * 4.1868; }
+    void AddOwnScript(int rawID, const QString& text)
+    {
+        Exec(QStringLiteral("insert into LIB_QM_FORMULS (BOOK_ID, RAW_ID, SCRIPT) values (?, ?, ?)"), {Book, rawID, text});
+    }
+};
+
+TEST_F(RawFormulas, TheBookComputesTheEnergyOfAGrainThroughItsGroupsAndAGlobalScript)
+{
+    ByFormula(Maize, {MEPoultry, MESwine, NESwine});
+    const double poultry = PoultryME(Maize), swine = SwineME(Maize), stored = V(Maize, NEL);
+    const double fibre = V(Maize, Fibre);
+    EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(Book));
+    EXPECT_NEAR(V(Maize, MEPoultry), poultry, 0.006) << "the demonstration root group's script";
+    EXPECT_NEAR(V(Maize, MESwine), swine, 0.0006) << "the global script it calls";
+    EXPECT_NEAR(V(Maize, NESwine), 0.79 * swine - 0.05 * fibre, 0.0006);
+    EXPECT_DOUBLE_EQ(V(Maize, NEL), stored) << "a value not computed by formula keeps its stored value";
+    EXPECT_EQ(RawScriptList().FindScript(Book, 2000, true)->ScriptID, 1) << "the group script is cached under its group";
+}
+
+TEST_F(RawFormulas, TheGuardKeepsValuesThatAreNotComputedByFormula)
+{
+    ByFormula(Wheat, {});
+    const double stored = V(Wheat, MEPoultry);
+    EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
+    EXPECT_DOUBLE_EQ(V(Wheat, MEPoultry), stored);
+}
+
+TEST_F(RawFormulas, AGroupScriptInheritsTheScriptAboveIt)
+{
+    ByFormula(Sbm, {MEPoultry});
+    const double expected = PoultryME(Sbm) - 2 * V(Sbm, Fibre);
+    EXPECT_TRUE(Raw(Sbm).RawQltList().PerformCalculation(Book));
+    EXPECT_NEAR(V(Sbm, MEPoultry), expected, 0.006);
+    ByFormula(Hay, {NEL});
+    const double fibreInDM = V(Hay, Fibre) / V(Hay, DM) * 100;
+    EXPECT_TRUE(Raw(Hay).RawQltList().PerformCalculation(Book));
+    EXPECT_NEAR(V(Hay, NEL), V(Hay, DM) / 100 * (7.9 - 0.08 * fibreInDM), 0.0006);
+    ByFormula(Limestone, {MEPoultry});
+    const double limestone = V(Limestone, MEPoultry);
+    EXPECT_TRUE(Raw(Limestone).RawQltList().PerformCalculation(Book)) << "an empty group script stops the walk";
+    EXPECT_DOUBLE_EQ(V(Limestone, MEPoultry), limestone);
+    EXPECT_FALSE(Raw(Maize).RawQltList().PerformCalculation(-77)) << "a book without scripts";
+    EXPECT_FALSE(Raw(Maize).RawQltList().PerformCalculation(0));
+}
+
+TEST_F(RawFormulas, ARawMaterialsOwnScriptWinsUntilItIsRemoved)
+{
+    AddOwnScript(Wheat, QStringLiteral("__123 := 100;"));
+    ByFormula(Wheat, {MEPoultry});
+    EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
+    EXPECT_DOUBLE_EQ(V(Wheat, MEPoultry), 100);
+    bool modified = true;
+    EXPECT_FALSE(TRawQltCalc::GetScript(false, Book, Wheat, modified)->IsGroup);
+    EXPECT_FALSE(modified);
+    Exec(QStringLiteral("delete from LIB_QM_FORMULS where RAW_ID = ?"), {Wheat});
+    RawScriptList().Clear();
+    EXPECT_TRUE(TRawQltCalc::GetScript(false, Book, Wheat, modified)->IsGroup);
+    EXPECT_TRUE(modified) << "a group's script for a raw material";
+    EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
+    EXPECT_NEAR(V(Wheat, MEPoultry), PoultryME(Wheat), 0.006);
+}
+
+TEST_F(RawFormulas, ManualValuesAreLeftAlone)
+{
+    ByFormula(Maize, {MEPoultry});
+    Raw(Maize).SetManualQltCalc(true);
+    const double stored = V(Maize, MEPoultry);
+    EXPECT_FALSE(Raw(Maize).RawQltList().PerformCalculation(Book));
+    EXPECT_DOUBLE_EQ(V(Maize, MEPoultry), stored);
+}
+
+TEST_F(RawFormulas, CoefficientFunctionsReadTheQualitySystemOfTheItem)
+{
+    // Quality system 6: lysine (20) digestibility for poultry (2) is 80 for
+    // grains and 85 for the demonstration root; K1 of lysine is 0.03 for grains.
+    AddOwnScript(Maize, QStringLiteral("tmp1 := Digestibility('__20', '___2', '____6');\ntmp2 := K1('__20', '____6');\n"
+                                       "tmp3 := K2('__20', '____6');\ntmp4 := Digestibility('__20', '___2', '');"));
+    AddOwnScript(Sbm, QStringLiteral("tmp1 := Digestibility('__31', '___2', '____6');"));
+    Raw(Maize).RawQltList().PerformCalculation(Book);
+    TRawScript* maize = RawScriptList().FindScript(Book, Maize, false);
+    EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 80);
+    EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp2")).toDouble(), 0.03);
+    EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp3")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp4")).toDouble(), 0) << "an empty quality system";
+    Raw(Sbm).RawQltList().PerformCalculation(Book);
+    EXPECT_DOUBLE_EQ(RawScriptList().FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
+}
+
+TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
+{
+    const qint64 savedLimit = TScriptEngine::DefaultStepLimit();
+    TScriptEngine::SetDefaultStepLimit(50000);
+    RawScriptList().Clear(); // engines take the limit when they are made
+    AddOwnScript(Wheat, QStringLiteral("__123 := 1;\nwhile True do tmp1 := tmp1;"));
+    AddOwnScript(Barley, QStringLiteral("__123 := 2;\n__123 := ;"));
+    AddOwnScript(Sbm, QStringLiteral("__123 := 3;\ntmp1 := GetLocal('__x');"));
+    AddOwnScript(Limestone, QStringLiteral("__123 := Pow(2);"));
+    for (int r : {Wheat, Barley, Sbm, Limestone, Maize})
+        ByFormula(r, {MEPoultry});
+    std::map<int, double> stored;
+    for (int r : {Wheat, Barley, Sbm, Limestone})
+        stored[r] = V(r, MEPoultry);
+    std::vector<int> calculated;
+    const std::vector<TRawFormulaFault> faults = PerformCalculations({&Raw(Wheat), &Raw(Barley), &Raw(Maize), &Raw(Sbm), &Raw(Limestone)},
+                                                                     Book, [&](TRaw* raw) { calculated.push_back(raw->RawID()); });
+    TScriptEngine::SetDefaultStepLimit(savedLimit);
+    ASSERT_EQ(faults.size(), 4u);
+    EXPECT_EQ(calculated, std::vector<int>{Maize});
+    EXPECT_NEAR(V(Maize, MEPoultry), PoultryME(Maize), 0.006);
+    for (const auto& [r, value] : stored)
+        EXPECT_DOUBLE_EQ(V(r, MEPoultry), value) << r << ": the raw material keeps its stored values";
+    EXPECT_EQ(faults[0].Raw, &Raw(Wheat));
+    EXPECT_TRUE(faults[0].Message.contains(QStringLiteral("50000"))) << faults[0].Message.toStdString();
+    EXPECT_TRUE(faults[1].Message.startsWith(QStringLiteral("Ошибка в формуле (строка 2, столбец 8)"))) << faults[1].Message.toStdString();
+    EXPECT_TRUE(faults[2].Message.startsWith(QStringLiteral("Ошибка в формуле (строка 2,"))) << faults[2].Message.toStdString();
+    EXPECT_TRUE(faults[3].Message.startsWith(QStringLiteral("Ошибка в формуле (строка 1,"))) << faults[3].Message.toStdString();
+    const QString text = FormulaFaultsText(faults);
+    EXPECT_EQ(text.count(Raw(Wheat).RawName()), 1);
+}
+
+TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
+{
+    ByFormula(Maize, {MEPoultry, MESwine});
+    const double stored = V(Maize, MEPoultry);
+    TAppRcpContext context;
+    const auto tran = CreateGCReadCommittedTransaction(MainDb());
+    auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, tran.get(), 0, 21);
+    TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
+    ASSERT_TRUE(line);
+    const bool swineConstrained = rcp->QltList().GetByID(MESwine) != nullptr;
+    line->RcpRawQltList().GetByID(MEPoultry)->SetIsCalcByFormula(true);
+    line->RcpRawQltList().GetByID(MESwine)->SetIsCalcByFormula(true);
+    const double lineSwine = line->RcpRawQltList().GetByID(MESwine)->ValueWOFerment();
+    EXPECT_TRUE(RecalcRawQltByFormulas(*line, Book));
+    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
+    EXPECT_DOUBLE_EQ(V(Maize, MEPoultry), stored) << "the dictionary's raw material is not touched";
+    if (swineConstrained)
+        EXPECT_NEAR(line->RcpRawQltList().GetByID(MESwine)->ValueWOFerment(), SwineME(Maize), 0.006);
+    else
+        EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MESwine)->ValueWOFerment(), lineSwine);
+    EXPECT_FALSE(RecalcRawQltByFormulas(*line, 0));
+    line->SetManualQltCalc(true);
+    EXPECT_FALSE(RecalcRawQltByFormulas(*line, Book));
+}
+
+} // namespace
