@@ -118,13 +118,17 @@ TEST_F(RawFormulas, CoefficientFunctionsReadTheQualitySystemOfTheItem)
     AddOwnScript(Maize, QStringLiteral("tmp1 := Digestibility('__20', '___2', '____6');\ntmp2 := K1('__20', '____6');\n"
                                        "tmp3 := K2('__20', '____6');\ntmp4 := Digestibility('__20', '___2', '');"));
     AddOwnScript(Sbm, QStringLiteral("tmp1 := Digestibility('__31', '___2', '____6');"));
-    Raw(Maize).RawQltList().PerformCalculation(Book);
+    ByFormula(Maize, {});
+    ByFormula(Sbm, {});
+    EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(Book));
     TRawScript* maize = RawScriptList().FindScript(Book, Maize, false);
+    ASSERT_TRUE(maize);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 80);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp2")).toDouble(), 0.03);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp3")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp4")).toDouble(), 0) << "an empty quality system";
-    Raw(Sbm).RawQltList().PerformCalculation(Book);
+    EXPECT_TRUE(Raw(Sbm).RawQltList().PerformCalculation(Book));
+    ASSERT_TRUE(RawScriptList().FindScript(Book, Sbm, false));
     EXPECT_DOUBLE_EQ(RawScriptList().FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
 }
 
@@ -153,7 +157,7 @@ TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
         EXPECT_DOUBLE_EQ(V(r, MEPoultry), value) << r << ": the raw material keeps its stored values";
     EXPECT_EQ(faults[0].Raw, &Raw(Wheat));
     EXPECT_TRUE(faults[0].Message.contains(QStringLiteral("50000"))) << faults[0].Message.toStdString();
-    EXPECT_TRUE(faults[1].Message.startsWith(QStringLiteral("Ошибка в формуле (строка 2, столбец 8)"))) << faults[1].Message.toStdString();
+    EXPECT_TRUE(faults[1].Message.startsWith(QStringLiteral("Ошибка в формуле (строка 2, столбец 10)"))) << faults[1].Message.toStdString();
     EXPECT_TRUE(faults[2].Message.startsWith(QStringLiteral("Ошибка в формуле (строка 2,"))) << faults[2].Message.toStdString();
     EXPECT_TRUE(faults[3].Message.startsWith(QStringLiteral("Ошибка в формуле (строка 1,"))) << faults[3].Message.toStdString();
     const QString text = FormulaFaultsText(faults);
@@ -164,7 +168,12 @@ TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
 {
     ByFormula(Maize, {MEPoultry, MESwine});
     const double stored = V(Maize, MEPoultry);
-    TAppRcpContext context;
+    // Keys of the recipe's rows without the recipe tables' generators.
+    class TContext : public TAppRcpContext {
+    public:
+        int GenID(const QString&, int step) override { return Next += step; }
+        int Next = 0;
+    } context;
     const auto tran = CreateGCReadCommittedTransaction(MainDb());
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, tran.get(), 0, 21);
     TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
