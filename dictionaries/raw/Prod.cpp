@@ -2,6 +2,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Values.h"
 #include "dictionaries/framework/model/GroupTable.h"
 #include "dictionaries/raw/RawDct.h"
@@ -392,7 +393,7 @@ void TProdParams::Clear()
 // TProd
 
 TProd::TProd(TBaseDct* owner)
-    : TRaw(owner), FRawInputNorms(std::make_unique<TRawInputNorms>(this)), FProdParams(std::make_unique<TProdParams>(this))
+    : TRaw(owner), FRawInputNorms(std::make_unique<TRawInputNorms>(TRawInputNorms::TProdLink{[this] { return ProdID(); }, [this] { return Transaction(); }})), FProdParams(std::make_unique<TProdParams>(this))
 {
     if (owner && !dynamic_cast<TProdDct*>(owner))
         throw Exception(QStringLiteral("Owner of TProd must be a TProdDct"));
@@ -836,5 +837,5 @@ int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind even
 
 TProdDct* AppProdDct()
 {
-    return RawContextDct<TProdDct>(TOwnedDct::ProdDct);
+    return RawContextDct<TProdDct>(OwnedDct::ProdDct);
 }

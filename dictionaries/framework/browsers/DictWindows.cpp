@@ -378,5 +378,5 @@ void TfmAbstGroupDict::FinishDictionary()
     // application reads its dictionaries again (a re-read alone lost it).
     FDctDM->Save();
     if (TOwnedDictionaries* owned = AppContext().Dictionaries)
-        owned->ReloadDictionaries(TOwnedDct::Count);
+        owned->ReloadDictionaries({});
 }

@@ -8,10 +8,10 @@
 #include "core/DatabaseList.h"
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
-#include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/ProdKindsDct.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
-#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/forms/CurrencyDctBrowser.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // hidden raws), the detail panel, add, copy and delete written on OK, the
 // print of a raw's nutrient values to PDF, the cross print's tables and the
 // accounting system's request and reply texts.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"

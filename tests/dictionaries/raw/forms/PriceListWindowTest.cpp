@@ -2,7 +2,7 @@
 // rows and the raw view, the colours of zero, priority and stale prices,
 // prices from a workbook (taken, or nothing on No), a deleted row that
 // leaves its raw material alone, and a picture of the window.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/ProgramSettings.h"
 #include "core/forms/FormSupport.h"
