@@ -393,7 +393,7 @@ void TProdParams::Clear()
 // TProd
 
 TProd::TProd(TBaseDct* owner)
-    : TRaw(owner), FRawInputNorms(std::make_unique<TRawInputNorms>(TRawInputNorms::TProdLink{[this] { return ProdID(); }, [this] { return Transaction(); }})), FProdParams(std::make_unique<TProdParams>(this))
+    : TRaw(owner), FRawInputNorms(std::make_unique<TRawInputNorms>(this)), FProdParams(std::make_unique<TProdParams>(this))
 {
     if (owner && !dynamic_cast<TProdDct*>(owner))
         throw Exception(QStringLiteral("Owner of TProd must be a TProdDct"));

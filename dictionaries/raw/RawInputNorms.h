@@ -13,11 +13,11 @@
 #include "platform/base/Exceptions.h"
 
 #include <QString>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+class TProd;
 class TRaw;
 class TRawInputNorms;
 class TFbDatabase;
@@ -77,16 +77,9 @@ public:
     static constexpr int RacionProductID = 101;
     static constexpr int RacionNormSetID = 3;
 
-    // What the norms ask of the product that owns them, at each use (a new
-    // product gets its key when it is saved).
-    struct TProdLink {
-        std::function<int()> ProdID;
-        std::function<TFbTransaction*()> Transaction;
-    };
-    explicit TRawInputNorms(TProdLink prod = {}) : FProd(std::move(prod)) {}
+    explicit TRawInputNorms(TProd* prod) : FProd(prod) {}
 
-    // The owning product's key; 0 without one.
-    int ProdID() const { return FProd.ProdID ? FProd.ProdID() : 0; }
+    TProd* Prod() const { return FProd; }
     // The product's norm set; 3 for product 101 whatever is stored.
     int RawInputNormID() const;
     // Another set: its rows are read again and the list is modified.
@@ -128,9 +121,7 @@ private:
     void LoadRows(TFbTransaction* tran);
     TFbDatabase* Database() const;
 
-    TFbTransaction* ProdTransaction() const { return FProd.Transaction ? FProd.Transaction() : nullptr; }
-
-    TProdLink FProd;
+    TProd* FProd;
     int FRawInputNormID = 0;
     QString FRawInputNormName;
     bool FLoaded = false;

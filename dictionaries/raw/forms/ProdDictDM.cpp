@@ -573,9 +573,7 @@ void TdmRcpProdDict::DelProdNormValue(TRawInputNormValue* value)
 {
     if (!value || value->RawID() == 0)
         return;
-    // The product whose norms hold the row.
-    const int prodID = value->Owner() ? value->Owner()->ProdID() : 0;
-    TProd* prod = !value->Owner() ? nullptr : prodID == 0 ? CurrProd() : ProdDct() ? ProdDct()->GetByID(prodID) : nullptr;
+    TProd* prod = value->Owner() ? value->Owner()->Prod() : nullptr;
     if (!MayEdit(prod))
         return;
     const int rawID = value->RawID();
