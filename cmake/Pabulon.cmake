@@ -6,9 +6,11 @@ set(PABULON_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSuppo
 # What a model layer (NO_WIDGETS) compiles and links against of Qt.
 set(PABULON_QT_MODEL_LIBS Qt6::Core)
 
-# pabulon_layer(<layer> FOLDERS <folders>... [DEPENDS <layers>...] [LIBS <targets>...] [NO_WIDGETS])
+# pabulon_layer(<layer> FOLDERS <folders>... [DEPENDS <layers>...] [LIBS <targets>...] [NO_QT | NO_WIDGETS])
 # Declares a layer, bottom-up: the shared library pabulon_<layer>, made of
-# the module folders named and linked to the layers it depends on. Its
+# the module folders named and linked to the layers it depends on. A NO_QT
+# layer neither compiles against Qt nor links it, and may depend only on
+# layers that are NO_QT too; its tests run without Qt. Its
 # sources see the headers of its own folders and of the layers below it
 # only, through an include view of the build tree, so an include of a
 # higher layer's header fails to compile; the library links with
@@ -20,6 +22,8 @@ set(PABULON_QT_MODEL_LIBS Qt6::Core)
 # pabulon_add_layers() makes them once every layer is declared.
 function(pabulon_layer layer)
   cmake_parse_arguments(ARG "NO_WIDGETS" "" "FOLDERS;DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(QT "NO_QT" "" "" ${ARGN})
+  set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT ${QT_NO_QT})
   set_property(GLOBAL APPEND PROPERTY PABULON_LAYERS ${layer})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS ${ARG_NO_WIDGETS})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS ${ARG_FOLDERS})
@@ -120,6 +124,20 @@ function(pabulon_test_include_view layer out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# The Qt libraries a layer's code links: none for a NO_QT layer, Qt Core
+# for a model layer (NO_WIDGETS), the widget set otherwise.
+function(pabulon_layer_qt_libraries layer out)
+  get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT)
+  get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS)
+  if(noQt)
+    set(${out} "" PARENT_SCOPE)
+  elseif(noWidgets)
+    set(${out} ${PABULON_QT_MODEL_LIBS} PARENT_SCOPE)
+  else()
+    set(${out} ${PABULON_QT_LIBS} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # True when a folder of the layer is built (has a CMakeLists.txt).
 function(pabulon_layer_present layer out)
   get_property(folders GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS)
@@ -164,6 +182,14 @@ function(pabulon_add_layers)
     string(APPEND table "set(PABULON_LAYER_${layer}_DEPENDS ${depends})\n")
     get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS)
     string(APPEND table "set(PABULON_LAYER_${layer}_NO_WIDGETS ${noWidgets})\n")
+    get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT)
+    string(APPEND table "set(PABULON_LAYER_${layer}_NO_QT ${noQt})\n")
+    foreach(dep IN LISTS depends)
+      get_property(depNoQt GLOBAL PROPERTY PABULON_LAYER_${dep}_NO_QT)
+      if(noQt AND NOT depNoQt)
+        message(FATAL_ERROR "The layer ${layer} is NO_QT but depends on ${dep}, which links Qt")
+      endif()
+    endforeach()
   endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/LayerTable.cmake CONTENT "${table}" @ONLY)
   foreach(layer IN LISTS layers)
@@ -199,17 +225,6 @@ function(pabulon_add_layers)
       endif()
     endforeach()
   endforeach()
-endfunction()
-
-# The Qt libraries a layer links itself: Qt Core for a model layer, the
-# widget set otherwise.
-function(pabulon_layer_qt_libraries layer out)
-  get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS)
-  if(noWidgets)
-    set(${out} ${PABULON_QT_MODEL_LIBS} PARENT_SCOPE)
-  else()
-    set(${out} ${PABULON_QT_LIBS} PARENT_SCOPE)
-  endif()
 endfunction()
 
 # The layer that owns a folder (the nearest folder of a layer upward).
@@ -276,12 +291,16 @@ function(pabulon_module name)
   pabulon_layer_libraries(${layer} deps)
   set(target pabulon_${name}_module)
   add_library(${target} OBJECT ${sources})
-  _pabulon_moc_follows_new_files(${target} "${sources}")
+  pabulon_layer_qt_libraries(${layer} qtLibs)
+  if(qtLibs)
+    _pabulon_moc_follows_new_files(${target} "${sources}")
+  else()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
   # The view only: the source root itself would show every layer.
   target_include_directories(${target} PUBLIC ${view})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
   target_compile_definitions(${target} PUBLIC PABULON_VERSION_TEXT="${PROJECT_VERSION}")
-  pabulon_layer_qt_libraries(${layer} qtLibs)
   get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS)
   if(noWidgets)
     # The layers below bring their widget headers with them; a model
@@ -304,6 +323,8 @@ endfunction()
 # the application object does not link. It sees the layer's include view
 # and the tests of that layer and those below (pabulon_test_include_view),
 # not the source root: a test cannot include upward either.
+# A test of a NO_QT layer has no Qt either: GoogleTest's own main and the
+# layer's include view.
 function(pabulon_test name)
   cmake_parse_arguments(ARG "" "LAYER" "LIBS" ${ARGN})
   _pabulon_folder_sources(sources)
@@ -313,13 +334,22 @@ function(pabulon_test name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
+  file(RELATIVE_PATH testFolder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY PABULON_TESTS "${testFolder}|${ARG_LAYER}")
+  get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${ARG_LAYER}_NO_QT)
+  if(noQt)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests BUILD_RPATH ${PABULON_PROGRAM_DIR})
+    target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
+    target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} GTest::gtest GTest::gtest_main ${ARG_LIBS})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
   _pabulon_moc_follows_new_files(${target} "${sources}")
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH ${PABULON_PROGRAM_DIR})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
-  file(RELATIVE_PATH testFolder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  set_property(GLOBAL APPEND PROPERTY PABULON_TESTS "${testFolder}|${ARG_LAYER}")
   pabulon_test_include_view(${ARG_LAYER} testView)
   target_include_directories(${target} PRIVATE ${testView})
   target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} pabulon_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})

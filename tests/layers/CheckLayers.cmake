@@ -4,7 +4,8 @@
 # to a layer the including file's layer does not see; on an include of a
 # widget or GUI header (one of the folders WIDGET_HEADER_DIRS) in a model
 # layer (NO_WIDGETS); and on a test that includes a header, or a test
-# header, of a layer above the one it links.
+# header, of a layer above the one it links; and on every include of a Qt
+# header in a layer declared NO_QT.
 
 cmake_minimum_required(VERSION 3.25)
 include(${LAYER_TABLE})
@@ -102,6 +103,13 @@ foreach(layer IN LISTS PABULON_LAYERS)
       if(NOT fileLayer STREQUAL layer)
         continue() # a folder of another layer inside this one
       endif()
+      if(PABULON_LAYER_${layer}_NO_QT)
+        file(STRINGS ${SOURCE_DIR}/${file} qtLines REGEX "^[ \t]*#[ \t]*include[ \t]*<(Q|qt)")
+        foreach(line IN LISTS qtLines)
+          message("${file}: ${line}: the layer ${layer} has no Qt")
+          math(EXPR failures "${failures} + 1")
+        endforeach()
+      endif()
       check_quoted_includes(${file} ${layer} "${visible}" failures)
       if(PABULON_LAYER_${layer}_NO_WIDGETS)
         file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<")
@@ -149,6 +157,6 @@ foreach(entry IN LISTS PABULON_TESTS)
   endforeach()
 endforeach()
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) reach a layer above")
+  message(FATAL_ERROR "${failures} include(s) break the layers")
 endif()
-message("Every include stays in its layer or below; the model layers include no widget header.")
+message("Every include stays in its layer or below; the model layers include no widget header, the layers without Qt no Qt header.")
