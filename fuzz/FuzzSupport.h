@@ -18,6 +18,10 @@ namespace fuzz_support {
 inline const QString& WorkDir()
 {
     static QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a private temporary folder: %s\n", qPrintable(dir.errorString()));
+        std::exit(2);
+    }
     static const QString path = dir.path();
     return path;
 }

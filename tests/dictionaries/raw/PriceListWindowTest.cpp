@@ -2,6 +2,7 @@
 // rows and the raw view, the colours of zero, priority and stale prices,
 // prices from a workbook (taken, or nothing on No), a deleted row that
 // leaves its raw material alone, and a picture of the window.
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/ProgramSettings.h"
@@ -72,7 +73,7 @@ protected:
     {
         TfmPriceList* b = TfmPriceList::ShowPriceList(nullptr, DemoList);
         b->resize(1280, 720);
-        QTest::qWait(900); // the list follows the tree, the frame the row
+        testing_support::SettleNavigation(b); // the list follows the tree, the frame the row
         return b;
     }
     static TDataSet& Rows(TfmPriceList* b) { return *b->PriceDM()->Table(); }
@@ -151,7 +152,7 @@ TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperti
 
     // A folder shows no rows.
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
-    QTest::qWait(500);
+    testing_support::SettleNavigation(b);
     EXPECT_EQ(Rows(b).RecordCount(), 0);
 }
 
@@ -486,7 +487,7 @@ TEST_F(PriceListWindow, Picture)
     TfmPriceList* b = Open();
     b->show();
     ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
-    QTest::qWait(900);
+    testing_support::SettleNavigation(b);
     QDir().mkpath(folder);
     EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window.png")));
     b->SetRawTab(1);

@@ -61,7 +61,7 @@ protected:
     {
         ASSERT_TRUE(b->ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), prodID)) << prodID;
         // The details follow the row after the navigation delays.
-        QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive() && !b->tmNavigationDelay->isActive(); }, 5000);
+        testing_support::SettleNavigation(b);
         ASSERT_EQ(b->ProdDM()->CurrProd()->ID(), prodID);
     }
     static void CloseWithOk(TfmAbstDctBrowser* b)
@@ -408,7 +408,7 @@ TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 25);
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("IN_FEED")).AsFloat(), 1);
     // Left at 0, the edit shows the stored concentration again and nothing changes.
-    QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive(); }, 2000);
+    testing_support::SettleNavigation(b);
     b->edtPrmxConc->setText(QStringLiteral("0"));
     b->edtPrmxConc->Commit();
     b->edtPrmxConc->OnLeave();

@@ -3,6 +3,7 @@
 // hidden raws), the detail panel, add, copy and delete written on OK, the
 // print of a raw's nutrient values to PDF, the cross print's tables and the
 // accounting system's request and reply texts.
+#include "tests/support/TestSupport.h"
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
@@ -194,7 +195,7 @@ TEST_F(RawDictWindow, ThePrintOfARawsNutrientsGoesToPdfWithItsName)
     ASSERT_FALSE(tool.isEmpty()) << "pdftotext is needed to read the PDF back";
     QProcess p;
     p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatienceMs);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Кукуруза"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Сырой протеин")));

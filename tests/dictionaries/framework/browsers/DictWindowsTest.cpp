@@ -2,6 +2,7 @@
 // deleting and moving objects and groups through the actions, what closing
 // keeps, the event log, pickers and the read-only lock.
 
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/dictionaries/framework/browsers/ObjDctTestDb.h"
 
 #include "dictionaries/framework/browsers/DctEditors.h"
@@ -31,7 +32,7 @@ protected:
     static void SelectGroup(TfmObjGroups* b, int groupID)
     {
         b->frmGroups->SetSelGroupID(groupID);
-        QTest::qWait(400); // the list follows the tree after the navigation delay
+        testing_support::SettleNavigation(b); // the list follows the tree after the navigation delay
     }
     // Accepts (or cancels) the next property dialogs with a name typed in.
     static auto EditorAnswers(const QString& name, bool ok)
@@ -252,7 +253,7 @@ TEST_F(DictWindows, GroupWindowAddsInTheSelectedGroupAndKeepsMovesAtClose)
     Boxes.Clear();
     b->DropOnTree(drag.get(), minerals);
     EXPECT_EQ(Boxes.Boxes().at(0).Text, QStringLiteral("Вы действительно хотите переместить объект?"));
-    QTest::qWait(400);
+    testing_support::SettleNavigation(b);
     EXPECT_EQ(b->SelectedGroupID(), 3);
     EXPECT_EQ(Rows(b), (std::vector<int>{20, 21, -2}));
 
@@ -368,7 +369,7 @@ TEST_F(DictWindows, OkRemembersTheObjectAndTheGroupForTheNextWindow)
     Pump();
     auto* second = OpenOnGrid<TfmObjGroups>();
     EXPECT_EQ(second->SelectedGroupID(), 4);
-    QTest::qWait(400);
+    testing_support::SettleNavigation(second);
     EXPECT_EQ(second->DctDM()->CurrDctObjID(), -3);
     // Closed without OK: nothing is remembered.
     SelectGroup(second, 3);

@@ -4,9 +4,14 @@
 // window still holding its data module would outlive its connection).
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
+#include "dictionaries/framework/browsers/DictWindows.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace testing_support {
@@ -17,6 +22,27 @@ T* OpenBrowser(TAbstDctBrowseMode mode = bm4Browse)
     auto* b = TfmAbstDctBrowser::ShowBrowser<T>(nullptr, nullptr, mode);
     QApplication::processEvents();
     return b;
+}
+
+// Whether the window's navigation delays have run out: the list follows
+// the tree, and the details the row, only after them.
+inline bool NavigationSettled(const TfmAbstDctBrowser* b)
+{
+    for (const QTimer* t : b->findChildren<QTimer*>())
+        if (t->isSingleShot() && t->isActive())
+            return false;
+    for (const TDBTreeView* tree : b->findChildren<TDBTreeView*>())
+        if (tree->NavigationPending())
+            return false;
+    const auto* dict = dynamic_cast<const TfmAbstDict*>(b);
+    return !dict || !dict->DctDM() || !dict->DctDM()->tmNavi.isActive();
+}
+
+// Waits, however slow the machine, until the window has followed its
+// current node and row.
+inline void SettleNavigation(const TfmAbstDctBrowser* b)
+{
+    EXPECT_TRUE(WaitUntil([b] { return NavigationSettled(b); })) << "the navigation never settled";
 }
 
 inline void DeleteOpenBrowsers()
