@@ -56,6 +56,14 @@ private:
     std::vector<std::pair<QString, QVariant>> FItems;
 };
 
+// What one preparation may make, over the whole document (pages appended
+// to earlier ones included): beyond either it ends with EReportError. A
+// template's own limits (row counts, nesting) are checked when it is read.
+struct TfrxPrepareLimits {
+    int MaxPages = 10'000;
+    qint64 MaxBands = 2'000'000; // bands printed: rows, headers, footers
+};
+
 class TfrxReport {
 public:
     explicit TfrxReport(TfrxDataSetOwner* owner = nullptr);
@@ -126,6 +134,7 @@ public:
     std::function<void(TfrxComponent* sender)> OnAfterPrint;
 
     // ---- Preparing and showing
+    TfrxPrepareLimits PrepareLimits;
     // Builds the pages of the template; clearLastReport false appends them
     // to the pages prepared before. False when the template has no page.
     bool PrepareReport(bool clearLastReport = true);
