@@ -93,8 +93,8 @@ TBracketMap MatchBrackets(const QString& s, QChar openChar, QChar closeChar, boo
 // The trimmed ranges [from, to) of a call's arguments between the brackets
 // at open and close, split at their top-level commas (nested brackets are
 // jumped over, not scanned again).
-std::vector<std::pair<int, int>> ArgumentRanges(const QString& s, int open, int close, const TBracketMap& parens,
-                                                const TBracketMap& squares)
+std::vector<std::pair<int, int>> ArgumentRanges(const QString& s, int open, int close, const std::vector<int>& parens,
+                                                const std::vector<int>& squares)
 {
     std::vector<std::pair<int, int>> ranges;
     const auto add = [&](int from, int to) {
@@ -109,8 +109,8 @@ std::vector<std::pair<int, int>> ArgumentRanges(const QString& s, int open, int 
         const QChar c = s.at(i);
         if (c == QLatin1Char('\'')) {
             i = SkipQuoted(s, i);
-        } else if ((c == QLatin1Char('(') && parens.Close[size_t(i)] > i) || (c == QLatin1Char('[') && squares.Close[size_t(i)] > i)) {
-            i = (c == QLatin1Char('(') ? parens : squares).Close[size_t(i)] + 1;
+        } else if ((c == QLatin1Char('(') && parens[size_t(i)] > i) || (c == QLatin1Char('[') && squares[size_t(i)] > i)) {
+            i = (c == QLatin1Char('(') ? parens : squares)[size_t(i)] + 1;
         } else {
             if (c == QLatin1Char(',')) {
                 add(start, i);
@@ -383,16 +383,18 @@ bool TfrxEvaluator::IsScriptName(const QString& name) const
 // brackets close, found once for all the aggregates nested in it.
 struct TfrxEvaluator::TSource {
     QString Text;
-    TBracketMap Parens, Squares;
+    std::vector<int> Parens, Squares; // the closing bracket of each opening one
 };
 
 TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, const TfrxComponent* owner)
 {
     TSource source;
     source.Text = expression.trimmed();
-    source.Parens = MatchBrackets(source.Text, QLatin1Char('('), QLatin1Char(')'), true);
-    source.Squares = MatchBrackets(source.Text, QLatin1Char('['), QLatin1Char(']'), true);
-    if (std::max(source.Parens.MaxDepth, source.Squares.MaxDepth) > kMaxExpressionNesting)
+    TBracketMap parens = MatchBrackets(source.Text, QLatin1Char('('), QLatin1Char(')'), true);
+    TBracketMap squares = MatchBrackets(source.Text, QLatin1Char('['), QLatin1Char(']'), true);
+    source.Parens = std::move(parens.Close);
+    source.Squares = std::move(squares.Close);
+    if (std::max(parens.MaxDepth, squares.MaxDepth) > kMaxExpressionNesting)
         throw EReportError(ReportText(TfrxText::ExpressionError)
                                .arg(owner ? owner->Name : QString(), source.Text.left(80) + QStringLiteral("..."),
                                     QStringLiteral("Expression nested too deeply")));
@@ -498,7 +500,7 @@ TfrxEvaluator::TCompiled TfrxEvaluator::TranslatePart(const TSource& source, int
                 const bool aggregateName = upper == QLatin1String("SUM") || upper == QLatin1String("AVG")
                                            || upper == QLatin1String("COUNT") || upper == QLatin1String("MIN")
                                            || upper == QLatin1String("MAX");
-                const int close = source.Parens.Close[size_t(j)];
+                const int close = source.Parens[size_t(j)];
                 if (aggregateName && close > j && close < n) {
                     const std::vector<std::pair<int, int>> args = ArgumentRanges(expr, j, close, source.Parens, source.Squares);
                     const auto arg = [&](size_t k) {
