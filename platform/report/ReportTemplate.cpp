@@ -86,7 +86,8 @@ public:
         if (!ok)
             Fail(QStringLiteral("%1=\"%2\" is not a number").arg(Str(name), t));
         if (!(v >= min && v <= max))
-            Fail(QStringLiteral("%1=\"%2\" is out of range: %3 to %4").arg(Str(name), t).arg(min).arg(max));
+            Fail(QStringLiteral("%1=\"%2\" is out of range: %3 to %4")
+                     .arg(Str(name), t, QString::number(min, 'g', 12), QString::number(max, 'g', 12)));
         return v;
     }
     int Integer(const char* name, int def, int min, int max)

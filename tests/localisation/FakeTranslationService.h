@@ -6,6 +6,7 @@
 
 #include "localisation/Translator.h"
 #include "tests/support/LoopbackHttpsServer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QUrlQuery>

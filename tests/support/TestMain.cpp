@@ -11,6 +11,8 @@
 #include "platform/ui/AppForms.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,12 +23,19 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
     // Without its own folder a test would point the user's folders at the
-    // root of the file system: stop before anything is made.
+    // root of the file system (so would Qt, when the system's temporary
+    // folder does not exist): stop before anything is made.
+    const QString base = QDir::tempPath();
+    if (base.isEmpty() || !QFileInfo(base).isDir()) {
+        std::fprintf(stderr, "%s: cannot make a private temporary folder: the temporary folder \"%s\" does not exist\n",
+                     argv[0], qgetenv("TMPDIR").constData());
+        return 2;
+    }
+    QTemporaryDir home(base + QStringLiteral("/pabulon-test-XXXXXX"));
     if (!home.isValid()) {
-        std::fprintf(stderr, "%s: cannot make a private temporary folder under %s: %s\n", argv[0],
-                     qPrintable(QDir::tempPath()), qPrintable(home.errorString()));
+        std::fprintf(stderr, "%s: cannot make a private temporary folder under %s: %s\n", argv[0], qPrintable(base),
+                     qPrintable(home.errorString()));
         return 2;
     }
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());

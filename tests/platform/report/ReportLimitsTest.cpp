@@ -75,10 +75,10 @@ TEST(ReportLimits, DeeplyNestedExpressionsAreRefusedWithoutOverflowingTheStack)
     // Nesting that a formula may have still works.
     report.LoadFromString(QStringLiteral("<Report Name=\"T\"><Page Name=\"Page1\"><MasterData Name=\"M\" RowCount=\"3\">"
                                          "<Memo Name=\"a\"/></MasterData><ReportSummary Name=\"S\">"
-                                         "<Memo Name=\"s\" Text=\"[SUM((((Line# * 2))), M)]\"/>"
+                                         "<Memo Name=\"mSum\" Text=\"[SUM((((Line# * 2))), M)]\"/>"
                                          "</ReportSummary></Page></Report>"));
     ASSERT_TRUE(report.PrepareReport());
-    EXPECT_EQ(TextsOf(report.PreparedPages(), 0, QStringLiteral("s")), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(TextsOf(report.PreparedPages(), 0, QStringLiteral("mSum")), QStringList{QStringLiteral("12")});
 }
 
 TEST(ReportLimits, PicturesComeOnlyFromRegularFilesInTheTemplatesFolder)

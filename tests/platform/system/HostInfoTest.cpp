@@ -94,7 +94,7 @@ TEST(HostInfo, ATestStopsWhenItsPrivateFolderCannotBeMade)
     env.insert(QStringLiteral("TMPDIR"), base.path() + QStringLiteral("/missing/deeper"));
     test.setProcessEnvironment(env);
     test.setWorkingDirectory(base.path());
-    test.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HostInfo.*")});
+    test.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HostInfo.PrivateFoldersTakeNoPlantedNames")});
     ASSERT_TRUE(test.waitForFinished(120'000));
     EXPECT_EQ(test.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(test.exitCode(), 2);

@@ -34,15 +34,25 @@ inline bool NavigationSettled(const TfmAbstDctBrowser* b)
     for (const TDBTreeView* tree : b->findChildren<TDBTreeView*>())
         if (tree->NavigationPending())
             return false;
-    const auto* dict = dynamic_cast<const TfmAbstDict*>(b);
-    return !dict || !dict->DctDM() || !dict->DctDM()->tmNavi.isActive();
+    const TdmAbstDict* dm = nullptr;
+    if (const auto* dict = dynamic_cast<const TfmAbstDict*>(b))
+        dm = dict->DctDM();
+    else if (const auto* groupDict = dynamic_cast<const TfmAbstGroupDict*>(b))
+        dm = groupDict->DctDM();
+    return !dm || !dm->tmNavi.isActive();
 }
 
 // Waits, however slow the machine, until the window has followed its
 // current node and row.
 inline void SettleNavigation(const TfmAbstDctBrowser* b)
 {
-    EXPECT_TRUE(WaitUntil([b] { return NavigationSettled(b); })) << "the navigation never settled";
+    // A pending event may start a delay: settled at three looks in a row,
+    // with the events let run between them.
+    int quiet = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        quiet = NavigationSettled(b) ? quiet + 1 : 0;
+        return quiet >= 3;
+    })) << "the navigation never settled";
 }
 
 inline void DeleteOpenBrowsers()

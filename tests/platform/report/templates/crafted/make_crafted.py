@@ -20,7 +20,7 @@ template('nested-bands-4000.fr3', ''.join(f'<Data Name="d{i}" RowCount="1">' for
          + ''.join('</Data>' for _ in range(depth)))
 template('nested-sum-3000.fr3', '    <MasterData Name="M" RowCount="2" Height="5">\n      <Memo Name="a" Width="50">['
          + 'SUM(' * 3000 + 'Line#' + ')' * 3000 + ']</Memo>\n    </MasterData>')
-template('many-rows.fr3', '    <PageHeader Name="H" Height="10">\n      <Memo Name="h">Страница [Page#]</Memo>\n    </PageHeader>\n'
+template('many-rows.fr3', '    <PageHeader Name="H" Height="10">\n      <Memo Name="mPage">Страница [Page#]</Memo>\n    </PageHeader>\n'
          '    <MasterData Name="M" RowCount="1000000" Height="5">\n      <Memo Name="a" Width="50">[Line#]</Memo>\n    </MasterData>')
 for name, path in [('picture-absolute.fr3', '/etc/passwd'), ('picture-dev-zero.fr3', '/dev/zero'),
                    ('picture-parent.fr3', '../Bands.fr3')]:
