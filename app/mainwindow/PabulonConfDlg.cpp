@@ -3,6 +3,7 @@
 #include "app/ThisApp.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/security/SecDM.h"
+#include "app/security/SecurityMemberUI.h"
 #include "app/security/SecurityMembers.h"
 #include "core/AttributesList.h"
 #include "core/DBConnection.h"
@@ -485,18 +486,11 @@ void TfmPabulonConfDlg::BuildPages()
             menu.exec(lstBeast->viewport()->mapToGlobal(at));
         });
         connect(btnUserBeast, &QPushButton::clicked, this, [this] {
-            // The users of the model; the chosen one's kinds are shown.
-            QStringList names;
-            QList<int> ids;
-            for (int i = 0; SecDM && i < SecDM->UsersCount(); ++i)
-                if (!SecDM->GetUserByIdx(i)->Deleted()) {
-                    names << SecDM->GetUserByIdx(i)->Name();
-                    ids << SecDM->GetUserByIdx(i)->ID();
-                }
-            QMenu menu;
-            for (int i = 0; i < names.size(); ++i)
-                menu.addAction(names[i], this, [this, id = ids[i]] { ShowUserBeasts(id); });
-            menu.exec(btnUserBeast->mapToGlobal(QPoint(0, btnUserBeast->height())));
+            // The users window picks the user whose kinds are shown.
+            int id = 0;
+            QString name;
+            if (TfmSecurityMember::SelectUser(this, id, name))
+                ShowUserBeasts(id);
         });
         connect(pcMain, &QTabWidget::currentChanged, this, [this] {
             if (pcMain->currentWidget() == tsBeasts && !fLoadedUserBeasts)

@@ -348,10 +348,11 @@ void TdmAbstDict::Save()
 {
     if (!FDct)
         return;
-    FDct->Save(FTran.get());
+    const bool written = FDct->Save(FTran.get());
     if (FTran && FTran->Active())
         FTran->CommitRetaining();
-    ReloadDependentDictionaries();
+    if (written)
+        ReloadDependentDictionaries();
     // The save reloaded the dictionary: the rows show its new objects.
     FillDctDS(FCurrGroupID, FFilterText);
 }

@@ -195,10 +195,30 @@ void TDctWindowOf<Base>::DoCloseBrowser()
 {
     // Only a window that goes (or a modal one) and may change anything.
     if (FDctDM && !this->BrowserReadOnly()) {
+        if (this->IsCanceled() && !ConfirmDiscard())
+            Abort(); // the window stays open with its changes
         const auto hourGlass = HourGlassScope();
         FinishDictionary();
     }
     Base::DoCloseBrowser();
+}
+
+template <class Base>
+void TDctWindowOf<Base>::done(int result)
+{
+    if (result != QDialog::Accepted && !ConfirmDiscard())
+        return;
+    Base::done(result);
+}
+
+template <class Base>
+bool TDctWindowOf<Base>::ConfirmDiscard()
+{
+    if (FDiscardConfirmed || !FDctDM || this->BrowserReadOnly() || !FDctDM->Dct() || !FDctDM->Dct()->HasUnsavedChanges())
+        return true;
+    FDiscardConfirmed =
+        AppMessageBox(LC("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"), CONFMSG_QUESTION) == IDYES;
+    return FDiscardConfirmed;
 }
 
 template <class Base>
@@ -374,9 +394,11 @@ void TfmAbstGroupDict::UpdateActions(QWidget* control)
 
 void TfmAbstGroupDict::FinishDictionary()
 {
-    // What the dialogs, moves and regrouping changed is written before the
-    // application reads its dictionaries again (a re-read alone lost it).
-    FDctDM->Save();
-    if (TOwnedDictionaries* owned = AppContext().Dictionaries)
-        owned->ReloadDictionaries(TOwnedDct::Count);
+    // OK writes what the dialogs, moves and regrouping changed (and the save
+    // reads again the dictionaries built on this one when something was
+    // written); leaving without OK drops it.
+    if (IsCanceled())
+        FDctDM->Cancel();
+    else
+        FDctDM->Save();
 }

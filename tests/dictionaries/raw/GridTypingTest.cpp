@@ -1,0 +1,112 @@
+// A value typed into the grid of a window whose field handlers post the row
+// themselves, then Down: the value is taken once, the row moves, nothing
+// calls itself back (the price list, a raw material's nutrient values and a
+// product's requirements).
+#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
+
+#include "core/forms/GridUtils.h"
+#include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/raw/forms/ProdDictDM.h"
+#include "dictionaries/raw/forms/RawQltDM.h"
+#include "dictionaries/raw/forms/RawQltFrame.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace DemoRaw;
+
+class GridTyping : public RawDbTest {
+protected:
+    void TearDown() override
+    {
+        std::vector<QPointer<TfmPriceList>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<TfmPriceList*>(w))
+                windows.emplace_back(b);
+        for (const QPointer<TfmPriceList>& b : windows)
+            if (b)
+                b->bbCancel->click();
+        testing_support::DeleteOpenBrowsers();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RawDbTest::TearDown();
+    }
+    // Types `text` into the grid's current cell of `field` and presses Down.
+    static void TypeAndGoDown(TDBGridEh* grid, const QString& field, const QString& text)
+    {
+        TColumnEh* column = FindGridColumn(grid, field);
+        ASSERT_TRUE(column) << field.toStdString();
+        grid->SetSelectedIndex(column->Index());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+        ASSERT_TRUE(editor) << field.toStdString();
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Down);
+        EXPECT_FALSE(grid->EditorMode());
+    }
+};
+
+TEST_F(GridTyping, APriceTypedInThePriceListIsStoredOnceAndTheRowMovesDown)
+{
+    constexpr int DemoList = 2;
+    TfmPriceList* b = TfmPriceList::ShowPriceList(nullptr, DemoList);
+    b->resize(1280, 720);
+    QTest::qWait(900); // the list follows the tree, the frame the row
+    TDataSet& rows = *b->PriceDM()->Table();
+    ASSERT_TRUE(rows.Locate(QStringLiteral("RAW_ID"), 2001));
+    const int row = rows.CurrentDisplayRow();
+    TypeAndGoDown(b->dgrDDB, QStringLiteral("PRICE"), QStringLiteral("123"));
+    EXPECT_EQ(rows.CurrentDisplayRow(), row + 1);
+    EXPECT_EQ(rows.State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(rows.Lookup(QStringLiteral("RAW_ID"), 2001, QStringLiteral("PRICE")).toDouble(), 123);
+}
+
+TEST_F(GridTyping, ANutrientValueTypedInTheRawFrameIsTakenAndTheRowMovesDown)
+{
+    TfrmRawQlt f;
+    f.SetRaw(&Raw(Maize));
+    f.resize(800, 600);
+    f.show();
+    TDataSet& rows = f.RawQltDM()->mdsRawQlt;
+    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), 7));
+    const int row = rows.CurrentDisplayRow();
+    TypeAndGoDown(f.dgrRawQlt, QStringLiteral("QLT_VAL"), QStringLiteral("9"));
+    EXPECT_EQ(rows.CurrentDisplayRow(), row + 1);
+    EXPECT_DOUBLE_EQ(rows.Lookup(QStringLiteral("QLT_ID"), 7, QStringLiteral("QLT_VAL")).toDouble(), 9);
+    EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().ReadQlt(7), 9);
+}
+
+TEST_F(GridTyping, ARequirementTypedInTheProductWindowIsTakenAndTheRowMovesDown)
+{
+    SetDBDeveloperMode(true);
+    auto* b = testing_support::OpenBrowser<TfmRcpProdDict>(bm4Browse);
+    TdmAbstProdDict* dm = b->ProdDM();
+    constexpr int BrStart = 2101;
+    ASSERT_TRUE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), BrStart));
+    QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive() && !b->tmNavigationDelay->isActive(); }, 5000);
+    TDataSet& rows = dm->mdsProdqreq;
+    const int protein = Scalar(QStringLiteral("select QLT_ID from PRODQREQ where PROD_ID = ? and MEASURE_ID = 4 and QLT_MIN = 22"),
+                               {BrStart})
+                            .toInt();
+    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), protein));
+    const int row = rows.CurrentDisplayRow();
+    TypeAndGoDown(b->dgrProdQltReq, QStringLiteral("QLT_MIN"), QStringLiteral("21"));
+    EXPECT_EQ(rows.CurrentDisplayRow(), row + 1);
+    EXPECT_EQ(rows.State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(rows.Lookup(QStringLiteral("QLT_ID"), protein, QStringLiteral("QLT_MIN")).toDouble(), 21);
+    EXPECT_DOUBLE_EQ(dm->CurrProd()->ProdQltList().Find(protein, 0)->QltMin(), 21);
+    SetDBDeveloperMode(false);
+}
+
+} // namespace
