@@ -10,6 +10,7 @@
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/ScreenCursor.h"
 

@@ -223,7 +223,7 @@ bool TBaseDct::Save(TFbTransaction* tran)
 bool TBaseDct::HasUnsavedChanges() const
 {
     for (const auto& [id, object] : FItems)
-        if (object->Modified())
+        if (object->HasUnsavedChanges())
             return true;
     return FDctTree && FDctTree->HasModifiedGroups();
 }

@@ -263,7 +263,7 @@ TEST_F(SecurityMemberUI, ARefusedSignInQuestionSavesNothingAndCancelDropsTheChan
     EXPECT_EQ(Boxes.Boxes().back().Text,
               QStringLiteral("Чтобы при входе спрашивать логин и пароль, задайте сначала пароль администратору."));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_NAME = 'olga'")).toInt(), 0);
-    w.reject();
+    static_cast<QDialog&>(w).reject();
     EXPECT_FALSE(SecDM->CheckMemberExists(QStringLiteral("olga")));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_NAME = 'olga'")).toInt(), 0);
 }

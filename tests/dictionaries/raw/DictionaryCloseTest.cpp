@@ -11,6 +11,7 @@
 #include "dictionaries/raw/forms/RawQltFrame.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/forms/QltDict.h"
+#include "platform/grid/DBGridEh.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +79,10 @@ protected:
             editor->edtName->setText(name);
             editor->edtShortName->setText(name.left(6));
             editor->cbxMeasure->setCurrentIndex(editor->cbxMeasure->findData(4));
+            editor->cbxRacionMeasure->setCurrentIndex(editor->cbxRacionMeasure->findData(12));
+            editor->cbxPremixMeasure->setCurrentIndex(editor->cbxPremixMeasure->findData(6));
             editor->bbOK->click();
+            EXPECT_FALSE(editor->isVisible());
         });
         b->SetActiveControl(b->dgrDDB);
         b->acAdd->trigger();
