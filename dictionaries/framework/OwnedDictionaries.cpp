@@ -157,8 +157,13 @@ void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
     // A dictionary that holds changes not yet saved (an open window edits
     // it) is left as it is: a reload would drop them. It is read again when
     // its own window saves.
-    const auto Call = [this](TOwnedDct slot, void (IOwnedDictionary::*operation)()) {
-        if (!HoldsUnsavedChanges(slot))
+    // The products are read into the raw dictionary too: they wait with it.
+    bool rawsKept = false;
+    const auto Call = [this, &rawsKept](TOwnedDct slot, void (IOwnedDictionary::*operation)()) {
+        const bool keep = HoldsUnsavedChanges(slot) || (slot == TOwnedDct::ProdDct && rawsKept);
+        if (slot == TOwnedDct::RawDct)
+            rawsKept = keep;
+        if (!keep)
             this->Call(slot, operation);
     };
     switch (edited) {

@@ -855,13 +855,6 @@ bool TRaw::BeastListModified() const
     return FBeastList && FBeastList->Modified();
 }
 
-bool TRaw::HasUnsavedChanges() const
-{
-    return Modified() || BeastListModified() || (FRawQltList && FRawQltList->Loaded() && FRawQltList->Modified())
-        || (FFmntAffection && FFmntAffection->Loaded() && FFmntAffection->Modified())
-        || (FNestedIngredients && FNestedIngredients->Loaded() && FNestedIngredients->Modified());
-}
-
 void TRaw::AssignProperties(const TAbstDctObject& source)
 {
     TAbstRaw::AssignProperties(source);

@@ -302,7 +302,6 @@ protected:
     // each marked loaded.
     void AssignOwnedLists(TRaw& source);
     bool BeastListModified() const;
-    bool HasUnsavedChanges() const override;
     // The feed type, primary nutrient, dose, premix concentration, losses,
     // rounding, credit and the flags of a row of the raw-material views.
     void ReadFeedProperties(TFbQuery& query);

@@ -34,14 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<QPointer<TfmPriceList>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<TfmPriceList*>(w))
-                windows.emplace_back(b);
-        for (const QPointer<TfmPriceList>& b : windows)
-            if (b)
-                b->bbCancel->click();
-        testing_support::DeleteOpenBrowsers();
+        testing_support::DeleteOpenBrowsers(); // the price list too
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RawDbTest::TearDown();
     }
