@@ -97,7 +97,7 @@ protected:
     }
     int StoredNutrients(const QString& name)
     {
-        return Scalar(QStringLiteral("select count(*) from QLT_DICT where QLT_NAME = ?"), {name}).toInt();
+        return Scalar(QStringLiteral("select count(*) from V_QLT_DICT where QLT_NAME = ?"), {name}).toInt();
     }
 };
 

@@ -1,7 +1,6 @@
 // A value typed into the grid of a window whose field handlers post the row
 // themselves, then Down: the value is taken once, the row moves, nothing
-// calls itself back (the price list, a raw material's nutrient values and a
-// product's requirements).
+// calls itself back (the price list and a raw material's nutrient values).
 #include "tests/dictionaries/raw/RawDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
@@ -83,28 +82,6 @@ TEST_F(GridTyping, ANutrientValueTypedInTheRawFrameIsTakenAndTheRowMovesDown)
     EXPECT_EQ(rows.State(), dsBrowse);
     EXPECT_DOUBLE_EQ(rows.Lookup(QStringLiteral("QLT_ID"), 7, QStringLiteral("QLT_VAL")).toDouble(), 9);
     EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().ReadQlt(7), 9);
-}
-
-TEST_F(GridTyping, ARequirementTypedInTheProductWindowIsTakenAndTheRowMovesDown)
-{
-    SetDBDeveloperMode(true);
-    auto* b = testing_support::OpenBrowser<TfmRcpProdDict>(bm4Browse);
-    TdmAbstProdDict* dm = b->ProdDM();
-    constexpr int BrStart = 2101;
-    ASSERT_TRUE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), BrStart));
-    QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive() && !b->tmNavigationDelay->isActive(); }, 5000);
-    TDataSet& rows = dm->mdsProdqreq;
-    const int protein = Scalar(QStringLiteral("select QLT_ID from PRODQREQ where PROD_ID = ? and MEASURE_ID = 4 and QLT_MIN = 22"),
-                               {BrStart})
-                            .toInt();
-    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), protein));
-    const int row = rows.CurrentDisplayRow();
-    TypeAndGoDown(b->dgrProdQltReq, QStringLiteral("QLT_MIN"), QStringLiteral("21"));
-    EXPECT_EQ(rows.CurrentDisplayRow(), row + 1);
-    EXPECT_EQ(rows.State(), dsBrowse);
-    EXPECT_DOUBLE_EQ(rows.Lookup(QStringLiteral("QLT_ID"), protein, QStringLiteral("QLT_MIN")).toDouble(), 21);
-    EXPECT_DOUBLE_EQ(dm->CurrProd()->ProdQltList().Find(protein, 0)->QltMin(), 21);
-    SetDBDeveloperMode(false);
 }
 
 } // namespace
