@@ -214,7 +214,7 @@ public:
     // use), none for an unknown or removed nutrient.
     TRawQlt* GetByID(int qltID) const;
     // The value of a nutrient, 0 when it has none.
-    double ReadQlt(int qltID) const;
+    virtual double ReadQlt(int qltID) const;
     // The values made so far, by nutrient key; every other nutrient is zero.
     const TItems& Items() const { return FList; }
     // Frees the value; the nutrient has no value object from then on.
