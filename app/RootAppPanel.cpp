@@ -28,12 +28,16 @@
 #include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/ScreenCursor.h"
+#include "platform/ui/WindowFit.h"
+#include "platform/system/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -630,8 +634,53 @@ bool TfmRootAppPanel::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+QString TfmRootAppPanel::PlacementKey()
+{
+    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
+    return (storage ? storage->Path : QStringLiteral("Software\\Pabulon\\PropStorage")) + QStringLiteral("\\TfmRootAppPanel\\Placement");
+}
+
+void TfmRootAppPanel::ShowAsLeft()
+{
+    TSettingsStore reg(TRegRoot::CurrentUser, true);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+    QRect normal(avail.x() + avail.width() / 20, avail.y() + avail.height() / 20, avail.width() * 9 / 10,
+                 avail.height() * 9 / 10);
+    bool maximized = true;
+    if (reg.OpenKeyReadOnly(PlacementKey())) {
+        const QRect stored(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top")),
+                           reg.ReadInteger(QStringLiteral("Width")), reg.ReadInteger(QStringLiteral("Height")));
+        if (stored.width() >= minimumWidth() && stored.height() >= minimumHeight())
+            normal = FitRectInto(stored, avail);
+        maximized = reg.ReadInteger(QStringLiteral("WindowState")) == 2;
+    }
+    setGeometry(normal);
+    if (!maximized) {
+        show();
+        return;
+    }
+    // Without a window manager to maximise it, the window takes the screen itself.
+    setGeometry(avail);
+    showMaximized();
+}
+
+void TfmRootAppPanel::SavePlacement() const
+{
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    if (!reg.OpenKey(PlacementKey(), true))
+        return;
+    const QRect g = isMaximized() && normalGeometry().isValid() ? normalGeometry() : geometry();
+    reg.WriteInteger(QStringLiteral("Left"), g.left());
+    reg.WriteInteger(QStringLiteral("Top"), g.top());
+    reg.WriteInteger(QStringLiteral("Width"), g.width());
+    reg.WriteInteger(QStringLiteral("Height"), g.height());
+    reg.WriteInteger(QStringLiteral("WindowState"), isMaximized() ? 2 : 0);
+}
+
 void TfmRootAppPanel::closeEvent(QCloseEvent* event)
 {
+    SavePlacement();
     // "Выход" ends the program directly; the title bar saves the session
     // first, and a window that refuses to close keeps the program running.
     if (!FClosingByMenu)

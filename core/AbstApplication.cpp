@@ -210,6 +210,9 @@ void TAbstApplication::LoadReport(TfrxReport& report, const QString& repName, co
 {
     SetFRExportFileName(exportFileName, defaultExportDir);
     report.LoadFromFile(ResolveReportFile(repName));
+    // What the window names this print is the title the user sees.
+    if (!exportFileName.trimmed().isEmpty())
+        report.ReportTitle = exportFileName.trimmed();
     if (!RunInDebugMode && TransUIMgr)
         TransUIMgr->TranslateFR3(report);
     report.ClearDataSets();

@@ -241,6 +241,7 @@ public:
             throw TFault{Line(root), QStringLiteral("The root element must be <Report>, not <%1>").arg(Str(root.name()))};
         TAttrs a(root, Line(root));
         FReport.ReportName = a.Text("Name");
+        FReport.ReportTitle = a.Text("Title");
         a.Text("Version");
         a.CheckAllTaken();
         for (pugi::xml_node child : root.children()) {

@@ -843,7 +843,7 @@ std::function<bool()>& TfmPriceList::BaseQltListDialog()
     return dialog;
 }
 
-void TfmPriceList::ShowPriceReport(const QString& repName, bool cross)
+void TfmPriceList::ShowPriceReport(const QString& repName, bool cross, const QAction* sender)
 {
     TdmPriceList* dm = PriceDM();
     const int listID = frmGroups->SelGroupID();
@@ -858,7 +858,11 @@ void TfmPriceList::ShowPriceReport(const QString& repName, bool cross)
     else
         dm->FillPrintPriceList(listID);
     try {
-        AbstApp()->LoadReport(report, repName, windowTitle());
+        // The command's caption and the list's name: the title of the print
+        // and the name its export proposes.
+        const QString listName = dm->ReportValue(listID, QStringLiteral("PriceListName")).toString();
+        const QString caption = sender ? sender->text().remove(QLatin1Char('&')).trimmed() : windowTitle();
+        AbstApp()->LoadReport(report, repName, listName.isEmpty() ? caption : caption + QStringLiteral(" ") + listName);
     } catch (const EReportTemplateNotFound& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;
@@ -879,7 +883,7 @@ void TfmPriceList::PrintPriceList()
 {
     if (!PriceDM()->CurrGroupIsPriceList())
         return;
-    ShowPriceReport(QStringLiteral("Common/PriceLists/PriceList"), false);
+    ShowPriceReport(QStringLiteral("Common/PriceLists/PriceList"), false, acPrintPriceList);
 }
 
 void TfmPriceList::PrintCross(bool comparison)
@@ -898,7 +902,7 @@ void TfmPriceList::PrintCross(bool comparison)
     }
     ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")
                                : QStringLiteral("Common/PriceLists/PriceListWithQlt"),
-                    true);
+                    true, comparison ? acPrintCrossComp : acPrintCross);
 }
 
 void TfmPriceList::SetCurrRawQltValueFromChosenRaw()
