@@ -18,6 +18,7 @@
 #include "core/WindowList.h"
 #include "core/forms/AppDlg.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/HelpViewer.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
@@ -599,10 +600,8 @@ void TfmRootAppPanel::LoginAgain()
 
 void TfmRootAppPanel::ShowHelp()
 {
-    // The program's HTML help, in the desktop's browser.
-    const QString index = (ThisApp ? ThisApp->StartupDir : QString()) + QStringLiteral("help/index.html");
-    if (QFileInfo::exists(index))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(index));
+    // The program's HTML help, at its contents, in the program's help window.
+    ShowHelpForForm(ThisApp ? ThisApp->StartupDir : QString(), this);
 }
 
 void TfmRootAppPanel::CheckForUpdate()

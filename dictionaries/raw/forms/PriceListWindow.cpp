@@ -1,4 +1,5 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 
 #include "core/AccessTypes.h"
 #include "core/AttributesList.h"
@@ -404,7 +405,7 @@ void TfmPriceList::UpdateActions(QWidget* control)
     for (QAction* a : {acPrintPriceList, acPrintCross, acPrintCrossComp})
         a->setEnabled(isList && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && hasRows);
     // A list is exported from the tree's selection, whatever the grid shows.
-    acSaveObjToXML->setEnabled(true);
+    acSaveObjToXML->setEnabled(DctPackageExchange().CanWrite());
     acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
     acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
     acPerformRawQltListCalc->setEnabled(hasRows && dm->IsRawInPriceList());
@@ -760,7 +761,7 @@ bool TfmPriceList::MayExport() const
 
 void TfmPriceList::DoSaveObjToXML()
 {
-    if (!MayExport())
+    if (!DctPackageExchange().CanWrite() || !MayExport())
         return;
     const int id = frmGroups->SelGroupID();
     TPriceListOrFolder* node = AppPriceListNode(id);
@@ -775,7 +776,8 @@ void TfmPriceList::DoSaveObjToXML()
 
 void TfmPriceList::DoSaveObjListToXML()
 {
-    if (!MayExport())
+    // Nothing is saved or asked while the program cannot write a package.
+    if (!DctPackageExchange().CanWrite() || !MayExport())
         return;
     if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
                       CONFMSG_QUESTION) != IDYES)

@@ -8,6 +8,8 @@
 #include "core/DatabaseList.h"
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/HelpViewer.h"
+#include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/WindowFit.h"
 #include "dictionaries/raw/ProdKindsDct.h"
@@ -16,6 +18,10 @@
 #include "dictionaries/reference/CurrencyDctBrowser.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QTextBrowser>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QApplication>
@@ -311,6 +317,52 @@ TEST_F(RootAppPanel, TheHelpMenuOpensTheReferenceBooksOfTheComponents)
         }
         EXPECT_NE(std::find(books.begin(), books.end(), book), books.end()) << book;
     }
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
+}
+
+TEST_F(RootAppPanel, HelpOpensTheContentsAndAWindowsHelpButtonItsOwnPage)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    // The program folder of the test gets the shipped help.
+    const QString helpDir = App->StartupDir + QStringLiteral("help");
+    QDir().mkpath(helpDir);
+    for (const QString& name : QDir(testing_support::ProgramDir() + QStringLiteral("/help")).entryList(QDir::Files))
+        QFile::copy(testing_support::ProgramDir() + QStringLiteral("/help/") + name, helpDir + QLatin1Char('/') + name);
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    w.miHelpHelp->trigger();
+    TfmHelpViewer* viewer = TfmHelpViewer::Current();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(QFileInfo(viewer->Browser()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
+    EXPECT_TRUE(viewer->Browser()->toPlainText().contains(QStringLiteral("Ингредиенты")));
+
+    // The currency window's "Помощь" shows the currency page in the same window.
+    w.FindMenuItem(QStringLiteral("TfmCurrencyDct"))->trigger();
+    ASSERT_EQ(w.WorkArea->subWindowList().size(), 1);
+    auto* browser = qobject_cast<TfmAbstDctBrowser*>(w.WorkArea->subWindowList()[0]->widget());
+    ASSERT_NE(browser, nullptr);
+    browser->bbHelp->click();
+    EXPECT_EQ(TfmHelpViewer::Current(), viewer);
+    EXPECT_EQ(QFileInfo(viewer->Browser()->source().toLocalFile()).fileName(), QStringLiteral("TfmCurrencyDct.html"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Валюты — справка Пабулона"));
+    // A link goes to the contents.
+    viewer->findChild<QAction*>(QStringLiteral("acContents"))->trigger();
+    EXPECT_EQ(QFileInfo(viewer->Browser()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
+    // Every window of the menus that is built has a page of its own.
+    for (QAction* a : w.miDictionariesList->actions()) {
+        const QString cls = TPluginList::WindowClassOf(a).ClassName;
+        if (!cls.isEmpty() && a->isVisible())
+            EXPECT_TRUE(QFileInfo::exists(helpDir + QLatin1Char('/') + cls + QStringLiteral(".html"))) << cls.toStdString();
+    }
+    const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (!shots.isEmpty()) {
+        TfmHelpViewer::ShowPage(helpDir, QStringLiteral("TfmRawDict.html"));
+        QTest::qWait(100);
+        viewer->grab().save(shots + QStringLiteral("/help-raw-materials.png"));
+    }
+    viewer->close();
     EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
 }
 

@@ -9,6 +9,11 @@
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/framework/browsers/AbstDict.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "core/AttributesList.h"
+#include "dictionaries/framework/browsers/ObjectBrowser.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
@@ -29,6 +34,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -330,15 +337,66 @@ TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
     EXPECT_EQ(b->edtHomeFolder->text(), QStringLiteral("Предприятие"));
 }
 
-TEST_F(PriceListWindow, ExportingAFolderIsRefused)
+TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages)
 {
     TfmPriceList* b = Open();
+    b->show();
+    QTest::qWait(100);
+    for (QAction* a : {b->acSaveObjToXML, b->acSaveObjListToXML, b->acLoadObjListFromXML}) {
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    // Run anyway, they neither ask nor save.
+    Boxes.Clear();
+    b->RunAction(oaSaveObjListToXML);
+    EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
+{
+    std::vector<std::pair<QString, std::vector<int>>> written;
+    QString fileWritten;
+    DctPackageExchange().Write = [&](const QString& dictionary, const std::vector<int>& ids, const QString& file, TfmWinWait*) {
+        written.emplace_back(dictionary, ids);
+        fileWritten = file;
+        return true;
+    };
+    QString proposed;
+    const auto savedDialog = TdmAbstDict::PackageFileDialog();
+    TdmAbstDict::PackageFileDialog() = [&](QWidget*, const QString& path) {
+        proposed = path;
+        return Dir.filePath(QStringLiteral("lists.xml"));
+    };
+    const auto restore = ScopeExit([&] {
+        DctPackageExchange().Write = nullptr;
+        TdmAbstDict::PackageFileDialog() = savedDialog;
+    });
+    TfmPriceList* b = Open();
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
+    b->UpdateActions(nullptr);
     Boxes.Clear();
     EXPECT_TRUE(b->acSaveObjToXML->isEnabled());
     b->acSaveObjToXML->trigger();
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Необходимо выбрать прайс-лист, а не папку."));
+    EXPECT_TRUE(written.empty());
+
+    b->frmGroups->SetSelGroupID(DemoList);
+    Boxes.Clear();
+    b->acSaveObjToXML->trigger();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].first, QStringLiteral("TfmPriceList"));
+    EXPECT_EQ(written[0].second, std::vector<int>{DemoList});
+    EXPECT_EQ(fileWritten, Dir.filePath(QStringLiteral("lists.xml")));
+    // "<dictionary>_<list>_<yyyy-mm-dd_hh-mm-ss>.xml"
+    const QString name = QFileInfo(proposed).fileName();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+_Демонстрационный прайс-лист_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.xml$"))
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+    // The file chosen is kept for the next export.
+    EXPECT_EQ(BrowserHost().SettingsOrNull()->GetVarValues(QStringLiteral("XMLPackageExportPath")).toString(), fileWritten);
+    EXPECT_EQ(TdmAbstDict::PackageFileName(QStringLiteral("Прайс-листы"), QString(), 3).left(15), QStringLiteral("Прайс-листы(3)_"));
 }
 
 TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrients)
