@@ -2,6 +2,7 @@
 
 #include "app/RootAppPanel.h"
 #include "platform/ui/WindowFit.h"
+#include "platform/ui/AppImages.h"
 #include "app/mainwindow/Splash.h"
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
@@ -100,6 +101,7 @@ int ProgramMain(int argc, char** argv)
     int exitCode = 0;
     try {
         TWindowFitter::Install();
+        TAppImages::Install(app->StartupDir);
         auto mainWindow = std::make_unique<TfmRootAppPanel>();
         mainWindow->ShowAsLeft();
         // A signal that came while starting (and was read by a local event

@@ -5,6 +5,7 @@
 #include "app/mainwindow/PabulonConfDlg.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/mainwindow/Splash.h"
+#include "app/reports/ReportEditor.h"
 #include "app/security/ACLMemberList.h"
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/AppForms.h"
 #include "platform/ui/ScreenCursor.h"
 #include "platform/ui/WindowFit.h"
+#include "platform/ui/AppImages.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QAction>
@@ -134,6 +136,14 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acCheckForUpdate = AddItem(miHelp, "miCheckForUpdate", LC("Проверить обновления..."));
     miHelpAbout = AddItem(miHelp, "miHelpAbout", LC("О программе"));
 
+    // The pictures of the fixed entries, from the program's image list.
+    acUserGroup->setIcon(TAppImages::Image(160));
+    acLogin->setIcon(TAppImages::Image(159));
+    for (const auto& [item, name] : {std::pair{miGeneralStng, "preferences-system"}, std::pair{miManageReports, "document-edit"},
+                                     std::pair{miExit, "application-exit"}, std::pair{miHelpHelp, "help-contents"},
+                                     std::pair{acShowLogMessages, "view-list"}, std::pair{acCheckForUpdate, "view-refresh"}})
+        item->setIcon(TAppImages::Named(QString::fromLatin1(name)));
+
     // Hidden commands: the keys that show the exam entries.
     acActivateExamTesting = new QAction(this);
     acActivateExamTesting->setObjectName(QStringLiteral("acActivateExamTesting"));
@@ -148,9 +158,8 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acWindowListDlg->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
     addAction(acWindowListDlg);
 
-    // Not in this program yet: the report designer and the exams, which
-    // come with their modules.
-    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist}) {
+    // Not in this program yet: the exams, which come with their module.
+    for (QAction* a : {acExamTestist, acRacionExamTestist}) {
         a->setEnabled(false);
         a->setProperty("NotBuilt", true);
     }
@@ -186,6 +195,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         UpdateStorageMenu();
     });
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
+    connect(miManageReports, &QAction::triggered, this, [this] { TfmReportEditor::ShowEditor(this); });
     connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
     connect(miHelpAbout, &QAction::triggered, this, [] { TfmSplash::ShowSplash(ThisApp, false); });
     connect(acWhatsNew, &QAction::triggered, this, [] { TfmNewAppVersionDlg::OpenWhatsNewPage(); });

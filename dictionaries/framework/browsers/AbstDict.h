@@ -14,10 +14,6 @@
 //   public:
 //       TdmUnitsDict() { mdsDct.AddField("UNIT_ID", ftInteger); ... }
 //   protected:
-    // "…все внесенные изменения будут сохранены. Продолжить?"; Yes saves.
-    bool AskToSaveFirst();
-    QString AskPackageFile(QWidget* owner, const QString& proposedName);
-
 //       TBaseDct* GetDct() const override { return ...; }
 //       void FillDctDSRecord(TAbstDctObject* o, bool refresh) override { ... }
 //       ...
@@ -142,6 +138,9 @@ public:
     QTimer tmNavi;
 
 protected:
+    // "…все внесенные изменения будут сохранены. Продолжить?"; Yes saves.
+    bool AskToSaveFirst();
+    QString AskPackageFile(QWidget* owner, const QString& proposedName);
     // ---- What a concrete module supplies
     virtual TBaseDct* GetDct() const = 0;
     virtual const CAbstDctObjClass& GetDctObjClass() const = 0;
