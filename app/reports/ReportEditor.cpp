@@ -41,16 +41,16 @@ std::map<QString, std::set<QString>> DataSetsOf(const QString& text)
     std::map<QString, std::set<QString>> sets;
     // <ds."FIELD"> or <ds.FIELD>, in the text as written (XML escaped or not)
     static const QRegularExpression field(
-        QStringLiteral(R"((?:<|&lt;)([\w\-]+)\.(?:"|&quot;)?([\w\-]+)(?:"|&quot;)?(?:>|&gt;))"),
+        QStringLiteral(R"re((?:<|&lt;)([\w\-]+)\.(?:"|&quot;)?([\w\-]+)(?:"|&quot;)?(?:>|&gt;))re"),
         QRegularExpression::UseUnicodePropertiesOption);
     for (auto it = field.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         sets[m.captured(1)].insert(m.captured(2));
     }
-    static const QRegularExpression dataSet(QStringLiteral(R"(\bDataSet="([^"]+)")"));
+    static const QRegularExpression dataSet(QStringLiteral(R"re(\bDataSet="([^"]+)")re"));
     for (auto it = dataSet.globalMatch(text); it.hasNext();)
         sets[it.next().captured(1)];
-    static const QRegularExpression dataField(QStringLiteral(R"(\bDataSet="([^"]+)"[^>]*\bDataField="([^"]+)")"));
+    static const QRegularExpression dataField(QStringLiteral(R"re(\bDataSet="([^"]+)"[^>]*\bDataField="([^"]+)")re"));
     for (auto it = dataField.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         sets[m.captured(1)].insert(m.captured(2));
@@ -326,7 +326,7 @@ QString TfmReportEditor::CheckTemplate(int* faultLine)
     } catch (const Exception& e) {
         fault = e.Message();
         // An object's fault: the line where the object stands.
-        static const QRegularExpression objectName(QStringLiteral(R"(\b([A-Za-z_]\w*)\b)"));
+        static const QRegularExpression objectName(QStringLiteral(R"re(\b([A-Za-z_]\w*)\b)re"));
         for (auto it = objectName.globalMatch(fault); it.hasNext() && line == 0;) {
             const QString word = it.next().captured(1);
             if (report.FindObject(word))

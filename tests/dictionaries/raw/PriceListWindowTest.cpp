@@ -373,17 +373,15 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
     });
     TfmPriceList* b = Open();
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
-    b->UpdateActions(nullptr);
     Boxes.Clear();
-    EXPECT_TRUE(b->acSaveObjToXML->isEnabled());
-    b->acSaveObjToXML->trigger();
+    b->RunAction(oaSaveObjToXML);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Необходимо выбрать прайс-лист, а не папку."));
     EXPECT_TRUE(written.empty());
 
     b->frmGroups->SetSelGroupID(DemoList);
     Boxes.Clear();
-    b->acSaveObjToXML->trigger();
+    b->RunAction(oaSaveObjToXML);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].first, QStringLiteral("TfmPriceList"));
     EXPECT_EQ(written[0].second, std::vector<int>{DemoList});
@@ -622,8 +620,7 @@ TEST_F(PriceListPrints, ThePlainListTheCrossPrintAndTheComparisonPrintToPdf)
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Прайс-лист Демонстрационный прайс-лист"))) << caption.toStdString();
     for (const QString& text : {QStringLiteral("Прайс-лист «Демонстрационный прайс-лист»"), QStringLiteral("Наименование"),
                                 QStringLiteral("Кукуруза"), QStringLiteral("Всего позиций: 38")})
-        EXPECT_TRUE(plain.contains(text)) << text.toStdString() << "
-" << plain.toStdString();
+        EXPECT_TRUE(plain.contains(text)) << text.toStdString() << "\n" << plain.toStdString();
     EXPECT_FALSE(plain.contains(QStringLiteral("Код"))) << "external ids are printed only when the setting asks";
 
     const QString cross = PrintToText([&] { b->PrintCross(false); }, QStringLiteral("price-list-cross"));

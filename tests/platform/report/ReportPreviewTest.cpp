@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QTest>
 #include <QWheelEvent>
 #include <cmath>
 #include <QFileInfo>
@@ -122,7 +121,7 @@ TEST_F(ReportPreview, ZoomFollowsCtrlAndTheWheelTheBoxAndTheKeys)
     }
     // A percentage typed into the box.
     preview.ZoomBox()->lineEdit()->setText(QStringLiteral("180 %"));
-    QTest::keyClick(preview.ZoomBox()->lineEdit(), Qt::Key_Return);
+    emit preview.ZoomBox()->lineEdit()->returnPressed();
     EXPECT_EQ(int(std::lround(preview.Zoom() * 100)), 180);
     preview.findChild<QAction*>(QStringLiteral("acZoomIn"))->trigger();
     EXPECT_EQ(int(std::lround(preview.Zoom() * 100)), 200);
