@@ -247,6 +247,10 @@ void TfrxPreviewForm::SetZoom(int percent)
 
 void TfrxPreviewForm::ZoomStep(int steps)
 {
+    for (; steps > 1; --steps)
+        ZoomStep(1);
+    for (; steps < -1; ++steps)
+        ZoomStep(-1);
     const int now = int(std::lround(Zoom() * 100));
     int target = now;
     if (steps > 0) {

@@ -50,7 +50,7 @@ protected:
 
     std::unique_ptr<QTemporaryDir> Dir = testing_support::MakeTempDir();
     QString Shipped, Customer, Own;
-    TMessageBoxRecorder Boxes;
+    testing_support::TMessageBoxRecorder Boxes;
 };
 
 } // namespace

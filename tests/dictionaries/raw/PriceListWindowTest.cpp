@@ -381,6 +381,7 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
 
     b->frmGroups->SetSelGroupID(DemoList);
     Boxes.Clear();
+    Boxes.SetAnswer(IDYES); // the changes are saved first
     b->RunAction(oaSaveObjToXML);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].first, QStringLiteral("TfmPriceList"));
