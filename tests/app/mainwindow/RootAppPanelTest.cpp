@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QGuiApplication>
 #include <QScreen>
