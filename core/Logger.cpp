@@ -313,6 +313,15 @@ void TAppLogger::DebugAction(const TObjectProcedure& action, TSeverityCode sever
 
 void TAppLogger::OnExceptionHandler(const std::exception& e)
 {
+    if (dynamic_cast<const EInputRefused*>(&e)) {
+        try {
+            WriteMessage(ExceptionMessage(e), CONFMSG_INFO, LF_TIMESTAMP);
+            AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
+        } catch (...) {
+            std::cerr << e.what() << std::endl;
+        }
+        return;
+    }
     OnExceptionHandler(ExceptionClassName(e), ExceptionMessage(e));
 }
 
