@@ -266,7 +266,7 @@ QString EFIBInterBaseError::ConstraintName() const
 {
     // "... CHECK constraint CHK_X on view or table T", "... KEY constraint "UQ_X" on table ...",
     // "... in unique index "UX_X"".
-    static const QRegularExpression name(QStringLiteral(R"((?:constraint|index)\s+"?([A-Za-z0-9_$]+)"?)"),
+    static const QRegularExpression name(QStringLiteral(R"re((?:constraint|index)\s+"?([A-Za-z0-9_$]+)"?)re"),
                                          QRegularExpression::CaseInsensitiveOption);
     const auto match = name.match(Message());
     return match.hasMatch() ? match.captured(1).toUpper() : QString();

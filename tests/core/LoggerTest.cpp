@@ -113,6 +113,18 @@ TEST(Logger, DatabaseErrorsAreDecodedFromUtf8)
     EXPECT_TRUE(boxes.Boxes()[1].Text.contains(QStringLiteral(": Exception\r\n")));
 }
 
+TEST(Logger, ARefusedInputIsItsOwnTextInOneErrorBox)
+{
+    QTemporaryDir dir;
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, dir.path() + QStringLiteral("/x"));
+    logger.OnExceptionHandler(EInputRefused(QStringLiteral("\"abc\" - не число.")));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
+    EXPECT_EQ(boxes.Boxes()[0].Caption, TAppLogger::SeverityEntry(CONFMSG_ERROR).Msg);
+    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
+}
+
 TEST(Logger, AnUnwritableLogNoticesOnceAndResumesWhenItCanWrite)
 {
     QTemporaryDir dir;

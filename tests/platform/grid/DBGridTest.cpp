@@ -611,3 +611,54 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     EXPECT_EQ(grid.horizontalHeader()->visualIndex(0), 1);
     SetGridLayoutStore(nullptr);
 }
+
+namespace {
+
+// A cell's text as the user pasted it into the open editor.
+void Paste(TDBGridEh& grid, const QString& text)
+{
+    auto* editor = qobject_cast<QLineEdit*>(grid.InplaceEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(text);
+}
+
+} // namespace
+
+TEST_F(DBGrid, ANumberCellReadsEitherDecimalPointAndRefusesLettersOnce)
+{
+    QStringList refusals;
+    QWidget box; // the refusal's box: it takes the focus from the editor, as a real one does
+    Grid.Model()->OnEditError = [&](const std::exception& e) {
+        refusals << QString::fromUtf8(e.what());
+        EXPECT_NE(dynamic_cast<const EInputRefused*>(&e), nullptr);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QApplication::processEvents();
+    };
+    Grid.Columns().Add(QStringLiteral("NAME"));
+    Grid.Columns().Add(QStringLiteral("PRICE"));
+    Grid.show();
+    QApplication::setActiveWindow(&Grid);
+    Grid.setFocus();
+    T.First();
+    Grid.SetSelectedIndex(1);
+
+    for (const char* typed : {"1,7", "1.7"}) {
+        Type(QStringLiteral("5"));
+        Paste(Grid, QString::fromLatin1(typed));
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(refusals.isEmpty()) << typed;
+        EXPECT_DOUBLE_EQ(T.FieldByName(QStringLiteral("PRICE")).AsFloat(), 1.7) << typed;
+        if (T.IsEditing())
+            T.Post();
+    }
+
+    Type(QStringLiteral("5"));
+    Paste(Grid, QStringLiteral("abc"));
+    Key(Qt::Key_Down);
+    ASSERT_EQ(refusals.size(), 1); // one box, though it took the focus from the editor
+    EXPECT_EQ(refusals[0], QStringLiteral("\"abc\" - не число."));
+    EXPECT_DOUBLE_EQ(T.FieldByName(QStringLiteral("PRICE")).AsFloat(), 1.7);
+    EXPECT_EQ(Id(), 1); // the row stays
+}
