@@ -67,7 +67,8 @@ public:
     void DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity);
     void DebugAction(const TObjectProcedure& action, TSeverityCode severity);
     // Logs and shows an unhandled error with its class name; a refused
-    // input (EInputRefused) is no fault: its own text alone, in an error box.
+    // input (EInputRefused, or a row a rule of the database refused) is no
+    // fault: the program's own text alone, in an error box.
     void OnExceptionHandler(const std::exception& e);
     void OnExceptionHandler(const QString& className, QString message);
     // The text the handler logs and shows for an error.

@@ -5,12 +5,12 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbScript.h"
 #include "platform/firebird/FbTransaction.h"
+#include "platform/dataset/RuleRefusal.h"
 #include "platform/dataset/VariantCompare.h"
 
 #include "platform/base/LogSink.h"
 
 #include <QRegularExpression>
-#include <optional>
 #include <atomic>
 
 TFieldType FieldTypeOfFbField(const TFbField& f)
@@ -512,29 +512,6 @@ void TpFIBDataSet::WriteAtomically(const std::function<void()>& write)
     ExecSavepointStatement(FSavepointRelease, QStringLiteral("RELEASE SAVEPOINT ") + FSavepointName + QStringLiteral(" ONLY"));
 }
 
-namespace {
-
-// A row refused by a rule of the database is a refusal of what the user
-// entered, told in the program's words; any other error passes on as it is.
-EInputRefused RuleRefusalOf(const EFIBInterBaseError& e, TFbStatementType statement)
-{
-    using TRule = DBMsg::TRefusedRule;
-    std::optional<TRule> rule;
-    switch (e.ViolatedConstraint()) {
-    case EFIBInterBaseError::TConstraint::Check: rule = TRule::Check; break;
-    case EFIBInterBaseError::TConstraint::Unique: rule = TRule::Unique; break;
-    case EFIBInterBaseError::TConstraint::ForeignKey:
-        rule = statement == TFbStatementType::Delete ? TRule::StillReferenced : TRule::MissingReference;
-        break;
-    case EFIBInterBaseError::TConstraint::None: break;
-    }
-    if (!rule)
-        throw;
-    WriteLog(e.Message(), TLogLevel::Info); // what the server said, for whoever reads the log
-    return EInputRefused(DBMsg::RuleRefusal(*rule, e.ConstraintName()));
-}
-
-} // namespace
 
 void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
 {
@@ -545,7 +522,11 @@ void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
     } catch (const EFIBInterBaseError& e) {
         if (e.IsLockConflict())
             throw RecordLockedError(e);
-        throw RuleRefusalOf(e, q.StatementType());
+        if (const QString refusal = RuleRefusalText(e); !refusal.isEmpty()) {
+            WriteLog(e.Message(), TLogLevel::Info); // what the server said, for whoever reads the log
+            throw EInputRefused(refusal);
+        }
+        throw;
     }
 }
 
