@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -433,8 +434,9 @@ TEST_F(RawDictWindow, LettersInAValueCellAreRefusedOnceInOwnWordsAndACommaIsADec
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
     EXPECT_EQ(Boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
     EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(7)->Value(), 20);
-    if (const QString shots = qEnvironmentVariable("PABULON_SHOT_DIR"); !shots.isEmpty()) {
+    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty()) {
         // The box as the program shows it, over the window.
+        QDir().mkpath(shots);
         b->grab().save(shots + QStringLiteral("/raw-window-letters.png"));
         QMessageBox box(QMessageBox::Critical, Boxes.Boxes()[0].Caption, Boxes.Boxes()[0].Text, QMessageBox::Ok, b);
         box.show();
