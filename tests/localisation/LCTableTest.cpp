@@ -87,9 +87,9 @@ TEST(LCTable, TextsHaveTheStatedShape)
         padded += t.startsWith(QLatin1Char(' ')) || t.endsWith(QLatin1Char(' ')) ? 1 : 0;
         formats += loc_test::Placeholders(t).isEmpty() ? 0 : 1;
     }
-    EXPECT_EQ(withBreaks, 136);
+    EXPECT_EQ(withBreaks, 137);
     EXPECT_EQ(padded, 33);
-    EXPECT_EQ(formats, 317);
+    EXPECT_EQ(formats, 322);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)

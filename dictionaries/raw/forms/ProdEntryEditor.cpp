@@ -335,8 +335,9 @@ void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
     const TProdDct* prods = prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
     if (!prods)
         return;
-    for (const auto& [id, other] : prods->Items())
-        if (other != prod && other->KPROD().trimmed() == code) {
+    for (const auto& [id, item] : prods->Items()) {
+        const auto* other = dynamic_cast<const TProd*>(item);
+        if (other && other != prod && other->KPROD().trimmed() == code) {
             if (AppMessageBox(Fmt(LC("Код \"%s\" уже есть у продукта \"%s\".\r\nСохранить продукт с этим кодом?"), code,
                                   other->Name().trimmed()),
                               CONFMSG_QUESTION)
@@ -345,6 +346,7 @@ void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
             edtKProd->setFocus(Qt::OtherFocusReason);
             Abort();
         }
+    }
 }
 
 void TfmAbstProdEntryEditor::ChooseBeast()

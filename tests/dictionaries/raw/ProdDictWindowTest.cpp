@@ -668,7 +668,7 @@ TEST_F(ProdWindows, ANegativePremixConcentrationIsRefusedWithItsRange)
     auto* dm = b->PrmxDM();
     GoTo(b, BrStart);
     dm->SetPremixConc(2);
-    QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive(); }, 5000));
     Boxes.Clear();
     for (const char* typed : {"-5", "150", "abc"}) {
         b->edtPrmxConc->setText(QString::fromLatin1(typed));

@@ -690,7 +690,7 @@ TEST_F(DBGrid, ANumberCellFollowsTheProcessNumberFormatOfTheLocale)
             if (T.IsEditing())
                 T.Post();
             EXPECT_DOUBLE_EQ(T.FieldByName(QStringLiteral("PRICE")).AsFloat(), 2.25) << typed;
-            EXPECT_EQ(Grid.Model()->index(0, 1).data().toString(), QStringLiteral("2%125").arg(point)) << typed;
+            EXPECT_EQ(Grid.Model()->index(0, 1).data().toString(), QStringLiteral("2") + point + QStringLiteral("25")) << typed;
         }
     }
     restore();
