@@ -439,6 +439,8 @@ void TfrmRawQlt::ChangeHumidity()
     if (!TfmDlgPrompt::GetPrompt(LC("Укажите новое значение влажности"), text, QStringLiteral("Введите значение"), true))
         return;
     double humidity = 0;
+    if (text.trimmed().isEmpty())
+        return;
     if (!TryStrToFloatLoose(text.trimmed(), humidity)) {
         AppMessageBox(Fmt(LC("\"%s\" - не число."), text), CONFMSG_ERROR);
         return;
