@@ -489,7 +489,7 @@ TEST_F(PriceLists, AListThatOthersUseIsNotDeleted)
     }
 
     // Another refusal passes on as the database's error: a folder that holds lists.
-    EXPECT_THROW(Lists().GetGroup(EnterpriseFolder)->Delete(), EInputRefused); // the database's rule, in own words
+    EXPECT_THROW(Lists().GetGroup(EnterpriseFolder)->Delete(), EFIBInterBaseError);
     // A free list goes with its rows.
     const int freeList = AddNode(EnterpriseFolder, QStringLiteral("Свободный"), false);
     TPriceList* copy = List(DemoList).Copy(QStringLiteral("Копия"), 0, 0);
