@@ -21,6 +21,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/grid/NumberInput.h"
 #include "platform/ui/ScreenCursor.h"
 
 #include <QBuffer>
@@ -333,7 +334,7 @@ void TfmPabulonConfDlg::BuildPages()
         chkTechVariationStatic = Named(
             new QCheckBox(LC("Упрощенный статистический контроль вариаций (технологические потери считать равными, %)"), page),
             "chkTechVariationStatic");
-        edtTechVariationStaticPct = Named(new QDoubleSpinBox(page), "edtTechVariationStaticPct");
+        edtTechVariationStaticPct = Named(new TDecimalSpinBox(page), "edtTechVariationStaticPct");
         edtTechVariationStaticPct->setRange(0, 100);
         form->addRow(chkTechVariationStatic, edtTechVariationStaticPct);
         pcSystem->addTab(page, LC("Дополнительно"));

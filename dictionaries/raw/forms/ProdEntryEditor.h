@@ -76,6 +76,8 @@ protected:
 
 private:
     void SaveKeptFields(TProd* prod);
+    // A code another product has too: the user confirms it or the save stops.
+    void ConfirmSharedCode(const TProd* prod);
 
     bool FKeptWritable;
     int FBstID = 0;

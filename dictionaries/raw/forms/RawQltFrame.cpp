@@ -439,8 +439,12 @@ void TfrmRawQlt::ChangeHumidity()
     if (!TfmDlgPrompt::GetPrompt(LC("Укажите новое значение влажности"), text, QStringLiteral("Введите значение"), true))
         return;
     double humidity = 0;
-    if (!TryStrToFloat(text.trimmed(), humidity))
+    if (text.trimmed().isEmpty())
         return;
+    if (!TryStrToFloatLoose(text.trimmed(), humidity)) {
+        AppMessageBox(Fmt(LC("\"%s\" - не число."), text), CONFMSG_ERROR);
+        return;
+    }
     if (humidity < 0 || humidity > 100) {
         AppMessageBox(LC("Влажность должна быть в диапазоне 0-100%"), CONFMSG_ERROR);
         return;

@@ -21,6 +21,8 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/base/ScopeGuard.h"
@@ -32,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPointer>
 #include <QFileInfo>
@@ -644,11 +647,18 @@ TEST_F(PriceListWindow, Picture)
     const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
+    // Numbers as the program shows them under the locale of the run (LC_ALL).
+    const TFormatSettings saved = FormatSettings();
+    const auto restore = ScopeExit([saved] { FormatSettings() = saved; });
+    InitFormatSettingsFromLocale();
+    const QString locale = QLocale::system().name();
     TfmPriceList* b = Open();
+    b->resize(1400, 900);
     b->show();
     ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
     QTest::qWait(900);
     QDir().mkpath(folder);
+    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window-%1.png").arg(locale)));
     EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window.png")));
     b->SetRawTab(1);
     QTest::qWait(900);

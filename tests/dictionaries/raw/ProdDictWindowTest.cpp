@@ -614,6 +614,77 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
     EXPECT_EQ(prod->CoeffLost(), coefficient);
 }
 
+TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAnotherProductHas)
+{
+    SetDBDeveloperMode(true);
+    TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return true; };
+    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return false; }; });
+    TProd* other = AppProdDct()->GetByID(2102);
+    other->SetKPROD(QStringLiteral("К-7"));
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    TProd* prod = b->ProdDM()->CurrProd();
+    const double loss = prod->PctLost();
+    const QString code = prod->KPROD();
+    b->SetActiveControl(b->dgrDDB);
+    Boxes.Clear();
+    Boxes.SetAnswer(IDNO);
+    {
+        TDialogDriver<TfmRcpProdEntryEditor> editor([&](TfmRcpProdEntryEditor& d) {
+            for (const char* typed : {"150", "-1"}) {
+                d.edtCoeffLost->setText(QString::fromLatin1(typed));
+                d.bbOK->click(); // refused: the dialog stays
+                EXPECT_TRUE(d.isVisible()) << typed;
+            }
+            d.edtCoeffLost->setText(QStringLiteral("2,5"));
+            d.edtKProd->setText(QStringLiteral("К-7"));
+            d.bbOK->click(); // answered No: the dialog stays
+            EXPECT_TRUE(d.isVisible());
+            Boxes.SetAnswer(IDYES);
+            d.bbOK->click();
+        });
+        b->RunAction(oaEdit);
+        EXPECT_EQ(editor.Count, 1);
+    }
+    ASSERT_EQ(Boxes.Boxes().size(), 4u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Потери должны быть в диапазоне 0-100%"));
+    EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Потери должны быть в диапазоне 0-100%"));
+    const QString question = QStringLiteral("Код \"К-7\" уже есть у продукта \"%1\".\r\nСохранить продукт с этим кодом?")
+                                 .arg(other->Name().trimmed());
+    EXPECT_EQ(Boxes.Boxes()[2].Text, question);
+    EXPECT_EQ(Boxes.Boxes()[3].Text, question);
+    EXPECT_NE(loss, 2.5);
+    EXPECT_NEAR(prod->PctLost(), 2.5, 1e-9);
+    EXPECT_NE(code, QStringLiteral("К-7"));
+    EXPECT_EQ(prod->KPROD(), QStringLiteral("К-7"));
+}
+
+TEST_F(ProdWindows, ANegativePremixConcentrationIsRefusedWithItsRange)
+{
+    SetDBDeveloperMode(true);
+    Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
+    AppProdDct()->ForceLoad(nullptr);
+    auto* b = Open<TfmPrmxProdDict>();
+    auto* dm = b->PrmxDM();
+    GoTo(b, BrStart);
+    dm->SetPremixConc(2);
+    EXPECT_TRUE(QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive(); }, 5000));
+    Boxes.Clear();
+    for (const char* typed : {"-5", "150", "abc"}) {
+        b->edtPrmxConc->setText(QString::fromLatin1(typed));
+        b->edtPrmxConc->Commit();
+        b->edtPrmxConc->OnLeave();
+        EXPECT_EQ(dm->PremixConc(), 2) << typed;
+    }
+    ASSERT_EQ(Boxes.Boxes().size(), 3u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Концентрация премикса должна быть в диапазоне 0-100%"));
+    EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Концентрация премикса должна быть в диапазоне 0-100%"));
+    EXPECT_EQ(Boxes.Boxes()[2].Text, QStringLiteral("\"abc\" - не число."));
+    b->edtPrmxConc->setText(QStringLiteral("2,5"));
+    b->edtPrmxConc->Commit();
+    EXPECT_EQ(dm->PremixConc(), 2.5);
+}
+
 TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
 {
     auto* b = Open<TfmRcpProdDict>();

@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -399,6 +401,57 @@ TEST_F(RawDictWindow, AnEditInThePanelIsLoggedWithTheRawAndSavedOnOk)
                                                   "order by LOG_MSG_ID desc"))
                                 .toString();
     EXPECT_EQ(context, QStringLiteral("Ингредиенты \"Своя\" (ID=%1)").arg(id));
+}
+
+TEST_F(RawDictWindow, LettersInAValueCellAreRefusedOnceInOwnWordsAndACommaIsADecimalPoint)
+{
+    TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
+    own->SetShortName(QStringLiteral("Своя"));
+    own->RawQltList().GetByID(7)->SetValue(20);
+    TfmRawDict* b = Open();
+    b->resize(1400, 900);
+    b->DctDM()->SetFilterByBeast(false);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(own->RawID());
+    b->ShowCurrentRaw();
+    ASSERT_FALSE(b->frmRawProps->ReadOnly());
+    TDBGridEh* grid = b->frmRawProps->frmRawQlt->dgrRawQlt;
+    TDataSet& rows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
+    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), 7));
+    QApplication::processEvents();
+    grid->setFocus();
+    grid->SetSelectedIndex(grid->FindFieldColumn(QStringLiteral("QLT_VAL"))->Index());
+    const auto typeInto = [grid](const QString& text, Qt::Key end) {
+        for (const QChar c : text) {
+            QWidget* target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid);
+            QTest::keyClick(target, c.toLatin1());
+        }
+        QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid), end);
+    };
+    Boxes.Clear();
+    typeInto(QStringLiteral("abc"), Qt::Key_Return);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
+    EXPECT_EQ(Boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
+    EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(7)->Value(), 20);
+    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty()) {
+        // The box as the program shows it, over the window.
+        QDir().mkpath(shots);
+        b->grab().save(shots + QStringLiteral("/raw-window-letters.png"));
+        QMessageBox box(QMessageBox::Critical, Boxes.Boxes()[0].Caption, Boxes.Boxes()[0].Text, QMessageBox::Ok, b);
+        box.show();
+        QApplication::processEvents();
+        box.grab().save(shots + QStringLiteral("/error-box-letters.png"));
+    }
+    QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid), Qt::Key_Escape);
+    if (rows.IsEditing())
+        rows.Cancel();
+
+    Boxes.Clear();
+    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), 7));
+    typeInto(QStringLiteral("21,5"), Qt::Key_Return);
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(7)->Value(), 21.5);
 }
 
 } // namespace
