@@ -7,6 +7,9 @@
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
 
+#include <map>
+#include <utility>
+
 namespace {
 
 // Every folder and list below the roots that the user may see: an
@@ -254,7 +257,27 @@ bool TPriceListDct::Save(TFbTransaction* tran)
     for (const auto& [id, object] : Items())
         if (object->Modified())
             static_cast<TPriceListRaw*>(object)->Validate();
+    CheckRawsOnce();
     return SaveInTransaction(Database(), tran ? tran : Tran(), [this](TFbTransaction* t) { return TAbstDct::Save(t); });
+}
+
+void TPriceListDct::CheckRawsOnce() const
+{
+    // A list holds a raw once (the database's key on list and raw says so
+    // too); a changed row that repeats a raw of its list is refused.
+    std::map<std::pair<int, int>, int> rowsOf;
+    for (const auto& [id, object] : Items()) {
+        const auto* row = static_cast<const TPriceListRaw*>(object);
+        ++rowsOf[{row->GroupID(), row->RawID()}];
+    }
+    for (const auto& [id, object] : Items()) {
+        const auto* row = static_cast<const TPriceListRaw*>(object);
+        if (!row->Modified() || rowsOf[{row->GroupID(), row->RawID()}] < 2)
+            continue;
+        const TPriceListOrFolder* list = FindListOrFolder(row->GroupID());
+        throw EPriceListError(Fmt(LC("Сырьё \"%s\" уже есть в прайс-листе \"%s\"."), row->Name(),
+                                  list ? list->Name() : QString::number(row->GroupID())));
+    }
 }
 
 void TPriceListDct::InvalidateDct()
@@ -280,21 +303,6 @@ bool TPriceListDct::TryGetByRawID(int priceListID, int rawID, TPriceListRaw*& ro
     TPriceListTree::Node* node = DctTree()->GetNodeByID(priceListID);
     auto* list = node ? dynamic_cast<TPriceList*>(node->Item()) : nullptr;
     return list && list->TryGetByRawID(rawID, row);
-}
-
-TPriceListRaw* TPriceListDct::FindRawRow(int rawID, const std::vector<int>& priceListIDs) const
-{
-    TPriceListRaw* best = nullptr;
-    for (int listID : priceListIDs) {
-        TPriceListRaw* row = nullptr;
-        if (!TryGetByRawID(listID, rawID, row))
-            continue;
-        const bool preferred = !best || row->Priority() > best->Priority() ||
-                               (row->Priority() == best->Priority() && row->ModificationDate() > best->ModificationDate());
-        if (preferred)
-            best = row;
-    }
-    return best;
 }
 
 TPriceList* TPriceListDct::ActivePriceList() const

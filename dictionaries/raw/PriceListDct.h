@@ -136,10 +136,6 @@ public:
     // workstation changed the price lists; null for an unknown id.
     TSubObjectList<TPriceListRaw>* GetPriceList(int id);
     bool TryGetByRawID(int priceListID, int rawID, TPriceListRaw*& row) const;
-    // The row of a raw among several lists (a recipe on several lists): a
-    // row marked with priority before the others, then the latest price
-    // change, then the list given first; none when no list prices the raw.
-    TPriceListRaw* FindRawRow(int rawID, const std::vector<int>& priceListIDs) const;
     // The list marked active, none when no list is.
     TPriceList* ActivePriceList() const;
     // The list or folder of the tree with key `id`; none for an unknown key.
@@ -167,6 +163,8 @@ public:
 private:
     TFbDatabase* Database() const;
     void WriteNode(TPriceListOrFolder& item, TNodeDataEventKind eventKind, TFbTransaction* tran);
+    // Refuses (EPriceListError) a changed row whose raw its list holds twice.
+    void CheckRawsOnce() const;
     // Attaches the rows of a list read from the database.
     friend class TPriceList;
     void AddListRows(TPriceList& list);

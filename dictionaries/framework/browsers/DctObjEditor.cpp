@@ -95,6 +95,9 @@ int TfmAbstDctObjEditor::Run(TFbTransaction* transaction)
     FormCreate();
     const QString caption = FDctObj ? Fmt(LCKey(QStringLiteral("ID_AS_STR")), FDctObj->ID()) + QLatin1Char(' ') + FDctObj->Name()
                                     : QString();
+    // The object's code and name replace the dialog's own caption.
+    if (!caption.isEmpty())
+        DlgCapt.clear();
     return ShowDlg(nullptr, caption);
 }
 
@@ -233,7 +236,7 @@ void TfmAbstDctObjEditor::LockControls(QWidget* container)
 void TfmAbstDctObjEditor::bbOKClick()
 {
     // A dialog that only shows its object closes without writing anything.
-    if (FDlgReadOnly) {
+    if (FDlgReadOnly && !ConfirmsInReadOnly()) {
         done(mrCancel);
         Abort();
     }

@@ -3,7 +3,7 @@
 // objects. It gives the caption with the object's code and name, marks the
 // required inputs (light red while empty), refuses OK while one is empty
 // (naming and focusing the first), locks every control in the read-only
-// mode, and handles the external-key edit ("edtExternalID") by the user's
+// mode but those a descendant keeps editable, and handles the external-key edit ("edtExternalID") by the user's
 // right. A concrete editor builds its controls, registers the labels of
 // its required inputs and moves values between the object and its controls:
 //
@@ -69,6 +69,9 @@ protected:
     virtual bool GetMissingRequiredFields(QString& message);
     // True keeps a component usable in the read-only mode.
     virtual bool IsKeptEditable(const QObject* component) const { return false; }
+    // True when OK confirms also in the read-only mode: the dialog keeps
+    // inputs editable there (an external key) whose values it writes back.
+    virtual bool ConfirmsInReadOnly() const { return false; }
     // Empties the list of required labels; descendants then add theirs.
     virtual void ClearRequiredFields();
     virtual void LoadObjToControls() {}

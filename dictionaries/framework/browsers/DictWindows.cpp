@@ -92,7 +92,8 @@ bool TDctWindowOf<Base>::EditInDialog(TAbstDctObject* object, bool isNew)
     if (!object || !editor)
         return false;
     const bool readOnly = this->BrowserReadOnly() || !CanEditObject(object->ID());
-    return editor(object, readOnly, isNew, this->GetTransaction()) == mrOk && !readOnly;
+    // A read-only dialog confirms only what it keeps editable (an external key).
+    return editor(object, readOnly, isNew, this->GetTransaction()) == mrOk;
 }
 
 template <class Base>

@@ -328,8 +328,13 @@ bool TfmRawEntryEditor::GetMissingRequiredFields(QString& message)
 
 bool TfmRawEntryEditor::IsKeptEditable(const QObject* component) const
 {
-    // The matrices can be looked at; their editor opens read-only too.
-    return component == btnRawQltTensor;
+    // The external key (which the price import and the accounting link
+    // match on) and the loss percentage are set also for a raw material
+    // that may only be looked at; the matrices can be looked at, their
+    // editor opens read-only too. The boxes holding them stay usable and
+    // their other controls are locked one by one.
+    return component == edtExternalID || component == edtCoeffLoss || component == btnRawQltTensor
+        || component == gbLinks || component == gbMain || component == gbExtra;
 }
 
 // ---------------------------------------------------------------- loading

@@ -43,7 +43,8 @@ protected:
     // Every user sees every animal kind (kind 1 is the root of the tree).
     QStringList BeforeStart() const override
     {
-        return {QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, 1 from USERS")};
+        return {QStringLiteral("delete from USER_BEASTS"),
+                QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, 1 from USERS")};
     }
     void TearDown() override
     {

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 #include <set>
 
@@ -233,7 +234,9 @@ TEST_F(QltWindows, ANewNutrientTakesTheUnitsChosenInTheDialogAndIsStoredOnClose)
         auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
         ASSERT_NE(editor, nullptr);
         ++dialogs;
-        EXPECT_TRUE(editor->windowTitle().contains(QStringLiteral("Свойства показателя")));
+        // The object's code replaces the dialog's own caption.
+        EXPECT_TRUE(editor->windowTitle().startsWith(QStringLiteral("Код ("))) << editor->windowTitle().toStdString();
+        EXPECT_FALSE(editor->windowTitle().contains(QStringLiteral("Свойства показателя")));
         // Next to crude protein: its group, the units are the user's choice.
         EXPECT_EQ(editor->ChosenGroupID(), 2);
         EXPECT_EQ(editor->cbxMeasure->currentIndex(), -1);
@@ -351,22 +354,24 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
     EXPECT_TRUE(editable->frmGroups->CanDropGroupOn(editable->frmGroups->dbtGroups->topLevelItem(0)->child(0)));
     SetDBDeveloperMode(false);
 
-    // The property dialog of a read-only window: the external key is locked too,
-    // and OK writes nothing.
+    // The property dialog in the read-only mode: the external key stays
+    // editable and OK writes it; everything else is locked.
     TQltDctItem* lysine = App->QltDct->GetByID(20);
-    const QString externalID = lysine->ExternalID();
+    const QString name = lysine->Name();
     TModalDriverScope editing([&](QDialog& dialog) {
         auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
         ASSERT_NE(editor, nullptr);
-        EXPECT_TRUE(editor->edtExternalID->isReadOnly());
+        EXPECT_FALSE(editor->edtExternalID->isReadOnly());
+        EXPECT_TRUE(editor->edtExternalID->isEnabled());
         EXPECT_TRUE(editor->edtName->isReadOnly());
-        editor->edtExternalID->setText(QStringLiteral("X"));
-        editor->cbxBeastButtonClick();
+        editor->edtExternalID->selectAll();
+        QTest::keyClicks(editor->edtExternalID, QStringLiteral("LYS-7"));
+        QTest::keyClicks(editor->edtName, QStringLiteral("zz"));
         editor->bbOK->click();
     });
-    TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr);
-    EXPECT_EQ(lysine->ExternalID(), externalID);
-    EXPECT_FALSE(lysine->Modified());
+    EXPECT_EQ(TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+    EXPECT_EQ(lysine->ExternalID(), QStringLiteral("LYS-7"));
+    EXPECT_EQ(lysine->Name(), name);
 }
 
 TEST_F(QltWindows, BuiltInNutrientsAreEditedButDeletedInDeveloperModeOnly)
