@@ -275,7 +275,7 @@ void TPriceListDct::CheckRawsOnce() const
         if (!row->Modified() || rowsOf[{row->GroupID(), row->RawID()}] < 2)
             continue;
         const TPriceListOrFolder* list = FindListOrFolder(row->GroupID());
-        throw EPriceListError(Fmt(LC("Сырьё \"%s\" уже есть в прайс-листе \"%s\"."), row->Name(),
+        throw EPriceListError(Fmt(QStringLiteral("Сырьё \"%s\" уже есть в прайс-листе \"%s\"."), row->Name(),
                                   list ? list->Name() : QString::number(row->GroupID())));
     }
 }

@@ -78,7 +78,8 @@ bool IsPanel(const QWidget* widget)
 } // namespace
 
 TfmAbstDctObjEditor::TfmAbstDctObjEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
-    : TfmAppDlg(nullptr), FDlgReadOnly(readOnly), FIsNewDctObj(isNew), FDctObj(dctObj)
+    : TfmAppDlg(nullptr), FDlgReadOnly(readOnly), FKeptWritable(readOnly && KeptFieldsWritable), FIsNewDctObj(isNew),
+      FDctObj(dctObj)
 {
     setObjectName(QStringLiteral("fmAbstDctObjEditor"));
     DlgCapt.clear();
@@ -236,7 +237,7 @@ void TfmAbstDctObjEditor::LockControls(QWidget* container)
 void TfmAbstDctObjEditor::bbOKClick()
 {
     // A dialog that only shows its object closes without writing anything.
-    if (FDlgReadOnly && !ConfirmsInReadOnly()) {
+    if (FDlgReadOnly && !(ConfirmsInReadOnly() && FKeptWritable)) {
         done(mrCancel);
         Abort();
     }

@@ -53,7 +53,14 @@ public:
         return dialog->Run(transaction);
     }
 
+    // Set by the window around opening a read-only dialog: the inputs the
+    // dialog keeps editable may still be written (never from a window
+    // that may change nothing).
+    static inline bool KeptFieldsWritable = false;
+
     bool DlgReadOnly() const { return FDlgReadOnly; }
+    // Read-only, with the kept inputs writable.
+    bool KeptWritable() const { return FKeptWritable; }
     bool IsNewDctObj() const { return FIsNewDctObj; }
     TAbstDctObject* DctObj() const { return FDctObj; }
     TFbTransaction* Transaction() const { return FTransaction; }
@@ -69,8 +76,9 @@ protected:
     virtual bool GetMissingRequiredFields(QString& message);
     // True keeps a component usable in the read-only mode.
     virtual bool IsKeptEditable(const QObject* component) const { return false; }
-    // True when OK confirms also in the read-only mode: the dialog keeps
-    // inputs editable there (an external key) whose values it writes back.
+    // True when OK confirms also in the read-only mode (while the kept
+    // inputs are writable): the dialog keeps inputs editable there (an
+    // external key) whose values it writes back.
     virtual bool ConfirmsInReadOnly() const { return false; }
     // Empties the list of required labels; descendants then add theirs.
     virtual void ClearRequiredFields();
@@ -92,6 +100,7 @@ private:
     void SetupExternalIDEdit();
 
     bool FDlgReadOnly;
+    bool FKeptWritable;
     bool FIsNewDctObj;
     TAbstDctObject* FDctObj;
     TFbTransaction* FTransaction = nullptr;

@@ -333,8 +333,9 @@ bool TfmRawEntryEditor::IsKeptEditable(const QObject* component) const
     // that may only be looked at; the matrices can be looked at, their
     // editor opens read-only too. The boxes holding them stay usable and
     // their other controls are locked one by one.
-    return component == edtExternalID || component == edtCoeffLoss || component == btnRawQltTensor
-        || component == gbLinks || component == gbMain || component == gbExtra;
+    if (component == btnRawQltTensor || component == gbMain || component == gbExtra)
+        return true;
+    return KeptWritable() && (component == edtExternalID || component == edtCoeffLoss || component == gbLinks);
 }
 
 // ---------------------------------------------------------------- loading

@@ -481,7 +481,7 @@ bool TfmQltEntryEditor::IsKeptEditable(const QObject* component) const
 {
     // The external key links the nutrient to other programs: it is set
     // also where the nutrient itself may only be looked at.
-    return component == edtExternalID || component == gbxExternal;
+    return KeptWritable() && (component == edtExternalID || component == gbxExternal);
 }
 
 void TfmQltEntryEditor::ClearRequiredFields()

@@ -20,6 +20,7 @@
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
 #include "dictionaries/reference/forms/RawUseConstraintsDict.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,6 +268,9 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
 TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem)
 {
     RawFormsHost().PctLostByRaw = [] { return true; };
+    // As the raw-material window opens a raw of the program: the window may change raws.
+    TfmAbstDctObjEditor::KeptFieldsWritable = true;
+    const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
     TRaw& maize = Raw(Maize);
     const QString name = maize.Name();
     int tensorWindows = 0;
@@ -307,18 +311,27 @@ TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem
     EXPECT_EQ(Log[0].Type, 2);
 }
 
-TEST_F(RawPropsDlg, ReadOnlyCancelWritesNothing)
+TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
 {
     TRaw& maize = Raw(Maize);
     const QString externalID = maize.ExternalID();
-    const int result = Show(maize, true, [&](TfmRawEntryEditor& d) {
-        QTest::keyClicks(d.edtExternalID, QStringLiteral("X-1"));
-        d.bbCancel->click();
-    });
-    EXPECT_NE(result, mrOk);
-    EXPECT_EQ(maize.ExternalID(), externalID);
-    EXPECT_FALSE(maize.Modified());
-    EXPECT_TRUE(Log.empty());
+    for (const bool windowMayChange : {true, false}) {
+        SCOPED_TRACE(windowMayChange);
+        TfmAbstDctObjEditor::KeptFieldsWritable = windowMayChange;
+        const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
+        const int result = Show(maize, true, [&](TfmRawEntryEditor& d) {
+            EXPECT_EQ(d.edtExternalID->isEnabled() && !d.edtExternalID->isReadOnly(), windowMayChange);
+            QTest::keyClicks(d.edtExternalID, QStringLiteral("X-1"));
+            if (windowMayChange)
+                d.bbCancel->click();
+            else
+                d.bbOK->click();
+        });
+        EXPECT_NE(result, mrOk);
+        EXPECT_EQ(maize.ExternalID(), externalID);
+        EXPECT_FALSE(maize.Modified());
+        EXPECT_TRUE(Log.empty());
+    }
 }
 
 TEST_F(RawPropsDlg, ThePremixSourceShowsTheActiveNutrientWithThePremixModule)

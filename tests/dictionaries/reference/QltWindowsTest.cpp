@@ -21,6 +21,7 @@
 #include "platform/dataset/MemTable.h"
 #include "platform/grid/DBEdits.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -354,10 +355,26 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
     EXPECT_TRUE(editable->frmGroups->CanDropGroupOn(editable->frmGroups->dbtGroups->topLevelItem(0)->child(0)));
     SetDBDeveloperMode(false);
 
-    // The property dialog in the read-only mode: the external key stays
-    // editable and OK writes it; everything else is locked.
+    // The property dialog of a read-only window: the external key is locked
+    // too, and OK writes nothing.
     TQltDctItem* lysine = App->QltDct->GetByID(20);
     const QString name = lysine->Name();
+    const QString externalID = lysine->ExternalID();
+    {
+        TModalDriverScope locked([&](QDialog& dialog) {
+            auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_FALSE(editor->edtExternalID->isEnabled() && !editor->edtExternalID->isReadOnly());
+            editor->edtExternalID->setText(QStringLiteral("X"));
+            editor->bbOK->click();
+        });
+        EXPECT_NE(TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+        EXPECT_EQ(lysine->ExternalID(), externalID);
+    }
+    // Read-only where the window may change nutrients: the external key stays
+    // editable and OK writes it; everything else is locked.
+    TfmAbstDctObjEditor::KeptFieldsWritable = true;
+    const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
     TModalDriverScope editing([&](QDialog& dialog) {
         auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
         ASSERT_NE(editor, nullptr);
