@@ -14,6 +14,7 @@
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
@@ -23,6 +24,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QToolBar>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -294,6 +298,74 @@ TEST_F(ProdWindows, TheDailyFeedHasNoMaximumAndItsMinimumRescalesTheOthers)
     EXPECT_DOUBLE_EQ(prod.ProdQltList().Find(49, 0)->QltMin(), fibre / 2);
     ASSERT_TRUE(LocateQlt(dm, 49));
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), fibre / 2);
+}
+
+TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPicker)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    b->resize(1280, 720);
+    b->show();
+    QApplication::setActiveWindow(b);
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, BrStart);
+    const int before = dm->mdsProdqreq.RecordCount();
+    ASSERT_FALSE(LocateQlt(dm, 20));
+    int kinds = 0, pickers = 0, others = 0;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        if (auto* kind = dynamic_cast<TfmChooseVariantDlg*>(&dialog)) {
+            ++kinds;
+            kind->bbOK->click(); // a nutrient, the first variant
+        } else if (auto* picker = dynamic_cast<TfmQltDict*>(&dialog)) {
+            ++pickers;
+            picker->SelRecManager()->SelectRecord(20, false);
+            picker->bbOk->click();
+        } else {
+            ++others;
+            dialog.reject();
+        }
+    });
+    // A click into the requirement grid, then "Добавить" from its popup menu.
+    b->pgcProdProperties->setCurrentWidget(b->tsProdQltReq);
+    QTest::mouseClick(b->dgrProdQltReq->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      b->dgrProdQltReq->visualRect(b->dgrProdQltReq->Model()->index(0, 2)).center());
+    {
+        // The right button: the press the platform turns into a context-menu request.
+        const QPoint at = b->dgrProdQltReq->visualRect(b->dgrProdQltReq->Model()->index(0, 2)).center();
+        QTest::mousePress(b->dgrProdQltReq->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, b->dgrProdQltReq->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(b->dgrProdQltReq->viewport(), &menuEvent);
+        QTest::mouseRelease(b->dgrProdQltReq->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(b->pmProdProperties->isVisible());
+    ASSERT_TRUE(b->acAdd->isEnabled());
+    QTest::mouseClick(b->pmProdProperties, Qt::LeftButton, Qt::NoModifier, b->pmProdProperties->actionGeometry(b->acAdd).center());
+    QApplication::processEvents();
+    EXPECT_EQ(kinds, 1);
+    EXPECT_EQ(pickers, 1);
+    EXPECT_EQ(others, 0) << "no product dialog";
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), before + 1);
+    EXPECT_TRUE(LocateQlt(dm, 20));
+    EXPECT_EQ(AppProdDct()->Count(), 10) << "no new product";
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(300);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/product-dictionary-requirement-added.png")));
+    }
+
+    // The tool bar's "Добавить" after a click into the grid does the same.
+    QTest::mouseClick(b->dgrProdQltReq->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      b->dgrProdQltReq->visualRect(b->dgrProdQltReq->Model()->index(0, 2)).center());
+    QWidget* addButton = b->tbrMain->widgetForAction(b->acAdd);
+    ASSERT_TRUE(addButton);
+    QTest::mouseClick(addButton, Qt::LeftButton);
+    EXPECT_EQ(kinds, 2);
+    EXPECT_EQ(pickers, 2);
+    EXPECT_EQ(others, 0);
+    CloseWithOk(b);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ? and QLT_ID = 20"), {BrStart}), 1);
 }
 
 TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)

@@ -424,6 +424,16 @@ TEST_F(QltWindows, MembersOfASetComeFromThePickerAndGoAfterAQuestion)
     for (QAction* off : {b->acMoveUp, b->acMoveDown, b->acPrint, b->frmGroups->acMoveUp})
         EXPECT_FALSE(off->isVisible()) << off->objectName().toStdString();
     EXPECT_FALSE(b->frmGroups->acCopyGroup->isEnabled());
+    // The grids show names and units, never the keys or the order behind them.
+    const auto titles = [](TDBGridEh* grid) {
+        QStringList shown;
+        for (int c = 0; c < grid->Model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                shown << grid->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        return shown;
+    };
+    EXPECT_EQ(titles(b->dgrDDB), QStringList{QStringLiteral("Наименование")});
+    EXPECT_EQ(titles(b->dgrAQGQlt), (QStringList{QStringLiteral("Наименование"), QStringLiteral("Ед. изм.")}));
 
     // A set of the users, renamed in its dialog.
     Exec(QStringLiteral("insert into ALT_QLT_GROUPS_DCT (AQG_ID, AQGT_ID, AQG_NAME) values (-5, 1, 'Амино')"));
