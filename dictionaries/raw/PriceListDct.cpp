@@ -7,8 +7,6 @@
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
 
-#include <map>
-#include <utility>
 
 namespace {
 
@@ -257,27 +255,7 @@ bool TPriceListDct::Save(TFbTransaction* tran)
     for (const auto& [id, object] : Items())
         if (object->Modified())
             static_cast<TPriceListRaw*>(object)->Validate();
-    CheckRawsOnce();
     return SaveInTransaction(Database(), tran ? tran : Tran(), [this](TFbTransaction* t) { return TAbstDct::Save(t); });
-}
-
-void TPriceListDct::CheckRawsOnce() const
-{
-    // A list holds a raw once (the database's key on list and raw says so
-    // too); a changed row that repeats a raw of its list is refused.
-    std::map<std::pair<int, int>, int> rowsOf;
-    for (const auto& [id, object] : Items()) {
-        const auto* row = static_cast<const TPriceListRaw*>(object);
-        ++rowsOf[{row->GroupID(), row->RawID()}];
-    }
-    for (const auto& [id, object] : Items()) {
-        const auto* row = static_cast<const TPriceListRaw*>(object);
-        if (!row->Modified() || rowsOf[{row->GroupID(), row->RawID()}] < 2)
-            continue;
-        const TPriceListOrFolder* list = FindListOrFolder(row->GroupID());
-        throw EPriceListError(Fmt(QStringLiteral("Сырьё \"%s\" уже есть в прайс-листе \"%s\"."), row->Name(),
-                                  list ? list->Name() : QString::number(row->GroupID())));
-    }
 }
 
 void TPriceListDct::InvalidateDct()

@@ -163,8 +163,6 @@ public:
 private:
     TFbDatabase* Database() const;
     void WriteNode(TPriceListOrFolder& item, TNodeDataEventKind eventKind, TFbTransaction* tran);
-    // Refuses (EPriceListError) a changed row whose raw its list holds twice.
-    void CheckRawsOnce() const;
     // Attaches the rows of a list read from the database.
     friend class TPriceList;
     void AddListRows(TPriceList& list);

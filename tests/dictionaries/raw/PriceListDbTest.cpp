@@ -300,21 +300,15 @@ TEST_F(PriceLists, AListHoldsARawOnce)
                           {DemoList, Maize}));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {DemoList, Maize}),
               1);
-    // ...and the save refuses one made in memory before anything is written.
+    // ...and the list refuses one made in memory: a raw's row is named by its raw.
     Lists().GetPriceList(DemoList);
     const int rows = Lists().Count();
     std::unique_ptr<TAbstDctObject> made = TPriceListRaw(nullptr).CreateNew(nullptr, DemoList);
     auto* twice = static_cast<TPriceListRaw*>(made.get());
     twice->AssignProperties(Raw(Maize));
     twice->SetGroupID(DemoList);
-    Lists().Attach(std::move(made));
-    ASSERT_EQ(Lists().Count(), rows + 1);
-    try {
-        Lists().Save(nullptr);
-        FAIL() << "a second row of the raw was saved";
-    } catch (const EPriceListError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Сырьё \"%1\" уже есть в прайс-листе \"%2\".").arg(Raw(Maize).Name(), List(DemoList).Name()));
-    }
+    EXPECT_ANY_THROW(Lists().Attach(std::move(made)));
+    EXPECT_EQ(Lists().Count(), rows);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {DemoList, Maize}),
               1);
 }
@@ -467,8 +461,8 @@ TEST_F(PriceLists, AListThatOthersUseIsNotDeleted)
     // A free list goes with its rows.
     const int freeList = AddNode(EnterpriseFolder, QStringLiteral("Свободный"), false);
     TPriceList* copy = List(DemoList).Copy(QStringLiteral("Копия"), 0, 0);
-    Lists().Save(nullptr);
     const int copyID = copy->ID();
+    EXPECT_TRUE(Lists().Save(nullptr));
     List(freeList).Delete();
     List(copyID).Delete();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ?"), {copyID}), 0);

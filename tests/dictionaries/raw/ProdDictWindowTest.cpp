@@ -310,7 +310,12 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
     TdmAbstProdDict* dm = b->ProdDM();
     GoTo(b, BrStart);
     const int before = dm->mdsProdqreq.RecordCount();
-    ASSERT_FALSE(LocateQlt(dm, 20));
+    // A nutrient the product does not require yet.
+    int added = 0;
+    for (int id : {20, 7, 18, 9, 5, 49, 82, 102, 282})
+        if (!added && !LocateQlt(dm, id))
+            added = id;
+    ASSERT_NE(added, 0);
     int kinds = 0, pickers = 0, others = 0;
     TModalDriverScope driver([&](QDialog& dialog) {
         if (auto* kind = dynamic_cast<TfmChooseVariantDlg*>(&dialog)) {
@@ -318,7 +323,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
             kind->bbOK->click(); // a nutrient, the first variant
         } else if (auto* picker = dynamic_cast<TfmQltDict*>(&dialog)) {
             ++pickers;
-            picker->SelRecManager()->SelectRecord(20, false);
+            picker->SelRecManager()->SelectRecord(added, false);
             picker->bbOk->click();
         } else {
             ++others;
@@ -346,7 +351,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(others, 0) << "no product dialog";
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), before + 1);
-    EXPECT_TRUE(LocateQlt(dm, 20));
+    EXPECT_TRUE(LocateQlt(dm, added));
     EXPECT_EQ(AppProdDct()->Count(), 10) << "no new product";
     const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
     if (!folder.isEmpty()) {
@@ -365,7 +370,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
     EXPECT_EQ(pickers, 2);
     EXPECT_EQ(others, 0);
     CloseWithOk(b);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ? and QLT_ID = 20"), {BrStart}), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ? and QLT_ID = ?"), {BrStart, added}), 1);
 }
 
 TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
@@ -377,7 +382,15 @@ TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
     b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
     QApplication::processEvents();
     EXPECT_GT(b->cbxProdNorms->count(), 0);
-    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 25);
+    // Without a norm set the product shows no set and no norms...
+    EXPECT_EQ(b->cbxProdNorms->currentIndex(), -1);
+    EXPECT_EQ(dm->CurrProdNorm(), nullptr);
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 0);
+    // ...with one chosen, the set's group rows and the product's own rows.
+    b->cbxProdNorms->setCurrentIndex(b->cbxProdNorms->findData(3));
+    ASSERT_EQ(dm->CurrProdNorm(), dm->CurrProd());
+    const int shown = dm->mdsProdNormValues.RecordCount();
+    EXPECT_EQ(shown, 7 + 25);
     // The second of two raw-material rows: only it changes.
     ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_ID"), Wheat));
     dm->mdsProdNormValues.Edit();
@@ -400,14 +413,14 @@ TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
     b->SetActiveControl(b->dgrRawInputNorms);
     b->acAdd->trigger();
     b->acAdd->trigger();
-    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 26);
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), shown + 1);
     dm->mdsProdNormValues.Edit();
     dm->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MAX")).SetValue(2.0);
     dm->mdsProdNormValues.Post();
     // Deleting the maize row deletes only it.
     ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_ID"), Maize));
     b->acDelete->trigger();
-    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 25);
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), shown);
     CloseWithOk(b);
     const QString sql = QStringLiteral("select RAW_MAX from PROD_INORM where PROD_ID = ? and RAW_ID = ?");
     EXPECT_DOUBLE_EQ(Scalar(sql, {BrStart, Wheat}).toDouble(), 30);

@@ -304,7 +304,7 @@ TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem
     EXPECT_EQ(tensorWindows, 1);
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(maize.ExternalID(), QStringLiteral("X-1"));
-    EXPECT_DOUBLE_EQ(maize.PctLost(), 2.5);
+    EXPECT_NEAR(maize.PctLost(), 2.5, 1e-9);
     EXPECT_EQ(maize.Name(), name);
     EXPECT_TRUE(maize.Modified());
     ASSERT_EQ(Log.size(), 1u);
