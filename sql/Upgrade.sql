@@ -719,8 +719,7 @@ update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 1, 'Рыба'
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 2, 'Fish') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 1, 'Кролики') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 2, 'Rabbits') matching (BST_ID, LANG_ID);
--- The administrator (user 1) starts with every animal kind, so that a new
--- database shows its products; other users get theirs in the users window.
+/* The administrator (user 1) starts with every animal kind, other users get theirs in the users window. */
 insert into USER_BEASTS (USER_ID, BST_ID)
   select 1, b.BST_ID from BEAST b
   where exists (select 1 from USERS where USER_ID = 1)
@@ -4407,7 +4406,7 @@ begin
     if (char_length(PAIRS) < 900) then
       PAIRS = PAIRS || ' (' || L || ', ' || R || ')';
   if (PAIRS <> '') then
-    exception E_HOT_RAW_LIST_TWICE 'HOT_RAW_LIST holds a raw material twice in a list, the key UQ_HOT_RAW_LIST_RAW is not made; (HOT_RAW_LIST_ID, RAW_ID):' || PAIRS;
+    exception E_HOT_RAW_LIST_TWICE 'HOT_RAW_LIST holds a raw material twice in a list, the key UQ_HOT_RAW_LIST_RAW is not made, (HOT_RAW_LIST_ID, RAW_ID):' || PAIRS;
   execute statement 'alter table HOT_RAW_LIST add constraint UQ_HOT_RAW_LIST_RAW unique (HOT_RAW_LIST_ID, RAW_ID)';
 end^
 set term ; ^

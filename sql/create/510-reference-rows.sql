@@ -169,7 +169,7 @@ update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 2, 'Fish') ma
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 1, 'Кролики') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 2, 'Rabbits') matching (BST_ID, LANG_ID);
 -- The administrator (user 1) starts with every animal kind, so that a new
--- database shows its products; other users get theirs in the users window.
+-- database shows its products, other users get theirs in the users window.
 insert into USER_BEASTS (USER_ID, BST_ID)
   select 1, b.BST_ID from BEAST b
   where exists (select 1 from USERS where USER_ID = 1)

@@ -282,6 +282,7 @@ TEST_F(ProdWindows, TheDailyFeedHasNoMaximumAndItsMinimumRescalesTheOthers)
 {
     SetDBDeveloperMode(true);
     auto* b = Open<TfmRacionProdDict>();
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы кормления")) << "the rations window in the Russian interface";
     TdmAbstProdDict* dm = b->ProdDM();
     GoTo(b, DairyRation);
     TProd& prod = *dm->CurrProd();

@@ -70,7 +70,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The current user works with layers (24, below poultry 2).
-    void UserWorksWithLayers() { App->UserBeastDct->AddNewUser(App->CurrentUserID())->Add(&App->BeastDct->Get(24)); }
+    void UserWorksWithLayers()
+    {
+        App->UserBeastDct->RemoveUser(App->CurrentUserID()); // a new database gives the administrator every kind
+        App->UserBeastDct->AddNewUser(App->CurrentUserID())->Add(&App->BeastDct->Get(24));
+    }
     int StoredQltID(const QString& name)
     {
         return Scalar(QStringLiteral("select QLT_ID from V_QLT_DICT where QLT_NAME = ?"), {name}).toInt();
