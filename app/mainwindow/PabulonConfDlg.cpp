@@ -464,7 +464,8 @@ void TfmPabulonConfDlg::BuildPages()
     {
         auto* box = new QVBoxLayout(tsBeasts);
         auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(LC("Выберите пользователя:"), tsBeasts));
+        lblUserBeast = Named(new QLabel(LC("Выберите пользователя:"), tsBeasts), "lblUserBeast");
+        line->addWidget(lblUserBeast);
         edtUserBeast = Named(new QLineEdit(tsBeasts), "edtUserBeast");
         edtUserBeast->setReadOnly(true);
         line->addWidget(edtUserBeast, 1);
@@ -611,8 +612,9 @@ void TfmPabulonConfDlg::LoadControls()
     pcMain->setTabVisible(pcMain->indexOf(tsPlugins), flagged);
     UpdateRcpCodeControls();
     pcMain->setTabVisible(pcMain->indexOf(tsBeasts), MayChangeUserOnlySettings());
-    edtUserBeast->setVisible(ThisApp->CheckLogin() != 0);
-    btnUserBeast->setVisible(ThisApp->CheckLogin() != 0);
+    // Without sign-in the page holds the kinds of the one user: no user choice.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblUserBeast, edtUserBeast, btnUserBeast})
+        w->setVisible(ThisApp->CheckLogin() != 0);
     pcMain->setCurrentWidget(tsEnterprise);
     ApplyRights();
     FLoaded = true;

@@ -5,9 +5,11 @@
 #include "core/forms/ControlUtils.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/DctObjEditor.h"
 #include "dictionaries/framework/model/DctObject.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/ScreenCursor.h"
 
@@ -92,7 +94,12 @@ bool TDctWindowOf<Base>::EditInDialog(TAbstDctObject* object, bool isNew)
     if (!object || !editor)
         return false;
     const bool readOnly = this->BrowserReadOnly() || !CanEditObject(object->ID());
-    return editor(object, readOnly, isNew, this->GetTransaction()) == mrOk && !readOnly;
+    // A read-only dialog confirms only what it keeps editable (an external
+    // key), and that only when the window may change anything.
+    const bool kept = TfmAbstDctObjEditor::KeptFieldsWritable;
+    TfmAbstDctObjEditor::KeptFieldsWritable = readOnly && this->IsActionAllowed(oaEdit);
+    const auto restore = ScopeExit([kept] { TfmAbstDctObjEditor::KeptFieldsWritable = kept; });
+    return editor(object, readOnly, isNew, this->GetTransaction()) == mrOk;
 }
 
 template <class Base>

@@ -266,7 +266,7 @@ void TdmPriceList::FillRawView(const QString& filterText)
     const QString needle = filterText.toUpper();
     for (const auto& [id, object] : raws->Items()) {
         auto* raw = static_cast<TRaw*>(object);
-        if (IsDctObjFilteredOut(raw) || (!needle.isEmpty() && !raw->Name().toUpper().contains(needle)))
+        if (IsServiceRawID(raw->RawID()) || (!needle.isEmpty() && !raw->Name().toUpper().contains(needle)))
             continue;
         mdsRawDct.Append();
         FillRawDctRecord(mdsRawDct, *raw);

@@ -89,6 +89,9 @@ bool PlanConfirmed(const TParamStore& excel, const QString& question, TMake make
 TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
 {
     setObjectName(QStringLiteral("fmPriceList"));
+    // The tree, the rows with their prices and the properties of the row
+    // side by side: a window that fits a 1366x768 screen.
+    resize(1180, 660);
     tsRawType = new QTabBar(MainPanel);
     tsRawType->setObjectName(QStringLiteral("tsRawType"));
     tsRawType->addTab(LC("Прайс-лист"));

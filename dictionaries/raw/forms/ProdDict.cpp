@@ -516,8 +516,8 @@ void TfmRcpProdDict::SyncNormSet(TProd* prod)
     QScopedValueRollback syncing(FSyncingNormSet, true);
     const int index = prod ? cbxProdNorms->findData(prod->RawInputNorms().RawInputNormID()) : -1;
     cbxProdNorms->setCurrentIndex(index);
-    // A product whose set is not listed shows no norms.
-    RcpDM()->SetCurrProdNorm(index >= 0 || (prod && prod->RawInputNorms().RawInputNormID() == 0) ? prod : nullptr);
+    // A product whose set is not listed (or that has none) shows no norms.
+    RcpDM()->SetCurrProdNorm(index >= 0 ? prod : nullptr);
 }
 
 void TfmRcpProdDict::NormSetChosen(int index)

@@ -25,9 +25,6 @@ class TfmAbstProdEntryEditor : public TfmAbstDctObjEditor {
 public:
     TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
 
-    // Set by the window around opening a read-only dialog: its kept
-    // controls may still be written.
-    static inline bool KeptFieldsWritable = false;
     // Whether losses are kept per raw material (shows the loss edit).
     static std::function<bool()>& LossesByRawMaterial();
     // The pickers of the animal kind and the group (tests answer them).

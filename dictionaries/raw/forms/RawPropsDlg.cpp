@@ -327,8 +327,14 @@ bool TfmRawEntryEditor::GetMissingRequiredFields(QString& message)
 
 bool TfmRawEntryEditor::IsKeptEditable(const QObject* component) const
 {
-    // The matrices can be looked at; their editor opens read-only too.
-    return component == btnRawQltTensor;
+    // The external key (which the price import and the accounting link
+    // match on) and the loss percentage are set also for a raw material
+    // that may only be looked at; the matrices can be looked at, their
+    // editor opens read-only too. The boxes holding them stay usable and
+    // their other controls are locked one by one.
+    if (component == btnRawQltTensor || component == gbMain || component == gbExtra)
+        return true;
+    return KeptWritable() && (component == edtExternalID || component == edtCoeffLoss || component == gbLinks);
 }
 
 // ---------------------------------------------------------------- loading

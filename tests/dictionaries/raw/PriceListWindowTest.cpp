@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QTest>
+#include <map>
 #include <xlsxwriter.h>
 
 namespace {
@@ -127,6 +128,65 @@ protected:
             .toDouble();
     }
     QTemporaryDir Dir;
+
+    static TPriceList& List(int id)
+    {
+        auto* list = dynamic_cast<TPriceList*>(AppPriceListDct()->FindListOrFolder(id));
+        if (!list)
+            throw Exception(QStringLiteral("no list %1").arg(id));
+        return *list;
+    }
+    static TPriceListRaw* RowOf(int rawID)
+    {
+        TPriceListRaw* row = nullptr;
+        return AppPriceListDct()->TryGetByRawID(DemoList, rawID, row) ? row : nullptr;
+    }
+    // The model cell of the current row in a column, as the grid shows it.
+    static QModelIndex Cell(TfmPriceList* b, const char* field)
+    {
+        TColumnEh* column = FindGridColumn(b->dgrDDB, QString::fromLatin1(field));
+        EXPECT_TRUE(column);
+        return b->dgrDDB->Model()->index(Rows(b).CurrentDisplayRow(), column ? column->Index() : 0);
+    }
+    static void ClickCell(TfmPriceList* b, const QModelIndex& index)
+    {
+        QTest::mouseClick(b->dgrDDB->viewport(), Qt::LeftButton, Qt::NoModifier, b->dgrDDB->visualRect(index).center());
+    }
+    // Enters a price into the PRICE cell of the row of a raw: the cell's text
+    // goes through the field as the grid's editor hands it over.
+    static void TypePrice(TfmPriceList* b, int rawID, const QString& text)
+    {
+        TDataSet& ds = Rows(b);
+        ASSERT_TRUE(ds.Locate(QStringLiteral("RAW_ID"), rawID));
+        ClickCell(b, Cell(b, "PRICE"));
+        ds.Edit();
+        ds.FieldByName(QStringLiteral("PRICE")).SetText(text);
+        if (ds.IsEditing())
+            ds.Post();
+    }
+    // Every row the grid shows: raw id, name and price as displayed.
+    static std::map<int, std::pair<QString, QString>> ShownRows(TfmPriceList* b)
+    {
+        std::map<int, std::pair<QString, QString>> rows;
+        const QAbstractItemModel* model = b->dgrDDB->Model();
+        const int idColumn = FindGridColumn(b->dgrDDB, QStringLiteral("RAW_ID")) ? FindGridColumn(b->dgrDDB, QStringLiteral("RAW_ID"))->Index() : -1;
+        const int name = FindGridColumn(b->dgrDDB, QStringLiteral("RAW_NAME"))->Index();
+        const int price = FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Index();
+        TDataSet& ds = Rows(b);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString shownName = model->data(model->index(r, name), Qt::DisplayRole).toString();
+            const QString shownPrice = model->data(model->index(r, price), Qt::DisplayRole).toString();
+            int rawID = idColumn >= 0 ? model->data(model->index(r, idColumn), Qt::EditRole).toInt() : 0;
+            if (rawID == 0) {
+                // Without a raw-id column: the raw is found by the shown name among the list's rows.
+                for (ds.First(); !ds.Eof(); ds.Next())
+                    if (ds.FieldByName(QStringLiteral("RAW_NAME")).AsString() == shownName)
+                        rawID = ds.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+            }
+            rows[rawID] = {shownName, shownPrice};
+        }
+        return rows;
+    }
 };
 
 TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperties)
@@ -160,7 +220,7 @@ TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperti
     EXPECT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddRawDct);
     EXPECT_TRUE(FindGridColumn(b->dgrDDB, QStringLiteral("IS_SELECT"))->Visible());
     EXPECT_FALSE(FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Visible());
-    EXPECT_GT(Rows(b).RecordCount(), 38);
+    EXPECT_GE(Rows(b).RecordCount(), 38); // the demo list prices every raw a user may pick
     b->SetRawTab(0);
     EXPECT_EQ(Rows(b).RecordCount(), 38);
 
@@ -168,6 +228,80 @@ TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperti
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
     QTest::qWait(500);
     EXPECT_EQ(Rows(b).RecordCount(), 0);
+}
+
+TEST_F(PriceListWindow, TheRawViewOffersNoServiceRawsAndATickedRawJoinsTheRowsShown)
+{
+    TfmPriceList* b = Open();
+    b->show();
+    QApplication::setActiveWindow(b);
+    QTest::qWait(100);
+    // Two prices typed into the grid.
+    TypePrice(b, Maize, QStringLiteral("15100"));
+    TypePrice(b, Wheat, QStringLiteral("14250"));
+    ASSERT_TRUE(RowOf(Maize) && RowOf(Wheat));
+    EXPECT_DOUBLE_EQ(RowOf(Maize)->Price(), 15100);
+    EXPECT_DOUBLE_EQ(RowOf(Wheat)->Price(), 14250);
+
+    // "Все сырье", clicked as a user would: no raw of the program's own use.
+    QTest::mouseClick(b->tsRawType, Qt::LeftButton, Qt::NoModifier, b->tsRawType->tabRect(1).center());
+    ASSERT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddRawDct);
+    TDataSet& raws = Rows(b);
+    for (raws.First(); !raws.Eof(); raws.Next()) {
+        const int rawID = raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        EXPECT_FALSE(rawID == 100 || rawID == 101 || rawID == 110 || rawID == -1 || (rawID >= 950 && rawID <= 999))
+            << rawID << " " << raws.FieldByName(QStringLiteral("RAW_NAME")).AsString().toStdString();
+    }
+    // The demo list holds every raw: hay is unticked by a click into its
+    // box (its row goes at once) and ticked again by another.
+    const int ticked = Hay;
+    ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), ticked));
+    ASSERT_EQ(raws.FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 1);
+    ClickCell(b, Cell(b, "IS_SELECT"));
+    ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), ticked));
+    ASSERT_EQ(raws.FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 0);
+    ASSERT_FALSE(RowOf(ticked));
+    ClickCell(b, Cell(b, "IS_SELECT"));
+    ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), ticked));
+    EXPECT_EQ(raws.FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 1);
+    ASSERT_TRUE(RowOf(ticked));
+
+    // Back on "Прайс-лист": every row shown is a row of the list, with its name and price.
+    QTest::mouseClick(b->tsRawType, Qt::LeftButton, Qt::NoModifier, b->tsRawType->tabRect(0).center());
+    ASSERT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddPriceList);
+    QTest::qWait(100);
+    const auto shown = ShownRows(b);
+    EXPECT_EQ(static_cast<int>(shown.size()), List(DemoList).SubObjects().Count());
+    EXPECT_TRUE(shown.count(ticked));
+    const QAbstractItemModel* model = b->dgrDDB->Model();
+    for (const auto& [id, object] : List(DemoList).SubObjects().Items()) {
+        auto* row = static_cast<TPriceListRaw*>(object);
+        const auto it = shown.find(row->RawID());
+        ASSERT_NE(it, shown.end()) << row->RawID();
+        const QString expectedName = row->RawShortName().isEmpty() || row->RawShortName().startsWith(TAbstRaw::NoShortNameMarker())
+                                         ? row->Name().left(32)
+                                         : row->RawShortName();
+        EXPECT_EQ(it->second.first, expectedName) << row->RawID();
+        if (row->Price() != 0)
+            EXPECT_FALSE(it->second.second.isEmpty()) << row->RawID();
+        bool ok = false;
+        const double price = QLocale().toDouble(QString(it->second.second).remove(QLocale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0)), &ok);
+        if (ok)
+            EXPECT_DOUBLE_EQ(price, row->Price()) << row->RawID();
+    }
+    (void)model;
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), ticked));
+        QTest::qWait(300);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-two-prices-and-a-ticked-raw.png")));
+    }
+    // What is shown is what is saved.
+    b->bbOk->click();
+    EXPECT_DOUBLE_EQ(StoredPrice(Maize), 15100);
+    EXPECT_DOUBLE_EQ(StoredPrice(Wheat), 14250);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {DemoList, ticked}), 1);
 }
 
 TEST_F(PriceListWindow, ZeroPricesPrioritiesAndStalePricesAreColoured)

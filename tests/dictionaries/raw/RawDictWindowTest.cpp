@@ -10,6 +10,10 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
+#include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/raw/forms/RawQltDM.h"
+#include "dictionaries/raw/forms/RawQltFrame.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/ReportPreview.h"
@@ -18,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -292,6 +297,54 @@ TEST_F(RawDictWindow, TheGroupTreeStatement)
 } // namespace
 
 namespace {
+
+// A raw of the program outside developer mode: nothing painted as editable,
+// a line that says why and how to get an own copy, which then takes edits.
+TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
+{
+    TfmRawDict* b = Open();
+    b->resize(1280, 720);
+    b->frmGroups->SetSelGroupID(GrainsGroup);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(Maize);
+    b->ShowCurrentRaw();
+    b->show();
+    QApplication::setActiveWindow(b);
+    QTest::qWait(300);
+    TfrmRawQlt* values = b->frmRawProps->frmRawQlt;
+    const auto valueBackground = [values](int qltID) {
+        TDataSet& rows = values->RawQltDM()->mdsRawQlt;
+        EXPECT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), qltID));
+        TColCellParamsEh params;
+        params.Row = rows.CurrentDisplayRow();
+        TColumnEh* column = values->dgrRawQlt->FindFieldColumn(QStringLiteral("QLT_VAL"));
+        EXPECT_TRUE(column && values->dgrRawQlt->OnGetCellParams);
+        if (column && values->dgrRawQlt->OnGetCellParams)
+            values->dgrRawQlt->OnGetCellParams(values->dgrRawQlt, column, params);
+        return params.Background;
+    };
+    ASSERT_TRUE(b->frmRawProps->ReadOnly());
+    EXPECT_FALSE(valueBackground(7).isValid()) << "no cell is painted as editable";
+    EXPECT_FALSE(values->lbEditorModeColor->isVisibleTo(b));
+    EXPECT_TRUE(b->lblProgramRaw->isVisibleTo(b));
+    EXPECT_TRUE(b->lblProgramRaw->text().contains(QStringLiteral("(F2)")));
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/raw-window-program-raw.png")));
+    }
+
+    // F2 makes an own copy: it takes edits, and the line goes.
+    b->SetActiveControl(b->dgrDDB);
+    NewName = QStringLiteral("Кукуруза своя");
+    QTest::keyClick(b->dgrDDB, Qt::Key_F2);
+    EXPECT_EQ(Edits, 1);
+    ASSERT_LT(b->DctDM()->CurrDctObjID(), 0);
+    QTest::qWait(300);
+    EXPECT_FALSE(b->frmRawProps->ReadOnly());
+    EXPECT_FALSE(b->lblProgramRaw->isVisibleTo(b));
+    EXPECT_TRUE(values->lbEditorModeColor->isVisibleTo(b));
+    EXPECT_TRUE(valueBackground(7).isValid()) << "the value cells take edits";
+}
 
 // The window as the user sees it; saved into PABULON_SHOTS_DIR when set.
 TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
