@@ -4,9 +4,11 @@
 set(PABULON_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(PABULON_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport)
 
-# pabulon_layer(<layer> FOLDERS <folders>... [DEPENDS <layers>...] [LIBS <targets>...])
+# pabulon_layer(<layer> FOLDERS <folders>... [DEPENDS <layers>...] [LIBS <targets>...] [NO_QT])
 # Declares a layer, bottom-up: the shared library pabulon_<layer>, made of
-# the module folders named and linked to the layers it depends on. Its
+# the module folders named and linked to the layers it depends on. A NO_QT
+# layer neither compiles against Qt nor links it, and may depend only on
+# layers that are NO_QT too; its tests run without Qt. Its
 # sources see the headers of its own folders and of the layers below it
 # only, through an include view of the build tree, so an include of a
 # higher layer's header fails to compile; the library links with
@@ -14,6 +16,8 @@ set(PABULON_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSuppo
 # pabulon_add_layers() makes them once every layer is declared.
 function(pabulon_layer layer)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(QT "NO_QT" "" "" ${ARGN})
+  set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT ${QT_NO_QT})
   set_property(GLOBAL APPEND PROPERTY PABULON_LAYERS ${layer})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS ${ARG_FOLDERS})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_DEPENDS ${ARG_DEPENDS})
@@ -96,6 +100,16 @@ function(pabulon_include_view layer out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# The Qt libraries a layer's code links: none for a NO_QT layer.
+function(pabulon_layer_qt_libraries layer out)
+  get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT)
+  if(noQt)
+    set(${out} "" PARENT_SCOPE)
+  else()
+    set(${out} ${PABULON_QT_LIBS} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # True when a folder of the layer is built (has a CMakeLists.txt).
 function(pabulon_layer_present layer out)
   get_property(folders GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS)
@@ -138,6 +152,14 @@ function(pabulon_add_layers)
     get_property(depends GLOBAL PROPERTY PABULON_LAYER_${layer}_DEPENDS)
     string(APPEND table "set(PABULON_LAYER_${layer}_FOLDERS ${folders})\n")
     string(APPEND table "set(PABULON_LAYER_${layer}_DEPENDS ${depends})\n")
+    get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT)
+    string(APPEND table "set(PABULON_LAYER_${layer}_NO_QT ${noQt})\n")
+    foreach(dep IN LISTS depends)
+      get_property(depNoQt GLOBAL PROPERTY PABULON_LAYER_${dep}_NO_QT)
+      if(noQt AND NOT depNoQt)
+        message(FATAL_ERROR "The layer ${layer} is NO_QT but depends on ${dep}, which links Qt")
+      endif()
+    endforeach()
   endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/LayerTable.cmake CONTENT "${table}" @ONLY)
   foreach(layer IN LISTS layers)
@@ -159,7 +181,8 @@ function(pabulon_add_layers)
       target_link_options(${lib} PRIVATE -Wl,--no-undefined)
     endif()
     pabulon_layer_libraries(${layer} deps)
-    target_link_libraries(${lib} PUBLIC ${deps} ${PABULON_QT_LIBS} ${libs})
+    pabulon_layer_qt_libraries(${layer} qtLibs)
+    target_link_libraries(${lib} PUBLIC ${deps} ${qtLibs} ${libs})
     # What links the layer (the program, a tool) sees what the layer sees.
     target_include_directories(${lib} INTERFACE ${view})
     target_compile_definitions(${lib} INTERFACE PABULON_VERSION_TEXT="${PROJECT_VERSION}")
@@ -231,12 +254,17 @@ function(pabulon_module name)
   pabulon_layer_libraries(${layer} deps)
   set(target pabulon_${name}_module)
   add_library(${target} OBJECT ${sources})
-  _pabulon_moc_follows_new_files(${target} "${sources}")
+  pabulon_layer_qt_libraries(${layer} qtLibs)
+  if(qtLibs)
+    _pabulon_moc_follows_new_files(${target} "${sources}")
+  else()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
   # The view only: the source root itself would show every layer.
   target_include_directories(${target} PUBLIC ${view})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
   target_compile_definitions(${target} PUBLIC PABULON_VERSION_TEXT="${PROJECT_VERSION}")
-  target_link_libraries(${target} PUBLIC ${PABULON_QT_LIBS} ${deps} ${ARG_LIBS})
+  target_link_libraries(${target} PUBLIC ${qtLibs} ${deps} ${ARG_LIBS})
   target_link_libraries(pabulon_${layer} PRIVATE ${target})
   # What the module links to outside the program reaches the layer's users.
   if(ARG_LIBS)
@@ -248,7 +276,8 @@ endfunction()
 # Every .cpp under the calling tests folder forms one GoogleTest executable.
 # It links the layer of its folder (tests/core: core), or the LAYER given,
 # with everything below it, and nothing above: a test of core that needs
-# the application object does not link.
+# the application object does not link. A test of a NO_QT layer has no Qt
+# either: GoogleTest's own main and the layer's include view.
 function(pabulon_test name)
   cmake_parse_arguments(ARG "" "LAYER" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -259,6 +288,15 @@ function(pabulon_test name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
+  get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${ARG_LAYER}_NO_QT)
+  if(noQt)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests BUILD_RPATH ${PABULON_PROGRAM_DIR})
+    target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
+    target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} GTest::gtest GTest::gtest_main ${ARG_LIBS})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
   _pabulon_moc_follows_new_files(${target} "${sources}")
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests

@@ -82,6 +82,12 @@ public:
     // The file last loaded, with its folder.
     const QString& FileName() const { return FFileName; }
     QString ReportName;
+    // The report's title as its reader sees it (the preview's caption, the
+    // proposed export name): the template's `Title`, or what the program
+    // names this print.
+    QString ReportTitle;
+    // The title to show: ReportTitle, else the template's name.
+    QString ShownTitle() const { return ReportTitle.isEmpty() ? ReportName : ReportTitle; }
     // An empty template: no pages, variables or script.
     void ClearTemplate();
     void SetFileName(const QString& fileName) { FFileName = fileName; }

@@ -265,6 +265,7 @@ public:
             throw TFault{Line(root), QStringLiteral("The root element must be <Report>, not <%1>").arg(Str(root.name()))};
         TAttrs a(root, Line(root));
         FReport.ReportName = a.Text("Name");
+        FReport.ReportTitle = a.Text("Title");
         a.Text("Version");
         a.CheckAllTaken();
         for (pugi::xml_node child : root.children()) {
@@ -727,13 +728,13 @@ void TfrxTemplateReader::Read(TfrxReport& report, const QByteArray& xml, const Q
     if (!parsed) {
         const int line = TLineMap(xml).LineOf(parsed.offset);
         report.ClearTemplate();
-        throw EReportError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(Str(parsed.description())));
+        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(Str(parsed.description())), line);
     }
     try {
         TReader(report, xml, fileName).Run(doc.document_element());
     } catch (const TFault& fault) {
         report.ClearTemplate();
         report.SetFileName(fileName);
-        throw EReportError(ReportText(TfrxText::TemplateError).arg(shown).arg(fault.Line).arg(fault.Message));
+        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(fault.Line).arg(fault.Message), fault.Line);
     }
 }

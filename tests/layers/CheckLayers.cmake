@@ -1,6 +1,7 @@
 # cmake -DSOURCE_DIR=<tree> -DLAYER_TABLE=<build>/layers/LayerTable.cmake -P CheckLayers.cmake
 # Fails, naming file and line, on every include of a header that belongs to
-# a layer the including file's layer does not see.
+# a layer the including file's layer does not see, and on every include of
+# a Qt header in a layer declared NO_QT.
 
 cmake_minimum_required(VERSION 3.25)
 include(${LAYER_TABLE})
@@ -59,6 +60,13 @@ foreach(layer IN LISTS PABULON_LAYERS)
       if(NOT fileLayer STREQUAL layer)
         continue() # a folder of another layer inside this one
       endif()
+      if(PABULON_LAYER_${layer}_NO_QT)
+        file(STRINGS ${SOURCE_DIR}/${file} qtLines REGEX "^[ \t]*#[ \t]*include[ \t]*<(Q|qt)")
+        foreach(line IN LISTS qtLines)
+          message("${file}: ${line}: the layer ${layer} has no Qt")
+          math(EXPR failures "${failures} + 1")
+        endforeach()
+      endif()
       file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
       foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
@@ -75,6 +83,6 @@ foreach(layer IN LISTS PABULON_LAYERS)
   endforeach()
 endforeach()
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) reach a layer above")
+  message(FATAL_ERROR "${failures} include(s) break the layers")
 endif()
 message("Every include stays in its layer or below.")

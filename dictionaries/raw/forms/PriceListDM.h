@@ -165,6 +165,12 @@ public:
 
     // Raws never shown in either view.
     static bool IsHiddenRawID(int rawID) { return rawID == 100 || rawID == 110 || rawID == -1; }
+    // Raws of the program's own use (the ration product, the stubs of
+    // nested recipes, the virtual lines): never offered for a list.
+    static bool IsServiceRawID(int rawID)
+    {
+        return IsHiddenRawID(rawID) || rawID == 101 || (rawID >= TRaw::FirstStubRawID && rawID <= TRaw::LastStubRawID);
+    }
     static int RawIDOf(const TAbstDctObject* object);
 
 protected:

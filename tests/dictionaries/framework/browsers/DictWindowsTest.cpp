@@ -263,8 +263,9 @@ TEST_F(DictWindows, GroupWindowAddsInTheSelectedGroupAndKeepsMovesAtClose)
     b->RunAction(oaMoveDown);
     EXPECT_EQ(b->SelectedGroupID(), 2);
 
-    // Closing (even without OK) keeps all of it.
-    Close(b);
+    // Closing with OK keeps all of it.
+    b->bbOk->click();
+    Pump();
     EXPECT_EQ(Stored(addedID), QStringLiteral("Премикс П1"));
     EXPECT_EQ(StoredGroup(addedID), 4);
     EXPECT_EQ(StoredGroup(-2), 3);
@@ -302,7 +303,8 @@ TEST_F(DictWindows, GroupsAreAddedEditedAndDeletedFromTheTree)
     EXPECT_EQ(Boxes.Boxes().at(0).Text, QStringLiteral("Данную группу удалить нельзя так как\r\nона необходима для работы программы."));
     EXPECT_NE(FindGroupItem(b->frmGroups->dbtGroups, 3), nullptr);
 
-    Close(b);
+    b->bbOk->click();
+    Pump();
     EXPECT_EQ(Scalar(QStringLiteral("select GRP_NAME from TEST_GRP where GRP_ID = ?"), {newGroup}).toString(),
               QStringLiteral("Отруби"));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TEST_GRP")).toInt(), 5);

@@ -1,0 +1,221 @@
+// One least-cost feed problem, dense: 60 raws, 80 rows (the mass, 50 nutrient
+// minima, 29 nutrient maxima, every raw in every row), loaded and solved
+// from scratch as the optimiser does for every solve; the same problem
+// through COIN-OR CLP beside it for comparison.
+#include "solver/LpModel.h"
+#include "solver/SimplexPBlock.h"
+
+#include <ClpSimplex.hpp>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int Raws = 60;
+constexpr int Minima = 50;
+constexpr int Maxima = 29;
+
+struct TFeed {
+    std::vector<double> Price;                    // per raw
+    std::vector<std::vector<double>> Content;     // per nutrient row, per raw
+    std::vector<double> Limit;                    // per nutrient row
+    std::vector<double> RawMax;                   // per raw (column bound)
+};
+
+// Contents and prices drawn with a fixed seed; the limits lie 10 % on
+// either side of the level of the even mix, so the problem is feasible and
+// the limits bind.
+const TFeed& Feed()
+{
+    static const TFeed feed = [] {
+        TFeed f;
+        std::mt19937 random(20261217);
+        std::uniform_real_distribution<double> spread(0.2, 1.8);
+        std::uniform_real_distribution<double> price(120, 650);
+        for (int j = 0; j < Raws; ++j) {
+            f.Price.push_back(price(random));
+            f.RawMax.push_back(j % 3 == 0 ? 0.08 : 0.4);
+        }
+        for (int q = 0; q < Minima + Maxima; ++q) {
+            const double base = std::pow(10.0, static_cast<int>(random() % 5) - 2);
+            std::vector<double> row;
+            double level = 0;
+            for (int j = 0; j < Raws; ++j) {
+                row.push_back(base * spread(random));
+                level += row.back() / Raws;
+            }
+            f.Content.push_back(std::move(row));
+            f.Limit.push_back(q < Minima ? level * 0.9 : level * 1.1);
+        }
+        return f;
+    }();
+    return feed;
+}
+
+TLinearProblem FeedProblem()
+{
+    const TFeed& f = Feed();
+    TLinearProblem p;
+    for (int j = 0; j < Raws; ++j)
+        p.AddColumn("Raw " + std::to_string(j + 1), f.Price[j], 0, f.RawMax[j]);
+    const int mass = p.AddRow("Mass", TRowSense::Equal, 1);
+    for (int j = 0; j < Raws; ++j)
+        p.SetCoefficient(mass, j, 1);
+    for (int q = 0; q < Minima + Maxima; ++q) {
+        const int row = p.AddRow("Nutrient " + std::to_string(q + 1),
+                                 q < Minima ? TRowSense::GreaterOrEqual : TRowSense::LessOrEqual, f.Limit[q]);
+        for (int j = 0; j < Raws; ++j)
+            p.SetCoefficient(row, j, f.Content[q][j]);
+    }
+    return p;
+}
+
+// The same problem in the solver block's form: dense rows, raw limits as
+// rows of their own are left to the column bounds of the other two cases,
+// so the block carries them as 60 more rows (the optimiser's way).
+void FillBlock(TSimplexPBlock& block)
+{
+    const TFeed& f = Feed();
+    block.SetColumns(Raws);
+    for (int j = 0; j < Raws; ++j) {
+        block.Objective()[j] = f.Price[j];
+        block.ObjectiveNames()[j] = "Raw " + std::to_string(j + 1);
+    }
+    static int nutrient = 0;
+    for (int q = 0; q < Minima + Maxima; ++q) {
+        auto row = std::make_unique<TSimplexConstraintRow>(1, Raws);
+        row->SetRelatedObject(&nutrient, true);
+        for (int j = 0; j < Raws; ++j) {
+            row->SetMin(j, f.Content[q][j]);
+            row->SetMax(j, f.Content[q][j]);
+        }
+        (q < Minima ? row->SetMinLimit(f.Limit[q]) : row->SetMaxLimit(f.Limit[q]));
+        block.AddConstraintRow(std::move(row));
+    }
+    for (int j = 0; j < Raws; ++j) {
+        auto row = std::make_unique<TSimplexConstraintRow>(1, Raws);
+        row->SetMin(j, 1);
+        row->SetMax(j, 1);
+        row->SetMaxLimit(f.RawMax[j]);
+        row->SetIsMinLimitMandatory(true);
+        row->SetIsMaxLimitMandatory(true);
+        block.AddConstraintRow(std::move(row));
+    }
+    auto mass = std::make_unique<TSimplexConstraintRow>(1, Raws);
+    for (int j = 0; j < Raws; ++j) {
+        mass->SetMin(j, 1);
+        mass->SetMax(j, 1);
+    }
+    mass->SetMinLimit(1);
+    mass->SetMaxLimit(1);
+    mass->SetIsMinLimitMandatory(true);
+    mass->SetIsMaxLimitMandatory(true);
+    block.AddConstraintRow(std::move(mass));
+}
+
+double SolveWithClp(const TLinearProblem& p)
+{
+    // Column-major copy of the dense rows, as CLP loads it.
+    const TFeed& f = Feed();
+    const int rows = p.RowCount();
+    std::vector<int> starts{0}, index;
+    std::vector<double> elements, colLower(Raws, 0), colUpper(f.RawMax), cost(f.Price);
+    for (int j = 0; j < Raws; ++j) {
+        for (int r = 0; r < rows; ++r) {
+            index.push_back(r);
+            elements.push_back(p.Rows[r].Values[j]);
+        }
+        starts.push_back(static_cast<int>(index.size()));
+    }
+    std::vector<double> rowLower(rows), rowUpper(rows);
+    for (int r = 0; r < rows; ++r) {
+        const TLinearRow& row = p.Rows[r];
+        rowLower[r] = row.Sense == TRowSense::LessOrEqual ? -COIN_DBL_MAX : row.Rhs;
+        rowUpper[r] = row.Sense == TRowSense::GreaterOrEqual ? COIN_DBL_MAX : row.Rhs;
+    }
+    ClpSimplex model;
+    model.setLogLevel(0);
+    model.loadProblem(Raws, rows, starts.data(), index.data(), elements.data(), colLower.data(), colUpper.data(),
+                      cost.data(), rowLower.data(), rowUpper.data());
+    model.dual();
+    if (model.status() != 0) {
+        std::fprintf(stderr, "CLP did not solve the feed problem (status %d)\n", model.status());
+        std::abort();
+    }
+    return model.objectiveValue();
+}
+
+double SolveWithLpSolve(const TLinearProblem& p, bool sensitivity)
+{
+    TLpModel model;
+    model.Load(p, sensitivity);
+    if (model.Solve() != TSolveStatus::Optimal) {
+        std::fprintf(stderr, "lp_solve did not solve the feed problem\n");
+        std::abort();
+    }
+    return model.ObjectiveValue();
+}
+
+// Both solvers must agree before their times mean anything.
+void CheckAgreement()
+{
+    static const bool checked = [] {
+        const TLinearProblem p = FeedProblem();
+        const double a = SolveWithLpSolve(p, true), b = SolveWithClp(p);
+        if (std::fabs(a - b) > 1e-6 * std::max(1.0, std::fabs(b))) {
+            std::fprintf(stderr, "lp_solve %.9g and CLP %.9g disagree\n", a, b);
+            std::abort();
+        }
+        return true;
+    }();
+    (void)checked;
+}
+
+} // namespace
+
+static void BM_FeedLpSolve(benchmark::State& state)
+{
+    CheckAgreement();
+    const TLinearProblem p = FeedProblem();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveWithLpSolve(p, false));
+}
+BENCHMARK(BM_FeedLpSolve)->Unit(benchmark::kMicrosecond);
+
+static void BM_FeedLpSolveWithSensitivity(benchmark::State& state)
+{
+    const TLinearProblem p = FeedProblem();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveLinearProblem(p));
+}
+BENCHMARK(BM_FeedLpSolveWithSensitivity)->Unit(benchmark::kMicrosecond);
+
+// The optimiser's road: the block builds its model from dense rows, solves
+// and fetches the shares.
+static void BM_FeedSimplexPBlock(benchmark::State& state)
+{
+    TSimplexPBlock block(nullptr, {});
+    FillBlock(block);
+    for (auto _ : state) {
+        if (block.Simplex() != TSimplexStatus::Solved)
+            state.SkipWithError("the block did not solve the feed problem");
+        block.FetchFromBasis(false);
+        benchmark::DoNotOptimize(block.ResultValues().data());
+    }
+}
+BENCHMARK(BM_FeedSimplexPBlock)->Unit(benchmark::kMicrosecond);
+
+static void BM_FeedClp(benchmark::State& state)
+{
+    CheckAgreement();
+    const TLinearProblem p = FeedProblem();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveWithClp(p));
+}
+BENCHMARK(BM_FeedClp)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

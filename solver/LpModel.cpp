@@ -1,0 +1,281 @@
+#include "solver/LpModel.h"
+
+#include "solver/SolverError.h"
+
+#include <lpsolve/lp_lib.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+TSolveStatus StatusOf(int code)
+{
+    switch (code) {
+    case OPTIMAL: return TSolveStatus::Optimal;
+    case SUBOPTIMAL: return TSolveStatus::Suboptimal;
+    case INFEASIBLE: return TSolveStatus::Infeasible;
+    case UNBOUNDED: return TSolveStatus::Unbounded;
+    case DEGENERATE: return TSolveStatus::Degenerate;
+    case NUMFAILURE: return TSolveStatus::NumericalFailure;
+    case USERABORT: return TSolveStatus::UserAbort;
+    case TIMEOUT: return TSolveStatus::Timeout;
+    case PRESOLVED: return TSolveStatus::Presolved;
+    case NOFEASFOUND: return TSolveStatus::NoFeasibleFound;
+    case NOMEMORY: return TSolveStatus::OutOfMemory;
+    default: return TSolveStatus::Failed;
+    }
+}
+
+// lp_solve's bound for "unlimited" both ways.
+double ToSolver(double value, double infinity)
+{
+    if (value >= infinity)
+        return infinity;
+    if (value <= -infinity)
+        return -infinity;
+    return value;
+}
+
+void FromSolver(std::vector<double>& values, double infinity)
+{
+    for (double& v : values) {
+        if (v >= infinity)
+            v = Infinity;
+        else if (v <= -infinity)
+            v = -Infinity;
+    }
+}
+
+int ToLpSense(TRowSense sense)
+{
+    switch (sense) {
+    case TRowSense::LessOrEqual: return LE;
+    case TRowSense::Equal: return EQ;
+    case TRowSense::GreaterOrEqual:
+    default: return GE;
+    }
+}
+
+} // namespace
+
+bool IsSolved(TSolveStatus status)
+{
+    return status == TSolveStatus::Optimal || status == TSolveStatus::Suboptimal;
+}
+
+const char* SolveStatusText(TSolveStatus status)
+{
+    switch (status) {
+    case TSolveStatus::NotSolved: return "not solved";
+    case TSolveStatus::Optimal: return "optimal";
+    case TSolveStatus::Suboptimal: return "suboptimal";
+    case TSolveStatus::Infeasible: return "infeasible";
+    case TSolveStatus::Unbounded: return "unbounded";
+    case TSolveStatus::Degenerate: return "degenerate";
+    case TSolveStatus::NumericalFailure: return "numerical failure";
+    case TSolveStatus::UserAbort: return "aborted";
+    case TSolveStatus::Timeout: return "timed out";
+    case TSolveStatus::Presolved: return "presolved";
+    case TSolveStatus::NoFeasibleFound: return "no feasible solution found";
+    case TSolveStatus::OutOfMemory: return "out of memory";
+    case TSolveStatus::Failed: break;
+    }
+    return "failed";
+}
+
+TLpModel::TLpModel()
+{
+    Reset();
+}
+
+TLpModel::~TLpModel()
+{
+    if (FLp)
+        delete_lp(FLp);
+}
+
+void TLpModel::Reset()
+{
+    if (FLp)
+        delete_lp(FLp);
+    FLp = make_lp(0, 0);
+    if (!FLp)
+        throw std::bad_alloc();
+    set_verbose(FLp, NEUTRAL);
+    set_outputfile(FLp, const_cast<char*>("")); // silent until a log stream is given
+    FStatus = TSolveStatus::NotSolved;
+    FLoaded = false;
+    FSensitivity = false;
+}
+
+bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
+{
+    ValidateLinearProblem(problem);
+    Reset();
+    const double infinity = get_infinite(FLp);
+    const int columns = problem.ColumnCount();
+    bool ok = resize_lp(FLp, problem.RowCount(), columns);
+    for (int c = 0; ok && c < columns; ++c) {
+        const TLinearColumn& column = problem.Columns[c];
+        ok = add_columnex(FLp, 0, nullptr, nullptr)
+             && set_bounds(FLp, c + 1, ToSolver(column.Lower, infinity), ToSolver(column.Upper, infinity));
+    }
+    // lp_solve numbers columns from 1; one buffer serves every row.
+    std::vector<int> colno;
+    std::vector<double> values;
+    ok = ok && set_add_rowmode(FLp, TRUE);
+    for (const TLinearRow& row : problem.Rows) {
+        if (!ok)
+            break;
+        colno.resize(row.Columns.size());
+        for (size_t k = 0; k < row.Columns.size(); ++k)
+            colno[k] = row.Columns[k] + 1;
+        values.assign(row.Values.begin(), row.Values.end());
+        ok = add_constraintex(FLp, static_cast<int>(colno.size()), values.data(), colno.data(),
+                              ToLpSense(row.Sense), row.Rhs);
+    }
+    if (ok) {
+        set_add_rowmode(FLp, FALSE);
+        colno.resize(columns);
+        values.resize(columns);
+        for (int c = 0; c < columns; ++c) {
+            colno[c] = c + 1;
+            values[c] = problem.Columns[c].Cost;
+        }
+        ok = set_obj_fnex(FLp, columns, values.data(), colno.data());
+    }
+    if (!ok) {
+        // A partial model must not be solved as if it were the problem.
+        Reset();
+        return false;
+    }
+    set_minim(FLp);
+    // The duals and ranging are computed during the solve only when asked for.
+    if (sensitivity)
+        set_presolve(FLp, PRESOLVE_SENSDUALS, get_presolveloops(FLp));
+    FSensitivity = sensitivity;
+    FLoaded = true;
+    return true;
+}
+
+void TLpModel::SetLogStream(std::FILE* stream)
+{
+    if (stream)
+        set_outputstream(FLp, stream);
+    else
+        set_outputfile(FLp, const_cast<char*>(""));
+}
+
+TSolveStatus TLpModel::Solve()
+{
+    if (!FLoaded)
+        return FStatus = TSolveStatus::NotSolved;
+    set_BFP(FLp, nullptr); // the default basis factorisation
+    FStatus = StatusOf(solve(FLp));
+    return FStatus;
+}
+
+int TLpModel::ColumnCount() const
+{
+    return get_Ncolumns(FLp);
+}
+
+int TLpModel::RowCount() const
+{
+    return get_Nrows(FLp);
+}
+
+double TLpModel::ObjectiveValue() const
+{
+    return get_objective(FLp);
+}
+
+std::vector<double> TLpModel::Values() const
+{
+    std::vector<double> values(ColumnCount(), 0.0);
+    REAL* variables = nullptr;
+    if (FLoaded && FStatus != TSolveStatus::NotSolved && get_ptr_variables(FLp, &variables) && variables)
+        values.assign(variables, variables + values.size());
+    return values;
+}
+
+TLpSensitivity TLpModel::Sensitivity() const
+{
+    TLpSensitivity s;
+    if (!IsSolved(FStatus) || !FSensitivity)
+        return s;
+    const int rows = RowCount();
+    const int columns = ColumnCount();
+    const double infinity = get_infinite(FLp);
+    // lp_solve gives the rows first, then the columns, in one array.
+    std::vector<double> duals(rows + columns), from(rows + columns), till(rows + columns);
+    if (!get_sensitivity_rhs(FLp, duals.data(), from.data(), till.data()))
+        return s;
+    FromSolver(duals, infinity);
+    FromSolver(from, infinity);
+    FromSolver(till, infinity);
+    s.Duals.assign(duals.begin(), duals.begin() + rows);
+    s.DualsFrom.assign(from.begin(), from.begin() + rows);
+    s.DualsTill.assign(till.begin(), till.begin() + rows);
+    s.ReducedCosts.assign(duals.begin() + rows, duals.end());
+    s.ReducedCostsFrom.assign(from.begin() + rows, from.end());
+    s.ReducedCostsTill.assign(till.begin() + rows, till.end());
+    if (ObjectiveRanging(s.ObjFrom, s.ObjTill, s.ObjFromValue, s.ObjTillValue)) {
+        FromSolver(s.ObjFrom, infinity);
+        FromSolver(s.ObjTill, infinity);
+        FromSolver(s.ObjFromValue, infinity);
+        FromSolver(s.ObjTillValue, infinity);
+    }
+    return s;
+}
+
+bool TLpModel::ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,
+                                std::vector<double>& fromValue, std::vector<double>& tillValue) const
+{
+    if (!IsSolved(FStatus) || !FSensitivity)
+        return false;
+    const int columns = ColumnCount();
+    std::vector<double> f(columns, 0.0), t(columns, 0.0), fv(columns, 0.0), tv(columns, 0.0);
+    if (!get_sensitivity_objex(FLp, f.data(), t.data(), fv.data(), tv.data()))
+        return false;
+    from = std::move(f);
+    till = std::move(t);
+    fromValue = std::move(fv);
+    tillValue = std::move(tv);
+    return true;
+}
+
+namespace {
+
+int WritePiece(void* handle, char* text)
+{
+    (*static_cast<const std::function<void(const char*)>*>(handle))(text);
+    return static_cast<int>(std::strlen(text));
+}
+
+} // namespace
+
+bool TLpModel::WriteLp(const std::function<void(const char*)>& write) const
+{
+    return write_lpex(FLp, const_cast<std::function<void(const char*)>*>(&write), WritePiece);
+}
+
+TLinearSolution SolveLinearProblem(const TLinearProblem& problem)
+{
+    TLinearSolution solution;
+    TLpModel model;
+    if (!model.Load(problem))
+        return solution;
+    solution.Status = model.Solve();
+    solution.Values = model.Values();
+    if (IsSolved(solution.Status)) {
+        solution.Objective = model.ObjectiveValue();
+        solution.Sensitivity = model.Sensitivity();
+    }
+    return solution;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The solver itself: one lp_solve 5.5 model, owned, loaded from a
+// TLinearProblem and solved as a minimisation with sensitivity analysis
+// switched on, so that duals, reduced costs and ranging can be read after
+// the solve. lp_solve's own header stays inside LpModel.cpp.
+//
+//   TLpModel model;
+//   model.Load(problem);                     // refuses a bad problem
+//   if (IsSolved(model.Solve())) {
+//       const std::vector<double> x = model.Values();
+//       const TLpSensitivity s = model.Sensitivity();
+//   }
+
+#include "solver/LinearProblem.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct _lprec;
+
+// What one solve came to (lp_solve's return codes, by name).
+enum class TSolveStatus {
+    NotSolved,        // nothing loaded or the load failed
+    Optimal,
+    Suboptimal,       // stopped early with a feasible solution
+    Infeasible,
+    Unbounded,
+    Degenerate,
+    NumericalFailure,
+    UserAbort,
+    Timeout,
+    Presolved,
+    NoFeasibleFound,
+    OutOfMemory,
+    Failed            // any other code of the solver
+};
+
+// Optimal or suboptimal: a solution whose values may be used.
+bool IsSolved(TSolveStatus status);
+// The status in words, for logs and dumps ("optimal", "infeasible", ...).
+const char* SolveStatusText(TSolveStatus status);
+
+// The sensitivity of the last solve, as plain arrays. Values the solver
+// reports as unlimited are +/- infinity. Empty when the solve gave none.
+struct TLpSensitivity {
+    // Per row: the dual value (change of the objective per unit increase
+    // of the right-hand side) and the range of the right-hand side over
+    // which it holds.
+    std::vector<double> Duals, DualsFrom, DualsTill;
+    // Per column: the reduced cost and the range of the column's value
+    // over which it holds.
+    std::vector<double> ReducedCosts, ReducedCostsFrom, ReducedCostsTill;
+    // Per column: the range of its cost over which the solution stays
+    // optimal, and the objective value at the lower end (for a column not
+    // in the basis; unlimited for a basic one) and the upper end.
+    std::vector<double> ObjFrom, ObjTill, ObjFromValue, ObjTillValue;
+};
+
+struct TLinearSolution {
+    TSolveStatus Status = TSolveStatus::NotSolved;
+    double Objective = 0;
+    std::vector<double> Values;     // per column
+    TLpSensitivity Sensitivity;
+};
+
+class TLpModel {
+public:
+    TLpModel();
+    ~TLpModel();
+    TLpModel(const TLpModel&) = delete;
+    TLpModel& operator=(const TLpModel&) = delete;
+
+    // Empties the model (a new, empty lp_solve model).
+    void Reset();
+    // Resets and loads the problem: columns with bounds, the rows in
+    // row-entry mode, the costs. Throws ESolverProblemError (nothing
+    // loaded) for a problem ValidateLinearProblem refuses. Returns false
+    // when lp_solve refused an addition; the model is then left empty.
+    // With `sensitivity` the solve computes duals and ranging (they must
+    // be asked for before the solve; they cost about a fifth of it).
+    bool Load(const TLinearProblem& problem, bool sensitivity = true);
+    // Where lp_solve writes its messages during the next Solve (a stream
+    // the caller owns and keeps open through the solve); null: nowhere.
+    void SetLogStream(std::FILE* stream);
+    // Solves the loaded problem. A model whose load failed is not solved.
+    TSolveStatus Solve();
+    TSolveStatus Status() const { return FStatus; }
+
+    int ColumnCount() const;
+    int RowCount() const;
+    double ObjectiveValue() const;
+    // The variables as lp_solve holds them after the last solve (also a
+    // failed one: then they mean nothing).
+    std::vector<double> Values() const;
+    // Empty arrays when the last solve gave no sensitivity (or was loaded
+    // without).
+    TLpSensitivity Sensitivity() const;
+    // The objective ranging alone, into four arrays of ColumnCount()
+    // elements; false (arrays left as they are) when there is none.
+    bool ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,
+                          std::vector<double>& fromValue, std::vector<double>& tillValue) const;
+    // The model in lp_solve's LP format, handed to `write` piece by piece.
+    bool WriteLp(const std::function<void(const char*)>& write) const;
+
+private:
+    _lprec* FLp = nullptr;
+    TSolveStatus FStatus = TSolveStatus::NotSolved;
+    bool FLoaded = false;
+    bool FSensitivity = false;
+};
+
+// Loads, solves and reads back everything in one call.
+TLinearSolution SolveLinearProblem(const TLinearProblem& problem);

@@ -1,0 +1,257 @@
+// The solver on small problems whose optimum, duals and ranges are worked
+// out by hand: each case is one table entry.
+
+#include "solver/LinearProblem.h"
+#include "solver/LpModel.h"
+#include "solver/SolverError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+
+struct TRowSpec {
+    TRowSense Sense;
+    double Rhs;
+    std::vector<double> Coefficients; // dense, one per column
+};
+
+struct TColumnSpec {
+    double Cost;
+    double Lower = 0;
+    double Upper = Inf;
+};
+
+TLinearProblem MakeProblem(const std::vector<TColumnSpec>& columns, const std::vector<TRowSpec>& rows)
+{
+    TLinearProblem p;
+    for (size_t c = 0; c < columns.size(); ++c)
+        p.AddColumn("x" + std::to_string(c + 1), columns[c].Cost, columns[c].Lower, columns[c].Upper);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int row = p.AddRow("r" + std::to_string(r + 1), rows[r].Sense, rows[r].Rhs);
+        for (size_t c = 0; c < rows[r].Coefficients.size(); ++c)
+            if (rows[r].Coefficients[c] != 0)
+                p.SetCoefficient(row, static_cast<int>(c), rows[r].Coefficients[c]);
+    }
+    return p;
+}
+
+constexpr TRowSense GE = TRowSense::GreaterOrEqual;
+constexpr TRowSense LE = TRowSense::LessOrEqual;
+constexpr TRowSense EQ = TRowSense::Equal;
+
+// What a case expects; an empty vector is not checked.
+struct TSolveCase {
+    const char* Name;
+    std::vector<TColumnSpec> Columns;
+    std::vector<TRowSpec> Rows;
+    TSolveStatus Status;
+    double Objective = 0;
+    std::vector<double> Values = {};
+    std::vector<double> Duals = {};
+    std::vector<double> ReducedCosts = {};
+    std::vector<double> DualsFrom = {}, DualsTill = {};
+    std::vector<double> ObjFrom = {}, ObjTill = {};
+};
+
+void ExpectNear(const std::vector<double>& expected, const std::vector<double>& actual, const char* what)
+{
+    if (expected.empty())
+        return;
+    ASSERT_EQ(expected.size(), actual.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (std::isinf(expected[i]))
+            EXPECT_EQ(expected[i], actual[i]) << what << "[" << i << "]";
+        else
+            EXPECT_NEAR(expected[i], actual[i], 1e-9) << what << "[" << i << "]";
+    }
+}
+
+// min 2x + 3y, x + y >= 4, x + 3y >= 6: the corner (3, 1) at cost 9. The
+// duals solve u1 + u2 = 2, u1 + 3 u2 = 3: 1.5 and 0.5. The corner stays
+// optimal while c_x / c_y lies between 1/3 and 1: c_x in [1, 3], c_y in
+// [2, 6]. The first right-hand side b keeps y = (6 - b)/2 and x = (3b - 6)/2
+// non-negative for b in [2, 6]; the second, b, keeps y = (b - 4)/2 and
+// x = (12 - b)/2 so for b in [4, 12].
+const TSolveCase Cases[] = {
+    {"TwoCoveringRows", {{2}, {3}}, {{GE, 4, {1, 1}}, {GE, 6, {1, 3}}}, TSolveStatus::Optimal, 9, {3, 1},
+     {1.5, 0.5}, {0, 0}, {2, 4}, {6, 12}, {1, 2}, {3, 6}},
+    // A third column z costing 5 with coefficients 1 and 1 stays out: its
+    // reduced cost is 5 - 1.5 - 0.5 = 3, it enters below a cost of 2.
+    {"ColumnPricedOut", {{2}, {3}, {5}}, {{GE, 4, {1, 1, 1}}, {GE, 6, {1, 3, 1}}}, TSolveStatus::Optimal, 9,
+     {3, 1, 0}, {1.5, 0.5}, {0, 0, 3}, {}, {}, {1, 2, 2}, {3, 6, Inf}},
+    // min x + 2y, x + y = 10, x <= 4: x at its bound, y = 6, cost 16; the
+    // equality's dual is y's cost 2, x's reduced cost 1 - 2 = -1.
+    {"EqualityAndUpperBound", {{1, 0, 4}, {2}}, {{EQ, 10, {1, 1}}}, TSolveStatus::Optimal, 16, {4, 6}, {2},
+     {-1, 0}},
+    // A feed of two raws summing to 1 with at least 14 % protein (raws of
+    // 10 % and 30 %) and at most 70 % of the second: 0.8/0.2 at a cost of
+    // 0.8 * 200 + 0.2 * 400 = 240. Duals: the protein row 1000 (400 - 200
+    // per 0.2 of protein), the mass row 100 (200 - 0.1 * 1000).
+    {"FeedMix", {{200}, {400}}, {{EQ, 1, {1, 1}}, {GE, 0.14, {0.1, 0.3}}, {LE, 0.7, {0, 1}}}, TSolveStatus::Optimal,
+     240, {0.8, 0.2}, {100, 1000, 0}},
+    // x + y <= 1 and x + y >= 2 cannot both hold.
+    {"Infeasible", {{1}, {1}}, {{LE, 1, {1, 1}}, {GE, 2, {1, 1}}}, TSolveStatus::Infeasible},
+    // min -x with x - y >= 0: x grows without limit.
+    {"Unbounded", {{-1}, {0}}, {{GE, 0, {1, -1}}}, TSolveStatus::Unbounded},
+    // A lower bound above the upper one of a column is refused before the
+    // solve; a row x >= 5 with x <= 3 is a plain infeasible problem.
+    {"BoundAgainstRow", {{1, 0, 3}}, {{GE, 5, {1}}}, TSolveStatus::Infeasible},
+    // No rows: every column at its lower bound.
+    {"NoRows", {{1, 2}, {3, 1.5}}, {}, TSolveStatus::Optimal, 6.5, {2, 1.5}},
+};
+
+class SolveCaseTest : public testing::TestWithParam<TSolveCase> {};
+
+TEST_P(SolveCaseTest, GivesTheHandWorkedOptimumDualsAndRanges)
+{
+    const TSolveCase& c = GetParam();
+    const TLinearSolution s = SolveLinearProblem(MakeProblem(c.Columns, c.Rows));
+    ASSERT_EQ(c.Status, s.Status) << SolveStatusText(s.Status);
+    if (!IsSolved(c.Status)) {
+        EXPECT_TRUE(s.Sensitivity.Duals.empty());
+        return;
+    }
+    EXPECT_NEAR(c.Objective, s.Objective, 1e-9);
+    ExpectNear(c.Values, s.Values, "Values");
+    ExpectNear(c.Duals, s.Sensitivity.Duals, "Duals");
+    ExpectNear(c.ReducedCosts, s.Sensitivity.ReducedCosts, "ReducedCosts");
+    ExpectNear(c.DualsFrom, s.Sensitivity.DualsFrom, "DualsFrom");
+    ExpectNear(c.DualsTill, s.Sensitivity.DualsTill, "DualsTill");
+    ExpectNear(c.ObjFrom, s.Sensitivity.ObjFrom, "ObjFrom");
+    ExpectNear(c.ObjTill, s.Sensitivity.ObjTill, "ObjTill");
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, SolveCaseTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<TSolveCase>& info) { return std::string(info.param.Name); });
+
+// At a degenerate corner (three rows meet at (3, 1)) the duals are not
+// unique; whichever the solver picks must price the corner: b . u equals
+// the optimum, and no reduced cost is negative for a column at 0.
+TEST(LinearProblemTest, DegenerateCornerHasDualsThatPriceTheOptimum)
+{
+    const TLinearProblem p =
+        MakeProblem({{2}, {3}}, {{GE, 4, {1, 1}}, {GE, 6, {1, 3}}, {LE, 3, {1, 0}}});
+    const TLinearSolution s = SolveLinearProblem(p);
+    ASSERT_EQ(TSolveStatus::Optimal, s.Status);
+    EXPECT_NEAR(9, s.Objective, 1e-9);
+    ExpectNear({3, 1}, s.Values, "Values");
+    double priced = 0;
+    for (int r = 0; r < p.RowCount(); ++r)
+        priced += p.Rows[r].Rhs * s.Sensitivity.Duals[r];
+    EXPECT_NEAR(9, priced, 1e-9);
+    EXPECT_GE(s.Sensitivity.Duals[0], -1e-12); // >= rows of a minimisation
+    EXPECT_GE(s.Sensitivity.Duals[1], -1e-12);
+    EXPECT_LE(s.Sensitivity.Duals[2], 1e-12); // a <= row
+}
+
+TEST(LinearProblemTest, ModelCanBeReloadedWithAnotherProblem)
+{
+    TLpModel model;
+    ASSERT_TRUE(model.Load(MakeProblem({{1}, {1}}, {{LE, 1, {1, 1}}, {GE, 2, {1, 1}}})));
+    EXPECT_EQ(TSolveStatus::Infeasible, model.Solve());
+    ASSERT_TRUE(model.Load(MakeProblem({{2}, {3}}, {{GE, 4, {1, 1}}, {GE, 6, {1, 3}}})));
+    EXPECT_EQ(2, model.RowCount());
+    EXPECT_EQ(TSolveStatus::Optimal, model.Solve());
+    EXPECT_NEAR(9, model.ObjectiveValue(), 1e-9);
+    std::string lp;
+    ASSERT_TRUE(model.WriteLp([&](const char* piece) { lp += piece; }));
+    EXPECT_NE(std::string::npos, lp.find("min:")) << lp;
+}
+
+TEST(LinearProblemTest, ModelSolvesNothingBeforeALoad)
+{
+    TLpModel model;
+    EXPECT_EQ(TSolveStatus::NotSolved, model.Solve());
+    EXPECT_TRUE(model.Sensitivity().Duals.empty());
+}
+
+struct TRefusalCase {
+    const char* Name;
+    TLinearProblem Problem;
+    const char* Named; // what the message must name
+};
+
+TLinearProblem WithColumn(double cost, double lower, double upper)
+{
+    TLinearProblem p;
+    p.AddColumn("Barley", cost, lower, upper);
+    p.SetCoefficient(p.AddRow("Protein", GE, 1), 0, 1);
+    return p;
+}
+
+std::vector<TRefusalCase> RefusalCases()
+{
+    std::vector<TRefusalCase> cases;
+    cases.push_back({"NanCost", WithColumn(Nan, 0, Inf), "\"Barley\""});
+    cases.push_back({"InfiniteCost", WithColumn(Inf, 0, Inf), "\"Barley\""});
+    cases.push_back({"NanBound", WithColumn(1, Nan, Inf), "\"Barley\""});
+    cases.push_back({"LowerAboveUpper", WithColumn(1, 5, 2), "lower bound of column 1 \"Barley\""});
+    cases.push_back({"LowerAtInfinity", WithColumn(1, Inf, Inf), "\"Barley\""});
+    TLinearProblem nanRhs = WithColumn(1, 0, Inf);
+    nanRhs.Rows[0].Rhs = Nan;
+    cases.push_back({"NanRightHandSide", nanRhs, "row 1 \"Protein\""});
+    TLinearProblem nanCoefficient = WithColumn(1, 0, Inf);
+    nanCoefficient.Rows[0].Values[0] = Nan;
+    cases.push_back({"NanCoefficient", nanCoefficient, "\"Barley\" in row 1 \"Protein\""});
+    TLinearProblem outside = WithColumn(1, 0, Inf);
+    outside.SetCoefficient(0, 3, 1);
+    cases.push_back({"ColumnOutOfRange", outside, "row 1 \"Protein\" has a coefficient of column 4"});
+    TLinearProblem twice = WithColumn(1, 0, Inf);
+    twice.SetCoefficient(0, 0, 2);
+    cases.push_back({"ColumnTwice", twice, "names column 1 \"Barley\" twice"});
+    return cases;
+}
+
+class RefusalTest : public testing::TestWithParam<TRefusalCase> {};
+
+TEST_P(RefusalTest, IsRefusedBeforeTheSolveNamingTheRowOrColumn)
+{
+    TLpModel model;
+    ASSERT_TRUE(model.Load(MakeProblem({{2}, {3}}, {{GE, 4, {1, 1}}})));
+    try {
+        model.Load(GetParam().Problem);
+        FAIL() << "accepted";
+    } catch (const ESolverProblemError& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find(GetParam().Named)) << e.what();
+    }
+    // The model keeps the problem it had.
+    EXPECT_EQ(1, model.RowCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, RefusalTest, testing::ValuesIn(RefusalCases()),
+                         [](const testing::TestParamInfo<TRefusalCase>& info) { return std::string(info.param.Name); });
+
+TEST(LinearProblemTest, CoefficientOfAMissingRowIsAnIndexError)
+{
+    TLinearProblem p;
+    p.AddColumn("x", 1);
+    EXPECT_THROW(p.SetCoefficient(0, 0, 1), ESolverIndexError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LinearProblemTest, SensitivityIsThereOnlyWhenAskedForBeforeTheSolve)
+{
+    const TLinearProblem p = MakeProblem({{2}, {3}}, {{GE, 4, {1, 1}}, {GE, 6, {1, 3}}});
+    TLpModel model;
+    ASSERT_TRUE(model.Load(p, false));
+    ASSERT_EQ(TSolveStatus::Optimal, model.Solve());
+    EXPECT_TRUE(model.Sensitivity().Duals.empty());
+    std::vector<double> a, b, c, d;
+    EXPECT_FALSE(model.ObjectiveRanging(a, b, c, d));
+    ASSERT_TRUE(model.Load(p, true));
+    ASSERT_EQ(TSolveStatus::Optimal, model.Solve());
+    EXPECT_EQ(2u, model.Sensitivity().Duals.size());
+}
+
+} // namespace
