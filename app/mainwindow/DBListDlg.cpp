@@ -358,7 +358,7 @@ bool TfmDBListDlg::CheckActiveRow()
 {
     if (std::any_of(FRows.begin(), FRows.end(), [](const TDBListRow& row) { return row.Active; }))
         return true;
-    AppMessageBox(LC("Отметьте в колонке \"Активна\" базу данных, с которой будет работать программа."), CONFMSG_WARNING);
+    AppMessageBox(QStringLiteral("Отметьте в колонке \"Активна\" базу данных, с которой будет работать программа."), CONFMSG_WARNING);
     return false;
 }
 

@@ -181,7 +181,7 @@ TOutcome TDBListMaintenance::Anonymise(const TDBListRow& row, QString& target)
     StopWorkingDB();
     // The file is copied only while nobody writes it.
     if (CountOtherAttachments(row.FileName, FApp.IscEng ? FApp.IscEng->Credentials : TDBCredentials()) > 0) {
-        outcome.Fail(Fmt(LC("База данных: %s\r\nиспользуется другими подключениями (%d).\r\nОбфускация производиться не будет!"),
+        outcome.Fail(Fmt(QStringLiteral("База данных: %s\r\nиспользуется другими подключениями (%d).\r\nОбфускация производиться не будет!"),
                          row.FileName, CountOtherAttachments(row.FileName, FApp.IscEng->Credentials)));
         return outcome;
     }

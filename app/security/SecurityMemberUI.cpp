@@ -103,7 +103,7 @@ TfmSecurityMember::TfmSecurityMember(QWidget* parent, bool selectMode) : QDialog
     auto* split = new QSplitter(this);
     FSplit = split;
     split->setObjectName(QStringLiteral("splMembers"));
-    dgrDDB = MakeGrid(split, "dgrDDB", {LC("Имя"), LC("Тип"), LC("Описание")});
+    dgrDDB = MakeGrid(split, "dgrDDB", {QStringLiteral("Имя"), QStringLiteral("Тип"), QStringLiteral("Описание")});
     auto* right = new QWidget(split);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -303,7 +303,7 @@ void TfmSecurityMember::FillMembers()
         name->setFont(bold);
         name->setData(Qt::UserRole, m->IsGroup());
         dgrDDB->setItem(i, 0, name);
-        dgrDDB->setItem(i, 1, new QTableWidgetItem(m->IsGroup() ? LC("Группа") : LC("Пользователь")));
+        dgrDDB->setItem(i, 1, new QTableWidgetItem(m->IsGroup() ? QStringLiteral("Группа") : QStringLiteral("Пользователь")));
         dgrDDB->setItem(i, 2, new QTableWidgetItem(m->Description()));
     }
     const int back = FMemberIDs.indexOf(keptID);

@@ -522,9 +522,14 @@ void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
     } catch (const EFIBInterBaseError& e) {
         if (e.IsLockConflict())
             throw RecordLockedError(e);
-        if (const QString refusal = RuleRefusalText(e); !refusal.isEmpty()) {
-            WriteLog(e.Message(), TLogLevel::Info); // what the server said, for whoever reads the log
-            throw EInputRefused(refusal);
+        // A value the user wrote that a rule refuses is told in the program's
+        // words. A refused delete stays the database's error: its caller lists
+        // the documents that still use the row from its codes.
+        if (&st == &FInsert || &st == &FUpdate) {
+            if (const QString refusal = RuleRefusalText(e); !refusal.isEmpty()) {
+                WriteLog(e.Message(), TLogLevel::Info); // what the server said, for whoever reads the log
+                throw EInputRefused(refusal);
+            }
         }
         throw;
     }

@@ -475,8 +475,8 @@ QString TdmAbstDict::AskPackageFile(QWidget* owner, const QString& proposedName)
 std::function<QString(QWidget*, const QString&)>& TdmAbstDict::PackageFileDialog()
 {
     static std::function<QString(QWidget*, const QString&)> dialog = [](QWidget* owner, const QString& proposed) {
-        return QFileDialog::getSaveFileName(owner, LC("Сохранить в файл"), proposed,
-                                            LC("Файлы XML") + QStringLiteral(" (*.xml)"));
+        return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить в файл"), proposed,
+                                            QStringLiteral("Файлы XML") + QStringLiteral(" (*.xml)"));
     };
     return dialog;
 }
@@ -503,7 +503,7 @@ void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids
     if (fileName.isEmpty())
         return;
     std::unique_ptr<TfmWinWait> wait;
-    TWaitCompletion::Start(browser, wait, LC("Сохранение в файл"), fileName, nullptr);
+    TWaitCompletion::Start(browser, wait, QStringLiteral("Сохранение в файл"), fileName, nullptr);
     TWaitScope finish(wait);
     wait->InitProgress(qint64(chosen.size()), 0, 0);
     const QString dictionary = browser ? QString::fromLatin1(browser->metaObject()->className()) : QString();
