@@ -29,7 +29,7 @@ protected:
     // Every user sees every animal kind (kind 1 is the root of the tree).
     QStringList BeforeStart() const override
     {
-        return {QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, 1 from USERS")};
+        return {QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select u.USER_ID, 1 from USERS u where not exists (select 1 from USER_BEASTS b where b.USER_ID = u.USER_ID and b.BST_ID = 1)")};
     }
     void TearDown() override
     {
