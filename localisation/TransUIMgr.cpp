@@ -290,19 +290,26 @@ void TTransFormMgr::TranslateGrid(const QStringList& classList, QObject* compone
     if (!grid)
         return;
     QString value;
-    for (int i = 0, n = grid->TransColumnCount(); i < n; ++i) {
+    const int n = grid->TransColumnCount();
+    // The entries of index i were written for the column that showed the
+    // recorded field: when that column has moved they follow it, and when
+    // the grid no longer shows that field they go to no column at all.
+    for (int i = 0;; ++i) {
         const QString prefix = QStringLiteral("Columns[%1]").arg(i);
-        // The entries of index i were written for the column that showed the
-        // recorded field; when that column has moved, they follow it.
+        const bool recorded = FindTranslation(classList, name, prefix + QStringLiteral(".FieldName"), value, true);
+        if (!recorded && i >= n)
+            break;
         int target = i;
-        if (FindTranslation(classList, name, prefix + QStringLiteral(".FieldName"), value, true)
-            && value != grid->TransColumnFieldName(i)) {
+        if (recorded && (i >= n || value != grid->TransColumnFieldName(i))) {
+            target = -1;
             for (int j = 0; j < n; ++j)
                 if (grid->TransColumnFieldName(j) == value) {
                     target = j;
                     break;
                 }
         }
+        if (target < 0)
+            continue;
         if (FindTranslation(classList, name, prefix + QStringLiteral(".Title.Caption"), value, false))
             grid->SetTransColumnTitle(target, value);
         if (FindTranslation(classList, name, prefix + QStringLiteral(".PickList.Strings"), value, false))

@@ -258,13 +258,17 @@ TEST(TransUIMgr, GridEntriesFollowTheirRecordedField)
     loc_test::TLangTestApp t;
     const QString forms = QStringLiteral("<Forms>")
         + LngForm("TfmTestDlg", "fmTestDlg",
-               LngComp("dgrMain", LngProp("Columns[0].FieldName", "NAME") + LngProp("Columns[0].Title.Caption", "Name")))
+               LngComp("dgrMain", LngProp("Columns[0].FieldName", "NAME") + LngProp("Columns[0].Title.Caption", "Name")
+                                      + LngProp("Columns[1].FieldName", "GONE") + LngProp("Columns[1].Title.Caption", "Gone")
+                                      + LngProp("Columns[2].FieldName", "ID") + LngProp("Columns[2].Title.Caption", "Code")))
         + QStringLiteral("</Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmTestDlg dlg;
     t.Mgr().Translate(2, &dlg);
+    // Moved columns follow their field, also from past the grid's column
+    // count; a field the grid no longer shows names no column.
     EXPECT_EQ(dlg.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
-    EXPECT_EQ(dlg.model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Код"));
+    EXPECT_EQ(dlg.model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Code"));
 }
 
 TEST(TransUIMgr, FormWithoutEntriesKeepsItsTextsButHintsFollowCaptions)

@@ -481,6 +481,12 @@ std::function<QString(QWidget*, const QString&)>& TdmAbstDict::PackageFileDialog
     return dialog;
 }
 
+QString TdmAbstDict::PackageObjectName(int id) const
+{
+    TAbstDctObject* object = FDct ? FDct->GetByID(id) : nullptr;
+    return object ? object->Name() : QString();
+}
+
 void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids, bool saveFirst)
 {
     const TDctPackageExchange& exchange = DctPackageExchange();
@@ -495,10 +501,7 @@ void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids
         return;
     auto* window = dynamic_cast<TfmAbstObjectBrowser*>(browser);
     const QString dictionaryName = window ? window->DictionaryName() : QString();
-    QString objectName;
-    if (chosen.size() == 1 && FDct)
-        if (TAbstDctObject* object = FDct->GetByID(chosen.front()))
-            objectName = object->Name();
+    const QString objectName = chosen.size() == 1 ? PackageObjectName(chosen.front()) : QString();
     const QString fileName = AskPackageFile(browser, PackageFileName(dictionaryName, objectName, int(chosen.size())));
     if (fileName.isEmpty())
         return;

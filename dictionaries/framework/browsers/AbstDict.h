@@ -127,6 +127,9 @@ public:
     virtual void SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids, bool saveFirst);
     // The picker of the objects to save when no list is given.
     std::function<std::vector<int>()> PickObjects;
+    // The name of an exported object in the proposed file name: the
+    // dictionary's object by default.
+    virtual QString PackageObjectName(int id) const;
     // "<dictionary>_<object>_<time stamp>.xml" for one object,
     // "<dictionary>(<count>)_<time stamp>.xml" for several.
     static QString PackageFileName(const QString& dictionaryName, const QString& objectName, int count);

@@ -365,6 +365,13 @@ int TdmPriceList::GetCurrDctObjID() const
     return raw ? raw->ID() : 0;
 }
 
+QString TdmPriceList::PackageObjectName(int id) const
+{
+    TPriceListDct* lists = PriceLists();
+    TPriceListOrFolder* list = lists ? lists->FindListOrFolder(id) : nullptr;
+    return list ? list->Name() : QString();
+}
+
 bool TdmPriceList::TreeNodeIsGroup(int groupID) const
 {
     TPriceListDct* lists = PriceLists();

@@ -81,6 +81,8 @@ public:
     void FillDctDS(int groupID, const QString& filterText) override;
     void DelDctObj(int id = 0) override;
     bool CanDeleteDctObj(const TAbstDctObject*) const override { return true; }
+    // The package of a price list is named after the list, not a raw.
+    QString PackageObjectName(int id) const override;
 
     // The object under the cursor: the row (price-list view), the row of the
     // ticked raw or the dictionary raw (raw view); none without.

@@ -39,8 +39,9 @@ class RawDictWindow : public RawDbTest {
 protected:
     QStringList BeforeStart() const override
     {
-        // Wheat is for laying hens only.
-        return {QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (2002, 24)")};
+        // Wheat is for laying hens only, and the user has no animal kind.
+        return {QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (2002, 24)"),
+                QStringLiteral("delete from USER_BEASTS")};
     }
     void SetUp() override
     {
