@@ -1,5 +1,6 @@
 #include "dictionaries/framework/OwnedDictionaries.h"
 
+#include "dictionaries/framework/model/Dct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/ui/ScreenCursor.h"
@@ -153,6 +154,12 @@ void TOwnedDictionaries::Call(TOwnedDctKey slot, TOwnedDctReload operation)
     }
 }
 
+bool TOwnedDictionaries::HoldsUnsavedChanges(TOwnedDctKey slot) const
+{
+    const auto* dct = dynamic_cast<const TBaseDct*>(Get(slot));
+    return dct && dct->HasUnsavedChanges();
+}
+
 void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent)
 {
     for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::LoadOrder)) {
@@ -183,13 +190,27 @@ void TOwnedDictionaries::ReloadDictionaries(TOwnedDctKey edited)
     if (edited && !editedRecord)
         return;
     const std::set<TOwnedDctKey> reached = edited ? ReachedByReloadOf(edited) : std::set<TOwnedDctKey>{};
+    // A dictionary that holds changes not yet saved (an open window edits
+    // it) is left as it is: a reload would drop them. It is read again when
+    // its own window saves. What is read into it waits with it.
+    std::set<TOwnedDctKey> kept;
+    const auto reload = [&](const TOwnedDctRecord& record, TOwnedDctReload operation) {
+        bool keep = HoldsUnsavedChanges(record.Key);
+        if (record.WaitsWithBase)
+            for (TOwnedDctKey base : record.DependsOn)
+                keep = keep || kept.count(base) > 0;
+        if (keep)
+            kept.insert(record.Key);
+        else
+            Call(record.Key, operation);
+    };
     for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::ReloadOrder)) {
         if (record->OnReloadOfBase != TOwnedDctReload::None && (!edited || reached.count(record->Key)))
-            Call(record->Key, record->OnReloadOfBase);
+            reload(*record, record->OnReloadOfBase);
     }
     for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::ReloadOrder))
         if (record->ReloadsAfterDependents && (!edited || record->Key == edited))
-            Call(record->Key, TOwnedDctReload::Load);
+            reload(*record, TOwnedDctReload::Load);
 }
 
 void TOwnedDictionaries::CheckAndReloadDictionaries(TOwnedDctKey target, TDocListVersions& versions, bool targetMoved)

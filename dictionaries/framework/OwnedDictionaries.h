@@ -81,6 +81,9 @@ struct TOwnedDctRecord {
     // An edit of it loads it again after what is built on it, and a reload
     // of everything includes it.
     bool ReloadsAfterDependents = false;
+    // It is read into a dictionary it is built on: while a reload keeps
+    // that one (it holds unsaved changes), this one waits with it.
+    bool WaitsWithBase = false;
     // The shared list whose version tells that another workstation changed
     // it (dltUnknown: none). A move of the version of a VersionCascade
     // dictionary reloads it with every versioned dictionary built on it.
@@ -107,6 +110,8 @@ public:
     TOwnedDictionaries& operator=(const TOwnedDictionaries&) = delete;
 
     IOwnedDictionary* Get(TOwnedDctKey slot) const;
+    // The slot's dictionary has objects or groups changed and not saved.
+    bool HoldsUnsavedChanges(TOwnedDctKey slot) const;
     template <class T>
     T* As(TOwnedDctKey slot) const
     {

@@ -513,6 +513,26 @@ TAbstRawQltList& TRaw::RawQltListForBatch()
     return *FRawQltList;
 }
 
+void TRaw::MarkSubObjectsLoaded()
+{
+    RawQltListForBatch().SetLoaded(true);
+    if (!FNestedIngredients)
+        FNestedIngredients = NewNestedIngredients();
+    FNestedIngredients->SetLoaded(true);
+    if (!FFmntAffection)
+        FFmntAffection = NewFmntAffection();
+    FFmntAffection->SetLoaded(true);
+    if (!FRawQltTensorList)
+        FRawQltTensorList = std::make_unique<TRawQltTensorList>(this);
+    FRawQltTensorList->MarkLoaded();
+    if (!FRawCategories)
+        FRawCategories = std::make_unique<TRawCategoriesList>(this);
+    FRawCategories->SetLoaded(true);
+    if (!FFermentCategories)
+        FFermentCategories = std::make_unique<TRawFermentCategoriesList>(this);
+    FFermentCategories->SetLoaded(true);
+}
+
 TNestedIngredientsList& TRaw::NestedIngredients()
 {
     if (!FNestedIngredients)

@@ -233,6 +233,9 @@ public:
     TFmntAffection* FmntAffectionIfMade() const { return FFmntAffection.get(); }
     // The value list, made when needed but not read (a batch load fills it).
     TAbstRawQltList& RawQltListForBatch();
+    // Marks the values, nested ingredients, enzyme effects, tensors and
+    // categories read: a raw built in memory has nothing stored.
+    void MarkSubObjectsLoaded();
 
     // ---- Recipe lines (the recipe model overrides these)
     virtual IRawRecipe* OwnerRecipe() const { return nullptr; }

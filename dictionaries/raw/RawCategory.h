@@ -57,6 +57,7 @@ public:
     TRaw* Owner() const { return FOwner; }
     bool Modified() const { return FModified; }
     bool Loaded() const { return FLoaded; }
+    void SetLoaded(bool value) { FLoaded = value; }
 
     // Reads the owner's ids; an id the category dictionary does not know
     // is left out. Loaded, not modified.

@@ -46,6 +46,7 @@ void RegisterRawDictionaries()
                              .DependsOn = {OwnedDct::RawDct},
                              .OnReloadOfBase = TOwnedDctReload::ForceLoad,
                              .ReloadOrder = 30,
+                             .WaitsWithBase = true, // products are read into the raw dictionary too
                              .DocumentList = dltProdDict,
                              .FreeOrder = 60});
     RegisterOwnedDictionary({.Key = OwnedDct::PriceListDct,

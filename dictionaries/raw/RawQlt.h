@@ -31,7 +31,7 @@ class IRawRecipe;
 
 // A value refused as it is entered (humidity outside 0 to 100, an
 // implausible value); the value stays as it was.
-PABULON_EXCEPTION_CLASS(ERawQltValueError, Exception)
+PABULON_EXCEPTION_CLASS(ERawQltValueError, EInputRefused)
 
 // What has changed a value in a recipe (set by the recipe lines).
 enum TQltAffectionFactor : unsigned { affFmnt = 1u, affBetaine = 2u, affFitaze = 4u };
@@ -214,7 +214,7 @@ public:
     // use), none for an unknown or removed nutrient.
     TRawQlt* GetByID(int qltID) const;
     // The value of a nutrient, 0 when it has none.
-    double ReadQlt(int qltID) const;
+    virtual double ReadQlt(int qltID) const;
     // The values made so far, by nutrient key; every other nutrient is zero.
     const TItems& Items() const { return FList; }
     // Frees the value; the nutrient has no value object from then on.

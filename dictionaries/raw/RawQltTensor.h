@@ -68,6 +68,8 @@ public:
     TFbDatabase* Database() const override;
     // Reads the owner's tensors with their tables and points.
     void Load() override;
+    // Nothing to read (a raw built in memory).
+    void MarkLoaded() { SetLoaded(true); }
 
     // The storage context of the owner.
     const TRawTensorStorage& Storage() const;

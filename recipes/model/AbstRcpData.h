@@ -1,0 +1,341 @@
+#pragma once
+// The in-memory recipe every recipe kind shares (compound feed, concentrate,
+// premix, ration): the document header, the lines, the nutrient constraints
+// and ratios with the lists drawn from them, the calculation state and its
+// last error. The kinds (RcpKinds.h) supply the line and constraint classes,
+// the rounding of nutrients and the print module.
+//
+// A recipe is made on a transaction that it keeps for every later query and
+// gets its context (RcpContext.h) for the dictionaries and settings; making
+// one reads nothing from the database.
+//
+//   auto rcp = TMixedFeedRcpData::CreateNewRecipe(ctx, &tran, prodID, 21);
+//   rcp->AddIngredient(wheatID, 0, 0)->SetRawPct(60);
+//   rcp->AddQltConstraint(7)->SetQltMin(16);
+//   double protein = rcp->GetQltValue(7, 0);
+
+#include "dictionaries/raw/Raw.h"
+#include "recipes/model/FermentAdditivity.h"
+#include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpPrintModule.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpQltRelation.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpTypes.h"
+
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class TFbTransaction;
+class TProd;
+class TRcpRawQlt;
+
+class TAbstRcpData : public IRawRecipe {
+public:
+    ~TAbstRcpData() override;
+    TAbstRcpData(const TAbstRcpData&) = delete;
+    TAbstRcpData& operator=(const TAbstRcpData&) = delete;
+
+    // ---- Context
+    IRcpContext& Context() const { return *FContext; }
+    // A unit of the context's unit dictionary, none for 0 or an unknown one.
+    TMeasure* Measure(int measureID) const;
+    TFbTransaction* Tran() const { return FTran; }
+
+    // ---- Header
+    int RcpID() const override { return FRcpID; }
+    void SetRcpID(int value) { FRcpID = value; }
+    int FeedPrgID() const override { return FFeedPrgID; }
+    void SetFeedPrgID(int value) { FFeedPrgID = value; }
+    int DocTypeID() const { return FDocTypeID; }
+    int DocGroupID() const { return FDocGroupID; }
+    void SetDocGroupID(int value) { FDocGroupID = value; }
+    TRcpType RcpType() const { return GetRcpType(); }
+    const QUuid& RcpGuid() const { return FRcpGUID; }
+    int DOC_NUM() const { return FDOC_NUM; }
+    void SetDOC_NUM(int value) { FDOC_NUM = value; }
+    int ProdID() const { return FProdID; }
+    void SetProdID(int value) { DoSetProdID(value); }
+    const QString& KPROD() const { return FKProd; }
+    TProd* CurrProd() const;
+    int ProdTypeID() const { return FProdTypeID; }
+    void SetProdTypeID(int value) { FProdTypeID = value; }
+    int BeastType() const { return GetBeastType(); }
+    void SetBeastType(int value) { DoSetBeastType(value); }
+    int HotRawListID() const { return FHotRawListID; }
+    void SetHotRawListID(int value) { FHotRawListID = value; }
+    double ProdQnt() const { return FProdQnt; }
+    void SetProdQnt(double value) { FProdQnt = value; }
+    const QString& COMMENT() const { return FCOMMENT; }
+    void SetCOMMENT(const QString& value) { FCOMMENT = value; }
+    int RcpStatusID() const { return FRcpStatusID; }
+    // Status 30 and above is read-only, 40 is handed to production.
+    void SetRcpStatusID(int value);
+    bool ReadOnly() const { return FReadOnly; }
+    int TRANSACTED() const { return FTRANSACTED; }
+    bool CalcNativeBAV() const { return GetCalcNativeBAV(); }
+    void SetCalcNativeBAV(bool value) { FCalcNativeBAV = value; }
+    bool CalcFmntAffection() const { return FCalcFmntAffection; }
+    void SetCalcFmntAffection(bool value) { FCalcFmntAffection = value; }
+    bool CalcConcentrates() const { return FCalcConcentrates; }
+    void SetCalcConcentrates(bool value) { FCalcConcentrates = value; }
+    THumidityNormalisation HumidityNormalisation() const { return FHumidityNormalisation; }
+    void SetHumidityNormalisation(THumidityNormalisation value) { FHumidityNormalisation = value; }
+    bool RacionStructureEnabled() const { return FRacionStructureEnabled; }
+    void SetRacionStructureEnabled(bool value) { FRacionStructureEnabled = value; }
+    bool DryMatterPercentConstraintEnabled() const { return FDryMatterPercentConstraintEnabled; }
+    void SetDryMatterPercentConstraintEnabled(bool value) { FDryMatterPercentConstraintEnabled = value; }
+    int PhytaseTensorListVersionID() const { return FPhytaseTensorListVersionID; }
+    void SetPhytaseTensorListVersionID(int value) { FPhytaseTensorListVersionID = value; }
+    bool StrongCopy() const { return FStrongCopy; }
+    void SetStrongCopy(bool value) { FStrongCopy = value; }
+    int DaysOfFeeding() const { return FDaysOfFeeding; }
+    void SetDaysOfFeeding(int value) { FDaysOfFeeding = value; }
+    int HeadNumber() const { return FHeadNumber; }
+    void SetHeadNumber(int value) { FHeadNumber = value; }
+
+    // ---- Kind tests
+    bool IsBirdRecept() const;
+    bool IsPigRecept() const;
+    bool IsCowRecept() const;
+    virtual bool IsRacion() const { return false; }
+    virtual bool IsPremix() const { return false; }
+    // The mixed-feed family (compound feed, concentrate, premix, ration).
+    virtual bool IsMixedFeed() const { return false; }
+    QString GetDocTypeName() const;
+
+    // ---- Calculation state
+    TCalcMode CalcMode() const { return FCalcMode; }
+    void SetCalcMode(TCalcMode value);
+    bool ManualModifiedRcp() const { return FCalcMode == rcmManually; }
+    TCalcState CalcState() const { return GetCalcState(); }
+    // Fires OnCalcStateChange when it changes (unless `silent`).
+    void SetCalcState(TCalcState value, bool silent = false);
+    bool isCalculated() const { return CalcState() != rcsRcpNotCalc; }
+    const TRcpCalcError& CalcError() const { return FCalcError; }
+    // Records the error, fires OnRcpCalcError and raises ERcpCalcError.
+    [[noreturn]] void RaiseRcpCalcError(int code, const QString& msg, const void* relatedObject = nullptr,
+                                        const QVariant& suppInfo = {});
+    QStringList& StatusMsg() { return FStatusMsg; }
+    bool IgnoreStatusMessages() const { return FIgnoreStatusMessages; }
+    void SetIgnoreStatusMessages(bool value) { FIgnoreStatusMessages = value; }
+
+    // ---- Prices
+    double OutCost() const { return GetOutCost(); }
+    double PrevOutCost() const { return FPrevOutCost; }
+    void SetPrevOutCost(double value) { FPrevOutCost = value; }
+    void LockPrice() { ++FPriceLockCounter; }
+    void UnLockPrice();
+    bool IsPriceLocked() const { return FPriceLockCounter > 0; }
+    double RawCost() const { return GetRawCost(); }
+    // The selling price of the concentrate part (the virtual concentrate line's price).
+    virtual double ConcOutCost() const { return 0; }
+    // The coefficient of losses of the price sheet.
+    virtual double SheetCoeffLost() const { return 1.0; }
+    // The recipe's own rate of a currency, 0 when it has none.
+    virtual double CurrencyRate(int currencyID) const;
+    void SetCurrencyRate(int currencyID, double rate) { FCurrencyRates[currencyID] = rate; }
+
+    // ---- Loading depth
+    void BeginLoading() { ++FLoadingCnt; }
+    void EndLoading();
+    bool IsLoading() const { return FLoadingCnt > 0; }
+
+    // ---- Lists
+    TRcpQltList& QltList() { return *FQltList; }
+    TRcpQltRelList& QltRelList() { return *FQltRelList; }
+    TRcpRawList& RawList() { return *FRawList; }
+    const TRcpRawList& RawList() const { return *FRawList; }
+    const std::vector<TRcpQlt*>& BalancedQltList() const { return FBalancedQltList; }
+    const std::vector<TRcpQlt*>& PremixQltList() const { return FPremixQltList; }
+    const std::vector<TRcpQlt*>& PrintableQltList() const { return FPrintableQltList; }
+    const std::vector<TRcpQlt*>& DisplayedQltList() const { return FDisplayedQltList; }
+    TRcpFermentAdditivityData& FermentAdditivityData() { return FFermentAdditivityData; }
+    TFermentAddMatrix* FermentAddMatrix() const { return FFermentAddMatrix; }
+    void SetFermentAddMatrix(TFermentAddMatrix* value) { FFermentAddMatrix = value; }
+
+    // ---- Lookups
+    TRcpQlt* GetQltByID(int qltID, int qltID_2 = 0) const;
+    TRcpQlt* GetQltByPKGenID(int pkGenID) const;
+    double GetQltValue(int qltID, int qltID_2 = 0) const;
+    TRcpRaw* GetRawByID(int rawID) const { return FRawList->GetByID(rawID); }
+    TRcpRawQlt* GetRawQltByID(int rawID, int qltID) const;
+    int FindBalancedQltByID(int qltID) const;
+    static bool NotExcludedRaw(int rawID) { return rawID != RcpIDs::VirtualConcentrateRaw; }
+
+    // ---- Lines
+    // A new line of the raw (nested recipe: `rcpID`), limits from the Part's
+    // rules; ECantAddRaw for a matrix raw present already.
+    TRcpRaw* AddIngredient(int rawID, int hotRawListID, int rcpID);
+    virtual void RemoveIngredient(int rawID, int docID);
+    void Clear();
+    // At most one line.
+    bool IsEmpty() const { return FRawList->Count() <= 1; }
+    // A raw value in absolute terms: unit 1 / 100, units 2 and 4 x 10.
+    static double CalcAbsRawQlt(double value, int measureID)
+    {
+        if (measureID == 1)
+            return value / 100;
+        return measureID == 2 || measureID == 4 ? value * 10 : value;
+    }
+    // The smallest stub id (950..999) no line uses; ETooManyStubRawUsed.
+    int GetFreeStubRawID() const;
+    // Whether a raw with dose-response tables may be added (not yet present
+    // as a line or nested ingredient).
+    bool CanAddThisMatrixRaw(int rawID);
+    double ConcPct() const { return GetConcPct(); }
+    double RawPctSum() const { return GetRawPctSum(); }
+    virtual double PctBase() const { return 100.0; }
+    virtual double PctToAbsCoeff() const { return 0.01; }
+    virtual double ConcPctToAbsCoeff() const { return 1.0; }
+    // The kinds recalculate the recipe's values here.
+    virtual void CalcIntegrals() {}
+    // The input rate of a premix in feed (premixes only).
+    virtual double Concentration() const { return 0; }
+    // Methionine from betaine counts (compound feeds may switch it on).
+    virtual bool UseMethionineFromBetaine() const { return false; }
+
+    // ---- Constraints
+    TRcpQlt* AddQltConstraint(int qltID);
+    TRcpQltRelation* AddQltRelConstraint(int qltID, int qltID_2);
+    TRcpQlt* RemoveQltConstraint(int qltPKGenID);
+    void ClearLimits();
+    void RebuildQltLists();
+    // Sets the rounding digits of a constraint for the kind.
+    virtual void InitQltRounding(TRcpQlt& qlt) = 0;
+
+    // ---- Class hooks of the kinds
+    virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
+    virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
+
+    // ---- Events (the editing module's)
+    std::function<void()> OnCalcModeChange;
+    std::function<void()> OnCalcStateChange;
+    std::function<void(const TRcpCalcError&)> OnRcpCalcError;
+    // The editors must refresh (sender: a line, a constraint, or none).
+    std::function<void(const void* sender)> OnRefreshRequired;
+    // A warning the window shows (the recipe still did what was asked).
+    std::function<void(const QString& text)> OnWarning;
+    // A compound-feed line's rounding digits changed (its raw id).
+    std::function<void(int rawID)> OnRawRoundDigitsChange;
+    void RefreshRequired(const void* sender) const;
+    void Warn(const QString& text) const;
+
+    // ---- Printing
+    void Print(const QString& callerSignature);
+    IRcpPrintModule& RcpDM() { return *FRcpDM; }
+
+    // ---- IRawRecipe
+    bool IsQltConstraintHidden(int qltID) const override;
+    void ResetFermentAdditivity() override { FFermentAdditivityData.Reset(); }
+    IRawRecipeSet* OwnerDataModule() const override { return FOwnerDataModule; }
+    // `singleRecipe`: a single-recipe editing module (lines print in
+    // dictionary order only inside programmes).
+    void SetOwnerDataModule(IRawRecipeSet* value, bool singleRecipe = true)
+    {
+        FOwnerDataModule = value;
+        FOwnerIsSingleRecipeModule = singleRecipe;
+    }
+    bool OwnerIsSingleRecipeModule() const { return FOwnerIsSingleRecipeModule; }
+    std::vector<TRaw*> LinesOfRaw(int rawID) const override;
+
+    // Makes a recipe of a kind (the constructor and the parts that need the
+    // kind's virtual operations); reads nothing from the database.
+    template <class T>
+    static std::unique_ptr<T> Create(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID,
+                                     int feedPrgID = 0, bool needLock = false, int docGroupID = 0)
+    {
+        std::unique_ptr<T> rcp(new T(context, tran, rcpID, docTypeID, feedPrgID, needLock, docGroupID));
+        rcp->Construct();
+        return rcp;
+    }
+    // A new recipe of a kind for a product, with a new id from DOC_DCT_GEN.
+    template <class T>
+    static std::unique_ptr<T> CreateNewRecipe(IRcpContext& context, TFbTransaction* tran, int prodID, int docTypeID,
+                                              int docGroupID = 1, int feedPrgID = 0, const TAbstRcpData* source = nullptr,
+                                              int hotRawListID = 0)
+    {
+        std::unique_ptr<T> rcp = Create<T>(context, tran, 0, docTypeID, feedPrgID, true, 1);
+        rcp->StartNewRecipe(prodID, docGroupID, source, hotRawListID);
+        return rcp;
+    }
+
+protected:
+    // Refuses a missing transaction with "Empty transaction in TAbstRcpData.Create!".
+    TAbstRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID, bool needLock,
+                 int docGroupID);
+    // The parts a constructor of a kind must run once the object is whole:
+    // the nutrient list and the print module.
+    void Construct();
+    // The header of a new recipe.
+    virtual void InitNewRecipe();
+    // Fills a new recipe from its price list (full: every raw of it).
+    virtual void ComposeFromHotRawList(bool fullMode) {}
+    void StartNewRecipe(int prodID, int docGroupID, const TAbstRcpData* source, int hotRawListID);
+    virtual TRcpType GetRcpType() const = 0;
+    virtual bool GetCalcNativeBAV() const { return FCalcNativeBAV; }
+    virtual void DoSetProdID(int value);
+    virtual int GetBeastType() const;
+    virtual void DoSetBeastType(int value) { FBstID = value; }
+    virtual TCalcState GetCalcState() const { return FCalcState; }
+    virtual double GetOutCost() const { return 0; }
+    virtual double GetRawCost() const;
+    virtual double GetConcPct() const;
+    virtual double GetRawPctSum() const;
+    virtual std::unique_ptr<IRcpPrintModule> NewPrintModule();
+    // The line's limits when it is added (enzyme dose, input norms).
+    virtual void InitNewLineLimits(TRcpRaw& line);
+
+private:
+    IRcpContext* FContext;
+    TFbTransaction* FTran;
+    int FRcpID;
+    int FDocTypeID;
+    int FDocGroupID;
+    int FFeedPrgID;
+    bool FNeedLock;
+    QUuid FRcpGUID;
+    int FDOC_NUM = 0;
+    int FProdID = 0;
+    QString FKProd;
+    int FProdTypeID = 0;
+    int FBstID = 0;
+    int FHotRawListID = 0;
+    double FProdQnt = 0;
+    QString FCOMMENT;
+    int FRcpStatusID = 0;
+    bool FReadOnly = false;
+    int FTRANSACTED = 0;
+    bool FCalcNativeBAV = false;
+    bool FCalcFmntAffection = true;
+    bool FCalcConcentrates = false;
+    THumidityNormalisation FHumidityNormalisation = hnNone;
+    bool FRacionStructureEnabled = false;
+    bool FDryMatterPercentConstraintEnabled = false;
+    int FPhytaseTensorListVersionID = 0;
+    bool FStrongCopy = false;
+    int FDaysOfFeeding = 0;
+    int FHeadNumber = 0;
+    TCalcMode FCalcMode = rcmOptimization;
+    TCalcState FCalcState = rcsRcpNotCalc;
+    TRcpCalcError FCalcError;
+    QStringList FStatusMsg;
+    bool FIgnoreStatusMessages = false;
+    double FPrevOutCost = 0;
+    int FPriceLockCounter = 0;
+    int FLoadingCnt = 0;
+    std::map<int, double> FCurrencyRates;
+    TRcpFermentAdditivityData FFermentAdditivityData;
+    TFermentAddMatrix* FFermentAddMatrix = nullptr;
+    IRawRecipeSet* FOwnerDataModule = nullptr;
+    bool FOwnerIsSingleRecipeModule = true;
+    std::unique_ptr<TRcpQltList> FQltList;
+    std::unique_ptr<TRcpQltRelList> FQltRelList;
+    std::unique_ptr<TRcpRawList> FRawList;
+    std::vector<TRcpQlt*> FBalancedQltList, FPremixQltList, FPrintableQltList, FDisplayedQltList;
+    std::unique_ptr<IRcpPrintModule> FRcpDM;
+};

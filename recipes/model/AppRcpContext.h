@@ -1,0 +1,37 @@
+#pragma once
+// The recipe context over the running program: the raw materials' context,
+// the application's raw and product dictionaries, row keys from the main
+// database's generators and the program settings, read when the context is
+// made and on Refresh. What only the application object knows (losses per
+// raw, the customer's signature) it fills through `complete`.
+
+#include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpKinds.h"
+
+#include <functional>
+
+class TProgramSettings;
+
+// The settings a recipe reads, from the program settings.
+TRcpSettings RcpSettingsFrom(const TProgramSettings& settings);
+
+class TAppRcpContext : public IRcpContext {
+public:
+    explicit TAppRcpContext(std::function<void(TRcpSettings&)> complete = {});
+
+    // Reads the settings again (after the settings dialog).
+    void Refresh();
+    TRcpKindRegistry& KindRegistry() { return FKinds; }
+
+    IRawContext& Raws() override;
+    TRawDct* RawDct() override;
+    TProdDct* ProdDct() override;
+    const TRcpSettings& Settings() override { return FSettings; }
+    int GenID(const QString& generator, int step) override;
+    const TRcpKindRegistry* Kinds() override { return &FKinds; }
+
+private:
+    std::function<void(TRcpSettings&)> FComplete;
+    TRcpSettings FSettings;
+    TRcpKindRegistry FKinds;
+};

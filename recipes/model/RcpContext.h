@@ -1,0 +1,50 @@
+#pragma once
+// What a recipe asks of the running program: the dictionaries (through the
+// raw materials' context), the products, row keys from the generators and
+// the settings it reads. A recipe gets its context when it is made; the
+// application supplies one over its own objects, tests one in memory.
+
+#include "core/Types.h"
+
+#include <QString>
+
+class IRawContext;
+class TProdDct;
+class TRawDct;
+class TFermentAddMatrix;
+class TRcpKindRegistry;
+
+// The program settings a recipe reads.
+struct TRcpSettings {
+    // Losses are kept per raw material (else the price sheet's coefficient).
+    bool PctLostByRaw = true;
+    bool PrintRawInDescendingOrder = false;
+    bool PrintRawInExternalIdOrder = false;
+    // The name format of nested recipe lines; empty for the built-in one.
+    QString RcpRawNameFormat;
+    QString ClientSignature;
+    QString KHPCodeBy;
+    int RcpCodeFormat = 0;
+    bool TakeNestedRcpExternalIDFromProd = false;
+};
+
+class IRcpContext {
+public:
+    virtual ~IRcpContext() = default;
+    // Nutrients, units, animal kinds, currencies.
+    virtual IRawContext& Raws() = 0;
+    // The application's raw materials and products, none when absent.
+    virtual TRawDct* RawDct() = 0;
+    virtual TProdDct* ProdDct() = 0;
+    virtual const TRcpSettings& Settings() = 0;
+    // The next value of a generator (positive, as it comes).
+    virtual int GenID(const QString& generator, int step) = 0;
+    // The price list last used for a recipe kind, 0 for none.
+    virtual int LastActiveHotRawList(TRcpType) { return 0; }
+    // The enzyme additivity matrix of the settings, none without.
+    virtual TFermentAddMatrix* DefaultFermentMatrix() { return nullptr; }
+    // The recipe kinds and their print modules, none before they are registered.
+    virtual const TRcpKindRegistry* Kinds() { return nullptr; }
+    // A text of the report language ("NUMBER_LETTER").
+    virtual QString ReportText(const QString& key) { return key == QStringLiteral("NUMBER_LETTER") ? QStringLiteral("№") : key; }
+};

@@ -1,0 +1,91 @@
+#include "recipes/model/RcpKinds.h"
+
+#include "core/NumericHelpers.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "recipes/model/RcpContext.h"
+
+namespace {
+
+const TQltDctItem* DictionaryItem(const TAbstRcpData& rcp, int qltID)
+{
+    TQltDct* nutrients = rcp.Context().Raws().QltDct();
+    return nutrients ? nutrients->GetByID(qltID) : nullptr;
+}
+
+} // namespace
+
+double TMixedFeedRaw::GetCost() const
+{
+    return (FRcp ? FRcp->PctToAbsCoeff() : 0.01) * RawPct() * RawPrice();
+}
+
+void TPremixRaw::DoSetRawPct(double value)
+{
+    if (value != FRawPct)
+        TMixedFeedRaw::DoSetRawPct(value);
+}
+
+double TMixedFeedQlt::GetDelta() const
+{
+    const double r = Round(Value() * BaseToCurrent());
+    return OutOfRangePercent(QltMin(), QltMax(), r);
+}
+
+void TMixedFeedRcpData::InitQltRounding(TRcpQlt& qlt)
+{
+    if (const TQltDctItem* item = DictionaryItem(*this, qlt.ID()))
+        qlt.SetRoundDigits(item->RoundDigitsMF());
+}
+
+std::unique_ptr<IRcpPrintModule> TMixedFeedRcpData::NewPrintModule()
+{
+    if (const TRcpKindRegistry* kinds = Context().Kinds())
+        return kinds->NewPrintModule(*this);
+    return TAbstRcpData::NewPrintModule();
+}
+
+void TPremixRcpData::InitQltRounding(TRcpQlt& qlt)
+{
+    if (const TQltDctItem* item = DictionaryItem(*this, qlt.ID()))
+        qlt.SetRoundDigits(item->RoundDigitsPrmx());
+}
+
+void TRacionRcpData::InitQltRounding(TRcpQlt& qlt)
+{
+    if (const TQltDctItem* item = DictionaryItem(*this, qlt.ID()))
+        qlt.SetRoundDigits(item->RoundDigitsRacion());
+}
+
+// ---------------------------------------------------------------------------
+// TRcpKindRegistry
+
+std::unique_ptr<TAbstRcpData> TRcpKindRegistry::Create(IRcpContext& ctx, TFbTransaction* tran, int rcpID,
+                                                       int docTypeID) const
+{
+    const auto it = FKinds.find(docTypeID);
+    return it == FKinds.end() ? nullptr : it->second.Create(ctx, tran, rcpID, docTypeID);
+}
+
+std::unique_ptr<TAbstRcpData> TRcpKindRegistry::CreateNewRecipe(IRcpContext& ctx, TFbTransaction* tran, int prodID,
+                                                                int docTypeID) const
+{
+    const auto it = FKinds.find(docTypeID);
+    return it == FKinds.end() ? nullptr : it->second.CreateNew(ctx, tran, prodID, docTypeID);
+}
+
+std::unique_ptr<IRcpPrintModule> TRcpKindRegistry::NewPrintModule(TAbstRcpData& rcp) const
+{
+    const auto it = FPrintModules.find(rcp.RcpType());
+    if (it == FPrintModules.end() || !it->second)
+        return std::make_unique<TNoRcpPrintModule>();
+    return it->second(rcp);
+}
+
+void RegisterRecipeKinds(TRcpKindRegistry& registry)
+{
+    registry.RegisterKind<TMixedFeedRcpData>(RcpIDs::DocRcp);
+    registry.RegisterKind<TMixedFeedRcpData>(RcpIDs::DocConcentrate);
+    registry.RegisterKind<TPremixRcpData>(RcpIDs::DocPremix);
+    registry.RegisterKind<TRacionRcpData>(RcpIDs::DocRacion);
+}

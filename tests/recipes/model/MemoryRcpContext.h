@@ -1,0 +1,73 @@
+#pragma once
+// A recipe's context in memory: the units, nutrients and raw materials of
+// the raw materials' memory context, products, settings, counting
+// generators and the recipe kinds. Nothing here reaches a database; the
+// transaction a recipe needs is one without a database.
+
+#include "tests/dictionaries/raw/MemoryRawContext.h"
+
+#include "dictionaries/raw/Prod.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpRawQlt.h"
+
+// The memory context with a database for what only a database holds (the
+// generators of tensors and enzyme rows).
+class TRcpRawContext : public TMemoryRawContext {
+public:
+    TFbDatabase* MainDatabase() override { return Db ? Db : TMemoryRawContext::MainDatabase(); }
+    TFbDatabase* Db = nullptr;
+};
+
+class TMemoryRcpContext : public IRcpContext {
+public:
+    TMemoryRcpContext() : Products(nullptr, nullptr)
+    {
+        RegisterRecipeKinds(KindRegistry);
+        // Humidity and dry matter in percent, as every recipe has them.
+        Raw.AddQlt(17, 4);
+        Raw.AddQlt(18, 4);
+    }
+
+    // A raw material with its values as fed (dry matter first: the others follow it).
+    TRaw* AddRaw(int id, std::initializer_list<std::pair<int, double>> values, int groupID = 2)
+    {
+        TRaw* raw = Raw.AddRaw(id, groupID);
+        raw->MarkSubObjectsLoaded();
+        raw->SetRawShortName(QStringLiteral("R%1").arg(id));
+        raw->SetRoundDigits(2);
+        for (const auto& [qltID, value] : values)
+            raw->RawQltList().GetByID(qltID)->SetValue(value);
+        return raw;
+    }
+    TProd* AddProd(int id, int bstID = 0, int prodTypeID = 0)
+    {
+        auto prod = std::make_unique<TProd>(nullptr);
+        prod->SetID(id);
+        prod->SetKPROD(QStringLiteral("K%1").arg(id));
+        prod->SetBstID(bstID);
+        prod->SetProdTypeID(prodTypeID);
+        prod->MarkSubObjectsLoaded();
+        prod->RawInputNormsIfMade()->SetLoaded(true);
+        return Products.AddLoaded(std::move(prod));
+    }
+    template <class T>
+    std::unique_ptr<T> NewRecipe(int docTypeID, int prodID = 0)
+    {
+        return TAbstRcpData::CreateNewRecipe<T>(*this, &Tran, prodID, docTypeID);
+    }
+
+    IRawContext& Raws() override { return Raw; }
+    TRawDct* RawDct() override { return &Raw.Raws; }
+    TProdDct* ProdDct() override { return &Products; }
+    const TRcpSettings& Settings() override { return RcpSettings; }
+    int GenID(const QString&, int step) override { return NextID += step; }
+    const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
+
+    TRcpRawContext Raw;
+    TProdDct Products;
+    TRcpSettings RcpSettings;
+    TRcpKindRegistry KindRegistry;
+    TFbTransaction Tran;
+    int NextID = 1000;
+};
