@@ -9,6 +9,7 @@
 
 #include "bench/BenchDb.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
