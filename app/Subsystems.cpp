@@ -6,6 +6,7 @@
 #include "app/plugins/RacionDctStandIn.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/raw/forms/RawFormsWiring.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
 
@@ -13,6 +14,7 @@ void RegisterSubsystems()
 {
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
+    WireRawForms();
     RegisterFormulas();
     RegisterSmallLists();
     // The raw-material and product dialogs take the loss flag the

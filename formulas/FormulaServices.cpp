@@ -1,61 +1,49 @@
 #include "formulas/FormulaServices.h"
 
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/quality-systems/QltSysDM.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptContext.h"
 
-#include <memory>
-
-namespace {
-
-struct TFormulaServices {
-    std::unique_ptr<TRawScriptList> Scripts;
-    std::unique_ptr<TQltSysDM> Systems;
-};
-
-TFormulaServices& Services()
+TRawScriptList* AppRawScriptList()
 {
-    static TFormulaServices services;
-    return services;
+    return AppContext().Dct<TRawScriptList>(OwnedDct::RawScriptList);
 }
 
-} // namespace
-
-TRawScriptList& RawScriptList()
+TQltSysDM* AppQltSystems()
 {
-    auto& scripts = Services().Scripts;
-    if (!scripts) {
-        scripts = std::make_unique<TRawScriptList>(AppRawScriptContext());
-        scripts->SetQltSystems([] { return &QltSystems(); });
-    }
-    return *scripts;
-}
-
-TQltSysDM& QltSystems()
-{
-    auto& systems = Services().Systems;
-    if (!systems) {
-        IRawScriptContext& context = AppRawScriptContext();
-        auto made = std::make_unique<TQltSysDM>(context.Database(), context);
-        made->Init();
-        systems = std::move(made);
-    }
-    return *systems;
-}
-
-void ResetFormulaServices()
-{
-    if (Services().Scripts)
-        Services().Scripts->Clear();
-    Services().Systems.reset();
+    return AppContext().Dct<TQltSysDM>(OwnedDct::QltSystems);
 }
 
 void RegisterFormulas()
 {
+    RegisterOwnedDictionary({.Key = OwnedDct::RawScriptList,
+                             .Factory = [](const TAppContext&) {
+                                 auto list = std::make_unique<TRawScriptList>(AppRawScriptContext());
+                                 list->SetQltSystems([] { return AppQltSystems(); });
+                                 return list;
+                             },
+                             .LoadOrder = 300,
+                             .Emptied = true,
+                             .DependsOn = {OwnedDct::QltDct, OwnedDct::RawDct},
+                             .OnReloadOfBase = TOwnedDctReload::Empty,
+                             .ReloadOrder = 90,
+                             .FreeOrder = 5});
+    RegisterOwnedDictionary({.Key = OwnedDct::QltSystems,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TQltSysDM>(ctx.MainDatabase(), AppRawScriptContext());
+                             },
+                             .LoadOrder = 310,
+                             .AlwaysAnew = true,
+                             .DependsOn = {OwnedDct::QltDct, OwnedDct::RawDct, OwnedDct::ProdDct, OwnedDct::BeastDct},
+                             .OnReloadOfBase = TOwnedDctReload::Refresh,
+                             .ReloadOrder = 91,
+                             .FreeOrder = 6});
     SetRawQltScriptProvider([](int bookID, int rawID) -> IRawQltScript* {
-        return bookID != 0 ? RawScriptList().GetScript(false, bookID, rawID) : nullptr;
+        TRawScriptList* scripts = bookID != 0 ? AppRawScriptList() : nullptr;
+        return scripts ? scripts->GetScript(false, bookID, rawID) : nullptr;
     });
-    AppSteps().ClearFormulaCaches = [] { ResetFormulaServices(); };
 }

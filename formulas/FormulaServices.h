@@ -1,19 +1,24 @@
 #pragma once
 // The formula machinery of the running program: the one cache of compiled
-// raw-material formulas and the quality systems, both made on first use
-// over the application's dictionaries and dropped at every dictionary
-// load, so that edited formulas, new nutrients and another database are
-// picked up.
+// raw-material formulas and the quality systems, owned by the application
+// like its dictionaries. The cache is emptied at every dictionary load and
+// when the nutrients or raw materials reload, so that edited formulas and
+// new nutrients are picked up; the quality systems are made anew at every
+// load and refreshed when what they are built on reloads.
+
+#include "dictionaries/framework/OwnedDictionaries.h"
 
 class TRawScriptList;
 class TQltSysDM;
 
-// Installs the formulas as the raw materials' script provider and drops the
-// caches at every dictionary load.
+namespace OwnedDct {
+inline constexpr TOwnedDctKey RawScriptList{"RawScriptList"};
+inline constexpr TOwnedDctKey QltSystems{"QltSystems"};
+} // namespace OwnedDct
+
+// Registers both and installs the formulas as the raw materials' script provider.
 void RegisterFormulas();
-// The cache of compiled formula scripts of all books.
-TRawScriptList& RawScriptList();
-// The quality systems, loaded on first use.
-TQltSysDM& QltSystems();
-// Drops both (the next use builds them again).
-void ResetFormulaServices();
+// The application's cache of compiled formula scripts; none without one.
+TRawScriptList* AppRawScriptList();
+// The application's quality systems; none without them.
+TQltSysDM* AppQltSystems();

@@ -719,6 +719,11 @@ update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 1, 'Рыба'
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 2, 'Fish') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 1, 'Кролики') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 2, 'Rabbits') matching (BST_ID, LANG_ID);
+/* The administrator (user 1) starts with every animal kind, other users get theirs in the users window. */
+insert into USER_BEASTS (USER_ID, BST_ID)
+  select 1, b.BST_ID from BEAST b
+  where exists (select 1 from USERS where USER_ID = 1)
+    and not exists (select 1 from USER_BEASTS u where u.USER_ID = 1 and u.BST_ID = b.BST_ID);
 
 /* Nutrient groups: 5 trace minerals and 6 vitamins (premix components), 8 values */
 /* the program computes, 11 the amino acids, 23 kept out of nutrient ratios. */
@@ -4384,6 +4389,167 @@ create table HOT_RAW_BASE_QLT (
   constraint FK_HOT_RAW_BASE_QLT_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
   constraint CHK_HOT_RAW_BASE_QLT_ONE check ((QLT_ID is null and RAW_ID is not null) or (QLT_ID is not null and RAW_ID is null))
 );
+
+/* A price list holds a raw material once. A database whose list holds a raw twice keeps its rows and gets no key: */
+/* the upgrade journal names the pairs (a soft error) and the program refuses new repeats. */
+create exception E_HOT_RAW_LIST_TWICE 'A price list holds a raw material twice';
+set term ^ ;
+execute block as
+  declare variable L integer;
+  declare variable R integer;
+  declare variable PAIRS varchar(1000) = '';
+begin
+  if (exists(select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = 'UQ_HOT_RAW_LIST_RAW')) then
+    exit;
+  for select HOT_RAW_LIST_ID, RAW_ID from HOT_RAW_LIST group by HOT_RAW_LIST_ID, RAW_ID having count(*) > 1
+    into :L, :R do
+    if (char_length(PAIRS) < 900) then
+      PAIRS = PAIRS || ' (' || L || ', ' || R || ')';
+  if (PAIRS <> '') then
+    exception E_HOT_RAW_LIST_TWICE 'HOT_RAW_LIST holds a raw material twice in a list, the key UQ_HOT_RAW_LIST_RAW is not made, (HOT_RAW_LIST_ID, RAW_ID):' || PAIRS;
+  execute statement 'alter table HOT_RAW_LIST add constraint UQ_HOT_RAW_LIST_RAW unique (HOT_RAW_LIST_ID, RAW_ID)';
+end^
+set term ; ^
+
+/* v.1.0.2.1 : release 1.0.2 to 1.0.3, recipes, formula books and quality systems */
+-- formula books and quality systems
+-- Formula books: scripts that compute nutrient values of raw materials from
+-- their other values. A script belongs to a raw material (RAW_ID) or to a
+-- raw group (RAW_GROUP_ID), never to both. The raw materials of a group
+-- without scripts of their own use the nearest group script above them.
+-- Books with positive ids come with the program, the user's have negative ids.
+create table LIB_QM_BOOKS (
+  BOOK_ID ID primary key,
+  NAME varchar(64) not null,
+  COMMENT varchar(1024)
+);
+create view V_LIB_QM_BOOKS (BOOK_ID, NAME, COMMENT) as
+  select BOOK_ID, NAME, COMMENT from LIB_QM_BOOKS;
+
+create table LIB_QM_FORMULS (
+  FORMULA_ID ID primary key,
+  BOOK_ID ID references LIB_QM_BOOKS (BOOK_ID) on delete cascade,
+  RAW_GROUP_ID integer references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  RAW_ID integer,
+  SCRIPT blob sub_type text,
+  constraint CHK_LIB_QM_FORMULS_OWNER check ((RAW_ID is null and RAW_GROUP_ID is not null) or (RAW_ID is not null and RAW_GROUP_ID is null))
+);
+create index IX_LIB_QM_FORMULS_RAW on LIB_QM_FORMULS (BOOK_ID, RAW_ID);
+create index IX_LIB_QM_FORMULS_GROUP on LIB_QM_FORMULS (BOOK_ID, RAW_GROUP_ID);
+set term ^ ;
+create trigger LIB_QM_FORMULS_BI for LIB_QM_FORMULS active before insert position 0 as
+begin
+  if (new.FORMULA_ID is null) then
+    new.FORMULA_ID = gen_id(LIB_QM_FORMULS_GEN, 1);
+end^
+set term ; ^
+
+-- Named global scripts of a book. The text is the LIB_QM_FORMULS row of the
+-- book with the same RAW_ID, a pseudo raw id below -2100000000.
+create table LIB_QM_GLOB_SCRIPT (
+  BOOK_ID ID references LIB_QM_BOOKS (BOOK_ID) on delete cascade,
+  RAW_ID ID,
+  GS_NAME varchar(64) not null,
+  constraint PK_LIB_QM_GLOB_SCRIPT primary key (BOOK_ID, RAW_ID)
+);
+
+-- Quality systems: digestibility coefficients per nutrient and animal kind
+-- and regression coefficients K1, K2 per nutrient, kept for a raw material
+-- (RAW_ID) or a raw group (RAW_GROUP_ID) and inherited down the group tree.
+create table QLT_SYSTEMS (
+  QLT_SYS_ID ID primary key,
+  QLT_SYS_NAME varchar(64),
+  QLT_SYS_SIGN smallint default 0 not null,
+  COMMENT varchar(1024)
+);
+create view V_QLT_SYSTEMS (QLT_SYS_ID, QLT_SYS_NAME, QLT_SYS_SIGN, COMMENT) as
+  select QLT_SYS_ID, QLT_SYS_NAME, QLT_SYS_SIGN, COMMENT from QLT_SYSTEMS;
+
+create table QLT_SYS_DIGEST_QLT (
+  QLT_SYS_ID ID references QLT_SYSTEMS (QLT_SYS_ID) on delete cascade,
+  QLT_ID ID references QLT_DICT (QLT_ID) on delete cascade,
+  constraint PK_QLT_SYS_DIGEST_QLT primary key (QLT_SYS_ID, QLT_ID)
+);
+create table QLT_SYS_BEASTS (
+  QLT_SYS_ID ID references QLT_SYSTEMS (QLT_SYS_ID) on delete cascade,
+  BST_ID ID references BEAST (BST_ID) on delete cascade,
+  constraint PK_QLT_SYS_BEASTS primary key (QLT_SYS_ID, BST_ID)
+);
+create table QLT_DIGEST_COEFFS (
+  QLT_DG_COEFF_ID ID primary key,
+  QLT_SYS_ID ID references QLT_SYSTEMS (QLT_SYS_ID) on delete cascade,
+  QLT_ID ID references QLT_DICT (QLT_ID) on delete cascade,
+  BST_ID ID references BEAST (BST_ID) on delete cascade,
+  RAW_ID integer references RAW_DICT (RAW_ID) on delete cascade,
+  RAW_GROUP_ID integer references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  COEFF double precision,
+  constraint CHK_QLT_DIGEST_COEFFS_OWNER check ((RAW_ID is null and RAW_GROUP_ID is not null) or (RAW_ID is not null and RAW_GROUP_ID is null))
+);
+create index IX_QLT_DIGEST_COEFFS_KEY on QLT_DIGEST_COEFFS (QLT_SYS_ID, QLT_ID, BST_ID);
+create table REGRESSION_COEFFS (
+  RGRS_COEFF_ID ID primary key,
+  QLT_SYS_ID ID references QLT_SYSTEMS (QLT_SYS_ID) on delete cascade,
+  QLT_ID ID references QLT_DICT (QLT_ID) on delete cascade,
+  RAW_ID integer references RAW_DICT (RAW_ID) on delete cascade,
+  RAW_GROUP_ID integer references RAW_GROUPS (RAW_GROUP_ID) on delete cascade,
+  COEFF double precision,
+  COEFF2 double precision,
+  constraint CHK_REGRESSION_COEFFS_OWNER check ((RAW_ID is null and RAW_GROUP_ID is not null) or (RAW_ID is not null and RAW_GROUP_ID is null))
+);
+create index IX_REGRESSION_COEFFS_KEY on REGRESSION_COEFFS (QLT_SYS_ID, QLT_ID);
+
+-- The formula book and the quality system that come with the program.
+-- Book 1 computes the energy of the demonstration raw materials from their
+-- proximate analysis (crude protein, fat, fibre, ash and nitrogen-free
+-- extract). Its equations are this program's own approximations. The
+-- demonstration groups of minerals, oils, amino acids and additives carry
+-- an empty script, so their energy stays as entered. Quality system 6 holds
+-- amino-acid digestibility (percent) for poultry and the regression
+-- coefficients K1 (amino acid per unit of crude protein) of the groups.
+update or insert into LIB_QM_BOOKS (BOOK_ID, NAME, COMMENT) values (1, 'Энергия по химическому составу', 'Обменная энергия для птицы и свиней, чистая энергия лактации для объёмистых кормов по сырому протеину, жиру, клетчатке, золе и БЭВ') matching (BOOK_ID);
+update or insert into LIB_QM_GLOB_SCRIPT (BOOK_ID, RAW_ID, GS_NAME) values (1, -2100000001, 'Энергия для свиней') matching (BOOK_ID, RAW_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (1, 1, 2000, null, '// Безазотистые экстрактивные вещества, %' || ascii_char(10) || 'tmp1 := __18 - __7 - __9 - __10 - __15' || ascii_char(59) || ascii_char(10) || 'if tmp1 < 0 then tmp1 := 0' || ascii_char(59) || ascii_char(10) || '// Обменная энергия для птицы, ккал/100 г' || ascii_char(10) || '__123 := 3.5 * __7 + 8.2 * __9 + 3.75 * tmp1' || ascii_char(59) || ascii_char(10) || '// Энергия для свиней' || ascii_char(10) || 'CallLS(''______m2100000001'')' || ascii_char(59)) matching (FORMULA_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (2, 1, null, -2100000001, '// Безазотистые экстрактивные вещества, %' || ascii_char(10) || 'tmp1 := __18 - __7 - __9 - __10 - __15' || ascii_char(59) || ascii_char(10) || 'if tmp1 < 0 then tmp1 := 0' || ascii_char(59) || ascii_char(10) || '// Обменная энергия для свиней: ккал/100 г в МДж/кг' || ascii_char(10) || '__4 := KCal2MJ((3.6 * __7 + 8.0 * __9 + 3.75 * tmp1 - 1.5 * __10) / 100)' || ascii_char(59) || ascii_char(10) || '// Чистая энергия для свиней, МДж/кг' || ascii_char(10) || '__307 := 0.79 * __4 - 0.05 * __10' || ascii_char(59)) matching (FORMULA_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (3, 1, 2003, null, 'Inherit' || ascii_char(59) || ascii_char(10) || '// Клетчатка белковых кормов снижает обменную энергию для птицы' || ascii_char(10) || '__123 := __123 - 2 * __10' || ascii_char(59)) matching (FORMULA_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (4, 1, 2009, null, '// Чистая энергия лактации, МДж/кг, по клетчатке в сухом веществе' || ascii_char(10) || 'if __18 > 0 then' || ascii_char(10) || 'begin' || ascii_char(10) || '  tmp2 := __10 / __18 * 100' || ascii_char(59) || ascii_char(10) || '  __102 := __18 / 100 * (7.9 - 0.08 * tmp2)' || ascii_char(59) || ascii_char(10) || 'end' || ascii_char(59)) matching (FORMULA_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (5, 1, 2005, null, '// Энергия кормов этой группы задаётся вручную') matching (FORMULA_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (6, 1, 2006, null, '// Энергия кормов этой группы задаётся вручную') matching (FORMULA_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (7, 1, 2007, null, '// Энергия кормов этой группы задаётся вручную') matching (FORMULA_ID);
+update or insert into LIB_QM_FORMULS (FORMULA_ID, BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) values (8, 1, 2008, null, '// Энергия кормов этой группы задаётся вручную') matching (FORMULA_ID);
+
+update or insert into QLT_SYSTEMS (QLT_SYS_ID, QLT_SYS_NAME, QLT_SYS_SIGN, COMMENT) values (6, 'Усвояемость аминокислот для птицы', 0, 'Коэффициенты усвояемости и регрессии аминокислот по группам демонстрационного сырья') matching (QLT_SYS_ID);
+update or insert into QLT_SYS_DIGEST_QLT (QLT_SYS_ID, QLT_ID) values (6, 20) matching (QLT_SYS_ID, QLT_ID);
+update or insert into QLT_SYS_DIGEST_QLT (QLT_SYS_ID, QLT_ID) values (6, 22) matching (QLT_SYS_ID, QLT_ID);
+update or insert into QLT_SYS_DIGEST_QLT (QLT_SYS_ID, QLT_ID) values (6, 31) matching (QLT_SYS_ID, QLT_ID);
+update or insert into QLT_SYS_BEASTS (QLT_SYS_ID, BST_ID) values (6, 2) matching (QLT_SYS_ID, BST_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (1, 6, 20, 2, null, 2000, 85) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (2, 6, 22, 2, null, 2000, 89) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (3, 6, 31, 2, null, 2000, 82) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (4, 6, 20, 2, null, 2001, 80) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (5, 6, 22, 2, null, 2001, 88) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (6, 6, 31, 2, null, 2001, 78) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (7, 6, 20, 2, null, 2003, 88) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (8, 6, 22, 2, null, 2003, 90) matching (QLT_DG_COEFF_ID);
+update or insert into QLT_DIGEST_COEFFS (QLT_DG_COEFF_ID, QLT_SYS_ID, QLT_ID, BST_ID, RAW_ID, RAW_GROUP_ID, COEFF) values (9, 6, 31, 2, null, 2003, 85) matching (QLT_DG_COEFF_ID);
+update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (1, 6, 20, null, 2001, 0.03, 0) matching (RGRS_COEFF_ID);
+update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (2, 6, 22, null, 2001, 0.021, 0) matching (RGRS_COEFF_ID);
+update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (3, 6, 31, null, 2001, 0.036, 0) matching (RGRS_COEFF_ID);
+update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (4, 6, 20, null, 2003, 0.062, 0) matching (RGRS_COEFF_ID);
+update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (5, 6, 22, null, 2003, 0.014, 0) matching (RGRS_COEFF_ID);
+update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (6, 6, 31, null, 2003, 0.039, 0) matching (RGRS_COEFF_ID);
+
+-- Generators stand at the largest shipped key.
+set term ^ ;
+execute block as
+  declare variable v bigint;
+begin
+  if (gen_id(LIB_QM_BOOKS_GEN, 0) < 1) then v = gen_id(LIB_QM_BOOKS_GEN, 1 - gen_id(LIB_QM_BOOKS_GEN, 0));
+  if (gen_id(LIB_QM_FORMULS_GEN, 0) < 8) then v = gen_id(LIB_QM_FORMULS_GEN, 8 - gen_id(LIB_QM_FORMULS_GEN, 0));
+  if (gen_id(QLT_SYSTEMS_GEN, 0) < 6) then v = gen_id(QLT_SYSTEMS_GEN, 6 - gen_id(QLT_SYSTEMS_GEN, 0));
+  if (gen_id(QLT_DIGEST_COEFFS_GEN, 0) < 9) then v = gen_id(QLT_DIGEST_COEFFS_GEN, 9 - gen_id(QLT_DIGEST_COEFFS_GEN, 0));
+  if (gen_id(REGRESSION_COEFFS_GEN, 0) < 6) then v = gen_id(REGRESSION_COEFFS_GEN, 6 - gen_id(REGRESSION_COEFFS_GEN, 0));
+end^
+set term ; ^
 
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;

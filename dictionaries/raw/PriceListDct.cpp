@@ -1,11 +1,13 @@
 #include "dictionaries/raw/PriceListDct.h"
 
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Format.h"
 #include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
+
 
 namespace {
 
@@ -269,7 +271,7 @@ void TPriceListDct::CheckDctIsInvalid()
 
 TSubObjectList<TPriceListRaw>* TPriceListDct::GetPriceList(int id)
 {
-    RawContext().CheckAndReloadPriceLists();
+    RawContext().CheckAndReloadDictionaries(OwnedDct::PriceListDct);
     TPriceListTree::Node* node = DctTree()->GetNodeByID(id);
     return node && node->Item() ? &node->Item()->SubObjects() : nullptr;
 }
@@ -280,21 +282,6 @@ bool TPriceListDct::TryGetByRawID(int priceListID, int rawID, TPriceListRaw*& ro
     TPriceListTree::Node* node = DctTree()->GetNodeByID(priceListID);
     auto* list = node ? dynamic_cast<TPriceList*>(node->Item()) : nullptr;
     return list && list->TryGetByRawID(rawID, row);
-}
-
-TPriceListRaw* TPriceListDct::FindRawRow(int rawID, const std::vector<int>& priceListIDs) const
-{
-    TPriceListRaw* best = nullptr;
-    for (int listID : priceListIDs) {
-        TPriceListRaw* row = nullptr;
-        if (!TryGetByRawID(listID, rawID, row))
-            continue;
-        const bool preferred = !best || row->Priority() > best->Priority() ||
-                               (row->Priority() == best->Priority() && row->ModificationDate() > best->ModificationDate());
-        if (preferred)
-            best = row;
-    }
-    return best;
 }
 
 TPriceList* TPriceListDct::ActivePriceList() const
@@ -400,7 +387,7 @@ void TPriceListDct::WriteNode(TPriceListOrFolder& item, TNodeDataEventKind event
 
 TPriceListDct* AppPriceListDct()
 {
-    return RawContextDct<TPriceListDct>(TOwnedDct::PriceListDct);
+    return RawContextDct<TPriceListDct>(OwnedDct::PriceListDct);
 }
 
 TPriceListOrFolder* AppPriceListNode(int id)

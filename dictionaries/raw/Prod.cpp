@@ -2,6 +2,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Values.h"
 #include "dictionaries/framework/model/GroupTable.h"
 #include "dictionaries/raw/RawDct.h"
@@ -158,10 +159,11 @@ TMeasure* TProdQlt::CurrentMeasure() const
     const TQltDctItem* qlt = Qlt();
     if (!qlt)
         return nullptr;
+    // The nutrient's premix or ration unit, its base unit when it names none.
     if (FProd && FProd->IsPremixKind())
-        return qlt->PremixMeasure();
+        return qlt->TQlt::PremixMeasure();
     if (FProd && FProd->IsRacionKind())
-        return qlt->RacionMeasure();
+        return qlt->TQlt::RacionMeasure();
     return qlt->BaseMeasure();
 }
 
@@ -836,5 +838,5 @@ int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind even
 
 TProdDct* AppProdDct()
 {
-    return RawContextDct<TProdDct>(TOwnedDct::ProdDct);
+    return RawContextDct<TProdDct>(OwnedDct::ProdDct);
 }

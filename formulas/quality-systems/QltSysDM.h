@@ -7,6 +7,8 @@
 // Coefficient objects are cached per raw material or group and reflect the
 // writes made through them; changes made elsewhere show after Refresh.
 
+#include "dictionaries/framework/OwnedDictionaries.h"
+
 #include <QString>
 #include <functional>
 #include <map>
@@ -167,17 +169,19 @@ private:
     bool FIsGroup;
 };
 
-class TQltSysDM {
+class TQltSysDM : public IOwnedDictionary {
 public:
     TQltSysDM(TFbDatabase* db, IRawGroupTree& tree);
-    ~TQltSysDM();
+    ~TQltSysDM() override;
     TQltSysDM(const TQltSysDM&) = delete;
     TQltSysDM& operator=(const TQltSysDM&) = delete;
 
     // Loads every system (in name order) with its members.
     void Init();
     // Frees the systems and the cached coefficients, then Init.
-    void Refresh();
+    void Refresh() override;
+    // As the application's quality systems.
+    void Load() override { Refresh(); }
     const std::vector<std::unique_ptr<TQltSystem>>& SystemBooks() const { return FSystems; }
     TQltSystem* GetByID(int systemID) const;
 

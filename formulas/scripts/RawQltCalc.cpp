@@ -8,7 +8,8 @@
 
 TRawScript* TRawQltCalc::GetScript(bool isGroup, int bookID, int itemID, bool& itemIDModify)
 {
-    TRawScript* script = RawScriptList().GetScript(isGroup, bookID, itemID);
+    TRawScriptList* scripts = AppRawScriptList();
+    TRawScript* script = scripts ? scripts->GetScript(isGroup, bookID, itemID) : nullptr;
     if (script)
         itemIDModify = script->IsGroup != isGroup;
     return script;

@@ -13,6 +13,7 @@
 // script, the scripts entered through Inherit and global-script calls, the
 // item being calculated).
 
+#include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "formulas/scripts/AbstScript.h"
 #include "platform/script/ScriptErrors.h"
@@ -59,7 +60,7 @@ public:
     void Execute();
 };
 
-class TRawScriptList : public TAbstScriptList<TRawScript> {
+class TRawScriptList : public TAbstScriptList<TRawScript>, public IOwnedDictionary {
 public:
     explicit TRawScriptList(IRawScriptContext& context);
     ~TRawScriptList() override;
@@ -87,6 +88,9 @@ public:
     QVariant CallMethod(const QString& upperName, QVariantList& args);
     void ClearGlobalScript();
     void Clear() override;
+    // As the application's cache: loading and emptying drop every script.
+    void Load() override { Clear(); }
+    void Empty() override { Clear(); }
 
     TRawScript* CurrentScript() const { return FCurrentScript; }
     void SetCurrentScript(TRawScript* script) { FCurrentScript = script; }
@@ -126,6 +130,3 @@ private:
     QHash<QString, int> FQltByName;
     QHash<int, QString> FNameByQlt;
 };
-
-// The application's list (made on first use; cleared with the dictionaries).
-TRawScriptList& RawScriptList();

@@ -1,6 +1,6 @@
 -- Formula books: scripts that compute nutrient values of raw materials from
 -- their other values. A script belongs to a raw material (RAW_ID) or to a
--- raw group (RAW_GROUP_ID), never to both; the raw materials of a group
+-- raw group (RAW_GROUP_ID), never to both. The raw materials of a group
 -- without scripts of their own use the nearest group script above them.
 -- Books with positive ids come with the program, the user's have negative ids.
 create table LIB_QM_BOOKS (
@@ -29,7 +29,7 @@ begin
 end^
 set term ; ^
 
--- Named global scripts of a book; the text is the LIB_QM_FORMULS row of the
+-- Named global scripts of a book. The text is the LIB_QM_FORMULS row of the
 -- book with the same RAW_ID, a pseudo raw id below -2100000000.
 create table LIB_QM_GLOB_SCRIPT (
   BOOK_ID ID references LIB_QM_BOOKS (BOOK_ID) on delete cascade,

@@ -1,7 +1,7 @@
 -- The formula book and the quality system that come with the program.
 -- Book 1 computes the energy of the demonstration raw materials from their
 -- proximate analysis (crude protein, fat, fibre, ash and nitrogen-free
--- extract); its equations are this program's own approximations. The
+-- extract). Its equations are this program's own approximations. The
 -- demonstration groups of minerals, oils, amino acids and additives carry
 -- an empty script, so their energy stays as entered. Quality system 6 holds
 -- amino-acid digestibility (percent) for poultry and the regression

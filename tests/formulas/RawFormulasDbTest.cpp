@@ -3,7 +3,7 @@
 // inheritance and global scripts, the assignment guard, a raw material's
 // own script, recipe lines, and the faults of single raw materials in a
 // recalculation of many.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "formulas/FormulaServices.h"
 #include "formulas/scripts/RawQltCalc.h"
@@ -56,7 +56,7 @@ TEST_F(RawFormulas, TheBookComputesTheEnergyOfAGrainThroughItsGroupsAndAGlobalSc
     EXPECT_NEAR(V(Maize, MESwine), swine, 0.0006) << "the global script it calls";
     EXPECT_NEAR(V(Maize, NESwine), 0.79 * swine - 0.05 * fibre, 0.0006);
     EXPECT_DOUBLE_EQ(V(Maize, NEL), stored) << "a value not computed by formula keeps its stored value";
-    EXPECT_EQ(RawScriptList().FindScript(Book, 2000, true)->ScriptID, 1) << "the group script is cached under its group";
+    EXPECT_EQ(AppRawScriptList()->FindScript(Book, 2000, true)->ScriptID, 1) << "the group script is cached under its group";
 }
 
 TEST_F(RawFormulas, TheGuardKeepsValuesThatAreNotComputedByFormula)
@@ -95,7 +95,7 @@ TEST_F(RawFormulas, ARawMaterialsOwnScriptWinsUntilItIsRemoved)
     EXPECT_FALSE(TRawQltCalc::GetScript(false, Book, Wheat, modified)->IsGroup);
     EXPECT_FALSE(modified);
     Exec(QStringLiteral("delete from LIB_QM_FORMULS where RAW_ID = ?"), {Wheat});
-    RawScriptList().Clear();
+    AppRawScriptList()->Clear();
     EXPECT_TRUE(TRawQltCalc::GetScript(false, Book, Wheat, modified)->IsGroup);
     EXPECT_TRUE(modified) << "a group's script for a raw material";
     EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
@@ -121,22 +121,22 @@ TEST_F(RawFormulas, CoefficientFunctionsReadTheQualitySystemOfTheItem)
     ByFormula(Maize, {});
     ByFormula(Sbm, {});
     EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(Book));
-    TRawScript* maize = RawScriptList().FindScript(Book, Maize, false);
+    TRawScript* maize = AppRawScriptList()->FindScript(Book, Maize, false);
     ASSERT_TRUE(maize);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 80);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp2")).toDouble(), 0.03);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp3")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp4")).toDouble(), 0) << "an empty quality system";
     EXPECT_TRUE(Raw(Sbm).RawQltList().PerformCalculation(Book));
-    ASSERT_TRUE(RawScriptList().FindScript(Book, Sbm, false));
-    EXPECT_DOUBLE_EQ(RawScriptList().FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
+    ASSERT_TRUE(AppRawScriptList()->FindScript(Book, Sbm, false));
+    EXPECT_DOUBLE_EQ(AppRawScriptList()->FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
 }
 
 TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
 {
     const qint64 savedLimit = TScriptEngine::DefaultStepLimit();
     TScriptEngine::SetDefaultStepLimit(50000);
-    RawScriptList().Clear(); // engines take the limit when they are made
+    AppRawScriptList()->Clear(); // engines take the limit when they are made
     AddOwnScript(Wheat, QStringLiteral("__123 := 1;\nwhile True do tmp1 := tmp1;"));
     AddOwnScript(Barley, QStringLiteral("__123 := 2;\n__123 := ;"));
     AddOwnScript(Sbm, QStringLiteral("__123 := 3;\ntmp1 := GetLocal('__x');"));

@@ -9,11 +9,13 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/forms/ReferencePickers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbTransaction.h"
+#include "platform/grid/NumberInput.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -171,7 +173,7 @@ void TfmRawBaseQltList::PickAltQltGroup()
         return;
     edtAltQltGroup->setText(name);
     FAltQltGroupID = id;
-    auto* groups = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    auto* groups = AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
     for (int i = 0; i < lstQlt->count(); ++i) {
         QListWidgetItem* item = lstQlt->item(i);
@@ -275,7 +277,7 @@ TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(QWidget* parent
     btnBeast = NewButton(InfoPanel, QStringLiteral("btnBeast"), QStringLiteral("..."));
     auto* lblDosage = new QLabel(QStringLiteral("Дозировка, г/т:"), InfoPanel);
     lblDosage->setObjectName(QStringLiteral("lblDosage"));
-    edtDosage = new QDoubleSpinBox(InfoPanel);
+    edtDosage = new TDecimalSpinBox(InfoPanel);
     edtDosage->setObjectName(QStringLiteral("edtDosage"));
     edtDosage->setDecimals(4);
     edtDosage->setRange(0, 1e9);

@@ -12,6 +12,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -47,7 +48,7 @@ TProgramSettings* Settings() { return AppContext().Settings; }
 // Whether the nutrient belongs to the alternative group (false for a group that is gone).
 bool GroupHasQlt(int groupID, int qltID)
 {
-    auto* groups = RawContextDct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    auto* groups = RawContextDct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(groupID) : nullptr;
     return group && group->GetQltGroupAssociationByID(qltID);
 }
@@ -341,12 +342,9 @@ void TdmRawQlt::ValueSetText(TField* sender, const QString& text)
         sender->Clear();
         return;
     }
-    QString plain = text;
-    plain.remove(QLatin1Char(' '));
-    plain.remove(QChar(0xA0));
     double x = 0;
-    if (!TryStrToFloat(plain, x))
-        throw EConvertError(Fmt(QStringLiteral("'%s' is not a valid floating point value"), text));
+    if (!TryStrToFloatLoose(text, x))
+        throw EInputRefused(Fmt(LC("\"%s\" - не число."), text));
     if (TRawQlt* value = CurrRawQlt()) {
         double inBase = x;
         const TMeasure* current = value->CurrentMeasure();

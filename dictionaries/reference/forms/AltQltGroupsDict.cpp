@@ -9,6 +9,7 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -30,8 +31,8 @@ namespace {
 const QString kAQGID = QStringLiteral("AQG_ID");
 const QString kQltID = QStringLiteral("QLT_ID");
 
-TAltQltGroupDct* AppAltQltGroupDct() { return AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct); }
-TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
+TAltQltGroupDct* AppAltQltGroupDct() { return AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct); }
+TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
 
 } // namespace
 
@@ -249,7 +250,9 @@ void TfmAltQltGroupsDict::SetupDctDM()
 {
     TfmAbstGroupDict::SetupDctDM();
     dgrAQGQlt->SetDataSource(&AQGDM()->dsAQGQlt);
-    if (dgrAQGQlt->Columns().Count() == 0) {
+    // The grid makes a column of every field until it is given its own:
+    // the keys and the order stay out of sight.
+    if (!dgrAQGQlt->Model()->HasOwnColumns()) {
         AddGridColumn(dgrAQGQlt, QStringLiteral("QLT_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 200);
         AddGridColumn(dgrAQGQlt, QStringLiteral("MEASURE_NAME"), QStringLiteral("Ед. изм."), 0, 0, true, false, 70);
     }

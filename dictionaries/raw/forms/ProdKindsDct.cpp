@@ -1,0 +1,50 @@
+#include "dictionaries/raw/forms/ProdKindsDct.h"
+
+#include "core/QueryHelpers.h"
+#include "core/forms/GridUtils.h"
+#include "localisation/LCStrings.h"
+#include "platform/grid/DBGridEh.h"
+
+TfmProdKindsDct::TfmProdKindsDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
+{
+    setObjectName(QStringLiteral("fmProdKindsDct"));
+    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom v_prod_kinds"));
+    fdsDct.SetInsertSQL(QStringLiteral("insert into v_prod_kinds\n(prod_kind_id, prod_kind_name, alt_prod_kind_name)\n"
+                                       "values(:prod_kind_id, :prod_kind_name, :alt_prod_kind_name)"));
+    fdsDct.SetUpdateSQL(QStringLiteral("update v_prod_kinds\nset prod_kind_name = :prod_kind_name,\n"
+                                       "      alt_prod_kind_name = :alt_prod_kind_name\nwhere prod_kind_id = :old_prod_kind_id"));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from v_prod_kinds\nwhere prod_kind_id = :old_prod_kind_id"));
+    fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("PROD_KIND_ID");
+    fdsDct.AfterInsert = [this](TDataSet* ds) {
+        const QString name = GetDefaultNewObjectName();
+        ds->FieldByName(QStringLiteral("PROD_KIND_NAME")).SetValue(name);
+        ds->FieldByName(QStringLiteral("ALT_PROD_KIND_NAME")).SetValue(name);
+    };
+    dgrDDB->SetReadOnly(false);
+    dgrDDB->SetEditing(true);
+    dgrDDB->SetOption(dgRowSelect, false);
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_KIND_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 240);
+    AddGridColumn(dgrDDB, QStringLiteral("ALT_PROD_KIND_NAME"), QStringLiteral("Наименование 2"), 0, 0, false, false, 240);
+    // A click, and a key outside editing, apply the row's own editing rule.
+    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+        if (!grid->EditorMode())
+            SetupGridEditing(grid);
+        RunUserOperation([&] { dgrDDBKeyDown(grid, key, shift); });
+    };
+}
+
+void TfmProdKindsDct::UpdateActions(QWidget* control)
+{
+    TfmAbstDctBrowser::UpdateActions(control);
+    HideCopyEditPrint();
+}
+
+bool TfmProdKindsDct::IsRecordEditable(int key) const
+{
+    return TfmAbstDctBrowser::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
+}
+
+QString TfmProdKindsDct::GetWindowCaption() const { return LC("Виды продукции"); }
+
+QString TfmProdKindsDct::GetDefaultNewObjectName() const { return LC("Новый вид продукции"); }
