@@ -4,6 +4,7 @@
 // database layer. A copy of the distribution database in a temporary
 // folder, filled once; the embedded engine; wall-clock time.
 
+#include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -27,40 +28,6 @@ constexpr int kRaws = 2000;
 constexpr int kValuesPerRaw = 150;
 constexpr int kFirstRaw = 100001;
 constexpr int kFirstQlt = 5001;
-
-// The database, the nutrients the values belong to, and the context the
-// raw materials read them through.
-class TBenchContext : public IRawContext {
-public:
-    explicit TBenchContext(TFbDatabase* db) : Nutrients(nullptr, nullptr), FDb(db)
-    {
-        for (int id = kFirstQlt; id < kFirstQlt + kValuesPerRaw; ++id) {
-            auto qlt = std::make_unique<TQltDctItem>(nullptr);
-            qlt->SetID(id);
-            qlt->SetMeasureID(4);
-            Nutrients.AddLoaded(std::move(qlt));
-        }
-    }
-    TFbDatabase* MainDatabase() override { return FDb; }
-    TQltDct* QltDct() override { return &Nutrients; }
-    TMeasureDct* MeasureDct() override { return nullptr; }
-    TBeastDct* BeastDct() override { return nullptr; }
-    TCurrencyDct* CurrencyDct() override { return nullptr; }
-    TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
-    const TBeastList* CurrentUserBeasts() override { return nullptr; }
-    IOwnedDictionary* Owned(TOwnedDctKey) override { return nullptr; }
-    bool IsCalcAminoAcidByProtein() override { return false; }
-    bool DoNotValidateRaws() override { return false; }
-    bool EnableRawBlocking() override { return false; }
-    int CurrentQltCalcSystem() override { return 0; }
-    void InvalidateRawDct() override {}
-    void NoteRawDctVersion() override {}
-
-    TQltDct Nutrients;
-
-private:
-    TFbDatabase* FDb;
-};
 
 // A copy of the distribution database with the nutrients and raw materials
 // of the benchmark, made once.
@@ -120,7 +87,7 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
     TFbDatabase db;
     db.SetDatabaseName(PreparedDb());
     db.Open();
-    TBenchContext context(&db);
+    TBenchRawContext context(&db, kFirstQlt, kValuesPerRaw);
     IRawContext* previous = SetRawContext(&context);
     for (auto _ : state) {
         TFbTransaction tr(&db);

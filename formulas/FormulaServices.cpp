@@ -26,22 +26,22 @@ void RegisterFormulas()
                                  list->SetQltSystems([] { return AppQltSystems(); });
                                  return list;
                              },
-                             .LoadOrder = 300,
+                             .LoadOrder = 210,
                              .Emptied = true,
-                             .DependsOn = {OwnedDct::QltDct, OwnedDct::RawDct},
+                             .DependsOn = {OwnedDct::RawDct},
                              .OnReloadOfBase = TOwnedDctReload::Empty,
-                             .ReloadOrder = 90,
-                             .FreeOrder = 5});
+                             .ReloadOrder = 60,
+                             .FreeOrder = 90});
     RegisterOwnedDictionary({.Key = OwnedDct::QltSystems,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TQltSysDM>(ctx.MainDatabase(), AppRawScriptContext());
                              },
-                             .LoadOrder = 310,
+                             .LoadOrder = 110,
                              .AlwaysAnew = true,
-                             .DependsOn = {OwnedDct::QltDct, OwnedDct::RawDct, OwnedDct::ProdDct, OwnedDct::BeastDct},
+                             .DependsOn = {OwnedDct::ProdDct, OwnedDct::BeastDct},
                              .OnReloadOfBase = TOwnedDctReload::Refresh,
-                             .ReloadOrder = 91,
-                             .FreeOrder = 6});
+                             .ReloadOrder = 50,
+                             .FreeOrder = 280});
     SetRawQltScriptProvider([](int bookID, int rawID) -> IRawQltScript* {
         TRawScriptList* scripts = bookID != 0 ? AppRawScriptList() : nullptr;
         return scripts ? scripts->GetScript(false, bookID, rawID) : nullptr;

@@ -420,7 +420,7 @@ TQltSystem* TQltSysDM::CopyBook(int sourceID, const QString& name, const QString
                                   "select :p1, :p2, QLT_SYS_SIGN, :p3 from v_qlt_systems where qlt_sys_id=:p4"),
                    {id, name, comment, sourceID}, tr);
         ExecFIBSQL(FDatabase,
-                   QStringLiteral("execute block (a_new_id integer = :a_new_id, a_old_id integer = :a_old_id) as\n"
+                   QStringLiteral("execute block (a_new_id integer = ?, a_old_id integer = ?) as\n"
                                   "begin\n"
                                   "  insert into qlt_sys_beasts (qlt_sys_id, bst_id) select :a_new_id, bst_id from qlt_sys_beasts where qlt_sys_id = :a_old_id;\n"
                                   "  insert into qlt_sys_digest_qlt (qlt_sys_id, qlt_id) select :a_new_id, qlt_id from qlt_sys_digest_qlt where qlt_sys_id = :a_old_id;\n"
@@ -440,7 +440,7 @@ TQltSystem* TQltSysDM::CopyBook(int sourceID, const QString& name, const QString
 void TQltSysDM::CopyRawCoeffs(int srcRawID, int dstRawID, int systemID, TFbTransaction* tran)
 {
     const QString sql = QStringLiteral(
-        "execute block (src_raw integer = :src_raw, dst_raw integer = :dst_raw, qlt_sys integer = :qlt_sys) as\n"
+        "execute block (src_raw integer = ?, dst_raw integer = ?, qlt_sys integer = ?) as\n"
         "begin\n"
         "  insert into qlt_digest_coeffs (qlt_dg_coeff_id, qlt_sys_id, qlt_id, bst_id, raw_id, raw_group_id, coeff)\n"
         "    select gen_id(QLT_DIGEST_COEFFS_GEN, 1), qlt_sys_id, qlt_id, bst_id, :dst_raw, null, coeff\n"

@@ -8,6 +8,8 @@
 #include "formulas/FormulaServices.h"
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/scripts/RawScript.h"
+#include "formulas/scripts/RawScriptParser.h"
+#include "dictionaries/reference/Qlt.h"
 #include "recipes/model/AppRcpContext.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
@@ -192,6 +194,35 @@ TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
     EXPECT_FALSE(RecalcRawQltByFormulas(*line, 0));
     line->SetManualQltCalc(true);
     EXPECT_FALSE(RecalcRawQltByFormulas(*line, Book));
+}
+
+TEST_F(RawFormulas, TextsConvertBetweenNamesAndScriptNames)
+{
+    std::vector<std::pair<int, QString>> nutrients;
+    for (const auto& [id, qlt] : App->QltDct->Items())
+        nutrients.emplace_back(id, static_cast<TQltDctItem*>(qlt)->QltName());
+    TRawScriptParser parser(MainDb(), nutrients);
+    const QString protein = App->QltDct->GetByID(CP)->QltName().trimmed();
+    const QString poultry = App->QltDct->GetByID(MEPoultry)->QltName().trimmed();
+    const QString stored = QStringLiteral("__123 := 3.5 * __7 + K1('__20', '____6');\nCallLS('______m2100000001');\nCallGS('_____1', '______m2100000001');");
+    QString text = stored;
+    ASSERT_TRUE(parser.Parser(TScriptDisplayMode::sdmName, Book, text));
+    EXPECT_TRUE(text.startsWith(poultry + QStringLiteral(" := 3.5 * ") + protein)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CallLS('Энергия для свиней')"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CallGS('Энергия по химическому составу', 'Энергия для свиней')"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("'Усвояемость аминокислот для птицы'"))) << text.toStdString();
+    EXPECT_EQ(parser.ScriptText(), text);
+    ASSERT_TRUE(parser.Parser(TScriptDisplayMode::sdmID, Book, text));
+    EXPECT_EQ(text, stored) << "and back";
+
+    QString other = QStringLiteral("tmp1 := 'Усвояемость аминокислот для птицы';");
+    ASSERT_TRUE(parser.Parser(TScriptDisplayMode::sdmID, Book, other));
+    EXPECT_EQ(other, QStringLiteral("tmp1 := 'Усвояемость аминокислот для птицы';")) << "a system's name converts only after K1, K2 or Digestibility";
+    QString none;
+    EXPECT_FALSE(parser.Parser(TScriptDisplayMode::sdmID, Book, none));
+    QString kept = stored;
+    EXPECT_FALSE(parser.Parser(TScriptDisplayMode::sdmNone, Book, kept));
+    EXPECT_EQ(kept, stored);
 }
 
 } // namespace
