@@ -4538,7 +4538,6 @@ update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_
 update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (5, 6, 22, null, 2003, 0.014, 0) matching (RGRS_COEFF_ID);
 update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (6, 6, 31, null, 2003, 0.039, 0) matching (RGRS_COEFF_ID);
 
--- Generators stand at the largest shipped key.
 set term ^ ;
 execute block as
   declare variable v bigint;
