@@ -400,17 +400,6 @@ unsigned TRcpQlt::QltAffFactors() const
     return factors;
 }
 
-void TRcpQlt::CalcAllValues(TRcpQltValues& values) const
-{
-    values.PureValue = PureValue();
-    values.ValueWORounding = ValueWORounding();
-    values.Value = Value();
-    values.ValueInConc = ValueInConc();
-    values.ValueInDM = ValueInDM();
-    values.Delta = Delta();
-    values.FmntAffected = std::fabs(values.PureValue - values.Value) > 0.000001;
-}
-
 // ---------------------------------------------------------------------------
 // Helpers of the optimiser and the prints
 

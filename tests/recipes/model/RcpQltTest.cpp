@@ -55,7 +55,7 @@ TEST_F(RcpQlt, ValuesAreTheLinesSharesTimesTheirValues)
     TRcpQltValues all;
     Q(7).CalcAllValues(all);
     EXPECT_DOUBLE_EQ(all.Value, 14);
-    EXPECT_DOUBLE_EQ(all.ValueInDM, Q(7).ValueInDM());
+    EXPECT_DOUBLE_EQ(all.ValueInDM, 0) << "the pass values on dry matter only in a ration";
     EXPECT_DOUBLE_EQ(Rcp->GetQltValue(7), 14);
     EXPECT_DOUBLE_EQ(Rcp->GetQltValue(999), 0);
 }
