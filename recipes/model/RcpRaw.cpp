@@ -4,6 +4,7 @@
 #include "dictionaries/framework/model/DctTypes.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
+#include "recipes/model/RcpRawParts.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQltTensor.h"
@@ -59,6 +60,16 @@ IRawRecipe* TRcpRaw::OwnerRecipe() const
 std::unique_ptr<TAbstRawQltList> TRcpRaw::NewRawQltList()
 {
     return std::make_unique<TRcpRawQltList>(this);
+}
+
+std::unique_ptr<TNestedIngredientsList> TRcpRaw::NewNestedIngredients()
+{
+    return std::make_unique<TRcpNestedIngredientsList>(this);
+}
+
+std::unique_ptr<TFmntAffection> TRcpRaw::NewFmntAffection()
+{
+    return std::make_unique<TRcpFmntAffection>(this);
 }
 
 TRcpRawQltList& TRcpRaw::RcpRawQltList()

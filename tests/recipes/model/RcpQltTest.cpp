@@ -1,7 +1,7 @@
 // Nutrient constraints and ratios: the values summed from the lines, the
 // limit steps, the price-range test, the humidity pair, nutrient 282's
 // scaling, the guaranteed bounds, the rounding check, units and ratios.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/support/MemoryRcpContext.h"
 
 #include "dictionaries/reference/Measure.h"
 
