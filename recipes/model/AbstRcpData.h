@@ -159,7 +159,7 @@ public:
     // The selling price of the concentrate part (the virtual concentrate line's price).
     virtual double ConcOutCost() const { return 0; }
     // The coefficient of losses of the price sheet.
-    virtual double SheetCoeffLost() const { return 1.0; }
+    virtual double SheetCoeffLost() const { return FOVPCalculator ? FOVPCalculator->CoeffLost() : 1.0; }
     // The recipe's own rate of a currency, 0 when it has none.
     virtual double CurrencyRate(int currencyID) const;
     void SetCurrencyRate(int currencyID, double rate) { FCurrencyRates[currencyID] = rate; }

@@ -334,6 +334,10 @@ void TAbstOVPCalculator::AddError(TOVPItem& item, const QString& text)
         item.FErrorText += QStringLiteral("\r\n");
     item.FErrorText += text;
     FCurrFailed = true;
+    // The row has failed: the rest of its expression would only add
+    // errors of the missing value.
+    if (FfsExpr && FfsExpr->Running())
+        FfsExpr->Terminate();
 }
 
 namespace {
@@ -406,7 +410,7 @@ bool TAbstOVPCalculator::Evaluate(TOVPItem& item, double& result)
             if (index >= item.SequenceID()) {
                 AddError(item, Fmt(LC("Ошибка выражения в строке: %s\r\nРазрешаются ссылки только на предыдущие строки!);"),
                                    current));
-                return {};
+                return 0.0;
             }
             return Items(index - 1)->Value();
         }
@@ -423,15 +427,15 @@ bool TAbstOVPCalculator::Evaluate(TOVPItem& item, double& result)
                  });
     fs.AddMethod(QStringLiteral("function Argument(Name: String): Extended"), [earlierRow](const QString&, QVariantList& args) -> QVariant {
         const TOVPItem* row = earlierRow(args.value(0));
-        return row ? QVariant(row->Argument()) : QVariant();
+        return row ? row->Argument() : 0.0;
     });
     fs.AddMethod(QStringLiteral("function RowValue(Name: String): Extended"), [earlierRow](const QString&, QVariantList& args) -> QVariant {
         const TOVPItem* row = earlierRow(args.value(0));
-        return row ? QVariant(row->Value()) : QVariant();
+        return row ? row->Value() : 0.0;
     });
     fs.AddMethod(QStringLiteral("function RowTotal(Name: String): Extended"), [earlierRow](const QString&, QVariantList& args) -> QVariant {
         const TOVPItem* row = earlierRow(args.value(0));
-        return row ? QVariant(row->Result()) : QVariant();
+        return row ? row->Result() : 0.0;
     });
     fs.AddMethod(QStringLiteral("function GetRawPct(RawID: Integer): Extended"),
                  [this, &item, current](const QString&, QVariantList& args) -> QVariant {
@@ -457,7 +461,7 @@ bool TAbstOVPCalculator::Evaluate(TOVPItem& item, double& result)
                      if (name == QStringLiteral("ПРОЦЕНТ_ПО_КРЕДИТУ"))
                          return rcp.CreditPercent;
                      AddError(item, Fmt(LC("В строке \"%s\" неизвестный параметр функции Param() - \"%s\""), current, name));
-                     return {};
+                     return 0.0;
                  });
     const QString expression = item.Expression().trimmed();
     fs.Lines() << QStringLiteral("var \rResult: double;\r") << QStringLiteral("begin")

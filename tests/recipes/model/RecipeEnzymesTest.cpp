@@ -216,7 +216,7 @@ TEST_F(RecipePhytase, TheVirtualLineFollowsThePhytaseDose)
     EXPECT_NEAR(line->RawPct(), 0.01, 1e-12) << "100 g/t";
     EXPECT_DOUBLE_EQ(line->RawQltByID(Phosphorus)->Value(), 15000);
     EXPECT_DOUBLE_EQ(line->RawQltByID(Phosphorus)->ValueWOFerment(), 0);
-    EXPECT_DOUBLE_EQ(line->RawQltByID(111)->ValueWOFerment(), 0) << "the line adds no activity of its own";
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(111)->ValueWOFerment(), 0) << "the line adds no activity of its own";
     TRcpQltValues values;
     Rcp->GetQltByID(Phosphorus)->CalcAllValues(values);
     EXPECT_NEAR(values.ValueWORounding, 0.99 * 3 + 1.5, 1e-9) << "only with enzyme effects";
