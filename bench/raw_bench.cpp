@@ -5,6 +5,7 @@
 // folder, filled once; the embedded engine; wall-clock time.
 
 #include "bench/BenchRaws.h"
+#include "tests/support/MemoryRawContext.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
@@ -28,38 +29,14 @@ constexpr int kValuesPerRaw = 150;
 constexpr int kFirstRaw = 100001;
 constexpr int kFirstQlt = 5001;
 
-// The database, the nutrients the values belong to, and the context the
-// raw materials read them through.
-class TBenchContext : public IRawContext {
-public:
-    explicit TBenchContext(TFbDatabase* db) : Nutrients(nullptr, nullptr), FDb(db)
+// The benchmark's nutrients over the shared memory context, on the database.
+struct TBenchContext : TMemoryRawContext {
+    explicit TBenchContext(TFbDatabase* db)
     {
-        for (int id = kFirstQlt; id < kFirstQlt + kValuesPerRaw; ++id) {
-            auto qlt = std::make_unique<TQltDctItem>(nullptr);
-            qlt->SetID(id);
-            qlt->SetMeasureID(4);
-            Nutrients.AddLoaded(std::move(qlt));
-        }
+        Db = db;
+        for (int id = kFirstQlt; id < kFirstQlt + kValuesPerRaw; ++id)
+            AddQlt(id, 4);
     }
-    TFbDatabase* MainDatabase() override { return FDb; }
-    TQltDct* QltDct() override { return &Nutrients; }
-    TMeasureDct* MeasureDct() override { return nullptr; }
-    TBeastDct* BeastDct() override { return nullptr; }
-    TCurrencyDct* CurrencyDct() override { return nullptr; }
-    TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
-    const TBeastList* CurrentUserBeasts() override { return nullptr; }
-    IOwnedDictionary* Owned(TOwnedDct) override { return nullptr; }
-    bool IsCalcAminoAcidByProtein() override { return false; }
-    bool DoNotValidateRaws() override { return false; }
-    bool EnableRawBlocking() override { return false; }
-    int CurrentQltCalcSystem() override { return 0; }
-    void InvalidateRawDct() override {}
-    void NoteRawDctVersion() override {}
-
-    TQltDct Nutrients;
-
-private:
-    TFbDatabase* FDb;
 };
 
 // A copy of the distribution database with the nutrients and raw materials
@@ -121,7 +98,6 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
     db.SetDatabaseName(PreparedDb());
     db.Open();
     TBenchContext context(&db);
-    IRawContext* previous = SetRawContext(&context);
     for (auto _ : state) {
         TFbTransaction tr(&db);
         tr.SetReadCommitted();
@@ -135,7 +111,6 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
             state.SkipWithError("not everything was loaded");
         state.counters["raws"] = raws.Count();
     }
-    SetRawContext(previous);
 }
 
 } // namespace

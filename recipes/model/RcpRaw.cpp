@@ -170,15 +170,7 @@ void TRcpRaw::SetIsDisabledIngredient(bool value)
 
 double TRcpRaw::GetRawDelta(double limit)
 {
-    if (limit < 0.01)
-        return 0.001;
-    if (limit < 2)
-        return 0.01;
-    if (limit < 20)
-        return 0.1;
-    if (limit < 100)
-        return 1;
-    return 0;
+    return LimitStep(limit, 100, 0);
 }
 
 double TRcpRaw::CalcRawConstraintDiff(double limit, bool shiftUp) const
