@@ -312,7 +312,8 @@ struct TEnzymeRecipe {
                 enzyme->FmntAffection().SetQltDiff(kRawGroup, QVariant(), ids[i], 3.0 + e);
         }
         ctx.AddRaw(-30, {{18, 90}, {RcpIDs::Phytase, 500}}, kRawGroup);
-        ctx.AddRaw(RcpIDs::VirtualPhytaseRaw, {{18, 100}}, kRawGroup);
+        if (!ctx.Raw.Raws.GetByID(RcpIDs::VirtualPhytaseRaw))
+            ctx.AddRaw(RcpIDs::VirtualPhytaseRaw, {{18, 100}}, kRawGroup);
         TRaw* tables = ctx.AddRaw(-99, {}, kRawGroup);
         for (size_t i = 0; i < ids.size(); i += 5)
             if (ids[i] != 17 && ids[i] != 18) {
