@@ -4416,7 +4416,7 @@ set term ; ^
 -- Selling-price build-up sheets. A sheet is an ordered list of rows (by
 -- SEQUENCE_ID) that turns the raw cost of a recipe into its selling price:
 -- ALG_TYPE_ID 1 amount, 2 percentage, 3 subtotal, 4 percentage of the
--- costs, 5 discount, 6 percentage by division, 7 expression; FLAG holds
+-- costs, 5 discount, 6 percentage by division, 7 expression, FLAG holds
 -- the row's properties, VAL the value of its last calculation and OAVN_ID
 -- the key of its name in the value names (null or 0: its own NAMING).
 -- A recipe keeps the sheet of its document type and that of its
@@ -4444,7 +4444,7 @@ create view V_RCP_OVP (RCP_OVP_ID, RCP_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARG
     EXPRESSION, OAVN_ID from RCP_OVP;
 
 -- The templates of the sheets, several per document type (21 compound
--- feed, 22 premix, 23 concentrate, 24 ration), one of them active; a new
+-- feed, 22 premix, 23 concentrate, 24 ration), one of them active, and a new
 -- recipe's sheet copies the first template of its type. Keys:
 -- OVP_ALG_TEMPLATES_GEN and OVP_ALG_TEMPLATE_VALUES_GEN. A template's rows
 -- go with it.
@@ -4486,7 +4486,7 @@ create view V_OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLA
 -- type (21 compound feed, 22 premix, 23 concentrate, 24 ration): the raw
 -- cost, the production costs, the cost price, the profitability, the price
 -- without VAT, VAT of 10 % and the selling price. Written so that the
--- upgrade can run them again; the generators are raised past their keys.
+-- upgrade can run them again, the generators raised past their keys.
 update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (1, 'Рецепт комбикорма', 1, 21) matching (OVP_ALG_TEMPLATE_ID);
 update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (2, 'Премикс', 1, 22) matching (OVP_ALG_TEMPLATE_ID);
 update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (3, 'Концентрат', 1, 23) matching (OVP_ALG_TEMPLATE_ID);

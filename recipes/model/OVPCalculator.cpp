@@ -308,7 +308,7 @@ double TAbstOVPCalculator::Downsize(double price) const
             } else {
                 const double divisor = item.AlgTypeID() == oatDiscount ? 100 - a : a + 100;
                 if (divisor == 0)
-                    throw EOVPCalcError(Fmt(LC("В строке \"%s\" процент %g не позволяет рассчитать стоимость сырья по цене"),
+                    throw EOVPCalcError(Fmt(QStringLiteral("В строке \"%s\" процент %g не позволяет рассчитать стоимость сырья по цене"),
                                             item.Naming(), a));
                 step = p - p * 100 / divisor;
             }

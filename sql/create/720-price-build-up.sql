@@ -1,7 +1,7 @@
 -- Selling-price build-up sheets. A sheet is an ordered list of rows (by
 -- SEQUENCE_ID) that turns the raw cost of a recipe into its selling price:
 -- ALG_TYPE_ID 1 amount, 2 percentage, 3 subtotal, 4 percentage of the
--- costs, 5 discount, 6 percentage by division, 7 expression; FLAG holds
+-- costs, 5 discount, 6 percentage by division, 7 expression, FLAG holds
 -- the row's properties, VAL the value of its last calculation and OAVN_ID
 -- the key of its name in the value names (null or 0: its own NAMING).
 -- A recipe keeps the sheet of its document type and that of its
@@ -29,7 +29,7 @@ create view V_RCP_OVP (RCP_OVP_ID, RCP_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARG
     EXPRESSION, OAVN_ID from RCP_OVP;
 
 -- The templates of the sheets, several per document type (21 compound
--- feed, 22 premix, 23 concentrate, 24 ration), one of them active; a new
+-- feed, 22 premix, 23 concentrate, 24 ration), one of them active, and a new
 -- recipe's sheet copies the first template of its type. Keys:
 -- OVP_ALG_TEMPLATES_GEN and OVP_ALG_TEMPLATE_VALUES_GEN. A template's rows
 -- go with it.

@@ -2,7 +2,7 @@
 -- type (21 compound feed, 22 premix, 23 concentrate, 24 ration): the raw
 -- cost, the production costs, the cost price, the profitability, the price
 -- without VAT, VAT of 10 % and the selling price. Written so that the
--- upgrade can run them again; the generators are raised past their keys.
+-- upgrade can run them again, the generators raised past their keys.
 update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (1, 'Рецепт комбикорма', 1, 21) matching (OVP_ALG_TEMPLATE_ID);
 update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (2, 'Премикс', 1, 22) matching (OVP_ALG_TEMPLATE_ID);
 update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (3, 'Концентрат', 1, 23) matching (OVP_ALG_TEMPLATE_ID);
