@@ -17,7 +17,9 @@
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
@@ -285,7 +287,7 @@ struct TEnzymeRecipe {
         categories->Build({{1, QStringLiteral("c1"), QStringLiteral("c1")}, {2, QStringLiteral("c2"), QStringLiteral("c2")}});
         TFermentCategoryDct* kinds = categories.get();
         Dictionaries = std::make_unique<TOwnedDictionaries>(App);
-        Dictionaries->Set(TOwnedDct::FermentCategoryDct, std::move(categories));
+        Dictionaries->Set(OwnedDct::FermentCategoryDct, std::move(categories));
         App.Dictionaries = Dictionaries.get();
         SetAppContext(&App);
         // Units: g/t and percent for the phytase line's share.

@@ -11,6 +11,7 @@
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
                            {3, QStringLiteral("c3"), QStringLiteral("c3")}});
         Categories = categories.get();
         Dictionaries = std::make_unique<TOwnedDictionaries>(App);
-        Dictionaries->Set(TOwnedDct::FermentCategoryDct, std::move(categories));
+        Dictionaries->Set(OwnedDct::FermentCategoryDct, std::move(categories));
         App.Dictionaries = Dictionaries.get();
         SetAppContext(&App);
 
