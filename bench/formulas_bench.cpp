@@ -116,7 +116,6 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
     db.SetDatabaseName(PreparedDb());
     db.Open();
     TBenchRawContext rawContext(&db, kFirstQlt, kValuesPerRaw);
-    IRawContext* previous = SetRawContext(&rawContext);
     TFbTransaction tr(&db);
     tr.SetReadCommitted();
     tr.StartTransaction();
@@ -153,7 +152,6 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
     state.counters["raws"] = static_cast<double>(all.size());
     SetRawQltScriptProvider(previousProvider);
     tr.Commit();
-    SetRawContext(previous);
 }
 
 } // namespace

@@ -88,7 +88,6 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
     db.SetDatabaseName(PreparedDb());
     db.Open();
     TBenchRawContext context(&db, kFirstQlt, kValuesPerRaw);
-    IRawContext* previous = SetRawContext(&context);
     for (auto _ : state) {
         TFbTransaction tr(&db);
         tr.SetReadCommitted();
@@ -102,7 +101,6 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
             state.SkipWithError("not everything was loaded");
         state.counters["raws"] = raws.Count();
     }
-    SetRawContext(previous);
 }
 
 } // namespace

@@ -1,13 +1,23 @@
 // A compound-feed recipe of 60 lines with 150 nutrients each, made from the
 // demo raw materials: reading those raw materials from the dictionary
 // alone, making the recipe in memory, and computing every value of every
-// line and every constraint. The demo set's 38 raw materials serve the 60
+// line and every constraint; and valuing it with two enzymes and a
+// phytase. The demo set's 38 raw materials serve the 60
 // lines in turn (a repeat scaled a little), their 30 nutrients are widened
 // to 150. A copy of the distribution database in a temporary folder, filled
 // once; the embedded engine; wall-clock time. PABULON_DEMO_DATA names the
 // demo set's folder (default /work/shared/demo-data).
 
 #include "bench/BenchDb.h"
+#include "tests/support/MemoryRcpContext.h"
+
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/FmntAffection.h"
+#include "dictionaries/raw/RawCategory.h"
+#include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/reference/FermentAddMatrix.h"
+#include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -33,6 +43,7 @@ constexpr int kLines = 60;
 constexpr int kNutrients = 150;
 constexpr int kFirstRaw = 200001;
 constexpr int kFirstQlt = 6001;
+constexpr int kRawGroup = 2000;
 
 // The demo composition: raw key -> nutrient key -> value, in file order.
 struct TDemo {
@@ -115,53 +126,16 @@ std::vector<int> NutrientIDs()
     return ids;
 }
 
-// The database, units, nutrients and the recipe's view of them.
-class TBenchContext : public IRawContext, public IRcpContext {
-public:
-    explicit TBenchContext(TFbDatabase* db) : Nutrients(nullptr, nullptr), RawDictionary(nullptr, nullptr), FDb(db)
+// The benchmark's nutrients over the shared memory context of recipes, on
+// the database (which numbers what the enzymes and tables add).
+struct TBenchContext : TMemoryRcpContext {
+    explicit TBenchContext(TFbDatabase* db)
     {
-        Units.Build({{4, QStringLiteral("%"), QStringLiteral("%"), 2, 2, QUuid()}}, {}, {});
-        for (int id : NutrientIDs()) {
-            auto qlt = std::make_unique<TQltDctItem>(nullptr);
-            qlt->SetID(id);
-            qlt->SetMeasureID(4);
-            qlt->SetRoundDigitsMF(2);
-            Nutrients.AddLoaded(std::move(qlt));
-        }
-        RegisterRecipeKinds(KindRegistry);
+        Raw.Db = db;
+        for (int id : NutrientIDs())
+            if (id != 17 && id != 18)
+                Raw.AddQlt(id, 4, 2, 2);
     }
-    // IRawContext
-    TFbDatabase* MainDatabase() override { return FDb; }
-    TQltDct* QltDct() override { return &Nutrients; }
-    TMeasureDct* MeasureDct() override { return &Units; }
-    TBeastDct* BeastDct() override { return nullptr; }
-    TCurrencyDct* CurrencyDct() override { return nullptr; }
-    TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
-    const TBeastList* CurrentUserBeasts() override { return nullptr; }
-    IOwnedDictionary* Owned(TOwnedDctKey slot) override { return slot == OwnedDct::RawDct ? &RawDictionary : nullptr; }
-    bool IsCalcAminoAcidByProtein() override { return false; }
-    bool DoNotValidateRaws() override { return true; }
-    bool EnableRawBlocking() override { return false; }
-    int CurrentQltCalcSystem() override { return 0; }
-    void InvalidateRawDct() override {}
-    void NoteRawDctVersion() override {}
-    // IRcpContext
-    IRawContext& Raws() override { return *this; }
-    TRawDct* RawDct() override { return &RawDictionary; }
-    TProdDct* ProdDct() override { return nullptr; }
-    const TRcpSettings& Settings() override { return FSettings; }
-    int GenID(const QString&, int step) override { return FNextID += step; }
-    const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
-
-    TMeasureDct Units;
-    TQltDct Nutrients;
-    TRawDct RawDictionary;
-    TRcpKindRegistry KindRegistry;
-
-private:
-    TFbDatabase* FDb;
-    TRcpSettings FSettings;
-    int FNextID = 0;
 };
 
 // A copy of the distribution database with the benchmark's nutrients and
@@ -214,8 +188,8 @@ void LoadRaws(TBenchContext& context, TFbDatabase& db)
     TFbTransaction tr(&db);
     tr.SetReadCommitted();
     tr.StartTransaction();
-    context.RawDictionary.ForceLoad(&tr);
-    context.RawDictionary.LoadAllRawQlt(&tr);
+    context.Raw.Raws.ForceLoad(&tr);
+    context.Raw.Raws.LoadAllRawQlt(&tr);
     tr.Commit();
 }
 
@@ -226,10 +200,8 @@ void BM_ReadTheDemoRawsFromTheDictionary(benchmark::State& state)
     db.Open();
     for (auto _ : state) {
         TBenchContext context(&db);
-        IRawContext* previous = SetRawContext(&context);
         LoadRaws(context, db);
-        SetRawContext(previous);
-        const TRaw* last = context.RawDictionary.GetByID(kFirstRaw + kLines - 1);
+        const TRaw* last = context.Raw.Raws.GetByID(kFirstRaw + kLines - 1);
         if (!last || !last->RawQltListIfMade() || last->RawQltListIfMade()->Items().size() < 20)
             state.SkipWithError("the raw materials were not read");
     }
@@ -237,9 +209,9 @@ void BM_ReadTheDemoRawsFromTheDictionary(benchmark::State& state)
 
 // The recipe of every raw of the benchmark, each line at its share, every
 // nutrient constrained.
-std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& context, TFbTransaction& tran)
+std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& context)
 {
-    auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, 0, 21);
+    auto rcp = context.NewRecipe<TMixedFeedRcpData>(21);
     for (int line = 0; line < kLines; ++line)
         rcp->AddIngredient(kFirstRaw + line, 0, 0)->SetRawPct(100.0 / kLines);
     for (int id : NutrientIDs())
@@ -265,26 +237,22 @@ double ComputeAll(TMixedFeedRcpData& rcp)
 struct TLoadedRaws {
     TFbDatabase Db;
     std::unique_ptr<TBenchContext> Context;
-    TFbTransaction Tran;
-    IRawContext* Previous = nullptr;
 
     TLoadedRaws()
     {
         Db.SetDatabaseName(PreparedDb());
         Db.Open();
         Context = std::make_unique<TBenchContext>(&Db);
-        Previous = SetRawContext(Context.get());
         LoadRaws(*Context, Db);
-        Context->RawDictionary.ForEach([](TRaw* raw) { raw->MarkSubObjectsLoaded(); });
+        Context->Raw.Raws.ForEach([](TRaw* raw) { raw->MarkSubObjectsLoaded(); });
     }
-    ~TLoadedRaws() { SetRawContext(Previous); }
 };
 
 void BM_MakeTheRecipeAndComputeEveryValue(benchmark::State& state)
 {
     TLoadedRaws raws;
     for (auto _ : state) {
-        auto rcp = MakeRecipe(*raws.Context, raws.Tran);
+        auto rcp = MakeRecipe(*raws.Context);
         benchmark::DoNotOptimize(ComputeAll(*rcp));
     }
 }
@@ -292,7 +260,7 @@ void BM_MakeTheRecipeAndComputeEveryValue(benchmark::State& state)
 void BM_ComputeEveryValueOfTheRecipe(benchmark::State& state)
 {
     TLoadedRaws raws;
-    auto rcp = MakeRecipe(*raws.Context, raws.Tran);
+    auto rcp = MakeRecipe(*raws.Context);
     if (rcp->RawList().Count() != kLines || rcp->DisplayedQltList().size() != size_t(kNutrients))
         state.SkipWithError("the recipe is not complete");
     for (auto _ : state)
@@ -301,11 +269,112 @@ void BM_ComputeEveryValueOfTheRecipe(benchmark::State& state)
     state.counters["constraints"] = static_cast<double>(rcp->DisplayedQltList().size());
 }
 
+// The recipe with two enzymes of two categories under an additivity
+// matrix, each acting on a third of the nutrients of every line, and a
+// phytase whose dose-response tables give a fifth of the nutrients.
+struct TEnzymeRecipe {
+    TLoadedRaws Raws;
+    TAppContext App;
+    std::unique_ptr<TOwnedDictionaries> Dictionaries;
+    std::unique_ptr<TFermentAddMatrix> Matrix;
+    std::unique_ptr<TMixedFeedRcpData> Rcp;
+
+    TEnzymeRecipe()
+    {
+        TBenchContext& ctx = *Raws.Context;
+        App.Database = [this] { return &Raws.Db; };
+        auto categories = std::make_unique<TFermentCategoryDct>();
+        categories->Build({{1, QStringLiteral("c1"), QStringLiteral("c1")}, {2, QStringLiteral("c2"), QStringLiteral("c2")}});
+        TFermentCategoryDct* kinds = categories.get();
+        Dictionaries = std::make_unique<TOwnedDictionaries>(App);
+        Dictionaries->Set(OwnedDct::FermentCategoryDct, std::move(categories));
+        App.Dictionaries = Dictionaries.get();
+        SetAppContext(&App);
+        // Units: g/t and percent for the phytase line's share.
+        ctx.Raw.Units.Build({{4, QStringLiteral("%"), QString(), 2, 2, QUuid()},
+                             {20, QStringLiteral("g/t"), QString(), 2, 2, QUuid()}},
+                            {{4, 20, 10000}}, {});
+        ctx.Raw.AddQlt(RcpIDs::Phytase, 4);
+        const std::vector<int> ids = NutrientIDs();
+        Matrix = std::make_unique<TFermentAddMatrix>(nullptr);
+        Matrix->SetFermentCategoriesList({1, 2});
+        TFermentAddMatrixColumn* column = Matrix->NewColumn();
+        std::vector<TQltOrQltGroupKey> members;
+        for (size_t i = 0; i < ids.size(); i += 2)
+            members.push_back({ids[i], 0});
+        column->SetMembers(members);
+        const int row = Matrix->RowOfCategories({1, 2})->ID();
+        Matrix->SetCoefficientValue(row, column->ID(), 1, 80);
+        Matrix->SetCoefficientValue(row, column->ID(), 2, 50);
+        for (int e = 0; e < 2; ++e) {
+            TRaw* enzyme = ctx.AddRaw(-11 - e, {{18, 90}}, kRawGroup);
+            enzyme->SetIsFerment(true);
+            enzyme->FermentCategories().Add(kinds->GetByID(e + 1));
+            for (size_t i = static_cast<size_t>(e); i < ids.size(); i += 3)
+                enzyme->FmntAffection().SetQltDiff(kRawGroup, QVariant(), ids[i], 3.0 + e);
+        }
+        ctx.AddRaw(-30, {{18, 90}, {RcpIDs::Phytase, 500}}, kRawGroup);
+        if (!ctx.Raw.Raws.GetByID(RcpIDs::VirtualPhytaseRaw))
+            ctx.AddRaw(RcpIDs::VirtualPhytaseRaw, {{18, 100}}, kRawGroup);
+        TRaw* tables = ctx.AddRaw(-99, {}, kRawGroup);
+        for (size_t i = 0; i < ids.size(); i += 5)
+            if (ids[i] != 17 && ids[i] != 18) {
+                tables->RawQltTensorList().SetCoefficient(5, ids[i], 0.02, 0.5);
+                tables->RawQltTensorList().SetCoefficient(5, ids[i], 0.2, 1.0);
+            }
+        ctx.Phytase = &tables->RawQltTensorList();
+        ctx.Matrix = Matrix.get();
+        Rcp = MakeRecipe(ctx);
+        Rcp->SetBeastType(5);
+        Rcp->SetPhytaseTensorListVersionID(1);
+        for (int rawID : {-11, -12, -30}) {
+            TRcpRaw* line = Rcp->AddIngredient(rawID, 0, 0);
+            line->SetRawMin(0.01);
+            line->SetRawMax(0.01);
+            line->SetRawPct(0.01);
+        }
+    }
+    ~TEnzymeRecipe()
+    {
+        Rcp.reset();
+        SetAppContext(nullptr);
+    }
+};
+
+// The whole valuation: the phytase line, every value of every constraint
+// and the selling price.
+double ValueTheRecipe(TMixedFeedRcpData& rcp)
+{
+    rcp.CalcVirtualPhytase();
+    double sum = 0;
+    TRcpQltValues values;
+    for (TRcpQlt* qlt : rcp.DisplayedQltList()) {
+        qlt->CalcAllValues(values);
+        sum += values.Value + values.Delta + values.PureValue;
+    }
+    rcp.RefreshOutCost();
+    return sum + rcp.OutCost();
+}
+
+void BM_ValueTheRecipeWithTwoEnzymesAndAPhytase(benchmark::State& state)
+{
+    TEnzymeRecipe recipe;
+    TMixedFeedRcpData& rcp = *recipe.Rcp;
+    ValueTheRecipe(rcp);
+    if (!rcp.GetRawByID(RcpIDs::VirtualPhytaseRaw) || !rcp.FermentAdditivityData().HasMatrixRow())
+        state.SkipWithError("the enzymes do not act");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ValueTheRecipe(rcp));
+    state.counters["lines"] = rcp.RawList().Count();
+    state.counters["constraints"] = static_cast<double>(rcp.DisplayedQltList().size());
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadTheDemoRawsFromTheDictionary)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_MakeTheRecipeAndComputeEveryValue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ComputeEveryValueOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ValueTheRecipeWithTwoEnzymesAndAPhytase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 int main(int argc, char** argv)
 {

@@ -4538,6 +4538,113 @@ update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_
 update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (5, 6, 22, null, 2003, 0.014, 0) matching (RGRS_COEFF_ID);
 update or insert into REGRESSION_COEFFS (RGRS_COEFF_ID, QLT_SYS_ID, QLT_ID, RAW_ID, RAW_GROUP_ID, COEFF, COEFF2) values (6, 6, 31, null, 2003, 0.039, 0) matching (RGRS_COEFF_ID);
 
+-- selling-price build-up sheets and templates
+-- Selling-price build-up sheets. A sheet is an ordered list of rows (by
+-- SEQUENCE_ID) that turns the raw cost of a recipe into its selling price:
+-- ALG_TYPE_ID 1 amount, 2 percentage, 3 subtotal, 4 percentage of the
+-- costs, 5 discount, 6 percentage by division, 7 expression, FLAG holds
+-- the row's properties, VAL the value of its last calculation and OAVN_ID
+-- the key of its name in the value names (null or 0: its own NAMING).
+-- A recipe keeps the sheet of its document type and that of its
+-- concentrate (DOC_TYPE_ID 23) apart by DOC_TYPE_ID. Keys: RCP_OVP_GEN.
+create table RCP_OVP (
+  RCP_OVP_ID ID primary key,
+  RCP_ID ID,
+  DOC_TYPE_ID INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  NAMING varchar(128),
+  ARGUMENT double precision default 0,
+  ALG_TYPE_ID smallint default 2,
+  VAL double precision default 0,
+  FLAG integer default 0,
+  ROUND_DIGITS smallint default 2,
+  EXPRESSION varchar(1024),
+  OAVN_ID INT_WNULL,
+  constraint FK_RCP_OVP_RCP foreign key (RCP_ID) references RCPLIST (RCP_ID) on delete cascade
+);
+create index IX_RCP_OVP_RCP on RCP_OVP (RCP_ID, DOC_TYPE_ID);
+
+create view V_RCP_OVP (RCP_OVP_ID, RCP_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, FLAG,
+  ROUND_DIGITS, EXPRESSION, OAVN_ID) as
+  select RCP_OVP_ID, RCP_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, FLAG, ROUND_DIGITS,
+    EXPRESSION, OAVN_ID from RCP_OVP;
+
+-- The templates of the sheets, several per document type (21 compound
+-- feed, 22 premix, 23 concentrate, 24 ration), one of them active, and a new
+-- recipe's sheet copies the first template of its type. Keys:
+-- OVP_ALG_TEMPLATES_GEN and OVP_ALG_TEMPLATE_VALUES_GEN. A template's rows
+-- go with it.
+create table OVP_ALG_TEMPLATES (
+  OVP_ALG_TEMPLATE_ID ID primary key,
+  OVP_ALG_TEMPLATE_NAME varchar(64),
+  IS_ACTIVE smallint default 0 not null,
+  DOC_TYPE_ID INT_WNULL,
+  constraint CHK_OVP_ALG_TEMPLATES_ACTIVE check (IS_ACTIVE in (0, 1))
+);
+
+create table OVP_ALG_TEMPLATE_VALUES (
+  OVP_ALG_TEMPLATE_VALUE_ID ID primary key,
+  OVP_ALG_TEMPLATE_ID ID,
+  DOC_TYPE_ID INT_WNULL,
+  SEQUENCE_ID INT_WNULL,
+  NAMING varchar(128),
+  ARGUMENT double precision default 0,
+  ALG_TYPE_ID smallint default 2,
+  VAL double precision default 0,
+  ROUND_DIGITS smallint default 2,
+  FLAG integer default 0,
+  EXPRESSION varchar(1024),
+  OAVN_ID INT_WNULL,
+  constraint FK_OVP_ALG_TEMPLATE_VALUES_TPL foreign key (OVP_ALG_TEMPLATE_ID)
+    references OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID) on delete cascade
+);
+create index IX_OVP_ALG_TEMPLATE_VALUES_TPL on OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_ID, SEQUENCE_ID);
+
+create view V_OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) as
+  select OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID from OVP_ALG_TEMPLATES;
+
+create view V_OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING,
+  ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) as
+  select OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL,
+    ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID from OVP_ALG_TEMPLATE_VALUES;
+
+-- The delivered selling-price templates, one active template per document
+-- type (21 compound feed, 22 premix, 23 concentrate, 24 ration): the raw
+-- cost, the production costs, the cost price, the profitability, the price
+-- without VAT, VAT of 10 % and the selling price. Written so that the
+-- upgrade can run them again, the generators raised past their keys.
+update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (1, 'Рецепт комбикорма', 1, 21) matching (OVP_ALG_TEMPLATE_ID);
+update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (2, 'Премикс', 1, 22) matching (OVP_ALG_TEMPLATE_ID);
+update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (3, 'Концентрат', 1, 23) matching (OVP_ALG_TEMPLATE_ID);
+update or insert into OVP_ALG_TEMPLATES (OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, IS_ACTIVE, DOC_TYPE_ID) values (4, 'Рацион', 1, 24) matching (OVP_ALG_TEMPLATE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (1, 1, 21, 1, 'Стоимость сырья', 0, 1, 0, 2, 3, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (2, 1, 21, 2, 'Затраты на производство', 0, 1, 0, 2, 32, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (3, 1, 21, 3, 'Себестоимость', 0, 3, 0, 2, 512, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (4, 1, 21, 4, 'Рентабельность', 0, 2, 0, 2, 2048, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (5, 1, 21, 5, 'Цена без НДС', 0, 3, 0, 2, 8, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (6, 1, 21, 6, 'НДС', 10, 2, 0, 2, 4096, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (7, 1, 21, 7, 'Цена реализации', 0, 3, 0, 2, 2, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (11, 2, 22, 1, 'Стоимость сырья', 0, 1, 0, 2, 3, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (12, 2, 22, 2, 'Затраты на производство', 0, 1, 0, 2, 32, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (13, 2, 22, 3, 'Себестоимость', 0, 3, 0, 2, 512, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (14, 2, 22, 4, 'Рентабельность', 0, 2, 0, 2, 2048, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (15, 2, 22, 5, 'Цена без НДС', 0, 3, 0, 2, 8, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (16, 2, 22, 6, 'НДС', 10, 2, 0, 2, 4096, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (17, 2, 22, 7, 'Цена реализации', 0, 3, 0, 2, 2, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (21, 3, 23, 1, 'Стоимость сырья', 0, 1, 0, 2, 3, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (22, 3, 23, 2, 'Затраты на производство', 0, 1, 0, 2, 32, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (23, 3, 23, 3, 'Себестоимость', 0, 3, 0, 2, 512, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (24, 3, 23, 4, 'Рентабельность', 0, 2, 0, 2, 2048, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (25, 3, 23, 5, 'Цена без НДС', 0, 3, 0, 2, 8, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (26, 3, 23, 6, 'НДС', 10, 2, 0, 2, 4096, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (27, 3, 23, 7, 'Цена реализации', 0, 3, 0, 2, 2, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (31, 4, 24, 1, 'Стоимость сырья', 0, 1, 0, 2, 3, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (32, 4, 24, 2, 'Затраты на производство', 0, 1, 0, 2, 32, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (33, 4, 24, 3, 'Себестоимость', 0, 3, 0, 2, 512, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (34, 4, 24, 4, 'Рентабельность', 0, 2, 0, 2, 2048, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (35, 4, 24, 5, 'Цена без НДС', 0, 3, 0, 2, 8, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (36, 4, 24, 6, 'НДС', 10, 2, 0, 2, 4096, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
+update or insert into OVP_ALG_TEMPLATE_VALUES (OVP_ALG_TEMPLATE_VALUE_ID, OVP_ALG_TEMPLATE_ID, DOC_TYPE_ID, SEQUENCE_ID, NAMING, ARGUMENT, ALG_TYPE_ID, VAL, ROUND_DIGITS, FLAG, EXPRESSION, OAVN_ID) values (37, 4, 24, 7, 'Цена реализации', 0, 3, 0, 2, 2, null, null) matching (OVP_ALG_TEMPLATE_VALUE_ID);
 set term ^ ;
 execute block as
   declare variable v bigint;
@@ -4547,6 +4654,8 @@ begin
   if (gen_id(QLT_SYSTEMS_GEN, 0) < 6) then v = gen_id(QLT_SYSTEMS_GEN, 6 - gen_id(QLT_SYSTEMS_GEN, 0));
   if (gen_id(QLT_DIGEST_COEFFS_GEN, 0) < 9) then v = gen_id(QLT_DIGEST_COEFFS_GEN, 9 - gen_id(QLT_DIGEST_COEFFS_GEN, 0));
   if (gen_id(REGRESSION_COEFFS_GEN, 0) < 6) then v = gen_id(REGRESSION_COEFFS_GEN, 6 - gen_id(REGRESSION_COEFFS_GEN, 0));
+  if (gen_id(OVP_ALG_TEMPLATES_GEN, 0) < 4) then v = gen_id(OVP_ALG_TEMPLATES_GEN, 4 - gen_id(OVP_ALG_TEMPLATES_GEN, 0));
+  if (gen_id(OVP_ALG_TEMPLATE_VALUES_GEN, 0) < 37) then v = gen_id(OVP_ALG_TEMPLATE_VALUES_GEN, 37 - gen_id(OVP_ALG_TEMPLATE_VALUES_GEN, 0));
 end^
 set term ; ^
 

@@ -11,6 +11,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/undo/UndoRedoMgr.h"
 
 #include <QDateTime>
 
@@ -23,13 +24,15 @@ constexpr int CowBeast = 4;
 constexpr int BirdProdGroup = 31;
 constexpr int PigProdGroup = 32;
 constexpr int CowProdGroups[] = {33, 104};
+// The property tag of a change of the calculation mode in the undo history.
+constexpr int CalcModeUndoTag = 14;
 
 } // namespace
 
 TAbstRcpData::TAbstRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID,
                            bool needLock, int docGroupID)
     : FContext(&context), FTran(tran), FRcpID(rcpID), FDocTypeID(docTypeID), FDocGroupID(docGroupID),
-      FFeedPrgID(feedPrgID), FNeedLock(needLock)
+      FFeedPrgID(feedPrgID), FNeedLock(needLock), FFermentAdditivityData(this)
 {
     if (!tran)
         throw Exception(QStringLiteral("Empty transaction in TAbstRcpData.Create!"));
@@ -55,6 +58,9 @@ void TAbstRcpData::Construct()
     BeginLoading();
     FQltList->Build();
     FRcpDM = NewPrintModule();
+    FOVPCalculator = std::make_unique<TOVPCalculator>(FDocTypeID, this);
+    if (HasConcCalculator())
+        FConcOVPCalculator = std::make_unique<TOVPCalculator>(RcpIDs::DocConcentrate, this);
     FCalcNativeBAV = IsRacion();
     EndLoading();
 }
@@ -81,6 +87,9 @@ void TAbstRcpData::StartNewRecipe(int prodID, int docGroupID, const TAbstRcpData
     InitNewRecipe();
     SetHotRawListID(hotRawListID);
     FFermentAddMatrix = FContext->DefaultFermentMatrix();
+    FOVPCalculator->AssignFromTemplate();
+    if (FConcOVPCalculator)
+        FConcOVPCalculator->AssignFromTemplate();
     if (!source)
         ComposeFromHotRawList(false);
     EndLoading();
@@ -198,9 +207,48 @@ void TAbstRcpData::SetCalcMode(TCalcMode value)
 {
     if (value == FCalcMode)
         return;
+    if (FUndoRedoMgr && (FDocTypeID == RcpIDs::DocRcp || FDocTypeID == RcpIDs::DocRacion)) {
+        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+        FUndoRedoMgr->AddDataAction(LC("Режим оптимизации (100% или авто)"), CalcModeUndoTag, static_cast<int>(value),
+                                    static_cast<int>(FCalcMode), proc, proc, nullptr);
+    }
     FCalcMode = value;
+    if (value == rcmManually)
+        ClearSensitivity();
     if (OnCalcModeChange)
         OnCalcModeChange();
+}
+
+void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
+{
+    if (item.PropertyTag() != CalcModeUndoTag)
+        return;
+    if (const auto* mode = dynamic_cast<TTypedUndoRedoItem<int>*>(&item))
+        SetCalcMode(static_cast<TCalcMode>(mode->OldValue()));
+}
+
+void TAbstRcpData::SetHumidityNormalisation(THumidityNormalisation value)
+{
+    if (value == FHumidityNormalisation)
+        return;
+    FHumidityNormalisation = value;
+    if (value == hnNone)
+        return;
+    for (int id : {RcpIDs::Humidity, RcpIDs::DryMatter})
+        if (TRcpQlt* qlt = GetQltByID(id)) {
+            qlt->FBalanced = true;
+            qlt->SetVisible(true);
+            qlt->FPrintable = true;
+        }
+    RebuildQltLists();
+    RefreshRequired(nullptr);
+}
+
+void TAbstRcpData::PrintStatusMessage(const QString& msg, bool checkUnique)
+{
+    if (msg.isEmpty() || FIgnoreStatusMessages || (checkUnique && FStatusMsg.contains(msg)))
+        return;
+    FStatusMsg.append(msg);
 }
 
 void TAbstRcpData::SetCalcState(TCalcState value, bool silent)
@@ -255,24 +303,6 @@ double TAbstRcpData::CurrencyRate(int currencyID) const
 
 // ---------------------------------------------------------------------------
 // Sums
-
-double TAbstRcpData::GetRawCost() const
-{
-    double sum = 0;
-    for (const auto& line : *FRawList)
-        if (NotExcludedRaw(line->RawID()))
-            sum += line->Cost();
-    return sum;
-}
-
-double TAbstRcpData::GetConcPct() const
-{
-    double sum = 0;
-    for (const auto& line : *FRawList)
-        if (line->Concentrated() && NotExcludedRaw(line->RawID()))
-            sum += line->RawPct();
-    return sum;
-}
 
 double TAbstRcpData::GetRawPctSum() const
 {

@@ -16,6 +16,7 @@
 
 #include "dictionaries/raw/Raw.h"
 #include "recipes/model/FermentAdditivity.h"
+#include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpPrintModule.h"
 #include "recipes/model/RcpQlt.h"
@@ -33,6 +34,9 @@
 class TFbTransaction;
 class TProd;
 class TRcpRawQlt;
+class TNestedIngredientsList;
+class TUndoRedoMgr;
+class TAbstUndoRedoItem;
 
 class TAbstRcpData : public IRawRecipe {
 public:
@@ -84,7 +88,8 @@ public:
     bool CalcConcentrates() const { return FCalcConcentrates; }
     void SetCalcConcentrates(bool value) { FCalcConcentrates = value; }
     THumidityNormalisation HumidityNormalisation() const { return FHumidityNormalisation; }
-    void SetHumidityNormalisation(THumidityNormalisation value) { FHumidityNormalisation = value; }
+    // Normalising makes humidity and dry matter balanced, shown and printed.
+    void SetHumidityNormalisation(THumidityNormalisation value);
     bool RacionStructureEnabled() const { return FRacionStructureEnabled; }
     void SetRacionStructureEnabled(bool value) { FRacionStructureEnabled = value; }
     bool DryMatterPercentConstraintEnabled() const { return FDryMatterPercentConstraintEnabled; }
@@ -110,7 +115,14 @@ public:
 
     // ---- Calculation state
     TCalcMode CalcMode() const { return FCalcMode; }
+    // Compound feeds and rations record the change in the undo history;
+    // manual mode clears the optimiser's ranges.
     void SetCalcMode(TCalcMode value);
+    // The undo history of the editing module that holds the recipe, none outside one.
+    TUndoRedoMgr* UndoRedoMgr() const { return FUndoRedoMgr; }
+    void SetUndoRedoMgr(TUndoRedoMgr* value) { FUndoRedoMgr = value; }
+    // Applies an undo item of the recipe's own (the calculation mode).
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
     bool ManualModifiedRcp() const { return FCalcMode == rcmManually; }
     TCalcState CalcState() const { return GetCalcState(); }
     // Fires OnCalcStateChange when it changes (unless `silent`).
@@ -121,11 +133,23 @@ public:
     [[noreturn]] void RaiseRcpCalcError(int code, const QString& msg, const void* relatedObject = nullptr,
                                         const QVariant& suppInfo = {});
     QStringList& StatusMsg() { return FStatusMsg; }
+    // Adds a non-empty message unless messages are ignored or, with
+    // `checkUnique`, the list has it already.
+    void PrintStatusMessage(const QString& msg, bool checkUnique);
     bool IgnoreStatusMessages() const { return FIgnoreStatusMessages; }
     void SetIgnoreStatusMessages(bool value) { FIgnoreStatusMessages = value; }
 
     // ---- Prices
+    // The selling price: the default sheet applied to the raw cost, worked
+    // out again only when the raw cost changed (or after RefreshOutCost).
     double OutCost() const { return GetOutCost(); }
+    void RefreshOutCost();
+    double OutCost1Kg() const { return OutCost() / 1000; }
+    // The sheet of the recipe's document type, and that of its concentrate
+    // (none for a kind without a concentrate price).
+    TOVPCalculator& OVPCalculator() const { return *FOVPCalculator; }
+    TOVPCalculator* ConcOVPCalculator() const { return FConcOVPCalculator.get(); }
+    virtual bool HasConcCalculator() const { return true; }
     double PrevOutCost() const { return FPrevOutCost; }
     void SetPrevOutCost(double value) { FPrevOutCost = value; }
     void LockPrice() { ++FPriceLockCounter; }
@@ -135,10 +159,68 @@ public:
     // The selling price of the concentrate part (the virtual concentrate line's price).
     virtual double ConcOutCost() const { return 0; }
     // The coefficient of losses of the price sheet.
-    virtual double SheetCoeffLost() const { return 1.0; }
+    virtual double SheetCoeffLost() const { return FOVPCalculator ? FOVPCalculator->CoeffLost() : 1.0; }
     // The recipe's own rate of a currency, 0 when it has none.
     virtual double CurrencyRate(int currencyID) const;
     void SetCurrencyRate(int currencyID, double rate) { FCurrencyRates[currencyID] = rate; }
+
+    // ---- Sums over the lines (the virtual concentrate left out)
+    bool HasConcentrate() const { return GetRawByID(RcpIDs::VirtualConcentrateRaw) != nullptr; }
+    double NonDavalRawCost() const;
+    double DavalRawCost() const;
+    double DavalPct() const;
+    double RawCostInConc() const;
+    double RawCostWOConc() const;
+    double LostByRawSum() const;
+    // Shares times the lines' credit percentages, each term rounded to the currency.
+    virtual double CalcCreditPercent() const;
+    double DryMatterValue() const;
+    virtual double NeedFeedG() const { return 0; }
+    // Every line, the virtual concentrate too; 0 without lines.
+    int MaxRoundDigits() const;
+    // -1 without a line of the raw, its share for a tolling raw, else 0.
+    double GetRawPct(int rawID) const;
+    double MaxQltDelta() const;
+    bool IsQltDeviation() const;
+    bool ContainPremix() const;
+    // The constraint of the recipe's energy, none when its kind has none.
+    TRcpQlt* EnergyEntry() const;
+    // No printable value that rounding moved by more than 10 %.
+    bool Validate() const;
+    virtual QString ValidateErrorText() const;
+    bool VerifyRawList();
+    bool VerifyRawList(QString& messages);
+    // The raw ids of the lines and their ingredients as sorted texts.
+    QStringList BuildOverallRawList() const;
+    // Adds the ingredients of the lines (of the concentrate only) to `list`
+    // at their shares of the recipe.
+    void GetNestedIngredients(TNestedIngredientsList* list, bool fromConcentrate) const;
+    // The supplements of certificates by category.
+    QString GetSuppRawComponents(bool premixCertificate, bool showPct) const;
+    // Whether the recipe belongs to a feed programme, and its name.
+    static bool IsPartOfFeedPrg(TFbDatabase* db, int rcpID, TFbTransaction* tran, QString& feedName);
+    bool IsPartOfFeedPrg(QString& feedName) const;
+    void ClearSensitivity();
+    void ShowQltBalanceChart();
+    void ShowQltHistogram(int qltID);
+    void ShowSelfpriceChart();
+    void ShowQltComments(int qltID);
+    void ShowRawComments(int rawID);
+
+    // ---- Valuation
+    // Scales the energy minimum to `newME` and every other displayed limit alike.
+    void CorrectMetabolizableEnergy(double newME);
+    // The value in 10 characters with the constraint's digits; empty for 0
+    // or a nutrient the recipe has no constraint of.
+    QString FormatQltValue(int qltID, double value) const;
+    virtual QString RecipeSpecString() const;
+
+    // ---- Enzymes
+    // Rebuilds the virtual phytase line from the phytase in the recipe;
+    // false (and no line) when the dose is below the smallest of the tables.
+    bool CalcVirtualPhytase();
+    double FmntCost() const;
+    bool FmntInclusion() const;
 
     // ---- Loading depth
     void BeginLoading() { ++FLoadingCnt; }
@@ -282,7 +364,7 @@ protected:
     virtual int GetBeastType() const;
     virtual void DoSetBeastType(int value) { FBstID = value; }
     virtual TCalcState GetCalcState() const { return FCalcState; }
-    virtual double GetOutCost() const { return 0; }
+    virtual double GetOutCost() const;
     virtual double GetRawCost() const;
     virtual double GetConcPct() const;
     virtual double GetRawPctSum() const;
@@ -325,11 +407,17 @@ private:
     TRcpCalcError FCalcError;
     QStringList FStatusMsg;
     bool FIgnoreStatusMessages = false;
-    double FPrevOutCost = 0;
+    mutable double FPrevOutCost = 0;
     int FPriceLockCounter = 0;
     int FLoadingCnt = 0;
     std::map<int, double> FCurrencyRates;
     TRcpFermentAdditivityData FFermentAdditivityData;
+    std::unique_ptr<TOVPCalculator> FOVPCalculator;
+    std::unique_ptr<TOVPCalculator> FConcOVPCalculator;
+    mutable double FOutCost = 0;
+    mutable double FOutCostRawCost = StaleOutCost;
+    static constexpr double StaleOutCost = -100200300400.0;
+    TUndoRedoMgr* FUndoRedoMgr = nullptr;
     TFermentAddMatrix* FFermentAddMatrix = nullptr;
     IRawRecipeSet* FOwnerDataModule = nullptr;
     bool FOwnerIsSingleRecipeModule = true;

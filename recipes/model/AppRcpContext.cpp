@@ -6,6 +6,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/reference/FermentAddMatrix.h"
+#include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
@@ -16,6 +18,7 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.RcpRawNameFormat = settings.RcpRawNameFormat();
     result.KHPCodeBy = settings.KHPCodeBy();
     result.RcpCodeFormat = settings.RcpCodeFormat();
+    result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
     return result;
 }
 
@@ -53,4 +56,16 @@ TProdDct* TAppRcpContext::ProdDct()
 int TAppRcpContext::GenID(const QString& generator, int step)
 {
     return static_cast<int>(::GenID(AppContext().MainDatabase(), generator, step));
+}
+
+TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
+{
+    return ::DefaultFermentMatrix();
+}
+
+TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
+{
+    TPhytaseTensorListVersionDct* versions = AppPhytaseTensorDct();
+    TPhytaseTensorListVersion* version = versions && versionID != 0 ? versions->GetByID(versionID) : nullptr;
+    return version ? version->PhytaseTensorList() : nullptr;
 }

@@ -29,9 +29,18 @@ public:
     const TRcpSettings& Settings() override { return FSettings; }
     int GenID(const QString& generator, int step) override;
     const TRcpKindRegistry* Kinds() override { return &FKinds; }
+    TFermentAddMatrix* DefaultFermentMatrix() override;
+    TAbstQltTensorList* PhytaseTensorList(int versionID) override;
+    // The program's templates and the forms' openers, set by the application.
+    TOVPTemplates* OVPTemplates() override { return FTemplates; }
+    void SetOVPTemplates(TOVPTemplates* templates) { FTemplates = templates; }
+    IRcpViews* Views() override { return FViews; }
+    void SetViews(IRcpViews* views) { FViews = views; }
 
 private:
     std::function<void(TRcpSettings&)> FComplete;
     TRcpSettings FSettings;
     TRcpKindRegistry FKinds;
+    TOVPTemplates* FTemplates = nullptr;
+    IRcpViews* FViews = nullptr;
 };

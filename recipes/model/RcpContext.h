@@ -13,6 +13,9 @@ class TProdDct;
 class TRawDct;
 class TFermentAddMatrix;
 class TRcpKindRegistry;
+class TAbstQltTensorList;
+class TAbstRcpData;
+class TOVPTemplates;
 
 // The program settings a recipe reads.
 struct TRcpSettings {
@@ -26,6 +29,21 @@ struct TRcpSettings {
     QString KHPCodeBy;
     int RcpCodeFormat = 0;
     bool TakeNestedRcpExternalIDFromProd = false;
+    // Prices are rounded to cents, else to whole units.
+    bool PrimaryCurrencyHasParts = true;
+    int PriceRoundDigits() const { return PrimaryCurrencyHasParts ? 2 : 0; }
+};
+
+// The windows a recipe opens about itself; the forms layer fills it, a
+// context without one opens nothing.
+class IRcpViews {
+public:
+    virtual ~IRcpViews() = default;
+    virtual void ShowQltBalanceChart(TAbstRcpData& rcp, const QString& caption) = 0;
+    // qltChart: the nutrient structure of qltID, else the cost structure.
+    virtual void ShowMixedFeedChart(TAbstRcpData& rcp, const QString& caption, bool qltChart, int qltID) = 0;
+    // The comment book (1 raw materials, 2 nutrients) at an entry's name.
+    virtual void ShowComments(int bookID, const QString& name) = 0;
 };
 
 class IRcpContext {
@@ -43,6 +61,13 @@ public:
     virtual int LastActiveHotRawList(TRcpType) { return 0; }
     // The enzyme additivity matrix of the settings, none without.
     virtual TFermentAddMatrix* DefaultFermentMatrix() { return nullptr; }
+    // The phytase dose-response tables of a version, none for an unknown one.
+    virtual TAbstQltTensorList* PhytaseTensorList(int versionID) { return nullptr; }
+    // The selling-price templates of the program, none without.
+    virtual TOVPTemplates* OVPTemplates() { return nullptr; }
+    // The name of a build-up value by its key; false when there is none.
+    virtual bool OVPNaming(int namingID, QString& name) { return false; }
+    virtual IRcpViews* Views() { return nullptr; }
     // The recipe kinds and their print modules, none before they are registered.
     virtual const TRcpKindRegistry* Kinds() { return nullptr; }
     // A text of the report language ("NUMBER_LETTER").

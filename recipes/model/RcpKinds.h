@@ -77,6 +77,8 @@ public:
     using TMixedFeedRcpData::TMixedFeedRcpData;
     static int DefaultDocTypeID() { return RcpIDs::DocPremix; }
     bool IsPremix() const override { return true; }
+    // A premix has no concentrate price.
+    bool HasConcCalculator() const override { return false; }
     double Concentration() const override { return FConcentration; }
     void SetConcentration(double value) { FConcentration = value; }
     void InitQltRounding(TRcpQlt& qlt) override;

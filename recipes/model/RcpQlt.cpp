@@ -400,17 +400,6 @@ unsigned TRcpQlt::QltAffFactors() const
     return factors;
 }
 
-void TRcpQlt::CalcAllValues(TRcpQltValues& values) const
-{
-    values.PureValue = PureValue();
-    values.ValueWORounding = ValueWORounding();
-    values.Value = Value();
-    values.ValueInConc = ValueInConc();
-    values.ValueInDM = ValueInDM();
-    values.Delta = Delta();
-    values.FmntAffected = std::fabs(values.PureValue - values.Value) > 0.000001;
-}
-
 // ---------------------------------------------------------------------------
 // Helpers of the optimiser and the prints
 
@@ -450,15 +439,7 @@ bool TRcpQlt::NeedDiffPrice() const
 
 double TRcpQlt::GetQltDelta(double limit)
 {
-    if (limit < 0.01)
-        return 0.001;
-    if (limit < 2)
-        return 0.01;
-    if (limit < 20)
-        return 0.1;
-    if (limit < 1000)
-        return 1;
-    return 10;
+    return LimitStep(limit, 1000, 10);
 }
 
 double TRcpQlt::CalcQltConstraintDiff(double limit, bool maximize) const

@@ -118,6 +118,7 @@ public:
     unsigned QltAffFactors() const;
     double Delta() const { return GetDelta(); }
     double ValueOverride() const { return GetValueOverride(); }
+    // Every value in one walk over the lines.
     void CalcAllValues(TRcpQltValues& values) const;
 
     // ---- Helpers of the optimiser and the prints

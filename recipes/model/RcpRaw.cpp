@@ -4,6 +4,7 @@
 #include "dictionaries/framework/model/DctTypes.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
+#include "recipes/model/RcpRawParts.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQltTensor.h"
@@ -59,6 +60,16 @@ IRawRecipe* TRcpRaw::OwnerRecipe() const
 std::unique_ptr<TAbstRawQltList> TRcpRaw::NewRawQltList()
 {
     return std::make_unique<TRcpRawQltList>(this);
+}
+
+std::unique_ptr<TNestedIngredientsList> TRcpRaw::NewNestedIngredients()
+{
+    return std::make_unique<TRcpNestedIngredientsList>(this);
+}
+
+std::unique_ptr<TFmntAffection> TRcpRaw::NewFmntAffection()
+{
+    return std::make_unique<TRcpFmntAffection>(this);
 }
 
 TRcpRawQltList& TRcpRaw::RcpRawQltList()
@@ -159,15 +170,7 @@ void TRcpRaw::SetIsDisabledIngredient(bool value)
 
 double TRcpRaw::GetRawDelta(double limit)
 {
-    if (limit < 0.01)
-        return 0.001;
-    if (limit < 2)
-        return 0.01;
-    if (limit < 20)
-        return 0.1;
-    if (limit < 100)
-        return 1;
-    return 0;
+    return LimitStep(limit, 100, 0);
 }
 
 double TRcpRaw::CalcRawConstraintDiff(double limit, bool shiftUp) const

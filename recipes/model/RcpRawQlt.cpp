@@ -225,7 +225,7 @@ double TRcpRawQlt::FermentEffects(double v) const
         if (enzyme == line || enzyme->RawPct() == 0 || (enzyme->RawMin() == 0 && enzyme->RawMax() == 0 && !manual))
             continue;
         const double effect = ToDouble(enzyme->FmntAffection().GetQltDiff(rawKey, qltKey))
-                              * additivity.GetCoefficient(enzyme->RawID(), id);
+                              * additivity.GetCoefficient(enzyme, id);
         take(effect, *enzyme);
     }
     for (TNestedIngredient* entry : lines.FmntNestedIngList()) {
@@ -234,8 +234,9 @@ double TRcpRawQlt::FermentEffects(double v) const
         if (!ingredient || ingredient == line || entry->Pct() == 0 || !owner || owner->RawPct() == 0
             || (owner->RawMin() == 0 && owner->RawMax() == 0 && !manual))
             continue;
+        // The ingredient of its owning line: the coefficient of its raw.
         const double effect = ToDouble(ingredient->FmntAffection().GetQltDiff(rawKey, qltKey))
-                              * additivity.GetCoefficientNI(owner->RawID(), ingredient->RawID(), id);
+                              * additivity.GetCoefficient(ingredient, id);
         take(effect, *ingredient);
     }
     if (best != 0)
@@ -256,7 +257,7 @@ double TRcpRawQlt::GetValue() const
     v = FermentEffects(v);
     if (!rcp->CalcNativeBAV() && IsTraceElement(*this) && !line->IsPremix())
         v = 0;
-    return v * rcp->FermentAdditivityData().GetCoefficient(line->RawID(), id);
+    return v * rcp->FermentAdditivityData().GetCoefficient(line, id);
 }
 
 double TRcpRawQlt::RoundValueInDM(double value) const

@@ -42,6 +42,19 @@ inline bool SitsAtLimit(double value, double min, double max, double tolerance, 
     return min > 0 && RoundToDigits(std::fabs(min - value) / min, digits) < tolerance;
 }
 
+// The step by which the optimiser shifts a limit: 0.001 below 0.01, 0.01
+// below 2, 0.1 below 20, 1 below `lastBound`, else `beyond`.
+inline double LimitStep(double limit, double lastBound, double beyond)
+{
+    if (limit < 0.01)
+        return 0.001;
+    if (limit < 2)
+        return 0.01;
+    if (limit < 20)
+        return 0.1;
+    return limit < lastBound ? 1 : beyond;
+}
+
 // The last calculation error of a recipe.
 struct TRcpCalcError {
     int ErrorCode = 0;

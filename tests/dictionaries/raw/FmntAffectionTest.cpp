@@ -2,7 +2,7 @@
 // nutrient of each raw material receives from entries on raw groups,
 // nutrients and nutrient groups, and the rules of adding, overwriting and
 // deleting entries.
-#include "tests/dictionaries/raw/MemoryRawContext.h"
+#include "tests/support/MemoryRawContext.h"
 
 #include "dictionaries/raw/FmntAffection.h"
 

@@ -1,7 +1,7 @@
 // The rules of a raw material's nutrient values in memory: humidity and dry
 // matter, values on dry matter, units, the plausibility limits of each unit,
 // the amino acids that follow crude protein and the formulas.
-#include "tests/dictionaries/raw/MemoryRawContext.h"
+#include "tests/support/MemoryRawContext.h"
 
 #include "platform/base/Format.h"
 

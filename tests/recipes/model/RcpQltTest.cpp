@@ -1,7 +1,7 @@
 // Nutrient constraints and ratios: the values summed from the lines, the
 // limit steps, the price-range test, the humidity pair, nutrient 282's
 // scaling, the guaranteed bounds, the rounding check, units and ratios.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/support/MemoryRcpContext.h"
 
 #include "dictionaries/reference/Measure.h"
 
@@ -55,7 +55,7 @@ TEST_F(RcpQlt, ValuesAreTheLinesSharesTimesTheirValues)
     TRcpQltValues all;
     Q(7).CalcAllValues(all);
     EXPECT_DOUBLE_EQ(all.Value, 14);
-    EXPECT_DOUBLE_EQ(all.ValueInDM, Q(7).ValueInDM());
+    EXPECT_DOUBLE_EQ(all.ValueInDM, 0) << "the pass values on dry matter only in a ration";
     EXPECT_DOUBLE_EQ(Rcp->GetQltValue(7), 14);
     EXPECT_DOUBLE_EQ(Rcp->GetQltValue(999), 0);
 }

@@ -1,7 +1,7 @@
 // The nutrient values a line brings into its recipe: humidity and dry
 // matter, values on dry matter, trace elements, the phytase line, the
 // rounding of computed values, enzyme effects and dry matter 0.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/support/MemoryRcpContext.h"
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 // Recipe lines: limit steps, the acceptable moves, the price-range test,
 // dry matter and the share derived from it, names of nested recipes, the
 // print order, losses, prices and the enzyme reset on a lower limit.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/support/MemoryRcpContext.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

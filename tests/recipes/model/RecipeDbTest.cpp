@@ -1,6 +1,6 @@
 // What needs the database's generators: raw materials with dose-response
 // tables. A copy of the distribution database through the embedded engine.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/support/MemoryRcpContext.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawQltTensor.h"

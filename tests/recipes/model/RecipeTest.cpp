@@ -1,6 +1,6 @@
 // The recipe object: creation of every kind, the stub ids of nested
 // recipes, adding and removing lines, and the constraints switched on and off.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/support/MemoryRcpContext.h"
 
 #include <gtest/gtest.h>
 

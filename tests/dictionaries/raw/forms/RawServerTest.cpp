@@ -3,7 +3,7 @@
 // raw with its values, nested ingredients and enzyme effects is saved and
 // read back by another connection; a price list is copied with its rows.
 // Skipped without a server, except under .ci/run.
-#include "tests/dictionaries/raw/MemoryRawContext.h"
+#include "tests/support/MemoryRawContext.h"
 
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
@@ -17,12 +17,6 @@
 namespace {
 
 // The memory context with the server's database and its raw dictionary.
-class TServerRawContext : public TMemoryRawContext {
-public:
-    TFbDatabase* MainDatabase() override { return Db; }
-    TFbDatabase* Db = nullptr;
-};
-
 class RawServer : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +50,7 @@ protected:
         return db;
     }
 
-    TServerRawContext Ctx;
+    TMemoryRawContext Ctx;
     QString Path, ConnectString;
     std::unique_ptr<TFbDatabase> Db;
 };

@@ -4,20 +4,14 @@
 // generators and the recipe kinds. Nothing here reaches a database; the
 // transaction a recipe needs is one without a database.
 
-#include "tests/dictionaries/raw/MemoryRawContext.h"
+#include "tests/support/MemoryRawContext.h"
 
 #include "dictionaries/raw/Prod.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
 
-// The memory context with a database for what only a database holds (the
-// generators of tensors and enzyme rows).
-class TRcpRawContext : public TMemoryRawContext {
-public:
-    TFbDatabase* MainDatabase() override { return Db ? Db : TMemoryRawContext::MainDatabase(); }
-    TFbDatabase* Db = nullptr;
-};
+#include <map>
 
 class TMemoryRcpContext : public IRcpContext {
 public:
@@ -63,11 +57,27 @@ public:
     const TRcpSettings& Settings() override { return RcpSettings; }
     int GenID(const QString&, int step) override { return NextID += step; }
     const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
+    TFermentAddMatrix* DefaultFermentMatrix() override { return Matrix; }
+    TAbstQltTensorList* PhytaseTensorList(int) override { return Phytase; }
+    TOVPTemplates* OVPTemplates() override { return Templates; }
+    bool OVPNaming(int namingID, QString& name) override
+    {
+        const auto it = Namings.find(namingID);
+        if (it == Namings.end())
+            return false;
+        name = it->second;
+        return true;
+    }
 
-    TRcpRawContext Raw;
+    TMemoryRawContext Raw;
     TProdDct Products;
     TRcpSettings RcpSettings;
     TRcpKindRegistry KindRegistry;
     TFbTransaction Tran;
     int NextID = 1000;
+    // What a test gives its recipes (none by default).
+    TFermentAddMatrix* Matrix = nullptr;
+    TAbstQltTensorList* Phytase = nullptr;
+    TOVPTemplates* Templates = nullptr;
+    std::map<int, QString> Namings;
 };

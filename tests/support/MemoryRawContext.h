@@ -1,7 +1,9 @@
 #pragma once
 // Raw materials in memory: a context with its own units, nutrients (with
 // their group tree), raw dictionary and settings, installed for the life of
-// the object. Nothing here reaches a database.
+// the object. Nothing here reaches a database unless one is given (Db): the
+// generators of what only a database numbers, or the rows a benchmark reads.
+// Shared by the tests and the benchmarks.
 
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
@@ -49,7 +51,12 @@ public:
         return Raws.AddLoaded(std::move(raw));
     }
 
-    TFbDatabase* MainDatabase() override { throw Exception(QStringLiteral("no database in memory")); }
+    TFbDatabase* MainDatabase() override
+    {
+        if (!Db)
+            throw Exception(QStringLiteral("no database in memory"));
+        return Db;
+    }
     TQltDct* QltDct() override { return &Nutrients; }
     TMeasureDct* MeasureDct() override { return &Units; }
     TBeastDct* BeastDct() override { return nullptr; }
@@ -67,6 +74,7 @@ public:
     TMeasureDct Units;
     TQltDct Nutrients;
     TRawDct Raws;
+    TFbDatabase* Db = nullptr;
     bool AminoAcidsByProtein = false;
     bool DoNotValidate = false;
 

@@ -1,0 +1,31 @@
+#pragma once
+// The selling-price templates in the database (V_OVP_ALG_TEMPLATES and
+// V_OVP_ALG_TEMPLATE_VALUES): what TOVPTemplates loads and saves.
+//
+//   TOVPTemplateDbStorage storage(db);
+//   templates.Load(storage);
+//   ...
+//   templates.Save(storage); // one read-committed transaction
+
+#include "recipes/model/OVPTemplates.h"
+
+class TFbDatabase;
+class TFbTransaction;
+
+class TOVPTemplateDbStorage : public IOVPTemplateStorage {
+public:
+    explicit TOVPTemplateDbStorage(TFbDatabase* db) : FDb(db) {}
+
+    std::vector<TOVPTemplateRow> LoadTemplates() override;
+    void InTransaction(const std::function<void()>& work) override;
+    void DeleteTemplate(int templateID) override;
+    void SaveTemplate(const TOVPTemplateRow& header) override;
+    std::vector<TOVPItemRow> LoadRows(const TAbstOVPCalculator& sheet) override;
+    void DeleteRowsExcept(const TAbstOVPCalculator& sheet, const std::vector<int>& keep) override;
+    void SaveRow(const TAbstOVPCalculator& sheet, const TOVPItem& row) override;
+
+private:
+    TFbDatabase* FDb;
+    // The transaction of a save, none outside one.
+    TFbTransaction* FTran = nullptr;
+};
