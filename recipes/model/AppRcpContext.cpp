@@ -6,6 +6,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
@@ -53,4 +54,13 @@ TProdDct* TAppRcpContext::ProdDct()
 int TAppRcpContext::GenID(const QString& generator, int step)
 {
     return static_cast<int>(::GenID(AppContext().MainDatabase(), generator, step));
+}
+
+const TPhytaseTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
+{
+    if (versionID == 0)
+        return nullptr;
+    const auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(TOwnedDct::PhytaseTensorDct));
+    const TPhytaseTensorListVersion* version = versions ? versions->GetByID(versionID) : nullptr;
+    return version ? version->PhytaseTensorList() : nullptr;
 }

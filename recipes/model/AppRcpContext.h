@@ -29,6 +29,7 @@ public:
     const TRcpSettings& Settings() override { return FSettings; }
     int GenID(const QString& generator, int step) override;
     const TRcpKindRegistry* Kinds() override { return &FKinds; }
+    const TPhytaseTensorList* PhytaseTensorList(int versionID) override;
 
 private:
     std::function<void(TRcpSettings&)> FComplete;

@@ -13,6 +13,7 @@ class TProdDct;
 class TRawDct;
 class TFermentAddMatrix;
 class TRcpKindRegistry;
+class TPhytaseTensorList;
 
 // The program settings a recipe reads.
 struct TRcpSettings {
@@ -43,6 +44,8 @@ public:
     virtual int LastActiveHotRawList(TRcpType) { return 0; }
     // The enzyme additivity matrix of the settings, none without.
     virtual TFermentAddMatrix* DefaultFermentMatrix() { return nullptr; }
+    // The phytase matrices of a version, none for 0 or an unknown version.
+    virtual const TPhytaseTensorList* PhytaseTensorList(int /*versionID*/) { return nullptr; }
     // The recipe kinds and their print modules, none before they are registered.
     virtual const TRcpKindRegistry* Kinds() { return nullptr; }
     // A text of the report language ("NUMBER_LETTER").
