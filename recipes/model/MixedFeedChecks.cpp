@@ -39,12 +39,12 @@ QString BeastName(const TAbstRcpData& rcp)
 
 } // namespace
 
-void TMixedFeedRcpData::StopCalculation(int code, const QString& msg, const void* relatedObject, bool replaceStatus)
+void TMixedFeedRcpData::StopCalculation(int code, const QString& msg, const void* relatedObject, TStatusOnStop status)
 {
-    if (replaceStatus) {
+    if (status == TStatusOnStop::Replace)
         StatusMsg().clear();
+    if (status != TStatusOnStop::Keep)
         PrintStatusMessage(msg);
-    }
     RaiseRcpCalcError(code, msg, relatedObject);
 }
 
@@ -58,7 +58,7 @@ void TMixedFeedRcpData::CheckRawInputNormsConflict(const TRcpRaw& line)
                         Fmt(QStringLiteral("Противоречивое ограничение нормы ввода ингредиента:\r\n%s\r\nМинимум: "
                                            "%g\r\nМаксимум: %g"),
                             line.RawName(), line.RawMin(), line.RawMax()),
-                        &line, true);
+                        &line, TStatusOnStop::Replace);
 }
 
 void TMixedFeedRcpData::CheckRawInputNormIn0_100(const TRcpRaw& line)
@@ -71,7 +71,7 @@ void TMixedFeedRcpData::CheckRawInputNormIn0_100(const TRcpRaw& line)
         StopCalculation(RcpCalcErrors::RawInputNormOutside0To100,
                         Fmt(QStringLiteral("%s ограничение по вводу компонента:\r\n%s\r\nнаходится за пределами 0-100%%"),
                             kind, line.RawName()),
-                        &line, true);
+                        &line, TStatusOnStop::Replace);
 }
 
 void TMixedFeedRcpData::CheckRoundDigitsExceeding(const TRcpRaw& line)
@@ -84,7 +84,7 @@ void TMixedFeedRcpData::CheckRoundDigitsExceeding(const TRcpRaw& line)
                         Fmt(QStringLiteral("%s ограничение по вводу ингредиента %s\r\nневыполнимо при текущей точности "
                                            "округления в %d знаков после запятой"),
                             kind, line.RawName(), digits),
-                        &line, true);
+                        &line, TStatusOnStop::Replace);
 }
 
 void TMixedFeedRcpData::CheckOuterDozeExceeding(const TRcpRaw& line)
@@ -97,7 +97,7 @@ void TMixedFeedRcpData::CheckOuterDozeExceeding(const TRcpRaw& line)
                                            "%f г/т слишком велико,\r\nрекомендуется изменить порядок дозировки\r\nдля "
                                            "данного компонента с г/т на %%,"),
                             line.RawName(), kind, minTooBig ? line.RawMin() : line.RawMax()),
-                        &line, true);
+                        &line, TStatusOnStop::Replace);
 }
 
 void TMixedFeedRcpData::CheckFermentMinPct(const TRcpRaw& line)
@@ -109,7 +109,7 @@ void TMixedFeedRcpData::CheckFermentMinPct(const TRcpRaw& line)
                         Fmt(QStringLiteral("Ферментный препарат\r\n%s\r\nне имеет ограничения минимального количества "
                                            "ввода."),
                             line.RawName()),
-                        &line, true);
+                        &line, TStatusOnStop::Replace);
 }
 
 // ---------------------------------------------------------------------------
@@ -121,7 +121,7 @@ void TMixedFeedRcpData::CheckRawMaxSum()
         StopCalculation(RcpCalcErrors::RawMaxSumBelow100,
                         QStringLiteral("Сумма максимально рекомендованных процентов ввода меньше 100%,\r\nполучение "
                                        "оптимального рецепта невозможно."),
-                        nullptr, true);
+                        nullptr, TStatusOnStop::Replace);
 }
 
 void TMixedFeedRcpData::CheckDesiredConcPctAboveConcRawMaxSum()
@@ -132,7 +132,7 @@ void TMixedFeedRcpData::CheckDesiredConcPctAboveConcRawMaxSum()
                                            "(%10.2f%%)\r\nвключенных в концентрат ингредиентов,\r\nполучение "
                                            "оптимального рецепта невозможно."),
                             DesiredConcPct(), ConcRawMaxSum()),
-                        nullptr, true);
+                        nullptr, TStatusOnStop::Replace);
 }
 
 void TMixedFeedRcpData::CheckQltConstraintConflict(const TRcpQlt& qlt)
@@ -142,7 +142,7 @@ void TMixedFeedRcpData::CheckQltConstraintConflict(const TRcpQlt& qlt)
                         Fmt(QStringLiteral("Для требования к питательности\r\n%s\r\nзадано противоречивое "
                                            "ограничение:\r\nМин. = %2.2f\r\nМакс. = %2.2f!"),
                             qlt.QltName(), qlt.QltMin(), qlt.QltMax()),
-                        &qlt, true);
+                        &qlt, TStatusOnStop::Replace);
 }
 
 void TMixedFeedRcpData::CheckOptimizationAvailability()
@@ -172,7 +172,7 @@ void TMixedFeedRcpData::CheckOptimizationAvailability()
                                            "невозможно."),
                             list)
                             + QStringLiteral("\r\n"),
-                        nullptr, false);
+                        nullptr, TStatusOnStop::Add);
 }
 
 void TMixedFeedRcpData::CheckRoundingGroups()
@@ -191,7 +191,7 @@ void TMixedFeedRcpData::CheckRoundingGroups()
                                            "равно одному:\r\n%s\r\nПолучение оптимального рецепта будет "
                                            "невозможно.\r\nСкорректируйте настройки округления!"),
                             entry->FDigit, line->RawName()),
-                        line, true);
+                        line, TStatusOnStop::Replace);
     }
 }
 
@@ -219,7 +219,7 @@ void TMixedFeedRcpData::CheckFermentCategories()
                         QStringLiteral("Совместное воздействие комплексных и моноферментных препаратов не может быть "
                                        "учтено матрицей ферментов. Либо удалите некоторые ферменты, либо выключите "
                                        "матрицу ферментов из рецепта."),
-                        nullptr, false);
+                        nullptr, TStatusOnStop::Keep);
 }
 
 void TMixedFeedRcpData::CheckPhytaseMatrix()
@@ -248,7 +248,7 @@ void TMixedFeedRcpData::CheckPhytaseMatrix()
                                            "учитываться, поскольку"),
                             qlt ? qlt->Value() : 0.0, qlt ? qlt->MeasureName() : QString())
                             + QLatin1Char(' ') + reason,
-                        nullptr, false);
+                        nullptr, TStatusOnStop::Keep);
     }
 }
 

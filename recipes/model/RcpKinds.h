@@ -227,9 +227,12 @@ protected:
     std::unique_ptr<IRcpPrintModule> NewPrintModule() override;
     void InitNewRecipe() override;
     virtual bool GetIs100Pct() const;
-    // Stops the calculation: the code, the text (replacing the status lines
-    // when asked), the recipe not calculated, the error event, ERcpCalcError.
-    [[noreturn]] void StopCalculation(int code, const QString& msg, const void* relatedObject, bool replaceStatus);
+    // What a stop does to the status lines before the error event puts its
+    // text into empty ones.
+    enum class TStatusOnStop { Replace, Add, Keep };
+    // Stops the calculation: the code, the text, the recipe not calculated,
+    // the error event, ERcpCalcError.
+    [[noreturn]] void StopCalculation(int code, const QString& msg, const void* relatedObject, TStatusOnStop status);
 
 private:
     bool FUseMethionineFromBetaine = false;
