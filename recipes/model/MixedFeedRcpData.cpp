@@ -231,6 +231,22 @@ void TMixedFeedRcpData::CalcConcentrateShares()
     }
 }
 
+double TMixedFeedRcpData::RawCostWOConc() const
+{
+    double sum = 0;
+    for (const auto& line : RawList())
+        if (NotExcludedRaw(line->RawID()) && !line->Concentrated())
+            sum += line->Cost();
+    return sum;
+}
+
+double TMixedFeedRcpData::GetRawCost() const
+{
+    if (!IsConcentrated())
+        return TAbstRcpData::GetRawCost();
+    return RawCostWOConc() + RoundToDigits(ConcPct() * 0.01 * ConcOutCost(), 2);
+}
+
 // ---------------------------------------------------------------------------
 // Quantities
 

@@ -20,8 +20,11 @@ public:
     QString ClassName() const override { return QStringLiteral("TMixedFeedRaw"); }
 
 protected:
-    // The line's money per tonne of feed: share x price.
+    // The line's money per tonne of feed (a ration: per head and day):
+    // share x price, to the kopeck; nothing for a share of 0.
     double GetCost() const override;
+    // The same inside the concentrate, by the share there.
+    double GetConcCost() const override;
 };
 
 class TPremixRaw : public TMixedFeedRaw {
@@ -168,6 +171,8 @@ public:
     double RawMaxSum() const;
     // The lines' shares inside the concentrate (rounded to make 100).
     void CalcIntegrals() override;
+    // Lines neither concentrated nor the concentrate line.
+    double RawCostWOConc() const;
     void CalcConcentrateShares();
 
     // ---- Quantities
@@ -227,6 +232,8 @@ protected:
     std::unique_ptr<IRcpPrintModule> NewPrintModule() override;
     void InitNewRecipe() override;
     virtual bool GetIs100Pct() const;
+    // A recipe with a concentrate buys it at its selling price.
+    double GetRawCost() const override;
     // What a stop does to the status lines before the error event puts its
     // text into empty ones.
     enum class TStatusOnStop { Replace, Add, Keep };
