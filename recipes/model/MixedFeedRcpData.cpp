@@ -3,6 +3,7 @@
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/Prod.h"
+#include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbQuery.h"
@@ -259,4 +260,20 @@ double TMixedFeedRcpData::GetRawTotalQnt(int rawID) const
 {
     const TRcpRaw* line = GetRawByID(rawID);
     return line ? ProdQnt() * line->RawPct() / 100 : 0;
+}
+
+double TMixedFeedRcpData::DaylyFeedRequirement() const
+{
+    constexpr int DailyFeedKind = 24;
+    constexpr int FeedValueQlt = 123;
+    const TBeastDct* beasts = Context().Raws().BeastDct();
+    const TBeast* kind = beasts ? beasts->Find(BeastType()) : nullptr;
+    const TBeast* dailyKind = beasts ? beasts->Find(DailyFeedKind) : nullptr;
+    if (!kind || !dailyKind || !kind->IsIncludedIn(dailyKind))
+        return 0;
+    const TRcpQlt* feedValue = GetQltByID(FeedValueQlt);
+    const TRcpQlt* wanted = GetQltByID(RcpIDs::DailyFeedSource);
+    if (!feedValue || feedValue->Value() == 0 || !wanted || wanted->QltMin() == 0)
+        return 0;
+    return wanted->QltMin() / feedValue->Value() * 1000;
 }

@@ -180,6 +180,10 @@ public:
     virtual double GetProdQnt() const { return ProdQnt(); }
     // The quantity of one raw in the batch, 0 when it is not in the recipe.
     virtual double GetRawTotalQnt(int rawID) const;
+    // The daily feed of an animal of kind 24 (or below it): the wanted daily
+    // amount (nutrient 283's minimum) over the feed's nutrient 123, x 1000;
+    // 0 for other kinds or without both values.
+    double DaylyFeedRequirement() const;
 
     // ---- Checks before an optimisation; a failing one stops the
     // calculation (ERcpCalcError) with its code in CalcError.

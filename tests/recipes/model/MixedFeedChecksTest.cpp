@@ -15,6 +15,8 @@ struct TCheckRecipe {
     {
         Ctx.Raw.AddQlt(7, 4);
         Ctx.Raw.AddQlt(8, 4);
+        Ctx.Raw.AddQlt(111, 4);
+        Ctx.AddRaw(-9, {{18, 90}, {111, 500}})->SetRawName(QStringLiteral("Phytase"));
         Ctx.AddRaw(100, {{18, 0}});
         for (int id : {-1, -2, -3, -4}) {
             TRaw* raw = Ctx.AddRaw(id, {{18, 88}, {7, 10.0 * -id}, {8, 1}});
@@ -160,6 +162,25 @@ TEST_P(Checks, StopWithTheirCodeTextAndObject)
 
 INSTANTIATE_TEST_SUITE_P(Recipes, Checks, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ChecksFixture, PhytaseWithoutItsMatrixStopsKeepingTheStatus)
+{
+    TRcpRaw* line = Rcp->AddIngredient(-9, 0, 0);
+    line->SetRoundDigits(2);
+    line->SetRawMax(1);
+    line->SetRawMin(0.01);
+    line->SetRawPct(0.01);
+    Rcp->StatusMsg() = QStringList{QStringLiteral("earlier")};
+    Rcp->ClearCalcError();
+    EXPECT_THROW(Rcp->CheckPhytaseMatrix(), ERcpCalcError);
+    EXPECT_EQ(Rcp->CalcError().ErrorCode, 0);
+    EXPECT_EQ(Rcp->CalcError().Msg.toStdString(),
+              QStringLiteral("В текущий рецепт введена фитаза в количестве 0.05u4, но она не будет учитываться, "
+                             "поскольку не выбрана матрица фитазной активности")
+                  .toStdString());
+    EXPECT_EQ(Rcp->StatusMsg(), QStringList{QStringLiteral("earlier")});
+    EXPECT_EQ(Rcp->CalcState(), rcsRcpNotCalc);
+}
 
 TEST_F(ChecksFixture, NoPremixLowersAnOptimumAndSaysSo)
 {

@@ -109,6 +109,7 @@ TEST_F(MixedFeed, QuantitiesFollowTheShares)
     Rcp->SetProdQnt(2.5);
     EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(-1), 1.5);
     EXPECT_EQ(Rcp->GetRawTotalQnt(-3), 0);
+    EXPECT_EQ(Rcp->DaylyFeedRequirement(), 0) << "no animal kind";
 }
 
 TEST_F(MixedFeed, AnUnknownProductIsAClearError)
