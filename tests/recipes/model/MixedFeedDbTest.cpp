@@ -1,10 +1,9 @@
 // The compound feed's own columns of the recipe row and the product's
 // requirements, on a copy of the distribution database.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/recipes/model/RecipeDbCopy.h"
 
 #include "core/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
-#include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +13,20 @@ class MixedFeedWithDb : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        const QString file = Dir.filePath(QStringLiteral("mixedfeed.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(file));
-        Db = testing_support::OpenDb(file);
-        Ctx.Raw.Db = Db.get();
-        Tran.SetDefaultDatabase(Db.get());
+        ASSERT_TRUE(Copy.Open(Ctx, QStringLiteral("mixedfeed.fdb")));
+        Db = Copy.Db.get();
+        Tran.SetDefaultDatabase(Db);
         Tran.StartTransaction();
     }
     void TearDown() override
     {
         if (Tran.Active())
             Tran.Rollback();
-        Ctx.Raw.Db = nullptr;
     }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
     TMemoryRcpContext Ctx;
+    TRecipeDbCopy Copy;
+    TFbDatabase* Db = nullptr;
     TFbTransaction Tran;
 };
 
@@ -61,7 +56,7 @@ TEST_F(MixedFeedWithDb, OwnColumnsGoToTheRecipeRowAndComeBack)
         rcp->SaveKindColumns();
         Tran.CommitRetaining();
 
-        const IGCFIBQuery row = ExecFIBSQL(Db.get(), QStringLiteral("select qlt_calc_system from rcplist where rcp_id = ?p"),
+        const IGCFIBQuery row = ExecFIBSQL(Db, QStringLiteral("select qlt_calc_system from rcplist where rcp_id = ?p"),
                                            {rcpID}, &Tran);
         ASSERT_FALSE(row->Eof());
         EXPECT_EQ(row->Fields(0).IsNull(), c.QltCalcSystem == 0) << "no formula book is stored as NULL";

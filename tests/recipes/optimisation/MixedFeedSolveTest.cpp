@@ -1,10 +1,9 @@
 // A compound feed on a copy of the distribution database: checked, its
 // least-cost problem solved through the solver block, its shares rounded to
 // their digits, its own columns stored and read back.
-#include "tests/recipes/model/MemoryRcpContext.h"
+#include "tests/recipes/model/RecipeDbCopy.h"
 
 #include "solver/SimplexPBlock.h"
-#include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +58,11 @@ void FillBlock(TMixedFeedRcpData& rcp, TSimplexPBlock& block)
 
 TEST(MixedFeedSolve, IsCheckedSolvedRoundedAndStored)
 {
-    ASSERT_TRUE(testing_support::LoadFbClient());
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("solve.fdb"));
-    ASSERT_TRUE(testing_support::CopyDistributionDb(file));
-    std::unique_ptr<TFbDatabase> db = testing_support::OpenDb(file);
     TMemoryRcpContext ctx;
-    ctx.Raw.Db = db.get();
-    TFbTransaction tran(db.get());
+    TRecipeDbCopy copy;
+    ASSERT_TRUE(copy.Open(ctx, QStringLiteral("solve.fdb")));
+    TFbDatabase* db = copy.Db.get();
+    TFbTransaction tran(db);
     tran.StartTransaction();
 
     ctx.Raw.AddQlt(7, 4);
@@ -113,14 +109,13 @@ TEST(MixedFeedSolve, IsCheckedSolvedRoundedAndStored)
 
     rcp->SaveKindColumns();
     tran.Commit();
-    TFbTransaction reading(db.get());
+    TFbTransaction reading(db);
     reading.StartTransaction();
     auto loaded = TAbstRcpData::Create<TMixedFeedRcpData>(ctx, &reading, rcp->RcpID(), 21);
     loaded->LoadKindColumns();
     EXPECT_EQ(loaded->MinPrice(), 150);
     EXPECT_EQ(loaded->RawDisplayMode(), rdmConcentrateShort);
     reading.Rollback();
-    ctx.Raw.Db = nullptr;
 }
 
 } // namespace
