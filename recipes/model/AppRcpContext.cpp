@@ -8,6 +8,7 @@
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
 {
@@ -60,7 +61,7 @@ const TPhytaseTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
 {
     if (versionID == 0)
         return nullptr;
-    const auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(TOwnedDct::PhytaseTensorDct));
+    const auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(OwnedDct::PhytaseTensorDct));
     const TPhytaseTensorListVersion* version = versions ? versions->GetByID(versionID) : nullptr;
     return version ? version->PhytaseTensorList() : nullptr;
 }

@@ -49,6 +49,25 @@ void TDigitsList::Initialize(const TAbstRcpData& rcp)
                      [](const auto& a, const auto& b) { return a->FDigit < b->FDigit; });
 }
 
+void TMixedFeedRcpData::RequireValuePerLine(const std::vector<double>& values) const
+{
+    // A solver block carries more columns than lines (the elastic ones): only
+    // too few values are refused.
+    if (static_cast<int>(values.size()) < RawList().Count())
+        throw EArgumentOutOfRangeException(Fmt(QStringLiteral("The rounding vector holds %d values for %d lines"),
+                                               static_cast<int>(values.size()), RawList().Count()));
+}
+
+void TMixedFeedRcpData::AssignResultToRcp(const std::vector<double>& values)
+{
+    RequireValuePerLine(values);
+    for (int i = 0; i < RawList().Count(); ++i) {
+        TRcpRaw* line = RawList().Items(i);
+        if (NotExcludedRaw(line->RawID()))
+            line->SetRawPct(values[static_cast<size_t>(i)]);
+    }
+}
+
 void TMixedFeedRcpData::RoundByVal(std::vector<double>& values, bool showSuppWarnings)
 {
     if (ConcPctRestricted()) {
@@ -68,9 +87,7 @@ void TMixedFeedRcpData::RoundToSpecDigits(std::vector<double>& values, double de
                                           bool dontWarnLimitsViolation, int concentrateRounding)
 {
     const int count = RawList().Count();
-    if (static_cast<int>(values.size()) != count)
-        throw EArgumentOutOfRangeException(
-            Fmt(QStringLiteral("The rounding vector holds %d values for %d lines"), static_cast<int>(values.size()), count));
+    RequireValuePerLine(values);
     // Outer doses are per tonne: they keep four more digits and take no remainder.
     for (int i = 0; i < count; ++i) {
         const TRcpRaw* line = RawList().Items(i);
@@ -114,9 +131,7 @@ double TMixedFeedRcpData::RoundBy(std::vector<double>& roundingVector, double de
     if (wanted.empty())
         return 0;
     const int count = RawList().Count();
-    if (static_cast<int>(roundingVector.size()) != count)
-        throw EArgumentOutOfRangeException(Fmt(QStringLiteral("The rounding vector holds %d values for %d lines"),
-                                               static_cast<int>(roundingVector.size()), count));
+    RequireValuePerLine(roundingVector);
     double sum = 0;
     for (int i = 0; i < count; ++i) {
         double& value = roundingVector[static_cast<size_t>(i)];

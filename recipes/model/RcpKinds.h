@@ -229,6 +229,10 @@ public:
     int GetIndexOfMaxValue(const std::vector<double>& values, const std::vector<TRcpRaw*>& wanted,
                            const std::vector<TRcpRaw*>& excluded) const;
     void WarnGroupRoundingViolation(int wantedCount, int precision, int concentrateRounding);
+    // The solved shares into the lines (the concentrate line keeps its own).
+    void AssignResultToRcp(const std::vector<double>& values);
+    // EArgumentOutOfRangeException when a value per line is missing.
+    void RequireValuePerLine(const std::vector<double>& values) const;
     static QString RoundingWarningExplanation(int concentrateRounding);
 
 protected:

@@ -107,14 +107,23 @@ TEST_P(RoundingTest, SharesMakeTheTotalWithTheirDigits)
 INSTANTIATE_TEST_SUITE_P(Vectors, RoundingTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(Rounding, AVectorOfAnotherLengthIsRefused)
+TEST(Rounding, AVectorWithoutAValuePerLineIsRefused)
 {
     TMemoryRcpContext ctx;
     ctx.AddRaw(-1, {{18, 88}});
+    ctx.AddRaw(-2, {{18, 88}});
     auto rcp = ctx.NewRecipe<TMixedFeedRcpData>(21);
-    rcp->AddIngredient(-1, 0, 0);
-    std::vector<double> values{50, 50};
+    rcp->AddIngredient(-1, 0, 0)->SetRawMax(100);
+    rcp->AddIngredient(-2, 0, 0)->SetRawMax(100);
+    std::vector<double> values{50};
     EXPECT_THROW(rcp->RoundByVal(values, false), EArgumentOutOfRangeException);
+    EXPECT_THROW(rcp->AssignResultToRcp(values), EArgumentOutOfRangeException);
+    values = {49.996, 50.004, 7.5}; // a column more than lines, as a block with elastic columns has
+    rcp->RoundByVal(values, false);
+    rcp->AssignResultToRcp(values);
+    EXPECT_DOUBLE_EQ(rcp->GetRawByID(-1)->RawPct(), 50);
+    EXPECT_DOUBLE_EQ(rcp->GetRawByID(-2)->RawPct(), 50);
+    EXPECT_EQ(values[2], 7.5) << "what lies beyond the lines stays";
 }
 
 TEST(Rounding, GroupsAreTheInnerDosesThatAreSwitchedOnByAscendingDigits)

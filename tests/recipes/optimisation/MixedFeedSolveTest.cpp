@@ -3,6 +3,7 @@
 // their digits, its own columns stored and read back.
 #include "tests/recipes/model/RecipeDbCopy.h"
 
+#include "recipes/optimisation/RcpBlockResult.h"
 #include "solver/SimplexPBlock.h"
 
 #include <gtest/gtest.h>
@@ -96,10 +97,7 @@ TEST(MixedFeedSolve, IsCheckedSolvedRoundedAndStored)
     FillBlock(*rcp, block);
     ASSERT_EQ(block.Simplex(), TSimplexStatus::Solved);
     block.FetchFromBasis(false);
-    std::vector<double> shares = block.ResultValues();
-    rcp->RoundByVal(shares, false);
-    for (int c = 0; c < rcp->RawList().Count(); ++c)
-        rcp->RawList().Items(c)->SetRawPct(shares[static_cast<size_t>(c)]);
+    ApplyBlockResult(*rcp, block, true);
     EXPECT_TRUE(rcp->Is100Pct());
     EXPECT_NEAR(rcp->GetRawByID(-2)->RawPct(), 60, 1e-9) << "the cheapest raw at its maximum";
     EXPECT_NEAR(rcp->GetRawByID(-1)->RawPct(), 20, 1e-9);
