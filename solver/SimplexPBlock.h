@@ -147,6 +147,8 @@ public:
     std::vector<std::string>& ObjectiveNames() { return FObjectiveNames; }
     const std::vector<std::string>& ObjectiveNames() const { return FObjectiveNames; }
     const std::vector<double>& ResultValues() const { return FResultValues; }
+    // The recipe rounds the shares here before it takes them.
+    std::vector<double>& ResultValues() { return FResultValues; }
 
     // Loads the block into its model and solves. Throws ESolverProblemError
     // for a problem the solver would reject (naming the row or column).

@@ -479,10 +479,16 @@ void TProd::SetGuarantedQltGroupID(int value)
     }
 }
 
-TProdQltList& TProd::ProdQltList()
+TProdQltList& TProd::ProdQltListForBatch()
 {
     if (!FProdQltList)
         FProdQltList = std::make_unique<TProdQltList>(this);
+    return *FProdQltList;
+}
+
+TProdQltList& TProd::ProdQltList()
+{
+    ProdQltListForBatch();
     if (!FProdQltList->Loaded())
         FProdQltList->Load();
     return *FProdQltList;

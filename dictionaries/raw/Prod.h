@@ -190,6 +190,8 @@ public:
 
     // ---- Owned lists, read on first use
     TProdQltList& ProdQltList();
+    // The list as it is, not read (for filling it in memory).
+    TProdQltList& ProdQltListForBatch();
     TRawInputNorms& RawInputNorms();
     TProdParams& ProdParams();
     TRawInputNorms* RawInputNormsIfMade() const { return FRawInputNorms.get(); }

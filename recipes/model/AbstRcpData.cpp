@@ -9,6 +9,8 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+
+#include <algorithm>
 #include "platform/base/Format.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
@@ -244,13 +246,6 @@ void TAbstRcpData::SetHumidityNormalisation(THumidityNormalisation value)
     RefreshRequired(nullptr);
 }
 
-void TAbstRcpData::PrintStatusMessage(const QString& msg, bool checkUnique)
-{
-    if (msg.isEmpty() || FIgnoreStatusMessages || (checkUnique && FStatusMsg.contains(msg)))
-        return;
-    FStatusMsg.append(msg);
-}
-
 void TAbstRcpData::SetCalcState(TCalcState value, bool silent)
 {
     if (value == FCalcState)
@@ -263,12 +258,35 @@ void TAbstRcpData::SetCalcState(TCalcState value, bool silent)
 void TAbstRcpData::RaiseRcpCalcError(int code, const QString& msg, const void* relatedObject, const QVariant& suppInfo)
 {
     FCalcError = TRcpCalcError{code, msg, relatedObject, suppInfo};
-    if (!FIgnoreStatusMessages)
+    if (!FIgnoreStatusMessages && FStatusMsg.isEmpty())
         FStatusMsg.append(msg);
     SetCalcState(rcsRcpNotCalc, true);
     if (OnRcpCalcError)
         OnRcpCalcError(FCalcError);
     throw ERcpCalcError(msg);
+}
+
+void TAbstRcpData::PrintStatusMessage(const QString& text, bool unique)
+{
+    if (text.isEmpty() || FIgnoreStatusMessages || (unique && FStatusMsg.contains(text)))
+        return;
+    FStatusMsg.append(text);
+}
+
+int TAbstRcpData::MaxRoundDigits() const
+{
+    int digits = 0;
+    for (const auto& line : *FRawList)
+        digits = std::max(digits, line->RoundDigits());
+    return digits;
+}
+
+bool TAbstRcpData::ContainPremix() const
+{
+    for (const auto& qlt : *FQltList)
+        if (!IsVirtualNutrient(qlt->ID()) && qlt->ID() != RcpIDs::Phytase && qlt->ValuePremix() > 0)
+            return true;
+    return false;
 }
 
 void TAbstRcpData::RefreshRequired(const void* sender) const

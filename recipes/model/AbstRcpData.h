@@ -129,13 +129,22 @@ public:
     void SetCalcState(TCalcState value, bool silent = false);
     bool isCalculated() const { return CalcState() != rcsRcpNotCalc; }
     const TRcpCalcError& CalcError() const { return FCalcError; }
-    // Records the error, fires OnRcpCalcError and raises ERcpCalcError.
+    // Code 0, no text, no object: done before a calculation checks the recipe.
+    void ClearCalcError() { FCalcError = TRcpCalcError{}; }
+    // Records the error, leaves the recipe not calculated (silently), puts
+    // the text into empty status lines, fires OnRcpCalcError and raises
+    // ERcpCalcError.
     [[noreturn]] void RaiseRcpCalcError(int code, const QString& msg, const void* relatedObject = nullptr,
                                         const QVariant& suppInfo = {});
     QStringList& StatusMsg() { return FStatusMsg; }
-    // Adds a non-empty message unless messages are ignored or, with
-    // `checkUnique`, the list has it already.
-    void PrintStatusMessage(const QString& msg, bool checkUnique);
+    const QStringList& StatusMsg() const { return FStatusMsg; }
+    // Adds a non-empty text to the status lines unless they are ignored or,
+    // with `unique`, the text is there already.
+    void PrintStatusMessage(const QString& text, bool unique = false);
+    // The most digits any line's share is rounded to.
+    int MaxRoundDigits() const;
+    // Some nutrient (not virtual, not phytase) comes from a premix source.
+    bool ContainPremix() const;
     bool IgnoreStatusMessages() const { return FIgnoreStatusMessages; }
     void SetIgnoreStatusMessages(bool value) { FIgnoreStatusMessages = value; }
 
@@ -289,6 +298,12 @@ public:
     void RebuildQltLists();
     // Sets the rounding digits of a constraint for the kind.
     virtual void InitQltRounding(TRcpQlt& qlt) = 0;
+
+    // ---- The kind's own columns of the recipe row (RCPLIST), read after and
+    // written after the shared ones on the recipe's transaction; the storage
+    // calls them for every kind.
+    virtual void LoadKindColumns() {}
+    virtual void SaveKindColumns() {}
 
     // ---- Class hooks of the kinds
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;

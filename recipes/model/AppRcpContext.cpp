@@ -6,9 +6,20 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
-#include "dictionaries/reference/FermentAddMatrix.h"
+TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
+{
+    return ::DefaultFermentMatrix();
+}
+
+TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
+{
+    if (versionID == 0)
+        return nullptr;
+    auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(OwnedDct::PhytaseTensorDct));
+    TPhytaseTensorListVersion* version = versions ? versions->GetByID(versionID) : nullptr;
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
 {
@@ -65,7 +76,9 @@ TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
 
 TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
 {
-    TPhytaseTensorListVersionDct* versions = AppPhytaseTensorDct();
-    TPhytaseTensorListVersion* version = versions && versionID != 0 ? versions->GetByID(versionID) : nullptr;
+    if (versionID == 0)
+        return nullptr;
+    auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(OwnedDct::PhytaseTensorDct));
+    TPhytaseTensorListVersion* version = versions ? versions->GetByID(versionID) : nullptr;
     return version ? version->PhytaseTensorList() : nullptr;
 }

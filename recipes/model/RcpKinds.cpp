@@ -17,7 +17,20 @@ const TQltDctItem* DictionaryItem(const TAbstRcpData& rcp, int qltID)
 
 double TMixedFeedRaw::GetCost() const
 {
-    return (FRcp ? FRcp->PctToAbsCoeff() : 0.01) * RawPct() * RawPrice();
+    const double share = RawPct();
+    if (share == 0)
+        return 0;
+    double cost = (FRcp ? FRcp->PctToAbsCoeff() : 0.01) * RawPrice() * share;
+    if (FRcp && FRcp->IsRacion())
+        cost *= 0.001;
+    return RoundToDigits(cost, 2);
+}
+
+double TMixedFeedRaw::GetConcCost() const
+{
+    if (!FRcp)
+        return 0;
+    return RoundToDigits(FRcp->PctToAbsCoeff() * RawPrice() * FRcp->ConcPctToAbsCoeff() * RawPctInConc(), 2);
 }
 
 void TPremixRaw::DoSetRawPct(double value)

@@ -29,6 +29,8 @@ PABULON_EXCEPTION_CLASS(ECantAddRaw, Exception)
 // An edit the recipe refuses (a maximum of a nutrient that has none); the
 // window shows the text, nothing changed.
 PABULON_EXCEPTION_CLASS(ERcpEditRefused, Exception)
+// The recipe's product is not in the product dictionary.
+PABULON_EXCEPTION_CLASS(ERcpNoProduct, Exception)
 // A quantity on dry matter of a line without dry matter: the share became 0.
 PABULON_EXCEPTION_CLASS(ERcpNoDryMatter, Exception)
 

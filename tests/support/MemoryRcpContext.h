@@ -43,6 +43,7 @@ public:
         prod->SetProdTypeID(prodTypeID);
         prod->MarkSubObjectsLoaded();
         prod->RawInputNormsIfMade()->SetLoaded(true);
+        prod->ProdQltListForBatch().SetLoaded(true);
         return Products.AddLoaded(std::move(prod));
     }
     template <class T>

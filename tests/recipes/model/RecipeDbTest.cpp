@@ -1,10 +1,9 @@
 // What needs the database's generators: raw materials with dose-response
 // tables. A copy of the distribution database through the embedded engine.
-#include "tests/support/MemoryRcpContext.h"
+#include "tests/recipes/model/RecipeDbCopy.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawQltTensor.h"
-#include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,7 @@ class RecipeWithDb : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        const QString file = Dir.filePath(QStringLiteral("recipe.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(file));
-        Db = testing_support::OpenDb(file);
-        Ctx.Raw.Db = Db.get();
+        ASSERT_TRUE(Copy.Open(Ctx, QStringLiteral("recipe.fdb")));
         Ctx.Raw.AddQlt(7, 4);
         Ctx.AddRaw(-1, {{18, 88}, {7, 10}});
         // A matrix raw: its protein follows its dose (g/t) in kind 5.
@@ -28,15 +23,10 @@ protected:
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
         Rcp->SetBeastType(5);
     }
-    void TearDown() override
-    {
-        Rcp.reset();
-        Ctx.Raw.Db = nullptr;
-    }
+    void TearDown() override { Rcp.reset(); }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
     TMemoryRcpContext Ctx;
+    TRecipeDbCopy Copy;
     TRaw* Matrix = nullptr;
     std::unique_ptr<TMixedFeedRcpData> Rcp;
 };

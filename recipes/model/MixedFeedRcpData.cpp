@@ -1,0 +1,279 @@
+#include "recipes/model/RcpKinds.h"
+
+#include "core/NumericHelpers.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
+#include "platform/base/Format.h"
+#include "platform/firebird/FbQuery.h"
+
+TMixedFeedRcpData::TMixedFeedRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID,
+                                     int feedPrgID, bool needLock, int docGroupID)
+    : TAbstRcpData(context, tran, rcpID, docTypeID, feedPrgID, needLock, docGroupID),
+      FCurrentQltCalcSystem(context.Raws().CurrentQltCalcSystem()),
+      FOptMsgSuccess(QStringLiteral("Получен оптимальный рецепт"))
+{}
+
+void TMixedFeedRcpData::AssignMixedFeed(const TMixedFeedRcpData& source)
+{
+    OnRawRoundDigitsChange = source.OnRawRoundDigitsChange;
+    OnQltRoundDigitsChange = source.OnQltRoundDigitsChange;
+    OnRcpCalcError = source.OnRcpCalcError;
+    FMinPrice = source.FMinPrice;
+    FMaxPrice = source.FMaxPrice;
+    FCommerceMode = source.FCommerceMode;
+    FPrintQltWOFmnt = source.FPrintQltWOFmnt;
+    FUseMethionineFromBetaine = source.FUseMethionineFromBetaine;
+    FFeedConsumption = source.FFeedConsumption;
+    SetCurrentQltCalcSystem(source.FCurrentQltCalcSystem);
+}
+
+// ---------------------------------------------------------------------------
+// The recipe row
+
+void TMixedFeedRcpData::LoadKindColumns()
+{
+    const IGCFIBQuery q = ExecFIBSQL(
+        Context().Raws().MainDatabase(),
+        QStringLiteral("select price_calc_per_kg, racion_min_volume, racion_max_volume, min_price, max_price, "
+                       "print_qlt_wofmnt, commerce_mode, qlt_calc_system, raw_display_mode from rcplist where rcp_id = :p"),
+        {RcpID()}, Tran());
+    if (q->Eof())
+        return;
+    FRacionMin = q->FieldByName(QStringLiteral("RACION_MIN_VOLUME")).AsDouble();
+    FRacionMax = q->FieldByName(QStringLiteral("RACION_MAX_VOLUME")).AsDouble();
+    FMinPrice = q->FieldByName(QStringLiteral("MIN_PRICE")).AsDouble();
+    FMaxPrice = q->FieldByName(QStringLiteral("MAX_PRICE")).AsDouble();
+    FPrintQltWOFmnt = q->FieldByName(QStringLiteral("PRINT_QLT_WOFMNT")).AsInteger() != 0;
+    FCommerceMode = q->FieldByName(QStringLiteral("COMMERCE_MODE")).AsInteger() != 0;
+    FCurrentQltCalcSystem = q->FieldByName(QStringLiteral("QLT_CALC_SYSTEM")).AsInteger();
+    // A mode the program does not know is shown in full.
+    const int mode = q->FieldByName(QStringLiteral("RAW_DISPLAY_MODE")).AsInteger();
+    FRawDisplayMode = mode == rdmConcentrateShort ? rdmConcentrateShort : rdmConcentrateFull;
+}
+
+void TMixedFeedRcpData::SaveKindColumns()
+{
+    ExecFIBSQL(Context().Raws().MainDatabase(),
+               QStringLiteral("update or insert into rcplist(rcp_id, racion_min_volume, racion_max_volume, min_price, "
+                              "max_price, print_qlt_wofmnt, commerce_mode, qlt_calc_system, raw_display_mode) "
+                              "values(:rcp_id, :racion_min_volume, :racion_max_volume, :min_price, :max_price, "
+                              ":print_qlt_wofmnt, :commerce_mode, :qlt_calc_system, :raw_display_mode)"),
+               {RcpID(), FRacionMin, FRacionMax, FMinPrice, FMaxPrice, FPrintQltWOFmnt ? 1 : 0, FCommerceMode ? 1 : 0,
+                FCurrentQltCalcSystem != 0 ? QVariant(FCurrentQltCalcSystem) : QVariant(),
+                static_cast<int>(FRawDisplayMode)},
+               Tran());
+}
+
+// ---------------------------------------------------------------------------
+// New recipes and the product's requirements
+
+void TMixedFeedRcpData::InitNewRecipe()
+{
+    TAbstRcpData::InitNewRecipe();
+    if (!IsPremix())
+        LoadProdRequirements();
+    ChangeProdOverPrice(0);
+}
+
+void TMixedFeedRcpData::LoadProdRequirements()
+{
+    TProd* prod = CurrProd();
+    if (!prod)
+        return;
+    for (const auto& [key, requirement] : prod->ProdQltList().Items()) {
+        TRcpQlt* qlt = nullptr;
+        bool shown = true;
+        if (requirement->IsRatio()) {
+            qlt = AddQltRelConstraint(requirement->ID(), requirement->QltID2());
+        } else {
+            qlt = AddQltConstraint(requirement->ID());
+            // Trace elements other than nutrient 88 are balanced out of sight
+            // outside rations.
+            if (qlt && !IsRacion() && qlt->IsTraceElement() && qlt->ID() != 88)
+                shown = false;
+        }
+        if (!qlt)
+            continue;
+        if (requirement->CurrentMeasureID() != 0)
+            qlt->SetCurrentMeasureID(requirement->CurrentMeasureID());
+        qlt->SetQltMin(requirement->QltMin());
+        qlt->SetQltMax(requirement->QltMax());
+        qlt->SetBalanced(requirement->Balanced());
+        qlt->SetPrintable(shown);
+        qlt->SetVisible(shown);
+        if (qlt->pkgen_id() == 0)
+            qlt->Setpkgen_id(Context().GenID(QStringLiteral("RCPCORRQ_GEN"), 1));
+    }
+}
+
+void TMixedFeedRcpData::ReloadQltConstraints()
+{
+    for (const auto& qlt : QltList()) {
+        qlt->SetVisible(false);
+        qlt->SetBalanced(false);
+        qlt->SetPrintable(false);
+    }
+    QltRelList().Clear();
+    LoadProdRequirements();
+    RebuildQltLists();
+}
+
+void TMixedFeedRcpData::ChangeProdOverPrice(int prodTypeID)
+{
+    if (prodTypeID == 0) {
+        const TProd* prod = CurrProd();
+        if (!prod) {
+            // Without a product there is no surcharge to take; a new recipe
+            // of no product keeps its sheet as it is.
+            if (ProdID() == 0)
+                return;
+            throw ERcpNoProduct(Fmt(QStringLiteral("Продукт с кодом %d не найден в справочнике продукции."), ProdID()));
+        }
+        prodTypeID = prod->ProdTypeID();
+    }
+    if (!OnProcessingSurcharge)
+        return;
+    const IGCFIBQuery q =
+        ExecFIBSQL(Context().Raws().MainDatabase(),
+                   QStringLiteral("select prod_over_price p, processing_name from prodtypes where prodtype_id = ?p"),
+                   {prodTypeID}, Tran());
+    if (!q->Eof())
+        OnProcessingSurcharge(q->FieldByName(QStringLiteral("PROCESSING_NAME")).AsString(),
+                              q->FieldByName(QStringLiteral("P")).AsDouble());
+}
+
+// ---------------------------------------------------------------------------
+// The concentrate part
+
+bool TMixedFeedRcpData::IsConcentrated() const
+{
+    const double pct = RoundToDigits(ConcPct(), MaxRoundDigits());
+    return pct > 0 && pct < 100;
+}
+
+double TMixedFeedRcpData::DesiredConcPct() const
+{
+    const TRcpRaw* conc = Concentrate();
+    return conc ? conc->RawMin() : 0;
+}
+
+std::vector<TRcpRaw*> TMixedFeedRcpData::ConcRawList() const
+{
+    std::vector<TRcpRaw*> lines;
+    for (const auto& line : RawList())
+        if (NotExcludedRaw(line->RawID()) && line->Concentrated())
+            lines.push_back(line.get());
+    return lines;
+}
+
+std::vector<TRcpRaw*> TMixedFeedRcpData::NonConcRawList() const
+{
+    std::vector<TRcpRaw*> lines;
+    for (const auto& line : RawList())
+        if (NotExcludedRaw(line->RawID()) && !line->Concentrated())
+            lines.push_back(line.get());
+    return lines;
+}
+
+double TMixedFeedRcpData::ConcRawMaxSum() const
+{
+    double sum = 0;
+    for (const auto& line : RawList())
+        if (NotExcludedRaw(line->RawID()) && !line->IsDisabledIngredient() && line->IsInnerDoze()
+            && line->Concentrated())
+            sum += line->RawMax();
+    return sum;
+}
+
+double TMixedFeedRcpData::RawMaxSum() const
+{
+    double sum = 0;
+    for (const auto& line : RawList())
+        if (NotExcludedRaw(line->RawID()) && line->IsInnerDoze())
+            sum += line->RawMax();
+    return sum;
+}
+
+void TMixedFeedRcpData::CalcIntegrals()
+{
+    CalcConcentrateShares();
+}
+
+void TMixedFeedRcpData::CalcConcentrateShares()
+{
+    const double concPct = ConcPct();
+    const double a = concPct != 0 ? 100 / concPct : 0;
+    const double pctSum = RawPctSum();
+    std::vector<double> values(static_cast<size_t>(RawList().Count()), 0.0);
+    for (int i = 0; i < RawList().Count(); ++i) {
+        TRcpRaw* line = RawList().Items(i);
+        if (line->Concentrated() && NotExcludedRaw(line->RawID())) {
+            double share = 0;
+            if (IsRacion())
+                share = pctSum != 0 ? a * line->RawPct() / pctSum * 100 : 0;
+            else
+                share = line->RawPct() * a;
+            share = RoundToDigits(share, line->RoundDigits());
+            line->SetRawPctInConc(share);
+            values[static_cast<size_t>(i)] = share;
+        } else {
+            line->SetRawPctInConc(0);
+        }
+    }
+    const std::vector<TRcpRaw*> concLines = ConcRawList();
+    if (!concLines.empty())
+        RoundToSpecDigits(values, 100, concLines, false, true, 0);
+    for (int i = 0; i < RawList().Count(); ++i) {
+        TRcpRaw* line = RawList().Items(i);
+        if (NotExcludedRaw(line->RawID()))
+            line->SetRawPctInConc(values[static_cast<size_t>(i)]);
+    }
+}
+
+double TMixedFeedRcpData::RawCostWOConc() const
+{
+    double sum = 0;
+    for (const auto& line : RawList())
+        if (NotExcludedRaw(line->RawID()) && !line->Concentrated())
+            sum += line->Cost();
+    return sum;
+}
+
+double TMixedFeedRcpData::GetRawCost() const
+{
+    if (!IsConcentrated())
+        return TAbstRcpData::GetRawCost();
+    return RawCostWOConc() + RoundToDigits(ConcPct() * 0.01 * ConcOutCost(), 2);
+}
+
+// ---------------------------------------------------------------------------
+// Quantities
+
+bool TMixedFeedRcpData::GetIs100Pct() const
+{
+    return RoundToDigits(RawPctSum(), MaxRoundDigits()) == 100;
+}
+
+double TMixedFeedRcpData::GetRawTotalQnt(int rawID) const
+{
+    const TRcpRaw* line = GetRawByID(rawID);
+    return line ? ProdQnt() * line->RawPct() / 100 : 0;
+}
+
+double TMixedFeedRcpData::DaylyFeedRequirement() const
+{
+    constexpr int DailyFeedKind = 24;
+    constexpr int FeedValueQlt = 123;
+    const TBeastDct* beasts = Context().Raws().BeastDct();
+    const TBeast* kind = beasts ? beasts->Find(BeastType()) : nullptr;
+    const TBeast* dailyKind = beasts ? beasts->Find(DailyFeedKind) : nullptr;
+    if (!kind || !dailyKind || !kind->IsIncludedIn(dailyKind))
+        return 0;
+    const TRcpQlt* feedValue = GetQltByID(FeedValueQlt);
+    const TRcpQlt* wanted = GetQltByID(RcpIDs::DailyFeedSource);
+    if (!feedValue || feedValue->Value() == 0 || !wanted || wanted->QltMin() == 0)
+        return 0;
+    return wanted->QltMin() / feedValue->Value() * 1000;
+}
