@@ -91,6 +91,7 @@ void TAbstRcpData::InitNewRecipe()
     FHotRawListID = FContext->LastActiveHotRawList(RcpType());
     FRcpID = FContext->GenID(QStringLiteral("DOC_DCT_GEN"), 1);
     FRcpGUID = QUuid::createUuid();
+    FDoc.RcpDate = QDateTime::currentDateTime();
     FProdQnt = 1.0;
     FHeadNumber = 1;
     FDaysOfFeeding = 1;

@@ -16,6 +16,7 @@
 
 #include "dictionaries/raw/Raw.h"
 #include "recipes/model/FermentAdditivity.h"
+#include "recipes/model/RcpDocHeader.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpPrintModule.h"
 #include "recipes/model/RcpQlt.h"
@@ -52,10 +53,17 @@ public:
     int FeedPrgID() const override { return FFeedPrgID; }
     void SetFeedPrgID(int value) { FFeedPrgID = value; }
     int DocTypeID() const { return FDocTypeID; }
+    void SetDocTypeID(int value) { FDocTypeID = value; }
     int DocGroupID() const { return FDocGroupID; }
     void SetDocGroupID(int value) { FDocGroupID = value; }
     TRcpType RcpType() const { return GetRcpType(); }
     const QUuid& RcpGuid() const { return FRcpGUID; }
+    void SetRcpGuid(const QUuid& value) { FRcpGUID = value; }
+    // The stored header fields (dates, numbers, client, templates, parameters).
+    TRcpDocHeader& Doc() { return FDoc; }
+    const TRcpDocHeader& Doc() const { return FDoc; }
+    // The document row is locked in the recipe's transaction when it loads.
+    bool NeedLock() const { return FNeedLock; }
     int DOC_NUM() const { return FDOC_NUM; }
     void SetDOC_NUM(int value) { FDOC_NUM = value; }
     int ProdID() const { return FProdID; }
@@ -76,7 +84,10 @@ public:
     // Status 30 and above is read-only, 40 is handed to production.
     void SetRcpStatusID(int value);
     bool ReadOnly() const { return FReadOnly; }
+    // Opened for reading only (locked elsewhere), whatever the status.
+    void SetReadOnly(bool value) { FReadOnly = value; }
     int TRANSACTED() const { return FTRANSACTED; }
+    void SetTRANSACTED(int value) { FTRANSACTED = value; }
     bool CalcNativeBAV() const { return GetCalcNativeBAV(); }
     void SetCalcNativeBAV(bool value) { FCalcNativeBAV = value; }
     bool CalcFmntAffection() const { return FCalcFmntAffection; }
@@ -139,6 +150,8 @@ public:
     // The recipe's own rate of a currency, 0 when it has none.
     virtual double CurrencyRate(int currencyID) const;
     void SetCurrencyRate(int currencyID, double rate) { FCurrencyRates[currencyID] = rate; }
+    const std::map<int, double>& CurrencyRates() const { return FCurrencyRates; }
+    void ClearCurrencyRates() { FCurrencyRates.clear(); }
 
     // ---- Loading depth
     void BeginLoading() { ++FLoadingCnt; }
@@ -209,6 +222,9 @@ public:
     virtual void InitQltRounding(TRcpQlt& qlt) = 0;
 
     // ---- Class hooks of the kinds
+    // The kind's own columns of the recipe row: written on save, read on load.
+    virtual void WriteKindColumns(TRcpKindColumns& columns) const {}
+    virtual void ReadKindColumns(const TRcpKindColumns& columns) {}
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 
@@ -299,6 +315,7 @@ private:
     int FFeedPrgID;
     bool FNeedLock;
     QUuid FRcpGUID;
+    TRcpDocHeader FDoc;
     int FDOC_NUM = 0;
     int FProdID = 0;
     QString FKProd;

@@ -80,6 +80,9 @@ public:
     double Concentration() const override { return FConcentration; }
     void SetConcentration(double value) { FConcentration = value; }
     void InitQltRounding(TRcpQlt& qlt) override;
+    // The input rate is the premix's own column (PRMX_CONC).
+    void WriteKindColumns(TRcpKindColumns& columns) const override;
+    void ReadKindColumns(const TRcpKindColumns& columns) override;
     std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TPremixRaw>(this); }
 
 protected:

@@ -13,6 +13,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpLineStorage.h"
 #include "recipes/model/RcpRawQlt.h"
 
 #include <algorithm>
@@ -59,6 +60,16 @@ IRawRecipe* TRcpRaw::OwnerRecipe() const
 std::unique_ptr<TAbstRawQltList> TRcpRaw::NewRawQltList()
 {
     return std::make_unique<TRcpRawQltList>(this);
+}
+
+std::unique_ptr<TNestedIngredientsList> TRcpRaw::NewNestedIngredients()
+{
+    return std::make_unique<TRcpNestedIngredientsList>(this);
+}
+
+std::unique_ptr<TFmntAffection> TRcpRaw::NewFmntAffection()
+{
+    return std::make_unique<TRcpFmntAffection>(this);
 }
 
 TRcpRawQltList& TRcpRaw::RcpRawQltList()

@@ -170,6 +170,8 @@ protected:
     double GetPctLost() const override;
     bool GetIsPremix() const override;
     std::unique_ptr<TAbstRawQltList> NewRawQltList() override;
+    std::unique_ptr<TNestedIngredientsList> NewNestedIngredients() override;
+    std::unique_ptr<TFmntAffection> NewFmntAffection() override;
 
     TAbstRcpData* FRcp;
     double FRawPct = 0;
