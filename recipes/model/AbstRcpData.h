@@ -62,6 +62,7 @@ public:
     // The stored header fields (dates, numbers, client, templates, parameters).
     TRcpDocHeader& Doc() { return FDoc; }
     const TRcpDocHeader& Doc() const { return FDoc; }
+    std::unique_ptr<TRcpStoredRows>& StoredRows() { return FStoredRows; }
     // The document row is locked in the recipe's transaction when it loads.
     bool NeedLock() const { return FNeedLock; }
     int DOC_NUM() const { return FDOC_NUM; }
@@ -316,6 +317,7 @@ private:
     bool FNeedLock;
     QUuid FRcpGUID;
     TRcpDocHeader FDoc;
+    std::unique_ptr<TRcpStoredRows> FStoredRows;
     int FDOC_NUM = 0;
     int FProdID = 0;
     QString FKProd;

@@ -30,6 +30,8 @@ struct TRcpDocHeader {
     bool IsContractedRcp = false;
     int UlvikMonthNumber = 0;
     QString SuppNumber;
+    // The enzyme additivity matrix chosen for the recipe, 0 for none.
+    int FermentAddMatrixID = 0;
     // The recipe this one was copied from, 0 for none.
     int BasedOn = 0;
     // The share of the concentrate part of a concentrate (document type 23).
@@ -42,3 +44,10 @@ struct TRcpDocHeader {
 // A kind's own columns of the recipe row (RCPLIST), by upper-case column
 // name. A kind writes the columns it owns and reads them back from the row.
 using TRcpKindColumns = QVariantMap;
+
+// What storage remembers of the rows it last read or wrote for a recipe, so
+// that a save writes only what changed. The recipe owns it and never copies it.
+class TRcpStoredRows {
+public:
+    virtual ~TRcpStoredRows() = default;
+};
