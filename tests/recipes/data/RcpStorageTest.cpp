@@ -21,7 +21,7 @@ public:
 };
 
 class RcpStorageTest : public ::testing::Test {
-public:
+protected:
     void SetUp() override
     {
         ASSERT_TRUE(testing_support::LoadFbClient());
@@ -296,30 +296,34 @@ TEST_F(RcpStorageTest, StatusesDecideReadOnlyAndHandedOver)
 }
 
 // Two workstations: the second is refused at once while the first holds
-// the recipe, may read it, and gets it once the first is done.
+// the recipe, may read it, and gets it once the first is done. The raw
+// materials' context is the process's one: it is pointed at the connection
+// of the workstation that acts.
 void CheckLockBetween(TDbRcpContext& ctx, TFbDatabase* first, TFbDatabase* second, int rcpID)
 {
-    TDbRcpContext other;
-    RcpStorageTest::Fill(other, second);
     TFbTransaction a(first), b(second);
+    ctx.Raw.Db = first;
     std::unique_ptr<TAbstRcpData> editing;
     ASSERT_NO_THROW(editing = TRcpStorage::Load(ctx, &a, rcpID, true));
+    ctx.Raw.Db = second;
     try {
-        TRcpStorage::Load(other, &b, rcpID, true);
+        TRcpStorage::Load(ctx, &b, rcpID, true);
         ADD_FAILURE() << "loaded for editing twice";
     } catch (const ERcpLocked& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Рецепт №PK-17\r\nиспользуется другим пользователем!"));
     }
     b.Rollback();
     std::unique_ptr<TAbstRcpData> reading;
-    ASSERT_NO_THROW(reading = TRcpStorage::LoadReadOnly(other, &b, rcpID));
+    ASSERT_NO_THROW(reading = TRcpStorage::LoadReadOnly(ctx, &b, rcpID));
     EXPECT_TRUE(reading->ReadOnly());
     b.Rollback();
+    ctx.Raw.Db = first;
     ASSERT_NO_THROW(TRcpStorage::Save(*editing));
     a.Commit();
-    EXPECT_NO_THROW(TRcpStorage::Load(other, &b, rcpID, true));
+    ctx.Raw.Db = second;
+    EXPECT_NO_THROW(TRcpStorage::Load(ctx, &b, rcpID, true));
     b.Rollback();
-    other.Raw.Db = nullptr;
+    ctx.Raw.Db = first;
 }
 
 TEST_F(RcpStorageTest, ASecondWorkstationIsRefusedWhileTheRecipeIsOpen)
