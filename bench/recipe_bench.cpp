@@ -1,7 +1,8 @@
 // A compound-feed recipe of 60 lines with 150 nutrients each, made from the
 // demo raw materials: reading those raw materials from the dictionary
-// alone, making the recipe in memory, and computing every value of every
-// line and every constraint. The demo set's 38 raw materials serve the 60
+// alone, making the recipe in memory, computing every value of every line
+// and every constraint, and storing it: the first save, a load, and a save
+// with nothing changed. The demo set's 38 raw materials serve the 60
 // lines in turn (a repeat scaled a little), their 30 nutrients are widened
 // to 150. A copy of the distribution database in a temporary folder, filled
 // once; the embedded engine; wall-clock time. PABULON_DEMO_DATA names the
@@ -13,7 +14,9 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "core/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
+#include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
 
@@ -149,7 +152,7 @@ public:
     TRawDct* RawDct() override { return &RawDictionary; }
     TProdDct* ProdDct() override { return nullptr; }
     const TRcpSettings& Settings() override { return FSettings; }
-    int GenID(const QString&, int step) override { return FNextID += step; }
+    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(FDb, generator, step)); }
     const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
 
     TMeasureDct Units;
@@ -160,7 +163,6 @@ public:
 private:
     TFbDatabase* FDb;
     TRcpSettings FSettings;
-    int FNextID = 0;
 };
 
 // A copy of the distribution database with the benchmark's nutrients and
@@ -300,8 +302,63 @@ void BM_ComputeEveryValueOfTheRecipe(benchmark::State& state)
     state.counters["constraints"] = static_cast<double>(rcp->DisplayedQltList().size());
 }
 
+// The first save of a new recipe: its header, 60 lines with 150 values
+// each and every constraint, in one transaction, committed.
+void BM_FirstSaveOfTheRecipe(benchmark::State& state)
+{
+    TLoadedRaws raws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFbTransaction tran(&raws.Db);
+        auto rcp = MakeRecipe(*raws.Context, tran);
+        state.ResumeTiming();
+        tran.StartTransaction();
+        TRcpStorage::Save(*rcp);
+        tran.Commit();
+    }
+}
+
+// A stored recipe read whole, its document row locked.
+void BM_LoadTheRecipe(benchmark::State& state)
+{
+    TLoadedRaws raws;
+    TFbTransaction tran(&raws.Db);
+    const int rcpID = [&] {
+        auto rcp = MakeRecipe(*raws.Context, tran);
+        tran.StartTransaction();
+        TRcpStorage::Save(*rcp);
+        tran.Commit();
+        return rcp->RcpID();
+    }();
+    for (auto _ : state) {
+        TFbTransaction reading(&raws.Db);
+        auto rcp = TRcpStorage::Load(*raws.Context, &reading, rcpID, true);
+        if (rcp->RawList().Count() != kLines)
+            state.SkipWithError("the recipe is not whole");
+        reading.Rollback();
+    }
+}
+
+// A loaded recipe saved again with nothing changed: no row is written.
+void BM_ResaveWithNothingChanged(benchmark::State& state)
+{
+    TLoadedRaws raws;
+    TFbTransaction tran(&raws.Db);
+    auto made = MakeRecipe(*raws.Context, tran);
+    tran.StartTransaction();
+    TRcpStorage::Save(*made);
+    tran.Commit();
+    auto rcp = TRcpStorage::Load(*raws.Context, &tran, made->RcpID(), true);
+    for (auto _ : state)
+        TRcpStorage::Save(*rcp);
+    tran.Commit();
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstSaveOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_LoadTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ResaveWithNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ReadTheDemoRawsFromTheDictionary)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_MakeTheRecipeAndComputeEveryValue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ComputeEveryValueOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

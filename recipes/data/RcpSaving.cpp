@@ -207,14 +207,24 @@ QString KeyList(const List& list, Key key)
     return keys.isEmpty() ? QStringLiteral("0") : keys.join(QLatin1Char(','));
 }
 
+const QString kValueSql = QStringLiteral(
+    "update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, value_premix, "
+    "is_calc_by_formula) values (?, ?, ?, ?, ?, ?, ?)");
+
 // A line's values, nested ingredients and enzyme effects: all of them for a
-// line without a stored row, else what changed.
-void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbTransaction* tran)
+// line without a stored row (through one prepared statement for all lines),
+// else what changed.
+void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbDatabase* db, TFbTransaction* tran, IGCFIBQuery& valueRow)
 {
     if (TAbstRawQltList* values = line.RawQltListIfMade()) {
         if (newRow) {
-            for (const auto& [qltID, value] : values->Items())
-                value->WriteRow(tran);
+            for (const auto& [qltID, item] : values->Items()) {
+                const auto* value = static_cast<const TRcpRawQlt*>(item.get());
+                if (!valueRow)
+                    valueRow = PrepareFIBSQLQuery(db, kValueSql, tran);
+                ExecPreparedFIBSQL(valueRow, {line.RcpRepID(), qltID, value->StoredValueWOFerment(), value->ValueInDM(),
+                                              value->ValueNative(), value->ValuePremix(), Flag(value->IsCalcByFormula())});
+            }
         } else {
             values->WriteChanges(tran);
         }
@@ -267,7 +277,7 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                QStringLiteral("delete from rcprep where rcp_id = ? and rcprep_id + 0 not in (") +
                    KeyList(rcp.RawList(), [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
                {id}, tran);
-    IGCFIBQuery lineRow;
+    IGCFIBQuery lineRow, valueRow;
     for (const auto& line : rcp.RawList()) {
         const QString key = LineKey(*line);
         const bool newRow = !stored.count(key);
@@ -276,7 +286,7 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                 lineRow = PrepareFIBSQLQuery(db, kLineSql, tran);
             ExecPreparedFIBSQL(lineRow, present.at(key));
         }
-        WriteLineSubObjects(*line, newRow, tran);
+        WriteLineSubObjects(*line, newRow, db, tran, valueRow);
     }
 
     ExecFIBSQL(db,
