@@ -5,6 +5,7 @@
 #include "app/security/ACLMemberListUI.h"
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
+#include "core/forms/HelpViewer.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "platform/ui/AppForms.h"
 
@@ -73,6 +74,7 @@ TBrowserHost MakeHost()
     };
     host.UseACL = [] { return ThisApp && ThisApp->CheckLogin() != 0; };
     host.LinkDctsWithOtherPrograms = [] { return ThisApp && ThisApp->LinkDctsWithOtherPrograms(); };
+    host.ShowHelpTopic = [](QWidget* form, int) { return ShowHelpForForm(ThisApp ? ThisApp->StartupDir : QString(), form); };
     host.WorkArea = []() -> QMdiArea* {
         QWidget* main = TAppForms::MainForm();
         return main ? main->findChild<QMdiArea*>(QStringLiteral("MDIClientArea")) : nullptr;

@@ -1,6 +1,8 @@
 #include "app/ProgramMain.h"
 
 #include "app/RootAppPanel.h"
+#include "platform/ui/WindowFit.h"
+#include "platform/ui/AppImages.h"
 #include "app/mainwindow/Splash.h"
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
@@ -98,8 +100,10 @@ int ProgramMain(int argc, char** argv)
 
     int exitCode = 0;
     try {
+        TWindowFitter::Install();
+        TAppImages::Install(app->StartupDir);
         auto mainWindow = std::make_unique<TfmRootAppPanel>();
-        mainWindow->showMaximized();
+        mainWindow->ShowAsLeft();
         // A signal that came while starting (and was read by a local event
         // loop) has asked for a quit no main loop was there to see.
         if (!terminationSignals.QuitRequested())

@@ -5,6 +5,7 @@
 #include "app/mainwindow/PabulonConfDlg.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/mainwindow/Splash.h"
+#include "app/reports/ReportEditor.h"
 #include "app/security/ACLMemberList.h"
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
@@ -18,6 +19,7 @@
 #include "core/WindowList.h"
 #include "core/forms/AppDlg.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/HelpViewer.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
@@ -28,12 +30,17 @@
 #include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/ScreenCursor.h"
+#include "platform/ui/WindowFit.h"
+#include "platform/ui/AppImages.h"
+#include "platform/system/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,6 +136,14 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acCheckForUpdate = AddItem(miHelp, "miCheckForUpdate", LC("Проверить обновления..."));
     miHelpAbout = AddItem(miHelp, "miHelpAbout", LC("О программе"));
 
+    // The pictures of the fixed entries, from the program's image list.
+    acUserGroup->setIcon(TAppImages::Image(160));
+    acLogin->setIcon(TAppImages::Image(159));
+    for (const auto& [item, name] : {std::pair{miGeneralStng, "preferences-system"}, std::pair{miManageReports, "document-edit"},
+                                     std::pair{miExit, "application-exit"}, std::pair{miHelpHelp, "help-contents"},
+                                     std::pair{acShowLogMessages, "view-list"}, std::pair{acCheckForUpdate, "view-refresh"}})
+        item->setIcon(TAppImages::Named(QString::fromLatin1(name)));
+
     // Hidden commands: the keys that show the exam entries.
     acActivateExamTesting = new QAction(this);
     acActivateExamTesting->setObjectName(QStringLiteral("acActivateExamTesting"));
@@ -143,9 +158,8 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acWindowListDlg->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
     addAction(acWindowListDlg);
 
-    // Not in this program yet: the report designer and the exams, which
-    // come with their modules.
-    for (QAction* a : {miManageReports, acExamTestist, acRacionExamTestist}) {
+    // Not in this program yet: the exams, which come with their module.
+    for (QAction* a : {acExamTestist, acRacionExamTestist}) {
         a->setEnabled(false);
         a->setProperty("NotBuilt", true);
     }
@@ -181,6 +195,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         UpdateStorageMenu();
     });
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
+    connect(miManageReports, &QAction::triggered, this, [this] { TfmReportEditor::ShowEditor(this); });
     connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
     connect(miHelpAbout, &QAction::triggered, this, [] { TfmSplash::ShowSplash(ThisApp, false); });
     connect(acWhatsNew, &QAction::triggered, this, [] { TfmNewAppVersionDlg::OpenWhatsNewPage(); });
@@ -595,10 +610,8 @@ void TfmRootAppPanel::LoginAgain()
 
 void TfmRootAppPanel::ShowHelp()
 {
-    // The program's HTML help, in the desktop's browser.
-    const QString index = (ThisApp ? ThisApp->StartupDir : QString()) + QStringLiteral("help/index.html");
-    if (QFileInfo::exists(index))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(index));
+    // The program's HTML help, at its contents, in the program's help window.
+    ShowHelpForForm(ThisApp ? ThisApp->StartupDir : QString(), this);
 }
 
 void TfmRootAppPanel::CheckForUpdate()
@@ -630,8 +643,53 @@ bool TfmRootAppPanel::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+QString TfmRootAppPanel::PlacementKey()
+{
+    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
+    return (storage ? storage->Path : QStringLiteral("Software\\Pabulon\\PropStorage")) + QStringLiteral("\\TfmRootAppPanel\\Placement");
+}
+
+void TfmRootAppPanel::ShowAsLeft()
+{
+    TSettingsStore reg(TRegRoot::CurrentUser, true);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+    QRect normal(avail.x() + avail.width() / 20, avail.y() + avail.height() / 20, avail.width() * 9 / 10,
+                 avail.height() * 9 / 10);
+    bool maximized = true;
+    if (reg.OpenKeyReadOnly(PlacementKey())) {
+        const QRect stored(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top")),
+                           reg.ReadInteger(QStringLiteral("Width")), reg.ReadInteger(QStringLiteral("Height")));
+        if (stored.width() >= minimumWidth() && stored.height() >= minimumHeight())
+            normal = FitRectInto(stored, avail);
+        maximized = reg.ReadInteger(QStringLiteral("WindowState")) == 2;
+    }
+    setGeometry(normal);
+    if (!maximized) {
+        show();
+        return;
+    }
+    // Without a window manager to maximise it, the window takes the screen itself.
+    setGeometry(avail);
+    showMaximized();
+}
+
+void TfmRootAppPanel::SavePlacement() const
+{
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    if (!reg.OpenKey(PlacementKey(), true))
+        return;
+    const QRect g = isMaximized() && normalGeometry().isValid() ? normalGeometry() : geometry();
+    reg.WriteInteger(QStringLiteral("Left"), g.left());
+    reg.WriteInteger(QStringLiteral("Top"), g.top());
+    reg.WriteInteger(QStringLiteral("Width"), g.width());
+    reg.WriteInteger(QStringLiteral("Height"), g.height());
+    reg.WriteInteger(QStringLiteral("WindowState"), isMaximized() ? 2 : 0);
+}
+
 void TfmRootAppPanel::closeEvent(QCloseEvent* event)
 {
+    SavePlacement();
     // "Выход" ends the program directly; the title bar saves the session
     // first, and a window that refuses to close keeps the program running.
     if (!FClosingByMenu)

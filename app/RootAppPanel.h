@@ -96,6 +96,13 @@ public:
     // The user is told of a newer version once (2 s after the window came).
     void NewVersionTimerTick();
 
+    // Shows the window as the user left it: maximised the first time, else
+    // at the stored size and place (fitted to the screen) or maximised.
+    void ShowAsLeft();
+    void SavePlacement() const;
+    // Where the placement is kept (tests point it elsewhere).
+    static QString PlacementKey();
+
     QString StartTitle() const { return FStartTitle; }
     // The archive class stored for the user ("LastActiveArchiveClass").
     static QString GetLastActiveArchiveClass();

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -133,7 +134,14 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
+    // Never a folder at the root, where Qt puts one when the system's
+    // temporary folder does not exist.
+    if (QDir::tempPath().isEmpty() || !QFileInfo(QDir::tempPath()).isDir())
+        qFatal("cannot make a private temporary folder: the temporary folder does not exist");
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pabulon-bench-XXXXXX"));
+    if (!home.isValid())
+        qFatal("cannot make a private temporary folder under %s: %s", qPrintable(QDir::tempPath()),
+               qPrintable(home.errorString()));
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());

@@ -1,7 +1,7 @@
 # Lays out the program folder beside the executable so that running from
-# the build tree behaves like an installation: help/, languages/, reports/, sql/.
+# the build tree behaves like an installation: help/, icons/, languages/, reports/, sql/.
 # Later steps add the distribution database here as well.
-set(PABULON_DATA_FOLDERS help languages reports sql)
+set(PABULON_DATA_FOLDERS help icons languages reports sql)
 
 set(stamps)
 foreach(folder IN LISTS PABULON_DATA_FOLDERS)

@@ -134,6 +134,7 @@ void TAbstApplication::Create()
         StartupDir += QLatin1Char('/');
     // 10.
     ReportsDir = StartupDir + QStringLiteral("reports/");
+    UserReportsDir = HostInfo::UserDataDir() + QStringLiteral("/reports/");
     // 12.
     LogonUserName = HostInfo::LogonUserName();
     // 13. Screen size.
@@ -188,6 +189,12 @@ QString TAbstApplication::ResolveReportFile(QString repName, const QString& ext)
     // templates' own names and the customer folders (named by the signature
     // in upper case) are spelt in more than one way.
     repName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // The user's own edit of a template (the template editor saves there) comes first.
+    if (!UserReportsDir.isEmpty()) {
+        const QString own = ResolvePathIgnoringCase(UserReportsDir, repName + ext);
+        if (QFileInfo::exists(own))
+            return own;
+    }
     const QString signature = ClientSignature();
     if (!signature.isEmpty() && !repName.toUpper().contains(QStringLiteral("CLIENTREPORTS/"))) {
         const QString bare = repName.mid(repName.lastIndexOf(QLatin1Char('/')) + 1);
@@ -210,6 +217,9 @@ void TAbstApplication::LoadReport(TfrxReport& report, const QString& repName, co
 {
     SetFRExportFileName(exportFileName, defaultExportDir);
     report.LoadFromFile(ResolveReportFile(repName));
+    // What the window names this print is the title the user sees.
+    if (!exportFileName.trimmed().isEmpty())
+        report.ReportTitle = exportFileName.trimmed();
     if (!RunInDebugMode && TransUIMgr)
         TransUIMgr->TranslateFR3(report);
     report.ClearDataSets();

@@ -110,6 +110,9 @@ public:
     QString WinDir;
     QString MyDocumentsDir;
     QString ReportsDir; // ends in "/"
+    // The user's edited templates (same relative names as under ReportsDir),
+    // which take the place of the shipped ones; ends in "/".
+    QString UserReportsDir;
     QString LanguagesDir;
     QMenuBar* MainWindowMenu = nullptr;
     std::unique_ptr<TAbstAttributesList> VList;

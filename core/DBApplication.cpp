@@ -4,6 +4,7 @@
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
+#include "core/database/RuleTexts.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
@@ -17,7 +18,10 @@ TAbstDBApplication* gDBApp = nullptr;
 
 TAbstDBApplication* DBApp() { return gDBApp; }
 
-TAbstDBApplication::TAbstDBApplication() = default;
+TAbstDBApplication::TAbstDBApplication()
+{
+    InstallRuleTexts(); // a row the database refuses is told in the program's words
+}
 
 TAbstDBApplication::~TAbstDBApplication()
 {

@@ -6,6 +6,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
+#include "platform/dataset/RuleRefusal.h"
+#include "platform/firebird/FbError.h"
 #include "platform/ui/AppForms.h"
 
 #include <QApplication>
@@ -313,6 +315,19 @@ void TAppLogger::DebugAction(const TObjectProcedure& action, TSeverityCode sever
 
 void TAppLogger::OnExceptionHandler(const std::exception& e)
 {
+    // A row a rule of the database refused, wherever it was written.
+    QString refusal;
+    if (const auto* db = dynamic_cast<const EFIBInterBaseError*>(&e))
+        refusal = RuleRefusalText(*db);
+    if (dynamic_cast<const EInputRefused*>(&e) || !refusal.isEmpty()) {
+        try {
+            WriteMessage(ExceptionMessage(e), CONFMSG_INFO, LF_TIMESTAMP);
+            AppMessageBox(refusal.isEmpty() ? ExceptionMessage(e) : refusal, CONFMSG_ERROR);
+        } catch (...) {
+            std::cerr << e.what() << std::endl;
+        }
+        return;
+    }
     OnExceptionHandler(ExceptionClassName(e), ExceptionMessage(e));
 }
 

@@ -66,7 +66,9 @@ public:
                       TAppLoggerFlags flags = LF_TIMESTAMP, int errorCode = 0);
     void DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity);
     void DebugAction(const TObjectProcedure& action, TSeverityCode severity);
-    // Logs and shows an unhandled error with its class name.
+    // Logs and shows an unhandled error with its class name; a refused
+    // input (EInputRefused, or a row a rule of the database refused) is no
+    // fault: the program's own text alone, in an error box.
     void OnExceptionHandler(const std::exception& e);
     void OnExceptionHandler(const QString& className, QString message);
     // The text the handler logs and shows for an error.

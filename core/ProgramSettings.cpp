@@ -127,8 +127,10 @@ TSettingsDefaults TSettingsDefaults::Make(const QString& programDir, const QStri
 {
     TSettingsDefaults d;
     const QFileInfo program(programDir);
-    const QString base = program.isDir() && program.isWritable() ? programDir : userDataDir + QLatin1Char('/');
-    d.BackupDir = QDir::cleanPath(base + QStringLiteral("backup")) + QLatin1Char('/');
+    // Backups go beside the program, or to the user's data folder when the
+    // program folder is read-only (installed system-wide).
+    const QString base = program.isDir() && program.isWritable() ? programDir : userDataDir;
+    d.BackupDir = QDir::cleanPath(QDir(base).filePath(QStringLiteral("backup"))) + QLatin1Char('/');
     d.DocumentsDir = documentsDir;
     d.Now = DateTimeFromQt(now);
     d.Today = std::floor(d.Now);

@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/ReportPreparationProgress.h"
 #include "platform/base/Format.h"
 #include "platform/report/ReportServices.h"
 
@@ -16,6 +17,9 @@ void InstallReportServices()
     s.FloatToStr = [](double value) { return FloatToStr(value); };
     s.ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
     s.ShowError = [](const QString& message) { AppMessageBox(message, CONFMSG_ERROR); };
+    static TReportPreparationProgress preparation;
+    s.ContinuePreparation = [](int pages) { return preparation.Continue(pages); };
+    s.PreparationEnded = [] { preparation.Ended(); };
 }
 
 QString ResolvePathIgnoringCase(const QString& base, const QString& relative)

@@ -8,6 +8,8 @@
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,17 @@ namespace fuzz_support {
 // A folder of the run's own, made once.
 inline const QString& WorkDir()
 {
-    static QTemporaryDir dir;
+    // Never a folder at the root, where Qt puts one when the system's
+    // temporary folder does not exist.
+    if (QDir::tempPath().isEmpty() || !QFileInfo(QDir::tempPath()).isDir()) {
+        std::fprintf(stderr, "cannot make a private temporary folder: the temporary folder does not exist\n");
+        std::exit(2);
+    }
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pabulon-fuzz-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a private temporary folder: %s\n", qPrintable(dir.errorString()));
+        std::exit(2);
+    }
     static const QString path = dir.path();
     return path;
 }

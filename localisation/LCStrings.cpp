@@ -2,7 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
-#include "platform/dataset/DBConsts.h"
+#include "platform/base/PlatformText.h"
 
 #include <QHash>
 #include <set>
@@ -46,8 +46,8 @@ void SetLCStringDefaults()
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i)
         s.current[i] = QString::fromUtf8(table[i].Default);
-    // The dataset layer's messages to the user are entries of this table.
-    DBMsg::SetTranslator([](const char* russianDefault) { return LC(russianDefault); });
+    // The lower layers' messages to the user are entries of this table.
+    SetPlatformTextProvider([](const char* russianDefault) { return LC(russianDefault); });
 }
 
 void SetLCStringSource(TLCStringSource source) { State().source = std::move(source); }

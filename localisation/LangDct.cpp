@@ -5,7 +5,10 @@
 #include "platform/dataset/VariantCompare.h"
 #include "platform/system/SettingsStore.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <optional>
 
 namespace {
@@ -167,6 +170,25 @@ QLocale LocaleOfLangID(int langID)
 void ApplyUILanguageCollation(int langID)
 {
     SetTextCollationLocale(LocaleOfLangID(langID));
+    InstallQtTranslation(LocaleOfLangID(langID));
+}
+
+bool InstallQtTranslation(const QLocale& locale)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (!QCoreApplication::instance())
+        return false;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    installed = std::move(translator);
+    return true;
 }
 
 int DefaultDataLangIDForLocale(const QLocale& locale)

@@ -6,6 +6,7 @@
 // machine), and the data and report languages also in APP$VERSION and in
 // the connection's context variables.
 
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -97,8 +98,13 @@ int DefaultDataLangIDForLocale(const QLocale& locale);
 // The locale of a language id (1 Russian, 2 English, 3 German, ...); the
 // system's for an id the program does not know.
 QLocale LocaleOfLangID(int langID);
-// Texts sort by the collation of the interface language (grids, lists).
+// Texts sort by the collation of the interface language (grids, lists),
+// and Qt's own texts (the buttons of a box, the file dialogs) speak it:
+// Qt's translation of that language is loaded from Qt's translations
+// folder, in place of the one loaded before.
 void ApplyUILanguageCollation(int langID);
+// Loads Qt's translation of the locale's language; false when Qt has none.
+bool InstallQtTranslation(const QLocale& locale);
 
 // The language part of a new connection: DATA_LANG_ID and REPORT_LANG_ID
 // from the store alone (default 1), DEFAULT_DATA_LANG_ID from the system locale.

@@ -238,6 +238,10 @@ public:
     }
     void SetTransColumnPickList(int, const QStringList&) override {}
     void SetTransColumnFooter(int, const QString&) override {}
+    QString TransColumnTitle(int column) const override
+    {
+        return FView->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
 
 private:
     QAbstractItemView* FView;
@@ -253,6 +257,7 @@ public:
     void SetTransColumnTitleHint(int c, const QString& t) override { FGrid->Columns()[c]->Title().SetHint(t); }
     void SetTransColumnPickList(int c, const QStringList& l) override { FGrid->Columns()[c]->SetPickList(l); }
     void SetTransColumnFooter(int c, const QString& t) override { FGrid->Columns()[c]->Footer().SetValue(t); }
+    QString TransColumnTitle(int c) const override { return FGrid->Columns()[c]->Title().Caption(); }
 
 private:
     TDBGridEh* FGrid;
@@ -268,6 +273,7 @@ public:
     void SetTransColumnTitleHint(int c, const QString& t) override { FGrid->SetTransColumnTitleHint(c, t); }
     void SetTransColumnPickList(int c, const QStringList& l) override { FGrid->SetTransColumnPickList(c, l); }
     void SetTransColumnFooter(int c, const QString& t) override { FGrid->SetTransColumnFooter(c, t); }
+    QString TransColumnTitle(int c) const override { return FGrid->TransColumnTitle(c); }
 
 private:
     ITransGrid* FGrid;

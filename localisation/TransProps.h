@@ -24,6 +24,8 @@ public:
     virtual void SetTransColumnTitleHint(int column, const QString& text) = 0;
     virtual void SetTransColumnPickList(int column, const QStringList& items) = 0;
     virtual void SetTransColumnFooter(int column, const QString& text) = 0;
+    // The title as it stands, for the collection of a form's texts.
+    virtual QString TransColumnTitle(int) const { return {}; }
 };
 
 // The header-data role under which item models of ours report the field a

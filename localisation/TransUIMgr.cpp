@@ -9,10 +9,12 @@
 #include "platform/report/Report.h"
 #include "platform/ui/AppForms.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QMenu>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QObject>
 #include <QWidget>
 
@@ -127,6 +129,85 @@ QString TTransPropList::GetTranslation(const QString& formClassName, const QStri
     return def;
 }
 
+namespace {
+
+QString EscapedField(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return text;
+}
+
+// Words of the program: a text without letters needs no translation, and one
+// with figures or quotes most likely shows data (a name, a count, a version).
+bool IsTranslatableText(const QString& text)
+{
+    static const QRegularExpression data(QStringLiteral(R"re([0-9"«»])re"));
+    bool letters = false;
+    for (QChar c : text)
+        letters = letters || c.isLetter();
+    return letters && !text.contains(data);
+}
+
+void CollectFormTexts(QObject* form, QStringList& lines)
+{
+    const QStringList classList = GetTransClassList(form);
+    if (classList.isEmpty())
+        return;
+    const QString formName = TransNameOf(form, true);
+    const auto add = [&](const QString& comp, const QString& prop, const QString& text) {
+        if (IsTranslatableText(text))
+            lines << QStringList{classList.front(), formName, comp, prop, EscapedField(text)}.join(QLatin1Char('\t'));
+    };
+    const auto collect = [&](QObject* component, bool isRoot) {
+        if (IsTransToolBar(component))
+            return;
+        const QString name = TransNameOf(component, isRoot);
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            return;
+        const QString comp = isRoot ? QString() : name;
+        // The text of an edit is data.
+        for (const char* propName : {"Caption", "DisplayLabel", "Title", "Hint"}) {
+            const QString prop = QString::fromLatin1(propName);
+            const auto value = FindTransProperty(component, prop);
+            // A hint equal to the caption follows the caption by itself.
+            if (!value || (prop == QLatin1String("Hint") && FindTransProperty(component, QStringLiteral("Caption"))
+                           && FindTransProperty(component, QStringLiteral("Caption"))->Get() == value->Get()))
+                continue;
+            add(comp, prop, value->Get());
+        }
+        if (const auto grid = TransGridOf(component))
+            for (int i = 0, n = grid->TransColumnCount(); i < n; ++i) {
+                const QString title = grid->TransColumnTitle(i);
+                if (!IsTranslatableText(title))
+                    continue;
+                add(comp, QStringLiteral("Columns[%1].FieldName").arg(i), grid->TransColumnFieldName(i));
+                add(comp, QStringLiteral("Columns[%1].Title.Caption").arg(i), title);
+            }
+    };
+    collect(form, true);
+    std::vector<QObject*> owned;
+    CollectOwned(form, owned);
+    for (QObject* c : owned) {
+        if (IsTransFrame(c))
+            CollectFormTexts(c, lines);
+        else
+            collect(c, false);
+    }
+}
+
+} // namespace
+
+QStringList FormTextLines(QObject* form)
+{
+    QStringList lines;
+    if (form)
+        CollectFormTexts(form, lines);
+    return lines;
+}
+
 TTransFormMgr::TTransFormMgr()
     : FSimplePropName{QStringLiteral("Caption"), QStringLiteral("Text"), QStringLiteral("DisplayLabel"),
                       QStringLiteral("Title"), QStringLiteral("Hint")}
@@ -209,19 +290,26 @@ void TTransFormMgr::TranslateGrid(const QStringList& classList, QObject* compone
     if (!grid)
         return;
     QString value;
-    for (int i = 0, n = grid->TransColumnCount(); i < n; ++i) {
+    const int n = grid->TransColumnCount();
+    // The entries of index i were written for the column that showed the
+    // recorded field: when that column has moved they follow it, and when
+    // the grid no longer shows that field they go to no column at all.
+    for (int i = 0;; ++i) {
         const QString prefix = QStringLiteral("Columns[%1]").arg(i);
-        // The entries of index i were written for the column that showed the
-        // recorded field; when that column has moved, they follow it.
+        const bool recorded = FindTranslation(classList, name, prefix + QStringLiteral(".FieldName"), value, true);
+        if (!recorded && i >= n)
+            break;
         int target = i;
-        if (FindTranslation(classList, name, prefix + QStringLiteral(".FieldName"), value, true)
-            && value != grid->TransColumnFieldName(i)) {
+        if (recorded && (i >= n || value != grid->TransColumnFieldName(i))) {
+            target = -1;
             for (int j = 0; j < n; ++j)
                 if (grid->TransColumnFieldName(j) == value) {
                     target = j;
                     break;
                 }
         }
+        if (target < 0)
+            continue;
         if (FindTranslation(classList, name, prefix + QStringLiteral(".Title.Caption"), value, false))
             grid->SetTransColumnTitle(target, value);
         if (FindTranslation(classList, name, prefix + QStringLiteral(".PickList.Strings"), value, false))
@@ -299,6 +387,13 @@ void TTransUIMgr::Translate(int langID, QObject* form)
 {
     if (!form)
         return;
+    // A developer's run that collects the texts of the windows it opens
+    // (scripts/collect-form-texts) writes them before they are translated.
+    if (const QString file = qEnvironmentVariable("PABULON_COLLECT_FORM_TEXTS"); !file.isEmpty()) {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+            out.write((FormTextLines(form).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
     ApplyUITrans(GetUITrans(langID), form);
 }
 

@@ -41,6 +41,13 @@ private:
     IXMLMetaInfo FXMLTrans;
 };
 
+// The texts of a form as it was built (before any translation), as lines
+// "form class, form name, component or "" for the form itself, property,
+// text" separated by tabs, with tabs, line breaks and backslashes escaped.
+// What the base language file's Forms section is made from
+// (scripts/collect-form-texts).
+QStringList FormTextLines(QObject* form);
+
 // Walks one form and applies the stored values (the original's TTransFormMgr).
 class TTransFormMgr {
 public:

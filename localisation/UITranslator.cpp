@@ -1,6 +1,7 @@
 #include "localisation/UITranslator.h"
 
 #include "localisation/XMLTransMgr.h"
+#include "platform/report/ReportEvaluator.h"
 
 #include <vector>
 
@@ -11,6 +12,67 @@ struct TSourceEntry {
     IXMLTransNode Trans;      // a property or a string
     IXMLFrxMemoViewType Memo; // or a report text
     QString Text;
+};
+
+// A text as it goes to the service and comes back. A report text sends
+// only its plain parts, each without the blanks around it: its
+// [expressions] never leave the program and are put back as they were, and
+// no bracket of a reply can make a new one.
+class TSentText {
+public:
+    TSentText(const QString& text, bool report)
+    {
+        if (!report) {
+            FPieces.push_back({text, true});
+            return;
+        }
+        for (const TfrxTextPart& part : SplitReportText(text)) {
+            if (part.Expr) {
+                FPieces.push_back({QLatin1Char('[') + part.Text + QLatin1Char(']'), false});
+                continue;
+            }
+            const QString core = part.Text.trimmed();
+            if (core.isEmpty()) {
+                FPieces.push_back({part.Text, false});
+                continue;
+            }
+            const qsizetype lead = part.Text.indexOf(core);
+            FPieces.push_back({part.Text.left(lead), false});
+            FPieces.push_back({core, true});
+            FPieces.push_back({part.Text.mid(lead + core.size()), false});
+        }
+        FReport = true;
+    }
+    void AddSent(QStringList& source) const
+    {
+        for (const TPiece& p : FPieces)
+            if (p.Sent)
+                source.append(p.Text);
+    }
+    // The text with the replies from `next` on in place of what was sent.
+    QString Rebuilt(const QStringList& replies, qsizetype& next) const
+    {
+        QString text;
+        for (const TPiece& p : FPieces) {
+            if (!p.Sent) {
+                text += p.Text;
+                continue;
+            }
+            QString reply = replies.value(next++);
+            if (FReport)
+                reply.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
+            text += reply;
+        }
+        return text;
+    }
+
+private:
+    struct TPiece {
+        QString Text;
+        bool Sent;
+    };
+    std::vector<TPiece> FPieces;
+    bool FReport = false;
 };
 
 bool Selected(const QString& wanted, const QString& name) { return wanted.isEmpty() || wanted == name; }
@@ -104,14 +166,19 @@ bool TUITranslator::Translate(int transSysID, int langIDFrom, int langIDTo, TXML
     if (entries.empty())
         return false;
 
+    std::vector<TSentText> sent;
     QStringList source;
-    for (const TSourceEntry& e : entries)
-        source.append(e.Text);
+    for (const TSourceEntry& e : entries) {
+        sent.emplace_back(e.Text, e.Trans.IsNull());
+        sent.back().AddSent(source);
+    }
     QStringList translated;
-    if (!TranslateList(transSysID, langIDFrom, langIDTo, source, translated) || translated.size() != source.size())
+    if (!source.isEmpty()
+        && (!TranslateList(transSysID, langIDFrom, langIDTo, source, translated) || translated.size() != source.size()))
         return false;
+    qsizetype next = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const QString& text = translated[static_cast<qsizetype>(i)];
+        const QString text = sent[i].Rebuilt(translated, next);
         if (!entries[i].Trans.IsNull())
             entries[i].Trans.SetVal(text);
         else

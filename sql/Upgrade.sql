@@ -719,6 +719,11 @@ update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 1, 'Рыба'
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 2, 'Fish') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 1, 'Кролики') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 2, 'Rabbits') matching (BST_ID, LANG_ID);
+/* The administrator (user 1) starts with every animal kind, other users get theirs in the users window. */
+insert into USER_BEASTS (USER_ID, BST_ID)
+  select 1, b.BST_ID from BEAST b
+  where exists (select 1 from USERS where USER_ID = 1)
+    and not exists (select 1 from USER_BEASTS u where u.USER_ID = 1 and u.BST_ID = b.BST_ID);
 
 /* Nutrient groups: 5 trace minerals and 6 vitamins (premix components), 8 values */
 /* the program computes, 11 the amino acids, 23 kept out of nutrient ratios. */
@@ -4384,6 +4389,27 @@ create table HOT_RAW_BASE_QLT (
   constraint FK_HOT_RAW_BASE_QLT_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
   constraint CHK_HOT_RAW_BASE_QLT_ONE check ((QLT_ID is null and RAW_ID is not null) or (QLT_ID is not null and RAW_ID is null))
 );
+
+/* A price list holds a raw material once. A database whose list holds a raw twice keeps its rows and gets no key: */
+/* the upgrade journal names the pairs (a soft error) and the program refuses new repeats. */
+create exception E_HOT_RAW_LIST_TWICE 'A price list holds a raw material twice';
+set term ^ ;
+execute block as
+  declare variable L integer;
+  declare variable R integer;
+  declare variable PAIRS varchar(1000) = '';
+begin
+  if (exists(select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = 'UQ_HOT_RAW_LIST_RAW')) then
+    exit;
+  for select HOT_RAW_LIST_ID, RAW_ID from HOT_RAW_LIST group by HOT_RAW_LIST_ID, RAW_ID having count(*) > 1
+    into :L, :R do
+    if (char_length(PAIRS) < 900) then
+      PAIRS = PAIRS || ' (' || L || ', ' || R || ')';
+  if (PAIRS <> '') then
+    exception E_HOT_RAW_LIST_TWICE 'HOT_RAW_LIST holds a raw material twice in a list, the key UQ_HOT_RAW_LIST_RAW is not made, (HOT_RAW_LIST_ID, RAW_ID):' || PAIRS;
+  execute statement 'alter table HOT_RAW_LIST add constraint UQ_HOT_RAW_LIST_RAW unique (HOT_RAW_LIST_ID, RAW_ID)';
+end^
+set term ; ^
 
 /* v.1.0.2.1 : release 1.0.2 to 1.0.3, recipes, formula books and quality systems */
 -- recipe storage

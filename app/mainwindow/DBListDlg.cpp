@@ -10,6 +10,7 @@
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/ScreenCursor.h"
 
@@ -17,17 +18,70 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 enum TColumn { colActive = 0, colNetwork, colName, colServer, colFile, colCount };
+
+// The editor of a cell with a "…" button beside the text: the button asks
+// for the value in a dialog of its own (`choose`, by row).
+class TEllipsisCellDelegate : public QStyledItemDelegate {
+public:
+    TEllipsisCellDelegate(QObject* parent, std::function<void(int row)> choose)
+        : QStyledItemDelegate(parent), FChoose(std::move(choose))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* editor = new QWidget(parent);
+        editor->setAutoFillBackground(true);
+        auto* layout = new QHBoxLayout(editor);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* line = new QLineEdit(editor);
+        line->setObjectName(QStringLiteral("edText"));
+        line->setFrame(false);
+        layout->addWidget(line);
+        auto* button = new QToolButton(editor);
+        button->setObjectName(QStringLiteral("btnChoose"));
+        button->setText(QStringLiteral("…"));
+        layout->addWidget(button);
+        editor->setFocusProxy(line);
+        const int row = index.row();
+        connect(button, &QToolButton::clicked, editor, [this, editor, row] {
+            // The dialog writes the row; the typed text is dropped.
+            auto* self = const_cast<TEllipsisCellDelegate*>(this);
+            emit self->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            FChoose(row);
+        });
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* line = editor->findChild<QLineEdit*>())
+            line->setText(index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* line = editor->findChild<QLineEdit*>())
+            model->setData(index, line->text(), Qt::EditRole);
+    }
+
+private:
+    std::function<void(int row)> FChoose;
+};
 
 } // namespace
 
@@ -74,6 +128,9 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBA
     dgrDBList->setSelectionBehavior(QAbstractItemView::SelectRows);
     dgrDBList->setSelectionMode(QAbstractItemView::SingleSelection);
     dgrDBList->setColumnWidth(colName, 200);
+    dgrDBList->setColumnWidth(colServer, 160);
+    dgrDBList->setItemDelegateForColumn(colServer, new TEllipsisCellDelegate(dgrDBList, [this](int row) { ChooseServer(row); }));
+    dgrDBList->setItemDelegateForColumn(colFile, new TEllipsisCellDelegate(dgrDBList, [this](int row) { ChooseFile(row); }));
     layout->addWidget(dgrDBList);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -86,8 +143,10 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBA
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        StoreListFromTable();
-        accept();
+        if (CheckActiveRow()) {
+            StoreListFromTable();
+            accept();
+        }
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(acInsert, &QAction::triggered, this, &TfmDBListDlg::AddRow);
@@ -116,10 +175,8 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBA
     });
     connect(dgrDBList, &QTableWidget::cellChanged, this, &TfmDBListDlg::CellEdited);
     connect(dgrDBList, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (column == colFile) {
-            ChooseFile(row);
-            return;
-        }
+        if (column == colServer || column == colFile)
+            return; // the cell's editor with its "…" button
         // A double click chooses the database and saves.
         SetActive(row, true);
         StoreListFromTable();
@@ -150,7 +207,8 @@ void TfmDBListDlg::ApplyAdministrationRights()
 {
     if (!SecDM || !IsAccessHidden(SecDM->GetPrivilegeAccessType(QStringLiteral("db_administration"))))
         return;
-    for (QAction* a : {acBackupDB, acRestoreDB, acDefragDB, acUpdateDB, acCheckIntegrityDB, acSendMailDB, acObfuscationDB}) {
+    for (QAction* a :
+         {acBackupDB, acRestoreDB, acDefragDB, acUpdateDB, acCheckIntegrityDB, acSendMailDB, acObfuscationDB, acNewDB}) {
         a->disconnect(this);
         a->setEnabled(false);
         a->setVisible(false);
@@ -260,10 +318,12 @@ void TfmDBListDlg::DeleteRow()
     const int current = CurrentRow();
     if (current < 0)
         return;
-    const bool wasActive = Row(current).Active;
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), QLatin1Char('"') + Row(current).Name + QLatin1Char('"')), CONFMSG_QUESTION)
+        != IDYES)
+        return;
+    // The mark of the current database goes with its row; the user sets it
+    // again on another row before the list can be saved.
     FRows.erase(FRows.begin() + current);
-    if (wasActive && !FRows.empty())
-        FRows.front().Active = true;
     ShowRows();
     SetCurrentRow(std::min(current, RowCount() - 1));
 }
@@ -292,6 +352,14 @@ bool TfmDBListDlg::SetFileName(int index, const QString& fileName)
     FRows[static_cast<size_t>(index)].FileName = fileName;
     ShowRow(index);
     return true;
+}
+
+bool TfmDBListDlg::CheckActiveRow()
+{
+    if (std::any_of(FRows.begin(), FRows.end(), [](const TDBListRow& row) { return row.Active; }))
+        return true;
+    AppMessageBox(QStringLiteral("Отметьте в колонке \"Активна\" базу данных, с которой будет работать программа."), CONFMSG_WARNING);
+    return false;
 }
 
 void TfmDBListDlg::SetName(int index, const QString& name) { FRows[static_cast<size_t>(index)].Name = name; }
@@ -326,6 +394,27 @@ void TfmDBListDlg::CellEdited(int row, int column)
     default:
         break;
     }
+}
+
+void TfmDBListDlg::ChooseServer(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    // The servers this list already names, and this computer.
+    QStringList servers{QStringLiteral("localhost")};
+    for (const TDBListRow& r : FRows)
+        if (!r.ServerName.isEmpty() && !servers.contains(r.ServerName, Qt::CaseInsensitive))
+            servers << r.ServerName;
+    QInputDialog dlg(this);
+    dlg.setObjectName(QStringLiteral("fmChooseServer"));
+    dlg.setWindowTitle(LC("Выберите сервер базы данных"));
+    dlg.setLabelText(LC("Имя сервера"));
+    dlg.setComboBoxItems(servers);
+    dlg.setComboBoxEditable(true);
+    dlg.setTextValue(Row(row).ServerName.isEmpty() ? servers.front() : Row(row).ServerName);
+    if (ExecModal(dlg) != QDialog::Accepted || dlg.textValue().trimmed().isEmpty())
+        return;
+    SetServerName(row, dlg.textValue().trimmed());
 }
 
 void TfmDBListDlg::ChooseFile(int row)

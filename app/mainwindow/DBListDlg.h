@@ -34,7 +34,10 @@ public:
     void SetCurrentRow(int index);
     // Appends a row named after the current one with "+" (same server and file).
     void AddRow();
+    // After the question; the mark of the current database is not moved.
     void DeleteRow();
+    // The list is saved only with a current database; false (shown) without one.
+    bool CheckActiveRow();
     // Makes the row the current database; clearing the mark of the current one is refused.
     bool SetActive(int index, bool active);
     // A path that starts with "\\" is refused.
@@ -71,6 +74,7 @@ private:
     void ShowRow(int index);
     void CellEdited(int row, int column);
     void ChooseFile(int row);
+    void ChooseServer(int row);
     bool CloseOtherWindows();
     // Stores the rows and runs a command on the current row, hourglass on.
     TOutcome RunOnCurrent(const std::function<TOutcome(const TDBListRow&)>& command);

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QHostInfo>
 
 QString TDBListRow::ConnectString() const
 {
@@ -59,6 +61,21 @@ private:
     TISCEngine::TProgressNotify FSaved;
 };
 
+// A server named by the row that is not this computer: its files are not
+// ours to change. "localhost", this computer's own names and addresses are
+// this computer; a name that does not resolve is another one.
+bool OnOtherComputer(const TDBListRow& row)
+{
+    if (!row.IsNetworkDB())
+        return false;
+    if (TISCEngine::IsRemoteConnectString(row.ConnectString()))
+        return true;
+    const QString host = row.ServerName.section(QLatin1Char('/'), 0, 0).trimmed();
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || !QHostAddress(host).isNull())
+        return false;
+    return QHostInfo::fromName(host).addresses().isEmpty();
+}
+
 } // namespace
 
 void TDBListMaintenance::StopWorkingDB()
@@ -88,7 +105,7 @@ TOutcome TDBListMaintenance::Defragment(const TDBListRow& row)
 TOutcome TDBListMaintenance::Upgrade(const TDBListRow& row)
 {
     TOutcome outcome;
-    if (row.IsNetworkDB()) {
+    if (OnOtherComputer(row)) {
         outcome.Fail(Fmt(LC("Обновление сетевых БД запрещено!\r\nЕсли необходимо обновить структуру базы\r\n\"%s\"\r\nвыполняйте данную операцию на компьютере \"%s\"."),
                          row.Name, row.ServerName),
                      CONFMSG_WARNING);
@@ -101,7 +118,7 @@ TOutcome TDBListMaintenance::Upgrade(const TDBListRow& row)
         return outcome;
     }
     try {
-        outcome = main->TryToDBUpgrade(row.FileName, FApp.StartupDir + QStringLiteral("sql/Upgrade.sql"), false);
+        outcome = main->TryToDBUpgrade(row.ConnectString(), FApp.StartupDir + QStringLiteral("sql/Upgrade.sql"), false);
         // The connection module's connection now names the upgraded file.
         main->StopDB();
         if (outcome)
@@ -144,7 +161,7 @@ TOutcome TDBListMaintenance::CheckIntegrity(const TDBListRow& row)
 TOutcome TDBListMaintenance::Anonymise(const TDBListRow& row, QString& target)
 {
     TOutcome outcome;
-    if (row.IsNetworkDB()) {
+    if (OnOtherComputer(row)) {
         outcome.Fail(Fmt(LC("Если необходимо сделать обфускацию базы\r\n\"%s\"\r\nвыполняйте данную операцию на компьютере \"%s\"."),
                          row.Name, row.ServerName),
                      CONFMSG_WARNING);
@@ -164,7 +181,7 @@ TOutcome TDBListMaintenance::Anonymise(const TDBListRow& row, QString& target)
     StopWorkingDB();
     // The file is copied only while nobody writes it.
     if (CountOtherAttachments(row.FileName, FApp.IscEng ? FApp.IscEng->Credentials : TDBCredentials()) > 0) {
-        outcome.Fail(Fmt(LC("База данных: %s\r\nиспользуется другими подключениями (%d).\r\nОбновление производится не будет!"),
+        outcome.Fail(Fmt(QStringLiteral("База данных: %s\r\nиспользуется другими подключениями (%d).\r\nОбфускация производиться не будет!"),
                          row.FileName, CountOtherAttachments(row.FileName, FApp.IscEng->Credentials)));
         return outcome;
     }

@@ -3,6 +3,7 @@
 #include "app/ThisApp.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/security/SecDM.h"
+#include "app/security/SecurityMemberUI.h"
 #include "app/security/SecurityMembers.h"
 #include "core/AttributesList.h"
 #include "core/DBConnection.h"
@@ -20,6 +21,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/grid/NumberInput.h"
 #include "platform/ui/ScreenCursor.h"
 
 #include <QBuffer>
@@ -332,7 +334,7 @@ void TfmPabulonConfDlg::BuildPages()
         chkTechVariationStatic = Named(
             new QCheckBox(LC("Упрощенный статистический контроль вариаций (технологические потери считать равными, %)"), page),
             "chkTechVariationStatic");
-        edtTechVariationStaticPct = Named(new QDoubleSpinBox(page), "edtTechVariationStaticPct");
+        edtTechVariationStaticPct = Named(new TDecimalSpinBox(page), "edtTechVariationStaticPct");
         edtTechVariationStaticPct->setRange(0, 100);
         form->addRow(chkTechVariationStatic, edtTechVariationStaticPct);
         pcSystem->addTab(page, LC("Дополнительно"));
@@ -462,7 +464,8 @@ void TfmPabulonConfDlg::BuildPages()
     {
         auto* box = new QVBoxLayout(tsBeasts);
         auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(LC("Выберите пользователя:"), tsBeasts));
+        lblUserBeast = Named(new QLabel(LC("Выберите пользователя:"), tsBeasts), "lblUserBeast");
+        line->addWidget(lblUserBeast);
         edtUserBeast = Named(new QLineEdit(tsBeasts), "edtUserBeast");
         edtUserBeast->setReadOnly(true);
         line->addWidget(edtUserBeast, 1);
@@ -485,18 +488,11 @@ void TfmPabulonConfDlg::BuildPages()
             menu.exec(lstBeast->viewport()->mapToGlobal(at));
         });
         connect(btnUserBeast, &QPushButton::clicked, this, [this] {
-            // The users of the model; the chosen one's kinds are shown.
-            QStringList names;
-            QList<int> ids;
-            for (int i = 0; SecDM && i < SecDM->UsersCount(); ++i)
-                if (!SecDM->GetUserByIdx(i)->Deleted()) {
-                    names << SecDM->GetUserByIdx(i)->Name();
-                    ids << SecDM->GetUserByIdx(i)->ID();
-                }
-            QMenu menu;
-            for (int i = 0; i < names.size(); ++i)
-                menu.addAction(names[i], this, [this, id = ids[i]] { ShowUserBeasts(id); });
-            menu.exec(btnUserBeast->mapToGlobal(QPoint(0, btnUserBeast->height())));
+            // The users window picks the user whose kinds are shown.
+            int id = 0;
+            QString name;
+            if (TfmSecurityMember::SelectUser(this, id, name))
+                ShowUserBeasts(id);
         });
         connect(pcMain, &QTabWidget::currentChanged, this, [this] {
             if (pcMain->currentWidget() == tsBeasts && !fLoadedUserBeasts)
@@ -616,8 +612,9 @@ void TfmPabulonConfDlg::LoadControls()
     pcMain->setTabVisible(pcMain->indexOf(tsPlugins), flagged);
     UpdateRcpCodeControls();
     pcMain->setTabVisible(pcMain->indexOf(tsBeasts), MayChangeUserOnlySettings());
-    edtUserBeast->setVisible(ThisApp->CheckLogin() != 0);
-    btnUserBeast->setVisible(ThisApp->CheckLogin() != 0);
+    // Without sign-in the page holds the kinds of the one user: no user choice.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblUserBeast, edtUserBeast, btnUserBeast})
+        w->setVisible(ThisApp->CheckLogin() != 0);
     pcMain->setCurrentWidget(tsEnterprise);
     ApplyRights();
     FLoaded = true;

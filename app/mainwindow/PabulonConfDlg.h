@@ -102,6 +102,7 @@ public:
     QListWidget* clbCurrencies;
     QLineEdit* edCurrencyShortName;
     QListWidget* lstBeast;
+    QLabel* lblUserBeast;
     QLineEdit* edtUserBeast;
     QPushButton* btnUserBeast;
 

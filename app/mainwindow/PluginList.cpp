@@ -1,4 +1,5 @@
 #include "app/mainwindow/PluginList.h"
+#include "platform/ui/AppImages.h"
 
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
@@ -80,6 +81,7 @@ QAction* TPluginList::MakeEntryAction(const TPluginEntry& entry, QObject* action
     action->setShortcut(entry.ShortCut);
     action->setData(QVariant::fromValue(entry.WindowClass));
     action->setProperty("ImageIndex", entry.ImageIndex);
+    action->setIcon(TAppImages::Image(entry.ImageIndex));
     QObject::connect(action, &QAction::triggered, action, [this, action, dictionary] {
         if (MainDBFailed())
             return;

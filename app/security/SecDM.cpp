@@ -456,8 +456,35 @@ TAccessType TSecDM::SetNextAccessTypeToActivePrivilege()
 
 // ---- Saving
 
+bool TSecDM::HasUnsavedChanges() const
+{
+    for (int i = 0; i < MembersCount(); ++i) {
+        const TSecurityMember* m = GetMemberByIdx(i);
+        if (m->Deleted() || m->Modified())
+            return true;
+        if (m->IsGroup() ? static_cast<const TUserGroup*>(m)->UserListModified()
+                         : !static_cast<const TUser*>(m)->PendingPassword().isEmpty())
+            return true;
+        for (int j = 0; j < m->PrivilegeCount(); ++j)
+            if (m->GetPrivilege(j)->Modified())
+                return true;
+    }
+    return false;
+}
+
+bool TSecDM::MayChangeMembers() const
+{
+    return FCurrentUser && !IsAccessReadOnly(GetPrivilegeAccessType(QString::fromLatin1(kSecurityMemberPrivilege)));
+}
+
 void TSecDM::Save()
 {
+    // The users and their rights change only for who may change them,
+    // whichever window asks.
+    if (!HasUnsavedChanges())
+        return;
+    if (!MayChangeMembers())
+        throw ESecurityError(QStringLiteral("Недостаточно прав для изменения пользователей и групп."));
     // What the commit makes true in memory afterwards.
     std::vector<TSecurityMember*> deleted;
     std::map<TUserPrivilege*, int> newPrivilegeIDs;

@@ -26,6 +26,9 @@ class THotRawListAccessList;
 class TRcpFolderAccessList;
 class TFeedPrgFolderAccessList;
 
+// The privilege of the users window; its read-only levels forbid changes.
+inline constexpr const char* kSecurityMemberPrivilege = "TfmSecurityMember";
+
 // Results of Login.
 enum : int { LOGIN_OK = 1, LOGIN_CANCELLED = 2, LOGIN_REFUSED = 10 };
 
@@ -113,7 +116,13 @@ public:
     TAccessType SetNextAccessTypeToActivePrivilege();
     QString SetAccessTypeToActivePrivilege(TAccessType access);
 
-    // Writes every change in one transaction; the members in memory change
+    // Something in memory waits for Save.
+    bool HasUnsavedChanges() const;
+    // The signed-in user's level for the users window lets him change
+    // members and rights.
+    bool MayChangeMembers() const;
+    // Writes every change in one transaction (refused with ESecurityError
+    // when the signed-in user may not change members); the members in memory change
     // (deleted ones freed, flags cleared, new keys kept) only after the
     // commit. On error nothing in memory changes and the error passes on.
     void Save();

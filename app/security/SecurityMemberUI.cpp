@@ -11,6 +11,7 @@
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/grid/GridTypes.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,8 +73,9 @@ TDynArrOfSecMember LiveMembers(bool users)
 
 // ---- TfmSecurityMember ----------------------------------------------------------------
 
-TfmSecurityMember::TfmSecurityMember(QWidget* parent) : QDialog(parent)
+TfmSecurityMember::TfmSecurityMember(QWidget* parent, bool selectMode) : QDialog(parent), FSelectMode(selectMode)
 {
+    FReadOnly = !SecDM || !SecDM->MayChangeMembers();
     setObjectName(QStringLiteral("TfmSecurityMember"));
     setWindowTitle(LC("Пользователи и группы"));
     resize(860, 520);
@@ -98,7 +101,9 @@ TfmSecurityMember::TfmSecurityMember(QWidget* parent) : QDialog(parent)
     layout->addWidget(tsSecMember);
 
     auto* split = new QSplitter(this);
-    dgrDDB = MakeGrid(split, "dgrDDB", {LC("Имя"), LC("Описание")});
+    FSplit = split;
+    split->setObjectName(QStringLiteral("splMembers"));
+    dgrDDB = MakeGrid(split, "dgrDDB", {QStringLiteral("Имя"), QStringLiteral("Тип"), QStringLiteral("Описание")});
     auto* right = new QWidget(split);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -122,11 +127,13 @@ TfmSecurityMember::TfmSecurityMember(QWidget* parent) : QDialog(parent)
         FillPrivileges();
         UpdateActions();
     });
-    connect(dgrDDB, &QTableWidget::cellDoubleClicked, this, [this] { EditMember(); });
+    connect(dgrDDB, &QTableWidget::cellDoubleClicked, this, [this] { ChooseOrEdit(); });
     connect(dgrPrivileges, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
-        if (column == 1)
+        if (column == 1 && !FReadOnly)
             NextPrivilegeLevel();
     });
+    dgrDDB->installEventFilter(this);
+    dgrPrivileges->installEventFilter(this);
     connect(dgrPrivileges, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TSecurityMember* member = CurrentMember();
         const int row = dgrPrivileges->currentRow();
@@ -158,14 +165,22 @@ TfmSecurityMember::TfmSecurityMember(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &TfmSecurityMember::reject);
 
     TranslateForm(this);
+    if (FSelectMode) {
+        // The settings dialog picks a user: the other tabs go.
+        tsSecMember->removeTab(tabAll);
+        tsSecMember->removeTab(tabGroups);
+    }
+    ApplyReadOnly();
     FillMembers();
     UpdateActions();
+    RestoreLayout();
     if (AbstApp() && AbstApp()->WindowList)
         AbstApp()->WindowList->AddWindow(this);
 }
 
 TfmSecurityMember::~TfmSecurityMember()
 {
+    SaveLayout();
     if (AbstApp() && AbstApp()->WindowList)
         AbstApp()->WindowList->RemoveWindow(this);
 }
@@ -176,6 +191,89 @@ TfmSecurityMember* TfmSecurityMember::ShowBrowser(QWidget* owner)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;
+}
+
+bool TfmSecurityMember::SelectUser(QWidget* owner, int& userID, QString& userName)
+{
+    TfmSecurityMember window(owner, true);
+    if (ExecModal(window) != QDialog::Accepted)
+        return false;
+    const TSecurityMember* chosen = SecDM ? SecDM->FindMember(window.FChosenID) : nullptr;
+    if (!chosen)
+        return false;
+    userID = chosen->ID();
+    userName = chosen->Name();
+    return true;
+}
+
+void TfmSecurityMember::ApplyReadOnly()
+{
+    if (!FReadOnly)
+        return;
+    chkSecurity->setEnabled(false);
+    dgrPrivileges->setContextMenuPolicy(Qt::NoContextMenu);
+    acInsert->setVisible(false);
+    acDelete->setVisible(false);
+}
+
+void TfmSecurityMember::ChooseOrEdit()
+{
+    if (!FSelectMode) {
+        EditMember();
+        return;
+    }
+    if (const TSecurityMember* m = CurrentMember()) {
+        FChosenID = m->ID();
+        accept();
+    }
+}
+
+bool TfmSecurityMember::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == dgrDDB || watched == dgrPrivileges)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseOrEdit();
+            return true;
+        }
+        if (key == Qt::Key_Delete && watched == dgrDDB && !FSelectMode) {
+            DeleteMember();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfmSecurityMember::RestoreLayout()
+{
+    IGridLayoutStore* store = GridLayoutStore();
+    if (!store)
+        return;
+    const QString section = objectName();
+    const auto read = [&](const char* name) { return QByteArray::fromBase64(store->ReadLayout(section, QString::fromLatin1(name)).toLatin1()); };
+    if (const QByteArray geometry = read("Geometry"); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (const QByteArray state = read("Split"); !state.isEmpty())
+        FSplit->restoreState(state);
+    if (const QByteArray state = read("dgrDDB"); !state.isEmpty())
+        dgrDDB->horizontalHeader()->restoreState(state);
+    if (const QByteArray state = read("dgrPrivileges"); !state.isEmpty())
+        dgrPrivileges->horizontalHeader()->restoreState(state);
+}
+
+void TfmSecurityMember::SaveLayout() const
+{
+    IGridLayoutStore* store = GridLayoutStore();
+    if (!store)
+        return;
+    const QString section = objectName();
+    const auto write = [&](const char* name, const QByteArray& value) {
+        store->WriteLayout(section, QString::fromLatin1(name), QString::fromLatin1(value.toBase64()));
+    };
+    write("Geometry", saveGeometry());
+    write("Split", FSplit->saveState());
+    write("dgrDDB", dgrDDB->horizontalHeader()->saveState());
+    write("dgrPrivileges", dgrPrivileges->horizontalHeader()->saveState());
 }
 
 void TfmSecurityMember::SetTab(int tab) { tsSecMember->setCurrentIndex(tab); }
@@ -205,7 +303,8 @@ void TfmSecurityMember::FillMembers()
         name->setFont(bold);
         name->setData(Qt::UserRole, m->IsGroup());
         dgrDDB->setItem(i, 0, name);
-        dgrDDB->setItem(i, 1, new QTableWidgetItem(m->Description()));
+        dgrDDB->setItem(i, 1, new QTableWidgetItem(m->IsGroup() ? QStringLiteral("Группа") : QStringLiteral("Пользователь")));
+        dgrDDB->setItem(i, 2, new QTableWidgetItem(m->Description()));
     }
     const int back = FMemberIDs.indexOf(keptID);
     dgrDDB->setCurrentCell(back >= 0 ? back : (FMemberIDs.isEmpty() ? -1 : 0), 0);
@@ -252,14 +351,14 @@ void TfmSecurityMember::SelectPrivilege(int privilegeID)
 
 void TfmSecurityMember::UpdateActions()
 {
-    acInsert->setEnabled(Tab() != tabAll);
+    acInsert->setEnabled(!FReadOnly && !FSelectMode && Tab() != tabAll);
     acPropertyMember->setEnabled(CurrentMember() != nullptr);
-    acDelete->setEnabled(CurrentMember() != nullptr);
+    acDelete->setEnabled(!FReadOnly && !FSelectMode && CurrentMember() != nullptr);
 }
 
 void TfmSecurityMember::AddMember()
 {
-    if (Tab() == tabAll)
+    if (FReadOnly || FSelectMode || Tab() == tabAll)
         return;
     if (TfmSecMemberPropertyDlg::ShowDlg(this, Tab() == tabUsers, 0) == QDialog::Accepted) {
         FillMembers();
@@ -273,7 +372,7 @@ void TfmSecurityMember::EditMember()
     if (!member)
         return;
     const int id = member->ID();
-    if (TfmSecMemberPropertyDlg::ShowDlg(this, !member->IsGroup(), id) == QDialog::Accepted) {
+    if (TfmSecMemberPropertyDlg::ShowDlg(this, !member->IsGroup(), id, FReadOnly || FSelectMode) == QDialog::Accepted) {
         FillMembers();
         SelectMember(id);
     }
@@ -282,7 +381,7 @@ void TfmSecurityMember::EditMember()
 void TfmSecurityMember::DeleteMember()
 {
     TSecurityMember* member = CurrentMember();
-    if (!member)
+    if (!member || FReadOnly || FSelectMode)
         return;
     const QString question = member->IsGroup() ? LC("Вы действительно хотите удалить группу?")
                                                : LC("Вы действительно хотите удалить пользователя?");
@@ -311,7 +410,7 @@ bool TfmSecurityMember::PositionModel()
 
 void TfmSecurityMember::NextPrivilegeLevel()
 {
-    if (!PositionModel())
+    if (FReadOnly || !PositionModel())
         return;
     try {
         SecDM->SetNextAccessTypeToActivePrivilege();
@@ -323,7 +422,7 @@ void TfmSecurityMember::NextPrivilegeLevel()
 
 void TfmSecurityMember::SetPrivilegeLevel(TAccessType access)
 {
-    if (!PositionModel())
+    if (FReadOnly || !PositionModel())
         return;
     QString refusal;
     try {
@@ -336,22 +435,45 @@ void TfmSecurityMember::SetPrivilegeLevel(TAccessType access)
     FillPrivileges();
 }
 
+bool TfmSecurityMember::AdministratorHasPassword() const
+{
+    const TUser* admin = SecDM->GetUser(AdminUserID);
+    if (admin && !admin->PendingPassword().isEmpty())
+        return true; // given in this window, saved with the rest
+    TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
+    if (!main || !main->Connected())
+        return true; // nothing to ask the database; the switch is only stored
+    IGCFIBQuery q = ExecFIBSQL(main->fdbApp.get(), QStringLiteral("select count(*) from USERS where USER_ID = ? and USER_PWD is not null"),
+                               {AdminUserID});
+    return q->Fields(0).AsInteger() != 0;
+}
+
 void TfmSecurityMember::Save()
 {
     if (!SecDM || !ThisApp)
         return;
-    SecDM->Save();
+    if (FSelectMode) {
+        ChooseOrEdit();
+        return;
+    }
+    if (FReadOnly) {
+        // Nothing could change here; OK only closes.
+        accept();
+        close();
+        return;
+    }
     // Asking for name and password needs a password somebody can give:
-    // the administrator's.
-    TdmAbstApp* main = ThisApp->MainDBConnection();
-    if (chkSecurity->isChecked() && main && main->Connected()) {
-        IGCFIBQuery q = ExecFIBSQL(main->fdbApp.get(),
-                                   QStringLiteral("select count(*) from USERS where USER_ID = 1 and USER_PWD is not null"));
-        if (q->Fields(0).AsInteger() == 0) {
-            AppMessageBox(LC("Чтобы при входе спрашивать логин и пароль, задайте сначала пароль администратору."),
-                          CONFMSG_ERROR);
-            return;
-        }
+    // the administrator's. Checked before anything is written, so that a
+    // refusal leaves every change open to Cancel.
+    if (chkSecurity->isChecked() && !AdministratorHasPassword()) {
+        AppMessageBox(LC("Чтобы при входе спрашивать логин и пароль, задайте сначала пароль администратору."), CONFMSG_ERROR);
+        return;
+    }
+    try {
+        SecDM->Save();
+    } catch (const ESecurityError& e) {
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+        return;
     }
     ThisApp->SetCheckLogin(chkSecurity->isChecked());
     if (ThisApp->WindowList)
@@ -362,7 +484,9 @@ void TfmSecurityMember::Save()
 
 void TfmSecurityMember::reject()
 {
-    if (SecDM)
+    // Picking a user changes nothing, and the members another window holds
+    // unsaved stay as they are.
+    if (SecDM && !FSelectMode)
         SecDM->Cancel();
     QDialog::reject();
     close();
@@ -474,10 +598,22 @@ TfmSecMemberPropertyDlg::TfmSecMemberPropertyDlg(QWidget* owner, bool isUser, in
         edtName->setFocus();
 }
 
-int TfmSecMemberPropertyDlg::ShowDlg(QWidget* owner, bool isUser, int memberID)
+int TfmSecMemberPropertyDlg::ShowDlg(QWidget* owner, bool isUser, int memberID, bool readOnly)
 {
     TfmSecMemberPropertyDlg dlg(owner, isUser, memberID);
+    if (readOnly)
+        dlg.SetReadOnly();
     return ExecModal(dlg);
+}
+
+void TfmSecMemberPropertyDlg::SetReadOnly()
+{
+    FReadOnly = true;
+    for (QLineEdit* e : {edtName, edtPwd, edtConfirm})
+        e->setReadOnly(true);
+    memDesc->setReadOnly(true);
+    btnAdd->setEnabled(false);
+    UpdateOK();
 }
 
 void TfmSecMemberPropertyDlg::UpdateOK()
@@ -485,8 +621,8 @@ void TfmSecMemberPropertyDlg::UpdateOK()
     bool ok = !edtName->text().isEmpty();
     if (FIsUser)
         ok = ok && !edtPwd->text().isEmpty() && !edtConfirm->text().isEmpty();
-    bbOK->setEnabled(ok);
-    btnRemove->setEnabled(!FMembers.empty());
+    bbOK->setEnabled(ok && !FReadOnly);
+    btnRemove->setEnabled(!FMembers.empty() && !FReadOnly);
 }
 
 void TfmSecMemberPropertyDlg::ShowMembers()
@@ -495,7 +631,7 @@ void TfmSecMemberPropertyDlg::ShowMembers()
     for (const TSecurityMember* m : FMembers)
         lbMembers->addItem(m->Name());
     if (btnRemove)
-        btnRemove->setEnabled(!FMembers.empty());
+        btnRemove->setEnabled(!FMembers.empty() && !FReadOnly);
 }
 
 void TfmSecMemberPropertyDlg::AddMembers(const TDynArrOfSecMember& members)
@@ -523,7 +659,7 @@ void TfmSecMemberPropertyDlg::RemoveSelected()
 
 bool TfmSecMemberPropertyDlg::Apply()
 {
-    if (!SecDM)
+    if (!SecDM || FReadOnly)
         return false;
     const QString name = edtName->text();
     if (FIsUser && edtPwd->text() != edtConfirm->text()) {

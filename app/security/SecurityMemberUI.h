@@ -24,11 +24,20 @@ class QTableWidget;
 class TfmSecurityMember : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmSecurityMember(QWidget* parent = nullptr);
+    // In select mode the window lists the users only and OK (Enter, a
+    // double click) chooses the current one.
+    explicit TfmSecurityMember(QWidget* parent = nullptr, bool selectMode = false);
     ~TfmSecurityMember() override;
 
     // The window of its own (the main window's command), freed when closed.
     static TfmSecurityMember* ShowBrowser(QWidget* owner);
+    // Picks one user modally; false when cancelled.
+    static bool SelectUser(QWidget* owner, int& userID, QString& userName);
+
+    // A user whose level for the window is a read-only one sees the
+    // members and rights and changes nothing.
+    bool ReadOnly() const { return FReadOnly; }
+    bool SelectMode() const { return FSelectMode; }
 
     enum TTab { tabUsers = 0, tabGroups, tabAll };
     void SetTab(int tab);
@@ -62,11 +71,23 @@ public:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Puts the model's active member and privilege where the grids are.
     bool PositionModel();
     void UpdateActions();
+    void ApplyReadOnly();
+    bool AdministratorHasPassword() const;
+    // Enter in the member grid: choose (select mode) or the properties.
+    void ChooseOrEdit();
+    void RestoreLayout();
+    void SaveLayout() const;
+
+    bool FReadOnly = false;
+    bool FSelectMode = false;
+    int FChosenID = 0;
+    class QSplitter* FSplit = nullptr;
 
     QList<int> FMemberIDs;
     QList<int> FPrivilegeIDs;
@@ -77,7 +98,9 @@ class TfmSecMemberPropertyDlg : public QDialog {
 public:
     // memberID 0: a new user (isUser) or group.
     TfmSecMemberPropertyDlg(QWidget* owner, bool isUser, int memberID);
-    static int ShowDlg(QWidget* owner, bool isUser, int memberID);
+    static int ShowDlg(QWidget* owner, bool isUser, int memberID, bool readOnly = false);
+    // Shows the member without letting anything change.
+    void SetReadOnly();
 
     // Checks the entries and changes or creates the member; false (shown)
     // when the entries are refused and the dialog stays open.
@@ -103,6 +126,7 @@ private:
 
     bool FIsUser;
     int FMemberID;
+    bool FReadOnly = false;
     TDynArrOfSecMember FMembers;
 };
 

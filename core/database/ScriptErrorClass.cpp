@@ -54,6 +54,10 @@ TScriptErrorKind ClassifyScriptError(const QString& expression, const QString& l
         return TScriptErrorKind::Soft;
     if (Has(line, "violation of FOREIGN KEY constraint \"FK_RAW_QLT_FK_RAW_ID\" on table \"RAW_QLT\""))
         return TScriptErrorKind::Soft;
+    // A check of the upgrade that reports what it found instead of failing:
+    // price lists holding a raw twice keep their rows, without the key.
+    if (Has(line, "E_HOT_RAW_LIST_TWICE"))
+        return TScriptErrorKind::Soft;
     if (Has(line, "Can't Prepare , because  query is empty"))
         return TScriptErrorKind::Soft;
     return TScriptErrorKind::Hard;

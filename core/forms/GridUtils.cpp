@@ -89,7 +89,6 @@ void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColu
 
 void InstallGridServices(const QString& propStorageKey)
 {
-    SetGridTextProvider([](const char* russianDefault) { return LC(russianDefault); });
     SetGridQuestionHandler([](QWidget*, const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == IDYES; });
     gLayoutStore = std::make_unique<TRegGridLayoutStore>(propStorageKey);
     SetGridLayoutStore(gLayoutStore.get());
@@ -101,5 +100,4 @@ void RemoveGridServices()
         SetGridLayoutStore(nullptr);
     gLayoutStore.reset();
     SetGridQuestionHandler(nullptr);
-    SetGridTextProvider(nullptr);
 }

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,6 +236,10 @@ void TLogMessagesViewerForm::FormCreate()
     InitFilters();
     BuildMessagesQuery();
     fdsMessages->Open();
+    // Columns as wide as their titles and texts, a long description no wider than a third of the screen.
+    grdMessages->resizeColumnsToContents();
+    for (int c = 0; c < FModel->columnCount(); ++c)
+        grdMessages->setColumnWidth(c, std::min(grdMessages->columnWidth(c), 420));
 }
 
 void TLogMessagesViewerForm::InitFilters()

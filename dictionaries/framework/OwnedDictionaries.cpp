@@ -1,5 +1,6 @@
 #include "dictionaries/framework/OwnedDictionaries.h"
 
+#include "dictionaries/framework/model/Dct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/ui/ScreenCursor.h"
@@ -121,6 +122,12 @@ void TOwnedDictionaries::Call(TOwnedDct slot, void (IOwnedDictionary::*operation
         (d->*operation)();
 }
 
+bool TOwnedDictionaries::HoldsUnsavedChanges(TOwnedDct slot) const
+{
+    const auto* dct = dynamic_cast<const TBaseDct*>(Get(slot));
+    return dct && dct->HasUnsavedChanges();
+}
+
 void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent,
                                           const std::function<void()>& beforeRawLoad)
 {
@@ -147,6 +154,18 @@ void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
 {
     // The hourglass for the length of a reload, restored also after an error.
     const auto hourGlass = HourGlassScope();
+    // A dictionary that holds changes not yet saved (an open window edits
+    // it) is left as it is: a reload would drop them. It is read again when
+    // its own window saves.
+    // The products are read into the raw dictionary too: they wait with it.
+    bool rawsKept = false;
+    const auto Call = [this, &rawsKept](TOwnedDct slot, void (IOwnedDictionary::*operation)()) {
+        const bool keep = HoldsUnsavedChanges(slot) || (slot == TOwnedDct::ProdDct && rawsKept);
+        if (slot == TOwnedDct::RawDct)
+            rawsKept = keep;
+        if (!keep)
+            this->Call(slot, operation);
+    };
     switch (edited) {
     case TOwnedDct::Count:
     case TOwnedDct::QltDct:

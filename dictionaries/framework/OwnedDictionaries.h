@@ -98,6 +98,8 @@ public:
     TOwnedDictionaries& operator=(const TOwnedDictionaries&) = delete;
 
     IOwnedDictionary* Get(TOwnedDct slot) const { return FItems[Index(slot)].get(); }
+    // The slot's dictionary has objects or groups changed and not saved.
+    bool HoldsUnsavedChanges(TOwnedDct slot) const;
     template <class T>
     T* As(TOwnedDct slot) const
     {

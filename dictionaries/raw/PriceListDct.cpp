@@ -7,6 +7,7 @@
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
 
+
 namespace {
 
 // Every folder and list below the roots that the user may see: an
@@ -280,21 +281,6 @@ bool TPriceListDct::TryGetByRawID(int priceListID, int rawID, TPriceListRaw*& ro
     TPriceListTree::Node* node = DctTree()->GetNodeByID(priceListID);
     auto* list = node ? dynamic_cast<TPriceList*>(node->Item()) : nullptr;
     return list && list->TryGetByRawID(rawID, row);
-}
-
-TPriceListRaw* TPriceListDct::FindRawRow(int rawID, const std::vector<int>& priceListIDs) const
-{
-    TPriceListRaw* best = nullptr;
-    for (int listID : priceListIDs) {
-        TPriceListRaw* row = nullptr;
-        if (!TryGetByRawID(listID, rawID, row))
-            continue;
-        const bool preferred = !best || row->Priority() > best->Priority() ||
-                               (row->Priority() == best->Priority() && row->ModificationDate() > best->ModificationDate());
-        if (preferred)
-            best = row;
-    }
-    return best;
 }
 
 TPriceList* TPriceListDct::ActivePriceList() const

@@ -136,10 +136,6 @@ public:
     // workstation changed the price lists; null for an unknown id.
     TSubObjectList<TPriceListRaw>* GetPriceList(int id);
     bool TryGetByRawID(int priceListID, int rawID, TPriceListRaw*& row) const;
-    // The row of a raw among several lists (a recipe on several lists): a
-    // row marked with priority before the others, then the latest price
-    // change, then the list given first; none when no list prices the raw.
-    TPriceListRaw* FindRawRow(int rawID, const std::vector<int>& priceListIDs) const;
     // The list marked active, none when no list is.
     TPriceList* ActivePriceList() const;
     // The list or folder of the tree with key `id`; none for an unknown key.

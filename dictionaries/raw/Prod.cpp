@@ -158,10 +158,11 @@ TMeasure* TProdQlt::CurrentMeasure() const
     const TQltDctItem* qlt = Qlt();
     if (!qlt)
         return nullptr;
+    // The nutrient's premix or ration unit, its base unit when it names none.
     if (FProd && FProd->IsPremixKind())
-        return qlt->PremixMeasure();
+        return qlt->TQlt::PremixMeasure();
     if (FProd && FProd->IsRacionKind())
-        return qlt->RacionMeasure();
+        return qlt->TQlt::RacionMeasure();
     return qlt->BaseMeasure();
 }
 

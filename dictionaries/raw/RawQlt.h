@@ -31,7 +31,7 @@ class IRawRecipe;
 
 // A value refused as it is entered (humidity outside 0 to 100, an
 // implausible value); the value stays as it was.
-PABULON_EXCEPTION_CLASS(ERawQltValueError, Exception)
+PABULON_EXCEPTION_CLASS(ERawQltValueError, EInputRefused)
 
 // What has changed a value in a recipe (set by the recipe lines).
 enum TQltAffectionFactor : unsigned { affFmnt = 1u, affBetaine = 2u, affFitaze = 4u };

@@ -100,6 +100,7 @@ void TfmLangSettingDlg::ApplyLanguages()
         FWindows->CloseAllWindows();
     }
     int id = 0;
+    const int uiLangBefore = FLangDct->UILangID();
     if (SelectedID(cbxUILang, id))
         FLangDct->SetUILangID(id);
     if (SelectedID(cbxDBLang, id))
@@ -110,4 +111,10 @@ void TfmLangSettingDlg::ApplyLanguages()
         const auto hourGlass = HourGlassScope();
         ReloadDictionaries()();
     }
+    // Windows opened from now on speak the new language; the main window's
+    // menus and panels were built at start.
+    if (FLangDct->UILangID() != uiLangBefore)
+        AppMessageBox(LC("Язык интерфейса изменен. Окна, открытые после этого, будут на новом языке сразу, "
+                         "меню и панели главного окна - после перезапуска программы."),
+                      CONFMSG_INFO);
 }

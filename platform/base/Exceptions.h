@@ -31,6 +31,10 @@ private:
 
 // A text that does not convert to the requested value (numbers, GUIDs, formats).
 PABULON_EXCEPTION_CLASS(EConvertError, Exception)
+// A value the user typed or chose is refused. The message is the program's
+// own text in the interface language and is shown to the user as it is:
+// this is no fault of the program.
+PABULON_EXCEPTION_CLASS(EInputRefused, EConvertError)
 // A variant that cannot be converted to the requested type.
 PABULON_EXCEPTION_CLASS(EVariantError, Exception)
 // An index outside a list.

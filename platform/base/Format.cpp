@@ -63,7 +63,11 @@ bool RoundDigitString(QString& digits, int keep)
 void SplitFixedText(const char* buf, QString& digits, int& intDigits)
 {
     const QString text = QString::fromLatin1(buf);
-    const int dot = text.indexOf(QLatin1Char('.'));
+    // The C library writes the decimal point of the process's locale
+    // (a comma under a Russian one).
+    int dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        dot = text.indexOf(QLatin1Char(','));
     QString intPart = text.left(dot);
     if (intPart == QLatin1String("0"))
         intPart.clear();

@@ -135,10 +135,11 @@ bool TryStrToFloatZ(const QString& s, double& value)
     return false;
 }
 
-double StrToFloatLoose(const QString& s)
+bool TryStrToFloatLoose(const QString& s, double& value)
 {
+    value = 0;
     if (s.isEmpty() || s.toUpper() == QLatin1String("NAN"))
-        return 0;
+        return true;
     QString t = s;
     const QChar dec = FormatSettings().DecimalSeparator;
     if (dec == QLatin1Char(','))
@@ -146,9 +147,19 @@ double StrToFloatLoose(const QString& s)
     else
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     t.remove(QChar(0x00A0));
+    t.remove(QChar(0x202F)); // the narrow no-break space some locales group with
     t.remove(QLatin1Char(' '));
     double d = 0;
-    return TryStrToFloat(t, d) ? d : 0;
+    if (!TryStrToFloat(t, d) || !std::isfinite(d))
+        return false; // "inf" is no amount of anything
+    value = d;
+    return true;
+}
+
+double StrToFloatLoose(const QString& s)
+{
+    double d = 0;
+    return TryStrToFloatLoose(s, d) ? d : 0;
 }
 
 int FillDoubleArray(std::vector<double>& values, double value)

@@ -30,6 +30,10 @@ inline bool IntToBool(int i) { return i != 0; }
 
 bool IsValidFloatStr(const QString& s);
 bool TryStrToFloatZ(const QString& s, double& value);
+// A number as a user types it: "." and "," both as the decimal point,
+// blanks between digit groups ignored; "NAN" and the empty text are 0.
+// The Try form tells an unreadable text; the other gives 0 for it.
+bool TryStrToFloatLoose(const QString& s, double& value);
 double StrToFloatLoose(const QString& s);
 // The platform's strict conversion in the program's number format.
 bool TryStrToFloat(const QString& s, double& value);

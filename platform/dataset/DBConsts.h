@@ -80,17 +80,26 @@ inline QString FieldReadOnly() { return QStringLiteral("Field '%1' cannot be mod
 inline QString FieldRequired() { return QStringLiteral("Field '%1' must have a value"); }
 inline QString RecordNotFound() { return QStringLiteral("Record not found"); }
 inline QString DuplicateFieldName() { return QStringLiteral("Duplicate field name '%1'"); }
-inline QString InvalidValue() { return QStringLiteral("'%1' is not a valid value for field '%2'"); }
+// The refusal of a text that is no value of a field of the type, in the
+// interface language.
+QString InvalidValue(int dataType, const QString& text);
 inline QString InvalidBookmark() { return QStringLiteral("Invalid bookmark"); }
 inline QString RowsTouched() { return QStringLiteral("The %1 statement changed %2 rows instead of one; nothing was written"); }
 
 // Texts that reach the user. Each is an entry of the program's message
 // table (its Russian default is the built-in text here); the program
-// installs the translation through SetTranslator.
+// installs the translation (platform/base/PlatformText.h).
 QString RecordLocked();    // another workstation holds the row
 QString RecordDeleted();   // another workstation deleted the row
 QString UpdatesPending();  // closing or re-reading would drop changes not yet applied
-void SetTranslator(std::function<QString(const char* russianDefault)> translator);
+
+// A rule of the database refused the row being written: a check, a unique
+// key, a foreign key whose target is missing or whose row is still used.
+// The text is the program's own for the rule's name (SetRuleTexts), else
+// the kind's.
+enum class TRefusedRule { Check, Unique, MissingReference, StillReferenced };
+QString RuleRefusal(TRefusedRule rule, const QString& ruleName);
+void SetRuleTexts(std::function<QString(const QString& ruleName)> texts);
 } // namespace DBMsg
 
 // True for the types held as text, as whole numbers and as real numbers.

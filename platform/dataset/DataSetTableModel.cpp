@@ -489,7 +489,12 @@ bool TDataSetTableModel::setData(const QModelIndex& index, const QVariant& value
         ds->MoveToDisplayRow(displayRow);
         if (role == Qt::CheckStateRole && c.CheckBox) {
             ds->Edit();
-            f->SetValue(value.toInt() == Qt::Checked ? c.CheckedValue : c.UncheckedValue);
+            const QVariant stored = value.toInt() == Qt::Checked ? c.CheckedValue : c.UncheckedValue;
+            // A tick reaches the field's text handler as the typed value would.
+            if (f->OnSetText)
+                f->SetText(stored.toString());
+            else
+                f->SetValue(stored);
         } else if (role == LookupKeyRole && f->Lookup()) {
             ds->Edit();
             const QStringList keyFields = SplitFieldNames(f->KeyFields());

@@ -5,7 +5,10 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbScript.h"
 #include "platform/firebird/FbTransaction.h"
+#include "platform/dataset/RuleRefusal.h"
 #include "platform/dataset/VariantCompare.h"
+
+#include "platform/base/LogSink.h"
 
 #include <QRegularExpression>
 #include <atomic>
@@ -509,6 +512,7 @@ void TpFIBDataSet::WriteAtomically(const std::function<void()>& write)
     ExecSavepointStatement(FSavepointRelease, QStringLiteral("RELEASE SAVEPOINT ") + FSavepointName + QStringLiteral(" ONLY"));
 }
 
+
 void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
 {
     for (int i = 0; i < st.Names.size() && i < q.ParamCount(); ++i)
@@ -518,6 +522,15 @@ void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
     } catch (const EFIBInterBaseError& e) {
         if (e.IsLockConflict())
             throw RecordLockedError(e);
+        // A value the user wrote that a rule refuses is told in the program's
+        // words. A refused delete stays the database's error: its caller lists
+        // the documents that still use the row from its codes.
+        if (&st == &FInsert || &st == &FUpdate) {
+            if (const QString refusal = RuleRefusalText(e); !refusal.isEmpty()) {
+                WriteLog(e.Message(), TLogLevel::Info); // what the server said, for whoever reads the log
+                throw EInputRefused(refusal);
+            }
+        }
         throw;
     }
 }

@@ -98,7 +98,7 @@ QString DefaultDateTimeText(const QDateTime& dt)
 
 [[noreturn]] void ConvertFail(const QString& text, const TField& f)
 {
-    throw EConvertError(DBMsg::InvalidValue().arg(text, f.DisplayName()));
+    throw EInputRefused(DBMsg::InvalidValue(f.DataType(), text));
 }
 
 } // namespace
@@ -379,13 +379,10 @@ QVariant TField::Coerce(const QVariant& value) const
         return value.toDouble() != 0;
     case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
         if (t == QMetaType::QString) {
+            // Typed as the user types numbers: "." and "," alike.
             double d = 0;
-            if (!TryStrToFloat(value.toString(), d)) {
-                bool ok = false;
-                d = value.toString().trimmed().toDouble(&ok);
-                if (!ok)
-                    ConvertFail(value.toString(), *this);
-            }
+            if (value.toString().trimmed().isEmpty() || !TryStrToFloatLoose(value.toString().trimmed(), d))
+                ConvertFail(value.toString(), *this);
             return d;
         }
         if (t == QMetaType::QDateTime || t == QMetaType::QDate)

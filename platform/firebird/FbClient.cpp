@@ -251,6 +251,27 @@ bool EFIBInterBaseError::HasGDSCode(long code) const
     return false;
 }
 
+EFIBInterBaseError::TConstraint EFIBInterBaseError::ViolatedConstraint() const
+{
+    if (HasGDSCode(FbGds::CheckConstraint))
+        return TConstraint::Check;
+    if (HasGDSCode(FbGds::UniqueKeyViolation) || HasGDSCode(FbGds::DuplicateInUniqueIndex))
+        return TConstraint::Unique;
+    if (HasGDSCode(FbGds::ForeignKey))
+        return TConstraint::ForeignKey;
+    return TConstraint::None;
+}
+
+QString EFIBInterBaseError::ConstraintName() const
+{
+    // "... CHECK constraint CHK_X on view or table T", "... KEY constraint "UQ_X" on table ...",
+    // "... in unique index "UX_X"".
+    static const QRegularExpression name(QStringLiteral(R"re((?:constraint|index)\s+"?([A-Za-z0-9_$]+)"?)re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto match = name.match(Message());
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
 bool EFIBInterBaseError::IsLockConflict() const
 {
     for (long c : {FbGds::LockConflict, FbGds::Deadlock, FbGds::UpdateConflict, FbGds::ReadConflict,

@@ -35,6 +35,11 @@ public:
     // 335544878 (concurrent transaction); older forms are -901 with 335544345
     // (lock conflict on a no-wait transaction) and 335545096 (read conflict).
     bool IsLockConflict() const;
+    // A rule of the table refused the row: a check, a unique key or index,
+    // a foreign key; the rule's name as the server gave it ("" when none).
+    enum class TConstraint { None, Check, Unique, ForeignKey };
+    TConstraint ViolatedConstraint() const;
+    QString ConstraintName() const;
 
 private:
     int FSQLCode;
@@ -53,4 +58,8 @@ constexpr long ConcurrentTransaction = 335544878L;
 constexpr long IoError = 335544344L;
 constexpr long NetworkError = 335544721L; // unavailable database / server does not answer
 constexpr long AlreadyOpened = 335545107L; // the file is held by another engine instance (another process)
+constexpr long CheckConstraint = 335544558L;
+constexpr long UniqueKeyViolation = 335544665L;
+constexpr long DuplicateInUniqueIndex = 335544349L;
+constexpr long ForeignKey = 335544466L;
 } // namespace FbGds

@@ -217,7 +217,7 @@ private:
     bool FVisible = true;
     bool FWordWrap = false;
     bool FEndEllipsis = true;
-    bool FToolTips = false;
+    bool FToolTips = true; // a cut text shows whole in its tooltip
     TColumnButtonStyleEh FButtonStyle = cbsAuto;
     bool FAlwaysShowEditButton = false;
     QColor FColor;

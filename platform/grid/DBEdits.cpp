@@ -196,10 +196,10 @@ void TDBNumberEditEh::WritePending()
         return;
     }
     double d = 0;
-    if (!TryStrToFloat(t, d))
-        throw EDatabaseError(DBMsg::InvalidValue().arg(t, f->DisplayName()));
+    if (!TryStrToFloatLoose(t, d))
+        throw EInputRefused(DBMsg::InvalidValue(f->DataType(), t));
     if (FMaxValue > FMinValue && (d < FMinValue || d > FMaxValue))
-        throw EDatabaseError(Fmt(GridText("Значение %s вне допустимого диапазона от %s до %s."), t, FloatToStr(FMinValue),
+        throw EInputRefused(Fmt(GridText("Значение %s вне допустимого диапазона от %s до %s."), t, FloatToStr(FMinValue),
                                  FloatToStr(FMaxValue)));
     if (IsIntegerFieldType(f->DataType()))
         f->SetValue(static_cast<qlonglong>(std::llround(d)));

@@ -97,8 +97,10 @@ TDBGridEh::TDBGridEh(QWidget* parent)
     setModel(FModel);
     FModel->AttachView(this);
     FModel->OnUpdateData = [this] {
-        // A post takes what is typed in the open cell first; a refused value stops it.
-        if (!CommitEditor())
+        // A post takes what is typed in the open cell first; a refused value
+        // stops it. A post made while that text is being written (a field
+        // handler that posts) takes nothing more.
+        if (!FWritingEditor && !CommitEditor())
             Abort();
     };
     connect(FModel, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int f, int l) { ModelColumnsInserted(f, l); });
@@ -898,8 +900,11 @@ void TDBGridEh::ShowEditor()
 
 bool TDBGridEh::CommitEditor()
 {
-    if (!FEditor || !FEditorIndex.isValid())
+    // Writing the text may post the row, and the post asks the grid for the
+    // editor's text again: that inner call has nothing left to write.
+    if (!FEditor || !FEditorIndex.isValid() || FWritingEditor)
         return true;
+    const QScopedValueRollback writing(FWritingEditor, true);
     FCommitOk = true;
     FEditorDelegate->setModelData(FEditor, FModel, FEditorIndex);
     return FCommitOk;

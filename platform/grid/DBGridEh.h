@@ -322,6 +322,8 @@ private:
     QPersistentModelIndex FEditorIndex;
     TGridCellDelegate* FEditorDelegate = nullptr;
     bool FCommitOk = true;
+    // The open editor's text is being written into its field.
+    bool FWritingEditor = false;
     bool FInGeometries = false;
     TGridCanvas* FCanvas = nullptr;
     // The cell being drawn, for DefaultDrawColumnCell.

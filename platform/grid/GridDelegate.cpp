@@ -1,6 +1,7 @@
 #include "platform/grid/GridDelegate.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAbstractItemView>
@@ -306,7 +307,7 @@ bool TGridCellDelegate::WriteEditor(QWidget* editor, const QModelIndex& index) c
         try {
             const double v = f->Coerce(text).toDouble();
             if (v < column->MinValue() || v > column->MaxValue())
-                throw EDatabaseError(Fmt(GridText("Значение %s вне допустимого диапазона от %s до %s."), text,
+                throw EInputRefused(Fmt(GridText("Значение %s вне допустимого диапазона от %s до %s."), text,
                                          FloatToStr(column->MinValue()), FloatToStr(column->MaxValue())));
         } catch (const std::exception& e) {
             ReportDataError(model->OnEditError, e);
@@ -318,6 +319,10 @@ bool TGridCellDelegate::WriteEditor(QWidget* editor, const QModelIndex& index) c
 
 void TGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
+    if (FWriting)
+        return; // one write, one box
+    FWriting = true;
+    const auto writing = ScopeExit([this] { FWriting = false; });
     const bool ok = WriteEditor(editor, index);
     FGrid->EditorWritten(ok);
     if (ok) // what is written now is what a later write compares with

@@ -88,4 +88,7 @@ private:
     // Writes the editor's value; false when the field refused it.
     bool WriteEditor(QWidget* editor, const QModelIndex& index) const;
     TDBGridEh* FGrid;
+    // A write is under way: the box that refuses it takes the focus from
+    // the editor, and Qt commits the editor again on that focus change.
+    mutable bool FWriting = false;
 };

@@ -6,11 +6,6 @@
 #include <QPainter>
 
 namespace {
-TGridTextProvider& TextProvider()
-{
-    static TGridTextProvider provider;
-    return provider;
-}
 TGridQuestionHandler& QuestionHandler()
 {
     static TGridQuestionHandler handler;
@@ -49,12 +44,6 @@ bool RunReported(const std::function<void()>& operation, const std::function<voi
     }
 }
 
-void SetGridTextProvider(TGridTextProvider provider) { TextProvider() = std::move(provider); }
-
-QString GridText(const char* russianDefault)
-{
-    return TextProvider() ? TextProvider()(russianDefault) : QString::fromUtf8(russianDefault);
-}
 
 void SetGridQuestionHandler(TGridQuestionHandler handler) { QuestionHandler() = std::move(handler); }
 

@@ -5,6 +5,8 @@
 // gives the grid from above: its texts (the message table), its questions
 // (the program's message box) and the per-user store of column layouts.
 
+#include "platform/base/PlatformText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPen>
@@ -120,11 +122,9 @@ struct THintParamsEh {
 // program's handler) and gives false.
 bool RunReported(const std::function<void()>& operation, const std::function<void(const std::exception&)>& onError = {});
 
-// The texts the grid and the edits show, by their Russian text; the
-// program gives them the message table.
-using TGridTextProvider = std::function<QString(const char* russianDefault)>;
-void SetGridTextProvider(TGridTextProvider provider);
-QString GridText(const char* russianDefault);
+// The texts the grid and the edits show, by their Russian text, in the
+// interface language (platform/base/PlatformText.h).
+inline QString GridText(const char* russianDefault) { return PlatformText(russianDefault); }
 
 // The program's question box (true for Yes); without one the grid asks
 // nothing and refuses what needs an answer.

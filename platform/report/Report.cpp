@@ -69,6 +69,7 @@ void TfrxReport::ClearTemplate()
 {
     FFileName.clear();
     ReportName.clear();
+    ReportTitle.clear();
     FPages.clear();
     FByName.clear();
     FObjects.clear();

@@ -56,6 +56,14 @@ private:
     std::vector<std::pair<QString, QVariant>> FItems;
 };
 
+// What one preparation may make, over the whole document (pages appended
+// to earlier ones included): beyond either it ends with EReportError. A
+// template's own limits (row counts, nesting) are checked when it is read.
+struct TfrxPrepareLimits {
+    int MaxPages = 10'000;
+    qint64 MaxBands = 2'000'000; // bands printed: rows, headers, footers
+};
+
 class TfrxReport {
 public:
     explicit TfrxReport(TfrxDataSetOwner* owner = nullptr);
@@ -74,6 +82,12 @@ public:
     // The file last loaded, with its folder.
     const QString& FileName() const { return FFileName; }
     QString ReportName;
+    // The report's title as its reader sees it (the preview's caption, the
+    // proposed export name): the template's `Title`, or what the program
+    // names this print.
+    QString ReportTitle;
+    // The title to show: ReportTitle, else the template's name.
+    QString ShownTitle() const { return ReportTitle.isEmpty() ? ReportName : ReportTitle; }
     // An empty template: no pages, variables or script.
     void ClearTemplate();
     void SetFileName(const QString& fileName) { FFileName = fileName; }
@@ -126,6 +140,7 @@ public:
     std::function<void(TfrxComponent* sender)> OnAfterPrint;
 
     // ---- Preparing and showing
+    TfrxPrepareLimits PrepareLimits;
     // Builds the pages of the template; clearLastReport false appends them
     // to the pages prepared before. False when the template has no page.
     bool PrepareReport(bool clearLastReport = true);

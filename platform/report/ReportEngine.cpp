@@ -140,9 +140,22 @@ private:
         EndPage(true);
     }
 
+    // Ends the preparation beyond its budget or on the user's cancel.
+    void CheckBudget()
+    {
+        if (Out.Count() > R.PrepareLimits.MaxPages)
+            throw EReportError(ReportText(TfrxText::TooManyPages).arg(R.PrepareLimits.MaxPages));
+        if (FBands > R.PrepareLimits.MaxBands)
+            throw EReportError(ReportText(TfrxText::TooManyBands).arg(R.PrepareLimits.MaxBands));
+        const auto& proceed = ReportServices().ContinuePreparation;
+        if (proceed && !proceed(Out.Count()))
+            throw EReportError(ReportText(TfrxText::PreparationCancelled));
+    }
+
     void StartPage()
     {
         FPage = &Out.AddPage(P->PageWidth(), P->PageHeight(), P->Landscape);
+        CheckBudget();
         Ev.State.PageCount = Out.Count();
         Ev.State.PageNo = Out.Count();
         FCursor = P->TopMargin;
@@ -197,6 +210,8 @@ private:
     {
         if (!band)
             return false;
+        if (++FBands % 256 == 0 || FBands > R.PrepareLimits.MaxBands)
+            CheckBudget();
         Before(band);
         if (!band->Visible || !Ev.Condition(band->VisibleExpr, band))
             return false;
@@ -649,6 +664,7 @@ private:
     TfrxPreparedPage* FPage = nullptr;
     double FCursor = 0, FBodyBottom = 0, FBodyTop = 0;
     bool FFirstPageOfRun = true;
+    qint64 FBands = 0;
     std::vector<TfrxBand*> FReprint;
     QHash<const TfrxColumnBand*, TWindow> FWindows;
 };
@@ -657,5 +673,12 @@ private:
 
 void TfrxReportEngine::Prepare(TfrxReport& report, TfrxPreparedPages& out)
 {
+    struct TEnded {
+        ~TEnded()
+        {
+            if (ReportServices().PreparationEnded)
+                ReportServices().PreparationEnded();
+        }
+    } ended;
     TBuilder(report, out).Run();
 }

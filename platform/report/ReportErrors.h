@@ -7,3 +7,14 @@
 #include "platform/base/Exceptions.h"
 
 PABULON_EXCEPTION_CLASS(EReportError, Exception)
+
+// A template that cannot be read, with the line of the fault (1-based).
+class EReportTemplateError : public EReportError {
+public:
+    EReportTemplateError(const QString& message, int line) : EReportError(message), FLine(line) {}
+    QString ClassName() const override { return QStringLiteral("EReportTemplateError"); }
+    int Line() const { return FLine; }
+
+private:
+    int FLine;
+};

@@ -55,65 +55,86 @@ int SkipQuoted(const QString& s, int i)
     return i;
 }
 
-// The index of the bracket that closes the one at `open`, -1 when none.
-int MatchingClose(const QString& s, int open, QChar openChar, QChar closeChar)
-{
-    int depth = 0;
-    for (int i = open; i < s.size();) {
-        const QChar c = s.at(i);
-        if (c == QLatin1Char('\'')) {
-            i = SkipQuoted(s, i);
-            continue;
-        }
-        if (c == openChar)
-            ++depth;
-        else if (c == closeChar && --depth == 0)
-            return i;
-        ++i;
-    }
-    return -1;
-}
+// How deeply brackets may nest in an expression, as in the script
+// compiler: deeper is no formula anyone writes.
+constexpr int kMaxExpressionNesting = 200;
 
-// Splits a call's argument text at its top-level commas.
-QStringList SplitArguments(const QString& s)
-{
-    QStringList args;
-    int depth = 0, start = 0;
-    for (int i = 0; i < s.size();) {
-        const QChar c = s.at(i);
-        if (c == QLatin1Char('\'')) {
-            i = SkipQuoted(s, i);
-            continue;
-        }
-        if (c == QLatin1Char('(') || c == QLatin1Char('['))
-            ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']'))
-            --depth;
-        else if (c == QLatin1Char(',') && depth == 0) {
-            args.append(s.mid(start, i - start).trimmed());
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (!s.trimmed().isEmpty())
-        args.append(s.mid(start).trimmed());
-    return args;
-}
-
-struct TTextPart {
-    bool Expr = false;
-    QString Text;
+// The closing bracket of every opening one of s, found in one pass (quoted
+// texts inside brackets skipped; at the top level only when quotesAtTop),
+// -1 for one left open; and the deepest nesting met.
+struct TBracketMap {
+    std::vector<int> Close;
+    int MaxDepth = 0;
 };
 
-std::vector<TTextPart> SplitText(const QString& text)
+TBracketMap MatchBrackets(const QString& s, QChar openChar, QChar closeChar, bool quotesAtTop)
 {
-    std::vector<TTextPart> parts;
+    TBracketMap map;
+    map.Close.assign(size_t(s.size()), -1);
+    std::vector<int> open;
+    for (int i = 0; i < s.size();) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'') && (quotesAtTop || !open.empty())) {
+            i = SkipQuoted(s, i);
+            continue;
+        }
+        if (c == openChar) {
+            open.push_back(i);
+            map.MaxDepth = std::max(map.MaxDepth, int(open.size()));
+        } else if (c == closeChar && !open.empty()) {
+            map.Close[size_t(open.back())] = i;
+            open.pop_back();
+        }
+        ++i;
+    }
+    return map;
+}
+
+// The trimmed ranges [from, to) of a call's arguments between the brackets
+// at open and close, split at their top-level commas (nested brackets are
+// jumped over, not scanned again).
+std::vector<std::pair<int, int>> ArgumentRanges(const QString& s, int open, int close, const std::vector<int>& parens,
+                                                const std::vector<int>& squares)
+{
+    std::vector<std::pair<int, int>> ranges;
+    const auto add = [&](int from, int to) {
+        while (from < to && s.at(from).isSpace())
+            ++from;
+        while (to > from && s.at(to - 1).isSpace())
+            --to;
+        ranges.emplace_back(from, to);
+    };
+    int start = open + 1;
+    for (int i = start; i < close;) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'')) {
+            i = SkipQuoted(s, i);
+        } else if ((c == QLatin1Char('(') && parens[size_t(i)] > i) || (c == QLatin1Char('[') && squares[size_t(i)] > i)) {
+            i = (c == QLatin1Char('(') ? parens : squares)[size_t(i)] + 1;
+        } else {
+            if (c == QLatin1Char(',')) {
+                add(start, i);
+                start = i + 1;
+            }
+            ++i;
+        }
+    }
+    add(start, close);
+    if (ranges.size() == 1 && ranges.front().first == ranges.front().second)
+        ranges.clear();
+    return ranges;
+}
+
+std::vector<TfrxTextPart> SplitText(const QString& text)
+{
+    std::vector<TfrxTextPart> parts;
     QString literal;
+    const TBracketMap squares = MatchBrackets(text, QLatin1Char('['), QLatin1Char(']'), false);
     int i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('[')) {
-            const int close = MatchingClose(text, i, QLatin1Char('['), QLatin1Char(']'));
+            const int close = squares.Close[size_t(i)];
             if (close > i) {
                 if (!literal.isEmpty())
                     parts.push_back({false, literal});
@@ -155,6 +176,11 @@ bool IsDateLike(const QVariant& v)
 }
 
 } // namespace
+
+std::vector<TfrxTextPart> SplitReportText(const QString& text)
+{
+    return SplitText(text);
+}
 
 struct TfrxEvaluator::TCompiled {
     enum TKind { Literal, ScriptExpr, Field, Name, TotalPages, SysDate, SysTime };
@@ -294,13 +320,13 @@ void TfrxEvaluator::TranslateTemplate()
         Compile(view->VisibleExpr, view);
         if (auto* memo = dynamic_cast<TfrxMemoView*>(view)) {
             if (memo->AllowExpressions)
-                for (const TTextPart& part : SplitText(memo->Text))
+                for (const TfrxTextPart& part : SplitText(memo->Text))
                     if (part.Expr)
                         Compile(part.Text, memo);
             for (const TfrxHighlight& h : memo->Highlights)
                 Compile(h.Condition, memo);
         } else if (auto* code = dynamic_cast<TfrxBarcodeView*>(view)) {
-            for (const TTextPart& part : SplitText(code->Text))
+            for (const TfrxTextPart& part : SplitText(code->Text))
                 if (part.Expr)
                     Compile(part.Text, code);
         }
@@ -353,34 +379,61 @@ bool TfrxEvaluator::IsScriptName(const QString& name) const
     return TScriptUnit::Global().FindConst(upper, unused);
 }
 
+// What an expression's translation needs of it: the text and where its
+// brackets close, found once for all the aggregates nested in it.
+struct TfrxEvaluator::TSource {
+    QString Text;
+    std::vector<int> Parens, Squares; // the closing bracket of each opening one
+};
+
 TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, const TfrxComponent* owner)
 {
+    TSource source;
+    source.Text = expression.trimmed();
+    TBracketMap parens = MatchBrackets(source.Text, QLatin1Char('('), QLatin1Char(')'), true);
+    TBracketMap squares = MatchBrackets(source.Text, QLatin1Char('['), QLatin1Char(']'), true);
+    source.Parens = std::move(parens.Close);
+    source.Squares = std::move(squares.Close);
+    if (std::max(parens.MaxDepth, squares.MaxDepth) > kMaxExpressionNesting)
+        throw EReportError(ReportText(TfrxText::ExpressionError)
+                               .arg(owner ? owner->Name : QString(), source.Text.left(80) + QStringLiteral("..."),
+                                    QStringLiteral("Expression nested too deeply")));
+    return TranslatePart(source, 0, int(source.Text.size()), owner);
+}
+
+TfrxEvaluator::TCompiled TfrxEvaluator::TranslatePart(const TSource& source, int from, int to, const TfrxComponent* owner)
+{
     TCompiled c;
-    const QString expr = expression.trimmed();
-    if (expr.isEmpty())
+    const QString& expr = source.Text;
+    while (from < to && expr.at(from).isSpace())
+        ++from;
+    while (to > from && expr.at(to - 1).isSpace())
+        --to;
+    if (from == to)
         return c;
-    if (expr.compare(QLatin1String("TotalPages#"), Qt::CaseInsensitive) == 0) {
+    const QStringView whole = QStringView(expr).mid(from, to - from);
+    if (whole.compare(QLatin1String("TotalPages#"), Qt::CaseInsensitive) == 0) {
         c.Kind = TCompiled::TotalPages;
         return c;
     }
-    if (expr.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0 && !FReport.Variables().Contains(expr)) {
+    if (whole.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0 && !FReport.Variables().Contains(whole.toString())) {
         c.Kind = TCompiled::SysDate;
         return c;
     }
-    if (expr.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0 && !FReport.Variables().Contains(expr)) {
+    if (whole.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0 && !FReport.Variables().Contains(whole.toString())) {
         c.Kind = TCompiled::SysTime;
         return c;
     }
     auto fail = [&](const QString& message) -> TCompiled {
-        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), expr, message));
+        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), whole.toString(), message));
     };
 
     static const QRegularExpression reference(
         QStringLiteral("\\G<\\s*([\\w#\\-]+)\\s*(?:\\.\\s*\"([^\"]*)\"|\\.\\s*([\\w#\\-]+))?\\s*>"),
         QRegularExpression::UseUnicodePropertiesOption);
     QString out;
-    int i = 0;
-    const int n = int(expr.size());
+    int i = from;
+    const int n = to;
     while (i < n) {
         const QChar ch = expr.at(i);
         if (ch == QLatin1Char('\'')) {
@@ -390,8 +443,8 @@ TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, con
             continue;
         }
         if (ch == QLatin1Char('{')) { // a comment
-            const int end = expr.indexOf(QLatin1Char('}'), i);
-            i = end < 0 ? n : end + 1;
+            const int end = int(expr.indexOf(QLatin1Char('}'), i));
+            i = end < 0 || end >= n ? n : end + 1;
             continue;
         }
         if (ch.isDigit()) {
@@ -447,11 +500,14 @@ TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, con
                 const bool aggregateName = upper == QLatin1String("SUM") || upper == QLatin1String("AVG")
                                            || upper == QLatin1String("COUNT") || upper == QLatin1String("MIN")
                                            || upper == QLatin1String("MAX");
-                const int close = MatchingClose(expr, j, QLatin1Char('('), QLatin1Char(')'));
-                if (aggregateName && close > j) {
-                    const QStringList args = SplitArguments(expr.mid(j + 1, close - j - 1));
+                const int close = source.Parens[size_t(j)];
+                if (aggregateName && close > j && close < n) {
+                    const std::vector<std::pair<int, int>> args = ArgumentRanges(expr, j, close, source.Parens, source.Squares);
+                    const auto arg = [&](size_t k) {
+                        return k < args.size() ? expr.mid(args[k].first, args[k].second - args[k].first) : QString();
+                    };
                     const TfrxBand* namedBand = nullptr;
-                    const QString bandArg = upper == QLatin1String("COUNT") ? args.value(0) : args.value(1);
+                    const QString bandArg = upper == QLatin1String("COUNT") ? arg(0) : arg(1);
                     if (!bandArg.isEmpty())
                         namedBand = FReport.FindBand(bandArg);
                     const bool minMax = upper == QLatin1String("MIN") || upper == QLatin1String("MAX");
@@ -496,10 +552,10 @@ TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, con
                             }
                         }
                         if (agg->Func != TAggregate::CountRows) {
-                            agg->Expression = args.value(0);
+                            agg->Expression = arg(0);
                             if (agg->Expression.isEmpty())
                                 fail(QStringLiteral("%1 needs an expression").arg(name));
-                            agg->Inner = std::make_shared<TCompiled>(Translate(agg->Expression, owner));
+                            agg->Inner = std::make_shared<TCompiled>(TranslatePart(source, args[0].first, args[0].second, owner));
                         }
                         FAggregates.push_back(std::move(agg));
                         out += QStringLiteral("__A(%1)").arg(FAggregates.size() - 1);
@@ -580,9 +636,9 @@ TfrxExpanded TfrxEvaluator::Expand(const QString& text, const TfrxComponent* own
         result.Text = text;
         return result;
     }
-    const std::vector<TTextPart> parts = SplitText(text);
+    const std::vector<TfrxTextPart> parts = SplitText(text);
     result.Single = parts.size() == 1 && parts.front().Expr;
-    for (const TTextPart& part : parts) {
+    for (const TfrxTextPart& part : parts) {
         if (!part.Expr) {
             result.Text += part.Text;
             continue;

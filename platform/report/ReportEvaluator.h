@@ -21,6 +21,16 @@ class TfrxDBDataset;
 class TfrxReport;
 class TfrxScriptObjects;
 
+// A piece of a report text: plain text, or the inside of one of its
+// [expression] brackets (without them).
+struct TfrxTextPart {
+    bool Expr = false;
+    QString Text;
+};
+// A report text cut into its plain and [expression] parts, in order; a
+// bracket left open is plain text.
+std::vector<TfrxTextPart> SplitReportText(const QString& text);
+
 // What the report's pages look like while they are made.
 struct TfrxRunState {
     int PageNo = 0;      // in the whole document, from 1
@@ -84,7 +94,9 @@ private:
     };
 
     const TCompiled& Compile(const QString& expression, const TfrxComponent* owner);
+    struct TSource;
     TCompiled Translate(const QString& expression, const TfrxComponent* owner);
+    TCompiled TranslatePart(const TSource& source, int from, int to, const TfrxComponent* owner);
     QVariant Run(const TCompiled& c, const QString& expression, const TfrxComponent* owner);
     QVariant FieldValue(int ref) const;
     QVariant NameValue(int ref);

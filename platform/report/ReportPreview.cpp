@@ -9,13 +9,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -23,12 +26,15 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 
 namespace {
 
-const int kZoomSteps[] = {25, 50, 75, 100, 150, 200, 300};
+const int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+const int kMinZoom = 10;
+const int kMaxZoom = 800;
 
 void ShowError(QWidget* parent, const QString& message)
 {
@@ -39,6 +45,16 @@ void ShowError(QWidget* parent, const QString& message)
 }
 
 } // namespace
+
+QString ExportFolder(const QString& proposed)
+{
+    // A folder that does not exist would leave the file dialog in the
+    // process's working folder (the program's): the user's documents, else home.
+    for (const QString& folder : {proposed, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
 
 TfrxPageView::TfrxPageView(const TfrxPreparedPages& pages, QWidget* parent) : QWidget(parent), FPages(pages)
 {
@@ -85,8 +101,8 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
     : QDialog(parent), FReport(report), FPages(report.PreparedPages())
 {
     setObjectName(QStringLiteral("frxPreviewForm"));
-    setWindowTitle(report.ReportName.isEmpty() ? ReportText(TfrxText::PreviewCaption)
-                                               : ReportText(TfrxText::PreviewCaption) + QStringLiteral(" - ") + report.ReportName);
+    setWindowTitle(report.ShownTitle().isEmpty() ? ReportText(TfrxText::PreviewCaption)
+                                                 : report.ShownTitle() + QStringLiteral(" - ") + ReportText(TfrxText::PreviewCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -133,12 +149,25 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
     FZoom = new QComboBox(bar);
     FZoom->setObjectName(QStringLiteral("cbxZoom"));
     FZoom->setToolTip(ReportText(TfrxText::Zoom));
+    FZoom->setEditable(true);
+    FZoom->setInsertPolicy(QComboBox::NoInsert);
+    FZoom->setMinimumContentsLength(16);
     for (int z : kZoomSteps)
         FZoom->addItem(QStringLiteral("%1%").arg(z), z);
     FZoom->addItem(ReportText(TfrxText::PageWidth), -1);
     FZoom->addItem(ReportText(TfrxText::WholePage), -2);
     bar->addWidget(FZoom);
     connect(FZoom, qOverload<int>(&QComboBox::activated), this, [this](int i) { ApplyZoomChoice(i); });
+    connect(FZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyTypedZoom(); });
+    auto zoomKey = [&](const QKeySequence& key, const char* name, int steps) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, steps] { ZoomStep(steps); });
+    };
+    zoomKey(QKeySequence::ZoomIn, "acZoomIn", 1);
+    zoomKey(QKeySequence::ZoomOut, "acZoomOut", -1);
     bar->addSeparator();
     QAction* close = bar->addAction(ReportText(TfrxText::Close));
     close->setObjectName(QStringLiteral("acClose"));
@@ -149,9 +178,13 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
     FScroll->setBackgroundRole(QPalette::Dark);
     FView = new TfrxPageView(FPages, FScroll);
     FScroll->setWidget(FView);
+    FScroll->viewport()->installEventFilter(this);
     layout->addWidget(FScroll);
 
-    resize(900, 700);
+    // Most of the screen, so that a fitted page is readable.
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::min(avail.width() - 40, std::max(900, avail.width() * 3 / 4)), std::max(400, avail.height() - 60));
     FZoom->setCurrentIndex(int(std::size(kZoomSteps)));
     ApplyZoomChoice(FZoom->currentIndex());
     UpdateNavigation();
@@ -200,7 +233,74 @@ double TfrxPreviewForm::BaseScale() const
 void TfrxPreviewForm::SetZoom(int percent)
 {
     FFitMode = 0;
-    FView->SetScale(BaseScale() * std::clamp(percent, 10, 800) / 100.0);
+    percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    FView->SetScale(BaseScale() * percent / 100.0);
+    // The box shows the zoom: a step of its list, or the percentage typed in.
+    const QSignalBlocker block(FZoom);
+    const int index = FZoom->findData(percent);
+    if (index >= 0) {
+        FZoom->setCurrentIndex(index);
+    } else {
+        FZoom->setEditText(QStringLiteral("%1%").arg(percent));
+    }
+}
+
+void TfrxPreviewForm::ZoomStep(int steps)
+{
+    for (; steps > 1; --steps)
+        ZoomStep(1);
+    for (; steps < -1; ++steps)
+        ZoomStep(-1);
+    const int now = int(std::lround(Zoom() * 100));
+    int target = now;
+    if (steps > 0) {
+        for (int z : kZoomSteps)
+            if (z > now) {
+                target = z;
+                break;
+            }
+        if (target == now)
+            target = kMaxZoom;
+    } else if (steps < 0) {
+        for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+            if (*it < now) {
+                target = *it;
+                break;
+            }
+        if (target == now)
+            target = kMinZoom;
+    }
+    SetZoom(target);
+}
+
+bool TfrxPreviewForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl and the wheel zoom; the wheel alone scrolls.
+    if (watched == FScroll->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            FWheelAngle += wheel->angleDelta().y();
+            const int steps = FWheelAngle / 120;
+            if (steps != 0) {
+                FWheelAngle -= steps * 120;
+                ZoomStep(steps);
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrxPreviewForm::ApplyTypedZoom()
+{
+    QString text = FZoom->currentText().trimmed();
+    text.remove(QLatin1Char('%'));
+    bool ok = false;
+    const int percent = text.trimmed().toInt(&ok);
+    if (ok && percent > 0)
+        SetZoom(percent);
+    else
+        ApplyZoomChoice(FZoom->currentIndex());
 }
 
 double TfrxPreviewForm::Zoom() const
@@ -208,9 +308,16 @@ double TfrxPreviewForm::Zoom() const
     return FView->Scale() / BaseScale();
 }
 
+void TfrxPreviewForm::ShowFitMode(int value)
+{
+    const QSignalBlocker block(FZoom);
+    FZoom->setCurrentIndex(FZoom->findData(value));
+}
+
 void TfrxPreviewForm::FitPageWidth()
 {
     FFitMode = 1;
+    ShowFitMode(-1);
     if (PageCount() == 0)
         return;
     const double width = FScroll->viewport()->width() - 24;
@@ -220,6 +327,7 @@ void TfrxPreviewForm::FitPageWidth()
 void TfrxPreviewForm::FitWholePage()
 {
     FFitMode = 2;
+    ShowFitMode(-2);
     if (PageCount() == 0)
         return;
     const TfrxPreparedPage& page = FPages.Page(CurrentPage());
@@ -237,6 +345,16 @@ void TfrxPreviewForm::ApplyZoomChoice(int index)
         FitWholePage();
     else
         SetZoom(value);
+}
+
+void TfrxPreviewForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The viewport has its real size only now.
+    if (FFitMode == 1)
+        FitPageWidth();
+    else if (FFitMode == 2)
+        FitWholePage();
 }
 
 void TfrxPreviewForm::resizeEvent(QResizeEvent* event)
@@ -291,7 +409,7 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
         return false;
     }
     // The folder and name the program proposes for this kind.
-    QString folder, name = FReport.ReportName;
+    QString folder, name = FReport.ShownTitle();
     if (ReportServices().ExportFilters) {
         for (const TfrxExportFilterInfo& f : ReportServices().ExportFilters()) {
             TfrxExportKind k;
@@ -306,10 +424,14 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
             break;
         }
     }
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    folder = ExportFolder(folder);
+    if (name.isEmpty())
+        name = FReport.ShownTitle();
     if (name.isEmpty())
         name = QStringLiteral("report");
+    for (QChar& c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
     const QString ext = ExportKindExtension(kind);
     if (name.endsWith(ext, Qt::CaseInsensitive))
         name.chop(ext.size());
@@ -323,7 +445,7 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += ext;
     try {
-        ExportReport(FPages, kind, fileName, FReport.ReportName);
+        ExportReport(FPages, kind, fileName, FReport.ShownTitle());
     } catch (const std::exception& e) {
         ShowError(this, ReportText(TfrxText::ExportFailed).arg(QString::fromUtf8(e.what())));
         return false;
@@ -338,7 +460,7 @@ bool TfrxPreviewForm::PrintReport()
     if (PageCount() == 0)
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(FReport.ReportName);
+    printer.setDocName(FReport.ShownTitle());
     printer.setFromTo(1, PageCount());
     bool accepted = false;
     if (ReportServices().AskPrinter) {

@@ -1,6 +1,7 @@
 #pragma once
 // The modal preview of a prepared report: its pages one at a time with
-// zoom and page navigation, printing through the printer dialog, and
+// zoom (steps, a typed percentage, page width, whole page, Ctrl and the
+// wheel) and page navigation, printing through the printer dialog, and
 // export through the program's export filters (their folder and file name
 // proposed; the path chosen goes back to the program).
 
@@ -16,6 +17,10 @@ class QSpinBox;
 class QToolButton;
 class TfrxReport;
 class TfrxPreparedPages;
+
+// The folder an export dialog opens in: `proposed` when it exists, else the
+// user's documents, else the home folder.
+QString ExportFolder(const QString& proposed);
 
 // Draws one prepared page at a zoom.
 class TfrxPageView : public QWidget {
@@ -50,7 +55,10 @@ public:
     void SetZoom(int percent);
     void FitPageWidth();
     void FitWholePage();
+    // The next zoom step up (steps > 0) or down, as Ctrl and the wheel do.
+    void ZoomStep(int steps);
     double Zoom() const; // 1.0 is 100 %
+    QComboBox* ZoomBox() const { return FZoom; }
 
     // The kinds the Export menu offers, in its order.
     std::vector<TfrxExportKind> ExportKindsOffered() const;
@@ -65,10 +73,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateNavigation();
     void ApplyZoomChoice(int index);
+    void ApplyTypedZoom();
+    void ShowFitMode(int value);
     double BaseScale() const;
 
     TfrxReport& FReport;
@@ -80,4 +92,5 @@ private:
     QComboBox* FZoom = nullptr;
     QToolButton* FExportButton = nullptr;
     int FFitMode = 0; // 0 percent, 1 page width, 2 whole page
+    int FWheelAngle = 0;
 };

@@ -36,6 +36,11 @@ const TTextPair kTexts[] = {
     {TfrxText::UnknownBand, "В отчёте нет бэнда \"%1\"", "The report has no band \"%1\""},
     {TfrxText::ScriptError, "Ошибка в сценарии отчёта (%2):\r\n%1", "Error in the report script (%2):\r\n%1"},
     {TfrxText::NoPages, "Отчёт не содержит страниц", "The report has no pages"},
+    {TfrxText::TooManyPages, "Отчёт слишком велик: больше %1 страниц. Сузьте выборку данных.",
+     "The report is too large: more than %1 pages. Narrow down its data."},
+    {TfrxText::TooManyBands, "Отчёт слишком велик: больше %1 строк. Сузьте выборку данных.",
+     "The report is too large: more than %1 rows. Narrow down its data."},
+    {TfrxText::PreparationCancelled, "Подготовка отчёта прервана пользователем", "Report preparation cancelled by the user"},
     {TfrxText::AllFiles, "Все файлы", "All files"},
 };
 

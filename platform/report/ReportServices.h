@@ -52,6 +52,14 @@ struct TfrxReportServices {
     std::function<bool(QWidget* parent, QPrinter& printer)> AskPrinter;
     // Shows an error that a preview command met.
     std::function<void(const QString& message)> ShowError;
+    // Asked while a report is prepared, at every page and every few
+    // hundred rows, with the pages made so far: false stops the preparation
+    // as the user's cancel. The program shows a progress window with a stop
+    // key once a preparation lasts. Unset: a preparation is never stopped.
+    std::function<bool(int pages)> ContinuePreparation;
+    // A preparation that ContinuePreparation may have been asked about has
+    // ended, however it ended.
+    std::function<void()> PreparationEnded;
 };
 
 TfrxReportServices& ReportServices();
@@ -84,6 +92,9 @@ enum class TfrxText {
     UnknownBand,     // name (aggregate's band)
     ScriptError,     // text, position
     NoPages,
+    TooManyPages,         // the page budget
+    TooManyBands,         // the row budget
+    PreparationCancelled,
     AllFiles
 };
 QString ReportText(TfrxText key);

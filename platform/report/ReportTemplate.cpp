@@ -4,6 +4,7 @@
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportServices.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -32,6 +34,14 @@ public:
 private:
     std::vector<int> FBreaks;
 };
+
+// What a template may ask for: lengths in millimetres up to ten metres,
+// sizes that must show at least a tenth of one, nesting and row counts no
+// report needs more of.
+constexpr double kMaxLength = 10'000;
+constexpr double kMinSize = 0.1;
+constexpr int kMaxBandNesting = 32;
+constexpr int kMaxRowCount = 1'000'000;
 
 struct TFault {
     int Line;
@@ -65,7 +75,8 @@ public:
         FLeft.remove(Str(name));
         return Str(a.value());
     }
-    double Number(const char* name, double def)
+    // A number within [min, max] (never NaN or infinite).
+    double Number(const char* name, double def, double min, double max)
     {
         if (!Has(name))
             return def;
@@ -74,9 +85,22 @@ public:
         const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok)
             Fail(QStringLiteral("%1=\"%2\" is not a number").arg(Str(name), t));
+        if (!(v >= min && v <= max))
+            Fail(QStringLiteral("%1=\"%2\" is out of range: %3 to %4")
+                     .arg(Str(name), t, QString::number(min, 'g', 12), QString::number(max, 'g', 12)));
         return v;
     }
-    int Integer(const char* name, int def) { return int(Number(name, def)); }
+    int Integer(const char* name, int def, int min, int max)
+    {
+        const double v = Number(name, def, min, max);
+        if (v != std::trunc(v))
+            Fail(QStringLiteral("%1=\"%2\" is not a whole number").arg(Str(name)).arg(v));
+        return int(v);
+    }
+    // Lengths in millimetres: a place, a size, a size that must show.
+    double Position(const char* name, double def) { return Number(name, def, -kMaxLength, kMaxLength); }
+    double Size(const char* name, double def) { return Number(name, def, 0, kMaxLength); }
+    double PositiveSize(const char* name, double def) { return Number(name, def, kMinSize, kMaxLength); }
     bool Bool(const char* name, bool def)
     {
         if (!Has(name))
@@ -160,7 +184,7 @@ private:
 void ReadFont(TAttrs& a, TfrxFont& font)
 {
     font.Name = a.Text("FontName", font.Name);
-    font.Size = a.Number("FontSize", font.Size);
+    font.Size = a.Number("FontSize", font.Size, 1, 1000);
     font.Color = a.Color("FontColor", font.Color);
     if (a.Has("FontStyle")) {
         const QStringList parts = a.Text("FontStyle").split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
@@ -223,7 +247,7 @@ void ReadFrame(TAttrs& a, TfrxFrame& frame)
                 a.Fail(QStringLiteral("Frame \"%1\": All, None, Left, Top, Right or Bottom").arg(p));
         }
     }
-    frame.Width = a.Number("FrameWidth", frame.Width);
+    frame.Width = a.Number("FrameWidth", frame.Width, 0, 100);
     frame.Color = a.Color("FrameColor", frame.Color);
     frame.Style = a.PenStyle("FrameStyle", frame.Style);
 }
@@ -241,6 +265,7 @@ public:
             throw TFault{Line(root), QStringLiteral("The root element must be <Report>, not <%1>").arg(Str(root.name()))};
         TAttrs a(root, Line(root));
         FReport.ReportName = a.Text("Name");
+        FReport.ReportTitle = a.Text("Title");
         a.Text("Version");
         a.CheckAllTaken();
         for (pugi::xml_node child : root.children()) {
@@ -311,14 +336,14 @@ private:
                 a.Fail(QStringLiteral("Paper \"%1\": A3, A4 or A5 (or Width and Height)").arg(paper));
             }
         }
-        page->PaperWidth = a.Number("Width", page->PaperWidth);
-        page->PaperHeight = a.Number("Height", page->PaperHeight);
+        page->PaperWidth = a.Number("Width", page->PaperWidth, 10, kMaxLength);
+        page->PaperHeight = a.Number("Height", page->PaperHeight, 10, kMaxLength);
         page->Landscape = a.Choice("Orientation", false, {{"Portrait", false}, {"Landscape", true}});
-        const double margin = a.Number("Margins", 10);
-        page->LeftMargin = a.Number("LeftMargin", margin);
-        page->TopMargin = a.Number("TopMargin", margin);
-        page->RightMargin = a.Number("RightMargin", margin);
-        page->BottomMargin = a.Number("BottomMargin", margin);
+        const double margin = a.Size("Margins", 10);
+        page->LeftMargin = a.Size("LeftMargin", margin);
+        page->TopMargin = a.Size("TopMargin", margin);
+        page->RightMargin = a.Size("RightMargin", margin);
+        page->BottomMargin = a.Size("BottomMargin", margin);
         a.CheckAllTaken();
         if (page->PaperWidth <= 0 || page->PaperHeight <= 0)
             a.Fail(QStringLiteral("The page needs a positive Width and Height"));
@@ -371,8 +396,8 @@ private:
         TAttrs a(node, Line(node));
         Name(a, *col, "Column");
         col->DataSet = a.Text("DataSet");
-        col->Left = a.Number("Left", 0);
-        col->Width = a.Number("Width", 20);
+        col->Left = a.Size("Left", 0);
+        col->Width = a.PositiveSize("Width", 20);
         a.CheckAllTaken();
         if (col->DataSet.isEmpty())
             a.Fail(QStringLiteral("<Column> needs a DataSet"));
@@ -390,6 +415,13 @@ private:
     TfrxBand* ReadBand(pugi::xml_node node, TfrxBandType type, TfrxPage* page, TfrxComponent* parent)
     {
         const QString tag = Str(node.name());
+        if (FBandDepth >= kMaxBandNesting)
+            throw TFault{Line(node), QStringLiteral("Bands nested more than %1 deep").arg(kMaxBandNesting)};
+        ++FBandDepth;
+        struct TLeave {
+            int& Depth;
+            ~TLeave() { --Depth; }
+        } leave{FBandDepth};
         if (IsDataTag(tag))
             type = parent == page ? TfrxBandType::MasterData : TfrxBandType::DetailData;
         auto owned = std::make_unique<TfrxBand>(type);
@@ -397,7 +429,7 @@ private:
         page->Owned.push_back(std::move(owned));
         TAttrs a(node, Line(node));
         Name(a, *band, tag.toUtf8().constData());
-        band->Height = a.Number("Height", band->Height);
+        band->Height = a.Size("Height", band->Height);
         a.Condition("Visible", band->Visible, band->VisibleExpr);
         bool startNewPage = false;
         a.Condition("StartNewPage", startNewPage, band->StartNewPageExpr);
@@ -415,7 +447,7 @@ private:
             band->ReprintOnNewPage = a.Bool("ReprintOnNewPage", false);
         if (band->IsData()) {
             band->DataSet = a.Text("DataSet");
-            band->RowCount = a.Integer("RowCount", 0);
+            band->RowCount = a.Integer("RowCount", 0, 0, kMaxRowCount);
             band->PrintIfEmpty = a.Bool("PrintIfEmpty", false);
             if (band->DataSet.isEmpty() && band->RowCount <= 0)
                 a.Fail(QStringLiteral("<%1> needs a DataSet or a RowCount").arg(tag));
@@ -487,10 +519,10 @@ private:
         else
             throw TFault{line, QStringLiteral("Unknown element <%1> in <%2>").arg(tag, Str(node.parent().name()))};
         Name(a, *view, tag.toUtf8().constData());
-        view->Left = a.Number("Left", 0);
-        view->Top = a.Number("Top", 0);
-        view->Width = a.Number("Width", view->Width);
-        view->Height = a.Number("Height", view->Height);
+        view->Left = a.Position("Left", 0);
+        view->Top = a.Position("Top", 0);
+        view->Width = a.Size("Width", view->Width);
+        view->Height = a.Size("Height", view->Height);
         a.Condition("Visible", view->Visible, view->VisibleExpr);
         if (view->Kind() != TfrxObjectKind::Line && view->Kind() != TfrxObjectKind::Shape) {
             ReadFrame(a, view->Frame);
@@ -539,7 +571,7 @@ private:
         m->CanShrink = a.Bool("CanShrink", false);
         m->HideZeros = a.Bool("HideZeros", false);
         m->DisplayFormat = a.Text("DisplayFormat");
-        m->Padding = a.Number("Padding", m->Padding);
+        m->Padding = a.Number("Padding", m->Padding, 0, 100);
         m->Rotation = a.Choice("Rotation", 0.0, {{"0", 0.0}, {"90", 90.0}, {"180", 180.0}, {"270", 270.0}});
         // A field of a data set as the whole text.
         const QString ds = a.Text("DataSet"), field = a.Text("DataField");
@@ -588,10 +620,9 @@ private:
         p->Center = a.Bool("Center", true);
         const QString file = a.Text("File");
         if (!file.isEmpty()) {
-            const QString path = QFileInfo(file).isAbsolute() ? file : QFileInfo(FFileName).dir().filePath(file);
-            QImage image(path);
+            QImage image = QImage::fromData(PictureFileData(file, a));
             if (image.isNull())
-                a.Fail(QStringLiteral("The picture file \"%1\" cannot be read").arg(path));
+                a.Fail(QStringLiteral("The picture file \"%1\" is not an image").arg(file));
             p->SetImage(image);
         }
         for (pugi::xml_node c : node.children()) {
@@ -605,11 +636,34 @@ private:
         return p;
     }
 
+    // The bytes of a picture file that the template names: a regular file
+    // in the template's folder or below it, never a path elsewhere (an
+    // absolute one, "../", a link out) nor a device or pipe.
+    QByteArray PictureFileData(const QString& file, TAttrs& a) const
+    {
+        constexpr qint64 kMaxPictureFile = 32ll * 1024 * 1024;
+        if (FFileName.isEmpty())
+            a.Fail(QStringLiteral("Only a template read from a file can name a picture file (\"%1\")").arg(file));
+        const QString folder = QFileInfo(FFileName).absoluteDir().canonicalPath();
+        const QFileInfo info(QDir(folder).filePath(file));
+        const QString path = info.canonicalFilePath();
+        if (!QDir::isAbsolutePath(file) && !folder.isEmpty() && !info.exists())
+            a.Fail(QStringLiteral("The picture file \"%1\" cannot be read").arg(file));
+        if (QDir::isAbsolutePath(file) || folder.isEmpty() || !path.startsWith(folder + QLatin1Char('/')))
+            a.Fail(QStringLiteral("The picture file \"%1\" must lie in the template's folder").arg(file));
+        if (!QFileInfo(path).isFile())
+            a.Fail(QStringLiteral("The picture file \"%1\" is not a regular file").arg(file));
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPictureFile)
+            a.Fail(QStringLiteral("The picture file \"%1\" cannot be read").arg(file));
+        return f.read(kMaxPictureFile);
+    }
+
     std::unique_ptr<TfrxView> ReadLine(TAttrs& a)
     {
         auto l = std::make_unique<TfrxLineView>();
         l->Color = a.Color("Color", l->Color);
-        l->LineWidth = a.Number("LineWidth", l->LineWidth);
+        l->LineWidth = a.Number("LineWidth", l->LineWidth, 0, 100);
         l->Style = a.PenStyle("Style", l->Style);
         return l;
     }
@@ -622,7 +676,7 @@ private:
                             {{"Rectangle", TfrxShapeKind::Rectangle}, {"RoundRectangle", TfrxShapeKind::RoundRectangle},
                              {"Ellipse", TfrxShapeKind::Ellipse}});
         s->Color = a.Color("Color", s->Color);
-        s->LineWidth = a.Number("LineWidth", s->LineWidth);
+        s->LineWidth = a.Number("LineWidth", s->LineWidth, 0, 100);
         s->Fill = a.Color("Fill", QColor());
         return s;
     }
@@ -643,9 +697,9 @@ private:
     {
         auto c = std::make_unique<TfrxCrossView>();
         ReadFont(a, c->Font);
-        c->RowHeaderWidth = a.Number("RowHeaderWidth", c->RowHeaderWidth);
-        c->CellWidth = a.Number("CellWidth", c->CellWidth);
-        c->RowHeight = a.Number("RowHeight", c->RowHeight);
+        c->RowHeaderWidth = a.Size("RowHeaderWidth", c->RowHeaderWidth);
+        c->CellWidth = a.PositiveSize("CellWidth", c->CellWidth);
+        c->RowHeight = a.PositiveSize("RowHeight", c->RowHeight);
         c->CellFormat = a.Text("CellFormat");
         c->CornerText = a.Text("CornerText");
         c->Frame.Left = c->Frame.Top = c->Frame.Right = c->Frame.Bottom = true;
@@ -658,6 +712,7 @@ private:
     TLineMap FLines;
     QString FFileName;
     QHash<QString, int> FNames;
+    int FBandDepth = 0;
 };
 
 } // namespace
@@ -673,13 +728,13 @@ void TfrxTemplateReader::Read(TfrxReport& report, const QByteArray& xml, const Q
     if (!parsed) {
         const int line = TLineMap(xml).LineOf(parsed.offset);
         report.ClearTemplate();
-        throw EReportError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(Str(parsed.description())));
+        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(Str(parsed.description())), line);
     }
     try {
         TReader(report, xml, fileName).Run(doc.document_element());
     } catch (const TFault& fault) {
         report.ClearTemplate();
         report.SetFileName(fileName);
-        throw EReportError(ReportText(TfrxText::TemplateError).arg(shown).arg(fault.Line).arg(fault.Message));
+        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(fault.Line).arg(fault.Message), fault.Line);
     }
 }

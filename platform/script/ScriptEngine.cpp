@@ -15,7 +15,7 @@ namespace {
 std::atomic<qint64> gDefaultStepLimit{50'000'000};
 // A formula runs in microseconds; a script still busy after a second is
 // stuck, and the window it froze comes back.
-std::atomic<qint64> gDefaultTimeLimit{1000};
+std::atomic<qint64> gDefaultTimeLimit{TScriptEngine::kDefaultTimeLimit};
 // Deep enough for any recursion a formula or report script needs.
 constexpr int kDefaultMaxCallDepth = 10'000;
 

@@ -179,7 +179,9 @@ public:
     // Milliseconds one run may last; 0 means no limit.
     qint64 TimeLimit() const { return FTimeLimit; }
     void SetTimeLimit(qint64 milliseconds) { FTimeLimit = milliseconds; }
-    // The time limit of engines created from now on (a program setting).
+    // The time limit of engines created from now on (a program setting),
+    // kDefaultTimeLimit until it is set.
+    static constexpr qint64 kDefaultTimeLimit = 1000;
     static qint64 DefaultTimeLimit();
     static void SetDefaultTimeLimit(qint64 milliseconds);
     // Calls of script routines one run may nest (thousands by default);

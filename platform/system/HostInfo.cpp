@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -19,16 +20,20 @@ namespace HostInfo {
 bool MakePrivateDir(const QString& dir)
 {
     const QByteArray path = QFile::encodeName(dir);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    const bool created = ::mkdir(path.constData(), 0700) == 0;
+    if (!created && errno != EEXIST)
         return false;
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0)
         return false;
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         return false;
-    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
-        return false;
-    return true;
+    if ((st.st_mode & 0777) == 0700)
+        return true;
+    // A folder made here may have lost bits to the umask; one that was
+    // already there is someone's folder with a mode of its own: never
+    // changed, the caller takes another name.
+    return created && ::chmod(path.constData(), 0700) == 0;
 }
 
 QString PrivateDirUnder(const QString& base, const QString& name)
@@ -55,9 +60,10 @@ void SetUserTempDirOverride(const QString& dir)
 QString UserTempDir()
 {
     if (!gTempOverride.isEmpty()) {
-        QDir().mkpath(gTempOverride);
-        MakePrivateDir(gTempOverride);
-        return gTempOverride;
+        const QFileInfo override(gTempOverride);
+        const QString dir = PrivateDirUnder(override.path(), override.fileName());
+        if (!dir.isEmpty())
+            return dir;
     }
     const QString name = QStringLiteral("qel-%1").arg(::getuid());
     QString dir = PrivateDirUnder(QDir::tempPath(), name);

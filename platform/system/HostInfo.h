@@ -12,8 +12,9 @@ namespace HostInfo {
 // such folder can be made there, one in the user's cache or home folder.
 QString UserTempDir();
 // Makes `dir` a private folder of this user: created 0700, or when it
-// exists it must be a real folder (no symbolic link) owned by the user, and
-// its mode becomes 0700. False when it cannot be that.
+// exists it must be a real folder (no symbolic link) owned by the user with
+// mode 0700 already. The mode of a folder that was there is never changed:
+// false when it is not private, and the caller takes another name.
 bool MakePrivateDir(const QString& dir);
 // The private folder `name` under `base`, or "name-1" ... "name-99" when
 // another user holds the name; empty when none can be made.
@@ -35,7 +36,8 @@ QString OSDescription();
 // The parent id recorded for a process, 0 when it is not running.
 qint64 ParentProcessID(qint64 processID);
 
-// Overrides the temporary folder (tests).
+// Overrides the temporary folder (tests): the private folder of that name,
+// or one beside it when the name is taken.
 void SetUserTempDirOverride(const QString& dir);
 
 } // namespace HostInfo

@@ -15,40 +15,10 @@
 
 namespace {
 
-// A part larger than this is not read (a package that unpacks without end).
-constexpr zip_uint64_t kMaxPartSize = 256ull * 1024 * 1024;
-
 struct TZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
 using TZip = std::unique_ptr<zip_t, TZipCloser>;
-
-// The part's bytes; empty when the package has no such part.
-QByteArray ReadPart(zip_t* zip, const QString& name, bool required)
-{
-    const QByteArray path = name.toUtf8();
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat(zip, path.constData(), 0, &st) != 0) {
-        if (required)
-            throw EXlsxError(QStringLiteral("The workbook has no part %1.").arg(name));
-        return {};
-    }
-    if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize)
-        throw EXlsxError(QStringLiteral("The part %1 of the workbook is too large.").arg(name));
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip, path.constData(), 0), zip_fclose);
-    if (!file)
-        throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
-    QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-    zip_int64_t done = 0;
-    while (done < static_cast<zip_int64_t>(st.size)) {
-        const zip_int64_t n = zip_fread(file.get(), data.data() + done, st.size - done);
-        if (n <= 0)
-            throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
-        done += n;
-    }
-    return data;
-}
 
 pugi::xml_document ParseXml(const QByteArray& data, const QString& name)
 {
@@ -110,6 +80,61 @@ bool LooksLikeOleFile(const QString& fileName)
 
 } // namespace
 
+// The open package, what its sheets share, and what reading has taken so
+// far of the limits.
+struct TXlsxWorkbook::TPackage {
+    QString FileName;
+    TZip Zip;
+    TXlsxLimits Limits;
+    qint64 BytesRead = 0;
+    qint64 CellsRead = 0;
+    std::vector<QString> Shared;
+    std::vector<bool> DateStyles;
+
+    QString BookName() const { return QFileInfo(FileName).fileName(); }
+
+    // The part's bytes; empty when the package has no such part.
+    QByteArray ReadPart(const QString& name, bool required)
+    {
+        const QByteArray path = name.toUtf8();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(Zip.get(), path.constData(), 0, &st) != 0) {
+            if (required)
+                throw EXlsxError(QStringLiteral("The workbook has no part %1.").arg(name));
+            return {};
+        }
+        if (!(st.valid & ZIP_STAT_SIZE) || st.size > static_cast<zip_uint64_t>(Limits.MaxBytes - BytesRead))
+            throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: в ней больше %2 МБ данных.")
+                                 .arg(BookName())
+                                 .arg(Limits.MaxBytes / (1024 * 1024)));
+        BytesRead += static_cast<qint64>(st.size);
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(Zip.get(), path.constData(), 0), zip_fclose);
+        if (!file)
+            throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
+        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+        zip_int64_t done = 0;
+        while (done < static_cast<zip_int64_t>(st.size)) {
+            const zip_int64_t n = zip_fread(file.get(), data.data() + done, st.size - done);
+            if (n <= 0)
+                throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
+            done += n;
+        }
+        return data;
+    }
+
+    void CountCell(const QString& sheetName)
+    {
+        if (++CellsRead > Limits.MaxCells)
+            throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: на листе \"%2\" и листах до него больше %3 ячеек.")
+                                 .arg(BookName(), sheetName)
+                                 .arg(Limits.MaxCells));
+    }
+
+    TXlsxSheet ReadSheet(const QString& name, const QString& path);
+    TXlsxCell ReadCell(const pugi::xml_node& c) const;
+};
+
 // ---------------------------------------------------------------- names and formats
 
 int XlsxColumnIndex(const QString& letters)
@@ -126,15 +151,30 @@ int XlsxColumnIndex(const QString& letters)
     return index;
 }
 
-bool XlsxParseCellName(const QString& name, int& column, int& row)
+namespace {
+
+// A cell name's column and row, whatever their size (up to what the
+// pattern lets through); false when it is not a cell name.
+bool ParseCellNameUnbounded(const QString& name, int& column, qint64& row)
 {
-    static const QRegularExpression re(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
+    static const QRegularExpression re(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,10})$"));
     const QRegularExpressionMatch m = re.match(name.trimmed());
     if (!m.hasMatch())
         return false;
     column = XlsxColumnIndex(m.captured(1));
-    row = m.captured(2).toInt();
+    row = m.captured(2).toLongLong();
     return column > 0 && row > 0;
+}
+
+} // namespace
+
+bool XlsxParseCellName(const QString& name, int& column, int& row)
+{
+    qint64 wideRow = 0;
+    if (!ParseCellNameUnbounded(name, column, wideRow) || column > kXlsxMaxColumns || wideRow > kXlsxMaxRows)
+        return false;
+    row = static_cast<int>(wideRow);
+    return true;
 }
 
 bool XlsxIsDateFormat(int numFmtId, const QString& formatCode)
@@ -226,6 +266,15 @@ void TXlsxSheet::SetCell(int row, int column, TXlsxCell cell)
     FCells[{row, column}] = std::move(cell);
 }
 
+std::vector<int> TXlsxSheet::UsedRows(int fromRow) const
+{
+    std::vector<int> rows;
+    for (auto it = FCells.lower_bound({fromRow, 0}); it != FCells.end();
+         it = FCells.lower_bound({it->first.first + 1, 0}))
+        rows.push_back(it->first.first);
+    return rows;
+}
+
 // ---------------------------------------------------------------- the workbook
 
 QString TXlsxWorkbook::OnlyXlsxMessage(const QString& fileName)
@@ -235,30 +284,32 @@ QString TXlsxWorkbook::OnlyXlsxMessage(const QString& fileName)
         .arg(QFileInfo(fileName).fileName());
 }
 
-TXlsxWorkbook::TXlsxWorkbook(const QString& fileName)
+TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits) : FPackage(std::make_unique<TPackage>())
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("xls") || suffix == QLatin1String("xlsb") || LooksLikeOleFile(fileName))
         throw EXlsxError(OnlyXlsxMessage(fileName));
     if (!QFileInfo::exists(fileName))
         throw EXlsxError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
+    TPackage& package = *FPackage;
+    package.FileName = fileName;
+    package.Limits = limits;
     int error = 0;
-    TZip zip(zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error));
-    if (!zip)
+    package.Zip.reset(zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error));
+    if (!package.Zip)
         throw EXlsxError(OnlyXlsxMessage(fileName));
-    if (ReadPart(zip.get(), QStringLiteral("xl/workbook.xml"), false).isEmpty())
+    const QByteArray workbookData = package.ReadPart(QStringLiteral("xl/workbook.xml"), false);
+    if (workbookData.isEmpty())
         throw EXlsxError(OnlyXlsxMessage(fileName));
 
     // The shared strings and the date styles.
-    std::vector<QString> shared;
-    if (const QByteArray data = ReadPart(zip.get(), QStringLiteral("xl/sharedStrings.xml"), false); !data.isEmpty()) {
+    if (const QByteArray data = package.ReadPart(QStringLiteral("xl/sharedStrings.xml"), false); !data.isEmpty()) {
         const pugi::xml_document doc = ParseXml(data, QStringLiteral("xl/sharedStrings.xml"));
         for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling())
             if (Is(si, "si"))
-                shared.push_back(StringItemText(si));
+                package.Shared.push_back(StringItemText(si));
     }
-    std::vector<bool> dateStyles;
-    if (const QByteArray data = ReadPart(zip.get(), QStringLiteral("xl/styles.xml"), false); !data.isEmpty()) {
+    if (const QByteArray data = package.ReadPart(QStringLiteral("xl/styles.xml"), false); !data.isEmpty()) {
         const pugi::xml_document doc = ParseXml(data, QStringLiteral("xl/styles.xml"));
         std::map<int, QString> codes;
         for (pugi::xml_node f = Child(Child(doc.document_element(), "numFmts"), "numFmt"); f; f = f.next_sibling())
@@ -266,20 +317,21 @@ TXlsxWorkbook::TXlsxWorkbook(const QString& fileName)
         for (pugi::xml_node xf = Child(Child(doc.document_element(), "cellXfs"), "xf"); xf; xf = xf.next_sibling()) {
             const int id = xf.attribute("numFmtId").as_int();
             const auto code = codes.find(id);
-            dateStyles.push_back(XlsxIsDateFormat(id, code == codes.end() ? QString() : code->second));
+            package.DateStyles.push_back(XlsxIsDateFormat(id, code == codes.end() ? QString() : code->second));
         }
     }
 
-    // The sheets in the workbook's order.
+    // The sheets in the workbook's order; each one's part is read when the
+    // sheet is asked for.
     std::map<QString, QString> targets;
-    if (const QByteArray data = ReadPart(zip.get(), QStringLiteral("xl/_rels/workbook.xml.rels"), false); !data.isEmpty()) {
+    if (const QByteArray data = package.ReadPart(QStringLiteral("xl/_rels/workbook.xml.rels"), false); !data.isEmpty()) {
         const pugi::xml_document doc = ParseXml(data, QStringLiteral("xl/_rels/workbook.xml.rels"));
         for (pugi::xml_node r = doc.document_element().first_child(); r; r = r.next_sibling())
             targets[Utf8(r.attribute("Id").value())] = Utf8(r.attribute("Target").value());
     }
-    const pugi::xml_document workbook = ParseXml(ReadPart(zip.get(), QStringLiteral("xl/workbook.xml"), true),
-                                                 QStringLiteral("xl/workbook.xml"));
+    const pugi::xml_document workbook = ParseXml(workbookData, QStringLiteral("xl/workbook.xml"));
     FDate1904 = Child(workbook.document_element(), "workbookPr").attribute("date1904").as_bool();
+    std::set<QString> paths;
     int number = 0;
     for (pugi::xml_node s = Child(Child(workbook.document_element(), "sheets"), "sheet"); s; s = s.next_sibling()) {
         ++number;
@@ -290,64 +342,102 @@ TXlsxWorkbook::TXlsxWorkbook(const QString& fileName)
         const auto target = targets.find(rid);
         const QString path = target != targets.end() ? PartPath(target->second)
                                                      : QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
-        TXlsxSheet sheet;
-        sheet.Name = Utf8(s.attribute("name").value());
-        const pugi::xml_document doc = ParseXml(ReadPart(zip.get(), path, true), path);
-        int rowNumber = 0;
-        for (pugi::xml_node row = Child(Child(doc.document_element(), "sheetData"), "row"); row;
-             row = row.next_sibling()) {
-            rowNumber = row.attribute("r") ? row.attribute("r").as_int() : rowNumber + 1;
-            int columnNumber = 0;
-            for (pugi::xml_node c = Child(row, "c"); c; c = c.next_sibling()) {
-                if (!Is(c, "c"))
-                    continue;
-                int column = columnNumber + 1, r = rowNumber;
-                if (c.attribute("r") && !XlsxParseCellName(Utf8(c.attribute("r").value()), column, r))
-                    throw EXlsxError(QStringLiteral("A cell of sheet \"%1\" has a bad name.").arg(sheet.Name));
-                columnNumber = column;
-                const QString type = Utf8(c.attribute("t").value());
-                const QString value = Utf8(Child(c, "v").text().get());
-                TXlsxCell cell;
-                if (type == QLatin1String("s")) {
-                    const int index = value.toInt();
-                    if (index >= 0 && index < static_cast<int>(shared.size())) {
-                        cell.Kind = TXlsxCell::ckText;
-                        cell.Text = shared[static_cast<size_t>(index)];
-                    }
-                } else if (type == QLatin1String("inlineStr")) {
-                    cell.Kind = TXlsxCell::ckText;
-                    cell.Text = StringItemText(Child(c, "is"));
-                } else if (type == QLatin1String("str")) {
-                    cell.Kind = TXlsxCell::ckText;
-                    cell.Text = value;
-                } else if (type == QLatin1String("b")) {
-                    cell.Kind = TXlsxCell::ckBool;
-                    cell.Number = value.toInt();
-                } else if (type == QLatin1String("e")) {
-                    cell.Kind = TXlsxCell::ckError;
-                    cell.Text = value;
-                } else if (!value.isEmpty()) {
-                    bool ok = false;
-                    cell.Number = QLocale::c().toDouble(value, &ok);
-                    if (ok) {
-                        cell.Kind = TXlsxCell::ckNumber;
-                        const int style = c.attribute("s").as_int();
-                        cell.IsDate = style >= 0 && style < static_cast<int>(dateStyles.size()) &&
-                                      dateStyles[static_cast<size_t>(style)];
-                    }
-                }
-                sheet.SetCell(r, column, std::move(cell));
-            }
-        }
-        FSheets.push_back(std::move(sheet));
+        // A sound workbook has a part of its own for every sheet.
+        if (!paths.insert(path).second)
+            throw EXlsxError(QStringLiteral("Книга \"%1\" повреждена: два её листа ссылаются на одну часть %2.")
+                                 .arg(package.BookName(), path));
+        FEntries.push_back({Utf8(s.attribute("name").value()), path});
     }
-    if (FSheets.empty())
-        throw EXlsxError(QStringLiteral("The workbook \"%1\" has no worksheet.").arg(QFileInfo(fileName).fileName()));
+    if (FEntries.empty())
+        throw EXlsxError(QStringLiteral("The workbook \"%1\" has no worksheet.").arg(package.BookName()));
+}
+
+TXlsxWorkbook::~TXlsxWorkbook() = default;
+
+QString TXlsxWorkbook::SheetName(int index) const
+{
+    if (index < 0 || index >= SheetCount())
+        throw EXlsxError(QStringLiteral("The workbook has no worksheet %1.").arg(index + 1));
+    return FEntries[static_cast<size_t>(index)].Name;
 }
 
 const TXlsxSheet& TXlsxWorkbook::Sheet(int index) const
 {
-    if (index < 0 || index >= SheetCount())
-        throw EXlsxError(QStringLiteral("The workbook has no worksheet %1.").arg(index + 1));
-    return FSheets[static_cast<size_t>(index)];
+    const QString name = SheetName(index);
+    if (const auto it = FRead.find(index); it != FRead.end())
+        return it->second;
+    return FRead.emplace(index, FPackage->ReadSheet(name, FEntries[static_cast<size_t>(index)].Path)).first->second;
+}
+
+TXlsxSheet TXlsxWorkbook::TPackage::ReadSheet(const QString& name, const QString& path)
+{
+    TXlsxSheet sheet;
+    sheet.Name = name;
+    const pugi::xml_document doc = ParseXml(ReadPart(path, true), path);
+    const auto beyond = [&](const QString& what) {
+        return EXlsxError(QStringLiteral("На листе \"%1\" книги \"%2\" %3: в книге Excel не больше %4 строк и %5 столбцов.")
+                              .arg(name, BookName(), what)
+                              .arg(kXlsxMaxRows)
+                              .arg(kXlsxMaxColumns));
+    };
+    qint64 rowNumber = 0;
+    for (pugi::xml_node row = Child(Child(doc.document_element(), "sheetData"), "row"); row; row = row.next_sibling()) {
+        if (!Is(row, "row"))
+            continue;
+        rowNumber = row.attribute("r") ? row.attribute("r").as_llong() : rowNumber + 1;
+        if (rowNumber < 1 || rowNumber > kXlsxMaxRows)
+            throw beyond(QStringLiteral("строка с номером %1").arg(rowNumber));
+        int columnNumber = 0;
+        for (pugi::xml_node c = Child(row, "c"); c; c = c.next_sibling()) {
+            if (!Is(c, "c"))
+                continue;
+            CountCell(name);
+            int column = columnNumber + 1;
+            qint64 r = rowNumber;
+            const QString cellName = Utf8(c.attribute("r").value());
+            if (c.attribute("r") && !ParseCellNameUnbounded(cellName, column, r))
+                throw EXlsxError(QStringLiteral("A cell of sheet \"%1\" has a bad name.").arg(name));
+            if (r > kXlsxMaxRows || column > kXlsxMaxColumns)
+                throw beyond(cellName.isEmpty() ? QStringLiteral("в строке %1 больше столбцов").arg(r)
+                                                : QStringLiteral("ячейка %1").arg(cellName));
+            columnNumber = column;
+            sheet.SetCell(static_cast<int>(r), column, ReadCell(c));
+        }
+    }
+    return sheet;
+}
+
+TXlsxCell TXlsxWorkbook::TPackage::ReadCell(const pugi::xml_node& c) const
+{
+    const QString type = Utf8(c.attribute("t").value());
+    const QString value = Utf8(Child(c, "v").text().get());
+    TXlsxCell cell;
+    if (type == QLatin1String("s")) {
+        const int index = value.toInt();
+        if (index >= 0 && index < static_cast<int>(Shared.size())) {
+            cell.Kind = TXlsxCell::ckText;
+            cell.Text = Shared[static_cast<size_t>(index)];
+        }
+    } else if (type == QLatin1String("inlineStr")) {
+        cell.Kind = TXlsxCell::ckText;
+        cell.Text = StringItemText(Child(c, "is"));
+    } else if (type == QLatin1String("str")) {
+        cell.Kind = TXlsxCell::ckText;
+        cell.Text = value;
+    } else if (type == QLatin1String("b")) {
+        cell.Kind = TXlsxCell::ckBool;
+        cell.Number = value.toInt();
+    } else if (type == QLatin1String("e")) {
+        cell.Kind = TXlsxCell::ckError;
+        cell.Text = value;
+    } else if (!value.isEmpty()) {
+        bool ok = false;
+        cell.Number = QLocale::c().toDouble(value, &ok);
+        if (ok) {
+            cell.Kind = TXlsxCell::ckNumber;
+            const int style = c.attribute("s").as_int();
+            cell.IsDate = style >= 0 && style < static_cast<int>(DateStyles.size()) && DateStyles[static_cast<size_t>(style)];
+        }
+    }
+    return cell;
 }

@@ -6,9 +6,14 @@
 // files (.xls, .xlsb, anything that is not such a package) are refused
 // with EXlsxError and a message that says that only .xlsx is read.
 //
+// Only what the caller asks for is read: a sheet on its first use, each
+// part of the package once. Rows and columns beyond the format's limits
+// (1,048,576 rows, 16,384 columns) and packages that unpack to more bytes
+// or cells than TXlsxLimits allows are refused with a clear EXlsxError.
+//
 //   TXlsxWorkbook book(fileName);
 //   const TXlsxSheet& sheet = book.Sheet(0);
-//   for (int row = first; row <= sheet.LastRow(); ++row)
+//   for (int row : sheet.UsedRows(first))
 //       QString id = sheet.Cell(row, XlsxColumnIndex("A")).AsText();
 
 #include "platform/base/Exceptions.h"
@@ -16,6 +21,7 @@
 #include <QDateTime>
 #include <QString>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,6 +45,10 @@ struct TXlsxCell {
     QDateTime AsDateTime(bool date1904 = false) const;
 };
 
+// The format's own limits.
+constexpr int kXlsxMaxRows = 1'048'576;
+constexpr int kXlsxMaxColumns = 16'384;
+
 class TXlsxSheet {
 public:
     QString Name;
@@ -48,6 +58,9 @@ public:
     // An empty cell outside the used part or where nothing is written.
     const TXlsxCell& Cell(int row, int column) const;
     void SetCell(int row, int column, TXlsxCell cell);
+    // The rows from fromRow on that hold a cell, in order: what a reader
+    // walks instead of every number up to LastRow.
+    std::vector<int> UsedRows(int fromRow = 1) const;
 
 private:
     std::map<std::pair<int, int>, TXlsxCell> FCells;
@@ -55,12 +68,25 @@ private:
     int FLastColumn = 0;
 };
 
+// What reading one workbook may take: the bytes of all the parts read,
+// unpacked, and the cells of all the sheets read.
+struct TXlsxLimits {
+    qint64 MaxBytes = 64ll * 1024 * 1024;
+    qint64 MaxCells = 1'000'000;
+};
+
 class TXlsxWorkbook {
 public:
-    // Reads the whole workbook; EXlsxError when it cannot.
-    explicit TXlsxWorkbook(const QString& fileName);
+    // Opens the workbook and reads its list of sheets, shared strings and
+    // styles; EXlsxError when it cannot.
+    explicit TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits = {});
+    ~TXlsxWorkbook();
+    TXlsxWorkbook(const TXlsxWorkbook&) = delete;
+    TXlsxWorkbook& operator=(const TXlsxWorkbook&) = delete;
 
-    int SheetCount() const { return static_cast<int>(FSheets.size()); }
+    int SheetCount() const { return static_cast<int>(FEntries.size()); }
+    QString SheetName(int index) const;
+    // The sheet, read on its first use; EXlsxError when it cannot be.
     const TXlsxSheet& Sheet(int index) const;
     bool Date1904() const { return FDate1904; }
 
@@ -68,14 +94,21 @@ public:
     static QString OnlyXlsxMessage(const QString& fileName);
 
 private:
-    std::vector<TXlsxSheet> FSheets;
+    struct TPackage;
+    struct TSheetEntry {
+        QString Name;
+        QString Path; // the part in the package
+    };
+    std::unique_ptr<TPackage> FPackage;
+    std::vector<TSheetEntry> FEntries;
+    mutable std::map<int, TXlsxSheet> FRead;
     bool FDate1904 = false;
 };
 
 // "A" -> 1, "AD" -> 30; 0 for anything but letters.
 int XlsxColumnIndex(const QString& letters);
 // A cell name ("AD3") split into column and row, both from 1; false when it
-// is not one.
+// is not one or lies beyond the format's limits.
 bool XlsxParseCellName(const QString& name, int& column, int& row);
 // Whether a number format code shows a date or time.
 bool XlsxIsDateFormat(int numFmtId, const QString& formatCode);

@@ -168,6 +168,12 @@ update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 1, 'Рыба'
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (7, 2, 'Fish') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 1, 'Кролики') matching (BST_ID, LANG_ID);
 update or insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (8, 2, 'Rabbits') matching (BST_ID, LANG_ID);
+-- The administrator (user 1) starts with every animal kind, so that a new
+-- database shows its products, other users get theirs in the users window.
+insert into USER_BEASTS (USER_ID, BST_ID)
+  select 1, b.BST_ID from BEAST b
+  where exists (select 1 from USERS where USER_ID = 1)
+    and not exists (select 1 from USER_BEASTS u where u.USER_ID = 1 and u.BST_ID = b.BST_ID);
 
 -- Nutrient groups: 5 trace minerals and 6 vitamins (premix components), 8 values
 -- the program computes, 11 the amino acids, 23 kept out of nutrient ratios.

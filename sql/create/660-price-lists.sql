@@ -44,9 +44,12 @@ create table HOT_RAW_LIST (
     on delete cascade,
   constraint FK_HOT_RAW_LIST_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID) on delete cascade,
   constraint FK_HOT_RAW_LIST_CURRENCY foreign key (CURRENCY_ID) references CURRENCY_DCT (CURRENCY_ID),
-  constraint CHK_HOT_RAW_LIST_PRICE check (PRICE >= 0 and CURRENCY_PRICE >= 0)
+  constraint CHK_HOT_RAW_LIST_PRICE check (PRICE >= 0 and CURRENCY_PRICE >= 0),
+  constraint UQ_HOT_RAW_LIST_RAW unique (HOT_RAW_LIST_ID, RAW_ID)
 );
 create index IX_HOT_RAW_LIST_LIST on HOT_RAW_LIST (HOT_RAW_LIST_ID);
+-- What the upgrade reports of a database whose list holds a raw twice.
+create exception E_HOT_RAW_LIST_TWICE 'A price list holds a raw material twice';
 set term ^ ;
 create trigger HOT_RAW_LIST_BIU_M_DATE for HOT_RAW_LIST before insert or update as
 begin

@@ -31,8 +31,10 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(testing_support::LoadFbClient());
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
-        QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/RU.lng"),
-                    Dir.filePath(QStringLiteral("languages/RU.lng")));
+        // The interface and report language files, as the program folder has them.
+        for (const char* name : {"RU.lng", "FR3_RU.lng"})
+            QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/") + QLatin1String(name),
+                        Dir.filePath(QStringLiteral("languages/") + QLatin1String(name)));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile));
         TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 600); };

@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 namespace {
+using testing_support::kPatienceMs;
 using testing_support::LogOf;
 using testing_support::MakeProgramFolder;
+using testing_support::WaitUntil;
 
 // Starts the program, waits until its log says it is connected once more
 // (or it ends), ends it and gives the log.
@@ -28,10 +30,9 @@ QString RunUntilConnected(const QString& program, const QStringList& args, const
     p.setProcessEnvironment(env);
     p.start(program, args);
     EXPECT_TRUE(p.waitForStarted());
-    for (int i = 0; i < 300 && p.state() == QProcess::Running && LogOf(home).count(connected) == before; ++i)
-        QThread::msleep(100);
+    WaitUntil([&] { return p.state() != QProcess::Running || LogOf(home).count(connected) != before; });
     p.terminate();
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(kPatienceMs));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString() << p.readAllStandardOutput().toStdString();
     return LogOf(home);
@@ -103,12 +104,11 @@ TEST(ProgramStart, ALogThatCannotBeWrittenStopsNothingInSilentMode)
     p.start(bin + QStringLiteral("/pabulon"), {QStringLiteral("-enjoy_the_silence")});
     ASSERT_TRUE(p.waitForStarted());
     // No box waits for an answer: the start goes on to its working database.
-    for (int i = 0; i < 300 && p.state() == QProcess::Running && !QFile::exists(bin + QStringLiteral("/db.ini")); ++i)
-        QThread::msleep(100);
+    WaitUntil([&] { return p.state() != QProcess::Running || QFile::exists(bin + QStringLiteral("/db.ini")); });
     EXPECT_TRUE(QFile::exists(bin + QStringLiteral("/db.ini")));
     QThread::msleep(500);
     p.terminate();
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(kPatienceMs));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QFileInfo(temp + QStringLiteral("/Pabulon.log")).isDir());
@@ -127,23 +127,21 @@ TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
     ASSERT_TRUE(first.waitForStarted());
     // The first start is up once its guard's socket listens.
     const QString socket = home.path() + QStringLiteral("/runtime/Global-PabulonExStart.sock");
-    for (int i = 0; i < 300 && !QFile::exists(socket); ++i)
-        QThread::msleep(100);
+    WaitUntil([&] { return QFile::exists(socket); });
     ASSERT_TRUE(QFile::exists(socket));
     // The first start makes its working database and connects to it.
-    for (int i = 0; i < 300 && !LogOf(home.path()).contains(QStringLiteral("Connected to database")); ++i)
-        QThread::msleep(100);
+    WaitUntil([&] { return LogOf(home.path()).contains(QStringLiteral("Connected to database")); });
     EXPECT_TRUE(LogOf(home.path()).contains(QStringLiteral("Connected to database"))) << LogOf(home.path()).toStdString();
     EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/bin/db.ini")));
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(program, {QStringLiteral("-enjoy_the_silence")});
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(second.waitForFinished(kPatienceMs));
     EXPECT_EQ(second.exitCode(), 3);
 
     first.terminate();
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(kPatienceMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
     const QString log = LogOf(home.path());
@@ -163,8 +161,7 @@ TEST(ProgramStart, ASecondCopyOnTheLocalDatabaseOfTheFirstSaysTheDatabaseIsInUse
     first.setProcessEnvironment(env);
     first.start(program, {QStringLiteral("-enjoy_the_silence")});
     ASSERT_TRUE(first.waitForStarted());
-    for (int i = 0; i < 300 && !LogOf(home.path()).contains(QStringLiteral("Connected to database")); ++i)
-        QThread::msleep(100);
+    WaitUntil([&] { return LogOf(home.path()).contains(QStringLiteral("Connected to database")); });
     ASSERT_TRUE(LogOf(home.path()).contains(QStringLiteral("Connected to database"))) << LogOf(home.path()).toStdString();
 
     // The switch lets the second copy past the guard, onto the file the
@@ -174,13 +171,12 @@ TEST(ProgramStart, ASecondCopyOnTheLocalDatabaseOfTheFirstSaysTheDatabaseIsInUse
     second.start(program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-AllowMultiplyInstances")});
     ASSERT_TRUE(second.waitForStarted());
     const QString inUse = QStringLiteral("уже открыта другой программой");
-    for (int i = 0; i < 300 && !LogOf(home.path()).contains(inUse) && second.state() == QProcess::Running; ++i)
-        QThread::msleep(100);
+    WaitUntil([&] { return LogOf(home.path()).contains(inUse) || second.state() != QProcess::Running; });
     const QString log = LogOf(home.path());
     EXPECT_TRUE(log.contains(inUse)) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Не обнаружен файл БД"))) << log.toStdString();
     second.terminate();
-    second.waitForFinished(30000);
+    second.waitForFinished(kPatienceMs);
     first.terminate();
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(kPatienceMs));
 }

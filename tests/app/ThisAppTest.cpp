@@ -116,6 +116,13 @@ TEST_F(ThisAppTest, CustomerReportTemplatesComeFirst)
     EXPECT_EQ(app->ResolveReportFile(QStringLiteral("Common/Other")), app->ReportsDir + QStringLiteral("Common/Other.fr3"));
     EXPECT_EQ(app->ResolveReportFile(QStringLiteral("ClientReports\\X\\Label")), app->ReportsDir + QStringLiteral("ClientReports/X/Label.fr3"));
 
+    // The user's edit of a template (the template editor's) comes before both.
+    app->UserReportsDir = FDir.path() + QStringLiteral("/own/");
+    QDir().mkpath(app->UserReportsDir + QStringLiteral("Common"));
+    touch(app->UserReportsDir + QStringLiteral("Common/Label.fr3"));
+    EXPECT_EQ(app->ResolveReportFile(QStringLiteral("Common\\Label")), app->UserReportsDir + QStringLiteral("Common/Label.fr3"));
+    EXPECT_EQ(app->ResolveReportFile(QStringLiteral("Common/Other")), app->ReportsDir + QStringLiteral("Common/Other.fr3"));
+
     // The missing template reaches the caller, which shows the text; nothing is shown on the way.
     TMessageBoxRecorder boxes;
     try {

@@ -1,5 +1,6 @@
 #include "core/Logger.h"
 #include "platform/base/Exceptions.h"
+#include "platform/firebird/FbError.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -111,6 +112,23 @@ TEST(Logger, DatabaseErrorsAreDecodedFromUtf8)
               QStringLiteral("Возникла ошибка в программе: EFIBInterBaseError\r\nсообщение:\r\nОшибка\r\n"));
     EXPECT_TRUE(boxes.Boxes()[1].Text.contains(mangled));
     EXPECT_TRUE(boxes.Boxes()[1].Text.contains(QStringLiteral(": Exception\r\n")));
+}
+
+TEST(Logger, ARefusedInputIsItsOwnTextInOneErrorBox)
+{
+    QTemporaryDir dir;
+    TMessageBoxRecorder boxes;
+    TAppLogger logger(nullptr, dir.path() + QStringLiteral("/x"));
+    logger.OnExceptionHandler(EInputRefused(QStringLiteral("\"abc\" - не число.")));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
+    EXPECT_EQ(boxes.Boxes()[0].Caption, TAppLogger::SeverityEntry(CONFMSG_ERROR).Msg);
+    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
+    // A row the database's rules refused, wherever it was written: the program's words.
+    logger.OnExceptionHandler(EFIBInterBaseError(QStringLiteral("Operation violates CHECK constraint CHK_X on view or table T"),
+                                                 -297, FbGds::CheckConstraint, {FbGds::CheckConstraint}));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].Text, QStringLiteral("Значение не сохранено: оно вне допустимых пределов."));
 }
 
 TEST(Logger, AnUnwritableLogNoticesOnceAndResumesWhenItCanWrite)

@@ -14,7 +14,7 @@ TFakeTranslationService::TFakeTranslationService()
     FServer.SetHandler([this](const THttpExchange& e) { return Handle(e); });
 }
 
-TTranslationServices TFakeTranslationService::Services() const
+TTranslationServices TFakeTranslationService::Services(int totalTimeoutMs) const
 {
     TTranslationServices s;
     s.GoogleEndpoint = FServer.BaseURL() + QStringLiteral("/google/");
@@ -22,7 +22,8 @@ TTranslationServices TFakeTranslationService::Services() const
     s.YandexEndpoint = FServer.BaseURL() + QStringLiteral("/yandex");
     s.YandexKey = QString::fromLatin1(kYandexKey);
     s.CAFile = FServer.CAFile;
-    s.TotalTimeout = 1000;
+    s.ConnectTimeout = testing_support::kPatienceMs;
+    s.TotalTimeout = totalTimeoutMs;
     return s;
 }
 
@@ -78,7 +79,7 @@ THttpAnswer TFakeTranslationService::Handle(const THttpExchange& e) const
         answer.Body = R"({"result": "nothing"})";
         return answer;
     case Stall:
-        answer.DelayMs = 3000;
+        answer.HoldUntilHangUp = true;
         break;
     case WrongCount:
     case Answer:

@@ -6,6 +6,7 @@
 
 #include "localisation/Translator.h"
 #include "tests/support/LoopbackHttpsServer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -30,8 +31,9 @@ public:
 
     TFakeTranslationService();
     void SetMode(TMode mode) { FMode = mode; }
-    // The settings that reach this server (time-out short enough for Stall).
-    TTranslationServices Services() const;
+    // The settings that reach this server; the time-out waits for any
+    // machine unless a test of Stall gives a short one.
+    TTranslationServices Services(int totalTimeoutMs = testing_support::kPatienceMs) const;
     std::vector<testing_support::THttpExchange> Requests() const { return FServer.Requests(); }
     void ClearRequests() { FServer.ClearRequests(); }
     // The texts of the batch service's requests, one list per request.

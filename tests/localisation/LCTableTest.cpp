@@ -15,7 +15,7 @@ QString DefaultAt(int i) { return QString::fromUtf8(LCStringTable()[i].Default);
 
 TEST(LCTable, HasTheEntriesInTableOrder)
 {
-    ASSERT_EQ(LCStringCount(), 1249);
+    ASSERT_EQ(LCStringCount(), 1271);
     EXPECT_EQ(DefaultAt(0), QStringLiteral("Настройка"));
     EXPECT_EQ(DefaultAt(1049), QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
     // The second half begins with the descriptions of the program settings.
@@ -45,7 +45,7 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
     }
     EXPECT_EQ(hyphens, 915);
     EXPECT_EQ(underscores, 21);
-    EXPECT_EQ(names, 313);
+    EXPECT_EQ(names, 335);
 }
 
 TEST(LCTable, NamedKeysHoldTheirTexts)
@@ -87,9 +87,9 @@ TEST(LCTable, TextsHaveTheStatedShape)
         padded += t.startsWith(QLatin1Char(' ')) || t.endsWith(QLatin1Char(' ')) ? 1 : 0;
         formats += loc_test::Placeholders(t).isEmpty() ? 0 : 1;
     }
-    EXPECT_EQ(withBreaks, 136);
+    EXPECT_EQ(withBreaks, 137);
     EXPECT_EQ(padded, 33);
-    EXPECT_EQ(formats, 317);
+    EXPECT_EQ(formats, 322);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)

@@ -3,6 +3,7 @@
 #include "platform/system/SettingsStore.h"
 #include "tests/localisation/LocTestSupport.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -191,4 +192,18 @@ TEST(LangDctLocale, DefaultDataLanguageFollowsTheLocale)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DefaultDataLangIDForLocale(QLocale(c.language)), c.expected) << QLocale::languageToString(c.language).toStdString();
+}
+
+// Qt's own texts (the buttons of a box, the file dialogs) follow the
+// interface language: its translation of Qt is loaded in place of the last.
+TEST(LangDctLocale, QtsOwnTextsSpeakTheInterfaceLanguage)
+{
+    const auto qtText = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ApplyUILanguageCollation(1); // Russian
+    EXPECT_EQ(qtText(), QStringLiteral("Отмена"));
+    ApplyUILanguageCollation(2); // English
+    EXPECT_EQ(qtText(), QStringLiteral("Cancel"));
+    ApplyUILanguageCollation(1);
+    EXPECT_EQ(qtText(), QStringLiteral("Отмена"));
+    ApplyUILanguageCollation(2);
 }

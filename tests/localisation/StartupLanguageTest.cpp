@@ -59,14 +59,13 @@ public:
         if (stopWhenUp) {
             // Up once its single-instance guard listens.
             const QString socket = Home() + QStringLiteral("/runtime/Global-PabulonExStart.sock");
-            for (int i = 0; i < 300 && !QFile::exists(socket) && p.state() == QProcess::Running; ++i)
-                QThread::msleep(100);
+            testing_support::WaitUntil([&] { return QFile::exists(socket) || p.state() != QProcess::Running; });
             if (p.state() == QProcess::Running) {
                 run.WasRunning = true;
                 p.terminate();
             }
         }
-        run.Finished = p.waitForFinished(60000);
+        run.Finished = p.waitForFinished(testing_support::kPatienceMs);
         if (!run.Finished)
             p.kill(), p.waitForFinished();
         run.ExitCode = p.exitCode();

@@ -286,3 +286,26 @@ TEST_F(TransEditorUIDocs, MachineTranslationFillsTheSelectionFromTheBaseTexts)
                  ETranslationError);
     EXPECT_EQ(WorkVal(okString, QStringLiteral("SAVE"), {}, {}), QStringLiteral("en:Сохранить всё"));
 }
+
+TEST_F(TransEditorUIDocs, MachineTranslationSendsNoReportExpressionAndPutsThemBack)
+{
+    loc_test::TFakeTranslationService service;
+    TUITranslator translator(&Dct, service.Services());
+    const auto translate = [&](const QString& base) {
+        FindFR3MemoNode(Docs.Mgr().XMLFR3TransFrom, QStringLiteral("Rep.fr3"), QStringLiteral("mNote")).SetText(base);
+        service.ClearRequests();
+        EXPECT_TRUE(translator.Translate(kTransSysYandex, 1, 2, Docs.Mgr(), okReport, QStringLiteral("Rep.fr3"),
+                                         QStringLiteral("mNote"), {}));
+        return FindFR3MemoNode(Docs.Mgr().XMLFR3NewTransTo, QStringLiteral("Rep.fr3"), QStringLiteral("mNote")).Text();
+    };
+    EXPECT_EQ(translate(QStringLiteral("Итого: [SUM(<ds.\"PRICE\">, 'a]')] руб.  [Page#]")),
+              QStringLiteral("en:Итого: [SUM(<ds.\"PRICE\">, 'a]')] en:руб.  [Page#]"));
+    const auto batches = service.YandexBatches();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0], (QStringList{QStringLiteral("Итого:"), QStringLiteral("руб.")}));
+    // A bracket of a reply opens no expression.
+    EXPECT_EQ(translate(QStringLiteral("Цена [за тонну")), QStringLiteral("en:Цена (за тонну"));
+    // Nothing but expressions: nothing is sent, the text stays.
+    EXPECT_EQ(translate(QStringLiteral("[Page#] [TotalPages#]")), QStringLiteral("[Page#] [TotalPages#]"));
+    EXPECT_TRUE(service.Requests().empty());
+}

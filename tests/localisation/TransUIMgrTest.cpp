@@ -206,6 +206,30 @@ TEST(TransUIMgr, TranslatesAFormTree)
     EXPECT_EQ(dlg.cbKind->itemText(1), QStringLiteral("Two"));
 }
 
+TEST(TransUIMgr, AFormsTextsAreCollectedAsTheLanguageFileAddressesThem)
+{
+    TfmTestDlg dlg;
+    auto* count = new QLabel(QStringLiteral("Записей: 12"), &dlg); // data: not a text of the program
+    count->setObjectName(QStringLiteral("lblCount"));
+    const QStringList lines = FormTextLines(&dlg);
+    const auto line = [](const char* comp, const char* prop, const char* text) {
+        return QStringLiteral("TfmTestDlg\tfmTestDlg\t%1\t%2\t%3")
+            .arg(QString::fromUtf8(comp), QString::fromUtf8(prop), QString::fromUtf8(text));
+    };
+    for (const QString& expected : {line("", "Caption", "Базовая форма"), line("acSave", "Caption", "Сохранить"),
+                                    line("btnOK", "Caption", "Да"), line("btnOK", "Hint", "Подсказка"),
+                                    line("tbPrint", "Caption", "Печать"), line("lblBase", "Caption", "Базовая метка"),
+                                    line("dgrMain", "Columns[1].FieldName", "NAME"),
+                                    line("dgrMain", "Columns[1].Title.Caption", "Имя"),
+                                    QStringLiteral("TfrTestFrame\tfrTestFrame1\tlblInFrame\tCaption\tМетка кадра")})
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(lines.contains(line("btnCancel", "Hint", "Отмена"))); // a hint that repeats the caption
+    for (const QString& l : lines) {
+        EXPECT_FALSE(l.contains(QStringLiteral("lblCount"))) << l.toStdString();
+        EXPECT_FALSE(l.contains(QStringLiteral("\tlblInFrame\tCaption\tМетка кадра")) && l.startsWith(QLatin1String("TfmTestDlg")));
+    }
+}
+
 TEST(TransUIMgr, AFormOfAnotherNameGetsOnlyComponentEntries)
 {
     loc_test::TLangTestApp t;
@@ -234,13 +258,17 @@ TEST(TransUIMgr, GridEntriesFollowTheirRecordedField)
     loc_test::TLangTestApp t;
     const QString forms = QStringLiteral("<Forms>")
         + LngForm("TfmTestDlg", "fmTestDlg",
-               LngComp("dgrMain", LngProp("Columns[0].FieldName", "NAME") + LngProp("Columns[0].Title.Caption", "Name")))
+               LngComp("dgrMain", LngProp("Columns[0].FieldName", "NAME") + LngProp("Columns[0].Title.Caption", "Name")
+                                      + LngProp("Columns[1].FieldName", "GONE") + LngProp("Columns[1].Title.Caption", "Gone")
+                                      + LngProp("Columns[2].FieldName", "ID") + LngProp("Columns[2].Title.Caption", "Code")))
         + QStringLiteral("</Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmTestDlg dlg;
     t.Mgr().Translate(2, &dlg);
+    // Moved columns follow their field, also from past the grid's column
+    // count; a field the grid no longer shows names no column.
     EXPECT_EQ(dlg.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
-    EXPECT_EQ(dlg.model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Код"));
+    EXPECT_EQ(dlg.model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Code"));
 }
 
 TEST(TransUIMgr, FormWithoutEntriesKeepsItsTextsButHintsFollowCaptions)

@@ -113,10 +113,12 @@ TEST_F(Translator, AFailedRequestRaisesWithTheServicesAnswerAndChangesNothing)
     };
     for (const TCase& c : cases) {
         Service.SetMode(c.Mode);
+        // A stalled service is given up on after a second: it never answers.
+        TTranslator t{&Dct, c.Mode == TFakeTranslationService::Stall ? Service.Services(1000) : Service.Services()};
         for (int system : {kTransSysYandex, kTransSysGoogle}) {
             QStringList out{QStringLiteral("old")};
             try {
-                T.TranslateList(system, 1, 2, {QStringLiteral("Ячмень"), QStringLiteral("Овёс")}, out);
+                t.TranslateList(system, 1, 2, {QStringLiteral("Ячмень"), QStringLiteral("Овёс")}, out);
                 ADD_FAILURE() << "no error, mode " << c.Mode << ", system " << system;
             } catch (const ETranslationError& e) {
                 EXPECT_TRUE(e.Message().startsWith(QStringLiteral("An error occured during translation:\r\n\"")))

@@ -10,6 +10,7 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -118,11 +119,7 @@ TLoopbackHttpsServer::TLoopbackHttpsServer(const QString& folder)
 
 TLoopbackHttpsServer::~TLoopbackHttpsServer()
 {
-    {
-        std::lock_guard<std::mutex> lock(FMutex);
-        FStop = true;
-    }
-    FWake.notify_all();
+    FStop = true;
     ::shutdown(FListen, SHUT_RDWR);
     ::close(FListen);
     FThread.join();
@@ -180,9 +177,10 @@ void TLoopbackHttpsServer::Serve()
         THttpExchange exchange;
         if (SSL_accept(ssl) == 1 && ReadRequest(ssl, exchange)) {
             const THttpAnswer answer = Answer(exchange);
-            if (answer.DelayMs > 0) {
-                std::unique_lock<std::mutex> lock(FMutex);
-                FWake.wait_for(lock, std::chrono::milliseconds(answer.DelayMs), [this] { return FStop.load(); });
+            if (answer.HoldUntilHangUp) {
+                pollfd peer{fd, POLLRDHUP, 0};
+                while (!FStop && ::poll(&peer, 1, 50) >= 0 && peer.revents == 0) {
+                }
             }
             const QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + StatusText(answer.Status)
                                         + "\r\nContent-Type: " + answer.ContentType

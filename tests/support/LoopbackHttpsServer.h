@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -33,7 +32,9 @@ struct THttpAnswer {
     int Status = 200;
     QByteArray ContentType = "text/plain";
     QByteArray Body;
-    int DelayMs = 0; // waits so long before answering (or until the server stops)
+    // Answers only once the client has given up and hung up (or the server
+    // stops): a server that never answers in time, however slow the machine.
+    bool HoldUntilHangUp = false;
 };
 
 class TLoopbackHttpsServer {
@@ -67,7 +68,6 @@ private:
     std::atomic<bool> FStop{false};
     std::thread FThread;
     mutable std::mutex FMutex;
-    std::condition_variable FWake;
     std::function<THttpAnswer(const THttpExchange&)> FHandler;
     std::vector<THttpExchange> FRequests;
 };

@@ -66,7 +66,7 @@ TThrowawayAccount::TThrowawayAccount()
     QProcess add;
     add.start(useradd, {QStringLiteral("--system"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
                         QStringLiteral("/usr/sbin/nologin"), FName});
-    if (!add.waitForFinished(30000) || add.exitCode() != 0) {
+    if (!add.waitForFinished(kPatienceMs) || add.exitCode() != 0) {
         FReason = QStringLiteral("useradd failed: ") + QString::fromLocal8Bit(add.readAllStandardError());
         FName.clear();
         return;
@@ -85,7 +85,7 @@ TThrowawayAccount::~TThrowawayAccount()
         return;
     QProcess del;
     del.start(QStandardPaths::findExecutable(QStringLiteral("userdel")), {FName});
-    del.waitForFinished(30000);
+    del.waitForFinished(kPatienceMs);
 }
 
 bool TThrowawayAccount::Give(const QString& path) const

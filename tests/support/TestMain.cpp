@@ -5,20 +5,39 @@
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/script/ScriptEngine.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
+    // Without its own folder a test would point the user's folders at the
+    // root of the file system (so would Qt, when the system's temporary
+    // folder does not exist): stop before anything is made.
+    const QString base = QDir::tempPath();
+    if (base.isEmpty() || !QFileInfo(base).isDir()) {
+        std::fprintf(stderr, "%s: cannot make a private temporary folder: the temporary folder \"%s\" does not exist\n",
+                     argv[0], qgetenv("TMPDIR").constData());
+        return 2;
+    }
+    QTemporaryDir home(base + QStringLiteral("/pabulon-test-XXXXXX"));
+    if (!home.isValid()) {
+        std::fprintf(stderr, "%s: cannot make a private temporary folder under %s: %s\n", argv[0], qPrintable(base),
+                     qPrintable(home.errorString()));
+        return 2;
+    }
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
@@ -32,6 +51,9 @@ int main(int argc, char** argv)
     TSettingsStore::SetStoreFolderOverride(home.path() + QStringLiteral("/config/qel/registry.ini"),
                                            home.path() + QStringLiteral("/machine/registry.ini"));
     SetLCStringDefaults();
+    // A script of a test ends by its step budget, never by how busy the
+    // machine is: the tests of the time limit set their own.
+    TScriptEngine::SetDefaultTimeLimit(10 * 60 * 1000);
     // No test may block on a real message box.
     { testing_support::TMessageBoxRecorder installDefault; }
     return RUN_ALL_TESTS();

@@ -1,6 +1,9 @@
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -33,6 +36,19 @@ TLogCapture::TLogCapture() : FDir(MakeTempDir())
 TLogCapture::~TLogCapture() { SetAppLogger(FPrevious); }
 
 QString TLogCapture::Text() const { return ReadUtf16File(FLogger->FileName()); }
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 QString ProgramDir()
 {

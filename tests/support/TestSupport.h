@@ -52,6 +52,14 @@ inline TOutcome Shown(TOutcome outcome)
     return outcome;
 }
 
+// How long a test waits for what takes a moment (a process, a timer, a
+// server): far above the need of a busy or slow machine, so that only a real
+// hang runs out. No test measures time.
+constexpr int kPatienceMs = 180'000;
+// Processes events until condition holds or timeoutMs have passed; whether
+// it holds.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kPatienceMs);
+
 // The program folder of the build (languages/, reports/, sql/ ...).
 QString ProgramDir();
 // A fresh temporary folder for one test.

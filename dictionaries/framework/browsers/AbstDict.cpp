@@ -5,11 +5,19 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/framework/browsers/ObjectBrowser.h"
+#include "core/Logger.h"
+#include "core/forms/WinWait.h"
+#include "platform/base/DateTime.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbError.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -348,10 +356,11 @@ void TdmAbstDict::Save()
 {
     if (!FDct)
         return;
-    FDct->Save(FTran.get());
+    const bool written = FDct->Save(FTran.get());
     if (FTran && FTran->Active())
         FTran->CommitRetaining();
-    ReloadDependentDictionaries();
+    if (written)
+        ReloadDependentDictionaries();
     // The save reloaded the dictionary: the rows show its new objects.
     FillDctDS(FCurrGroupID, FFilterText);
 }
@@ -410,6 +419,96 @@ void TdmAbstDict::SelectUsedDctObj(TDataSet* idList, const QString& keyField, st
 
 // ---------------------------------------------------------------- exchange packages
 
-bool TdmAbstDict::LoadFromXMLPackage(int, int, bool) { return false; }
+TDctPackageExchange& DctPackageExchange()
+{
+    static TDctPackageExchange exchange;
+    return exchange;
+}
 
-void TdmAbstDict::SaveToXMLPackage(QWidget*, const std::vector<int>*, bool) {}
+bool TdmAbstDict::AskToSaveFirst()
+{
+    if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
+                      CONFMSG_QUESTION, MB_YESNO)
+        != IDYES)
+        return false;
+    Save();
+    return true;
+}
+
+bool TdmAbstDict::LoadFromXMLPackage(int importType, int groupID, bool saveFirst)
+{
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (!exchange.CanImport())
+        return false;
+    if (saveFirst && !AskToSaveFirst())
+        return false;
+    return exchange.Import(qobject_cast<QWidget*>(parent()), importType, groupID);
+}
+
+QString TdmAbstDict::PackageFileName(const QString& dictionaryName, const QString& objectName, int count)
+{
+    const QString base = count == 1 ? dictionaryName : dictionaryName + QStringLiteral("(%1)").arg(count);
+    return MakeTimeStampedName(base, count == 1 ? objectName : QString()) + QStringLiteral(".xml");
+}
+
+QString TdmAbstDict::AskPackageFile(QWidget* owner, const QString& proposedName)
+{
+    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    QString folder = settings && settings->VarByName(kExportPathVar) ? settings->GetVarValues(kExportPathVar).toString() : QString();
+    while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        folder.chop(1);
+    // The stored value is the last file written: its folder.
+    if (QFileInfo(folder).isFile() || QFileInfo(folder).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
+        folder = QFileInfo(folder).path();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString fileName = PackageFileDialog()(owner, QDir(folder).filePath(proposedName));
+    if (fileName.isEmpty())
+        return {};
+    if (settings && settings->VarByName(kExportPathVar))
+        settings->SetVarValues(kExportPathVar, fileName);
+    return fileName;
+}
+
+std::function<QString(QWidget*, const QString&)>& TdmAbstDict::PackageFileDialog()
+{
+    static std::function<QString(QWidget*, const QString&)> dialog = [](QWidget* owner, const QString& proposed) {
+        return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить в файл"), proposed,
+                                            QStringLiteral("Файлы XML") + QStringLiteral(" (*.xml)"));
+    };
+    return dialog;
+}
+
+QString TdmAbstDict::PackageObjectName(int id) const
+{
+    TAbstDctObject* object = FDct ? FDct->GetByID(id) : nullptr;
+    return object ? object->Name() : QString();
+}
+
+void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids, bool saveFirst)
+{
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (!exchange.CanWrite())
+        return;
+    if (saveFirst && !AskToSaveFirst())
+        return;
+    std::vector<int> chosen = ids ? *ids : std::vector<int>();
+    if (!ids && PickObjects)
+        chosen = PickObjects();
+    if (chosen.empty())
+        return;
+    auto* window = dynamic_cast<TfmAbstObjectBrowser*>(browser);
+    const QString dictionaryName = window ? window->DictionaryName() : QString();
+    const QString objectName = chosen.size() == 1 ? PackageObjectName(chosen.front()) : QString();
+    const QString fileName = AskPackageFile(browser, PackageFileName(dictionaryName, objectName, int(chosen.size())));
+    if (fileName.isEmpty())
+        return;
+    std::unique_ptr<TfmWinWait> wait;
+    TWaitCompletion::Start(browser, wait, QStringLiteral("Сохранение в файл"), fileName, nullptr);
+    TWaitScope finish(wait);
+    wait->InitProgress(qint64(chosen.size()), 0, 0);
+    const QString dictionary = browser ? QString::fromLatin1(browser->metaObject()->className()) : QString();
+    exchange.Write(dictionary, chosen, fileName, wait.get());
+}

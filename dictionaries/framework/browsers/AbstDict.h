@@ -116,16 +116,34 @@ public:
     // the objects a caller already uses in a picker).
     void SelectUsedDctObj(TDataSet* idList, const QString& keyField, std::vector<int>* selection);
 
-    // The exchange packages: the import and export of objects belong to the
-    // exchange subsystems, which fill these in; without them nothing happens.
+    // The exchange packages. The writing and reading of a package belong to
+    // the exchange subsystem (DctPackages.h); without them nothing happens
+    // and the windows hide the commands. Saving asks to save the changes
+    // first (when `saveFirst`), takes the objects `ids` or those
+    // `PickObjects` gives, proposes a time-stamped file name in the folder
+    // of "XMLPackageExportPath", stores the file chosen there and writes
+    // the package under the wait window.
     virtual bool LoadFromXMLPackage(int importType, int groupID, bool saveFirst);
     virtual void SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids, bool saveFirst);
+    // The picker of the objects to save when no list is given.
+    std::function<std::vector<int>()> PickObjects;
+    // The name of an exported object in the proposed file name: the
+    // dictionary's object by default.
+    virtual QString PackageObjectName(int id) const;
+    // "<dictionary>_<object>_<time stamp>.xml" for one object,
+    // "<dictionary>(<count>)_<time stamp>.xml" for several.
+    static QString PackageFileName(const QString& dictionaryName, const QString& objectName, int count);
+    // The save dialog of a package (tests replace it).
+    static std::function<QString(QWidget* owner, const QString& proposedPath)>& PackageFileDialog();
 
     TMemTableEh mdsDct{QStringLiteral("mdsDct")};
     TDataSource dsDct;
     QTimer tmNavi;
 
 protected:
+    // "…все внесенные изменения будут сохранены. Продолжить?"; Yes saves.
+    bool AskToSaveFirst();
+    QString AskPackageFile(QWidget* owner, const QString& proposedName);
     // ---- What a concrete module supplies
     virtual TBaseDct* GetDct() const = 0;
     virtual const CAbstDctObjClass& GetDctObjClass() const = 0;

@@ -78,7 +78,8 @@ bool IsPanel(const QWidget* widget)
 } // namespace
 
 TfmAbstDctObjEditor::TfmAbstDctObjEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
-    : TfmAppDlg(nullptr), FDlgReadOnly(readOnly), FIsNewDctObj(isNew), FDctObj(dctObj)
+    : TfmAppDlg(nullptr), FDlgReadOnly(readOnly), FKeptWritable(readOnly && KeptFieldsWritable), FIsNewDctObj(isNew),
+      FDctObj(dctObj)
 {
     setObjectName(QStringLiteral("fmAbstDctObjEditor"));
     DlgCapt.clear();
@@ -95,6 +96,9 @@ int TfmAbstDctObjEditor::Run(TFbTransaction* transaction)
     FormCreate();
     const QString caption = FDctObj ? Fmt(LCKey(QStringLiteral("ID_AS_STR")), FDctObj->ID()) + QLatin1Char(' ') + FDctObj->Name()
                                     : QString();
+    // The object's code and name replace the dialog's own caption.
+    if (!caption.isEmpty())
+        DlgCapt.clear();
     return ShowDlg(nullptr, caption);
 }
 
@@ -233,7 +237,7 @@ void TfmAbstDctObjEditor::LockControls(QWidget* container)
 void TfmAbstDctObjEditor::bbOKClick()
 {
     // A dialog that only shows its object closes without writing anything.
-    if (FDlgReadOnly) {
+    if (FDlgReadOnly && !(ConfirmsInReadOnly() && FKeptWritable)) {
         done(mrCancel);
         Abort();
     }

@@ -3,7 +3,7 @@
 // objects. It gives the caption with the object's code and name, marks the
 // required inputs (light red while empty), refuses OK while one is empty
 // (naming and focusing the first), locks every control in the read-only
-// mode, and handles the external-key edit ("edtExternalID") by the user's
+// mode but those a descendant keeps editable, and handles the external-key edit ("edtExternalID") by the user's
 // right. A concrete editor builds its controls, registers the labels of
 // its required inputs and moves values between the object and its controls:
 //
@@ -53,7 +53,14 @@ public:
         return dialog->Run(transaction);
     }
 
+    // Set by the window around opening a read-only dialog: the inputs the
+    // dialog keeps editable may still be written (never from a window
+    // that may change nothing).
+    static inline bool KeptFieldsWritable = false;
+
     bool DlgReadOnly() const { return FDlgReadOnly; }
+    // Read-only, with the kept inputs writable.
+    bool KeptWritable() const { return FKeptWritable; }
     bool IsNewDctObj() const { return FIsNewDctObj; }
     TAbstDctObject* DctObj() const { return FDctObj; }
     TFbTransaction* Transaction() const { return FTransaction; }
@@ -69,6 +76,10 @@ protected:
     virtual bool GetMissingRequiredFields(QString& message);
     // True keeps a component usable in the read-only mode.
     virtual bool IsKeptEditable(const QObject* component) const { return false; }
+    // True when OK confirms also in the read-only mode (while the kept
+    // inputs are writable): the dialog keeps inputs editable there (an
+    // external key) whose values it writes back.
+    virtual bool ConfirmsInReadOnly() const { return false; }
     // Empties the list of required labels; descendants then add theirs.
     virtual void ClearRequiredFields();
     virtual void LoadObjToControls() {}
@@ -89,6 +100,7 @@ private:
     void SetupExternalIDEdit();
 
     bool FDlgReadOnly;
+    bool FKeptWritable;
     bool FIsNewDctObj;
     TAbstDctObject* FDctObj;
     TFbTransaction* FTransaction = nullptr;

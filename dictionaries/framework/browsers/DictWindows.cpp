@@ -5,9 +5,11 @@
 #include "core/forms/ControlUtils.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/DctObjEditor.h"
 #include "dictionaries/framework/model/DctObject.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/ScreenCursor.h"
 
@@ -92,7 +94,12 @@ bool TDctWindowOf<Base>::EditInDialog(TAbstDctObject* object, bool isNew)
     if (!object || !editor)
         return false;
     const bool readOnly = this->BrowserReadOnly() || !CanEditObject(object->ID());
-    return editor(object, readOnly, isNew, this->GetTransaction()) == mrOk && !readOnly;
+    // A read-only dialog confirms only what it keeps editable (an external
+    // key), and that only when the window may change anything.
+    const bool kept = TfmAbstDctObjEditor::KeptFieldsWritable;
+    TfmAbstDctObjEditor::KeptFieldsWritable = readOnly && this->IsActionAllowed(oaEdit);
+    const auto restore = ScopeExit([kept] { TfmAbstDctObjEditor::KeptFieldsWritable = kept; });
+    return editor(object, readOnly, isNew, this->GetTransaction()) == mrOk;
 }
 
 template <class Base>
@@ -195,10 +202,30 @@ void TDctWindowOf<Base>::DoCloseBrowser()
 {
     // Only a window that goes (or a modal one) and may change anything.
     if (FDctDM && !this->BrowserReadOnly()) {
+        if (this->IsCanceled() && !ConfirmDiscard())
+            Abort(); // the window stays open with its changes
         const auto hourGlass = HourGlassScope();
         FinishDictionary();
     }
     Base::DoCloseBrowser();
+}
+
+template <class Base>
+void TDctWindowOf<Base>::done(int result)
+{
+    if (result != QDialog::Accepted && !ConfirmDiscard())
+        return;
+    Base::done(result);
+}
+
+template <class Base>
+bool TDctWindowOf<Base>::ConfirmDiscard()
+{
+    if (FDiscardConfirmed || !FDctDM || this->BrowserReadOnly() || !FDctDM->Dct() || !FDctDM->Dct()->HasUnsavedChanges())
+        return true;
+    FDiscardConfirmed =
+        AppMessageBox(QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"), CONFMSG_QUESTION) == IDYES;
+    return FDiscardConfirmed;
 }
 
 template <class Base>
@@ -374,9 +401,11 @@ void TfmAbstGroupDict::UpdateActions(QWidget* control)
 
 void TfmAbstGroupDict::FinishDictionary()
 {
-    // What the dialogs, moves and regrouping changed is written before the
-    // application reads its dictionaries again (a re-read alone lost it).
-    FDctDM->Save();
-    if (TOwnedDictionaries* owned = AppContext().Dictionaries)
-        owned->ReloadDictionaries(TOwnedDct::Count);
+    // OK writes what the dialogs, moves and regrouping changed (and the save
+    // reads again the dictionaries built on this one when something was
+    // written); leaving without OK drops it.
+    if (IsCanceled())
+        FDctDM->Cancel();
+    else
+        FDctDM->Save();
 }

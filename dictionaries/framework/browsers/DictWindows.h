@@ -88,8 +88,15 @@ protected:
     void PrepareData() override;
     // Enables move up and move down (given in that order, in pairs) by the current row.
     void SetMoveActionsEnabled(std::initializer_list<QAction*> upThenDown);
+    // Leaving without OK asks first when the dictionary holds changes.
+    void done(int result) override;
+    // True when nothing would be lost, or the user agreed to lose it (asked once).
+    bool ConfirmDiscard();
 
     std::unique_ptr<TdmAbstDict> FDctDM;
+
+private:
+    bool FDiscardConfirmed = false;
 };
 
 extern template class TDctWindowOf<TfmAbstObjectBrowser>;

@@ -1,4 +1,5 @@
 #include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "platform/ui/AppImages.h"
 
 #include "core/Logger.h"
 #include "core/ParamStore.h"
@@ -77,6 +78,7 @@ TfrmGroups::TfrmGroups(QWidget* parent) : QWidget(parent)
         pmGroups->popup(dbtGroups->viewport()->mapToGlobal(pos));
     });
     connect(dbtGroups, &QTreeWidget::currentItemChanged, this, [this] { emit GroupChanged(); });
+    dbtGroups->setItemDelegate(new TImageIndexDelegate(ImageIndexRole, dbtGroups));
     // An open folder with sub-groups shows its own picture.
     connect(dbtGroups, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
         if (item->childCount() > 0)

@@ -1,4 +1,5 @@
 #include "dictionaries/framework/browsers/ObjectBrowser.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 
 #include "core/AbstApplication.h"
 #include "core/DataSetHelpers.h"
@@ -272,6 +273,24 @@ void TfmAbstObjectBrowser::UpdateActions(QWidget* control)
     set(acFind, activeGrid != nullptr);
     set(acPrint, hasRows);
     set(acSaveObjToXML, hasRows && !BrowserReadOnly());
+    HidePackageCommandsNotBuilt();
+}
+
+void TfmAbstObjectBrowser::HidePackageCommandsNotBuilt()
+{
+    // A package command whose writer or reader is not in the program stays out of sight.
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (!exchange.CanWrite()) {
+        for (QAction* a : {acSaveObjToXML, acSaveObjListToXML}) {
+            a->setVisible(false);
+            a->setEnabled(false);
+        }
+        FSaveToXMLAction->setVisible(false);
+    }
+    if (!exchange.CanImport()) {
+        acLoadObjListFromXML->setVisible(false);
+        acLoadObjListFromXML->setEnabled(false);
+    }
 }
 
 // ---------------------------------------------------------------- read-only
@@ -291,7 +310,10 @@ void TfmAbstObjectBrowser::SwitchToReadOnly()
     SetSaveToXMLVisible(false);
 }
 
-void TfmAbstObjectBrowser::SetSaveToXMLVisible(bool visible) { FSaveToXMLAction->setVisible(visible); }
+void TfmAbstObjectBrowser::SetSaveToXMLVisible(bool visible)
+{
+    FSaveToXMLAction->setVisible(visible && DctPackageExchange().CanWrite());
+}
 
 bool TfmAbstObjectBrowser::SaveToXMLVisible() const { return FSaveToXMLAction->isVisible(); }
 

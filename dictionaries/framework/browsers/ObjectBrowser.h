@@ -50,6 +50,8 @@ public:
 
     // Shows or hides the save-to-file sub-menu.
     void SetSaveToXMLVisible(bool visible);
+    // Hides the package commands whose writer or reader is not installed.
+    void HidePackageCommandsNotBuilt();
     bool SaveToXMLVisible() const;
 
     // Runs an action of that kind unless one is running (no nesting).

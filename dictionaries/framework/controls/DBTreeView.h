@@ -71,6 +71,8 @@ public:
     int RootID() const { return FRootID; }
     void SetRootID(int rootID);
     int NavigationDelay() const { return FTimer.interval(); }
+    // Whether a change of node waits for its delay to run out.
+    bool NavigationPending() const { return FTimer.isActive(); }
     void SetNavigationDelay(int milliseconds);
     // The image list of the nodes (indices as the icon fields give them).
     const QList<QIcon>& Images() const { return FImages; }

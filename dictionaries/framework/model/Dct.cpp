@@ -220,6 +220,14 @@ bool TBaseDct::Save(TFbTransaction* tran)
     return written;
 }
 
+bool TBaseDct::HasUnsavedChanges() const
+{
+    for (const auto& [id, object] : FItems)
+        if (object->HasUnsavedChanges())
+            return true;
+    return FDctTree && FDctTree->HasModifiedGroups();
+}
+
 int TBaseDct::LoadGroupRows(const std::vector<TGroupRow>& input)
 {
     constexpr int RootID = 1;

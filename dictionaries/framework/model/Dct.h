@@ -78,6 +78,9 @@ public:
     // InvalidateDct when something was written, then reloads; true when
     // something was written.
     virtual bool Save(TFbTransaction* tran);
+    // An object or group changed in memory waits for Save (a reload would
+    // drop it).
+    bool HasUnsavedChanges() const;
     // Name unique, else the short name's uniqueness decides; raising
     // reports a duplicate name first.
     virtual bool CheckObject(TAbstDctObject* object, bool raiseException);

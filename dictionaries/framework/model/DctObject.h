@@ -34,6 +34,8 @@ public:
     // Regroups the object (see SetGroupID below).
     void SetGroupID(int newGroupID);
     bool Modified() const { return FModified; }
+    // The object or a list it writes with itself waits for Save.
+    virtual bool HasUnsavedChanges() const { return Modified(); }
     TBaseDct* Owner() const { return FOwner; }
     // Attaches the object to a dictionary, which owns it from then on.
     // Prefer TBaseDct::Attach, which hands over a unique_ptr.

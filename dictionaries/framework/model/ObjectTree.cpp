@@ -444,6 +444,21 @@ bool TAbstTree::Save(TFbTransaction* tran)
     return saved;
 }
 
+bool TAbstTree::HasModifiedGroups() const
+{
+    std::vector<const TAbstObjectTreeNode*> stack;
+    if (FRoot)
+        stack.push_back(FRoot);
+    while (!stack.empty()) {
+        const TAbstObjectTreeNode* node = stack.back();
+        stack.pop_back();
+        if (const TObjectGroup* group = node->NodeObject(); group && group->Modified())
+            return true;
+        stack.insert(stack.end(), node->FChildren.begin(), node->FChildren.end());
+    }
+    return false;
+}
+
 void TAbstTree::AddItems(QTreeWidget* view, QTreeWidgetItem* parentItem, TAbstObjectTreeNode* node, int imageIndex)
 {
     for (TAbstObjectTreeNode* child : node->FChildren) {

@@ -141,6 +141,8 @@ public:
     // Saves the modified groups reachable from the root, depth first;
     // true when one was saved.
     virtual bool Save(TFbTransaction* tran);
+    // A group reachable from the root waits for Save.
+    bool HasModifiedGroups() const;
     // Shows the groups below `rootID` (the root when 0) in a tree view.
     virtual void FillTreeView(QTreeWidget* treeView, int imageIndex, int rootID);
     // Orders every children list by SequenceID, deeper levels first.

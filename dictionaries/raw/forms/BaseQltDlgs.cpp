@@ -14,6 +14,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbTransaction.h"
+#include "platform/grid/NumberInput.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -275,7 +276,7 @@ TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(QWidget* parent
     btnBeast = NewButton(InfoPanel, QStringLiteral("btnBeast"), QStringLiteral("..."));
     auto* lblDosage = new QLabel(QStringLiteral("Дозировка, г/т:"), InfoPanel);
     lblDosage->setObjectName(QStringLiteral("lblDosage"));
-    edtDosage = new QDoubleSpinBox(InfoPanel);
+    edtDosage = new TDecimalSpinBox(InfoPanel);
     edtDosage->setObjectName(QStringLiteral("edtDosage"));
     edtDosage->setDecimals(4);
     edtDosage->setRange(0, 1e9);

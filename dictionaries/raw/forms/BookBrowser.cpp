@@ -71,8 +71,15 @@ QVariant TBookPageView::loadResource(int type, const QUrl& name)
         return *bytes;
     }
     // Pages are shown as stored: nothing is read from disk or the network.
+    // A refusal is an answer (an empty picture, no data): a null one would
+    // let the document read a local file by the name itself.
     FRefused << name.toString();
-    return {};
+    if (type == QTextDocument::ImageResource) {
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+    return QByteArray("");
 }
 
 void TBookPageView::LinkClicked(const QUrl& url)

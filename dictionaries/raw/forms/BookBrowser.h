@@ -19,7 +19,9 @@
 #include <QStringList>
 #include <QTextBrowser>
 
-// The page view: no remote or local resources, no navigation out of the page.
+// The page view: no remote or local resources (a refused picture shows as
+// nothing, a refused style sheet is empty), no navigation out of the page;
+// pictures embedded as data: addresses show.
 class TBookPageView : public QTextBrowser {
     Q_OBJECT
 public:

@@ -15,6 +15,7 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbTransaction.h"
 
@@ -265,7 +266,7 @@ void TdmPriceList::FillRawView(const QString& filterText)
     const QString needle = filterText.toUpper();
     for (const auto& [id, object] : raws->Items()) {
         auto* raw = static_cast<TRaw*>(object);
-        if (IsDctObjFilteredOut(raw) || (!needle.isEmpty() && !raw->Name().toUpper().contains(needle)))
+        if (IsServiceRawID(raw->RawID()) || (!needle.isEmpty() && !raw->Name().toUpper().contains(needle)))
             continue;
         mdsRawDct.Append();
         FillRawDctRecord(mdsRawDct, *raw);
@@ -364,6 +365,13 @@ int TdmPriceList::GetCurrDctObjID() const
     return raw ? raw->ID() : 0;
 }
 
+QString TdmPriceList::PackageObjectName(int id) const
+{
+    TPriceListDct* lists = PriceLists();
+    TPriceListOrFolder* list = lists ? lists->FindListOrFolder(id) : nullptr;
+    return list ? list->Name() : QString();
+}
+
 bool TdmPriceList::TreeNodeIsGroup(int groupID) const
 {
     TPriceListDct* lists = PriceLists();
@@ -403,11 +411,7 @@ void TdmPriceList::SetPriceText(const QString& fieldName, const QString& text)
     double value = 0;
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty()) {
-        bool ok = false;
-        value = QLocale().toDouble(trimmed, &ok);
-        if (!ok)
-            value = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok || !std::isfinite(value))
+        if (!TryStrToFloatLoose(trimmed, value))
             throw EPriceListError(LC("Цена ингредиента указана неверно"));
     }
     if (fieldName == kCurrencyPrice)

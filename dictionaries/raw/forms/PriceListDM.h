@@ -81,6 +81,8 @@ public:
     void FillDctDS(int groupID, const QString& filterText) override;
     void DelDctObj(int id = 0) override;
     bool CanDeleteDctObj(const TAbstDctObject*) const override { return true; }
+    // The package of a price list is named after the list, not a raw.
+    QString PackageObjectName(int id) const override;
 
     // The object under the cursor: the row (price-list view), the row of the
     // ticked raw or the dictionary raw (raw view); none without.
@@ -165,6 +167,12 @@ public:
 
     // Raws never shown in either view.
     static bool IsHiddenRawID(int rawID) { return rawID == 100 || rawID == 110 || rawID == -1; }
+    // Raws of the program's own use (the ration product, the stubs of
+    // nested recipes, the virtual lines): never offered for a list.
+    static bool IsServiceRawID(int rawID)
+    {
+        return IsHiddenRawID(rawID) || rawID == 101 || (rawID >= TRaw::FirstStubRawID && rawID <= TRaw::LastStubRawID);
+    }
     static int RawIDOf(const TAbstDctObject* object);
 
 protected:

@@ -10,6 +10,7 @@
 #include "platform/xlsx/XlsxReader.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -63,9 +64,9 @@ TPriceImportPlan PlanPriceImport(const TXlsxSheet& sheet, const QString& idCell,
     XlsxParseCellName(idCell, idColumn, firstRow);
     XlsxParseCellName(valueCell, valueColumn, valueRow);
     // Both columns are read over the same rows, the first one's.
-    const int lastRow = sheet.LastRow();
+    const std::vector<int> usedRows = sheet.UsedRows(firstRow);
     const auto columnEmpty = [&](int column) {
-        for (int r = firstRow; r <= lastRow; ++r)
+        for (const int r : usedRows)
             if (!sheet.Cell(r, column).IsEmpty())
                 return false;
         return true;
@@ -87,7 +88,7 @@ TPriceImportPlan PlanPriceImport(const TXlsxSheet& sheet, const QString& idCell,
             rows.emplace(key, row);
     }
     std::map<QString, int> seen;
-    for (int r = firstRow; r <= lastRow; ++r) {
+    for (const int r : usedRows) {
         const TXlsxCell& idCellValue = sheet.Cell(r, idColumn);
         const TXlsxCell& value = sheet.Cell(r, valueColumn);
         if (idCellValue.IsEmpty() && value.IsEmpty())
@@ -187,7 +188,8 @@ TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCel
                 nutrients.emplace(key, id);
         }
     std::map<int, int> seen;
-    for (int r = firstRow; r <= sheet.LastRow(); ++r) {
+    std::set<QString> unmatched;
+    for (const int r : sheet.UsedRows(firstRow)) {
         const TXlsxCell& idValue = sheet.Cell(r, idColumn);
         const TXlsxCell& value = sheet.Cell(r, valueColumn);
         if (idValue.IsEmpty() && value.IsEmpty())
@@ -200,7 +202,7 @@ TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCel
         }
         const auto nutrient = nutrients.find(Key(id));
         if (nutrient == nutrients.end()) {
-            if (std::find(plan.Unmatched.begin(), plan.Unmatched.end(), Key(id)) == plan.Unmatched.end())
+            if (unmatched.insert(Key(id)).second)
                 plan.Unmatched.push_back(Key(id));
             continue;
         }

@@ -1,4 +1,5 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 
 #include "core/AccessTypes.h"
 #include "core/AttributesList.h"
@@ -88,6 +89,9 @@ bool PlanConfirmed(const TParamStore& excel, const QString& question, TMake make
 TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
 {
     setObjectName(QStringLiteral("fmPriceList"));
+    // The tree, the rows with their prices and the properties of the row
+    // side by side: a window that fits a 1366x768 screen.
+    resize(1180, 660);
     tsRawType = new QTabBar(MainPanel);
     tsRawType->setObjectName(QStringLiteral("tsRawType"));
     tsRawType->addTab(LC("Прайс-лист"));
@@ -404,7 +408,7 @@ void TfmPriceList::UpdateActions(QWidget* control)
     for (QAction* a : {acPrintPriceList, acPrintCross, acPrintCrossComp})
         a->setEnabled(isList && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && hasRows);
     // A list is exported from the tree's selection, whatever the grid shows.
-    acSaveObjToXML->setEnabled(true);
+    acSaveObjToXML->setEnabled(DctPackageExchange().CanWrite());
     acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
     acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
     acPerformRawQltListCalc->setEnabled(hasRows && dm->IsRawInPriceList());
@@ -760,7 +764,7 @@ bool TfmPriceList::MayExport() const
 
 void TfmPriceList::DoSaveObjToXML()
 {
-    if (!MayExport())
+    if (!DctPackageExchange().CanWrite() || !MayExport())
         return;
     const int id = frmGroups->SelGroupID();
     TPriceListOrFolder* node = AppPriceListNode(id);
@@ -775,7 +779,8 @@ void TfmPriceList::DoSaveObjToXML()
 
 void TfmPriceList::DoSaveObjListToXML()
 {
-    if (!MayExport())
+    // Nothing is saved or asked while the program cannot write a package.
+    if (!DctPackageExchange().CanWrite() || !MayExport())
         return;
     if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
                       CONFMSG_QUESTION) != IDYES)
@@ -843,7 +848,7 @@ std::function<bool()>& TfmPriceList::BaseQltListDialog()
     return dialog;
 }
 
-void TfmPriceList::ShowPriceReport(const QString& repName, bool cross)
+void TfmPriceList::ShowPriceReport(const QString& repName, bool cross, const QAction* sender)
 {
     TdmPriceList* dm = PriceDM();
     const int listID = frmGroups->SelGroupID();
@@ -858,7 +863,11 @@ void TfmPriceList::ShowPriceReport(const QString& repName, bool cross)
     else
         dm->FillPrintPriceList(listID);
     try {
-        AbstApp()->LoadReport(report, repName, windowTitle());
+        // The command's caption and the list's name: the title of the print
+        // and the name its export proposes.
+        const QString listName = dm->ReportValue(listID, QStringLiteral("PriceListName")).toString();
+        const QString caption = sender ? sender->text().remove(QLatin1Char('&')).trimmed() : windowTitle();
+        AbstApp()->LoadReport(report, repName, listName.isEmpty() ? caption : caption + QStringLiteral(" ") + listName);
     } catch (const EReportTemplateNotFound& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;
@@ -879,7 +888,7 @@ void TfmPriceList::PrintPriceList()
 {
     if (!PriceDM()->CurrGroupIsPriceList())
         return;
-    ShowPriceReport(QStringLiteral("Common/PriceLists/PriceList"), false);
+    ShowPriceReport(QStringLiteral("Common/PriceLists/PriceList"), false, acPrintPriceList);
 }
 
 void TfmPriceList::PrintCross(bool comparison)
@@ -898,7 +907,7 @@ void TfmPriceList::PrintCross(bool comparison)
     }
     ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")
                                : QStringLiteral("Common/PriceLists/PriceListWithQlt"),
-                    true);
+                    true, comparison ? acPrintCrossComp : acPrintCross);
 }
 
 void TfmPriceList::SetCurrRawQltValueFromChosenRaw()

@@ -145,6 +145,6 @@ private:
     // The tree view built again (after the tree changed).
     void RefreshTree();
     // Loads the report into a report of the module's print data and shows it.
-    void ShowPriceReport(const QString& repName, bool cross);
+    void ShowPriceReport(const QString& repName, bool cross, const QAction* sender);
     int FHomeGroupID = 0;
 };

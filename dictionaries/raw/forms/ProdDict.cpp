@@ -11,6 +11,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/forms/FeedRanges.h"
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/reference/Beast.h"
@@ -24,6 +25,7 @@
 #include "platform/base/Values.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/Report.h"
+#include "platform/ui/AppForms.h"
 #include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
@@ -109,8 +111,11 @@ void TProdNumberEdit::Commit()
 {
     double value = 0;
     const QString typed = text().trimmed();
-    if (!typed.isEmpty() && !TryStrToFloat(QString(typed).remove(QChar(0xA0)).remove(QLatin1Char(' ')), value)) {
-        SetValue(FValue); // not a number: the value stays
+    if (!typed.isEmpty() && !TryStrToFloatLoose(typed, value)) {
+        // The value stays; it is shown again before the box takes the
+        // focus, so that leaving the edit does not refuse it once more.
+        SetValue(FValue);
+        TAppForms::HandleException(EInputRefused(Fmt(LC("\"%s\" - не число."), typed)));
         return;
     }
     if (value == FValue)
@@ -511,8 +516,8 @@ void TfmRcpProdDict::SyncNormSet(TProd* prod)
     QScopedValueRollback syncing(FSyncingNormSet, true);
     const int index = prod ? cbxProdNorms->findData(prod->RawInputNorms().RawInputNormID()) : -1;
     cbxProdNorms->setCurrentIndex(index);
-    // A product whose set is not listed shows no norms.
-    RcpDM()->SetCurrProdNorm(index >= 0 || (prod && prod->RawInputNorms().RawInputNormID() == 0) ? prod : nullptr);
+    // A product whose set is not listed (or that has none) shows no norms.
+    RcpDM()->SetCurrProdNorm(index >= 0 ? prod : nullptr);
 }
 
 void TfmRcpProdDict::NormSetChosen(int index)
@@ -685,6 +690,8 @@ TfmPrmxProdDict::TfmPrmxProdDict(const TBrowserArgs& args) : TfmRcpProdDict(args
     static_cast<QVBoxLayout*>(tsProdQltReq->layout())->insertWidget(0, pnlPrmxConc);
     edtPrmxConc->ValueEdited = [this](double value) {
         RunUserOperation([&] {
+            if (!kPremixConcRange.Contains(value))
+                throw EInputRefused(kPremixConcRange.Message());
             if (value != 0 && CanEditProd(PrmxDM()->CurrProd()))
                 PrmxDM()->SetPremixConc(value);
         });

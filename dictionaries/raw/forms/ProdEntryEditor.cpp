@@ -5,6 +5,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/Prod.h"
+#include "dictionaries/raw/forms/FeedRanges.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/GuarantedQlt.h"
@@ -294,12 +295,18 @@ void TfmAbstProdEntryEditor::SaveControlsToObj()
     if (edtCoeffLost->isVisible() && edtCoeffLost->text() != FShownLoss) {
         QString caption = lblCoeffLost->text();
         caption.remove(QLatin1Char(':'));
-        if (!TryStrToFloat(edtCoeffLost->text().trimmed(), loss)) {
+        if (!TryStrToFloatLoose(edtCoeffLost->text().trimmed(), loss)) {
             AppMessageBox(Fmt(LC("В поле \"%s\" неверное значение."), caption), CONFMSG_ERROR);
             edtCoeffLost->setFocus();
             Abort();
         }
+        if (!kLossPctRange.Contains(loss)) {
+            AppMessageBox(kLossPctRange.Message(), CONFMSG_ERROR);
+            edtCoeffLost->setFocus();
+            Abort();
+        }
     }
+    ConfirmSharedCode(prod);
     prod->SetProdKindID(SelectedID(cbxProdKind));
     prod->SetKPROD(edtKProd->text());
     if (edtName->text().trimmed() != prod->Name()) {
@@ -316,6 +323,30 @@ void TfmAbstProdEntryEditor::SaveControlsToObj()
     }
     prod->SetProdTypeID(SelectedID(cbxProdTypes));
     SaveKeptFields(prod);
+}
+
+void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
+{
+    // Codes need not be unique, but two products of one code are usually a
+    // slip: the user decides.
+    const QString code = edtKProd->text().trimmed();
+    if (code.isEmpty() || code == prod->KPROD().trimmed())
+        return;
+    const TProdDct* prods = prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    if (!prods)
+        return;
+    for (const auto& [id, item] : prods->Items()) {
+        const auto* other = dynamic_cast<const TProd*>(item);
+        if (other && other != prod && other->KPROD().trimmed() == code) {
+            if (AppMessageBox(Fmt(LC("Код \"%s\" уже есть у продукта \"%s\".\r\nСохранить продукт с этим кодом?"), code,
+                                  other->Name().trimmed()),
+                              CONFMSG_QUESTION)
+                == IDYES)
+                return;
+            edtKProd->setFocus(Qt::OtherFocusReason);
+            Abort();
+        }
+    }
 }
 
 void TfmAbstProdEntryEditor::ChooseBeast()

@@ -25,9 +25,6 @@ class TfmAbstProdEntryEditor : public TfmAbstDctObjEditor {
 public:
     TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
 
-    // Set by the window around opening a read-only dialog: its kept
-    // controls may still be written.
-    static inline bool KeptFieldsWritable = false;
     // Whether losses are kept per raw material (shows the loss edit).
     static std::function<bool()>& LossesByRawMaterial();
     // The pickers of the animal kind and the group (tests answer them).
@@ -76,6 +73,8 @@ protected:
 
 private:
     void SaveKeptFields(TProd* prod);
+    // A code another product has too: the user confirms it or the save stops.
+    void ConfirmSharedCode(const TProd* prod);
 
     bool FKeptWritable;
     int FBstID = 0;

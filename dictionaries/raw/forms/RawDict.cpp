@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QLabel>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -100,6 +101,21 @@ void TfmRawDict::BuildDetailPanel()
     pnlRawProps->setObjectName(QStringLiteral("pnlRawProps"));
     auto* layout = new QVBoxLayout(pnlRawProps);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Why a raw of the program takes no edit, and the way to an own one.
+    lblProgramRaw = new QLabel(QStringLiteral("Это сырьё программы: оно доступно только для просмотра. Чтобы изменить его, "
+                                              "сделайте свою копию командой «Копировать» (F2)."),
+                               pnlRawProps);
+    lblProgramRaw->setObjectName(QStringLiteral("lblProgramRaw"));
+    lblProgramRaw->setWordWrap(true);
+    lblProgramRaw->setFrameShape(QFrame::StyledPanel);
+    lblProgramRaw->setMargin(4);
+    lblProgramRaw->setAutoFillBackground(true);
+    QPalette hint = lblProgramRaw->palette();
+    hint.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xDC));
+    hint.setColor(QPalette::WindowText, QColor(Qt::black));
+    lblProgramRaw->setPalette(hint);
+    lblProgramRaw->hide();
+    layout->addWidget(lblProgramRaw);
     frmRawProps = new TfrmRawProps(pnlRawProps);
     layout->addWidget(frmRawProps);
     RightPanel->layout()->addWidget(pnlRawProps);
@@ -291,7 +307,10 @@ void TfmRawDict::ShowCurrentRaw()
 {
     TRaw* raw = CurrRaw();
     frmRawProps->SetRaw(raw);
-    frmRawProps->SetReadOnly(BrowserReadOnly() || (raw && !CanEditObject(raw->RawID())));
+    const bool programRaw = raw && !CanEditObject(raw->RawID());
+    frmRawProps->SetReadOnly(BrowserReadOnly() || programRaw);
+    // A window that may change nothing at all needs no way to an own copy.
+    lblProgramRaw->setVisible(programRaw && !BrowserReadOnly());
 }
 
 bool TfmRawDict::NutrientGridActive() const
@@ -385,6 +404,7 @@ void TfmRawDict::SwitchToReadOnly()
 {
     TfmAbstGroupDict::SwitchToReadOnly();
     frmRawProps->SetReadOnly(true);
+    lblProgramRaw->hide();
     tbRecalc->setVisible(false);
     miPopupRecalc->setVisible(false);
 }

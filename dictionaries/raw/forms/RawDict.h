@@ -16,6 +16,7 @@
 #include "dictionaries/raw/forms/RawDictDM.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 
+class QLabel;
 class QMenu;
 class QSplitter;
 
@@ -46,6 +47,7 @@ public:
     // Before the reports that use them (they are released after).
     TfrxDataSetOwner FPrintDataSets;
     QWidget* pnlRawProps;
+    QLabel* lblProgramRaw;
     QSplitter* splProps;
     TfrmRawProps* frmRawProps;
     TfrxReport frReport{&FPrintDataSets};

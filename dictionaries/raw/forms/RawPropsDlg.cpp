@@ -12,6 +12,7 @@
 #include "dictionaries/raw/RawPickers.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/raw/forms/FeedRanges.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Currency.h"
@@ -26,11 +27,11 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
+#include "platform/grid/NumberInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,15 +98,13 @@ QLineEdit* NewNumberEdit(QWidget* parent, const QString& name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    auto* validator = new QDoubleValidator(edit);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    edit->setValidator(validator);
+    edit->setValidator(new TLooseNumberValidator(edit));
     return edit;
 }
 
 QDoubleSpinBox* NewDecimalBox(QWidget* parent, const QString& name, int decimals)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TDecimalSpinBox(parent);
     box->setObjectName(name);
     box->setDecimals(decimals);
     box->setRange(-1e9, 1e9);
@@ -115,7 +114,7 @@ QDoubleSpinBox* NewDecimalBox(QWidget* parent, const QString& name, int decimals
 double NumberOf(const QLineEdit* edit)
 {
     double value = 0;
-    return TryStrToFloat(edit->text().trimmed(), value) ? value : StrToFloatLoose(edit->text().trimmed());
+    return TryStrToFloatLoose(edit->text().trimmed(), value) ? value : 0;
 }
 
 void SelectItemData(QComboBox* box, int id)
@@ -328,8 +327,14 @@ bool TfmRawEntryEditor::GetMissingRequiredFields(QString& message)
 
 bool TfmRawEntryEditor::IsKeptEditable(const QObject* component) const
 {
-    // The matrices can be looked at; their editor opens read-only too.
-    return component == btnRawQltTensor;
+    // The external key (which the price import and the accounting link
+    // match on) and the loss percentage are set also for a raw material
+    // that may only be looked at; the matrices can be looked at, their
+    // editor opens read-only too. The boxes holding them stay usable and
+    // their other controls are locked one by one.
+    if (component == btnRawQltTensor || component == gbMain || component == gbExtra)
+        return true;
+    return KeptWritable() && (component == edtExternalID || component == edtCoeffLoss || component == gbLinks);
 }
 
 // ---------------------------------------------------------------- loading
@@ -627,6 +632,17 @@ void TfmRawEntryEditor::ClearActiveQlt()
 void TfmRawEntryEditor::SaveControlsToObj()
 {
     TRaw* raw = Raw();
+    // Values no feed can have are refused before anything changes.
+    const auto refuse = [](QWidget* control, const TFeedRange& range) {
+        AppMessageBox(range.Message(), CONFMSG_ERROR);
+        control->setFocus(Qt::OtherFocusReason);
+        Abort();
+    };
+    if (cePrmxConc->value() != FShownPrmxConc && !kPremixConcRange.Contains(cePrmxConc->value()))
+        refuse(cePrmxConc, kPremixConcRange);
+    if (edtCoeffLoss->isVisible() && edtCoeffLoss->text() != NumberText(raw->PctLost())
+        && !kLossPctRange.Contains(NumberOf(edtCoeffLoss)))
+        refuse(edtCoeffLoss, kLossPctRange);
     raw->SetName(edtName->text().trimmed());
     raw->SetShortName(edtShortName->text().trimmed());
     raw->SetComment(edtComment->text().trimmed());

@@ -129,6 +129,7 @@ protected:
     void ClearRequiredFields() override;
     bool GetMissingRequiredFields(QString& message) override;
     bool IsKeptEditable(const QObject* component) const override;
+    bool ConfirmsInReadOnly() const override { return true; }
     void LoadObjToControls() override;
     void SaveControlsToObj() override;
     void PrepareToShow() override;

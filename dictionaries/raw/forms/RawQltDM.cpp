@@ -341,12 +341,9 @@ void TdmRawQlt::ValueSetText(TField* sender, const QString& text)
         sender->Clear();
         return;
     }
-    QString plain = text;
-    plain.remove(QLatin1Char(' '));
-    plain.remove(QChar(0xA0));
     double x = 0;
-    if (!TryStrToFloat(plain, x))
-        throw EConvertError(Fmt(QStringLiteral("'%s' is not a valid floating point value"), text));
+    if (!TryStrToFloatLoose(text, x))
+        throw EInputRefused(Fmt(LC("\"%s\" - не число."), text));
     if (TRawQlt* value = CurrRawQlt()) {
         double inBase = x;
         const TMeasure* current = value->CurrentMeasure();

@@ -249,6 +249,10 @@ void TfrmRawQlt::SetReadOnly(bool value)
     dgrRawQlt->SetReadOnly(value);
     dgrRawQlt->SetEditing(!value);
     SetEnabledControlCalcMode(!value);
+    // The legend of the editable cells goes with them.
+    pnlEditorModeColor->setVisible(!value);
+    lbEditorModeColor->setVisible(!value);
+    dgrRawQlt->viewport()->update();
     UpdateActions();
 }
 
@@ -439,8 +443,12 @@ void TfrmRawQlt::ChangeHumidity()
     if (!TfmDlgPrompt::GetPrompt(LC("Укажите новое значение влажности"), text, QStringLiteral("Введите значение"), true))
         return;
     double humidity = 0;
-    if (!TryStrToFloat(text.trimmed(), humidity))
+    if (text.trimmed().isEmpty())
         return;
+    if (!TryStrToFloatLoose(text.trimmed(), humidity)) {
+        AppMessageBox(Fmt(LC("\"%s\" - не число."), text), CONFMSG_ERROR);
+        return;
+    }
     if (humidity < 0 || humidity > 100) {
         AppMessageBox(LC("Влажность должна быть в диапазоне 0-100%"), CONFMSG_ERROR);
         return;
@@ -491,7 +499,8 @@ void TfrmRawQlt::GetCellParams(TColumnEh* column, TColCellParamsEh& params)
     const int qltID = rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
     if (field == QLatin1String("QLT_NAME") && FFailingQlts.count(qltID))
         params.FontColor = kErrorFontColor;
-    if ((params.State & gdSelected) && !rows.IsEditing())
+    // Green marks the cells that take an edit: none while read-only.
+    if (FReadOnly || ((params.State & gdSelected) && !rows.IsEditing()))
         return;
     const bool onDM = FRawQltDM->ValueOnASV();
     if (field == QLatin1String("QLT_VAL") && (!onDM || Is17or18(qltID)))

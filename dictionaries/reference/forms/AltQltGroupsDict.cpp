@@ -249,7 +249,9 @@ void TfmAltQltGroupsDict::SetupDctDM()
 {
     TfmAbstGroupDict::SetupDctDM();
     dgrAQGQlt->SetDataSource(&AQGDM()->dsAQGQlt);
-    if (dgrAQGQlt->Columns().Count() == 0) {
+    // The grid makes a column of every field until it is given its own:
+    // the keys and the order stay out of sight.
+    if (!dgrAQGQlt->Model()->HasOwnColumns()) {
         AddGridColumn(dgrAQGQlt, QStringLiteral("QLT_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 200);
         AddGridColumn(dgrAQGQlt, QStringLiteral("MEASURE_NAME"), QStringLiteral("Ед. изм."), 0, 0, true, false, 70);
     }

@@ -14,6 +14,7 @@
 
 #include "dictionaries/framework/browsers/DictWindows.h"
 #include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/Qlt.h"
 
 #include <vector>
 
@@ -22,7 +23,6 @@ class QSplitter;
 class TDBEditEh;
 class TFermentAddMatrix;
 class TFermentAddMatrixColumn;
-class TQltDctItem;
 
 class TdmFermentAddMXDict : public TdmAbstDict {
     Q_OBJECT

@@ -477,6 +477,13 @@ TfmQltEntryEditor::TfmQltEntryEditor(TAbstDctObject* object, bool readOnly, bool
 
 TQltDctItem* TfmQltEntryEditor::Qlt() const { return dynamic_cast<TQltDctItem*>(DctObj()); }
 
+bool TfmQltEntryEditor::IsKeptEditable(const QObject* component) const
+{
+    // The external key links the nutrient to other programs: it is set
+    // also where the nutrient itself may only be looked at.
+    return KeptWritable() && (component == edtExternalID || component == gbxExternal);
+}
+
 void TfmQltEntryEditor::ClearRequiredFields()
 {
     TfmAbstDctObjEditor::ClearRequiredFields();

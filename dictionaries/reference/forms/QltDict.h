@@ -139,6 +139,8 @@ public:
 protected:
     void ClearRequiredFields() override;
     bool GetMissingRequiredFields(QString& message) override;
+    bool IsKeptEditable(const QObject* component) const override;
+    bool ConfirmsInReadOnly() const override { return true; }
     void LoadObjToControls() override;
     void SaveControlsToObj() override;
 

@@ -595,7 +595,7 @@ TfmQltTensorDoseDlg::TfmQltTensorDoseDlg(QWidget* parent) : TfmAppDlg(parent)
             return;
         }
         double dose = 0;
-        if (!TryStrToFloat(text.trimmed(), dose) || dose <= 0) {
+        if (!TryStrToFloatLoose(text.trimmed(), dose) || dose <= 0) {
             f->Clear();
             AppMessageBox(LC(" Значение должно быть больше нуля."), CONFMSG_ERROR);
             return;

@@ -5,6 +5,14 @@
 #include "app/mainwindow/DBListDlg.h"
 #include "core/DatabaseList.h"
 #include "core/WindowList.h"
+#include "app/security/SecDM.h"
+#include "core/forms/FormSupport.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -202,7 +210,111 @@ TEST_F(DBListDlg, AnonymisationIsRefusedWhileAnotherConnectionHoldsTheDatabase)
     const TOutcome refused = dlg.ObfuscationDB();
     EXPECT_FALSE(refused);
     EXPECT_TRUE(Texts(refused).contains(QStringLiteral("используется другими подключениями"))) << Texts(refused).toStdString();
+    EXPECT_TRUE(Texts(refused).contains(QStringLiteral("Обфускация производиться не будет!"))) << Texts(refused).toStdString();
     EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("work-Obfuscated.fdb"))));
     EXPECT_EQ(dlg.RowCount(), 2);
     EXPECT_FALSE(dlg.Maintenance().DBObfuscated);
+}
+
+TEST_F(DBListDlg, DeletingAsksAndTheListIsNotSavedWithoutACurrentDatabase)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmDBListDlg dlg;
+    auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("bbOK"));
+    ASSERT_TRUE(ok);
+    dlg.SetCurrentRow(1);
+    Boxes.SetAnswer(IDNO);
+    dlg.DeleteRow();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Удалить \"Remote\"?"));
+    EXPECT_EQ(dlg.RowCount(), 2);
+    // The current database's row goes; its mark moves to no other row.
+    dlg.SetCurrentRow(0);
+    Boxes.SetAnswer(IDYES);
+    dlg.DeleteRow();
+    ASSERT_EQ(dlg.RowCount(), 1);
+    EXPECT_EQ(dlg.Row(0).Name, QStringLiteral("Remote"));
+    EXPECT_FALSE(dlg.Row(0).Active);
+    Boxes.Clear();
+    ok->click();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(App->DBList->Count(), 2); // the list is as it was
+    EXPECT_EQ(App->DBList->DefaultDB().Name, QStringLiteral("Main"));
+    EXPECT_TRUE(dlg.SetActive(0, true));
+    ok->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(App->DBList->Count(), 1);
+    EXPECT_EQ(App->DBList->DefaultDB().Name, QStringLiteral("Remote"));
+}
+
+TEST_F(DBListDlg, UpgradeAndAnonymisationRefuseOnlyServersOfOtherComputers)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmDBListDlg dlg;
+    const struct {
+        const char* server;
+        bool refused;
+    } cases[] = {{"srv/3051", true}, {"192.0.2.7", true}, {"localhost", false}, {"localhost/3050", false}, {"127.0.0.1", false}};
+    for (const auto& c : cases) {
+        TDBListRow row;
+        row.Name = QStringLiteral("Copy");
+        row.ServerName = QString::fromLatin1(c.server);
+        row.FileName = Dir.filePath(QStringLiteral("missing.fdb"));
+        const TOutcome upgraded = dlg.Maintenance().Upgrade(row);
+        EXPECT_FALSE(upgraded);
+        EXPECT_EQ(Texts(upgraded).startsWith(QStringLiteral("Обновление сетевых БД запрещено!")), c.refused)
+            << c.server << " " << Texts(upgraded).toStdString();
+        QString target;
+        const TOutcome anonymised = dlg.Maintenance().Anonymise(row, target);
+        EXPECT_FALSE(anonymised);
+        EXPECT_TRUE(target.isEmpty());
+        EXPECT_EQ(Texts(anonymised).startsWith(QStringLiteral("Если необходимо сделать обфускацию базы")), c.refused)
+            << c.server << " " << Texts(anonymised).toStdString();
+    }
+}
+
+TEST_F(DBListDlg, TheServerIsChosenWithTheCellsButton)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmDBListDlg dlg;
+    dlg.show();
+    dlg.SetCurrentRow(0);
+    const QModelIndex cell = dlg.dgrDBList->model()->index(0, 3);
+    dlg.dgrDBList->setCurrentIndex(cell);
+    dlg.dgrDBList->edit(cell);
+    auto* button = dlg.dgrDBList->findChild<QToolButton*>(QStringLiteral("btnChoose"));
+    ASSERT_TRUE(button);
+    QString title;
+    TModalDriverScope driver([&title](QDialog& d) {
+        title = d.windowTitle();
+        if (auto* input = qobject_cast<QInputDialog*>(&d)) {
+            input->setTextValue(QStringLiteral("\\\\dbserver"));
+            input->accept();
+        }
+    });
+    button->click();
+    EXPECT_EQ(title, QStringLiteral("Выберите сервер базы данных"));
+    EXPECT_EQ(dlg.Row(0).ServerName, QStringLiteral("dbserver"));
+    EXPECT_TRUE(dlg.Row(0).IsNetworkDB());
+    EXPECT_EQ(dlg.dgrDBList->item(0, 3)->text(), QStringLiteral("dbserver"));
+    EXPECT_EQ(dlg.dgrDBList->item(0, 1)->checkState(), Qt::Checked);
+}
+
+TEST_F(DBListDlg, WithoutTheAdministrationRightNoMaintenanceAndNoNewDatabase)
+{
+    Exec(QStringLiteral("insert into USERS (USER_ID, USER_NAME, IS_GROUP) values (50, 'ivan', 0)"));
+    Exec(QStringLiteral("insert into USER_PRIVILEGES select 9001, 50, PRIVILEGE_ID, 14 from PRIVILEGES_DCT "
+                        "where PRIVILEGE_NAME = 'db_administration'"));
+    Start();
+    ASSERT_TRUE(Online());
+    SecDM->SetCurrentUser(SecDM->GetUser(50));
+    TfmDBListDlg dlg;
+    for (QAction* a : {dlg.acNewDB, dlg.acDefragDB, dlg.acUpdateDB, dlg.acCheckIntegrityDB, dlg.acObfuscationDB, dlg.acBackupDB})
+        EXPECT_FALSE(a->isVisible() || a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(dlg.acInsert->isVisible());
+    EXPECT_TRUE(dlg.acDelete->isVisible());
 }

@@ -152,7 +152,13 @@ TEST_F(PabulonConfDlg, AnimalKindsOfAUserAreKeptOnSaveAndDroppedOnCancel)
         dlg.LoadControls();
         ASSERT_TRUE(dlg.pcMain->isTabVisible(dlg.pcMain->indexOf(dlg.tsBeasts)));
         dlg.pcMain->setCurrentWidget(dlg.tsBeasts);
+        // The user choice goes with sign-in, its label too.
+        EXPECT_EQ(dlg.lblUserBeast->isHidden(), dlg.edtUserBeast->isHidden());
+        EXPECT_EQ(dlg.lblUserBeast->isHidden(), dlg.btnUserBeast->isHidden());
         ASSERT_GT(dlg.lstBeast->count(), 1);
+        // A new database: the administrator has every kind.
+        for (int i = 0; i < dlg.lstBeast->count(); ++i)
+            EXPECT_EQ(dlg.lstBeast->item(i)->checkState(), Qt::Checked) << i;
         for (int i = 0; i < dlg.lstBeast->count(); ++i)
             dlg.lstBeast->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
         ASSERT_TRUE(dlg.SaveSettings());

@@ -8,12 +8,23 @@
 #include "core/DatabaseList.h"
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/HelpViewer.h"
+#include "dictionaries/framework/browsers/AbstDctBrowser.h"
+#include "platform/system/SettingsStore.h"
+#include "platform/ui/WindowFit.h"
 #include "dictionaries/raw/ProdKindsDct.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/reference/CurrencyDctBrowser.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -85,8 +96,52 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isEnabled()) << name;
     }
-    EXPECT_FALSE(w.miManageReports->isEnabled());
+    EXPECT_TRUE(w.miManageReports->isEnabled()); // the template editor
     EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(RootAppPanel, OpensMaximisedTheFirstTimeThenAsTheUserLeftIt)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TSettingsStore(TRegRoot::CurrentUser).DeleteKey(TfmRootAppPanel::PlacementKey());
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        TfmRootAppPanel& w = MakeWindow();
+        w.ShowAsLeft();
+        EXPECT_TRUE(w.isMaximized());
+        EXPECT_GE(w.width(), avail.width() * 9 / 10);
+        // The user makes it smaller and closes the program.
+        w.showNormal();
+        w.setGeometry(40, 50, 800, 500);
+        w.SavePlacement();
+    }
+    TfmRootAppPanel& again = MakeWindow();
+    again.ShowAsLeft();
+    EXPECT_FALSE(again.isMaximized());
+    EXPECT_EQ(again.size(), QSize(800, 500));
+}
+
+TEST(WindowFit, AWindowLargerThanTheScreenIsFittedAndAChildGetsAUsefulSize)
+{
+    const QRect screen(0, 0, 1366, 768);
+    const struct {
+        QRect Frame, Fitted;
+    } cases[] = {{QRect(100, 100, 600, 400), QRect(100, 100, 600, 400)},
+                 {QRect(0, 0, 1644, 700), QRect(0, 0, 1366, 700)},
+                 {QRect(900, 500, 600, 400), QRect(766, 368, 600, 400)},
+                 {QRect(-50, -20, 2000, 900), QRect(0, 0, 1366, 768)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FitRectInto(c.Frame, screen), c.Fitted) << c.Frame.x() << "," << c.Frame.width();
+    EXPECT_EQ(UsefulChildSize(QSize(300, 200), QSize(1000, 600)), QSize(800, 480));
+    EXPECT_EQ(UsefulChildSize(QSize(950, 700), QSize(1000, 600)), QSize(950, 600));
+
+    // A real window wider than the screen, as it shows.
+    TWindowFitter::Install();
+    QWidget wide;
+    wide.resize(QGuiApplication::primaryScreen()->availableGeometry().width() + 300, 300);
+    wide.show();
+    EXPECT_LE(wide.frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
 TEST_F(RootAppPanel, AMenuCommandOpensOneWindowPerClassInTheWorkArea)
@@ -94,7 +149,8 @@ TEST_F(RootAppPanel, AMenuCommandOpensOneWindowPerClassInTheWorkArea)
     Start();
     ASSERT_TRUE(Online());
     TfmRootAppPanel& w = MakeWindow();
-    w.show();
+    TWindowFitter::Install();
+    w.ShowAsLeft();
     QAction* currencies = w.FindMenuItem(QStringLiteral("TfmCurrencyDct"));
     ASSERT_NE(currencies, nullptr);
     currencies->trigger();
@@ -104,6 +160,16 @@ TEST_F(RootAppPanel, AMenuCommandOpensOneWindowPerClassInTheWorkArea)
     currencies->trigger();
     EXPECT_EQ(w.WorkArea->subWindowList().size(), 1);
     EXPECT_EQ(App->WindowList->Count(), 1);
+    // The window menu lists it by its caption, and its entry brings it up.
+    QApplication::processEvents();
+    EXPECT_TRUE(w.miWindowList->menuAction()->isVisible());
+    EXPECT_EQ(Captions(w.miWindowList), QStringList{opened->windowTitle()});
+    ASSERT_FALSE(opened->windowTitle().isEmpty());
+    // It opens at a size to work in, inside the work area.
+    const QSize room = w.WorkArea->viewport()->size();
+    const QRect frame = w.WorkArea->subWindowList()[0]->geometry();
+    EXPECT_GE(frame.width(), room.width() * 3 / 4);
+    EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(frame)) << frame.width() << "x" << frame.height();
     // Closing the windows for a switch of the database.
     EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
 }
@@ -252,6 +318,52 @@ TEST_F(RootAppPanel, TheHelpMenuOpensTheReferenceBooksOfTheComponents)
         }
         EXPECT_NE(std::find(books.begin(), books.end(), book), books.end()) << book;
     }
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
+}
+
+TEST_F(RootAppPanel, HelpOpensTheContentsAndAWindowsHelpButtonItsOwnPage)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    // The program folder of the test gets the shipped help.
+    const QString helpDir = App->StartupDir + QStringLiteral("help");
+    QDir().mkpath(helpDir);
+    for (const QString& name : QDir(testing_support::ProgramDir() + QStringLiteral("/help")).entryList(QDir::Files))
+        QFile::copy(testing_support::ProgramDir() + QStringLiteral("/help/") + name, helpDir + QLatin1Char('/') + name);
+    TfmRootAppPanel& w = MakeWindow();
+    w.show();
+    w.miHelpHelp->trigger();
+    TfmHelpViewer* viewer = TfmHelpViewer::Current();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(QFileInfo(viewer->Browser()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
+    EXPECT_TRUE(viewer->Browser()->toPlainText().contains(QStringLiteral("Ингредиенты")));
+
+    // The currency window's "Помощь" shows the currency page in the same window.
+    w.FindMenuItem(QStringLiteral("TfmCurrencyDct"))->trigger();
+    ASSERT_EQ(w.WorkArea->subWindowList().size(), 1);
+    auto* browser = qobject_cast<TfmAbstDctBrowser*>(w.WorkArea->subWindowList()[0]->widget());
+    ASSERT_NE(browser, nullptr);
+    browser->bbHelp->click();
+    EXPECT_EQ(TfmHelpViewer::Current(), viewer);
+    EXPECT_EQ(QFileInfo(viewer->Browser()->source().toLocalFile()).fileName(), QStringLiteral("TfmCurrencyDct.html"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Валюты — справка Пабулона"));
+    // A link goes to the contents.
+    viewer->findChild<QAction*>(QStringLiteral("acContents"))->trigger();
+    EXPECT_EQ(QFileInfo(viewer->Browser()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
+    // Every window of the menus that is built has a page of its own.
+    for (QAction* a : w.miDictionariesList->actions()) {
+        const QString cls = TPluginList::WindowClassOf(a).ClassName;
+        if (!cls.isEmpty() && a->isVisible())
+            EXPECT_TRUE(QFileInfo::exists(helpDir + QLatin1Char('/') + cls + QStringLiteral(".html"))) << cls.toStdString();
+    }
+    const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (!shots.isEmpty()) {
+        TfmHelpViewer::ShowPage(helpDir, QStringLiteral("TfmRawDict.html"));
+        QTest::qWait(100);
+        viewer->grab().save(shots + QStringLiteral("/help-raw-materials.png"));
+    }
+    viewer->close();
     EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
 }
 

@@ -26,7 +26,7 @@ protected:
         sec->NewUser(QStringLiteral("Boris"), QStringLiteral("pw"), {}, {});
         anna->SetPrivilegeToAccessType(sec->FindPrivilegeByName(QStringLiteral("TfmCurrencyDct")), atReadOnly);
         EditorsID = editors->ID();
-        sec->Save();
+        SaveAsAdministrator(sec);
         Exec(QStringLiteral("insert into DOC_GROUPS_ACL (USER_ID, DOC_GROUP_ID, ACCESS) values (?, 2, ?)"),
              {EditorsID, int(atReadOnly)});
         Exec(QStringLiteral("insert into DOC_GROUPS_ACL (USER_ID, DOC_GROUP_ID, ACCESS) values (-1, 11, ?)"),

@@ -28,7 +28,7 @@ protected:
         BorisID = sec->NewUser(QStringLiteral("Boris"), {}, {}, {})->ID();
         VeraID = sec->NewUser(QStringLiteral("Vera"), {}, {}, {sec->GetGroup(AdminGroupID)})->ID();
         EditorsID = editors->ID();
-        sec->Save();
+        SaveAsAdministrator(sec);
 
         AddAcl(QStringLiteral("DOC_GROUPS_ACL"), EditorsID, 2, atReadOnly);
         AddAcl(QStringLiteral("DOC_GROUPS_ACL"), AllUsersID, 11, atBrowseList);

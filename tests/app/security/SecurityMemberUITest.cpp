@@ -6,6 +6,8 @@
 #include "app/RootAppPanel.h"
 #include "app/security/AuthorizationDlg.h"
 #include "app/security/SecurityMemberUI.h"
+#include "core/forms/FormSupport.h"
+#include "platform/grid/GridTypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QScopeGuard>
 
 namespace {
 
@@ -193,4 +197,151 @@ TEST_F(SecurityMemberUI, TheSignInDialogOffersTheUsersUnlessHiddenAndShowsTheDat
     TfmAuthorizationDlg hidden(SecDM);
     hidden.PrepareToShow();
     EXPECT_EQ(hidden.edtUser->count(), 0);
+}
+
+TEST_F(SecurityMemberUI, AReadOnlyLevelShowsTheWindowReadOnlyAndTheModelRefusesToSave)
+{
+    for (TAccessType level : {atReadOnly, atDenyEdit}) {
+        Exec(QStringLiteral("delete from USER_PRIVILEGES where USER_ID = 50"));
+        Exec(QStringLiteral("delete from USERS where USER_ID = 50"));
+        // "ivan" (50), whose level for the users window is the read-only one, signs in.
+        Exec(QStringLiteral("insert into USERS (USER_ID, USER_NAME, IS_GROUP) values (50, 'ivan', 0)"));
+        Exec(QStringLiteral("insert into USER_PRIVILEGES select 9001, 50, PRIVILEGE_ID, ? from PRIVILEGES_DCT "
+                            "where PRIVILEGE_NAME = 'TfmSecurityMember'"),
+             {static_cast<int>(level)});
+        SecDM->InitMembers();
+        SecDM->SetCurrentUser(SecDM->GetUser(50));
+        TfmSecurityMember w;
+        EXPECT_TRUE(w.ReadOnly()) << level;
+        EXPECT_FALSE(w.chkSecurity->isEnabled());
+        EXPECT_FALSE(w.acInsert->isEnabled());
+        EXPECT_FALSE(w.acDelete->isEnabled());
+        EXPECT_EQ(w.dgrPrivileges->contextMenuPolicy(), Qt::NoContextMenu);
+        // Users and groups are told apart by their type.
+        w.SetTab(TfmSecurityMember::tabAll);
+        QStringList types;
+        for (int i = 0; i < w.dgrDDB->rowCount(); ++i)
+            types << w.dgrDDB->item(i, 1)->text();
+        EXPECT_TRUE(types.contains(QStringLiteral("Группа")));
+        EXPECT_TRUE(types.contains(QStringLiteral("Пользователь")));
+        // The double click on a level and the Delete key change nothing.
+        w.SetTab(TfmSecurityMember::tabUsers);
+        w.SelectMember(50);
+        ASSERT_EQ(w.CurrentMember()->ID(), 50);
+        const TPrivilege* settings = SecDM->FindPrivilegeByName(QStringLiteral("program_settings"));
+        w.SelectPrivilege(settings->ID());
+        const TAccessType before = w.CurrentMember()->GetPrivilegeAccessType(settings);
+        const int row = w.dgrPrivileges->currentRow();
+        emit w.dgrPrivileges->cellDoubleClicked(row, 1);
+        EXPECT_EQ(w.CurrentMember()->GetPrivilegeAccessType(settings), before);
+        Boxes.SetAnswer(IDYES);
+        w.dgrDDB->setFocus();
+        QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
+        EXPECT_FALSE(SecDM->GetUser(50)->Deleted());
+
+        // Whatever window calls it, the save refuses a change.
+        SecDM->GetUser(50)->SetPrivilegeToAccessType(settings, atAllAccess);
+        EXPECT_THROW(SecDM->Save(), ESecurityError);
+        EXPECT_NE(Scalar(QStringLiteral("select count(*) from USER_PRIVILEGES where USER_ID = 50 and PRIVILEGE_ID = ? "
+                                        "and ACCESS = ?"),
+                         {settings->ID(), static_cast<int>(atAllAccess)})
+                      .toInt(),
+                  1);
+        SecDM->Cancel();
+        SecDM->AutoAdminLogon();
+    }
+}
+
+TEST_F(SecurityMemberUI, ARefusedSignInQuestionSavesNothingAndCancelDropsTheChanges)
+{
+    TfmSecurityMember w;
+    ASSERT_TRUE(NewUser(QStringLiteral("olga"), QStringLiteral("pw"), QStringLiteral("pw")));
+    w.FillMembers();
+    w.chkSecurity->setChecked(true);
+    w.Save(); // the administrator has no password
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().back().Text,
+              QStringLiteral("Чтобы при входе спрашивать логин и пароль, задайте сначала пароль администратору."));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_NAME = 'olga'")).toInt(), 0);
+    static_cast<QDialog&>(w).reject();
+    EXPECT_FALSE(SecDM->CheckMemberExists(QStringLiteral("olga")));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_NAME = 'olga'")).toInt(), 0);
+}
+
+TEST_F(SecurityMemberUI, ThePasswordGivenToTheAdministratorInTheSameWindowLetsTheQuestionOn)
+{
+    TfmSecurityMember w;
+    TfmSecMemberPropertyDlg admin(nullptr, true, 1);
+    admin.edtPwd->setText(QStringLiteral("root-pw"));
+    admin.edtConfirm->setText(QStringLiteral("root-pw"));
+    ASSERT_TRUE(admin.Apply());
+    w.chkSecurity->setChecked(true);
+    w.Save();
+    EXPECT_NE(App->CheckLogin(), 0);
+    EXPECT_FALSE(Scalar(QStringLiteral("select USER_PWD from USERS where USER_ID = 1")).toString().isEmpty());
+}
+
+TEST_F(SecurityMemberUI, TheSelectModeOffersUsersOnlyAndEnterChoosesTheCurrentOne)
+{
+    ASSERT_TRUE(NewUser(QStringLiteral("ivan"), QStringLiteral("p"), QStringLiteral("p")));
+    int chosen = 0;
+    QString name;
+    {
+        TModalDriverScope driver([](QDialog& d) {
+            auto* w = dynamic_cast<TfmSecurityMember*>(&d);
+            if (!w)
+                return;
+            EXPECT_EQ(w->tsSecMember->count(), 1);
+            EXPECT_EQ(w->tsSecMember->tabText(0), QStringLiteral("Пользователи"));
+            for (int i = 0; i < w->dgrDDB->rowCount(); ++i)
+                if (w->dgrDDB->item(i, 0)->text() == QLatin1String("ivan"))
+                    w->dgrDDB->setCurrentCell(i, 0);
+            QTest::keyClick(w->dgrDDB, Qt::Key_Return);
+        });
+        ASSERT_TRUE(TfmSecurityMember::SelectUser(nullptr, chosen, name));
+    }
+    EXPECT_EQ(name, QStringLiteral("ivan"));
+    EXPECT_EQ(SecDM->FindMember(chosen)->Name(), QStringLiteral("ivan"));
+    // A cancelled pick keeps what another window holds unsaved.
+    ASSERT_TRUE(NewUser(QStringLiteral("petr"), QStringLiteral("p"), QStringLiteral("p")));
+    {
+        TModalDriverScope driver([](QDialog& d) { d.reject(); });
+        EXPECT_FALSE(TfmSecurityMember::SelectUser(nullptr, chosen, name));
+    }
+    EXPECT_TRUE(SecDM->CheckMemberExists(QStringLiteral("petr")));
+}
+
+TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
+{
+    // The program's layout store, in memory.
+    struct TMemoryStore : IGridLayoutStore {
+        QString ReadLayout(const QString& section, const QString& name) override { return Values.value(section + '/' + name); }
+        void WriteLayout(const QString& section, const QString& name, const QString& value) override
+        {
+            Values[section + '/' + name] = value;
+        }
+        QHash<QString, QString> Values;
+    } store;
+    IGridLayoutStore* saved = GridLayoutStore();
+    SetGridLayoutStore(&store);
+    const auto restore = qScopeGuard([saved] { SetGridLayoutStore(saved); });
+
+    ASSERT_TRUE(NewUser(QStringLiteral("ivan"), QStringLiteral("p"), QStringLiteral("p")));
+    const int ivan = SecDM->GetUserByIdx(SecDM->UsersCount() - 1)->ID();
+    {
+        TfmSecurityMember w;
+        w.SelectMember(ivan);
+        w.dgrDDB->setFocus();
+        Boxes.SetAnswer(IDNO);
+        QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
+        ASSERT_FALSE(Boxes.Boxes().empty());
+        EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить пользователя?"));
+        EXPECT_FALSE(SecDM->GetUser(ivan)->Deleted());
+        Boxes.SetAnswer(IDYES);
+        QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
+        EXPECT_TRUE(SecDM->GetUser(ivan)->Deleted());
+        w.dgrDDB->setColumnWidth(0, 211);
+    }
+    TfmSecurityMember again;
+    EXPECT_EQ(again.dgrDDB->columnWidth(0), 211);
 }

@@ -18,7 +18,7 @@ protected:
         Boris = Sec->NewUser(QStringLiteral("Boris"), {}, {}, {Editors, Blocked});
         Vera = Sec->NewUser(QStringLiteral("Vera"), {}, {}, {Sec->GetGroup(AdminGroupID)});
         Gleb = Sec->NewUser(QStringLiteral("Gleb"), {}, {}, {});
-        Sec->Save();
+        SaveAsAdministrator(Sec);
     }
     TPrivilege* Privilege(const char* name) { return Sec->FindPrivilegeByName(QString::fromLatin1(name)); }
     void SetOwn(TSecurityMember* m, const char* privilege, TAccessType level)
@@ -130,7 +130,7 @@ TEST_F(SecurityModel, SaveWritesEverythingAndAFreshModuleReadsItBack)
     const int glebID = Gleb->ID(); // the save frees the deleted member
     Gleb->Delete();
     Anna->Edit(QStringLiteral("Anna"), TUser::PasswordMask(), QStringLiteral("описание"), {Blocked});
-    Sec->Save();
+    SaveAsAdministrator(Sec);
     EXPECT_NE(Anna->FindPrivilege(QStringLiteral("TfmRawDict"))->UserPrivilegeID(), 0);
 
     const int annaID = Anna->ID(), editorsID = Editors->ID();
@@ -158,7 +158,7 @@ TEST_F(SecurityModel, AFailedSaveChangesNothingInMemoryOrInTheDatabase)
     auto other = OpenDb();
     Exec(QStringLiteral("insert into USERS (USER_ID, USER_NAME, IS_GROUP) values (901, 'DMITRY', 0)"), {}, other.get());
 
-    EXPECT_THROW(Sec->Save(), EFIBInterBaseError);
+    EXPECT_THROW(SaveAsAdministrator(Sec), EFIBInterBaseError);
     EXPECT_EQ(Sec->FindMember(glebID), Gleb);
     EXPECT_TRUE(Gleb->Deleted());
     EXPECT_TRUE(newUser->Modified());
@@ -172,7 +172,7 @@ TEST_F(SecurityModel, AFailedSaveChangesNothingInMemoryOrInTheDatabase)
 
     // The conflict removed, the same changes save.
     Exec(QStringLiteral("delete from USERS where USER_ID = 901"), {}, other.get());
-    Sec->Save();
+    SaveAsAdministrator(Sec);
     EXPECT_EQ(Sec->FindMember(glebID), nullptr);
     EXPECT_FALSE(newUser->Modified());
     EXPECT_NE(entry->UserPrivilegeID(), 0);

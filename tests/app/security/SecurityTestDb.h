@@ -11,6 +11,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -67,6 +68,15 @@ protected:
             return true;
         };
         return sec;
+    }
+    // Saves as the administrator (the save refuses a user who may not
+    // change members), the signed-in user kept.
+    static void SaveAsAdministrator(TSecDM* sec)
+    {
+        const int was = sec->CurrentUserID();
+        sec->AutoAdminLogon();
+        const auto back = qScopeGuard([sec, was] { sec->SetCurrentUser(was < 0 ? nullptr : sec->GetUser(was)); });
+        sec->Save();
     }
 
     QTemporaryDir Dir;

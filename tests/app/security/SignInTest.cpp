@@ -19,7 +19,7 @@ protected:
         IvanID = sec->NewUser(QStringLiteral("Ivan"), QStringLiteral("secret1"), QStringLiteral("оператор"), {})->ID();
         PetrID = sec->NewUser(QStringLiteral("Petr"), QString(), QString(), {})->ID();
         sec->NewGroup(QStringLiteral("Операторы"), QString(), {});
-        sec->Save();
+        SaveAsAdministrator(sec);
     }
     QVariant Context(const char* name)
     {

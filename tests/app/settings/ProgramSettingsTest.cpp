@@ -4,8 +4,12 @@
 
 #include "app/onec/OneCLink.h"
 #include "core/AttributesList.h"
+#include "core/ProgramSettings.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using ProgramSettings = AppDbTest;
 
@@ -57,6 +61,23 @@ TEST_F(ProgramSettings, SpecialProperties)
 
     // The end of the price lists' filter never lies in the past after a start.
     EXPECT_GE(App->PriceListFilterFinishDate(), Now());
+}
+
+TEST(SettingsDefaults, BackupsGoToTheUsersDataFolderWhenTheProgramFolderIsReadOnly)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program")), user = dir.filePath(QStringLiteral("user"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const auto backupDir = [&](const QString& programDir) {
+        return TSettingsDefaults::Make(programDir, user, dir.path(), QDateTime::currentDateTime(), QString()).BackupDir;
+    };
+    EXPECT_EQ(backupDir(program), program + QStringLiteral("/backup/"));
+    EXPECT_EQ(backupDir(program + QLatin1Char('/')), program + QStringLiteral("/backup/"));
+    ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFileInfo(program).isWritable())
+        GTEST_SKIP() << "the account writes into read-only folders";
+    EXPECT_EQ(backupDir(program), user + QStringLiteral("/backup/"));
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(RcpNumberPatterns, ModesGiveTheirPatterns)

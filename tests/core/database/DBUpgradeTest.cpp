@@ -181,6 +181,33 @@ TEST_F(DBUpgradeTest, CurrentSchemaUnderTheOldReleaseUpgradesWithSoftErrorsOnly)
     EXPECT_TRUE(upgradedRows == expectedRows) << SnapshotDifference(upgradedRows, expectedRows).toStdString();
 }
 
+TEST_F(DBUpgradeTest, AListHoldingARawTwiceKeepsItsRowsAndTheLogNamesThem)
+{
+    // A database of a build before the key on list and raw, one raw twice in list 2.
+    MakeCurrentSchemaOfOldRelease();
+    Exec(DbFile, QStringLiteral("alter table HOT_RAW_LIST drop constraint UQ_HOT_RAW_LIST_RAW"));
+    Exec(DbFile, QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, CURRENCY_ID) "
+                                "values (1000, 2, 2001, 1, 1, 1)"));
+    ASSERT_TRUE(Upgrade(UpgradeScript())) << Text(LogFile()).toStdString();
+    const QString log = Text(LogFile());
+    EXPECT_FALSE(log.contains(QStringLiteral("*** Hard error ***")));
+    EXPECT_TRUE(log.contains(QStringLiteral("E_HOT_RAW_LIST_TWICE"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("(HOT_RAW_LIST_ID, RAW_ID): (2, 2001)"))) << log.toStdString();
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2 and RAW_ID = 2001")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = "
+                                           "'UQ_HOT_RAW_LIST_RAW'")),
+              QStringLiteral("0"));
+
+    // Once the repeat is gone, the next upgrade makes the key.
+    Exec(DbFile, QStringLiteral("delete from HOT_RAW_LIST where HOT_RAW_ID = 1000"));
+    Exec(DbFile, QStringLiteral("update app$version set version = '1.0.0.1'"));
+    ASSERT_TRUE(Upgrade(UpgradeScript())) << Text(LogFile()).toStdString();
+    EXPECT_EQ(Value(DbFile, QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = "
+                                           "'UQ_HOT_RAW_LIST_RAW'")),
+              QStringLiteral("1"));
+}
+
 TEST_F(DBUpgradeTest, UpToDateDatabaseNeedsNothing)
 {
     CopyDist(DbFile);

@@ -34,7 +34,7 @@ protected:
         p.setProcessEnvironment(testing_support::ProgramEnvironment(Home.path()));
         p.start(Program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-perform_db_upgrade:") + db,
                           QStringLiteral("-db_upgrade_script:") + QFileInfo(Program).absolutePath() + QStringLiteral("/sql/Upgrade.sql")});
-        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_TRUE(p.waitForFinished(testing_support::kPatienceMs));
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
     QString Version()
@@ -86,7 +86,7 @@ TEST_F(UpgradeModeTest, AFailedScriptLeavesTheDatabaseAsItWas)
     p.setProcessEnvironment(testing_support::ProgramEnvironment(Home.path()));
     p.start(Program, {QStringLiteral("-enjoy_the_silence"), QStringLiteral("-perform_db_upgrade:") + Db,
                       QStringLiteral("-db_upgrade_script:") + script});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(testing_support::kPatienceMs));
     EXPECT_EQ(p.exitCode(), 1);
     // The copy made before the run is back, byte for byte.
     const QStringList copies = QDir(Home.path() + QStringLiteral("/bin/backup")).entryList(QDir::Files);

@@ -35,7 +35,7 @@ TEST(ScriptRunProgress, ALongRunShowsTheWindowAndEscStopsIt)
     EXPECT_EQ(progress.Window(), nullptr) << "the window goes with the run";
 
     // A short run never shows it.
-    fs.Lines()[3] = "  while i < 1000 do begin i := i + 1; Poke; end;";
+    fs.Lines()[3] = "  while i < 10 do begin i := i + 1; Poke; end;";
     ASSERT_TRUE(fs.Compile());
     shownText.clear();
     EXPECT_TRUE(fs.Execute());

@@ -69,10 +69,10 @@ TEST_F(PriceListDM, TheListViewShowsTheRowsOfTheListAndAFolderShowsNone)
     EXPECT_FALSE(Dm->CanDeleteGroup(EnterpriseFolder)) << "a folder with a list in it";
     EXPECT_TRUE(Dm->CanDeleteGroup(DemoList));
 
-    // The raw view lists every raw, none ticked in a folder.
+    // The raw view lists every raw but those of the program's own use, none ticked in a folder.
     Dm->SetTypeDataDisplay(TdmPriceList::tddRawDct);
     EXPECT_EQ(Dm->KeyField(), QStringLiteral("RAW_ID"));
-    EXPECT_GT(RawRows().RecordCount(), 38);
+    EXPECT_GE(RawRows().RecordCount(), 38);
     for (RawRows().First(); !RawRows().Eof(); RawRows().Next()) {
         EXPECT_EQ(RawRows().FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 0);
         EXPECT_FALSE(TdmPriceList::IsHiddenRawID(RawRows().FieldByName(QStringLiteral("RAW_ID")).AsInteger()));

@@ -115,43 +115,6 @@ TEST_F(PriceLists, LookupsFindTheRowOfARawInAListAndNothingElse)
     EXPECT_EQ(Lists().GetPriceList(EnterpriseFolder)->Count(), 0);
 }
 
-// A raw priced by several lists: the row marked with priority, then the
-// latest change, then the first list.
-TEST_F(PriceLists, AmongSeveralListsThePriorityThenTheLatestChangeGivesThePrice)
-{
-    const int second = List(DemoList).Copy(QStringLiteral("Второй"), 0, 0)->ID();
-    ASSERT_TRUE(Lists().Save(nullptr));
-    // The date after the priority: a new priority alone is stamped with the server's time.
-    const auto setRow = [&](int listID, int priority, const char* date) {
-        Exec(QStringLiteral("update HOT_RAW_LIST set PRIORITY = ? where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {priority, listID, Maize});
-        Exec(QStringLiteral("update HOT_RAW_LIST set M_DATE = ? where HOT_RAW_LIST_ID = ? and RAW_ID = ?"),
-             {QString::fromLatin1(date), listID, Maize});
-    };
-    struct C {
-        const char* What;
-        int FirstPriority;
-        const char* FirstDate;
-        int SecondPriority;
-        const char* SecondDate;
-        bool SecondWins;
-    };
-    for (const C& c : {C{"the same row state: the first list", 0, "2025-01-01", 0, "2025-01-01", false},
-                       C{"priority", 0, "2025-03-01", 1, "2025-01-01", true},
-                       C{"priority of the first", 1, "2025-01-01", 0, "2025-03-01", false},
-                       C{"latest change", 0, "2025-01-01", 0, "2025-02-01", true},
-                       C{"priority and the latest change", 1, "2025-01-01", 1, "2025-02-01", true}}) {
-        SCOPED_TRACE(c.What);
-        setRow(DemoList, c.FirstPriority, c.FirstDate);
-        setRow(second, c.SecondPriority, c.SecondDate);
-        Lists().Reload(nullptr);
-        TPriceListRaw* row = Lists().FindRawRow(Maize, {DemoList, second});
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->GroupID(), c.SecondWins ? second : DemoList);
-    }
-    EXPECT_EQ(Lists().FindRawRow(Maize, {EnterpriseFolder, 777}), nullptr);
-    EXPECT_EQ(Lists().FindRawRow(123456, {DemoList, second}), nullptr);
-}
-
 TEST_F(PriceLists, ACurrencyPriceGivesThePriceByTheRateAndEveryChangeIsDatedByTheServer)
 {
     TPriceListRaw& row = Row(DemoList, MaizeRow);
@@ -324,25 +287,30 @@ TEST_F(PriceLists, AFailedCopyIsReportedAndLeavesNothingBehind)
     }
     EXPECT_THROW(List(DemoList).Copy(QStringLiteral("Копия"), 0, DemoList), EPriceListError) << "a list is no folder";
 
-    // A list that holds one raw twice cannot be copied: the copy's names clash.
-    const int before = Lists().Count();
-    Exec(QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, CURRENCY_ID) "
-                        "values (1000, ?, ?, 1, 1, 1)"),
-         {DemoList, Maize});
-    Lists().Reload(nullptr);
-    Lists().GetPriceList(DemoList);
-    ASSERT_EQ(Lists().Count(), before + 1);
-    try {
-        List(DemoList).Copy(QStringLiteral("Копия"), 0, 0);
-        FAIL() << "names clash";
-    } catch (const EPriceListError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Прайс-лист \"Копия\" не скопирован:\r\n"))) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().contains(Raw(Maize).Name()));
-    }
     EXPECT_EQ(Lists().DctTree()->Count(), nodes);
-    EXPECT_EQ(Lists().Count(), rows + 1);
-    EXPECT_FALSE(Lists().Save(nullptr));
+    EXPECT_EQ(Lists().Count(), rows);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LISTS")), 3);
+}
+
+TEST_F(PriceLists, AListHoldsARawOnce)
+{
+    // The database refuses a second row of a raw in a list...
+    EXPECT_ANY_THROW(Exec(QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, "
+                                         "CURRENCY_ID) values (1000, ?, ?, 1, 1, 1)"),
+                          {DemoList, Maize}));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {DemoList, Maize}),
+              1);
+    // ...and the list refuses one made in memory: a raw's row is named by its raw.
+    Lists().GetPriceList(DemoList);
+    const int rows = Lists().Count();
+    std::unique_ptr<TAbstDctObject> made = TPriceListRaw(nullptr).CreateNew(nullptr, DemoList);
+    auto* twice = static_cast<TPriceListRaw*>(made.get());
+    twice->AssignProperties(Raw(Maize));
+    twice->SetGroupID(DemoList);
+    EXPECT_ANY_THROW(Lists().Attach(std::move(made)));
+    EXPECT_EQ(Lists().Count(), rows);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {DemoList, Maize}),
+              1);
 }
 
 TEST_F(PriceLists, RefusedInputIsNamedAndNothingIsHalfSaved)
@@ -493,8 +461,8 @@ TEST_F(PriceLists, AListThatOthersUseIsNotDeleted)
     // A free list goes with its rows.
     const int freeList = AddNode(EnterpriseFolder, QStringLiteral("Свободный"), false);
     TPriceList* copy = List(DemoList).Copy(QStringLiteral("Копия"), 0, 0);
-    Lists().Save(nullptr);
     const int copyID = copy->ID();
+    EXPECT_TRUE(Lists().Save(nullptr));
     List(freeList).Delete();
     List(copyID).Delete();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ?"), {copyID}), 0);

@@ -5,6 +5,8 @@
 
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/forms/PriceListImport.h"
+#include "platform/xlsx/XlsxReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -170,6 +172,11 @@ TEST_F(PriceListImport, MissingColumnsLegacyFilesAndFoldersImportNothing)
         {noPrices, "E2", "C2", "В книге нет столбца кодов сырья: ячейки от E2 вниз пусты."},
         {xls, "A2", "C2", "только книги Excel в формате .xlsx"},
         {noPrices, "A", "C2", "Неверно указано название ячейки."},
+        {noPrices, "A1048577", "C2", "Неверно указано название ячейки."},
+        // Crafted: a row at the top of the integer range, two million cells.
+        {QStringLiteral(PABULON_XLSX_FIXTURES "/row-at-int-max.xlsx"), "A2", "C2", "строка с номером 2147483647"},
+        {QStringLiteral(PABULON_XLSX_FIXTURES "/two-million-cells.xlsx"), "A2", "C2", "больше 1000000 ячеек"},
+        {QStringLiteral(PABULON_XLSX_FIXTURES "/eight-sheets-one-part.xlsx"), "A2", "C2", "ссылаются на одну часть"},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.Error);
@@ -182,6 +189,26 @@ TEST_F(PriceListImport, MissingColumnsLegacyFilesAndFoldersImportNothing)
     EXPECT_EQ(Dm->PlanPriceImport(good, QStringLiteral("A2"), QStringLiteral("C2")).Error,
               QStringLiteral("Необходимо выбрать прайс-лист, а не папку."));
     EXPECT_EQ(StoredPrice(Maize), 14800);
+}
+
+// Codes that match no nutrient are listed once each, in the order met,
+// however many there are.
+TEST_F(PriceListImport, UnknownNutrientCodesAreListedOnceInTheOrderMet)
+{
+    TXlsxSheet sheet;
+    constexpr int kCodes = 60'000;
+    for (int i = 0; i < kCodes; ++i) {
+        TXlsxCell code;
+        code.Kind = TXlsxCell::ckText;
+        code.Text = QStringLiteral("x%1").arg(i);
+        sheet.SetCell(2 + i, 1, code);
+        sheet.SetCell(2 + kCodes + i, 1, code); // each once more, upper-cased the same
+    }
+    const TRawQltImportPlan plan = PlanRawQltImport(sheet, QStringLiteral("A2"), QStringLiteral("B2"));
+    ASSERT_EQ(plan.Unmatched.size(), size_t(kCodes));
+    EXPECT_EQ(plan.Unmatched.front(), QStringLiteral("X0"));
+    EXPECT_EQ(plan.Unmatched.back(), QStringLiteral("X59999"));
+    EXPECT_TRUE(plan.Lines.empty());
 }
 
 } // namespace

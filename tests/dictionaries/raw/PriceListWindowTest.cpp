@@ -2,6 +2,7 @@
 // rows and the raw view, the colours of zero, priority and stale prices,
 // prices from a workbook (taken, or nothing on No), a deleted row that
 // leaves its raw material alone, and a picture of the window.
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/ProgramSettings.h"
@@ -9,6 +10,11 @@
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/framework/browsers/AbstDict.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "core/AttributesList.h"
+#include "dictionaries/framework/browsers/ObjectBrowser.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
@@ -16,22 +22,33 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPointer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QTest>
+#include <map>
 #include <xlsxwriter.h>
 
 namespace {
@@ -72,7 +89,7 @@ protected:
     {
         TfmPriceList* b = TfmPriceList::ShowPriceList(nullptr, DemoList);
         b->resize(1280, 720);
-        QTest::qWait(900); // the list follows the tree, the frame the row
+        testing_support::SettleNavigation(b); // the list follows the tree, the frame the row
         return b;
     }
     static TDataSet& Rows(TfmPriceList* b) { return *b->PriceDM()->Table(); }
@@ -112,6 +129,65 @@ protected:
             .toDouble();
     }
     QTemporaryDir Dir;
+
+    static TPriceList& List(int id)
+    {
+        auto* list = dynamic_cast<TPriceList*>(AppPriceListDct()->FindListOrFolder(id));
+        if (!list)
+            throw Exception(QStringLiteral("no list %1").arg(id));
+        return *list;
+    }
+    static TPriceListRaw* RowOf(int rawID)
+    {
+        TPriceListRaw* row = nullptr;
+        return AppPriceListDct()->TryGetByRawID(DemoList, rawID, row) ? row : nullptr;
+    }
+    // The model cell of the current row in a column, as the grid shows it.
+    static QModelIndex Cell(TfmPriceList* b, const char* field)
+    {
+        TColumnEh* column = FindGridColumn(b->dgrDDB, QString::fromLatin1(field));
+        EXPECT_TRUE(column);
+        return b->dgrDDB->Model()->index(Rows(b).CurrentDisplayRow(), column ? column->Index() : 0);
+    }
+    static void ClickCell(TfmPriceList* b, const QModelIndex& index)
+    {
+        QTest::mouseClick(b->dgrDDB->viewport(), Qt::LeftButton, Qt::NoModifier, b->dgrDDB->visualRect(index).center());
+    }
+    // Enters a price into the PRICE cell of the row of a raw: the cell's text
+    // goes through the field as the grid's editor hands it over.
+    static void TypePrice(TfmPriceList* b, int rawID, const QString& text)
+    {
+        TDataSet& ds = Rows(b);
+        ASSERT_TRUE(ds.Locate(QStringLiteral("RAW_ID"), rawID));
+        ClickCell(b, Cell(b, "PRICE"));
+        ds.Edit();
+        ds.FieldByName(QStringLiteral("PRICE")).SetText(text);
+        if (ds.IsEditing())
+            ds.Post();
+    }
+    // Every row the grid shows: raw id, name and price as displayed.
+    static std::map<int, std::pair<QString, QString>> ShownRows(TfmPriceList* b)
+    {
+        std::map<int, std::pair<QString, QString>> rows;
+        const QAbstractItemModel* model = b->dgrDDB->Model();
+        const int idColumn = FindGridColumn(b->dgrDDB, QStringLiteral("RAW_ID")) ? FindGridColumn(b->dgrDDB, QStringLiteral("RAW_ID"))->Index() : -1;
+        const int name = FindGridColumn(b->dgrDDB, QStringLiteral("RAW_NAME"))->Index();
+        const int price = FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Index();
+        TDataSet& ds = Rows(b);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString shownName = model->data(model->index(r, name), Qt::DisplayRole).toString();
+            const QString shownPrice = model->data(model->index(r, price), Qt::DisplayRole).toString();
+            int rawID = idColumn >= 0 ? model->data(model->index(r, idColumn), Qt::EditRole).toInt() : 0;
+            if (rawID == 0) {
+                // Without a raw-id column: the raw is found by the shown name among the list's rows.
+                for (ds.First(); !ds.Eof(); ds.Next())
+                    if (ds.FieldByName(QStringLiteral("RAW_NAME")).AsString() == shownName)
+                        rawID = ds.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+            }
+            rows[rawID] = {shownName, shownPrice};
+        }
+        return rows;
+    }
 };
 
 TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperties)
@@ -145,14 +221,88 @@ TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperti
     EXPECT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddRawDct);
     EXPECT_TRUE(FindGridColumn(b->dgrDDB, QStringLiteral("IS_SELECT"))->Visible());
     EXPECT_FALSE(FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Visible());
-    EXPECT_GT(Rows(b).RecordCount(), 38);
+    EXPECT_GE(Rows(b).RecordCount(), 38); // the demo list prices every raw a user may pick
     b->SetRawTab(0);
     EXPECT_EQ(Rows(b).RecordCount(), 38);
 
     // A folder shows no rows.
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
-    QTest::qWait(500);
+    testing_support::SettleNavigation(b);
     EXPECT_EQ(Rows(b).RecordCount(), 0);
+}
+
+TEST_F(PriceListWindow, TheRawViewOffersNoServiceRawsAndATickedRawJoinsTheRowsShown)
+{
+    TfmPriceList* b = Open();
+    b->show();
+    QApplication::setActiveWindow(b);
+    QTest::qWait(100);
+    // Two prices typed into the grid.
+    TypePrice(b, Maize, QStringLiteral("15100"));
+    TypePrice(b, Wheat, QStringLiteral("14250"));
+    ASSERT_TRUE(RowOf(Maize) && RowOf(Wheat));
+    EXPECT_DOUBLE_EQ(RowOf(Maize)->Price(), 15100);
+    EXPECT_DOUBLE_EQ(RowOf(Wheat)->Price(), 14250);
+
+    // "Все сырье", clicked as a user would: no raw of the program's own use.
+    QTest::mouseClick(b->tsRawType, Qt::LeftButton, Qt::NoModifier, b->tsRawType->tabRect(1).center());
+    ASSERT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddRawDct);
+    TDataSet& raws = Rows(b);
+    for (raws.First(); !raws.Eof(); raws.Next()) {
+        const int rawID = raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        EXPECT_FALSE(rawID == 100 || rawID == 101 || rawID == 110 || rawID == -1 || (rawID >= 950 && rawID <= 999))
+            << rawID << " " << raws.FieldByName(QStringLiteral("RAW_NAME")).AsString().toStdString();
+    }
+    // The demo list holds every raw: hay is unticked by a click into its
+    // box (its row goes at once) and ticked again by another.
+    const int ticked = Hay;
+    ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), ticked));
+    ASSERT_EQ(raws.FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 1);
+    ClickCell(b, Cell(b, "IS_SELECT"));
+    ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), ticked));
+    ASSERT_EQ(raws.FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 0);
+    ASSERT_FALSE(RowOf(ticked));
+    ClickCell(b, Cell(b, "IS_SELECT"));
+    ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), ticked));
+    EXPECT_EQ(raws.FieldByName(QStringLiteral("IS_SELECT")).AsInteger(), 1);
+    ASSERT_TRUE(RowOf(ticked));
+
+    // Back on "Прайс-лист": every row shown is a row of the list, with its name and price.
+    QTest::mouseClick(b->tsRawType, Qt::LeftButton, Qt::NoModifier, b->tsRawType->tabRect(0).center());
+    ASSERT_EQ(b->PriceDM()->TypeDataDisplay(), TdmPriceList::tddPriceList);
+    QTest::qWait(100);
+    const auto shown = ShownRows(b);
+    EXPECT_EQ(static_cast<int>(shown.size()), List(DemoList).SubObjects().Count());
+    EXPECT_TRUE(shown.count(ticked));
+    const QAbstractItemModel* model = b->dgrDDB->Model();
+    for (const auto& [id, object] : List(DemoList).SubObjects().Items()) {
+        auto* row = static_cast<TPriceListRaw*>(object);
+        const auto it = shown.find(row->RawID());
+        ASSERT_NE(it, shown.end()) << row->RawID();
+        const QString expectedName = row->RawShortName().isEmpty() || row->RawShortName().startsWith(TAbstRaw::NoShortNameMarker())
+                                         ? row->Name().left(32)
+                                         : row->RawShortName();
+        EXPECT_EQ(it->second.first, expectedName) << row->RawID();
+        if (row->Price() != 0)
+            EXPECT_FALSE(it->second.second.isEmpty()) << row->RawID();
+        bool ok = false;
+        const double price = QLocale().toDouble(QString(it->second.second).remove(QLocale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0)), &ok);
+        if (ok)
+            EXPECT_DOUBLE_EQ(price, row->Price()) << row->RawID();
+    }
+    (void)model;
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), ticked));
+        QTest::qWait(300);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-two-prices-and-a-ticked-raw.png")));
+    }
+    // What is shown is what is saved.
+    b->bbOk->click();
+    EXPECT_DOUBLE_EQ(StoredPrice(Maize), 15100);
+    EXPECT_DOUBLE_EQ(StoredPrice(Wheat), 14250);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"), {DemoList, ticked}), 1);
 }
 
 TEST_F(PriceListWindow, ZeroPricesPrioritiesAndStalePricesAreColoured)
@@ -325,15 +475,65 @@ TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
     EXPECT_EQ(b->edtHomeFolder->text(), QStringLiteral("Предприятие"));
 }
 
-TEST_F(PriceListWindow, ExportingAFolderIsRefused)
+TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages)
 {
+    TfmPriceList* b = Open();
+    b->show();
+    QTest::qWait(100);
+    for (QAction* a : {b->acSaveObjToXML, b->acSaveObjListToXML, b->acLoadObjListFromXML}) {
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    // Run anyway, they neither ask nor save.
+    Boxes.Clear();
+    b->RunAction(oaSaveObjListToXML);
+    EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
+{
+    std::vector<std::pair<QString, std::vector<int>>> written;
+    QString fileWritten;
+    DctPackageExchange().Write = [&](const QString& dictionary, const std::vector<int>& ids, const QString& file, TfmWinWait*) {
+        written.emplace_back(dictionary, ids);
+        fileWritten = file;
+        return true;
+    };
+    QString proposed;
+    const auto savedDialog = TdmAbstDict::PackageFileDialog();
+    TdmAbstDict::PackageFileDialog() = [&](QWidget*, const QString& path) {
+        proposed = path;
+        return Dir.filePath(QStringLiteral("lists.xml"));
+    };
+    const auto restore = ScopeExit([&] {
+        DctPackageExchange().Write = nullptr;
+        TdmAbstDict::PackageFileDialog() = savedDialog;
+    });
     TfmPriceList* b = Open();
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
     Boxes.Clear();
-    EXPECT_TRUE(b->acSaveObjToXML->isEnabled());
-    b->acSaveObjToXML->trigger();
+    b->RunAction(oaSaveObjToXML);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Необходимо выбрать прайс-лист, а не папку."));
+    EXPECT_TRUE(written.empty());
+
+    b->frmGroups->SetSelGroupID(DemoList);
+    Boxes.Clear();
+    Boxes.SetAnswer(IDYES); // the changes are saved first
+    b->RunAction(oaSaveObjToXML);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].first, QStringLiteral("TfmPriceList"));
+    EXPECT_EQ(written[0].second, std::vector<int>{DemoList});
+    EXPECT_EQ(fileWritten, Dir.filePath(QStringLiteral("lists.xml")));
+    // "<dictionary>_<list>_<yyyy-mm-dd_hh-mm-ss>.xml"
+    const QString name = QFileInfo(proposed).fileName();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+_Демонстрационный прайс-лист_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.xml$"))
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+    // The file chosen is kept for the next export.
+    EXPECT_EQ(BrowserHost().SettingsOrNull()->GetVarValues(QStringLiteral("XMLPackageExportPath")).toString(), fileWritten);
+    EXPECT_EQ(TdmAbstDict::PackageFileName(QStringLiteral("Прайс-листы"), QString(), 3).left(15), QStringLiteral("Прайс-листы(3)_"));
 }
 
 TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrients)
@@ -478,16 +678,122 @@ TEST_F(PriceListWindow, ThePrintNutrientListIsChosenInItsOwnTable)
 }
 
 // The picture of the window: only when a folder for it is given.
+// A second list, "Летний", based on the demo list, with its own prices and
+// protein values a tenth higher; protein is a base nutrient.
+class PriceListPrints : public PriceListWindow {
+protected:
+    static constexpr int SummerList = 3;
+    QStringList BeforeStart() const override
+    {
+        QStringList sql = PriceListWindow::BeforeStart();
+        sql << QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, "
+                              "IS_ACTIVE, GUID, BASED_ON) values (3, 1, 'Летний', 1, 0, 2, 1, "
+                              "'5b0c1d6e-0f3a-4c59-9d57-0a3c1b2e4f60', 2)")
+            << QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, CURRENCY_ID, "
+                              "M_DATE) select HOT_RAW_ID + 100000, 3, RAW_ID, PRICE + 1, CURRENCY_PRICE, CURRENCY_ID, M_DATE "
+                              "from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2")
+            << QStringLiteral("insert into HOT_RAW_QLT (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) "
+                              "select q.HOT_RAW_ID + 100000, q.QLT_ID, iif(q.QLT_ID = 7, q.QLT_VAL * 1.1, q.QLT_VAL), "
+                              "q.VALUE_IN_DM, q.IS_CALC_BY_FORMULA, q.MEASURE_ID from HOT_RAW_QLT q "
+                              "join HOT_RAW_LIST r on r.HOT_RAW_ID = q.HOT_RAW_ID where r.HOT_RAW_LIST_ID = 2")
+            << QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)");
+        return sql;
+    }
+    // The shipped templates in the program folder of the test.
+    void CopyTemplates()
+    {
+        const QString to = App->ReportsDir + QStringLiteral("Common/PriceLists/");
+        QDir().mkpath(to);
+        for (const char* name : {"PriceList.fr3", "PriceListWithQlt.fr3", "PriceListWithQltComp.fr3"})
+            ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/Common/PriceLists/")
+                                        + QString::fromLatin1(name),
+                                    to + QString::fromLatin1(name)));
+    }
+    // Prints through `print` into a PDF and reads its text back; the
+    // preview's caption and, with PABULON_SHOTS_DIR, a picture of its first page.
+    QString PrintToText(const std::function<void()>& print, const QString& name, QString* caption = nullptr)
+    {
+        const QString pdf = Dir.filePath(name + QStringLiteral(".pdf"));
+        TfrxReportServices saved = ReportServices();
+        ReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        int previews = 0;
+        TModalDriverScope driver([&](QDialog& d) {
+            auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
+            if (!preview)
+                return;
+            ++previews;
+            if (caption)
+                *caption = preview->windowTitle();
+            const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR");
+            if (!shots.isEmpty()) {
+                preview->resize(1300, 740);
+                preview->show();
+                preview->FitPageWidth();
+                QTest::qWait(200);
+                QDir().mkpath(shots);
+                preview->grab().save(shots + QStringLiteral("/") + name + QStringLiteral(".png"));
+            }
+            preview->ExportTo(TfrxExportKind::PDF);
+        });
+        print();
+        for (const auto& box : Boxes.Boxes())
+            ADD_FAILURE() << box.Text.toStdString();
+        EXPECT_EQ(previews, 1);
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(PriceListPrints, ThePlainListTheCrossPrintAndTheComparisonPrintToPdf)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext reads the PDF back";
+    CopyTemplates();
+    TfmPriceList* b = Open();
+    Boxes.Clear();
+    QString caption;
+    const QString plain = PrintToText([&] { b->PrintPriceList(); }, QStringLiteral("price-list-plain"), &caption);
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Прайс-лист Демонстрационный прайс-лист"))) << caption.toStdString();
+    for (const QString& text : {QStringLiteral("Прайс-лист «Демонстрационный прайс-лист»"), QStringLiteral("Наименование"),
+                                QStringLiteral("Кукуруза"), QStringLiteral("Всего позиций: 38")})
+        EXPECT_TRUE(plain.contains(text)) << text.toStdString() << "\n" << plain.toStdString();
+    EXPECT_FALSE(plain.contains(QStringLiteral("Код"))) << "external ids are printed only when the setting asks";
+
+    const QString cross = PrintToText([&] { b->PrintCross(false); }, QStringLiteral("price-list-cross"));
+    EXPECT_TRUE(cross.contains(QStringLiteral("с показателями питательности"))) << cross.toStdString();
+    EXPECT_TRUE(cross.contains(QStringLiteral("Кукуруза")));
+    EXPECT_TRUE(cross.contains(QStringLiteral("протеин"))) << "the base nutrient across";
+
+    // The summer list against the demo list it is based on.
+    b->frmGroups->SetSelGroupID(SummerList);
+    QTest::qWait(300);
+    const QString comparison = PrintToText([&] { b->PrintCross(true); }, QStringLiteral("price-list-comparison"));
+    EXPECT_TRUE(comparison.contains(QStringLiteral("«Летний»"))) << comparison.toStdString();
+    EXPECT_TRUE(comparison.contains(QStringLiteral("«Демонстрационный прайс-лист»")));
+    EXPECT_TRUE(comparison.contains(QStringLiteral("базовый")));
+    EXPECT_TRUE(comparison.contains(QStringLiteral("Кукуруза")));
+}
+
 TEST_F(PriceListWindow, Picture)
 {
     const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
+    // Numbers as the program shows them under the locale of the run (LC_ALL).
+    const TFormatSettings saved = FormatSettings();
+    const auto restore = ScopeExit([saved] { FormatSettings() = saved; });
+    InitFormatSettingsFromLocale();
+    const QString locale = QLocale::system().name();
     TfmPriceList* b = Open();
+    b->resize(1400, 900);
     b->show();
     ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
-    QTest::qWait(900);
+    testing_support::SettleNavigation(b);
     QDir().mkpath(folder);
+    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window-%1.png").arg(locale)));
     EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window.png")));
     b->SetRawTab(1);
     QTest::qWait(900);

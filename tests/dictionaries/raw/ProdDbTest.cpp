@@ -191,19 +191,36 @@ TEST_F(Products, APremixKeepsItsValuesInTheFeedWhenItsConcentrationChanges)
 TEST_F(Products, ARequirementIsInItsOwnUnitElseInTheUnitOfTheProductsKind)
 {
     TQltDctItem& calcium = *App->QltDct->GetByID(49);
-    calcium.SetRacionMeasure(App->MeasureDct->GetByID(15));
-    calcium.SetPremixMeasure(App->MeasureDct->GetByID(6));
     struct C {
+        bool KindUnits; // the nutrient names a ration and a premix unit
         int Kind;
         int Stored;
         int Expected;
     };
-    for (const C& c : {C{1, 0, 4}, C{TProd::PremixKindID, 0, 6}, C{TProd::RacionKindID, 0, 15}, C{TProd::RacionKindID, 12, 12}}) {
-        TProd& prod = *NewProd(QStringLiteral("Вид %1 единица %2").arg(c.Kind).arg(c.Stored), 31, c.Kind);
+    // Without a ration or premix unit of its own the nutrient's base unit (4) counts.
+    for (const C& c : {C{true, 1, 0, 4}, C{true, TProd::PremixKindID, 0, 6}, C{true, TProd::RacionKindID, 0, 15},
+                       C{true, TProd::RacionKindID, 12, 12}, C{false, TProd::PremixKindID, 0, 4},
+                       C{false, TProd::RacionKindID, 0, 4}}) {
+        calcium.SetRacionMeasure(c.KindUnits ? App->MeasureDct->GetByID(15) : nullptr);
+        calcium.SetPremixMeasure(c.KindUnits ? App->MeasureDct->GetByID(6) : nullptr);
+        TProd& prod = *NewProd(QStringLiteral("Вид %1 единица %2 %3").arg(c.Kind).arg(c.Stored).arg(c.KindUnits), 31, c.Kind);
         TProdQlt* requirement = prod.ProdQltList().Add(49, 0);
         requirement->SetCurrentMeasureID(c.Stored);
-        EXPECT_EQ(requirement->CurrentMeasure()->ID(), c.Expected) << c.Kind << " " << c.Stored;
+        ASSERT_NE(requirement->CurrentMeasure(), nullptr) << c.Kind << " " << c.Stored << " " << c.KindUnits;
+        EXPECT_EQ(requirement->CurrentMeasure()->ID(), c.Expected) << c.Kind << " " << c.Stored << " " << c.KindUnits;
     }
+}
+
+TEST_F(Products, ARequirementWithoutAKindUnitIsSavedInTheBaseUnit)
+{
+    TQltDctItem& calcium = *App->QltDct->GetByID(49);
+    calcium.SetPremixMeasure(nullptr);
+    TProd& premix = *NewProd(QStringLiteral("Премикс без единицы"), 300, TProd::PremixKindID);
+    premix.SetKPROD(QStringLiteral("П-0"));
+    premix.ProdQltList().Add(49, 0);
+    const int id = premix.ProdID();
+    ASSERT_TRUE(Prods().Save(nullptr));
+    EXPECT_EQ(Scalar(QStringLiteral("select MEASURE_ID from PRODQREQ where PROD_ID = ? and QLT_ID = 49"), {id}).toInt(), 4);
 }
 
 TEST_F(Products, APremixIsSavedWithEverythingItOwnsAndAlsoAsARawMaterial)

@@ -14,6 +14,7 @@
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
@@ -23,6 +24,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QToolBar>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -43,7 +47,8 @@ protected:
     // Every user sees every animal kind (kind 1 is the root of the tree).
     QStringList BeforeStart() const override
     {
-        return {QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, 1 from USERS")};
+        return {QStringLiteral("delete from USER_BEASTS"),
+                QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, 1 from USERS")};
     }
     void TearDown() override
     {
@@ -61,7 +66,7 @@ protected:
     {
         ASSERT_TRUE(b->ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), prodID)) << prodID;
         // The details follow the row after the navigation delays.
-        QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive() && !b->tmNavigationDelay->isActive(); }, 5000);
+        testing_support::SettleNavigation(b);
         ASSERT_EQ(b->ProdDM()->CurrProd()->ID(), prodID);
     }
     static void CloseWithOk(TfmAbstDctBrowser* b)
@@ -277,6 +282,7 @@ TEST_F(ProdWindows, TheDailyFeedHasNoMaximumAndItsMinimumRescalesTheOthers)
 {
     SetDBDeveloperMode(true);
     auto* b = Open<TfmRacionProdDict>();
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы кормления")) << "the rations window in the Russian interface";
     TdmAbstProdDict* dm = b->ProdDM();
     GoTo(b, DairyRation);
     TProd& prod = *dm->CurrProd();
@@ -295,6 +301,79 @@ TEST_F(ProdWindows, TheDailyFeedHasNoMaximumAndItsMinimumRescalesTheOthers)
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), fibre / 2);
 }
 
+TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPicker)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    b->resize(1280, 720);
+    b->show();
+    QApplication::setActiveWindow(b);
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, BrStart);
+    const int before = dm->mdsProdqreq.RecordCount();
+    // A nutrient the product does not require yet.
+    int added = 0;
+    for (int id : {20, 7, 18, 9, 5, 49, 82, 102, 282})
+        if (!added && !LocateQlt(dm, id))
+            added = id;
+    ASSERT_NE(added, 0);
+    int kinds = 0, pickers = 0, others = 0;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        if (auto* kind = dynamic_cast<TfmChooseVariantDlg*>(&dialog)) {
+            ++kinds;
+            kind->bbOK->click(); // a nutrient, the first variant
+        } else if (auto* picker = dynamic_cast<TfmQltDict*>(&dialog)) {
+            ++pickers;
+            picker->SelRecManager()->SelectRecord(added, false);
+            picker->bbOk->click();
+        } else {
+            ++others;
+            dialog.reject();
+        }
+    });
+    // A click into the requirement grid, then "Добавить" from its popup menu.
+    b->pgcProdProperties->setCurrentWidget(b->tsProdQltReq);
+    QTest::mouseClick(b->dgrProdQltReq->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      b->dgrProdQltReq->visualRect(b->dgrProdQltReq->Model()->index(0, 2)).center());
+    {
+        // The right button: the press the platform turns into a context-menu request.
+        const QPoint at = b->dgrProdQltReq->visualRect(b->dgrProdQltReq->Model()->index(0, 2)).center();
+        QTest::mousePress(b->dgrProdQltReq->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, b->dgrProdQltReq->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(b->dgrProdQltReq->viewport(), &menuEvent);
+        QTest::mouseRelease(b->dgrProdQltReq->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(b->pmProdProperties->isVisible());
+    ASSERT_TRUE(b->acAdd->isEnabled());
+    QTest::mouseClick(b->pmProdProperties, Qt::LeftButton, Qt::NoModifier, b->pmProdProperties->actionGeometry(b->acAdd).center());
+    QApplication::processEvents();
+    EXPECT_EQ(kinds, 1);
+    EXPECT_EQ(pickers, 1);
+    EXPECT_EQ(others, 0) << "no product dialog";
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), before + 1);
+    EXPECT_TRUE(LocateQlt(dm, added));
+    EXPECT_EQ(AppProdDct()->Count(), 10) << "no new product";
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(300);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/product-dictionary-requirement-added.png")));
+    }
+
+    // The tool bar's "Добавить" after a click into the grid does the same.
+    QTest::mouseClick(b->dgrProdQltReq->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      b->dgrProdQltReq->visualRect(b->dgrProdQltReq->Model()->index(0, 2)).center());
+    QWidget* addButton = b->tbrMain->widgetForAction(b->acAdd);
+    ASSERT_TRUE(addButton);
+    QTest::mouseClick(addButton, Qt::LeftButton);
+    EXPECT_EQ(kinds, 2);
+    EXPECT_EQ(pickers, 2);
+    EXPECT_EQ(others, 0);
+    CloseWithOk(b);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ? and QLT_ID = ?"), {BrStart, added}), 1);
+}
+
 TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
 {
     SetDBDeveloperMode(true);
@@ -304,7 +383,15 @@ TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
     b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
     QApplication::processEvents();
     EXPECT_GT(b->cbxProdNorms->count(), 0);
-    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 25);
+    // Without a norm set the product shows no set and no norms...
+    EXPECT_EQ(b->cbxProdNorms->currentIndex(), -1);
+    EXPECT_EQ(dm->CurrProdNorm(), nullptr);
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 0);
+    // ...with one chosen, the set's group rows and the product's own rows.
+    b->cbxProdNorms->setCurrentIndex(b->cbxProdNorms->findData(3));
+    ASSERT_EQ(dm->CurrProdNorm(), dm->CurrProd());
+    const int shown = dm->mdsProdNormValues.RecordCount();
+    EXPECT_EQ(shown, 7 + 25);
     // The second of two raw-material rows: only it changes.
     ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_ID"), Wheat));
     dm->mdsProdNormValues.Edit();
@@ -327,14 +414,14 @@ TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
     b->SetActiveControl(b->dgrRawInputNorms);
     b->acAdd->trigger();
     b->acAdd->trigger();
-    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 26);
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), shown + 1);
     dm->mdsProdNormValues.Edit();
     dm->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MAX")).SetValue(2.0);
     dm->mdsProdNormValues.Post();
     // Deleting the maize row deletes only it.
     ASSERT_TRUE(dm->mdsProdNormValues.Locate(QStringLiteral("RAW_ID"), Maize));
     b->acDelete->trigger();
-    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), 25);
+    EXPECT_EQ(dm->mdsProdNormValues.RecordCount(), shown);
     CloseWithOk(b);
     const QString sql = QStringLiteral("select RAW_MAX from PROD_INORM where PROD_ID = ? and RAW_ID = ?");
     EXPECT_DOUBLE_EQ(Scalar(sql, {BrStart, Wheat}).toDouble(), 30);
@@ -408,7 +495,7 @@ TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 25);
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("IN_FEED")).AsFloat(), 1);
     // Left at 0, the edit shows the stored concentration again and nothing changes.
-    QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive(); }, 2000);
+    testing_support::SettleNavigation(b);
     b->edtPrmxConc->setText(QStringLiteral("0"));
     b->edtPrmxConc->Commit();
     b->edtPrmxConc->OnLeave();
@@ -612,6 +699,77 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Наименование \"%1\" повторяет уже существующее!").arg(taken));
     EXPECT_EQ(prod->Name(), AppProdDct()->GetByID(BrStart)->Name());
     EXPECT_EQ(prod->CoeffLost(), coefficient);
+}
+
+TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAnotherProductHas)
+{
+    SetDBDeveloperMode(true);
+    TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return true; };
+    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return false; }; });
+    TProd* other = AppProdDct()->GetByID(2102);
+    other->SetKPROD(QStringLiteral("К-7"));
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    TProd* prod = b->ProdDM()->CurrProd();
+    const double loss = prod->PctLost();
+    const QString code = prod->KPROD();
+    b->SetActiveControl(b->dgrDDB);
+    Boxes.Clear();
+    Boxes.SetAnswer(IDNO);
+    {
+        TDialogDriver<TfmRcpProdEntryEditor> editor([&](TfmRcpProdEntryEditor& d) {
+            for (const char* typed : {"150", "-1"}) {
+                d.edtCoeffLost->setText(QString::fromLatin1(typed));
+                d.bbOK->click(); // refused: the dialog stays
+                EXPECT_TRUE(d.isVisible()) << typed;
+            }
+            d.edtCoeffLost->setText(QStringLiteral("2,5"));
+            d.edtKProd->setText(QStringLiteral("К-7"));
+            d.bbOK->click(); // answered No: the dialog stays
+            EXPECT_TRUE(d.isVisible());
+            Boxes.SetAnswer(IDYES);
+            d.bbOK->click();
+        });
+        b->RunAction(oaEdit);
+        EXPECT_EQ(editor.Count, 1);
+    }
+    ASSERT_EQ(Boxes.Boxes().size(), 4u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Потери должны быть в диапазоне 0-100%"));
+    EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Потери должны быть в диапазоне 0-100%"));
+    const QString question = QStringLiteral("Код \"К-7\" уже есть у продукта \"%1\".\r\nСохранить продукт с этим кодом?")
+                                 .arg(other->Name().trimmed());
+    EXPECT_EQ(Boxes.Boxes()[2].Text, question);
+    EXPECT_EQ(Boxes.Boxes()[3].Text, question);
+    EXPECT_NE(loss, 2.5);
+    EXPECT_NEAR(prod->PctLost(), 2.5, 1e-9);
+    EXPECT_NE(code, QStringLiteral("К-7"));
+    EXPECT_EQ(prod->KPROD(), QStringLiteral("К-7"));
+}
+
+TEST_F(ProdWindows, ANegativePremixConcentrationIsRefusedWithItsRange)
+{
+    SetDBDeveloperMode(true);
+    Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
+    AppProdDct()->ForceLoad(nullptr);
+    auto* b = Open<TfmPrmxProdDict>();
+    auto* dm = b->PrmxDM();
+    GoTo(b, BrStart);
+    dm->SetPremixConc(2);
+    EXPECT_TRUE(QTest::qWaitFor([b] { return !b->ProdDM()->tmNavi.isActive(); }, 5000));
+    Boxes.Clear();
+    for (const char* typed : {"-5", "150", "abc"}) {
+        b->edtPrmxConc->setText(QString::fromLatin1(typed));
+        b->edtPrmxConc->Commit();
+        b->edtPrmxConc->OnLeave();
+        EXPECT_EQ(dm->PremixConc(), 2) << typed;
+    }
+    ASSERT_EQ(Boxes.Boxes().size(), 3u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Концентрация премикса должна быть в диапазоне 0-100%"));
+    EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Концентрация премикса должна быть в диапазоне 0-100%"));
+    EXPECT_EQ(Boxes.Boxes()[2].Text, QStringLiteral("\"abc\" - не число."));
+    b->edtPrmxConc->setText(QStringLiteral("2,5"));
+    b->edtPrmxConc->Commit();
+    EXPECT_EQ(dm->PremixConc(), 2.5);
 }
 
 TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)

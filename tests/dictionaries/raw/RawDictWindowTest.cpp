@@ -3,6 +3,7 @@
 // hidden raws), the detail panel, add, copy and delete written on OK, the
 // print of a raw's nutrient values to PDF, the cross print's tables and the
 // accounting system's request and reply texts.
+#include "tests/support/TestSupport.h"
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
@@ -10,6 +11,10 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
+#include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/raw/forms/RawQltDM.h"
+#include "dictionaries/raw/forms/RawQltFrame.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/ReportPreview.h"
@@ -17,6 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -31,8 +39,9 @@ class RawDictWindow : public RawDbTest {
 protected:
     QStringList BeforeStart() const override
     {
-        // Wheat is for laying hens only.
-        return {QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (2002, 24)")};
+        // Wheat is for laying hens only, and the user has no animal kind.
+        return {QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (2002, 24)"),
+                QStringLiteral("delete from USER_BEASTS")};
     }
     void SetUp() override
     {
@@ -194,7 +203,7 @@ TEST_F(RawDictWindow, ThePrintOfARawsNutrientsGoesToPdfWithItsName)
     ASSERT_FALSE(tool.isEmpty()) << "pdftotext is needed to read the PDF back";
     QProcess p;
     p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatienceMs);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Кукуруза"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Сырой протеин")));
@@ -290,6 +299,54 @@ TEST_F(RawDictWindow, TheGroupTreeStatement)
 } // namespace
 
 namespace {
+
+// A raw of the program outside developer mode: nothing painted as editable,
+// a line that says why and how to get an own copy, which then takes edits.
+TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
+{
+    TfmRawDict* b = Open();
+    b->resize(1280, 720);
+    b->frmGroups->SetSelGroupID(GrainsGroup);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(Maize);
+    b->ShowCurrentRaw();
+    b->show();
+    QApplication::setActiveWindow(b);
+    QTest::qWait(300);
+    TfrmRawQlt* values = b->frmRawProps->frmRawQlt;
+    const auto valueBackground = [values](int qltID) {
+        TDataSet& rows = values->RawQltDM()->mdsRawQlt;
+        EXPECT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), qltID));
+        TColCellParamsEh params;
+        params.Row = rows.CurrentDisplayRow();
+        TColumnEh* column = values->dgrRawQlt->FindFieldColumn(QStringLiteral("QLT_VAL"));
+        EXPECT_TRUE(column && values->dgrRawQlt->OnGetCellParams);
+        if (column && values->dgrRawQlt->OnGetCellParams)
+            values->dgrRawQlt->OnGetCellParams(values->dgrRawQlt, column, params);
+        return params.Background;
+    };
+    ASSERT_TRUE(b->frmRawProps->ReadOnly());
+    EXPECT_FALSE(valueBackground(7).isValid()) << "no cell is painted as editable";
+    EXPECT_FALSE(values->lbEditorModeColor->isVisibleTo(b));
+    EXPECT_TRUE(b->lblProgramRaw->isVisibleTo(b));
+    EXPECT_TRUE(b->lblProgramRaw->text().contains(QStringLiteral("(F2)")));
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/raw-window-program-raw.png")));
+    }
+
+    // F2 makes an own copy: it takes edits, and the line goes.
+    b->SetActiveControl(b->dgrDDB);
+    NewName = QStringLiteral("Кукуруза своя");
+    QTest::keyClick(b->dgrDDB, Qt::Key_F2);
+    EXPECT_EQ(Edits, 1);
+    ASSERT_LT(b->DctDM()->CurrDctObjID(), 0);
+    QTest::qWait(300);
+    EXPECT_FALSE(b->frmRawProps->ReadOnly());
+    EXPECT_FALSE(b->lblProgramRaw->isVisibleTo(b));
+    EXPECT_TRUE(values->lbEditorModeColor->isVisibleTo(b));
+    EXPECT_TRUE(valueBackground(7).isValid()) << "the value cells take edits";
+}
 
 // The window as the user sees it; saved into PABULON_SHOTS_DIR when set.
 TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
@@ -399,6 +456,57 @@ TEST_F(RawDictWindow, AnEditInThePanelIsLoggedWithTheRawAndSavedOnOk)
                                                   "order by LOG_MSG_ID desc"))
                                 .toString();
     EXPECT_EQ(context, QStringLiteral("Ингредиенты \"Своя\" (ID=%1)").arg(id));
+}
+
+TEST_F(RawDictWindow, LettersInAValueCellAreRefusedOnceInOwnWordsAndACommaIsADecimalPoint)
+{
+    TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
+    own->SetShortName(QStringLiteral("Своя"));
+    own->RawQltList().GetByID(7)->SetValue(20);
+    TfmRawDict* b = Open();
+    b->resize(1400, 900);
+    b->DctDM()->SetFilterByBeast(false);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(own->RawID());
+    b->ShowCurrentRaw();
+    ASSERT_FALSE(b->frmRawProps->ReadOnly());
+    TDBGridEh* grid = b->frmRawProps->frmRawQlt->dgrRawQlt;
+    TDataSet& rows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
+    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), 7));
+    QApplication::processEvents();
+    grid->setFocus();
+    grid->SetSelectedIndex(grid->FindFieldColumn(QStringLiteral("QLT_VAL"))->Index());
+    const auto typeInto = [grid](const QString& text, Qt::Key end) {
+        for (const QChar c : text) {
+            QWidget* target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid);
+            QTest::keyClick(target, c.toLatin1());
+        }
+        QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid), end);
+    };
+    Boxes.Clear();
+    typeInto(QStringLiteral("abc"), Qt::Key_Return);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
+    EXPECT_EQ(Boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
+    EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(7)->Value(), 20);
+    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty()) {
+        // The box as the program shows it, over the window.
+        QDir().mkpath(shots);
+        b->grab().save(shots + QStringLiteral("/raw-window-letters.png"));
+        QMessageBox box(QMessageBox::Critical, Boxes.Boxes()[0].Caption, Boxes.Boxes()[0].Text, QMessageBox::Ok, b);
+        box.show();
+        QApplication::processEvents();
+        box.grab().save(shots + QStringLiteral("/error-box-letters.png"));
+    }
+    QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid), Qt::Key_Escape);
+    if (rows.IsEditing())
+        rows.Cancel();
+
+    Boxes.Clear();
+    ASSERT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), 7));
+    typeInto(QStringLiteral("21,5"), Qt::Key_Return);
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(7)->Value(), 21.5);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The norm-set window of a signed-in application: sets typed in place under
 // an animal kind, group rows picked and cached until the set changes or the
 // window closes, the shipped set protected, and a copy with its rows.
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/app/AppDbTestSupport.h"
 
 #include "core/QueryHelpers.h"
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(node.isValid());
         b->dbtGroups->setCurrentIndex(node);
         b->dbtGroups->NavigationTimer();
-        QTest::qWait(400); // the list follows the tree after its delay
+        testing_support::SettleNavigation(b); // the list follows the tree after its delay
     }
     void PickGroup(int group)
     {

@@ -20,6 +20,7 @@
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
 #include "dictionaries/reference/forms/RawUseConstraintsDict.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace DemoRaw;
@@ -263,23 +265,35 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
     EXPECT_EQ(Log[0].Type, 1);
 }
 
-TEST_F(RawPropsDlg, ReadOnlyLocksEveryInputAndOkWritesNothing)
+TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem)
 {
+    RawFormsHost().PctLostByRaw = [] { return true; };
+    // As the raw-material window opens a raw of the program: the window may change raws.
+    TfmAbstDctObjEditor::KeptFieldsWritable = true;
+    const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
     TRaw& maize = Raw(Maize);
-    const QString externalID = maize.ExternalID();
+    const QString name = maize.Name();
     int tensorWindows = 0;
     const int result = Show(maize, true, [&](TfmRawEntryEditor& d) {
         EXPECT_TRUE(d.windowTitle().endsWith(QStringLiteral("(ТОЛЬКО ПРОСМОТР)")));
         EXPECT_TRUE(d.edtName->isReadOnly());
-        EXPECT_TRUE(d.edtExternalID->isReadOnly());
-        EXPECT_TRUE(d.edtCoeffLoss->isReadOnly());
+        EXPECT_TRUE(d.edtShortName->isReadOnly());
+        EXPECT_FALSE(d.edtExternalID->isReadOnly());
+        EXPECT_TRUE(d.edtExternalID->isEnabled());
+        EXPECT_FALSE(d.edtCoeffLoss->isReadOnly());
+        EXPECT_TRUE(d.edtCoeffLoss->isEnabled());
         EXPECT_FALSE(d.btnGroup->isEnabled());
         EXPECT_FALSE(d.btnRawCategories->isEnabled());
         EXPECT_FALSE(d.btnRawUseConstraints->isEnabled());
         EXPECT_FALSE(d.cbValuta->isEnabled());
         EXPECT_TRUE(d.btnRawQltTensor->isEnabled()); // the matrices open read-only
         d.btnRawQltTensor->click();
-        d.edtExternalID->setText(QStringLiteral("X-1"));
+        // Typed as a user would: into the two boxes, then OK.
+        d.edtExternalID->selectAll();
+        QTest::keyClicks(d.edtExternalID, QStringLiteral("X-1"));
+        d.edtCoeffLoss->selectAll();
+        QTest::keyClicks(d.edtCoeffLoss, QStringLiteral("2.5"));
+        QTest::keyClicks(d.edtName, QStringLiteral("zz"));
         d.bbOK->click();
     }, [&](QDialog& dialog) {
         auto* tensors = dynamic_cast<TfmRawQltTensorList*>(&dialog);
@@ -288,10 +302,36 @@ TEST_F(RawPropsDlg, ReadOnlyLocksEveryInputAndOkWritesNothing)
         ++tensorWindows;
     });
     EXPECT_EQ(tensorWindows, 1);
-    EXPECT_NE(result, mrOk);
-    EXPECT_EQ(maize.ExternalID(), externalID);
-    EXPECT_FALSE(maize.Modified());
-    EXPECT_TRUE(Log.empty());
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(maize.ExternalID(), QStringLiteral("X-1"));
+    EXPECT_NEAR(maize.PctLost(), 2.5, 1e-9);
+    EXPECT_EQ(maize.Name(), name);
+    EXPECT_TRUE(maize.Modified());
+    ASSERT_EQ(Log.size(), 1u);
+    EXPECT_EQ(Log[0].Type, 2);
+}
+
+TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
+{
+    TRaw& maize = Raw(Maize);
+    const QString externalID = maize.ExternalID();
+    for (const bool windowMayChange : {true, false}) {
+        SCOPED_TRACE(windowMayChange);
+        TfmAbstDctObjEditor::KeptFieldsWritable = windowMayChange;
+        const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
+        const int result = Show(maize, true, [&](TfmRawEntryEditor& d) {
+            EXPECT_EQ(d.edtExternalID->isEnabled() && !d.edtExternalID->isReadOnly(), windowMayChange);
+            QTest::keyClicks(d.edtExternalID, QStringLiteral("X-1"));
+            if (windowMayChange)
+                d.bbCancel->click();
+            else
+                d.bbOK->click();
+        });
+        EXPECT_NE(result, mrOk);
+        EXPECT_EQ(maize.ExternalID(), externalID);
+        EXPECT_FALSE(maize.Modified());
+        EXPECT_TRUE(Log.empty());
+    }
 }
 
 TEST_F(RawPropsDlg, ThePremixSourceShowsTheActiveNutrientWithThePremixModule)

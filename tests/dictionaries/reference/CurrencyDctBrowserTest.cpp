@@ -93,6 +93,39 @@ TEST_F(CurrencyWindow, ACancelledPickLeavesTheDictionaryAndAChoiceReloadsIt)
     EXPECT_EQ(App->CurrencyDct->Count(), 2);
 }
 
+TEST_F(CurrencyWindow, ARateTheDatabaseRefusesIsToldInOwnWordsAndTheRowStays)
+{
+    Exec(QStringLiteral("insert into CURRENCY_DCT values (-5, 'Евро', 'EUR', 100)"));
+    TfmCurrencyDct* b = OpenWindow();
+    TDBGridEh* grid = b->dgrDDB;
+    TDataSet* ds = b->DefaultDataSet();
+    const int rows = grid->model()->rowCount();
+    ASSERT_EQ(rows, 2);
+    ASSERT_TRUE(ds->Locate(QStringLiteral("CURRENCY_ID"), -5));
+    QApplication::processEvents();
+    grid->setFocus();
+    grid->SetSelectedIndex(2);
+    for (const QChar c : QStringLiteral("-5")) {
+        QWidget* target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid);
+        QTest::keyClick(target, c.toLatin1());
+    }
+    Boxes.Clear();
+    QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid), Qt::Key_Return);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Курс валюты должен быть больше нуля."));
+    // The grid keeps its rows; Escape gives the row back as it is stored.
+    EXPECT_EQ(grid->model()->rowCount(), rows);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("CURRENCY_ID")).AsInteger(), -5);
+    QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid), Qt::Key_Escape);
+    if (ds->IsEditing())
+        QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(grid->model()->rowCount(), rows);
+    EXPECT_DOUBLE_EQ(ds->FieldByName(QStringLiteral("EXCHANGE_RATE")).AsFloat(), 100.0);
+    EXPECT_EQ(grid->model()->index(grid->currentIndex().row(), 2).data().toString(), QStringLiteral("100"));
+    CloseWith(b->bbCancel);
+}
+
 TEST_F(CurrencyWindow, TheWindowFollowsTheUsersRightOnIt)
 {
     // The administrator signed in at start: writable.

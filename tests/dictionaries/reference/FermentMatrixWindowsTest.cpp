@@ -221,7 +221,7 @@ TEST_F(FermentMatrixWindows, ANewMatrixTakesItsNameAndCategoriesFromTheDialogAnd
         }
         auto* dlg = dynamic_cast<TfmFermentAddMXPropDlg*>(&dialog);
         ASSERT_NE(dlg, nullptr);
-        EXPECT_TRUE(dlg->windowTitle().contains(QStringLiteral("Свойства матрицы ферментов")));
+        EXPECT_TRUE(dlg->windowTitle().startsWith(QStringLiteral("Код ("))) << "the object's code replaces the dialog's caption";
         dlg->edtName->setText(QStringLiteral("Основная"));
         dlg->edtFermentCategoriesButtonClick();
         dlg->bbOK->click();

@@ -21,6 +21,7 @@
 #include "platform/dataset/MemTable.h"
 #include "platform/grid/DBEdits.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/base/ScopeGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 #include <set>
 
@@ -68,7 +70,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The current user works with layers (24, below poultry 2).
-    void UserWorksWithLayers() { App->UserBeastDct->AddNewUser(App->CurrentUserID())->Add(&App->BeastDct->Get(24)); }
+    void UserWorksWithLayers()
+    {
+        App->UserBeastDct->RemoveUser(App->CurrentUserID()); // a new database gives the administrator every kind
+        App->UserBeastDct->AddNewUser(App->CurrentUserID())->Add(&App->BeastDct->Get(24));
+    }
     int StoredQltID(const QString& name)
     {
         return Scalar(QStringLiteral("select QLT_ID from V_QLT_DICT where QLT_NAME = ?"), {name}).toInt();
@@ -233,7 +239,9 @@ TEST_F(QltWindows, ANewNutrientTakesTheUnitsChosenInTheDialogAndIsStoredOnClose)
         auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
         ASSERT_NE(editor, nullptr);
         ++dialogs;
-        EXPECT_TRUE(editor->windowTitle().contains(QStringLiteral("Свойства показателя")));
+        // The object's code replaces the dialog's own caption.
+        EXPECT_TRUE(editor->windowTitle().startsWith(QStringLiteral("Код ("))) << editor->windowTitle().toStdString();
+        EXPECT_FALSE(editor->windowTitle().contains(QStringLiteral("Свойства показателя")));
         // Next to crude protein: its group, the units are the user's choice.
         EXPECT_EQ(editor->ChosenGroupID(), 2);
         EXPECT_EQ(editor->cbxMeasure->currentIndex(), -1);
@@ -351,22 +359,40 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
     EXPECT_TRUE(editable->frmGroups->CanDropGroupOn(editable->frmGroups->dbtGroups->topLevelItem(0)->child(0)));
     SetDBDeveloperMode(false);
 
-    // The property dialog of a read-only window: the external key is locked too,
-    // and OK writes nothing.
+    // The property dialog of a read-only window: the external key is locked
+    // too, and OK writes nothing.
     TQltDctItem* lysine = App->QltDct->GetByID(20);
+    const QString name = lysine->Name();
     const QString externalID = lysine->ExternalID();
+    {
+        TModalDriverScope locked([&](QDialog& dialog) {
+            auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_FALSE(editor->edtExternalID->isEnabled() && !editor->edtExternalID->isReadOnly());
+            editor->edtExternalID->setText(QStringLiteral("X"));
+            editor->bbOK->click();
+        });
+        EXPECT_NE(TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+        EXPECT_EQ(lysine->ExternalID(), externalID);
+    }
+    // Read-only where the window may change nutrients: the external key stays
+    // editable and OK writes it; everything else is locked.
+    TfmAbstDctObjEditor::KeptFieldsWritable = true;
+    const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
     TModalDriverScope editing([&](QDialog& dialog) {
         auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
         ASSERT_NE(editor, nullptr);
-        EXPECT_TRUE(editor->edtExternalID->isReadOnly());
+        EXPECT_FALSE(editor->edtExternalID->isReadOnly());
+        EXPECT_TRUE(editor->edtExternalID->isEnabled());
         EXPECT_TRUE(editor->edtName->isReadOnly());
-        editor->edtExternalID->setText(QStringLiteral("X"));
-        editor->cbxBeastButtonClick();
+        editor->edtExternalID->selectAll();
+        QTest::keyClicks(editor->edtExternalID, QStringLiteral("LYS-7"));
+        QTest::keyClicks(editor->edtName, QStringLiteral("zz"));
         editor->bbOK->click();
     });
-    TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr);
-    EXPECT_EQ(lysine->ExternalID(), externalID);
-    EXPECT_FALSE(lysine->Modified());
+    EXPECT_EQ(TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+    EXPECT_EQ(lysine->ExternalID(), QStringLiteral("LYS-7"));
+    EXPECT_EQ(lysine->Name(), name);
 }
 
 TEST_F(QltWindows, BuiltInNutrientsAreEditedButDeletedInDeveloperModeOnly)
@@ -402,6 +428,16 @@ TEST_F(QltWindows, MembersOfASetComeFromThePickerAndGoAfterAQuestion)
     for (QAction* off : {b->acMoveUp, b->acMoveDown, b->acPrint, b->frmGroups->acMoveUp})
         EXPECT_FALSE(off->isVisible()) << off->objectName().toStdString();
     EXPECT_FALSE(b->frmGroups->acCopyGroup->isEnabled());
+    // The grids show names and units, never the keys or the order behind them.
+    const auto titles = [](TDBGridEh* grid) {
+        QStringList shown;
+        for (int c = 0; c < grid->Model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                shown << grid->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        return shown;
+    };
+    EXPECT_EQ(titles(b->dgrDDB), QStringList{QStringLiteral("Наименование")});
+    EXPECT_EQ(titles(b->dgrAQGQlt), (QStringList{QStringLiteral("Наименование"), QStringLiteral("Ед. изм.")}));
 
     // A set of the users, renamed in its dialog.
     Exec(QStringLiteral("insert into ALT_QLT_GROUPS_DCT (AQG_ID, AQGT_ID, AQG_NAME) values (-5, 1, 'Амино')"));

@@ -318,6 +318,14 @@ TEST_F(ReferenceDct, KindsOfEachUserAreSavedAndRead)
     TUserBeastDct& users = *App->UserBeastDct;
     EXPECT_TRUE(users.Loaded());
     EXPECT_FALSE(users.Modified());
+    // A new database: the administrator has every kind, nobody else any.
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USER_BEASTS where USER_ID = 1")).toInt(),
+              Scalar(QStringLiteral("select count(*) from BEAST")).toInt());
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USER_BEASTS where USER_ID <> 1")).toInt(), 0);
+    ASSERT_NE(users.TryGetValue(1), nullptr);
+    EXPECT_EQ(users.TryGetValue(1)->Count(), Scalar(QStringLiteral("select count(*) from BEAST")).toInt());
+    Exec(QStringLiteral("delete from USER_BEASTS"));
+    users.Load(true);
     EXPECT_EQ(users.CurrUserBeastList(), nullptr);
     // An object bound to poultry.
     const TBeastList poultry = [&] {

@@ -1,6 +1,7 @@
 #include "localisation/forms/LangSettingDlg.h"
 
 #include "core/WindowList.h"
+#include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "tests/support/TestSupport.h"
 
@@ -101,6 +102,19 @@ TEST_F(LangSettingDlg, ChangingAwayAndBackStillClosesAndReloads)
     EXPECT_FALSE(Editor.isVisible());
     EXPECT_EQ(Dct.DBLangID(), 1);
     EXPECT_EQ(Reloads, 1);
+}
+
+TEST_F(LangSettingDlg, AChangedInterfaceLanguageSaysWhenItTakesEffect)
+{
+    TMessageBoxRecorder boxes(IDYES);
+    EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxUILang, 2); }), mrOk);
+    EXPECT_EQ(Dct.UILangID(), 2);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    // In the new language: the message table was refilled from its file.
+    EXPECT_EQ(boxes.Boxes()[0].Text, LC("Язык интерфейса изменен. Окна, открытые после этого, будут на новом языке сразу, "
+                                        "меню и панели главного окна - после перезапуска программы."));
+    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONINFORMATION);
+    Dct.SetUILangID(1);
 }
 
 TEST_F(LangSettingDlg, CancelAndUnchangedOKApplyNothing)

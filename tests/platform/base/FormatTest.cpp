@@ -1,6 +1,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -202,4 +203,20 @@ TEST(Format, AbsurdWidthsAreRefused)
     EXPECT_THROW(Format(QStringLiteral("%.99999999999f"), {1.0}), EConvertError);
     EXPECT_THROW(Format(QStringLiteral("%*d"), {2000000000, 1}), EConvertError);
     EXPECT_EQ(Format(QStringLiteral("%3d"), {1}), QStringLiteral("  1"));
+}
+
+// Under a locale whose decimal point is a comma (the process takes the
+// user's locale at start) numbers are still written digit for digit.
+TEST(Format, NumbersDoNotDependOnTheCLibrarysLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
+        GTEST_SKIP() << "ru_RU.UTF-8 is not installed (scripts/setup makes it)";
+    const QString fixed = FloatToStrF(1480, TFloatFormat::ffFixed, 15, 2);
+    const QString number = FloatToStrF(1234567.891, TFloatFormat::ffNumber, 15, 2);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    const QChar dec = FormatSettings().DecimalSeparator;
+    EXPECT_EQ(fixed, QStringLiteral("1480") + dec + QStringLiteral("00"));
+    EXPECT_EQ(number, QStringLiteral("1") + FormatSettings().ThousandSeparator + QStringLiteral("234")
+                          + FormatSettings().ThousandSeparator + QStringLiteral("567") + dec + QStringLiteral("89"));
 }

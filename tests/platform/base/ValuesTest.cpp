@@ -56,6 +56,16 @@ TEST(Values, NumbersInText)
         EXPECT_DOUBLE_EQ(StrToFloatLoose(QStringLiteral("1 234\u00A0567")), 1234567);
         EXPECT_DOUBLE_EQ(StrToFloatLoose(QStringLiteral("nAn")), 0);
         EXPECT_DOUBLE_EQ(StrToFloatLoose(QStringLiteral("junk")), 0);
+        // What a user types into a number cell: read, or told unreadable.
+        const struct { const char* text; bool readable; double value; } typed[] = {
+            {"1,7", true, 1.7}, {"1.7", true, 1.7}, {" -12 500,25 ", true, -12500.25}, {"2e3", true, 2000},
+            {"abc", false, 0}, {"1,2,3", false, 0}, {"1.2,3", false, 0}, {"inf", false, 0}, {"12кг", false, 0},
+        };
+        for (const auto& c : typed) {
+            double value = 99;
+            EXPECT_EQ(TryStrToFloatLoose(QString::fromUtf8(c.text), value), c.readable) << c.text;
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
     }
     FormatSettings() = saved;
     double v = 9;

@@ -1,5 +1,6 @@
 // The database dataset against a real database file (embedded engine).
 
+#include "platform/base/Exceptions.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbClient.h"
@@ -148,8 +149,9 @@ TEST_F(FIBDataSetTest, RefusedPostKeepsTheRowInEditState)
     try {
         ds.Post();
         FAIL() << "the database accepted a duplicate key";
-    } catch (const EFIBInterBaseError& e) {
-        EXPECT_NE(e.Message().indexOf(QStringLiteral("PRIMARY")), -1) << e.Message().toStdString();
+    } catch (const EInputRefused& e) {
+        // a unique key refused what was typed: told in the program's words
+        EXPECT_FALSE(e.Message().isEmpty());
     }
     EXPECT_EQ(ds.State(), dsInsert);
     EXPECT_EQ(ds.FieldByName(QStringLiteral("RAW_NAME")).AsString(), QStringLiteral("Дубль"));
@@ -227,7 +229,7 @@ TEST_F(FIBDataSetTest, FailedApplyWritesNothingAndKeepsTheCache)
     ds.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Первое"));
     ds.Post();
     ds.AppendRecord({3, QStringLiteral("Дубль")}); // refused by the primary key
-    EXPECT_THROW(ds.ApplyUpdates(), EFIBInterBaseError);
+    EXPECT_THROW(ds.ApplyUpdates(), EInputRefused);
     EXPECT_TRUE(ds.UpdatesPending());
     Tr->Commit();
     EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 4")).toString(), QStringLiteral("Сырьё 4"));

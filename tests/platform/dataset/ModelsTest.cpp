@@ -72,6 +72,18 @@ TEST_F(Models, TableShowsFieldsAndFollowsEdits)
     T.Post();
     EXPECT_TRUE(T.FieldByName(QStringLiteral("USED")).AsBoolean());
     EXPECT_EQ(T.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Жмых подсолнечный"));
+    // A tick reaches a field's text handler as the typed value would.
+    QStringList handed;
+    T.FieldByName(QStringLiteral("USED")).OnSetText = [&handed](TField* f, const QString& text) {
+        handed << text;
+        f->SetValue(text == QLatin1String("true"));
+    };
+    EXPECT_TRUE(model.setData(model.index(3, 4), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_TRUE(model.setData(model.index(3, 4), Qt::Checked, Qt::CheckStateRole));
+    T.Post();
+    EXPECT_EQ(handed, (QStringList{QStringLiteral("false"), QStringLiteral("true")}));
+    EXPECT_TRUE(T.FieldByName(QStringLiteral("USED")).AsBoolean());
+    T.FieldByName(QStringLiteral("USED")).OnSetText = nullptr;
 
     // Inserting adds a row; sorting reorders.
     T.Append();

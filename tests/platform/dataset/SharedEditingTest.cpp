@@ -3,6 +3,7 @@
 // moves while its detail has changes, changes a refresh or a close would
 // drop, lookups that follow their source, and memo texts read on demand.
 
+#include "platform/base/Exceptions.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbDatabase.h"
@@ -268,7 +269,7 @@ TEST_P(SharedEditing, AMasterMoveSavesTheDetailFirstOrStays)
         detail->FieldByName(QStringLiteral("VAL")).SetValue(-1);
         if (cached)
             detail->Post();
-        EXPECT_THROW(master->Next(), EFIBInterBaseError);
+        EXPECT_THROW(master->Next(), EInputRefused);
         EXPECT_EQ(master->FieldByName(QStringLiteral("ID")).AsInteger(), 1);
         EXPECT_EQ(detail->RecordCount(), 2);
         EXPECT_DOUBLE_EQ(detail->FieldByName(QStringLiteral("VAL")).AsFloat(), -1.0);

@@ -2,6 +2,7 @@
 // editing through the dataset, precise model signals, frozen columns,
 // drawing and hint callbacks, layouts.
 
+#include "platform/base/Format.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/grid/DBGridEh.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -610,4 +612,86 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.horizontalHeader()->visualIndex(0), 1);
     SetGridLayoutStore(nullptr);
+}
+
+namespace {
+
+// A cell's text as the user pasted it into the open editor.
+void Paste(TDBGridEh& grid, const QString& text)
+{
+    auto* editor = qobject_cast<QLineEdit*>(grid.InplaceEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(text);
+}
+
+} // namespace
+
+TEST_F(DBGrid, ANumberCellReadsEitherDecimalPointAndRefusesLettersOnce)
+{
+    QStringList refusals;
+    QWidget box; // the refusal's box: it takes the focus from the editor, as a real one does
+    Grid.Model()->OnEditError = [&](const std::exception& e) {
+        refusals << QString::fromUtf8(e.what());
+        EXPECT_NE(dynamic_cast<const EInputRefused*>(&e), nullptr);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QApplication::processEvents();
+    };
+    Grid.Columns().Add(QStringLiteral("NAME"));
+    Grid.Columns().Add(QStringLiteral("PRICE"));
+    Grid.show();
+    QApplication::setActiveWindow(&Grid);
+    Grid.setFocus();
+    T.First();
+    Grid.SetSelectedIndex(1);
+
+    for (const char* typed : {"1,7", "1.7"}) {
+        Type(QStringLiteral("5"));
+        Paste(Grid, QString::fromLatin1(typed));
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(refusals.isEmpty()) << typed;
+        EXPECT_DOUBLE_EQ(T.FieldByName(QStringLiteral("PRICE")).AsFloat(), 1.7) << typed;
+        if (T.IsEditing())
+            T.Post();
+    }
+
+    Type(QStringLiteral("5"));
+    Paste(Grid, QStringLiteral("abc"));
+    Key(Qt::Key_Down);
+    ASSERT_EQ(refusals.size(), 1); // one box, though it took the focus from the editor
+    EXPECT_EQ(refusals[0], QStringLiteral("\"abc\" - не число."));
+    EXPECT_DOUBLE_EQ(T.FieldByName(QStringLiteral("PRICE")).AsFloat(), 1.7);
+    EXPECT_EQ(Id(), 1); // the row stays
+}
+
+// The process number format is derived from the user's locale: a Russian
+// one shows and reads a decimal comma, the C locale a point; either reads
+// what the user types with the other character too.
+TEST_F(DBGrid, ANumberCellFollowsTheProcessNumberFormatOfTheLocale)
+{
+    const TFormatSettings saved = FormatSettings();
+    const auto restore = [saved] { FormatSettings() = saved; };
+    Grid.Columns().Add(QStringLiteral("NAME"));
+    Grid.Columns().Add(QStringLiteral("PRICE"));
+    Grid.show();
+    QApplication::setActiveWindow(&Grid);
+    Grid.setFocus();
+    T.First();
+    Grid.SetSelectedIndex(1);
+    for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+        FormatSettings().DecimalSeparator = locale.decimalPoint().at(0);
+        FormatSettings().ThousandSeparator = locale.groupSeparator().at(0);
+        const QString point = locale.decimalPoint();
+        for (const char* typed : {"2,25", "2.25"}) {
+            Type(QStringLiteral("5"));
+            Paste(Grid, QString::fromLatin1(typed));
+            Key(Qt::Key_Return);
+            if (T.IsEditing())
+                T.Post();
+            EXPECT_DOUBLE_EQ(T.FieldByName(QStringLiteral("PRICE")).AsFloat(), 2.25) << typed;
+            EXPECT_EQ(Grid.Model()->index(0, 1).data().toString(), QStringLiteral("2") + point + QStringLiteral("25")) << typed;
+        }
+    }
+    restore();
 }

@@ -6,6 +6,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QWheelEvent>
+#include <cmath>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
@@ -87,6 +93,68 @@ TEST_F(ReportPreview, ExportProposesTheFiltersFolderAndNameAndReportsThePathChos
     filters.back().FileName = chosen;
     ASSERT_TRUE(preview.ExportTo(TfrxExportKind::PDF));
     EXPECT_EQ(proposed, chosen);
+}
+
+TEST_F(ReportPreview, ZoomFollowsCtrlAndTheWheelTheBoxAndTheKeys)
+{
+    TfrxPreviewForm preview(Report);
+    preview.resize(800, 600);
+    // It opens fitted to the page width.
+    EXPECT_EQ(preview.ZoomBox()->currentData().toInt(), -1);
+    preview.SetZoom(100);
+    QWidget* viewport = preview.findChild<QScrollArea*>()->viewport();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const struct {
+        int Delta;
+        Qt::KeyboardModifiers Modifiers;
+        int Percent;
+    } steps[] = {{120, Qt::ControlModifier, 125}, {120, Qt::ControlModifier, 150}, {-240, Qt::ControlModifier, 100},
+                 {120, Qt::NoModifier, 100}, {60, Qt::ControlModifier, 100}, {60, Qt::ControlModifier, 125}};
+    for (const auto& step : steps) {
+        wheel(step.Delta, step.Modifiers);
+        EXPECT_EQ(int(std::lround(preview.Zoom() * 100)), step.Percent) << step.Delta;
+        EXPECT_EQ(preview.ZoomBox()->currentText(), QStringLiteral("%1%").arg(step.Percent));
+    }
+    // A percentage typed into the box.
+    preview.ZoomBox()->lineEdit()->setText(QStringLiteral("180 %"));
+    emit preview.ZoomBox()->lineEdit()->returnPressed();
+    EXPECT_EQ(int(std::lround(preview.Zoom() * 100)), 180);
+    preview.findChild<QAction*>(QStringLiteral("acZoomIn"))->trigger();
+    EXPECT_EQ(int(std::lround(preview.Zoom() * 100)), 200);
+    // The two fitting modes from the box.
+    preview.ZoomBox()->setCurrentIndex(preview.ZoomBox()->findData(-2));
+    emit preview.ZoomBox()->activated(preview.ZoomBox()->currentIndex());
+    EXPECT_LT(preview.Zoom(), 1.0);
+    EXPECT_EQ(preview.ZoomBox()->currentData().toInt(), -2);
+}
+
+TEST_F(ReportPreview, TheCaptionIsTheReportsTitleAndAMissingFolderFallsBack)
+{
+    Report.ReportTitle = QStringLiteral("Прайс-лист Основной");
+    TfrxPreviewForm preview(Report);
+    EXPECT_TRUE(preview.windowTitle().startsWith(QStringLiteral("Прайс-лист Основной"))) << preview.windowTitle().toStdString();
+    EXPECT_FALSE(preview.windowTitle().contains(QStringLiteral("Прайс ")));
+    EXPECT_EQ(ExportFolder(Dir->path()), Dir->path());
+    const QString missing = Dir->filePath(QStringLiteral("gone"));
+    const QString fallback = ExportFolder(missing);
+    EXPECT_NE(fallback, missing);
+    EXPECT_TRUE(QFileInfo(fallback).isDir());
+    // The export proposes the title as the file name when the program gives none.
+    ReportServices().ExportFilters = [&] {
+        return std::vector<TfrxExportFilterInfo>{{QStringLiteral("PDF"), QString(), missing}};
+    };
+    QString proposed;
+    ReportServices().AskFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
+        proposed = path;
+        return QString();
+    };
+    preview.ExportTo(TfrxExportKind::PDF);
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("Прайс-лист Основной.pdf"));
+    EXPECT_EQ(QFileInfo(proposed).path(), fallback);
 }
 
 TEST_F(ReportPreview, ACancelledOrFailedExportChangesNothing)

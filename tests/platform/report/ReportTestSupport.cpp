@@ -1,4 +1,5 @@
 #include "tests/platform/report/ReportTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "core/ReportGlue.h"
 #include "platform/report/ReportServices.h"
@@ -87,7 +88,7 @@ QStringList PdfPageTexts(const QString& fileName)
     }
     QProcess p;
     p.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), fileName, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatienceMs);
     QString text = QString::fromUtf8(p.readAllStandardOutput());
     QStringList pages = text.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())

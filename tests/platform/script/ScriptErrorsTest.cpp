@@ -241,8 +241,10 @@ TEST(ScriptErrors, DeepRecursionDoesNotNeedALargeMachineStack)
 
 TEST(ScriptErrors, TheTimeLimitStopsARunawayScript)
 {
-    EXPECT_EQ(TScriptEngine::DefaultTimeLimit(), 1000);
+    // A second, for the program; the tests run with a far larger one.
+    EXPECT_EQ(TScriptEngine::kDefaultTimeLimit, 1000);
     EXPECT_EQ(TScriptEngine().TimeLimit(), TScriptEngine::DefaultTimeLimit());
+    const qint64 testsDefault = TScriptEngine::DefaultTimeLimit();
     for (const char* loop : {"  while True do ;", "  while True do try x := x + 1; except end;"}) {
         TScriptEngine fs;
         fs.SetStepLimit(0);
@@ -256,7 +258,7 @@ TEST(ScriptErrors, TheTimeLimitStopsARunawayScript)
     // The setting applies to engines created afterwards.
     TScriptEngine::SetDefaultTimeLimit(250);
     EXPECT_EQ(TScriptEngine().TimeLimit(), 250);
-    TScriptEngine::SetDefaultTimeLimit(1000);
+    TScriptEngine::SetDefaultTimeLimit(testsDefault);
 }
 
 TEST(ScriptErrors, NoFilesProcessesNetworkOrDatabases)

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,7 +29,9 @@ TEST(HostInfo, PrivateFoldersTakeNoPlantedNames)
         const char* Taken;   // the folder that is used
     } cases[] = {
         {"fresh", "", "fresh"},
-        {"open", "folder 0777", "open"}, // ours: made private
+        {"private", "folder 0700", "private"}, // ours and private already
+        {"open", "folder 0777", "open-1"},     // ours, but its mode is left alone
+        {"shared", "folder 1777", "shared-1"}, // like the system's temporary folder
         {"link", "link", "link-1"},
         {"file", "file", "file-1"},
         {"foreign", "foreign folder", "foreign-1"},
@@ -37,7 +42,10 @@ TEST(HostInfo, PrivateFoldersTakeNoPlantedNames)
         const QString planted = QString::fromLatin1(c.Planted);
         if (planted.startsWith(QLatin1String("folder")) || planted == QLatin1String("foreign folder")) {
             ASSERT_TRUE(QDir().mkpath(path));
-            ::chmod(QFile::encodeName(path).constData(), 0777);
+            const mode_t mode = planted == QLatin1String("folder 0700") ? 0700
+                              : planted == QLatin1String("folder 1777") ? 01777
+                                                                        : 0777;
+            ::chmod(QFile::encodeName(path).constData(), mode);
         }
         if (planted == QLatin1String("foreign folder") && !root)
             continue; // only the superuser can give a folder away
@@ -55,7 +63,42 @@ TEST(HostInfo, PrivateFoldersTakeNoPlantedNames)
         EXPECT_EQ(taken, base.path() + QLatin1Char('/') + QString::fromLatin1(c.Taken)) << c.Name;
         EXPECT_EQ(testing_support::FileMode(taken), 0700) << c.Name;
     }
-    // What the link pointed at is left as it was.
+    // What the link pointed at and the folders that were there are left as they were.
     EXPECT_EQ(testing_support::FileMode(elsewhere), 0705);
+    EXPECT_EQ(testing_support::FileMode(base.path() + QStringLiteral("/open")), 0777);
+    EXPECT_EQ(testing_support::FileMode(base.path() + QStringLiteral("/shared")), 0777);
     EXPECT_TRUE(HostInfo::PrivateDirUnder(QString(), QStringLiteral("x")).isEmpty());
+}
+
+TEST(HostInfo, TheTemporaryFolderNeverTakesOverAFolderThatWasThere)
+{
+    const QString ours = HostInfo::UserTempDir();
+    QTemporaryDir base;
+    const QString shared = base.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ::chmod(QFile::encodeName(shared).constData(), 01777);
+    HostInfo::SetUserTempDirOverride(shared);
+    const QString taken = HostInfo::UserTempDir();
+    HostInfo::SetUserTempDirOverride(ours);
+    EXPECT_EQ(taken, shared + QStringLiteral("-1"));
+    EXPECT_EQ(testing_support::FileMode(taken), 0700);
+    EXPECT_EQ(testing_support::FileMode(shared), 0777);
+    EXPECT_EQ(HostInfo::UserTempDir(), ours);
+}
+
+TEST(HostInfo, ATestStopsWhenItsPrivateFolderCannotBeMade)
+{
+    QTemporaryDir base;
+    QProcess test;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), base.path() + QStringLiteral("/missing/deeper"));
+    test.setProcessEnvironment(env);
+    test.setWorkingDirectory(base.path());
+    test.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HostInfo.PrivateFoldersTakeNoPlantedNames")});
+    ASSERT_TRUE(test.waitForFinished(120'000));
+    EXPECT_EQ(test.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(test.exitCode(), 2);
+    EXPECT_TRUE(QString::fromLocal8Bit(test.readAllStandardError()).contains(QStringLiteral("cannot make a private temporary folder")));
+    EXPECT_TRUE(test.readAllStandardOutput().isEmpty()); // no test ran
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "platform/system/SingleInstanceGuard.h"
 
 #include <QElapsedTimer>
@@ -15,11 +16,7 @@ TEST(SingleInstanceGuard, SecondHolderIsRefusedAndAsksTheFirstToComeForward)
 
     TSingleInstanceGuard second(QStringLiteral("Global\\TestExStart"), dir.path());
     EXPECT_FALSE(second.Acquire());
-    QElapsedTimer timer;
-    timer.start();
-    while (!activated && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(activated);
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return activated; }));
 }
 
 TEST(SingleInstanceGuard, ReleasedGuardCanBeTakenAgain)

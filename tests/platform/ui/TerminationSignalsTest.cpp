@@ -1,5 +1,6 @@
 // Termination signals end the event loop in order, and never reach a
 // handler that someone else (the database client) installed.
+#include "tests/support/TestSupport.h"
 #include "platform/ui/TerminationSignals.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ TEST(TerminationSignals, ASignalQuitsTheLoopAndNoInstalledHandlerRuns)
             timedOut = true;
             QCoreApplication::exit(1);
         });
-        timeout.start(10000);
+        timeout.start(testing_support::kPatienceMs);
         ::kill(::getpid(), sig);
         QCoreApplication::exec();
         EXPECT_FALSE(timedOut) << sig;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
@@ -128,6 +129,89 @@ TEST_F(XlsxReader, LegacyAndBrokenFilesAreRefusedWithAClearMessage)
         }
     }
     EXPECT_THROW(TXlsxWorkbook(PathOf(QStringLiteral("missing.xlsx"))), EXlsxError);
+}
+
+QString Fixture(const char* name) { return QStringLiteral(PABULON_XLSX_FIXTURES "/") + QString::fromLatin1(name); }
+
+// What a sheet or the opening throws; empty when nothing.
+QString ErrorOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const EXlsxError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+TEST(XlsxNames, NamesBeyondTheFormatsLimitsAreRefused)
+{
+    int column = 0, row = 0;
+    EXPECT_TRUE(XlsxParseCellName(QStringLiteral("XFD1048576"), column, row));
+    EXPECT_EQ(column, kXlsxMaxColumns);
+    EXPECT_EQ(row, kXlsxMaxRows);
+    for (const char* name : {"XFE1", "ZZZ1", "A1048577", "A2147483647", "A99999999999"})
+        EXPECT_FALSE(XlsxParseCellName(QString::fromLatin1(name), column, row)) << name;
+}
+
+// Each crafted workbook ends in a message that says what is wrong, at once
+// and without taking the machine's memory.
+TEST(XlsxCrafted, WorkbooksBeyondTheLimitsAreRefusedWithAClearMessage)
+{
+    const struct {
+        const char* File;
+        bool AtOpening; // refused before any sheet is read
+        const char* Message;
+    } cases[] = {
+        {"row-at-int-max.xlsx", false, "строка с номером 2147483647: в книге Excel не больше 1048576 строк и 16384 столбцов"},
+        {"row-after-last.xlsx", false, "строка с номером 1048577"},
+        {"column-beyond-last.xlsx", false, "ячейка XFE1"},
+        {"column-after-last.xlsx", false, "в строке 1 больше столбцов"},
+        {"eight-sheets-one-part.xlsx", true, "два её листа ссылаются на одну часть xl/worksheets/sheet1.xml"},
+        {"two-million-cells.xlsx", false, "больше 1000000 ячеек"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString opening = ErrorOf([&] { TXlsxWorkbook book(Fixture(c.File)); });
+        const QString reading = ErrorOf([&] {
+            TXlsxWorkbook book(Fixture(c.File));
+            book.Sheet(0);
+        });
+        EXPECT_EQ(opening.isEmpty(), !c.AtOpening) << opening.toStdString();
+        EXPECT_TRUE(reading.contains(QString::fromUtf8(c.Message))) << reading.toStdString();
+        EXPECT_TRUE(reading.contains(QString::fromLatin1(c.File))) << reading.toStdString();
+    }
+}
+
+TEST(XlsxCrafted, OnlyTheSheetAskedForIsRead)
+{
+    TXlsxWorkbook book(Fixture("second-sheet-broken.xlsx"));
+    ASSERT_EQ(book.SheetCount(), 2);
+    EXPECT_EQ(book.SheetName(1), QStringLiteral("Сломан"));
+    const TXlsxSheet& first = book.Sheet(0);
+    EXPECT_EQ(first.Cell(5, 2).AsText(), QStringLiteral("8"));
+    EXPECT_EQ(&book.Sheet(0), &first) << "read once";
+    EXPECT_EQ(first.UsedRows(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(first.UsedRows(2), (std::vector<int>{5}));
+    EXPECT_TRUE(first.UsedRows(6).empty());
+    EXPECT_TRUE(ErrorOf([&] { book.Sheet(1); }).contains(QStringLiteral("not well-formed")));
+}
+
+TEST_F(XlsxReader, TheBytesAndCellsOfAWorkbookAreCapped)
+{
+    const QString file = PathOf(QStringLiteral("small.xlsx"));
+    lxw_workbook* wb = workbook_new(QFile::encodeName(file).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    for (lxw_row_t r = 0; r < 4; ++r)
+        worksheet_write_number(ws, r, 0, r, nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    EXPECT_EQ(TXlsxWorkbook(file, {}).Sheet(0).LastRow(), 4);
+    const QString cells = ErrorOf([&] { TXlsxWorkbook(file, {64ll << 20, 3}).Sheet(0); });
+    EXPECT_TRUE(cells.contains(QStringLiteral("больше 3 ячеек"))) << cells.toStdString();
+    const QString bytes = ErrorOf([&] { TXlsxWorkbook(file, {1 << 20, 1000}).Sheet(0); });
+    EXPECT_TRUE(bytes.isEmpty()) << bytes.toStdString();
+    const QString tooMany = ErrorOf([&] { TXlsxWorkbook(file, {200, 1000}).Sheet(0); });
+    EXPECT_TRUE(tooMany.contains(QStringLiteral("слишком велика"))) << tooMany.toStdString();
 }
 
 } // namespace

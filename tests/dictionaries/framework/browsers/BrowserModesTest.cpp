@@ -1,6 +1,7 @@
 // The dataset list window: opening, modes and results, rights and the
 // read-only lock, the row remembered per user, closing and the window list.
 
+#include "tests/support/TestSupport.h"
 #include "tests/dictionaries/framework/browsers/BrowserTestDb.h"
 
 #include "core/QueryHelpers.h"
@@ -339,7 +340,7 @@ TEST_F(BrowserModes, TheDetailPanelFollowsTheRowAfterThePause)
     EXPECT_EQ(b->DetailRefreshes, before); // not at every row passed
     EXPECT_TRUE(b->tmNavigationDelay->isActive());
     EXPECT_EQ(b->tmNavigationDelay->interval(), 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return b->DetailRefreshes == before + 1; }, 5000));
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return b->DetailRefreshes == before + 1; }));
     EXPECT_EQ(b->CurrKey(), 12);
     b->acExpand->trigger();
     EXPECT_FALSE(b->RightPanel->isVisibleTo(b));

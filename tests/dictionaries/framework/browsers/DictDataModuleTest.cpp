@@ -2,6 +2,7 @@
 // group and a find text, new objects, copies, deletions, the order, and
 // saving or cancelling the session, with the database checked after each.
 
+#include "tests/support/TestSupport.h"
 #include "tests/dictionaries/framework/browsers/ObjDctTestDb.h"
 
 #include <QTest>
@@ -174,7 +175,7 @@ TEST_F(DictDataModule, DetailsLoadOnceAfterTheRowSettles)
     Module->Table()->Next();
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(Module->tmNavi.isActive());
-    QTest::qWait(Module->tmNavi.interval() + 100);
+    EXPECT_TRUE(testing_support::WaitUntil([this] { return !Module->tmNavi.isActive(); }));
     EXPECT_EQ(loaded, (std::vector<int>{12}));
 
     // Pre-marking the objects a caller uses.

@@ -2,6 +2,7 @@
 // deleting and moving objects and groups through the actions, what closing
 // keeps, the event log, pickers and the read-only lock.
 
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/dictionaries/framework/browsers/ObjDctTestDb.h"
 
 #include "dictionaries/framework/browsers/DctEditors.h"
@@ -31,7 +32,7 @@ protected:
     static void SelectGroup(TfmObjGroups* b, int groupID)
     {
         b->frmGroups->SetSelGroupID(groupID);
-        QTest::qWait(400); // the list follows the tree after the navigation delay
+        testing_support::SettleNavigation(b); // the list follows the tree after the navigation delay
     }
     // Accepts (or cancels) the next property dialogs with a name typed in.
     static auto EditorAnswers(const QString& name, bool ok)
@@ -252,7 +253,7 @@ TEST_F(DictWindows, GroupWindowAddsInTheSelectedGroupAndKeepsMovesAtClose)
     Boxes.Clear();
     b->DropOnTree(drag.get(), minerals);
     EXPECT_EQ(Boxes.Boxes().at(0).Text, QStringLiteral("Вы действительно хотите переместить объект?"));
-    QTest::qWait(400);
+    testing_support::SettleNavigation(b);
     EXPECT_EQ(b->SelectedGroupID(), 3);
     EXPECT_EQ(Rows(b), (std::vector<int>{20, 21, -2}));
 
@@ -262,8 +263,9 @@ TEST_F(DictWindows, GroupWindowAddsInTheSelectedGroupAndKeepsMovesAtClose)
     b->RunAction(oaMoveDown);
     EXPECT_EQ(b->SelectedGroupID(), 2);
 
-    // Closing (even without OK) keeps all of it.
-    Close(b);
+    // Closing with OK keeps all of it.
+    b->bbOk->click();
+    Pump();
     EXPECT_EQ(Stored(addedID), QStringLiteral("Премикс П1"));
     EXPECT_EQ(StoredGroup(addedID), 4);
     EXPECT_EQ(StoredGroup(-2), 3);
@@ -301,7 +303,8 @@ TEST_F(DictWindows, GroupsAreAddedEditedAndDeletedFromTheTree)
     EXPECT_EQ(Boxes.Boxes().at(0).Text, QStringLiteral("Данную группу удалить нельзя так как\r\nона необходима для работы программы."));
     EXPECT_NE(FindGroupItem(b->frmGroups->dbtGroups, 3), nullptr);
 
-    Close(b);
+    b->bbOk->click();
+    Pump();
     EXPECT_EQ(Scalar(QStringLiteral("select GRP_NAME from TEST_GRP where GRP_ID = ?"), {newGroup}).toString(),
               QStringLiteral("Отруби"));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TEST_GRP")).toInt(), 5);
@@ -368,7 +371,7 @@ TEST_F(DictWindows, OkRemembersTheObjectAndTheGroupForTheNextWindow)
     Pump();
     auto* second = OpenOnGrid<TfmObjGroups>();
     EXPECT_EQ(second->SelectedGroupID(), 4);
-    QTest::qWait(400);
+    testing_support::SettleNavigation(second);
     EXPECT_EQ(second->DctDM()->CurrDctObjID(), -3);
     // Closed without OK: nothing is remembered.
     SelectGroup(second, 3);

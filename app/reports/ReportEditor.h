@@ -1,0 +1,70 @@
+#pragma once
+// The report template editor ("Настройка отчётов"): the templates of the
+// program's reports folder and of the customer's folder in a tree, the
+// chosen one in an XML editor, a check that names the line of a fault, a
+// preview on sample rows, and saving into the user's own folder, whose
+// copy the program then prints with while the shipped template stays as
+// it was.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QsciScintilla;
+
+class TfmReportEditor : public QDialog {
+    Q_OBJECT
+public:
+    // `reportsDir`: the shipped templates; `customerDir`: the customer's
+    // copies (may be empty or missing); `userDir`: where edits are saved.
+    TfmReportEditor(const QString& reportsDir, const QString& customerDir, const QString& userDir,
+                    QWidget* parent = nullptr);
+    // The editor on the program's folders.
+    static void ShowEditor(QWidget* parent);
+
+    // Opens the template of relative name ("Dcts/RawNutrValue.fr3"): the
+    // user's copy when there is one, else the customer's, else the shipped.
+    bool OpenTemplate(const QString& relativeName);
+    QString CurrentName() const { return FCurrent; }
+    QString Text() const;
+    void SetText(const QString& text);
+    bool Modified() const;
+
+    // Reads the text as the program would and prints it on sample rows:
+    // empty when it is sound, else the fault; `faultLine` gets its line
+    // (1-based, 0 when no line can be named). The line is marked.
+    QString CheckTemplate(int* faultLine = nullptr);
+    // Saves the text into the user's folder (after a check); false when
+    // the check failed or the file could not be written.
+    bool SaveTemplate();
+    // Removes the user's copy: the shipped template is used again.
+    bool RestoreShipped();
+    void PreviewTemplate();
+    // The file the program prints the template from.
+    QString EffectiveFile(const QString& relativeName) const;
+
+    QTreeWidget* tvTemplates;
+    QsciScintilla* edText;
+    QLabel* lblCheck;
+    QAction* acCheck;
+    QAction* acPreview;
+    QAction* acSave;
+    QAction* acRestore;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FillTree();
+    void AddFolder(QTreeWidgetItem* root, const QString& folder, const QString& prefix);
+    bool MayLeaveCurrent();
+    void ShowCheck(const QString& fault, int line);
+
+    QString FReportsDir, FCustomerDir, FUserDir;
+    QString FCurrent;
+    int FFaultMarker = 0;
+};

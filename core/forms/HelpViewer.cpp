@@ -1,0 +1,113 @@
+#include "core/forms/HelpViewer.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/ui/AppForms.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<TfmHelpViewer> gViewer;
+} // namespace
+
+TfmHelpViewer::TfmHelpViewer(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fmHelpViewer"));
+    setWindowTitle(LC("Помощь"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    layout->addWidget(bar);
+    FBrowser = new QTextBrowser(this);
+    FBrowser->setObjectName(QStringLiteral("tbHelp"));
+    // Pages of the help folder open here; addresses of the web go to the desktop's browser.
+    FBrowser->setOpenLinks(false);
+    connect(FBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.isLocalFile() || url.isRelative()) {
+            const QString file = url.isRelative() ? QDir(FHelpDir).filePath(url.path()) : url.toLocalFile();
+            // Only pages of the help folder are shown.
+            if (QFileInfo(file).canonicalFilePath().startsWith(QFileInfo(FHelpDir).canonicalFilePath() + QLatin1Char('/')))
+                Open(file);
+            return;
+        }
+        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+            QDesktopServices::openUrl(url);
+    });
+    connect(FBrowser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = FBrowser->documentTitle();
+        setWindowTitle(title.isEmpty() ? LC("Помощь") : title);
+    });
+    QAction* back = bar->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("Назад"));
+    back->setObjectName(QStringLiteral("acBack"));
+    connect(back, &QAction::triggered, FBrowser, &QTextBrowser::backward);
+    connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    QAction* forward = bar->addAction(QIcon::fromTheme(QStringLiteral("go-next")), QStringLiteral("Вперёд"));
+    forward->setObjectName(QStringLiteral("acForward"));
+    connect(forward, &QAction::triggered, FBrowser, &QTextBrowser::forward);
+    connect(FBrowser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    QAction* contents = bar->addAction(QIcon::fromTheme(QStringLiteral("go-home")), QStringLiteral("Содержание"));
+    contents->setObjectName(QStringLiteral("acContents"));
+    connect(contents, &QAction::triggered, this, [this] { Open(QDir(FHelpDir).filePath(QStringLiteral("index.html"))); });
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    layout->addWidget(FBrowser);
+    resize(820, 640);
+}
+
+void TfmHelpViewer::Open(const QString& file)
+{
+    FHelpDir = QFileInfo(file).absolutePath();
+    FBrowser->setSearchPaths({FHelpDir});
+    FBrowser->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+TfmHelpViewer* TfmHelpViewer::Current()
+{
+    return gViewer.data();
+}
+
+QString TfmHelpViewer::PageFor(const QString& helpDir, const QString& className)
+{
+    const QString own = QDir(helpDir).filePath(className + QStringLiteral(".html"));
+    if (!className.isEmpty() && QFileInfo::exists(own))
+        return own;
+    return QDir(helpDir).filePath(QStringLiteral("index.html"));
+}
+
+TfmHelpViewer* TfmHelpViewer::ShowPage(const QString& helpDir, const QString& page)
+{
+    const QString file = QFileInfo(page).isAbsolute() ? page : QDir(helpDir).filePath(page);
+    if (!QFileInfo::exists(file))
+        return nullptr;
+    // Over a modal window the help window is that window's own, or it
+    // could not be used while the modal window waits.
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : TAppForms::MainForm();
+    if (owner == gViewer.data())
+        owner = gViewer->parentWidget();
+    if (!gViewer)
+        gViewer = new TfmHelpViewer(owner);
+    else if (gViewer->parentWidget() != owner)
+        gViewer->setParent(owner, gViewer->windowFlags());
+    gViewer->Open(file);
+    gViewer->show();
+    gViewer->raise();
+    gViewer->activateWindow();
+    return gViewer.data();
+}
+
+bool ShowHelpForForm(const QString& programDir, const QWidget* form)
+{
+    const QString helpDir = QDir(programDir).filePath(QStringLiteral("help"));
+    const QString className = form ? QString::fromLatin1(form->metaObject()->className()) : QString();
+    return TfmHelpViewer::ShowPage(helpDir, TfmHelpViewer::PageFor(helpDir, className)) != nullptr;
+}

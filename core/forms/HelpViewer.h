@@ -1,0 +1,35 @@
+#pragma once
+// The program's own help: the HTML pages of the help folder in a window of
+// the program (no browser of the desktop needed). A window has its page
+// under its class name ("TfmRawDict.html"); the contents are "index.html".
+
+#include <QDialog>
+#include <QString>
+
+class QTextBrowser;
+class QToolButton;
+
+class TfmHelpViewer : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmHelpViewer(QWidget* parent = nullptr);
+
+    // Shows `page` of the folder `helpDir` in the one help window, made
+    // when there is none; the window comes to the front.
+    static TfmHelpViewer* ShowPage(const QString& helpDir, const QString& page);
+    // The page of the window class `className`, or the contents when the
+    // window has none.
+    static QString PageFor(const QString& helpDir, const QString& className);
+    // The help window open now, or null.
+    static TfmHelpViewer* Current();
+
+    void Open(const QString& file);
+    QTextBrowser* Browser() const { return FBrowser; }
+
+private:
+    QTextBrowser* FBrowser;
+    QString FHelpDir;
+};
+
+// Opens the help page of `form`'s window class from the program folder's help.
+bool ShowHelpForForm(const QString& programDir, const QWidget* form);

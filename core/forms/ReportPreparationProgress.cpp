@@ -1,0 +1,31 @@
+#include "core/forms/ReportPreparationProgress.h"
+
+#include "core/forms/AppProgressWindow.h"
+
+#include <QLabel>
+
+TReportPreparationProgress::TReportPreparationProgress(qint64 showAfterMs) : FShowAfterMs(showAfterMs) {}
+
+TReportPreparationProgress::~TReportPreparationProgress() = default;
+
+bool TReportPreparationProgress::Continue(int pages)
+{
+    if (!FRunning.isValid())
+        FRunning.start();
+    if (!FWindow && FRunning.elapsed() < FShowAfterMs)
+        return true;
+    if (!FWindow) {
+        FWindow = std::make_unique<TfmAppProgressWindow>();
+        FWindow->BeginAction();
+    }
+    FWindow->lblInfo->setText(QStringLiteral("Подготовка отчёта: страниц %1. Esc - прервать.").arg(pages));
+    // Lets pending events run: the window repaints and Esc reaches it.
+    FWindow->SetProgressTo(pages % 100);
+    return !FWindow->Breaked();
+}
+
+void TReportPreparationProgress::Ended()
+{
+    FRunning.invalidate();
+    FWindow.reset();
+}
