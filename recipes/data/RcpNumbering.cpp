@@ -69,18 +69,10 @@ TRcpNumbering::TRcpNumbering(TRcpNumberingSettings settings, TSheetPrice selling
 
 QString TRcpNumbering::GeneratorOf(int docTypeID)
 {
-    switch (docTypeID) {
-    case RcpIDs::DocRcp:
-        return QStringLiteral("NUM_SINGLE_RCP_GEN");
-    case RcpIDs::DocPremix:
-        return QStringLiteral("NUM_SINGLE_PREMIX_GEN");
-    case RcpIDs::DocConcentrate:
-        return QStringLiteral("NUM_CONCENTRATE_GEN");
-    case RcpIDs::DocRacion:
-        return QStringLiteral("NUM_SINGLE_RACION_GEN");
-    default:
+    const QString generator = RcpIDs::DocNumberGenerator(docTypeID);
+    if (generator.isEmpty())
         throw ERcpStorageError(QStringLiteral("No number generator for document type %1").arg(docTypeID));
-    }
+    return generator;
 }
 
 int TRcpNumbering::GetNextRcpNumber(TFbDatabase* db, int docTypeID)

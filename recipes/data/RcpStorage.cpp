@@ -7,6 +7,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpRows.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -309,4 +310,19 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::LoadReadOnly(IRcpContext& context, TF
     std::unique_ptr<TAbstRcpData> rcp = Load(context, tran, rcpID, false);
     rcp->SetReadOnly(true);
     return rcp;
+}
+
+std::unique_ptr<TAbstRcpData> TRcpStorage::CopyRecipe(IRcpContext& context, TFbTransaction* tran, int rcpID, int docGroupID,
+                                                      const TRcpNumbering& numbering)
+{
+    std::unique_ptr<TAbstRcpData> source = Load(context, tran, rcpID, true);
+    std::unique_ptr<TAbstRcpData> copy = context.Kinds()->Create(context, tran, 0, source->DocTypeID());
+    copy->Assign(*source);
+    copy->SetDocGroupID(docGroupID);
+    copy->Doc().BasedOn = rcpID;
+    if (source->Doc().STRNUM == numbering.GetRcpNum(*source, -1, false))
+        copy->Doc().STRNUM.clear();
+    if (context.Settings().TakeNestedRcpExternalIDFromProd)
+        copy->Doc().ExternalID = source->Doc().ExternalID;
+    return copy;
 }

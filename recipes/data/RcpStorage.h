@@ -17,6 +17,7 @@
 #include <memory>
 
 class IRcpContext;
+class TRcpNumbering;
 class TAbstRcpData;
 class TFbDatabase;
 class TFbTransaction;
@@ -45,6 +46,13 @@ public:
     // transaction and its lock stay) and leaves the recipe's edits to be
     // saved again.
     static void Save(TAbstRcpData& rcp);
+    // A new recipe (not saved) copied from the stored recipe `rcpID`, which is
+    // locked for the copy as for editing: a new id, date, GUID and number,
+    // filed in `docGroupID`, based on the source. Its printable number is the
+    // source's when that was set by hand (differs from what `numbering`
+    // computes), else none.
+    static std::unique_ptr<TAbstRcpData> CopyRecipe(IRcpContext& context, TFbTransaction* tran, int rcpID, int docGroupID,
+                                                    const TRcpNumbering& numbering);
     // The document type of a stored document, 0 when there is none.
     static int DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID);
     // "Рецепт №<number>\r\nиспользуется другим пользователем!"

@@ -31,9 +31,13 @@
 #include <memory>
 #include <vector>
 
+class TAbstUndoRedoItem;
 class TFbTransaction;
 class TProd;
 class TRcpRawQlt;
+
+// The tags of undo items that a recipe applies itself.
+enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14 };
 
 class TAbstRcpData : public IRawRecipe {
 public:
@@ -221,6 +225,17 @@ public:
     void RebuildQltLists();
     // Sets the rounding digits of a constraint for the kind.
     virtual void InitQltRounding(TRcpQlt& qlt) = 0;
+
+    // ---- Copies
+    // Copies `source` into this recipe: exactly (id, date, number, GUID, row
+    // keys) while StrongCopy is set, else as a new document (new id and date,
+    // a GUID and a number when it has none). The kinds add their fields.
+    virtual void Assign(const TAbstRcpData& source);
+    // A new exact copy of the same kind, owned by the caller.
+    std::unique_ptr<TAbstRcpData> Duplicate() const;
+    // Applies an undo or redo item: tag 3 puts back a whole recipe (a
+    // TRcpUndoCopy), tag 14 the calculation mode.
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
 
     // ---- Class hooks of the kinds
     // The kind's own columns of the recipe row: written on save, read on load.
