@@ -92,6 +92,7 @@ void TAbstRcpData::InitNewRecipe()
     FRcpID = FContext->GenID(QStringLiteral("DOC_DCT_GEN"), 1);
     FRcpGUID = QUuid::createUuid();
     FDoc.RcpDate = QDateTime::currentDateTime();
+    TakeDictionaryCurrencyRates();
     FProdQnt = 1.0;
     FHeadNumber = 1;
     FDaysOfFeeding = 1;

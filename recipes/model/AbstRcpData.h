@@ -157,6 +157,14 @@ public:
     void SetCurrencyRate(int currencyID, double rate) { FCurrencyRates[currencyID] = rate; }
     const std::map<int, double>& CurrencyRates() const { return FCurrencyRates; }
     void ClearCurrencyRates() { FCurrencyRates.clear(); }
+    // The rates of the application's currency dictionary (a new recipe's).
+    void TakeDictionaryCurrencyRates();
+    // Changes the recipe's own rate of a currency (kept with the recipe) and
+    // reprices its lines in that currency: price in currency x rate, unrounded.
+    void ChangeCurrencyRate(int currencyID, double rate);
+    // Reprices every line whose currency the recipe has a rate for and whose
+    // price in currency is above 0: rate x price in currency, to 2 decimals.
+    void RefreshRawPrice();
 
     // ---- Loading depth
     void BeginLoading() { ++FLoadingCnt; }

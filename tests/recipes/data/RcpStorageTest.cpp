@@ -4,6 +4,7 @@
 #include "tests/recipes/model/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/reference/Currency.h"
 #include "recipes/data/RcpStorage.h"
 #include "tests/support/TestDb.h"
 
@@ -346,6 +347,30 @@ TEST_F(RcpStorageTest, ASecondWorkstationIsRefusedOverTheServer)
     CheckLockBetween(Ctx, first.get(), second.get(), saved->RcpID());
     Ctx.Tran.SetDefaultDatabase(Db.get());
     Ctx.Raw.Db = Db.get();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RcpStorageTest, AStoredRecipeKeepsItsRatesWhenTheDictionaryChanges)
+{
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CURRENCY_DCT (CURRENCY_ID, CURRENCY_NAME, "
+                                                      "EXCHANGE_RATE) values (2, 'USD', 90)"));
+    TCurrencyDct currencies([this] { return Db.get(); });
+    currencies.Load();
+    Ctx.Raw.Currencies = &currencies;
+    Ctx.Tran.StartTransaction();
+    auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+    EXPECT_DOUBLE_EQ(rcp->CurrencyRate(2), 90) << "a new recipe takes the dictionary's rates";
+    TRcpStorage::Save(*rcp);
+    Ctx.Tran.Commit();
+    testing_support::ExecSql(Db.get(), QStringLiteral("update CURRENCY_DCT set EXCHANGE_RATE = 95 where CURRENCY_ID = 2"));
+    currencies.Load();
+    TFbTransaction tran(Db.get());
+    EXPECT_DOUBLE_EQ(TRcpStorage::Load(Ctx, &tran, rcp->RcpID(), false)->CurrencyRate(2), 90);
+    EXPECT_DOUBLE_EQ(Ctx.NewRecipe<TMixedFeedRcpData>(21)->CurrencyRate(2), 95);
+    Ctx.Raw.Currencies = nullptr;
 }
 
 } // namespace

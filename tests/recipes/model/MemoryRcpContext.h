@@ -16,7 +16,10 @@
 class TRcpRawContext : public TMemoryRawContext {
 public:
     TFbDatabase* MainDatabase() override { return Db ? Db : TMemoryRawContext::MainDatabase(); }
+    TCurrencyDct* CurrencyDct() override { return Currencies; }
     TFbDatabase* Db = nullptr;
+    // The currency dictionary, none unless a test gives one.
+    TCurrencyDct* Currencies = nullptr;
 };
 
 class TMemoryRcpContext : public IRcpContext {
