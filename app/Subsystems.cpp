@@ -6,12 +6,14 @@
 #include "app/plugins/RacionDctStandIn.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/raw/forms/RawFormsWiring.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
 void RegisterSubsystems()
 {
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
+    WireRawForms();
     RegisterSmallLists();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.

@@ -22,6 +22,7 @@
 #include "core/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/LangStartup.h"
@@ -81,7 +82,7 @@ TThisApp::TThisApp()
     FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
     FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
     FRefreshTimer->ReloadPriceLists = [this] {
-        FDictionaries->CheckAndReloadDictionaries(dctPriceList, DocListLocalVersion, true);
+        FDictionaries->CheckAndReloadDictionaries(OwnedDct::PriceListDct, DocListLocalVersion, true);
     };
 }
 
@@ -92,7 +93,7 @@ TThisApp::~TThisApp()
     if (WindowList)
         WindowList->CloseAllWindows(nullptr);
     try {
-        if (IOwnedDictionary* templates = FDictionaries->Get(TOwnedDct::OVPTemplates))
+        if (IOwnedDictionary* templates = FDictionaries->Get(OwnedDct::OVPTemplates))
             if (MainDBConnection() && !MainDBConnection()->DBFailed())
                 templates->Save();
     } catch (const std::exception& e) {
@@ -146,7 +147,7 @@ void TThisApp::Create()
     SetDBDeveloperMode(FDBDeveloperMode);
     ArchFileName = SysTmp + QLatin1Char('/') + AppSignature() + QStringLiteral("-Data.zip");
     LangDct->OnUILangChanged = [this] { LoadFRResources(); };
-    FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
+    FDictionaries->Set(OwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
     ConnectServices();
     ConnectReportServices();
     RegisterReportFunctions();
@@ -437,7 +438,7 @@ void TThisApp::PrepareDBForWork()
     }
     CheckNewAppVersion(kNewVersionConnectTimeout);
     LoadDictionaries();
-    if (IOwnedDictionary* templates = FDictionaries->Ensure(TOwnedDct::OVPTemplates))
+    if (IOwnedDictionary* templates = FDictionaries->Ensure(OwnedDct::OVPTemplates))
         templates->Load();
     if (AppHooks().RecreateModelSelectors)
         AppHooks().RecreateModelSelectors(*this);
@@ -603,27 +604,23 @@ void TThisApp::CheckNewAppVersion(int connectTimeout)
 
 void TThisApp::LoadDictionaries()
 {
-    if (!FDictionaries->Get(TOwnedDct::LangDct) && LangDct)
-        FDictionaries->Set(TOwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
-    FDictionaries->LoadDictionaries([this](const QString& step) { TriggerStartupEvent(step); },
-                                    [] {
-                                        if (AppSteps().ResetRawNamesCache)
-                                            AppSteps().ResetRawNamesCache();
-                                    });
+    if (!FDictionaries->Get(OwnedDct::LangDct) && LangDct)
+        FDictionaries->Set(OwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
+    FDictionaries->LoadDictionaries([this](const QString& step) { TriggerStartupEvent(step); });
 }
 
 void TThisApp::ReloadDictionaries(const void* editedDictionary)
 {
-    const TOwnedDct slot = editedDictionary ? FDictionaries->SlotOf(editedDictionary) : TOwnedDct::Count;
-    if (editedDictionary && slot == TOwnedDct::Count)
+    const TOwnedDctKey slot = editedDictionary ? FDictionaries->SlotOf(editedDictionary) : TOwnedDctKey{};
+    if (editedDictionary && !slot)
         return; // a dictionary that nothing depends on
     // The animal kinds are asked for through their property: made on first use.
-    if (slot == TOwnedDct::BeastDct)
-        FDictionaries->OnFirstUse(TOwnedDct::BeastDct);
+    if (slot == OwnedDct::BeastDct)
+        FDictionaries->OnFirstUse(OwnedDct::BeastDct);
     FDictionaries->ReloadDictionaries(slot);
 }
 
-void TThisApp::CheckAndReloadDictionaries(TDictionaries target)
+void TThisApp::CheckAndReloadDictionaries(TOwnedDctKey target)
 {
     FDictionaries->CheckAndReloadDictionaries(target, DocListLocalVersion);
 }

@@ -16,7 +16,9 @@
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ClientInfo.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,7 +59,7 @@ TThisAppHooks& AppHooks();
 template <class T>
 class TOwnedDctRef {
 public:
-    TOwnedDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDct slot) : FDcts(dcts), FSlot(slot) {}
+    TOwnedDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDctKey slot) : FDcts(dcts), FSlot(slot) {}
     T* get() const { return FDcts ? FDcts->As<T>(FSlot) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -65,14 +67,14 @@ public:
 
 private:
     const std::unique_ptr<TOwnedDictionaries>& FDcts;
-    TOwnedDct FSlot;
+    TOwnedDctKey FSlot;
 };
 
 // A dictionary made and loaded on its first use: ThisApp->BeastDct->Find(...).
 template <class T>
 class TFirstUseDctRef {
 public:
-    TFirstUseDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDct slot) : FDcts(dcts), FSlot(slot) {}
+    TFirstUseDctRef(const std::unique_ptr<TOwnedDictionaries>& dcts, TOwnedDctKey slot) : FDcts(dcts), FSlot(slot) {}
     T* get() const { return FDcts ? dynamic_cast<T*>(FDcts->OnFirstUse(FSlot)) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -80,7 +82,7 @@ public:
 
 private:
     const std::unique_ptr<TOwnedDictionaries>& FDcts;
-    TOwnedDct FSlot;
+    TOwnedDctKey FSlot;
 };
 
 class TThisApp : public TAbstDBApplication, public TProgramSettings {
@@ -163,7 +165,7 @@ public:
     void LoadDictionaries();
     // Reloads what depends on the edited dictionary (null: everything).
     void ReloadDictionaries(const void* editedDictionary);
-    void CheckAndReloadDictionaries(TDictionaries target);
+    void CheckAndReloadDictionaries(TOwnedDctKey target);
     bool CheckDocumentListIsInvalid(TDocumentListType list) { return DocListLocalVersion.CheckDocumentListIsInvalid(list); }
     qint64 GetDocumentListVersion(TDocumentListType list) const { return DocListLocalVersion.GetDocumentListVersion(list); }
     void InvalidateDocumentList(TDocumentListType list) { DocListLocalVersion.InvalidateDocumentList(list); }
@@ -248,17 +250,17 @@ public:
     // The dictionaries of the reference and raw-material subsystems, once
     // they register their classes; the animal kinds and the feed types are
     // made and loaded on first use.
-    TOwnedDctRef<TMeasureDct> MeasureDct{FDictionaries, TOwnedDct::MeasureDct};
-    TOwnedDctRef<TCurrencyDct> CurrencyDct{FDictionaries, TOwnedDct::CurrencyDct};
-    TOwnedDctRef<TQltDct> QltDct{FDictionaries, TOwnedDct::QltDct};
-    TOwnedDctRef<TAltQltGroupDct> AltQltGroupDct{FDictionaries, TOwnedDct::AltQltGroupDct};
-    TOwnedDctRef<TGuarantedQltDct> GuarantedQltDct{FDictionaries, TOwnedDct::GuarantedQltDct};
-    TOwnedDctRef<TUserBeastDct> UserBeastDct{FDictionaries, TOwnedDct::UserBeastDct};
-    TOwnedDctRef<TFermentCategoryDct> FermentCategoryDct{FDictionaries, TOwnedDct::FermentCategoryDct};
-    TOwnedDctRef<TFermentAddMatrixDct> FermentMatrixDct{FDictionaries, TOwnedDct::FermentMatrixDct};
-    TOwnedDctRef<TPhytaseTensorListVersionDct> PhytaseTensorDct{FDictionaries, TOwnedDct::PhytaseTensorDct};
-    TFirstUseDctRef<TBeastDct> BeastDct{FDictionaries, TOwnedDct::BeastDct};
-    TFirstUseDctRef<TFeedTypeList> FeedTypeList{FDictionaries, TOwnedDct::FeedTypeList};
+    TOwnedDctRef<TMeasureDct> MeasureDct{FDictionaries, OwnedDct::MeasureDct};
+    TOwnedDctRef<TCurrencyDct> CurrencyDct{FDictionaries, OwnedDct::CurrencyDct};
+    TOwnedDctRef<TQltDct> QltDct{FDictionaries, OwnedDct::QltDct};
+    TOwnedDctRef<TAltQltGroupDct> AltQltGroupDct{FDictionaries, OwnedDct::AltQltGroupDct};
+    TOwnedDctRef<TGuarantedQltDct> GuarantedQltDct{FDictionaries, OwnedDct::GuarantedQltDct};
+    TOwnedDctRef<TUserBeastDct> UserBeastDct{FDictionaries, OwnedDct::UserBeastDct};
+    TOwnedDctRef<TFermentCategoryDct> FermentCategoryDct{FDictionaries, OwnedDct::FermentCategoryDct};
+    TOwnedDctRef<TFermentAddMatrixDct> FermentMatrixDct{FDictionaries, OwnedDct::FermentMatrixDct};
+    TOwnedDctRef<TPhytaseTensorListVersionDct> PhytaseTensorDct{FDictionaries, OwnedDct::PhytaseTensorDct};
+    TFirstUseDctRef<TBeastDct> BeastDct{FDictionaries, OwnedDct::BeastDct};
+    TFirstUseDctRef<TFeedTypeList> FeedTypeList{FDictionaries, OwnedDct::FeedTypeList};
 };
 
 // The process-wide application object (null before it is created).

@@ -48,7 +48,7 @@ public:
     TCurrencyDct* CurrencyDct() override { return nullptr; }
     TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
     const TBeastList* CurrentUserBeasts() override { return nullptr; }
-    IOwnedDictionary* Owned(TOwnedDct) override { return nullptr; }
+    IOwnedDictionary* Owned(TOwnedDctKey) override { return nullptr; }
     bool IsCalcAminoAcidByProtein() override { return false; }
     bool DoNotValidateRaws() override { return false; }
     bool EnableRawBlocking() override { return false; }

@@ -10,6 +10,7 @@
 
 #include "bench/BenchDb.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
@@ -140,7 +141,7 @@ public:
     TCurrencyDct* CurrencyDct() override { return nullptr; }
     TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
     const TBeastList* CurrentUserBeasts() override { return nullptr; }
-    IOwnedDictionary* Owned(TOwnedDct slot) override { return slot == TOwnedDct::RawDct ? &RawDictionary : nullptr; }
+    IOwnedDictionary* Owned(TOwnedDctKey slot) override { return slot == OwnedDct::RawDct ? &RawDictionary : nullptr; }
     bool IsCalcAminoAcidByProtein() override { return false; }
     bool DoNotValidateRaws() override { return true; }
     bool EnableRawBlocking() override { return false; }

@@ -3,8 +3,10 @@
 
 set(PABULON_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(PABULON_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+# What a model layer (NO_WIDGETS) compiles and links against of Qt.
+set(PABULON_QT_MODEL_LIBS Qt6::Core)
 
-# pabulon_layer(<layer> FOLDERS <folders>... [DEPENDS <layers>...] [LIBS <targets>...] [NO_QT])
+# pabulon_layer(<layer> FOLDERS <folders>... [DEPENDS <layers>...] [LIBS <targets>...] [NO_QT | NO_WIDGETS])
 # Declares a layer, bottom-up: the shared library pabulon_<layer>, made of
 # the module folders named and linked to the layers it depends on. A NO_QT
 # layer neither compiles against Qt nor links it, and may depend only on
@@ -13,12 +15,17 @@ set(PABULON_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSuppo
 # only, through an include view of the build tree, so an include of a
 # higher layer's header fails to compile; the library links with
 # --no-undefined, so a call into a higher layer fails to link.
+# A model layer (NO_WIDGETS) compiles against Qt Core only: its sources do
+# not find a widget or GUI header (<QWidget>, <QColor>), nor a header of a
+# lower layer that includes one; it depends on model layers or on the
+# shared bottom (platform, localisation, core, the dictionary framework).
 # pabulon_add_layers() makes them once every layer is declared.
 function(pabulon_layer layer)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WIDGETS" "" "FOLDERS;DEPENDS;LIBS" ${ARGN})
   cmake_parse_arguments(QT "NO_QT" "" "" ${ARGN})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT ${QT_NO_QT})
   set_property(GLOBAL APPEND PROPERTY PABULON_LAYERS ${layer})
+  set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS ${ARG_NO_WIDGETS})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_FOLDERS ${ARG_FOLDERS})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_DEPENDS ${ARG_DEPENDS})
   set_property(GLOBAL PROPERTY PABULON_LAYER_${layer}_LIBS ${ARG_LIBS})
@@ -51,9 +58,12 @@ endfunction()
 
 # Puts `folder` into the view at `root`: a link to the source folder, or,
 # when a folder of another layer lies inside it, a folder of links to its
-# entries without that one.
+# entries without that one. With a prefix (tests), `prefix/folder` is put
+# for the layer folder `folder`.
 function(_pabulon_view_add root folder)
-  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder})
+  set(prefix "${ARGV2}")
+  set(source ${CMAKE_SOURCE_DIR}/${prefix}${folder})
+  if(NOT EXISTS ${source})
     return()
   endif()
   get_property(all GLOBAL PROPERTY PABULON_ALL_FOLDERS)
@@ -64,13 +74,13 @@ function(_pabulon_view_add root folder)
       set(inner TRUE)
     endif()
   endforeach()
-  set(target ${root}/${folder})
+  set(target ${root}/${prefix}${folder})
   if(NOT inner)
     get_filename_component(parent ${target} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
     if(NOT IS_SYMLINK ${target})
       file(REMOVE_RECURSE ${target})
-      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${target} SYMBOLIC)
+      file(CREATE_LINK ${source} ${target} SYMBOLIC)
     endif()
     return()
   endif()
@@ -78,13 +88,13 @@ function(_pabulon_view_add root folder)
     file(REMOVE ${target})
   endif()
   file(MAKE_DIRECTORY ${target})
-  file(GLOB entries RELATIVE ${CMAKE_SOURCE_DIR}/${folder} LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${folder}/*)
+  file(GLOB entries RELATIVE ${source} LIST_DIRECTORIES true ${source}/*)
   foreach(entry IN LISTS entries)
     set(path ${folder}/${entry})
     if(path IN_LIST all)
       continue() # another layer's folder: in this view only if a layer below owns it
     endif()
-    _pabulon_view_add(${root} ${path})
+    _pabulon_view_add(${root} ${path} "${prefix}")
   endforeach()
 endfunction()
 
@@ -100,11 +110,29 @@ function(pabulon_include_view layer out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# The Qt libraries a layer's code links: none for a NO_QT layer.
+# Makes (or refreshes) the include view of a layer's tests and returns its
+# path: the test folders of the layer and of the layers below it, and the
+# shared test harness (tests/support).
+function(pabulon_test_include_view layer out)
+  set(root ${CMAKE_BINARY_DIR}/layers/tests/${layer})
+  pabulon_layer_visible_folders(${layer} folders)
+  list(SORT folders)
+  foreach(folder IN LISTS folders)
+    _pabulon_view_add(${root} ${folder} "tests/")
+  endforeach()
+  _pabulon_view_add(${root} support "tests/")
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# The Qt libraries a layer's code links: none for a NO_QT layer, Qt Core
+# for a model layer (NO_WIDGETS), the widget set otherwise.
 function(pabulon_layer_qt_libraries layer out)
   get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT)
+  get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS)
   if(noQt)
     set(${out} "" PARENT_SCOPE)
+  elseif(noWidgets)
+    set(${out} ${PABULON_QT_MODEL_LIBS} PARENT_SCOPE)
   else()
     set(${out} ${PABULON_QT_LIBS} PARENT_SCOPE)
   endif()
@@ -152,6 +180,8 @@ function(pabulon_add_layers)
     get_property(depends GLOBAL PROPERTY PABULON_LAYER_${layer}_DEPENDS)
     string(APPEND table "set(PABULON_LAYER_${layer}_FOLDERS ${folders})\n")
     string(APPEND table "set(PABULON_LAYER_${layer}_DEPENDS ${depends})\n")
+    get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS)
+    string(APPEND table "set(PABULON_LAYER_${layer}_NO_WIDGETS ${noWidgets})\n")
     get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_QT)
     string(APPEND table "set(PABULON_LAYER_${layer}_NO_QT ${noQt})\n")
     foreach(dep IN LISTS depends)
@@ -229,12 +259,9 @@ function(_pabulon_moc_follows_new_files target sources)
   endif()
 endfunction()
 
-# pabulon_module(<name> [LIBS <targets>...])
-# Every .cpp under the calling folder (recursively) forms the object library
-# pabulon_<name>_module, which becomes part of its layer's library. Sub-folders that
-# are modules or tools of their own (a CMakeLists.txt) are left to them.
-function(pabulon_module name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+# The .cpp and .h files under the calling folder, without those of
+# sub-folders that are targets of their own (a CMakeLists.txt).
+function(_pabulon_folder_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(src IN LISTS sources)
@@ -248,6 +275,16 @@ function(pabulon_module name)
       get_filename_component(relDir ${relDir} DIRECTORY)
     endwhile()
   endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# pabulon_module(<name> [LIBS <targets>...])
+# Every .cpp under the calling folder (recursively) forms the object library
+# pabulon_<name>_module, which becomes part of its layer's library. Sub-folders that
+# are modules or tools of their own (a CMakeLists.txt) are left to them.
+function(pabulon_module name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  _pabulon_folder_sources(sources)
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   pabulon_layer_of(${folder} layer)
   get_property(view GLOBAL PROPERTY PABULON_LAYER_${layer}_VIEW)
@@ -264,6 +301,12 @@ function(pabulon_module name)
   target_include_directories(${target} PUBLIC ${view})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
   target_compile_definitions(${target} PUBLIC PABULON_VERSION_TEXT="${PROJECT_VERSION}")
+  get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${layer}_NO_WIDGETS)
+  if(noWidgets)
+    # The layers below bring their widget headers with them; a model
+    # module takes only their code (its view already shows their headers).
+    list(TRANSFORM deps REPLACE "(.+)" "$<LINK_ONLY:\\1>")
+  endif()
   target_link_libraries(${target} PUBLIC ${qtLibs} ${deps} ${ARG_LIBS})
   target_link_libraries(pabulon_${layer} PRIVATE ${target})
   # What the module links to outside the program reaches the layer's users.
@@ -273,21 +316,26 @@ function(pabulon_module name)
 endfunction()
 
 # pabulon_test(<name> [LAYER <layer>] [LIBS <targets>...])
-# Every .cpp under the calling tests folder forms one GoogleTest executable.
+# Every .cpp under the calling tests folder (but a sub-folder with a
+# CMakeLists.txt of its own) forms one GoogleTest executable.
 # It links the layer of its folder (tests/core: core), or the LAYER given,
 # with everything below it, and nothing above: a test of core that needs
-# the application object does not link. A test of a NO_QT layer has no Qt
-# either: GoogleTest's own main and the layer's include view.
+# the application object does not link. It sees the layer's include view
+# and the tests of that layer and those below (pabulon_test_include_view),
+# not the source root: a test cannot include upward either.
+# A test of a NO_QT layer has no Qt either: GoogleTest's own main and the
+# layer's include view.
 function(pabulon_test name)
   cmake_parse_arguments(ARG "" "LAYER" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  _pabulon_folder_sources(sources)
   if(NOT ARG_LAYER)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     pabulon_layer_of(${folder} ARG_LAYER)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
+  file(RELATIVE_PATH testFolder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY PABULON_TESTS "${testFolder}|${ARG_LAYER}")
   get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${ARG_LAYER}_NO_QT)
   if(noQt)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF
@@ -302,7 +350,8 @@ function(pabulon_test name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH ${PABULON_PROGRAM_DIR})
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  pabulon_test_include_view(${ARG_LAYER} testView)
+  target_include_directories(${target} PRIVATE ${testView})
   target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} pabulon_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
   add_dependencies(${target} pabulon_program_folder)
   gtest_discover_tests(${target}

@@ -27,8 +27,6 @@ enum TDocumentListType {
 };
 constexpr int DocumentListTypeCount = 12;
 
-// The targets of the dictionary reload cascade.
-enum TDictionaries { dctRaw = 0, dctProd, dctQlt, dctPriceList };
 
 // The window messages that announce a list changed on another workstation.
 enum : int {

@@ -2,6 +2,7 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 
 #include <algorithm>
@@ -71,10 +72,27 @@ std::vector<int> TRacionScriptEQSysDct::GetKeysBySort() const
 
 void RegisterSmallLists()
 {
-    RegisterOwnedDictionary(TOwnedDct::RcpStatusList,
-                            [](const TAppContext& ctx) { return std::make_unique<TRcpStatusList>(ctx.Database); });
-    RegisterOwnedDictionary(TOwnedDct::HumidityNormalisationList,
-                            [](const TAppContext&) { return std::make_unique<THumidityNormalisationList>(); });
-    RegisterOwnedDictionary(TOwnedDct::RacionScriptEQSysDct,
-                            [](const TAppContext& ctx) { return std::make_unique<TRacionScriptEQSysDct>(ctx.Database); });
+    RegisterOwnedDictionary({.Key = OwnedDct::LangDct, .LoadOrder = 10, .StartupName = "Языки интерфейса", .FreeOrder = 290});
+    RegisterOwnedDictionary({.Key = OwnedDct::RcpStatusList,
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TRcpStatusList>(ctx.Database); },
+                             .LoadOrder = 30,
+                             .StartupName = "Статусы рецептов",
+                             .DependsOn = {OwnedDct::QltDct},
+                             .OnReloadOfBase = TOwnedDctReload::Load,
+                             .ReloadOrder = 90,
+                             .FreeOrder = 180});
+    RegisterOwnedDictionary({.Key = OwnedDct::HumidityNormalisationList,
+                             .Factory = [](const TAppContext&) { return std::make_unique<THumidityNormalisationList>(); },
+                             .LoadOrder = 40,
+                             .FreeOrder = 190});
+    RegisterOwnedDictionary({.Key = OwnedDct::RacionScriptEQSysDct,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TRacionScriptEQSysDct>(ctx.Database);
+                             },
+                             .LoadOrder = 70,
+                             .DependsOn = {OwnedDct::QltDct},
+                             .OnReloadOfBase = TOwnedDctReload::Load,
+                             .ReloadOrder = 120,
+                             .FreeOrder = 200});
+    RegisterOwnedDictionary({.Key = OwnedDct::OVPTemplates, .FreeOrder = 10});
 }

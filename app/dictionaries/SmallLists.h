@@ -12,6 +12,17 @@
 
 class TFbDatabase;
 
+// The application's own owned dictionaries: the interface languages (put in
+// by the application), the three lists and the price algorithms' templates
+// (made when a database is prepared).
+namespace OwnedDct {
+inline constexpr TOwnedDctKey LangDct{"LangDct"};
+inline constexpr TOwnedDctKey RcpStatusList{"RcpStatusList"};
+inline constexpr TOwnedDctKey HumidityNormalisationList{"HumidityNormalisationList"};
+inline constexpr TOwnedDctKey RacionScriptEQSysDct{"RacionScriptEQSysDct"};
+inline constexpr TOwnedDctKey OVPTemplates{"OVPTemplates"};
+} // namespace OwnedDct
+
 using TDatabaseGetter = std::function<TFbDatabase*()>;
 
 class TKeyTextList : public IOwnedDictionary {
@@ -58,5 +69,5 @@ private:
     TDatabaseGetter FDatabase;
 };
 
-// Puts the three lists into the application's owned-dictionary slots.
+// Registers the records of the application's own dictionaries.
 void RegisterSmallLists();

@@ -1,10 +1,10 @@
 #include "app/plugins/BasicDctPlugin.h"
 
-#include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/ProdKindsDct.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawInputNormsDct.h"
-#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/forms/CurrencyDctBrowser.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
 #include "dictionaries/reference/forms/FermentAddMXDict.h"

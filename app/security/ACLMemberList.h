@@ -4,7 +4,7 @@
 // the class functions through which browsers and the main window ask for
 // levels on folders and price lists.
 
-#include "app/security/AccessTypes.h"
+#include "app/security/AccessSets.h"
 #include "app/security/DocumentAccess.h"
 #include "platform/dataset/MemTable.h"
 

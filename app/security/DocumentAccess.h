@@ -4,7 +4,7 @@
 // on one folder or price list; member -1 stands for all users. A level of
 // atNone is stored as the absence of a row.
 
-#include "app/security/AccessTypes.h"
+#include "app/security/AccessSets.h"
 #include "core/Types.h"
 
 #include <QString>

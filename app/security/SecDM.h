@@ -8,7 +8,7 @@
 // users_groups (user_id, group_id), user_privileges (user_privilege_id,
 // user_id, privilege_id, access), privileges_dct (the catalogue).
 
-#include "app/security/AccessTypes.h"
+#include "app/security/AccessSets.h"
 #include "app/security/SecurityMembers.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // have full rights, their privileges cannot be changed and they cannot be
 // deleted.
 
-#include "app/security/AccessTypes.h"
+#include "app/security/AccessSets.h"
 #include "platform/base/Exceptions.h"
 
 #include <QString>

@@ -10,7 +10,7 @@
 // without one at hand reads AppContext(). A test fills a context of its own.
 //
 //   TAppContext& ctx = ...;
-//   auto* units = ctx.Dct<TMeasureDct>(TOwnedDct::MeasureDct);
+//   auto* units = ctx.Dct<TMeasureDct>(OwnedDct::MeasureDct);
 //   ctx.DocLists->InvalidateDocumentList(dltQltDict);
 
 #include "core/UserPrompt.h"
@@ -53,13 +53,13 @@ public:
     bool UserIsAdmin() const { return CurrentUserIsAdmin && CurrentUserIsAdmin(); }
     // The owned dictionary of a slot, typed; null when it is absent.
     template <class T>
-    T* Dct(TOwnedDct slot) const
+    T* Dct(TOwnedDctKey slot) const
     {
         return Dictionaries ? Dictionaries->As<T>(slot) : nullptr;
     }
     // The same for a dictionary made and loaded on its first use.
     template <class T>
-    T* FirstUseDct(TOwnedDct slot) const
+    T* FirstUseDct(TOwnedDctKey slot) const
     {
         return Dictionaries ? dynamic_cast<T*>(Dictionaries->OnFirstUse(slot)) : nullptr;
     }
@@ -81,9 +81,6 @@ void SetAppContext(const TAppContext* context);
 // registers (an empty step is skipped): the application runs them at their
 // moment without knowing the subsystem.
 struct TAppSteps {
-    // Before the raw materials load: their light cache of names reloads on
-    // next use.
-    std::function<void()> ResetRawNamesCache;
     // When a database is prepared after an upgrade asked for it: every raw
     // material's nutrient values by the current formula book, saved.
     std::function<void(const TAppContext& context)> FixupRawQuality;

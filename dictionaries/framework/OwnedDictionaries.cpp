@@ -5,81 +5,89 @@
 #include "platform/base/Format.h"
 #include "platform/ui/ScreenCursor.h"
 
-#include <iterator>
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
 
-constexpr TOwnedDctInfo kInfo[OwnedDctCount] = {
-    {"LangDct", "Языки интерфейса", false, false},
-    {"OVPNamingDict", "Алгоритм расчета цены", false, false},
-    {"RcpStatusList", "Статусы рецептов", false, false},
-    {"HumidityNormalisationList", nullptr, false, false},
-    {"MeasureDct", "Единицы измерения", false, false},
-    {"CurrencyDct", "Валюты", false, false},
-    {"RacionScriptEQSysDct", nullptr, false, false},
-    {"RcpParamsDct", "Параметры рецептов", false, false},
-    {"QltDct", "Показатели питательности", false, false},
-    {"PhytaseTensorDct", "Фитазная активность", false, false},
-    {"QltSystems", "Системы оценки питательной ценности сырья", true, false},
-    {"AltQltGroupDct", "Группы показателей питательности", true, false},
-    {"FermentCategoryDct", "Категории ферментов", false, false},
-    {"FermentMatrixDct", "Матрицы аддитивности ферментов", false, false},
-    {"RawCategoryDct", "Категории сырья", false, false},
-    {"RawDct", "Ингредиенты", false, false},
-    {"ProdDct", "Нормативы кормления", false, false},
-    {"PriceListDct", "Прайс-листы", false, false},
-    {"GuarantedQltDct", "Гарантируемые показатели питательности", false, false},
-    {"UserBeastDct", nullptr, false, false},
-    {"RawScriptList", nullptr, false, true},
-    {"RcpParamScriptList", nullptr, false, true},
-    {"RacionScriptList", nullptr, false, true},
-    {"FFeedPrgTemplateDct", nullptr, false, false},
-    {"FRcpEnumParamList", nullptr, false, false},
-    {"FRestrictionTriggerList", nullptr, false, false},
-    {"FBeastDct", nullptr, false, false},
-    {"FFeedTypeList", nullptr, false, false},
-    {"OVPTemplates", nullptr, false, false},
-};
-
-// The order in which the application object frees what it owns.
-constexpr TOwnedDct kFreeOrder[] = {
-    TOwnedDct::OVPTemplates,       TOwnedDct::GuarantedQltDct,   TOwnedDct::PriceListDct,
-    TOwnedDct::QltDct,             TOwnedDct::RawDct,            TOwnedDct::ProdDct,
-    TOwnedDct::CurrencyDct,        TOwnedDct::AltQltGroupDct,    TOwnedDct::RawScriptList,
-    TOwnedDct::RcpParamScriptList, TOwnedDct::RacionScriptList,  TOwnedDct::UserBeastDct,
-    TOwnedDct::BeastDct,           TOwnedDct::FeedTypeList,      TOwnedDct::MeasureDct,
-    TOwnedDct::FeedPrgTemplateDct, TOwnedDct::RcpEnumParamList,  TOwnedDct::RcpStatusList,
-    TOwnedDct::HumidityNormalisationList, TOwnedDct::RacionScriptEQSysDct, TOwnedDct::RestrictionTriggerList,
-    TOwnedDct::RawCategoryDct,     TOwnedDct::FermentMatrixDct,  TOwnedDct::FermentCategoryDct,
-    TOwnedDct::PhytaseTensorDct,   TOwnedDct::RcpParamsDct,      TOwnedDct::OVPNamingDict,
-    TOwnedDct::QltSystems,         TOwnedDct::LangDct,
-};
-
-std::map<TOwnedDct, TOwnedDictionaryFactory>& Factories()
+std::map<TOwnedDctKey, TOwnedDctRecord>& Records()
 {
-    static std::map<TOwnedDct, TOwnedDictionaryFactory> factories;
-    return factories;
+    static std::map<TOwnedDctKey, TOwnedDctRecord> records;
+    return records;
 }
 
+// The records in the order of one of their fields (ties by name).
+std::vector<const TOwnedDctRecord*> RecordsBy(int TOwnedDctRecord::*order)
+{
+    std::vector<const TOwnedDctRecord*> result;
+    for (const auto& [key, record] : Records())
+        result.push_back(&record);
+    std::stable_sort(result.begin(), result.end(),
+                     [order](const TOwnedDctRecord* a, const TOwnedDctRecord* b) { return a->*order < b->*order; });
+    return result;
+}
+
+// What a reload of `base` reaches: the dictionaries built on it and those
+// it names as reloading with it, and so on.
+std::set<TOwnedDctKey> ReachedByReloadOf(TOwnedDctKey base)
+{
+    std::set<TOwnedDctKey> reached;
+    std::vector<TOwnedDctKey> pending{base};
+    while (!pending.empty()) {
+        const TOwnedDctKey at = pending.back();
+        pending.pop_back();
+        std::vector<TOwnedDctKey> next;
+        for (const auto& [key, record] : Records())
+            if (std::find(record.DependsOn.begin(), record.DependsOn.end(), at) != record.DependsOn.end())
+                next.push_back(key);
+        if (const TOwnedDctRecord* record = OwnedDctRecord(at))
+            next.insert(next.end(), record->Reloads.begin(), record->Reloads.end());
+        for (TOwnedDctKey key : next)
+            if (!(key == base) && reached.insert(key).second)
+                pending.push_back(key);
+    }
+    return reached;
+}
 
 } // namespace
 
-TOwnedDictionaryFactory RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory)
+bool operator==(TOwnedDctKey a, TOwnedDctKey b)
 {
-    return std::exchange(Factories()[slot], std::move(factory));
+    return std::strcmp(a.Name ? a.Name : "", b.Name ? b.Name : "") == 0;
 }
 
-bool OwnedDictionaryRegistered(TOwnedDct slot)
+bool operator<(TOwnedDctKey a, TOwnedDctKey b)
 {
-    auto it = Factories().find(slot);
-    return it != Factories().end() && it->second;
+    return std::strcmp(a.Name ? a.Name : "", b.Name ? b.Name : "") < 0;
 }
 
-const TOwnedDctInfo& OwnedDctInfo(TOwnedDct slot)
+void RegisterOwnedDictionary(TOwnedDctRecord record)
 {
-    return kInfo[static_cast<int>(slot)];
+    const TOwnedDctKey key = record.Key;
+    Records().insert_or_assign(key, std::move(record));
+}
+
+TOwnedDictionaryFactory ReplaceOwnedDictionaryFactory(TOwnedDctKey key, TOwnedDictionaryFactory factory)
+{
+    auto it = Records().find(key);
+    if (it == Records().end())
+        return {};
+    return std::exchange(it->second.Factory, std::move(factory));
+}
+
+bool OwnedDictionaryRegistered(TOwnedDctKey key)
+{
+    const TOwnedDctRecord* record = OwnedDctRecord(key);
+    return record && record->Factory;
+}
+
+const TOwnedDctRecord* OwnedDctRecord(TOwnedDctKey key)
+{
+    auto it = Records().find(key);
+    return it == Records().end() ? nullptr : &it->second;
 }
 
 TOwnedDictionaries::TOwnedDictionaries(const TAppContext& context) : FContext(context) {}
@@ -89,153 +97,164 @@ TOwnedDictionaries::~TOwnedDictionaries()
     FreeAll();
 }
 
-IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDct slot, bool anew)
+IOwnedDictionary* TOwnedDictionaries::Get(TOwnedDctKey slot) const
 {
-    auto& item = FItems[Index(slot)];
-    if (item && !anew)
-        return item.get();
-    auto it = Factories().find(slot);
-    if (it == Factories().end() || !it->second)
-        return item.get();
+    auto it = FItems.find(slot);
+    return it == FItems.end() ? nullptr : it->second.get();
+}
+
+IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDctKey slot, bool anew)
+{
+    IOwnedDictionary* present = Get(slot);
+    if (present && !anew)
+        return present;
+    const TOwnedDctRecord* record = OwnedDctRecord(slot);
+    if (!record || !record->Factory)
+        return present;
+    auto& item = FItems[slot];
     item.reset();
-    item = it->second(FContext);
+    item = record->Factory(FContext);
     return item.get();
 }
 
-void TOwnedDictionaries::Set(TOwnedDct slot, std::unique_ptr<IOwnedDictionary> item)
+void TOwnedDictionaries::Set(TOwnedDctKey slot, std::unique_ptr<IOwnedDictionary> item)
 {
-    FItems[Index(slot)] = std::move(item);
+    FItems[slot] = std::move(item);
 }
 
-TOwnedDct TOwnedDictionaries::SlotOf(const void* dictionary) const
+TOwnedDctKey TOwnedDictionaries::SlotOf(const void* dictionary) const
 {
     if (dictionary)
-        for (int i = 0; i < OwnedDctCount; ++i)
-            if (FItems[i] && dynamic_cast<const void*>(FItems[i].get()) == dictionary)
-                return static_cast<TOwnedDct>(i);
-    return TOwnedDct::Count;
+        for (const auto& [key, item] : FItems)
+            if (item && dynamic_cast<const void*>(item.get()) == dictionary)
+                return key;
+    return {};
 }
 
-void TOwnedDictionaries::Call(TOwnedDct slot, void (IOwnedDictionary::*operation)())
+void TOwnedDictionaries::Call(TOwnedDctKey slot, TOwnedDctReload operation)
 {
-    if (IOwnedDictionary* d = Get(slot))
-        (d->*operation)();
+    IOwnedDictionary* d = Get(slot);
+    if (!d)
+        return;
+    switch (operation) {
+    case TOwnedDctReload::None:
+        break;
+    case TOwnedDctReload::Load:
+        d->Load();
+        break;
+    case TOwnedDctReload::ForceLoad:
+        d->ForceLoad();
+        break;
+    case TOwnedDctReload::Refresh:
+        d->Refresh();
+        break;
+    case TOwnedDctReload::Empty:
+        d->Empty();
+        break;
+    }
 }
 
-bool TOwnedDictionaries::HoldsUnsavedChanges(TOwnedDct slot) const
+bool TOwnedDictionaries::HoldsUnsavedChanges(TOwnedDctKey slot) const
 {
     const auto* dct = dynamic_cast<const TBaseDct*>(Get(slot));
     return dct && dct->HasUnsavedChanges();
 }
 
-void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent,
-                                          const std::function<void()>& beforeRawLoad)
+void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent)
 {
-    for (int i = 0; i <= Index(TOwnedDct::RestrictionTriggerList); ++i) {
-        const auto slot = static_cast<TOwnedDct>(i);
-        const TOwnedDctInfo& info = kInfo[i];
-        if (slot == TOwnedDct::UserBeastDct && startupEvent)
-            startupEvent(LC("Загрузка вспомогательных справочников"));
-        if (slot == TOwnedDct::RawDct && beforeRawLoad)
-            beforeRawLoad();
-        IOwnedDictionary* d = Ensure(slot, info.AlwaysAnew);
+    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::LoadOrder)) {
+        if (record->LoadOrder <= 0)
+            continue;
+        if (record->StepBefore && startupEvent)
+            startupEvent(LC(record->StepBefore));
+        if (record->BeforeLoad)
+            record->BeforeLoad();
+        IOwnedDictionary* d = Ensure(record->Key, record->AlwaysAnew);
         if (!d)
             continue;
-        if (info.StartupName && startupEvent)
-            startupEvent(Format(LC("Загрузка справочника \"%s\""), {LC(info.StartupName)}));
-        if (info.Emptied)
+        if (record->StartupName && startupEvent)
+            startupEvent(Format(LC("Загрузка справочника \"%s\""), {LC(record->StartupName)}));
+        if (record->Emptied)
             d->Empty();
         else
             d->Load();
     }
 }
 
-void TOwnedDictionaries::ReloadDictionaries(TOwnedDct edited)
+void TOwnedDictionaries::ReloadDictionaries(TOwnedDctKey edited)
 {
     // The hourglass for the length of a reload, restored also after an error.
     const auto hourGlass = HourGlassScope();
+    // Nothing given: every dictionary that an edit of another reloads.
+    const TOwnedDctRecord* editedRecord = edited ? OwnedDctRecord(edited) : nullptr;
+    if (edited && !editedRecord)
+        return;
+    const std::set<TOwnedDctKey> reached = edited ? ReachedByReloadOf(edited) : std::set<TOwnedDctKey>{};
     // A dictionary that holds changes not yet saved (an open window edits
     // it) is left as it is: a reload would drop them. It is read again when
-    // its own window saves.
-    // The products are read into the raw dictionary too: they wait with it.
-    bool rawsKept = false;
-    const auto Call = [this, &rawsKept](TOwnedDct slot, void (IOwnedDictionary::*operation)()) {
-        const bool keep = HoldsUnsavedChanges(slot) || (slot == TOwnedDct::ProdDct && rawsKept);
-        if (slot == TOwnedDct::RawDct)
-            rawsKept = keep;
-        if (!keep)
-            this->Call(slot, operation);
+    // its own window saves. What is read into it waits with it.
+    std::set<TOwnedDctKey> kept;
+    const auto reload = [&](const TOwnedDctRecord& record, TOwnedDctReload operation) {
+        bool keep = HoldsUnsavedChanges(record.Key);
+        if (record.WaitsWithBase)
+            for (TOwnedDctKey base : record.DependsOn)
+                keep = keep || kept.count(base) > 0;
+        if (keep)
+            kept.insert(record.Key);
+        else
+            Call(record.Key, operation);
     };
-    switch (edited) {
-    case TOwnedDct::Count:
-    case TOwnedDct::QltDct:
-        Call(TOwnedDct::PhytaseTensorDct, &IOwnedDictionary::Load);
-        Call(TOwnedDct::RawDct, &IOwnedDictionary::ForceLoad);
-        Call(TOwnedDct::ProdDct, &IOwnedDictionary::ForceLoad);
-        Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Load);
-        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
-        Call(TOwnedDct::RawScriptList, &IOwnedDictionary::Empty);
-        Call(TOwnedDct::RcpParamScriptList, &IOwnedDictionary::Empty);
-        Call(TOwnedDct::RacionScriptList, &IOwnedDictionary::Empty);
-        Call(TOwnedDct::RcpStatusList, &IOwnedDictionary::Load);
-        Call(TOwnedDct::OVPNamingDict, &IOwnedDictionary::Load);
-        Call(TOwnedDct::FermentMatrixDct, &IOwnedDictionary::Load);
-        Call(TOwnedDct::RacionScriptEQSysDct, &IOwnedDictionary::Load);
-        Call(TOwnedDct::QltDct, &IOwnedDictionary::Load);
-        break;
-    case TOwnedDct::RawDct:
-        Call(TOwnedDct::PhytaseTensorDct, &IOwnedDictionary::Load);
-        Call(TOwnedDct::ProdDct, &IOwnedDictionary::ForceLoad);
-        Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Load);
-        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
-        Call(TOwnedDct::RawScriptList, &IOwnedDictionary::Empty);
-        Call(TOwnedDct::RcpParamScriptList, &IOwnedDictionary::Empty);
-        Call(TOwnedDct::OVPNamingDict, &IOwnedDictionary::Load);
-        break;
-    case TOwnedDct::ProdDct:
-        Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Load);
-        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
-        break;
-    case TOwnedDct::BeastDct:
-        Call(TOwnedDct::QltSystems, &IOwnedDictionary::Refresh);
-        break;
-    default:
-        break;
+    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::ReloadOrder)) {
+        if (record->OnReloadOfBase != TOwnedDctReload::None && (!edited || reached.count(record->Key)))
+            reload(*record, record->OnReloadOfBase);
     }
+    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::ReloadOrder))
+        if (record->ReloadsAfterDependents && (!edited || record->Key == edited))
+            reload(*record, TOwnedDctReload::Load);
 }
 
-void TOwnedDictionaries::CheckAndReloadDictionaries(TDictionaries target, TDocListVersions& versions,
-                                                    bool priceListsMoved)
+void TOwnedDictionaries::CheckAndReloadDictionaries(TOwnedDctKey target, TDocListVersions& versions, bool targetMoved)
 {
-    // A moved dictionary reloads with every dictionary built on it, whose
-    // versions are then taken as seen.
-    const auto reloadCascade = [&](size_t first) {
-        static constexpr TOwnedDct chain[] = {TOwnedDct::QltDct, TOwnedDct::RawDct, TOwnedDct::ProdDct,
-                                              TOwnedDct::PriceListDct};
-        static constexpr TDocumentListType lists[] = {dltQltDict, dltRawDict, dltProdDict, dltPriceListDict};
-        if (!versions.CheckDocumentListIsInvalid(lists[first]))
+    // The versioned dictionaries on the way to the target, from the one
+    // everything is built on.
+    std::vector<const TOwnedDctRecord*> path;
+    for (const TOwnedDctRecord* at = OwnedDctRecord(target); at;) {
+        path.insert(path.begin(), at);
+        const TOwnedDctRecord* base = nullptr;
+        for (TOwnedDctKey dep : at->DependsOn)
+            if (const TOwnedDctRecord* r = OwnedDctRecord(dep); r && r->DocumentList != dltUnknown) {
+                base = r;
+                break;
+            }
+        at = base;
+    }
+    // A moved dictionary reloads with every versioned dictionary built on
+    // it, whose versions are then taken as seen.
+    const auto reloadCascade = [&](const TOwnedDctRecord& moved) {
+        if (!versions.CheckDocumentListIsInvalid(moved.DocumentList))
             return;
-        for (size_t i = first; i < std::size(chain); ++i) {
-            if (i > first)
-                versions.CheckDocumentListIsInvalid(lists[i]);
-            Call(chain[i], &IOwnedDictionary::Reload);
+        const std::set<TOwnedDctKey> reached = ReachedByReloadOf(moved.Key);
+        for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::LoadOrder)) {
+            const bool self = record->Key == moved.Key;
+            if (!self && (record->DocumentList == dltUnknown || !reached.count(record->Key)))
+                continue;
+            if (!self)
+                versions.CheckDocumentListIsInvalid(record->DocumentList);
+            if (IOwnedDictionary* d = Get(record->Key))
+                d->Reload();
         }
-        priceListsMoved = false;
+        targetMoved = false;
     };
-    reloadCascade(0);
-    if (target == dctQlt)
-        return;
-    reloadCascade(1);
-    if (target == dctProd) {
-        if (versions.CheckDocumentListIsInvalid(dltProdDict))
-            Call(TOwnedDct::ProdDct, &IOwnedDictionary::Reload);
-    } else if (target == dctPriceList) {
-        if (versions.CheckDocumentListIsInvalid(dltPriceListDict) || priceListsMoved)
-            Call(TOwnedDct::PriceListDct, &IOwnedDictionary::Reload);
+    for (const TOwnedDctRecord* record : path) {
+        if (record->VersionCascade)
+            reloadCascade(*record);
+        else if (record->Key == target && (versions.CheckDocumentListIsInvalid(record->DocumentList) || targetMoved))
+            if (IOwnedDictionary* d = Get(record->Key))
+                d->Reload();
     }
 }
 
-IOwnedDictionary* TOwnedDictionaries::OnFirstUse(TOwnedDct slot)
+IOwnedDictionary* TOwnedDictionaries::OnFirstUse(TOwnedDctKey slot)
 {
     if (IOwnedDictionary* d = Get(slot))
         return d;
@@ -247,8 +266,8 @@ IOwnedDictionary* TOwnedDictionaries::OnFirstUse(TOwnedDct slot)
 
 void TOwnedDictionaries::FreeAll()
 {
-    for (TOwnedDct slot : kFreeOrder)
-        FItems[Index(slot)].reset();
-    for (auto& item : FItems)
-        item.reset();
+    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::FreeOrder))
+        if (auto it = FItems.find(record->Key); it != FItems.end())
+            it->second.reset();
+    FItems.clear();
 }

@@ -1,57 +1,34 @@
 #pragma once
 // The dictionaries and lists that the application object owns, loads once
 // per database and reloads in a cascade. Their classes belong to the
-// subsystems above this framework: each registers a factory for its slot
-// when the application starts, and a slot without a factory is simply
-// skipped (its subsystem is not built yet). A factory gets the
+// subsystems above this framework: each registers a record for each of its
+// dictionaries when the application starts (name, factory, load order,
+// what it is built on), and a dictionary nobody registered does not exist
+// (its subsystem is not built yet). A factory gets the
 // application's context (AppContext.h), which is all a dictionary may ask
 // of the application.
 
 #include "core/DocListVersions.h"
 
 #include <QString>
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class TAppContext;
 
-// Slots in the order in which LoadDictionaries creates and loads them;
-// BeastDct, FeedTypeList (made on first use) and OVPTemplates (made when a
-// database is prepared) follow.
-enum class TOwnedDct {
-    LangDct,
-    OVPNamingDict,
-    RcpStatusList,
-    HumidityNormalisationList,
-    MeasureDct,
-    CurrencyDct,
-    RacionScriptEQSysDct,
-    RcpParamsDct,
-    QltDct,
-    PhytaseTensorDct,
-    QltSystems,
-    AltQltGroupDct,
-    FermentCategoryDct,
-    FermentMatrixDct,
-    RawCategoryDct,
-    RawDct,
-    ProdDct,
-    PriceListDct,
-    GuarantedQltDct,
-    UserBeastDct,
-    RawScriptList,
-    RcpParamScriptList,
-    RacionScriptList,
-    FeedPrgTemplateDct,
-    RcpEnumParamList,
-    RestrictionTriggerList,
-    BeastDct,
-    FeedTypeList,
-    OVPTemplates,
-    Count
+// The name of an owned dictionary. Each subsystem declares the names of
+// its dictionaries in namespace OwnedDct in a header of its own
+// (dictionaries/reference/ReferenceDictionaries.h: OwnedDct::QltDct), and
+// registers a record for each (TOwnedDctRecord); this framework knows none
+// of them. An empty key names nothing.
+struct TOwnedDctKey {
+    const char* Name = nullptr;
+    explicit operator bool() const { return Name && *Name; }
+    friend bool operator==(TOwnedDctKey a, TOwnedDctKey b);
+    friend bool operator<(TOwnedDctKey a, TOwnedDctKey b);
 };
-constexpr int OwnedDctCount = static_cast<int>(TOwnedDct::Count);
 
 // What the application object does with an owned dictionary. A dictionary
 // class implements the operations it has; the others fall back to Load.
@@ -73,22 +50,57 @@ public:
 
 using TOwnedDictionaryFactory = std::function<std::unique_ptr<IOwnedDictionary>(const TAppContext& context)>;
 
-// The hook through which a subsystem supplies the class of a slot (called
-// from the subsystem's registration at start-up, or by a test before the
-// database is prepared). Returns the factory it replaces, so that a
-// stand-in can be undone.
-TOwnedDictionaryFactory RegisterOwnedDictionary(TOwnedDct slot, TOwnedDictionaryFactory factory);
-bool OwnedDictionaryRegistered(TOwnedDct slot);
+// What a reload of a dictionary it is built on does to it.
+enum class TOwnedDctReload { None, Load, ForceLoad, Refresh, Empty };
 
-struct TOwnedDctInfo {
-    const char* Field;
+// What a subsystem declares of a dictionary the application owns, from its
+// Register...() function at start-up.
+struct TOwnedDctRecord {
+    TOwnedDctKey Key{};
+    // Makes the dictionary (empty: the application puts it in itself, Set).
+    TOwnedDictionaryFactory Factory{};
+    // Its place when LoadDictionaries makes and loads the dictionaries,
+    // lowest first; 0: made otherwise (on first use, or by the application).
+    int LoadOrder = 0;
     // The name in the start-up step "Загрузка справочника "%s"" (a message
-    // table text), or null when the step is not reported.
-    const char* StartupName;
-    bool AlwaysAnew; // replaced at every preparation
-    bool Emptied;    // LoadDictionaries empties instead of loading
+    // table text), or null when the step is not reported; a step reported
+    // before it loads (null: none); work done before it loads.
+    const char* StartupName = nullptr;
+    const char* StepBefore = nullptr;
+    std::function<void()> BeforeLoad{};
+    bool AlwaysAnew = false; // replaced at every preparation
+    bool Emptied = false;    // LoadDictionaries empties instead of loading
+    // The dictionaries it is built on: a reload of one of them (or of one
+    // they are built on) does OnReloadOfBase to it, in ReloadOrder. A
+    // dictionary of a lower layer that reads this one is named in Reloads
+    // instead (the lower layer cannot name this one).
+    std::vector<TOwnedDctKey> DependsOn{};
+    std::vector<TOwnedDctKey> Reloads{};
+    TOwnedDctReload OnReloadOfBase = TOwnedDctReload::None;
+    int ReloadOrder = 0;
+    // An edit of it loads it again after what is built on it, and a reload
+    // of everything includes it.
+    bool ReloadsAfterDependents = false;
+    // It is read into a dictionary it is built on: while a reload keeps
+    // that one (it holds unsaved changes), this one waits with it.
+    bool WaitsWithBase = false;
+    // The shared list whose version tells that another workstation changed
+    // it (dltUnknown: none). A move of the version of a VersionCascade
+    // dictionary reloads it with every versioned dictionary built on it.
+    TDocumentListType DocumentList = dltUnknown;
+    bool VersionCascade = false;
+    // Its place when the application frees what it owns, lowest first.
+    int FreeOrder = 0;
 };
-const TOwnedDctInfo& OwnedDctInfo(TOwnedDct slot);
+
+// Puts a subsystem's record in the registry, replacing one of the same key.
+void RegisterOwnedDictionary(TOwnedDctRecord record);
+// Replaces the factory of a registered record (a stand-in of a test);
+// returns the factory it replaces.
+TOwnedDictionaryFactory ReplaceOwnedDictionaryFactory(TOwnedDctKey key, TOwnedDictionaryFactory factory);
+bool OwnedDictionaryRegistered(TOwnedDctKey key);
+// The record of a key (null: none registered).
+const TOwnedDctRecord* OwnedDctRecord(TOwnedDctKey key);
 
 class TOwnedDictionaries {
 public:
@@ -97,42 +109,41 @@ public:
     TOwnedDictionaries(const TOwnedDictionaries&) = delete;
     TOwnedDictionaries& operator=(const TOwnedDictionaries&) = delete;
 
-    IOwnedDictionary* Get(TOwnedDct slot) const { return FItems[Index(slot)].get(); }
+    IOwnedDictionary* Get(TOwnedDctKey slot) const;
     // The slot's dictionary has objects or groups changed and not saved.
-    bool HoldsUnsavedChanges(TOwnedDct slot) const;
+    bool HoldsUnsavedChanges(TOwnedDctKey slot) const;
     template <class T>
-    T* As(TOwnedDct slot) const
+    T* As(TOwnedDctKey slot) const
     {
         return dynamic_cast<T*>(Get(slot));
     }
     // Creates the slot's object through its factory when it is absent (or
     // always, with `anew`); null when nothing is registered for the slot.
-    IOwnedDictionary* Ensure(TOwnedDct slot, bool anew = false);
+    IOwnedDictionary* Ensure(TOwnedDctKey slot, bool anew = false);
     // Puts an object in a slot (the application's own language dictionary, tests).
-    void Set(TOwnedDct slot, std::unique_ptr<IOwnedDictionary> item);
-    // Which slot holds this dictionary; Count when none.
-    TOwnedDct SlotOf(const void* dictionary) const;
+    void Set(TOwnedDctKey slot, std::unique_ptr<IOwnedDictionary> item);
+    // Which slot holds this dictionary; an empty key when none.
+    TOwnedDctKey SlotOf(const void* dictionary) const;
 
-    // Creates when absent and loads everything of the load order; reports
-    // each named step; `beforeRawLoad` runs before the raw materials load.
-    // Errors pass on.
-    void LoadDictionaries(const std::function<void(const QString& step)>& startupEvent,
-                          const std::function<void()>& beforeRawLoad);
-    // Reloads what depends on the edited dictionary (none: everything).
-    void ReloadDictionaries(TOwnedDct edited);
-    // Reloads the dictionaries whose version moved, in a cascade; with
-    // `priceListsMoved` the caller has already seen the price lists' move.
-    void CheckAndReloadDictionaries(TDictionaries target, TDocListVersions& versions, bool priceListsMoved = false);
-    // The animal kinds and the feed types: made and loaded on first use.
-    IOwnedDictionary* OnFirstUse(TOwnedDct slot);
-    // Frees everything in the fixed order (OVPTemplates first).
+    // Creates when absent and loads every record of the load order, in it;
+    // reports each named step. Errors pass on.
+    void LoadDictionaries(const std::function<void(const QString& step)>& startupEvent);
+    // Reloads what is built on the edited dictionary, as the records
+    // declare (an empty key: everything).
+    void ReloadDictionaries(TOwnedDctKey edited);
+    // Reloads the dictionaries on the way to `target` whose version moved,
+    // with what is built on them; with `targetMoved` the caller has already
+    // seen the target's move.
+    void CheckAndReloadDictionaries(TOwnedDctKey target, TDocListVersions& versions, bool targetMoved = false);
+    // A dictionary made and loaded on first use (the animal kinds, the feed types).
+    IOwnedDictionary* OnFirstUse(TOwnedDctKey slot);
+    // Frees everything in the records' free order.
     void FreeAll();
 
 private:
-    static int Index(TOwnedDct slot) { return static_cast<int>(slot); }
     // Runs the operation on the slot's dictionary, when there is one.
-    void Call(TOwnedDct slot, void (IOwnedDictionary::*operation)());
+    void Call(TOwnedDctKey slot, TOwnedDctReload operation);
 
     const TAppContext& FContext;
-    std::array<std::unique_ptr<IOwnedDictionary>, OwnedDctCount> FItems;
+    std::map<TOwnedDctKey, std::unique_ptr<IOwnedDictionary>> FItems;
 };

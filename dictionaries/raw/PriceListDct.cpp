@@ -1,5 +1,6 @@
 #include "dictionaries/raw/PriceListDct.h"
 
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Format.h"
 #include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
@@ -270,7 +271,7 @@ void TPriceListDct::CheckDctIsInvalid()
 
 TSubObjectList<TPriceListRaw>* TPriceListDct::GetPriceList(int id)
 {
-    RawContext().CheckAndReloadPriceLists();
+    RawContext().CheckAndReloadDictionaries(OwnedDct::PriceListDct);
     TPriceListTree::Node* node = DctTree()->GetNodeByID(id);
     return node && node->Item() ? &node->Item()->SubObjects() : nullptr;
 }
@@ -386,7 +387,7 @@ void TPriceListDct::WriteNode(TPriceListOrFolder& item, TNodeDataEventKind event
 
 TPriceListDct* AppPriceListDct()
 {
-    return RawContextDct<TPriceListDct>(TOwnedDct::PriceListDct);
+    return RawContextDct<TPriceListDct>(OwnedDct::PriceListDct);
 }
 
 TPriceListOrFolder* AppPriceListNode(int id)

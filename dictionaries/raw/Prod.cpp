@@ -2,6 +2,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Values.h"
 #include "dictionaries/framework/model/GroupTable.h"
 #include "dictionaries/raw/RawDct.h"
@@ -837,5 +838,5 @@ int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind even
 
 TProdDct* AppProdDct()
 {
-    return RawContextDct<TProdDct>(TOwnedDct::ProdDct);
+    return RawContextDct<TProdDct>(OwnedDct::ProdDct);
 }

@@ -2,6 +2,7 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/RawContext.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ TRawCategory* TRawCategoryDct::GetByID(int id) const
 
 TRawCategoryDct* AppRawCategoryDct()
 {
-    return RawContextDct<TRawCategoryDct>(TOwnedDct::RawCategoryDct);
+    return RawContextDct<TRawCategoryDct>(OwnedDct::RawCategoryDct);
 }
 
 // ---------------------------------------------------------------------------

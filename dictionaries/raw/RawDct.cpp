@@ -1,6 +1,7 @@
 #include "dictionaries/raw/RawDct.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/RawContext.h"
 
@@ -232,5 +233,5 @@ int TRawDct::GetPremixRawByPrimaryQltID(int qltID) const
 
 TRawDct* AppRawDct()
 {
-    return RawContextDct<TRawDct>(TOwnedDct::RawDct);
+    return RawContextDct<TRawDct>(OwnedDct::RawDct);
 }

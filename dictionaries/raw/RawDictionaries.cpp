@@ -9,26 +9,59 @@
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
-#include "dictionaries/raw/forms/RawFormsWiring.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 void RegisterRawDictionaries()
 {
-    RegisterOwnedDictionary(TOwnedDct::FeedTypeList,
-                            [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(MainDatabaseOf(ctx)); });
-    RegisterOwnedDictionary(TOwnedDct::RawCategoryDct,
-                            [](const TAppContext& ctx) { return std::make_unique<TRawCategoryDct>(MainDatabaseOf(ctx)); });
+    RegisterOwnedDictionary({.Key = OwnedDct::FeedTypeList,
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(MainDatabaseOf(ctx)); },
+                             .FreeOrder = 140});
+    RegisterOwnedDictionary({.Key = OwnedDct::RawCategoryDct,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TRawCategoryDct>(MainDatabaseOf(ctx));
+                             },
+                             .LoadOrder = 150,
+                             .StartupName = "Категории сырья",
+                             .FreeOrder = 220});
     // The raw materials belong to the application object and read in the
-    // default transaction of its main connection (no transaction of their own).
-    RegisterOwnedDictionary(TOwnedDct::RawDct, [](const TAppContext&) { return std::make_unique<TRawDct>(DBApp(), nullptr); });
-    AppSteps().ResetRawNamesCache = [] { RawNamesCache().ResetLoadingTimeStamp(); };
+    // default transaction of its main connection (no transaction of their
+    // own); their light cache of names reloads on next use after they load.
+    RegisterOwnedDictionary({.Key = OwnedDct::RawDct,
+                             .Factory = [](const TAppContext&) { return std::make_unique<TRawDct>(DBApp(), nullptr); },
+                             .LoadOrder = 160,
+                             .StartupName = "Ингредиенты",
+                             .BeforeLoad = [] { RawNamesCache().ResetLoadingTimeStamp(); },
+                             .DependsOn = {OwnedDct::QltDct},
+                             .Reloads = {OwnedDct::PhytaseTensorDct},
+                             .OnReloadOfBase = TOwnedDctReload::ForceLoad,
+                             .ReloadOrder = 20,
+                             .DocumentList = dltRawDict,
+                             .VersionCascade = true,
+                             .FreeOrder = 50});
     // Products and price lists likewise.
-    RegisterOwnedDictionary(TOwnedDct::ProdDct, [](const TAppContext&) { return std::make_unique<TProdDct>(DBApp(), nullptr); });
-    RegisterOwnedDictionary(TOwnedDct::PriceListDct,
-                            [](const TAppContext&) { return std::make_unique<TPriceListDct>(DBApp(), nullptr); });
+    RegisterOwnedDictionary({.Key = OwnedDct::ProdDct,
+                             .Factory = [](const TAppContext&) { return std::make_unique<TProdDct>(DBApp(), nullptr); },
+                             .LoadOrder = 170,
+                             .StartupName = "Нормативы кормления",
+                             .DependsOn = {OwnedDct::RawDct},
+                             .OnReloadOfBase = TOwnedDctReload::ForceLoad,
+                             .ReloadOrder = 30,
+                             .WaitsWithBase = true, // products are read into the raw dictionary too
+                             .DocumentList = dltProdDict,
+                             .FreeOrder = 60});
+    RegisterOwnedDictionary({.Key = OwnedDct::PriceListDct,
+                             .Factory = [](const TAppContext&) { return std::make_unique<TPriceListDct>(DBApp(), nullptr); },
+                             .LoadOrder = 180,
+                             .StartupName = "Прайс-листы",
+                             .DependsOn = {OwnedDct::ProdDct},
+                             .OnReloadOfBase = TOwnedDctReload::Load,
+                             .ReloadOrder = 40,
+                             .DocumentList = dltPriceListDict,
+                             .FreeOrder = 30});
     // Asked for by an upgrade: every raw's values by the current formula
     // book, saved together.
     AppSteps().FixupRawQuality = [](const TAppContext& ctx) {
-        TRawDct* raws = ctx.Dct<TRawDct>(TOwnedDct::RawDct);
+        TRawDct* raws = ctx.Dct<TRawDct>(OwnedDct::RawDct);
         if (!raws || !ctx.Settings)
             return;
         raws->LoadAllRawQlt(nullptr);
@@ -41,5 +74,4 @@ void RegisterRawDictionaries()
             return true;
         });
     };
-    WireRawForms();
 }

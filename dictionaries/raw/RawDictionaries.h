@@ -1,7 +1,17 @@
 #pragma once
 // The raw-material subsystem's part of the application's start: the
-// classes of its owned-dictionary slots (feed types, raw categories, raw
-// materials) and its steps of the application's work (the names cache
-// before the raw materials load, the recalculation an upgrade asks for).
+// records of its owned dictionaries (feed types, raw categories, raw
+// materials, products, price lists) and its step of the application's work
+// (the recalculation an upgrade asks for).
+
+#include "dictionaries/framework/OwnedDictionaries.h"
+
+namespace OwnedDct {
+inline constexpr TOwnedDctKey RawCategoryDct{"RawCategoryDct"};
+inline constexpr TOwnedDctKey RawDct{"RawDct"};
+inline constexpr TOwnedDctKey ProdDct{"ProdDct"};
+inline constexpr TOwnedDctKey PriceListDct{"PriceListDct"};
+inline constexpr TOwnedDctKey FeedTypeList{"FeedTypeList"};
+} // namespace OwnedDct
 
 void RegisterRawDictionaries();

@@ -6,6 +6,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 
 #include <QCollator>
@@ -17,7 +18,7 @@
 
 TQlt* TQltGroupAssociation::Qlt() const
 {
-    TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
+    TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct);
     TQlt* qlt = nutrients ? nutrients->GetByID(FQltID) : nullptr;
     if (!qlt)
         throw EListError(DctIndexMsg::ItemNotFound());

@@ -2,6 +2,7 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 #include <algorithm>
 
@@ -157,7 +158,7 @@ TBeast* TBeastList::GetByID(int id) const
 bool TBeastList::ContainsID(int id, bool withParented, const TBeastDct* dct) const
 {
     if (!dct)
-        dct = AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct);
+        dct = AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
     const TBeast* beast = dct ? dct->Find(id) : nullptr;
     // The chain is bounded by the number of kinds, so a damaged one cannot loop.
     for (int steps = dct ? dct->Count() : 0; beast && steps >= 0; --steps) {
@@ -173,7 +174,7 @@ bool TBeastList::ContainsID(int id, bool withParented, const TBeastDct* dct) con
 bool TBeastList::HasBeastFromList(const TBeastList* list, const TBeastDct* dct) const
 {
     if (!list) {
-        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct);
+        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
         list = users ? users->CurrUserBeastList() : nullptr;
         if (!list)
             return false;
@@ -200,7 +201,7 @@ const TBeastDct* TUserBeastDct::Beasts() const
 {
     if (FServices.Beasts)
         return FServices.Beasts();
-    return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct);
+    return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
 }
 
 bool TUserBeastDct::Modified() const

@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -17,7 +18,7 @@ namespace {
 
 TQltDct* AppQltDct()
 {
-    return AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
+    return AppContext().Dct<TQltDct>(OwnedDct::QltDct);
 }
 
 // The keys once each, in the order of their first occurrence.
@@ -738,7 +739,7 @@ TNamedIDList TFermentAddMatrixDct::GetList() const
 
 TFermentAddMatrixDct* AppFermentMatrixDct()
 {
-    return AppContext().Dct<TFermentAddMatrixDct>(TOwnedDct::FermentMatrixDct);
+    return AppContext().Dct<TFermentAddMatrixDct>(OwnedDct::FermentMatrixDct);
 }
 
 TFermentAddMatrix* DefaultFermentMatrix()

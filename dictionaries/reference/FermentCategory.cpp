@@ -2,6 +2,7 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 #include <QStringList>
 
@@ -91,5 +92,5 @@ TFermentCategory* TFermentCategoryDct::GetByID(TFermentCategoryID id) const
 
 TFermentCategoryDct* AppFermentCategoryDct()
 {
-    return AppContext().Dct<TFermentCategoryDct>(TOwnedDct::FermentCategoryDct);
+    return AppContext().Dct<TFermentCategoryDct>(OwnedDct::FermentCategoryDct);
 }

@@ -3,10 +3,11 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 TQltDctItem* TGuarantedQltItem::Qlt() const
 {
-    TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
+    TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct);
     return nutrients ? nutrients->GetByID(FQltID) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -75,7 +76,7 @@ TPhytaseTensorList::TPhytaseTensorList(TPhytaseTensorListVersion* ownerVersion) 
 
 TMeasure* TPhytaseTensorList::GetDoseMeasure() const
 {
-    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
+    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
     return units ? units->GetByID(PhytaseDoseMeasureID) : nullptr;
 }
 
@@ -325,5 +326,5 @@ void TPhytaseTensorListVersionDct::Cancel()
 
 TPhytaseTensorListVersionDct* AppPhytaseTensorDct()
 {
-    return AppContext().Dct<TPhytaseTensorListVersionDct>(TOwnedDct::PhytaseTensorDct);
+    return AppContext().Dct<TPhytaseTensorListVersionDct>(OwnedDct::PhytaseTensorDct);
 }

@@ -9,6 +9,7 @@
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RefDatabase.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -20,7 +21,7 @@ namespace {
 // use, so that no pointer outlives a reload of the units.
 TMeasure* AppMeasure(int measureID)
 {
-    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
+    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
@@ -127,7 +128,7 @@ TBeastList& TQlt::BeastList()
 {
     if (!FBeastList) {
         auto list = std::make_unique<TBeastList>();
-        TBeastDct* beasts = AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct);
+        TBeastDct* beasts = AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
         IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select bst_id from qlt_beast where qlt_id = :p"), {ID()});
         for (; !q->Eof(); q->Next()) {
             if (!beasts)
@@ -397,7 +398,7 @@ void TQltDct::CheckDctIsInvalid()
 
 bool IsVirtualNutrient(int qltID)
 {
-    if (const TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct)) {
+    if (const TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct)) {
         if (const TQlt* q = nutrients->GetByID(qltID))
             return q->IsVirtualNutrient();
     }

@@ -6,6 +6,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbQuery.h"
@@ -20,19 +21,19 @@ constexpr int DoseMeasureID = 20;
 
 TMeasure* AppMeasure(int measureID)
 {
-    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
+    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
 TQltDctItem* AppQlt(int qltID)
 {
-    TQltDct* nutrients = AppContext().Dct<TQltDct>(TOwnedDct::QltDct);
+    TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct);
     return nutrients && qltID != 0 ? nutrients->GetByID(qltID) : nullptr;
 }
 
 TBeast* AppBeast(int beastID)
 {
-    const TBeastDct* kinds = beastID != 0 ? AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct) : nullptr;
+    const TBeastDct* kinds = beastID != 0 ? AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct) : nullptr;
     return kinds ? kinds->Find(beastID) : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 #include <utility>
 
@@ -20,20 +21,20 @@ namespace {
 class TAppRawContext : public IRawContext {
 public:
     TFbDatabase* MainDatabase() override { return AppMainDatabase(); }
-    TQltDct* QltDct() override { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
-    TMeasureDct* MeasureDct() override { return AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct); }
-    TBeastDct* BeastDct() override { return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); }
-    TCurrencyDct* CurrencyDct() override { return AppContext().Dct<TCurrencyDct>(TOwnedDct::CurrencyDct); }
+    TQltDct* QltDct() override { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
+    TMeasureDct* MeasureDct() override { return AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct); }
+    TBeastDct* BeastDct() override { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
+    TCurrencyDct* CurrencyDct() override { return AppContext().Dct<TCurrencyDct>(OwnedDct::CurrencyDct); }
     TFermentCategoryDct* FermentCategoryDct() override
     {
-        return AppContext().Dct<TFermentCategoryDct>(TOwnedDct::FermentCategoryDct);
+        return AppContext().Dct<TFermentCategoryDct>(OwnedDct::FermentCategoryDct);
     }
     const TBeastList* CurrentUserBeasts() override
     {
-        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct);
+        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
         return users ? users->CurrUserBeastList() : nullptr;
     }
-    IOwnedDictionary* Owned(TOwnedDct slot) override
+    IOwnedDictionary* Owned(TOwnedDctKey slot) override
     {
         return AppContext().Dictionaries ? AppContext().Dictionaries->Get(slot) : nullptr;
     }
@@ -49,11 +50,11 @@ public:
     void NoteRawDctVersion() override { AppContext().CheckDocumentListIsInvalid(dltRawDict); }
     void InvalidateDocumentList(TDocumentListType list) override { AppContext().InvalidateDocumentList(list); }
     bool CheckDocumentListIsInvalid(TDocumentListType list) override { return AppContext().CheckDocumentListIsInvalid(list); }
-    void CheckAndReloadPriceLists() override
+    void CheckAndReloadDictionaries(TOwnedDctKey target) override
     {
         const TAppContext& app = AppContext();
         if (app.Dictionaries && app.DocLists)
-            app.Dictionaries->CheckAndReloadDictionaries(dctPriceList, *app.DocLists);
+            app.Dictionaries->CheckAndReloadDictionaries(target, *app.DocLists);
     }
     int CurrentUserID() override { return AppContext().UserID(); }
     bool CurrentUserIsAdmin() override { return AppContext().UserIsAdmin(); }

@@ -32,7 +32,7 @@ public:
     virtual const TBeastList* CurrentUserBeasts() = 0;
     // A dictionary of a slot (the raw materials, the raw categories, the
     // restriction triggers), none when absent.
-    virtual IOwnedDictionary* Owned(TOwnedDct slot) = 0;
+    virtual IOwnedDictionary* Owned(TOwnedDctKey slot) = 0;
 
     // Settings.
     virtual bool IsCalcAminoAcidByProtein() = 0;
@@ -51,9 +51,9 @@ public:
     // the check notes the value and tells whether it moved since.
     virtual void InvalidateDocumentList(TDocumentListType) {}
     virtual bool CheckDocumentListIsInvalid(TDocumentListType) { return false; }
-    // Reloads the price lists (and what they are built on) when another
-    // workstation changed them.
-    virtual void CheckAndReloadPriceLists() {}
+    // Reloads an owned dictionary (and what it is built on) when another
+    // workstation changed it.
+    virtual void CheckAndReloadDictionaries(TOwnedDctKey) {}
     // The signed-in user, -1 when nobody is; whether he is an administrator.
     virtual int CurrentUserID() { return -1; }
     virtual bool CurrentUserIsAdmin() { return false; }
@@ -72,7 +72,7 @@ IRawContext* SetRawContext(IRawContext* context);
 
 // The typed dictionary of a slot, none when absent or of another class.
 template <class T>
-T* RawContextDct(TOwnedDct slot)
+T* RawContextDct(TOwnedDctKey slot)
 {
     return dynamic_cast<T*>(RawContext().Owned(slot));
 }

@@ -4,6 +4,7 @@
 #include "dictionaries/framework/model/DctTypes.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 #include <QStringList>
 
@@ -66,7 +67,7 @@ TRestrictionTrigger* TRestrictionTriggerList::GetByID(int id) const
 
 TRestrictionTriggerList* AppRestrictionTriggerList()
 {
-    return RawContextDct<TRestrictionTriggerList>(TOwnedDct::RestrictionTriggerList);
+    return RawContextDct<TRestrictionTriggerList>(OwnedDct::RestrictionTriggerList);
 }
 
 // ---------------------------------------------------------------------------

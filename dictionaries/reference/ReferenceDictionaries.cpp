@@ -13,37 +13,91 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawUseConstraints.h"
 
+// Load orders, reload orders and free orders are shared by every subsystem
+// (docs/architecture.md lists them).
 void RegisterReferenceDictionaries()
 {
-    RegisterOwnedDictionary(TOwnedDct::MeasureDct,
-                            [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(MainDatabaseOf(ctx)); });
-    RegisterOwnedDictionary(TOwnedDct::CurrencyDct,
-                            [](const TAppContext& ctx) { return std::make_unique<TCurrencyDct>(MainDatabaseOf(ctx)); });
+    RegisterOwnedDictionary({.Key = OwnedDct::MeasureDct,
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(MainDatabaseOf(ctx)); },
+                             .LoadOrder = 50,
+                             .StartupName = "Единицы измерения",
+                             .FreeOrder = 150});
+    RegisterOwnedDictionary({.Key = OwnedDct::CurrencyDct,
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TCurrencyDct>(MainDatabaseOf(ctx)); },
+                             .LoadOrder = 60,
+                             .StartupName = "Валюты",
+                             .FreeOrder = 70});
     // The nutrients and the alternative groups belong to the application
     // object and read in the default transaction of its main connection (no
-    // transaction of their own).
-    RegisterOwnedDictionary(TOwnedDct::QltDct, [](const TAppContext&) { return std::make_unique<TQltDct>(DBApp(), nullptr); });
-    RegisterOwnedDictionary(TOwnedDct::AltQltGroupDct,
-                            [](const TAppContext&) { return std::make_unique<TAltQltGroupDct>(DBApp(), nullptr); });
-    RegisterOwnedDictionary(TOwnedDct::GuarantedQltDct,
-                            [](const TAppContext& ctx) { return std::make_unique<TGuarantedQltDct>(MainDatabaseOf(ctx)); });
-    RegisterOwnedDictionary(TOwnedDct::UserBeastDct, [](const TAppContext& ctx) {
-        TUserBeastDct::TServices services;
-        services.Database = MainDatabaseOf(ctx);
-        services.Beasts = [&ctx]() -> const TBeastDct* { return ctx.FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); };
-        services.CurrentUserID = [&ctx] { return ctx.UserID(); };
-        return std::make_unique<TUserBeastDct>(std::move(services));
-    });
-    RegisterOwnedDictionary(TOwnedDct::FermentCategoryDct,
-                            [](const TAppContext& ctx) { return std::make_unique<TFermentCategoryDct>(MainDatabaseOf(ctx)); });
-    RegisterOwnedDictionary(TOwnedDct::FermentMatrixDct,
-                            [](const TAppContext&) { return std::make_unique<TFermentAddMatrixDct>(DBApp(), nullptr); });
-    RegisterOwnedDictionary(TOwnedDct::PhytaseTensorDct,
-                            [](const TAppContext& ctx) {
-                                return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(ctx));
-                            });
-    RegisterOwnedDictionary(TOwnedDct::RestrictionTriggerList,
-                            [](const TAppContext& ctx) { return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(ctx)); });
-    RegisterOwnedDictionary(TOwnedDct::BeastDct,
-                            [](const TAppContext& ctx) { return std::make_unique<TBeastDct>(MainDatabaseOf(ctx)); });
+    // transaction of their own). Everything else that reloads is built on
+    // the nutrients; an edit of them reloads them last.
+    RegisterOwnedDictionary({.Key = OwnedDct::QltDct,
+                             .Factory = [](const TAppContext&) { return std::make_unique<TQltDct>(DBApp(), nullptr); },
+                             .LoadOrder = 90,
+                             .StartupName = "Показатели питательности",
+                             .ReloadOrder = 130,
+                             .ReloadsAfterDependents = true,
+                             .DocumentList = dltQltDict,
+                             .VersionCascade = true,
+                             .FreeOrder = 40});
+    RegisterOwnedDictionary({.Key = OwnedDct::PhytaseTensorDct,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(ctx));
+                             },
+                             .LoadOrder = 100,
+                             .StartupName = "Фитазная активность",
+                             .OnReloadOfBase = TOwnedDctReload::Load,
+                             .ReloadOrder = 10,
+                             .FreeOrder = 250});
+    RegisterOwnedDictionary({.Key = OwnedDct::AltQltGroupDct,
+                             .Factory = [](const TAppContext&) { return std::make_unique<TAltQltGroupDct>(DBApp(), nullptr); },
+                             .LoadOrder = 120,
+                             .StartupName = "Группы показателей питательности",
+                             .AlwaysAnew = true,
+                             .FreeOrder = 80});
+    RegisterOwnedDictionary({.Key = OwnedDct::FermentCategoryDct,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TFermentCategoryDct>(MainDatabaseOf(ctx));
+                             },
+                             .LoadOrder = 130,
+                             .StartupName = "Категории ферментов",
+                             .FreeOrder = 240});
+    RegisterOwnedDictionary({.Key = OwnedDct::FermentMatrixDct,
+                             .Factory = [](const TAppContext&) { return std::make_unique<TFermentAddMatrixDct>(DBApp(), nullptr); },
+                             .LoadOrder = 140,
+                             .StartupName = "Матрицы аддитивности ферментов",
+                             .DependsOn = {OwnedDct::QltDct},
+                             .OnReloadOfBase = TOwnedDctReload::Load,
+                             .ReloadOrder = 110,
+                             .FreeOrder = 230});
+    RegisterOwnedDictionary({.Key = OwnedDct::GuarantedQltDct,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TGuarantedQltDct>(MainDatabaseOf(ctx));
+                             },
+                             .LoadOrder = 190,
+                             .StartupName = "Гарантируемые показатели питательности",
+                             .FreeOrder = 20});
+    RegisterOwnedDictionary({.Key = OwnedDct::UserBeastDct,
+                             .Factory = [](const TAppContext& ctx) {
+                                 TUserBeastDct::TServices services;
+                                 services.Database = MainDatabaseOf(ctx);
+                                 services.Beasts = [&ctx]() -> const TBeastDct* {
+                                     return ctx.FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
+                                 };
+                                 services.CurrentUserID = [&ctx] { return ctx.UserID(); };
+                                 return std::make_unique<TUserBeastDct>(std::move(services));
+                             },
+                             .LoadOrder = 200,
+                             .StepBefore = "Загрузка вспомогательных справочников",
+                             .FreeOrder = 120});
+    RegisterOwnedDictionary({.Key = OwnedDct::RestrictionTriggerList,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(ctx));
+                             },
+                             .LoadOrder = 260,
+                             .FreeOrder = 210});
+    // The animal kinds: made and loaded on first use.
+    RegisterOwnedDictionary({.Key = OwnedDct::BeastDct,
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TBeastDct>(MainDatabaseOf(ctx)); },
+                             .FreeOrder = 130});
 }

@@ -1,6 +1,23 @@
 #pragma once
-// The reference dictionaries' part of the application's start: the classes
-// the application creates for their owned-dictionary slots. Loading order,
-// reloading and freeing are the registry's (dictionaries/framework/OwnedDictionaries).
+// The reference dictionaries' part of the application's start: the records
+// of the dictionaries the application owns for them (class, load order,
+// what each is built on). Loading, reloading and freeing follow the
+// records (dictionaries/framework/OwnedDictionaries).
+
+#include "dictionaries/framework/OwnedDictionaries.h"
+
+namespace OwnedDct {
+inline constexpr TOwnedDctKey MeasureDct{"MeasureDct"};
+inline constexpr TOwnedDctKey CurrencyDct{"CurrencyDct"};
+inline constexpr TOwnedDctKey QltDct{"QltDct"};
+inline constexpr TOwnedDctKey PhytaseTensorDct{"PhytaseTensorDct"};
+inline constexpr TOwnedDctKey AltQltGroupDct{"AltQltGroupDct"};
+inline constexpr TOwnedDctKey FermentCategoryDct{"FermentCategoryDct"};
+inline constexpr TOwnedDctKey FermentMatrixDct{"FermentMatrixDct"};
+inline constexpr TOwnedDctKey GuarantedQltDct{"GuarantedQltDct"};
+inline constexpr TOwnedDctKey UserBeastDct{"UserBeastDct"};
+inline constexpr TOwnedDctKey RestrictionTriggerList{"RestrictionTriggerList"};
+inline constexpr TOwnedDctKey BeastDct{"BeastDct"};
+} // namespace OwnedDct
 
 void RegisterReferenceDictionaries();

@@ -58,11 +58,11 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
     EXPECT_TRUE(App->PctLostByRaw());
     EXPECT_TRUE(App->ClientSignature().isEmpty());
     // The lists of this object, loaded in their order with their steps.
-    auto* statuses = App->Dictionaries().As<TRcpStatusList>(TOwnedDct::RcpStatusList);
+    auto* statuses = App->Dictionaries().As<TRcpStatusList>(OwnedDct::RcpStatusList);
     ASSERT_TRUE(statuses);
     EXPECT_EQ(statuses->Count(), 3);
-    EXPECT_TRUE(App->Dictionaries().As<THumidityNormalisationList>(TOwnedDct::HumidityNormalisationList));
-    EXPECT_TRUE(App->Dictionaries().As<TRacionScriptEQSysDct>(TOwnedDct::RacionScriptEQSysDct));
+    EXPECT_TRUE(App->Dictionaries().As<THumidityNormalisationList>(OwnedDct::HumidityNormalisationList));
+    EXPECT_TRUE(App->Dictionaries().As<TRacionScriptEQSysDct>(OwnedDct::RacionScriptEQSysDct));
     const std::vector<QString> expectedSteps = {QStringLiteral("Загрузка системной информации"),
                                                 QStringLiteral("Загрузка справочника \"Языки интерфейса\""),
                                                 QStringLiteral("Загрузка справочника \"Статусы рецептов\""),

@@ -1,10 +1,15 @@
-# cmake -DSOURCE_DIR=<tree> -DLAYER_TABLE=<build>/layers/LayerTable.cmake -P CheckLayers.cmake
-# Fails, naming file and line, on every include of a header that belongs to
-# a layer the including file's layer does not see, and on every include of
-# a Qt header in a layer declared NO_QT.
+# cmake -DSOURCE_DIR=<tree> -DLAYER_TABLE=<build>/layers/LayerTable.cmake
+#       -DTEST_TABLE=<build>/layers/TestTable.cmake -P CheckLayers.cmake
+# Fails, naming file and header, on every include of a header that belongs
+# to a layer the including file's layer does not see; on an include of a
+# widget or GUI header (one of the folders WIDGET_HEADER_DIRS) in a model
+# layer (NO_WIDGETS); and on a test that includes a header, or a test
+# header, of a layer above the one it links; and on every include of a Qt
+# header in a layer declared NO_QT.
 
 cmake_minimum_required(VERSION 3.25)
 include(${LAYER_TABLE})
+include(${TEST_TABLE})
 
 # Every layer folder with its layer, longest first: the owner of a path is
 # the first folder that is a prefix of it.
@@ -47,6 +52,44 @@ function(visible_layers layer out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# True when `header` (of an angle-bracket include) is a widget or GUI header.
+function(is_widget_header header out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(header MATCHES "^Qt(Widgets|Gui|PrintSupport|Charts|OpenGL|Svg)/")
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  foreach(dir IN LISTS WIDGET_HEADER_DIRS)
+    if(EXISTS "${dir}/${header}" AND NOT IS_DIRECTORY "${dir}/${header}")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# Reports every quoted include of `file` whose layer (or, for a test
+# header "tests/<folder>/...", the layer of <folder>) is not in `visible`.
+function(check_quoted_includes file layer visible failuresVar)
+  set(failures ${${failuresVar}})
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+    set(owned ${header})
+    if(owned MATCHES "^tests/(.*)$")
+      set(owned ${CMAKE_MATCH_1})
+    endif()
+    owner_of(${owned} headerLayer)
+    if(headerLayer STREQUAL "" OR headerLayer STREQUAL layer)
+      continue()
+    endif()
+    if(NOT headerLayer IN_LIST visible)
+      message("${file}: includes \"${header}\" of layer ${headerLayer}, which ${layer} does not depend on")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+  set(${failuresVar} ${failures} PARENT_SCOPE)
+endfunction()
+
 set(failures 0)
 foreach(layer IN LISTS PABULON_LAYERS)
   visible_layers(${layer} visible)
@@ -67,22 +110,53 @@ foreach(layer IN LISTS PABULON_LAYERS)
           math(EXPR failures "${failures} + 1")
         endforeach()
       endif()
-      file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-      foreach(line IN LISTS lines)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
-        owner_of(${header} headerLayer)
-        if(headerLayer STREQUAL "" OR headerLayer STREQUAL layer)
-          continue()
-        endif()
-        if(NOT headerLayer IN_LIST visible)
-          message("${file}: includes \"${header}\" of layer ${headerLayer}, which ${layer} does not depend on")
-          math(EXPR failures "${failures} + 1")
-        endif()
-      endforeach()
+      check_quoted_includes(${file} ${layer} "${visible}" failures)
+      if(PABULON_LAYER_${layer}_NO_WIDGETS)
+        file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+        foreach(line IN LISTS lines)
+          string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*$" "\\1" header "${line}")
+          is_widget_header(${header} widget)
+          if(widget)
+            message("${file}: includes <${header}>, a widget or GUI header, in the model layer ${layer}")
+            math(EXPR failures "${failures} + 1")
+          endif()
+        endforeach()
+      endif()
     endforeach()
+  endforeach()
+endforeach()
+
+# The tests: each test folder links one layer (its own or the one it
+# names) and may include only what that layer sees, its tests included.
+set(testFolders)
+foreach(entry IN LISTS PABULON_TESTS)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 folder)
+  list(APPEND testFolders ${folder})
+endforeach()
+foreach(entry IN LISTS PABULON_TESTS)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 folder)
+  list(GET parts 1 layer)
+  visible_layers(${layer} visible)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    # A test folder inside this one is a test executable of its own.
+    set(inner FALSE)
+    foreach(other IN LISTS testFolders)
+      string(FIND "${file}" "${other}/" at)
+      string(LENGTH "${other}" otherLength)
+      string(LENGTH "${folder}" folderLength)
+      if(at EQUAL 0 AND otherLength GREATER folderLength)
+        set(inner TRUE)
+      endif()
+    endforeach()
+    if(NOT inner)
+      check_quoted_includes(${file} ${layer} "${visible}" failures)
+    endif()
   endforeach()
 endforeach()
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} include(s) break the layers")
 endif()
-message("Every include stays in its layer or below.")
+message("Every include stays in its layer or below; the model layers include no widget header, the layers without Qt no Qt header.")

@@ -379,8 +379,8 @@ void TdmAbstDict::ReloadDependentDictionaries()
     if (!owned || !FDct)
         return;
     // A dictionary the application does not own has nobody depending on it.
-    const TOwnedDct slot = owned->SlotOf(dynamic_cast<const void*>(FDct));
-    if (slot != TOwnedDct::Count)
+    const TOwnedDctKey slot = owned->SlotOf(dynamic_cast<const void*>(FDct));
+    if (slot)
         owned->ReloadDictionaries(slot);
 }
 

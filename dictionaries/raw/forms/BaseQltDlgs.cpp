@@ -9,7 +9,8 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/forms/ReferencePickers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -172,7 +173,7 @@ void TfmRawBaseQltList::PickAltQltGroup()
         return;
     edtAltQltGroup->setText(name);
     FAltQltGroupID = id;
-    auto* groups = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    auto* groups = AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
     for (int i = 0; i < lstQlt->count(); ++i) {
         QListWidgetItem* item = lstQlt->item(i);

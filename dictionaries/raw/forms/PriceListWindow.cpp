@@ -22,7 +22,7 @@
 #include "dictionaries/raw/forms/RawDictDM.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/reference/Currency.h"
-#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/forms/CurrencyDctBrowser.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"

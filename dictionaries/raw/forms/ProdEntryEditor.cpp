@@ -10,6 +10,7 @@
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/GuarantedQlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -211,7 +212,7 @@ void TfmAbstProdEntryEditor::LoadObjToControls()
                               types->FieldByName(QStringLiteral("PRODTYPE_ID")).AsInteger());
     cbxGuarantedQltGroups->clear();
     cbxGuarantedQltGroups->addItem(QString(), 0);
-    if (const auto* lists = AppContext().Dct<TGuarantedQltDct>(TOwnedDct::GuarantedQltDct))
+    if (const auto* lists = AppContext().Dct<TGuarantedQltDct>(OwnedDct::GuarantedQltDct))
         for (int i = 0; i < lists->Count(); ++i)
             cbxGuarantedQltGroups->addItem(lists->Items(i)->Name(), lists->Items(i)->ID());
 

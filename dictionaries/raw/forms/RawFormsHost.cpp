@@ -6,6 +6,7 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
 
@@ -27,7 +28,7 @@ bool PickAltQltGroupInDictionary(int& id, QString& name)
 {
     if (!TfmAltQltGroupsDict::SelectAltQltGroup(id))
         return false;
-    auto* groups = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    auto* groups = AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
     name = group ? group->Name() : QString();
     return true;

@@ -9,7 +9,8 @@
 #include "dictionaries/raw/FeedType.h"
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
-#include "dictionaries/raw/RawPickers.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/forms/RawPickers.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/raw/forms/FeedRanges.h"
@@ -20,7 +21,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/forms/ReferencePickers.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
 #include "dictionaries/reference/forms/RawUseConstraintsDict.h"
 #include "localisation/LCStrings.h"
@@ -470,7 +471,7 @@ void TfmRawEntryEditor::FillCurrencies()
 void TfmRawEntryEditor::FillFeedTypes()
 {
     cbFeedType->clear();
-    if (auto* list = AppContext().FirstUseDct<TFeedTypeList>(TOwnedDct::FeedTypeList))
+    if (auto* list = AppContext().FirstUseDct<TFeedTypeList>(OwnedDct::FeedTypeList))
         for (int i = 0; i < list->Count(); ++i)
             cbFeedType->addItem(list->Items(i)->Name(), list->Items(i)->ID());
     SelectItemData(cbFeedType, Raw()->FeedTypeID());

@@ -12,6 +12,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -47,7 +48,7 @@ TProgramSettings* Settings() { return AppContext().Settings; }
 // Whether the nutrient belongs to the alternative group (false for a group that is gone).
 bool GroupHasQlt(int groupID, int qltID)
 {
-    auto* groups = RawContextDct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    auto* groups = RawContextDct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(groupID) : nullptr;
     return group && group->GetQltGroupAssociationByID(qltID);
 }

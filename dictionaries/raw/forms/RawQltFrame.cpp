@@ -15,6 +15,7 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
@@ -343,7 +344,7 @@ void TfrmRawQlt::chkValueOnASVClick()
 
 void TfrmRawQlt::ShowSortingQltGroup()
 {
-    auto* groups = RawContextDct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    auto* groups = RawContextDct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(FRawQltDM->SortingQltGroupID()) : nullptr;
     edtSortingQltByGroup->setText(group ? group->Name() : QString());
 }

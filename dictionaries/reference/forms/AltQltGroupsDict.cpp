@@ -9,6 +9,7 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -30,8 +31,8 @@ namespace {
 const QString kAQGID = QStringLiteral("AQG_ID");
 const QString kQltID = QStringLiteral("QLT_ID");
 
-TAltQltGroupDct* AppAltQltGroupDct() { return AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct); }
-TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
+TAltQltGroupDct* AppAltQltGroupDct() { return AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct); }
+TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
 
 } // namespace
 

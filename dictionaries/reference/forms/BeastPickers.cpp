@@ -3,6 +3,7 @@
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,7 +13,7 @@
 
 namespace {
 
-TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); }
+TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
 
 // The tree of kinds, parents before children and siblings in their order;
 // the nodes by key.

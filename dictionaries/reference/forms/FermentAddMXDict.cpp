@@ -8,7 +8,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/Qlt.h"
-#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/forms/ReferencePickers.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -37,7 +38,7 @@ const QString kRowID = QStringLiteral("ROW_ID");
 const QString kFamrID = QStringLiteral("FAMR_ID");
 const QString kCtgsName = QStringLiteral("FMNT_CTGS_NAME");
 
-TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
+TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
 
 } // namespace
 

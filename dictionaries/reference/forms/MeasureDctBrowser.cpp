@@ -4,6 +4,7 @@
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 
@@ -62,7 +63,7 @@ void TfmMeasureDct::PrepareData()
     if (BrowseMode == bm4Select) {
         // The unit the value is kept in decides the offer; set before the
         // list opens so that the first reading is filtered already.
-        auto* units = AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct);
+        auto* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
         FObjMeasure = Params.SelKey != 0 && units ? units->GetByID(Params.SelKey) : nullptr;
     }
     TfmAbstDctBrowser::PrepareData();

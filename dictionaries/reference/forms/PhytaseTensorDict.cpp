@@ -7,6 +7,7 @@
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -239,7 +240,7 @@ int TfmPhytaseTensorDict::ShowModalBrowser(QWidget* owner, TPhytaseTensorListVer
 
 int TfmPhytaseTensorDict::ShowAppVersions(QWidget* owner)
 {
-    return ShowModalBrowser(owner, AppContext().Dct<TPhytaseTensorListVersionDct>(TOwnedDct::PhytaseTensorDct), bm4Browse);
+    return ShowModalBrowser(owner, AppContext().Dct<TPhytaseTensorListVersionDct>(OwnedDct::PhytaseTensorDct), bm4Browse);
 }
 
 void TfmPhytaseTensorDict::UpdateActions()

@@ -12,7 +12,8 @@
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
-#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/forms/ReferencePickers.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -45,8 +46,8 @@ constexpr int kShortNameLength = 64;
 // The text colour of a nutrient without external key (when highlighted).
 const QColor kNoExternalIDColor(0, 128, 128);
 
-TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
-TMeasureDct* AppMeasureDct() { return AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct); }
+TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
+TMeasureDct* AppMeasureDct() { return AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct); }
 
 // The nutrient's own dictionary, else the application's.
 TQltDct* DctOf(const TAbstDctObject* object)
@@ -132,7 +133,7 @@ bool TdmQltDict::IsDctObjFilteredOut(const TAbstDctObject* object) const
     auto* qlt = const_cast<TQltDctItem*>(dynamic_cast<const TQltDctItem*>(object));
     if (!FFilterByBeast || !qlt || qlt->BeastList().Count() == 0)
         return false;
-    const auto* users = AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct);
+    const auto* users = AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
     const TBeastList* mine = users ? users->CurrUserBeastList() : nullptr;
     if (!mine || mine->Count() == 0)
         return true;
@@ -319,7 +320,7 @@ void TfmQltDict::SelAltQltGroups()
 void TfmQltDict::MarkAltQltGroupMembers(const std::vector<int>& setIDs)
 {
     TdmQltDict* dm = QltDM();
-    const auto* sets = AppContext().Dct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    const auto* sets = AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     if (!dm || !sets || !SelRecManager())
         return;
     TDataSet* table = dm->Table();

@@ -9,6 +9,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/QltTensor.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -41,7 +42,7 @@ namespace {
 const QString kQltID = QStringLiteral("QLT_ID");
 const QString kDosePrefix = QStringLiteral("Dose_");
 
-TQltDct* QltDct() { return AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
+TQltDct* QltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
 
 QString KindName(const TAbstQltTensor* tensor)
 {

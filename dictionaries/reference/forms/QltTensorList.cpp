@@ -8,6 +8,7 @@
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/QltTensor.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "dictionaries/reference/forms/QltTensorEntryEditor.h"
 #include "localisation/LCStrings.h"
@@ -31,7 +32,7 @@ namespace {
 
 const QString kID = QStringLiteral("ID");
 
-TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); }
+TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
 
 QString OperationRefusedText() { return LC("Выполнить операцию невозможно т.к. данный вид животного уже имеется в списке."); }
 

@@ -8,6 +8,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawUseConstraints.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -33,7 +34,7 @@ namespace {
 const QString kBstID = QStringLiteral("BST_ID");
 const QString kInteractions = QStringLiteral("INTERACTIONS_WITH_OTHER");
 
-TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct); }
+TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
 
 QString KindName(int id)
 {

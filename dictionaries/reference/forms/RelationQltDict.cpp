@@ -4,6 +4,7 @@
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
@@ -102,7 +103,7 @@ void TfmRelationQltDict::FillTable(TMemTableEh& table, int currentID)
     table.Close();
     table.CreateDataSet();
     std::vector<std::vector<QVariant>> rows;
-    if (const TQltDct* qlts = AppContext().Dct<TQltDct>(TOwnedDct::QltDct))
+    if (const TQltDct* qlts = AppContext().Dct<TQltDct>(OwnedDct::QltDct))
         qlts->ForEach([&](const TQltDctItem* qlt) {
             if (qlt->GroupID() == kExcludedGroup)
                 return;

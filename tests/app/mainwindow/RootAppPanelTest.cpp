@@ -12,10 +12,10 @@
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/WindowFit.h"
-#include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/ProdKindsDct.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
-#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/forms/CurrencyDctBrowser.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,6 +5,8 @@
 #include "app/notify/RefreshPoller.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/ui/AppForms.h"
 
 #include <QWidget>
@@ -39,10 +41,10 @@ protected:
     void SetUp() override
     {
         AppDbTest::SetUp();
-        for (auto [slot, name] : {std::pair{TOwnedDct::QltDct, "Qlt"}, std::pair{TOwnedDct::RawDct, "Raw"},
-                                  std::pair{TOwnedDct::ProdDct, "Prod"}, std::pair{TOwnedDct::PriceListDct, "Price"}}) {
+        for (auto [slot, name] : {std::pair{OwnedDct::QltDct, "Qlt"}, std::pair{OwnedDct::RawDct, "Raw"},
+                                  std::pair{OwnedDct::ProdDct, "Prod"}, std::pair{OwnedDct::PriceListDct, "Price"}}) {
             const QString n = QString::fromLatin1(name);
-            Replaced.emplace_back(slot, RegisterOwnedDictionary(slot, [this, n](const TAppContext&) {
+            Replaced.emplace_back(slot, ReplaceOwnedDictionaryFactory(slot, [this, n](const TAppContext&) {
                                       return std::make_unique<TCountingDct>(n, Journal);
                                   }));
         }
@@ -63,7 +65,7 @@ protected:
             App->WindowList->RemoveWindow(&Window);
         Other.reset();
         for (auto& [slot, factory] : Replaced)
-            RegisterOwnedDictionary(slot, std::move(factory));
+            ReplaceOwnedDictionaryFactory(slot, std::move(factory));
         AppDbTest::TearDown();
     }
     void SaveOnOtherWorkstation(const char* generator) { GenID(Other.get(), QString::fromLatin1(generator), 1); }
@@ -78,7 +80,7 @@ protected:
     std::vector<QString> Journal;
     quint32 Tick = 0;
     // The subsystems' own factories, put back after the test.
-    std::vector<std::pair<TOwnedDct, TOwnedDictionaryFactory>> Replaced;
+    std::vector<std::pair<TOwnedDctKey, TOwnedDictionaryFactory>> Replaced;
 };
 
 } // namespace
@@ -132,20 +134,20 @@ TEST_F(ChangeNotification, ANutrientChangeReloadsTheCascadeOnce)
 {
     SaveOnOtherWorkstation("VER_QLT_DICT_GEN");
     SaveOnOtherWorkstation("VER_RAW_DICT_GEN");
-    App->CheckAndReloadDictionaries(dctRaw);
+    App->CheckAndReloadDictionaries(OwnedDct::RawDct);
     EXPECT_EQ(Journal, (std::vector<QString>{QStringLiteral("Qlt"), QStringLiteral("Raw"), QStringLiteral("Prod"),
                                               QStringLiteral("Price")}));
     Journal.clear();
-    App->CheckAndReloadDictionaries(dctPriceList);
+    App->CheckAndReloadDictionaries(OwnedDct::PriceListDct);
     EXPECT_TRUE(Journal.empty());
     SaveOnOtherWorkstation("VER_PROD_DICT_GEN");
-    App->CheckAndReloadDictionaries(dctProd);
+    App->CheckAndReloadDictionaries(OwnedDct::ProdDct);
     EXPECT_EQ(Journal, std::vector<QString>{QStringLiteral("Prod")});
 }
 
 TEST_F(ChangeNotification, ReloadAfterALocalEditFollowsTheEditedDictionary)
 {
-    App->ReloadDictionaries(App->Dictionaries().Get(TOwnedDct::ProdDct));
+    App->ReloadDictionaries(App->Dictionaries().Get(OwnedDct::ProdDct));
     EXPECT_EQ(Journal, std::vector<QString>{QStringLiteral("Price")});
     Journal.clear();
     App->ReloadDictionaries(nullptr);

@@ -5,6 +5,7 @@
 
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
@@ -55,7 +56,7 @@ public:
     TCurrencyDct* CurrencyDct() override { return nullptr; }
     TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
     const TBeastList* CurrentUserBeasts() override { return nullptr; }
-    IOwnedDictionary* Owned(TOwnedDct slot) override { return slot == TOwnedDct::RawDct ? &Raws : nullptr; }
+    IOwnedDictionary* Owned(TOwnedDctKey slot) override { return slot == OwnedDct::RawDct ? &Raws : nullptr; }
     bool IsCalcAminoAcidByProtein() override { return AminoAcidsByProtein; }
     bool DoNotValidateRaws() override { return DoNotValidate; }
     bool EnableRawBlocking() override { return false; }

@@ -1,13 +1,14 @@
 // The nutrient rows of a demo raw material: what is shown, the edits of
 // values with humidity and dry matter coupled, values on dry matter, units,
 // nested ingredients, the refusals, and the log of every change.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/base/Values.h"
 
 namespace {
@@ -210,7 +211,7 @@ TEST_F(RawQltDM, AddedNutrientIsShownAndTheSortingGroupPutsItsNutrientsFirst)
     const std::vector<int> before = ShownQlts();
     EXPECT_EQ(before.front(), 18);
     // A group (in memory) holding protein but not dry matter puts protein first.
-    auto* groups = RawContextDct<TAltQltGroupDct>(TOwnedDct::AltQltGroupDct);
+    auto* groups = RawContextDct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     ASSERT_TRUE(groups && !groups->Items().empty());
     auto* item = static_cast<TAltQltGroupItem*>(groups->Items().begin()->second);
     const int group = item->ID();

@@ -1,7 +1,7 @@
 // The raw-material property dialog on the demo raw materials: what it
 // shows, its checks on OK, what OK writes and logs, Cancel after every
 // picker (object and database unchanged) and the read-only mode.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"

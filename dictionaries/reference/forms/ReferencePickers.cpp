@@ -1,9 +1,10 @@
-#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/forms/ReferencePickers.h"
 
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 #include <algorithm>
 
@@ -18,14 +19,14 @@ std::vector<int> IDsOf(const std::vector<T*>& items)
     return ids;
 }
 
-TQltDct* QltDctOr(TQltDct* dct) { return dct ? dct : AppContext().Dct<TQltDct>(TOwnedDct::QltDct); }
+TQltDct* QltDctOr(TQltDct* dct) { return dct ? dct : AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
 
 } // namespace
 
 int SelectBeast(TBeastList& list, bool useWithParented, TBeastDct* dct)
 {
     if (!dct)
-        dct = AppContext().FirstUseDct<TBeastDct>(TOwnedDct::BeastDct);
+        dct = AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
     std::vector<TCheckListEntry> kinds;
     if (dct)
         for (const auto& [id, beast] : dct->Items())

@@ -1,7 +1,7 @@
 // Prices of the demo list from workbooks written in the test: a good one,
 // one with bad rows (text for a price, an unknown raw, a duplicate, an
 // empty code), one without the price column, and a legacy .xls file.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"

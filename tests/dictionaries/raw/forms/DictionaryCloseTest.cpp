@@ -1,7 +1,7 @@
 // What closing a dictionary window does to the edits: OK writes them,
 // "Отмена" drops them after a question (and a reopened window proves it),
 // and closing one window never drops what another open window holds unsaved.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
 #include "core/forms/FormSupport.h"

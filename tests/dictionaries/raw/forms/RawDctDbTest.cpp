@@ -3,8 +3,9 @@
 // alone and in a batch, saving a raw with everything it owns in one
 // transaction, deleting it with its rows, copying it, and changes made on
 // another workstation.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"
@@ -318,14 +319,14 @@ TEST_F(RawDct, AnotherWorkstationsSaveReloadsTheRawsButOurOwnDoesNot)
     Exec(QStringLiteral("update V_RAW_DICT set RAW_NAME = 'Кукуруза фуражная' where RAW_ID = ?"), {Maize}, other.get());
     GenID(other.get(), QStringLiteral("VER_RAW_DICT_GEN"), 1);
     TRaw* before = &Raw(Maize);
-    App->CheckAndReloadDictionaries(dctRaw);
+    App->CheckAndReloadDictionaries(OwnedDct::RawDct);
     EXPECT_EQ(Raw(Maize).RawName(), QStringLiteral("Кукуруза фуражная"));
     EXPECT_NE(&Raw(Maize), before) << "a reload makes new objects";
 
     Raw(Wheat).SetComment(QStringLiteral("3 класс"));
     EXPECT_TRUE(Raws().Save(nullptr));
     TRaw* current = &Raw(Wheat);
-    App->CheckAndReloadDictionaries(dctRaw);
+    App->CheckAndReloadDictionaries(OwnedDct::RawDct);
     EXPECT_EQ(&Raw(Wheat), current) << "our own save is a version seen";
     EXPECT_EQ(Raw(Wheat).Comment(), QStringLiteral("3 класс"));
 }

@@ -6,7 +6,7 @@
 
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
-#include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/ProdKindsDct.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // print of a raw's nutrient values to PDF, the cross print's tables and the
 // accounting system's request and reply texts.
 #include "tests/support/TestSupport.h"
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"

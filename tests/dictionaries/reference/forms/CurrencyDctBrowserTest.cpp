@@ -5,7 +5,7 @@
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/reference/Currency.h"
-#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/forms/CurrencyDctBrowser.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>

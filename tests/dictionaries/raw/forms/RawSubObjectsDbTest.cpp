@@ -3,7 +3,7 @@
 // keys), tensors of dictionary raws, recipe lines and programme lines,
 // categories, use constraints; and the reference pieces they use: the id
 // conversion, employees and packing types.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"

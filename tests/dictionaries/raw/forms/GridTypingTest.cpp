@@ -1,7 +1,7 @@
 // A value typed into the grid of a window whose field handlers post the row
 // themselves, then Down: the value is taken once, the row moves, nothing
 // calls itself back (the price list and a raw material's nutrient values).
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
 #include "core/forms/GridUtils.h"

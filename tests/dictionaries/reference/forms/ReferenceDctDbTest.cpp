@@ -11,6 +11,7 @@
 #include "dictionaries/reference/GuarantedQlt.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 
 namespace {
 
@@ -166,13 +167,13 @@ TEST_F(ReferenceDct, AnotherWorkstationsSaveReloadsTheNutrients)
          {}, Other.get());
     GenID(Other.get(), QStringLiteral("VER_QLT_DICT_GEN"), 1);
     EXPECT_EQ(Nutrients().GetByID(9), before) << "nothing happens before the check";
-    App->CheckAndReloadDictionaries(dctQlt);
+    App->CheckAndReloadDictionaries(OwnedDct::QltDct);
     EXPECT_EQ(Nutrients().GetByID(9)->QltName(), QStringLiteral("Жир сырой"));
     ASSERT_TRUE(Nutrients().GetByID(-5));
     EXPECT_EQ(Nutrients().GetByID(-5)->GroupID(), 6);
     EXPECT_EQ(Nutrients().GetByName(QStringLiteral("Лютеин")), Nutrients().GetByID(-5));
     const TQltDctItem* current = Nutrients().GetByID(9);
-    App->CheckAndReloadDictionaries(dctQlt);
+    App->CheckAndReloadDictionaries(OwnedDct::QltDct);
     EXPECT_EQ(Nutrients().GetByID(9), current) << "a version seen once reloads nothing more";
 }
 

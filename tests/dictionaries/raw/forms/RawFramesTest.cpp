@@ -2,7 +2,7 @@
 // raw, the switches, deleting rows, the humidity correction, the unit
 // picker, adding nutrients and additives, read-only mode; and the
 // properties frame's pages.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/SmallPickers.h"

@@ -1,7 +1,7 @@
 // The reference book browser on the books shipped with the database:
 // opening by page and by title, following the contents, the read-only
 // actions, and pages that ask for remote content or lead out of the book.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/DBTreeView.h"

@@ -1,7 +1,7 @@
 // The enzyme-effects grid on a demo raw material: rows per raw group,
 // columns per nutrient or group, edits going to the effect set (and saved
 // with the raw), the four actions and the read-only frame.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"

@@ -2,7 +2,7 @@
 // the demo list: both views, typed prices and priorities, sorting, ticking
 // and unticking raws, deletes that never touch the raw material, folders
 // and copies, and the colouring of stale prices.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"

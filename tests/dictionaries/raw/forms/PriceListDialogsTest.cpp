@@ -1,6 +1,6 @@
 // The price-tree picker and the creation dialog on a copy of the
 // distribution database with its enterprise folder and demo list.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"

@@ -1,4 +1,4 @@
-#include "dictionaries/raw/ProdKindsDct.h"
+#include "dictionaries/raw/forms/ProdKindsDct.h"
 
 #include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"

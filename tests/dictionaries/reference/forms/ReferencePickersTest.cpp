@@ -5,7 +5,7 @@
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentCategory.h"
-#include "dictionaries/reference/ReferencePickers.h"
+#include "dictionaries/reference/forms/ReferencePickers.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,8 +1,9 @@
-#include "dictionaries/reference/CurrencyDctBrowser.h"
+#include "dictionaries/reference/forms/CurrencyDctBrowser.h"
 
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 
@@ -57,6 +58,6 @@ void TfmCurrencyDct::DoCloseBrowser()
 
 void TfmCurrencyDct::ReloadCurrencyDct()
 {
-    if (auto* currencies = AppContext().Dct<TCurrencyDct>(TOwnedDct::CurrencyDct))
+    if (auto* currencies = AppContext().Dct<TCurrencyDct>(OwnedDct::CurrencyDct))
         currencies->Load();
 }

@@ -4,7 +4,8 @@
 // the window and read back from the database, the rules that refuse an
 // edit, the input norms, premix values in the feed, and a window (or a
 // product) that may not be changed refusing every edit path.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
 #include "core/QueryHelpers.h"
@@ -114,7 +115,7 @@ TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
     Exec(QStringLiteral("delete from USER_BEASTS"));
     Exec(QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, ? from USERS"),
          {AppProdDct()->GetByID(BrStart)->BstID()});
-    AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct)->Load(true);
+    AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct)->Load(true);
     dm->SetFilterByBeast(true);
     const int broilers = dm->mdsDct.RecordCount();
     EXPECT_GT(broilers, 0);
@@ -124,7 +125,7 @@ TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
 
     // A user without kinds sees no product.
     Exec(QStringLiteral("delete from USER_BEASTS"));
-    AppContext().Dct<TUserBeastDct>(TOwnedDct::UserBeastDct)->Load(true);
+    AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct)->Load(true);
     dm->RefreshDctData(QString());
     EXPECT_EQ(dm->mdsDct.RecordCount(), 0);
 }
@@ -269,7 +270,7 @@ TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)
     // A ration may hold more than 100 % of a nutrient.
     GoTo(b, DairyRation);
     ASSERT_TRUE(LocateQlt(dm, 49));
-    dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct)->GetByID(4));
+    dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct)->GetByID(4));
     ASSERT_TRUE(LocateQlt(dm, 49));
     EXPECT_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger(), 4);
     EXPECT_EQ(dm->CurrProdQlt()->CurrentMeasure()->ID(), 4);
@@ -534,7 +535,7 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
         const double oldMin = dm->CurrProdQlt()->QltMin();
         EXPECT_FALSE(SetQltField(dm, QStringLiteral("QLT_MIN"), oldMin + 1).isEmpty());
         EXPECT_FALSE(SetQltField(dm, QStringLiteral("BALANCED"), 1).isEmpty());
-        dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(TOwnedDct::MeasureDct)->GetByID(4));
+        dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct)->GetByID(4));
         EXPECT_EQ(dm->CurrProdQlt()->QltMin(), oldMin);
 
         auto* rcp = dynamic_cast<TfmRcpProdDict*>(b);

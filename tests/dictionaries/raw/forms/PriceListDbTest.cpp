@@ -2,7 +2,7 @@
 // distribution database: the shipped tree and demo list, what each user may
 // see, the lookups recipes use, prices in other currencies and the dates of
 // price changes, copies, deletes that other tables block, and refused input.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/security/SecurityMembers.h"
 #include "dictionaries/raw/NestedIngredients.h"

@@ -1,4 +1,4 @@
-#include "app/security/AccessTypes.h"
+#include "app/security/AccessSets.h"
 
 #include "localisation/LCStrings.h"
 

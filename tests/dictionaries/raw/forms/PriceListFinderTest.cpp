@@ -1,6 +1,6 @@
 // The price-list finder on a copy of the distribution database with a few
 // more lists (folders, clients, dates), and the Excel import dialog.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"

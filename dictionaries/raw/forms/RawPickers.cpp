@@ -1,4 +1,4 @@
-#include "dictionaries/raw/RawPickers.h"
+#include "dictionaries/raw/forms/RawPickers.h"
 
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/RawCategory.h"

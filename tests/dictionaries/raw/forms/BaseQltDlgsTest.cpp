@@ -1,7 +1,7 @@
 // The base-nutrient list (what it offers, the analytic group, the toggle,
 // the search, saving and its failure) and the conversion parameters (the
 // refusal without animal kinds, the kinds and dose on OK).
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"

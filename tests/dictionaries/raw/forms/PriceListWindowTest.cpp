@@ -3,7 +3,7 @@
 // prices from a workbook (taken, or nothing on No), a deleted row that
 // leaves its raw material alone, and a picture of the window.
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "core/ProgramSettings.h"
 #include "core/forms/FormSupport.h"

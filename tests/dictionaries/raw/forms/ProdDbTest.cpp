@@ -3,7 +3,7 @@
 // the rules of requirements (ratios, the daily feed, premix values in the
 // feed, units by kind), saving a premix with everything it owns, copies
 // under new keys, product groups, and the raw input norms with the norm sets.
-#include "tests/dictionaries/raw/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawInputNorms.h"
