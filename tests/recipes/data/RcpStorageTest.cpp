@@ -19,6 +19,8 @@ public:
     {
         return static_cast<int>(::GenID(Raw.Db, generator, step));
     }
+    int LastActiveHotRawList(TRcpType) override { return LastList; }
+    int LastList = 0;
 };
 
 class RcpStorageTest : public ::testing::Test {
@@ -371,6 +373,21 @@ TEST_F(RcpStorageTest, AStoredRecipeKeepsItsRatesWhenTheDictionaryChanges)
     EXPECT_DOUBLE_EQ(TRcpStorage::Load(Ctx, &tran, rcp->RcpID(), false)->CurrencyRate(2), 90);
     EXPECT_DOUBLE_EQ(Ctx.NewRecipe<TMixedFeedRcpData>(21)->CurrencyRate(2), 95);
     Ctx.Raw.Currencies = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RcpStorageTest, ARecipeWithoutPriceListTakesTheLastActiveListOfItsKind)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, LIST_NAME, IS_ACTIVE) "
+                                                      "values (5, 'P', 1)"));
+    Ctx.LastList = 5;
+    TFbTransaction tran(Db.get());
+    EXPECT_EQ(TRcpStorage::Load(Ctx, &tran, saved->RcpID(), false)->HotRawListID(), 5);
+    Ctx.LastList = 0;
 }
 
 } // namespace
