@@ -1,8 +1,9 @@
 // A compound-feed recipe of 60 lines with 150 nutrients each, made from the
 // demo raw materials: reading those raw materials from the dictionary
-// alone, making the recipe in memory, and computing every value of every
-// line and every constraint; and valuing it with two enzymes and a
-// phytase. The demo set's 38 raw materials serve the 60
+// alone, making the recipe in memory, computing every value of every line
+// and every constraint, and valuing it with two enzymes and a phytase; and
+// storing it: the first save, a load, and a save with nothing changed. The
+// demo set's 38 raw materials serve the 60
 // lines in turn (a repeat scaled a little), their 30 nutrients are widened
 // to 150. A copy of the distribution database in a temporary folder, filled
 // once; the embedded engine; wall-clock time. PABULON_DEMO_DATA names the
@@ -24,7 +25,9 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "core/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
+#include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
 
@@ -136,6 +139,8 @@ struct TBenchContext : TMemoryRcpContext {
             if (id != 17 && id != 18)
                 Raw.AddQlt(id, 4, 2, 2);
     }
+    // The database numbers the recipe and its rows.
+    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
 };
 
 // A copy of the distribution database with the benchmark's nutrients and
@@ -209,9 +214,9 @@ void BM_ReadTheDemoRawsFromTheDictionary(benchmark::State& state)
 
 // The recipe of every raw of the benchmark, each line at its share, every
 // nutrient constrained.
-std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& context)
+std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& context, TFbTransaction& tran)
 {
-    auto rcp = context.NewRecipe<TMixedFeedRcpData>(21);
+    auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, 0, 21);
     for (int line = 0; line < kLines; ++line)
         rcp->AddIngredient(kFirstRaw + line, 0, 0)->SetRawPct(100.0 / kLines);
     for (int id : NutrientIDs())
@@ -252,7 +257,7 @@ void BM_MakeTheRecipeAndComputeEveryValue(benchmark::State& state)
 {
     TLoadedRaws raws;
     for (auto _ : state) {
-        auto rcp = MakeRecipe(*raws.Context);
+        auto rcp = MakeRecipe(*raws.Context, raws.Context->Tran);
         benchmark::DoNotOptimize(ComputeAll(*rcp));
     }
 }
@@ -260,7 +265,7 @@ void BM_MakeTheRecipeAndComputeEveryValue(benchmark::State& state)
 void BM_ComputeEveryValueOfTheRecipe(benchmark::State& state)
 {
     TLoadedRaws raws;
-    auto rcp = MakeRecipe(*raws.Context);
+    auto rcp = MakeRecipe(*raws.Context, raws.Context->Tran);
     if (rcp->RawList().Count() != kLines || rcp->DisplayedQltList().size() != size_t(kNutrients))
         state.SkipWithError("the recipe is not complete");
     for (auto _ : state)
@@ -324,7 +329,7 @@ struct TEnzymeRecipe {
             }
         ctx.Phytase = &tables->RawQltTensorList();
         ctx.Matrix = Matrix.get();
-        Rcp = MakeRecipe(ctx);
+        Rcp = MakeRecipe(ctx, ctx.Tran);
         Rcp->SetBeastType(5);
         Rcp->SetPhytaseTensorListVersionID(1);
         for (int rawID : {-11, -12, -30}) {
@@ -369,8 +374,63 @@ void BM_ValueTheRecipeWithTwoEnzymesAndAPhytase(benchmark::State& state)
     state.counters["constraints"] = static_cast<double>(rcp.DisplayedQltList().size());
 }
 
+// The first save of a new recipe: its header, 60 lines with 150 values
+// each and every constraint, in one transaction, committed.
+void BM_FirstSaveOfTheRecipe(benchmark::State& state)
+{
+    TLoadedRaws raws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFbTransaction tran(&raws.Db);
+        auto rcp = MakeRecipe(*raws.Context, tran);
+        state.ResumeTiming();
+        tran.StartTransaction();
+        TRcpStorage::Save(*rcp);
+        tran.Commit();
+    }
+}
+
+// A stored recipe read whole, its document row locked.
+void BM_LoadTheRecipe(benchmark::State& state)
+{
+    TLoadedRaws raws;
+    TFbTransaction tran(&raws.Db);
+    const int rcpID = [&] {
+        auto rcp = MakeRecipe(*raws.Context, tran);
+        tran.StartTransaction();
+        TRcpStorage::Save(*rcp);
+        tran.Commit();
+        return rcp->RcpID();
+    }();
+    for (auto _ : state) {
+        TFbTransaction reading(&raws.Db);
+        auto rcp = TRcpStorage::Load(*raws.Context, &reading, rcpID, true);
+        if (rcp->RawList().Count() != kLines)
+            state.SkipWithError("the recipe is not whole");
+        reading.Rollback();
+    }
+}
+
+// A loaded recipe saved again with nothing changed: no row is written.
+void BM_ResaveWithNothingChanged(benchmark::State& state)
+{
+    TLoadedRaws raws;
+    TFbTransaction tran(&raws.Db);
+    auto made = MakeRecipe(*raws.Context, tran);
+    tran.StartTransaction();
+    TRcpStorage::Save(*made);
+    tran.Commit();
+    auto rcp = TRcpStorage::Load(*raws.Context, &tran, made->RcpID(), true);
+    for (auto _ : state)
+        TRcpStorage::Save(*rcp);
+    tran.Commit();
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstSaveOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_LoadTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ResaveWithNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ReadTheDemoRawsFromTheDictionary)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_MakeTheRecipeAndComputeEveryValue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ComputeEveryValueOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

@@ -102,6 +102,8 @@ void TAbstRcpData::InitNewRecipe()
     FHotRawListID = FContext->LastActiveHotRawList(RcpType());
     FRcpID = FContext->GenID(QStringLiteral("DOC_DCT_GEN"), 1);
     FRcpGUID = QUuid::createUuid();
+    FDoc.RcpDate = QDateTime::currentDateTime();
+    TakeDictionaryCurrencyRates();
     FProdQnt = 1.0;
     FHeadNumber = 1;
     FDaysOfFeeding = 1;
@@ -271,22 +273,6 @@ void TAbstRcpData::PrintStatusMessage(const QString& text, bool unique)
     if (text.isEmpty() || FIgnoreStatusMessages || (unique && FStatusMsg.contains(text)))
         return;
     FStatusMsg.append(text);
-}
-
-int TAbstRcpData::MaxRoundDigits() const
-{
-    int digits = 0;
-    for (const auto& line : *FRawList)
-        digits = std::max(digits, line->RoundDigits());
-    return digits;
-}
-
-bool TAbstRcpData::ContainPremix() const
-{
-    for (const auto& qlt : *FQltList)
-        if (!IsVirtualNutrient(qlt->ID()) && qlt->ID() != RcpIDs::Phytase && qlt->ValuePremix() > 0)
-            return true;
-    return false;
 }
 
 void TAbstRcpData::RefreshRequired(const void* sender) const

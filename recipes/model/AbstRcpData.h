@@ -17,6 +17,7 @@
 #include "dictionaries/raw/Raw.h"
 #include "recipes/model/FermentAdditivity.h"
 #include "recipes/model/OVPCalculator.h"
+#include "recipes/model/RcpDocHeader.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpPrintModule.h"
 #include "recipes/model/RcpQlt.h"
@@ -31,12 +32,16 @@
 #include <memory>
 #include <vector>
 
+class TAbstUndoRedoItem;
 class TFbTransaction;
 class TProd;
 class TRcpRawQlt;
 class TNestedIngredientsList;
 class TUndoRedoMgr;
 class TAbstUndoRedoItem;
+
+// The tags of undo items that a recipe applies itself.
+enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14 };
 
 class TAbstRcpData : public IRawRecipe {
 public:
@@ -56,10 +61,18 @@ public:
     int FeedPrgID() const override { return FFeedPrgID; }
     void SetFeedPrgID(int value) { FFeedPrgID = value; }
     int DocTypeID() const { return FDocTypeID; }
+    void SetDocTypeID(int value) { FDocTypeID = value; }
     int DocGroupID() const { return FDocGroupID; }
     void SetDocGroupID(int value) { FDocGroupID = value; }
     TRcpType RcpType() const { return GetRcpType(); }
     const QUuid& RcpGuid() const { return FRcpGUID; }
+    void SetRcpGuid(const QUuid& value) { FRcpGUID = value; }
+    // The stored header fields (dates, numbers, client, templates, parameters).
+    TRcpDocHeader& Doc() { return FDoc; }
+    const TRcpDocHeader& Doc() const { return FDoc; }
+    std::unique_ptr<TRcpStoredRows>& StoredRows() { return FStoredRows; }
+    // The document row is locked in the recipe's transaction when it loads.
+    bool NeedLock() const { return FNeedLock; }
     int DOC_NUM() const { return FDOC_NUM; }
     void SetDOC_NUM(int value) { FDOC_NUM = value; }
     int ProdID() const { return FProdID; }
@@ -80,7 +93,10 @@ public:
     // Status 30 and above is read-only, 40 is handed to production.
     void SetRcpStatusID(int value);
     bool ReadOnly() const { return FReadOnly; }
+    // Opened for reading only (locked elsewhere), whatever the status.
+    void SetReadOnly(bool value) { FReadOnly = value; }
     int TRANSACTED() const { return FTRANSACTED; }
+    void SetTRANSACTED(int value) { FTRANSACTED = value; }
     bool CalcNativeBAV() const { return GetCalcNativeBAV(); }
     void SetCalcNativeBAV(bool value) { FCalcNativeBAV = value; }
     bool CalcFmntAffection() const { return FCalcFmntAffection; }
@@ -141,10 +157,6 @@ public:
     // Adds a non-empty text to the status lines unless they are ignored or,
     // with `unique`, the text is there already.
     void PrintStatusMessage(const QString& text, bool unique = false);
-    // The most digits any line's share is rounded to.
-    int MaxRoundDigits() const;
-    // Some nutrient (not virtual, not phytase) comes from a premix source.
-    bool ContainPremix() const;
     bool IgnoreStatusMessages() const { return FIgnoreStatusMessages; }
     void SetIgnoreStatusMessages(bool value) { FIgnoreStatusMessages = value; }
 
@@ -172,6 +184,16 @@ public:
     // The recipe's own rate of a currency, 0 when it has none.
     virtual double CurrencyRate(int currencyID) const;
     void SetCurrencyRate(int currencyID, double rate) { FCurrencyRates[currencyID] = rate; }
+    const std::map<int, double>& CurrencyRates() const { return FCurrencyRates; }
+    void ClearCurrencyRates() { FCurrencyRates.clear(); }
+    // The rates of the application's currency dictionary (a new recipe's).
+    void TakeDictionaryCurrencyRates();
+    // Changes the recipe's own rate of a currency (kept with the recipe) and
+    // reprices its lines in that currency: price in currency x rate, unrounded.
+    void ChangeCurrencyRate(int currencyID, double rate);
+    // Reprices every line whose currency the recipe has a rate for and whose
+    // price in currency is above 0: rate x price in currency, to 2 decimals.
+    void RefreshRawPrice();
 
     // ---- Sums over the lines (the virtual concentrate left out)
     bool HasConcentrate() const { return GetRawByID(RcpIDs::VirtualConcentrateRaw) != nullptr; }
@@ -304,8 +326,21 @@ public:
     // calls them for every kind.
     virtual void LoadKindColumns() {}
     virtual void SaveKindColumns() {}
+    // ---- Copies
+    // Copies `source` into this recipe: exactly (id, date, number, GUID, row
+    // keys) while StrongCopy is set, else as a new document (new id and date,
+    // a GUID and a number when it has none). The kinds add their fields.
+    virtual void Assign(const TAbstRcpData& source);
+    // A new exact copy of the same kind, owned by the caller.
+    std::unique_ptr<TAbstRcpData> Duplicate() const;
+    // Applies an undo or redo item: tag 3 puts back a whole recipe (a
+    // TRcpUndoCopy), tag 14 the calculation mode.
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
 
     // ---- Class hooks of the kinds
+    // The kind's own columns of the recipe row: written on save, read on load.
+    virtual void WriteKindColumns(TRcpKindColumns& columns) const {}
+    virtual void ReadKindColumns(const TRcpKindColumns& columns) {}
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 
@@ -396,6 +431,8 @@ private:
     int FFeedPrgID;
     bool FNeedLock;
     QUuid FRcpGUID;
+    TRcpDocHeader FDoc;
+    std::unique_ptr<TRcpStoredRows> FStoredRows;
     int FDOC_NUM = 0;
     int FProdID = 0;
     QString FKProd;

@@ -102,3 +102,15 @@ void RegisterRecipeKinds(TRcpKindRegistry& registry)
     registry.RegisterKind<TPremixRcpData>(RcpIDs::DocPremix);
     registry.RegisterKind<TRacionRcpData>(RcpIDs::DocRacion);
 }
+
+void TPremixRcpData::WriteKindColumns(TRcpKindColumns& columns) const
+{
+    TMixedFeedRcpData::WriteKindColumns(columns);
+    columns.insert(QStringLiteral("PRMX_CONC"), FConcentration);
+}
+
+void TPremixRcpData::ReadKindColumns(const TRcpKindColumns& columns)
+{
+    TMixedFeedRcpData::ReadKindColumns(columns);
+    FConcentration = columns.value(QStringLiteral("PRMX_CONC")).toDouble();
+}

@@ -89,6 +89,7 @@ public:
     bool IsMixedFeed() const override { return true; }
     bool UseMethionineFromBetaine() const override { return FUseMethionineFromBetaine; }
     void SetUseMethionineFromBetaine(bool value) { FUseMethionineFromBetaine = value; }
+    void Assign(const TAbstRcpData& source) override;
     void InitQltRounding(TRcpQlt& qlt) override;
     std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TMixedFeedRaw>(this); }
     std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID) override { return std::make_unique<TMixedFeedQlt>(this, qltID); }
@@ -273,7 +274,11 @@ public:
     bool HasConcCalculator() const override { return false; }
     double Concentration() const override { return FConcentration; }
     void SetConcentration(double value) { FConcentration = value; }
+    void Assign(const TAbstRcpData& source) override;
     void InitQltRounding(TRcpQlt& qlt) override;
+    // The input rate is the premix's own column (PRMX_CONC).
+    void WriteKindColumns(TRcpKindColumns& columns) const override;
+    void ReadKindColumns(const TRcpKindColumns& columns) override;
     std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TPremixRaw>(this); }
 
 protected:

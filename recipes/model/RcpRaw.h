@@ -156,6 +156,9 @@ public:
     void SetIsOuterDoze(bool value) override;
     void SetFeedTypeID(int value) override;
     IRawRecipe* OwnerRecipe() const override;
+    // From another line also its share, limits, prices, doses and row key
+    // (kept in an exact copy of the recipe, else a new one).
+    void AssignProperties(const TAbstDctObject& source) override;
     bool IsRecipeLine() const override { return true; }
     QString ClassName() const override { return QStringLiteral("TRcpRaw"); }
 

@@ -88,6 +88,22 @@ constexpr int DocRcp = 21;
 constexpr int DocPremix = 22;
 constexpr int DocConcentrate = 23;
 constexpr int DocRacion = 24;
+// The generator of a document type's numbers, empty for another type.
+inline QString DocNumberGenerator(int docTypeID)
+{
+    switch (docTypeID) {
+    case DocRcp:
+        return QStringLiteral("NUM_SINGLE_RCP_GEN");
+    case DocPremix:
+        return QStringLiteral("NUM_SINGLE_PREMIX_GEN");
+    case DocConcentrate:
+        return QStringLiteral("NUM_CONCENTRATE_GEN");
+    case DocRacion:
+        return QStringLiteral("NUM_SINGLE_RACION_GEN");
+    default:
+        return {};
+    }
+}
 // Document statuses.
 constexpr int StatusReadOnly = 30;
 constexpr int StatusTransacted = 40;

@@ -60,7 +60,7 @@ public:
     TQltDct* QltDct() override { return &Nutrients; }
     TMeasureDct* MeasureDct() override { return &Units; }
     TBeastDct* BeastDct() override { return nullptr; }
-    TCurrencyDct* CurrencyDct() override { return nullptr; }
+    TCurrencyDct* CurrencyDct() override { return Currencies; }
     TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
     const TBeastList* CurrentUserBeasts() override { return nullptr; }
     IOwnedDictionary* Owned(TOwnedDctKey slot) override { return slot == OwnedDct::RawDct ? &Raws : nullptr; }
@@ -75,6 +75,8 @@ public:
     TQltDct Nutrients;
     TRawDct Raws;
     TFbDatabase* Db = nullptr;
+    // The currency dictionary, none unless a test gives one.
+    TCurrencyDct* Currencies = nullptr;
     bool AminoAcidsByProtein = false;
     bool DoNotValidate = false;
 

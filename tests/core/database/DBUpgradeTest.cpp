@@ -373,6 +373,7 @@ TEST_F(DBUpgradeTest, SequencesFollowTheLargestKey)
     CopyDist(DbFile);
     Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID) values (57)"));
     Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID) values (-10000)"));
+    Exec(DbFile, QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID) values (3, 21)"));
     Exec(DbFile, QStringLiteral("insert into RCPLIST (RCP_ID) values (3)"));
     Exec(DbFile, QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID) values (5, 3)"));
     Exec(DbFile, QStringLiteral("set generator RCPREP_GEN to 9"));

@@ -1,0 +1,29 @@
+#include "recipes/data/RcpCtlExport.h"
+
+#include "core/DataSetHelpers.h"
+#include "platform/base/Format.h"
+#include "recipes/model/AbstRcpData.h"
+
+#include <QFile>
+#include <QStringList>
+
+QString RcpCtlText(const TAbstRcpData& rcp)
+{
+    QStringList lines;
+    for (const auto& line : rcp.RawList())
+        if (!line->IsVirtualConcentrate() && line->RawPct() > 0)
+            lines << QString::number(line->RawID()) + QLatin1Char(';') + line->RawName() + QLatin1Char(';') +
+                         FloatToStr(line->RawPct());
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void SaveRcpAsCtl(const TAbstRcpData& rcp, const QString& fileName)
+{
+    const QString text = RcpCtlText(rcp);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ERcpExportError(file.errorString() + QStringLiteral(": ") + fileName);
+    const QByteArray bytes = text.isEmpty() ? QByteArray() : TextToStream(text);
+    if (file.write(bytes) != bytes.size())
+        throw ERcpExportError(file.errorString() + QStringLiteral(": ") + fileName);
+}

@@ -1,0 +1,367 @@
+// Writing a recipe: the header rows, the lines with their values, nested
+// ingredients and enzyme effects, the constraints and ratios, the currency
+// rates and the ration parameters, in one savepoint of the recipe's
+// transaction. A row whose values equal those last read or written is not
+// written again.
+#include "recipes/data/RcpRows.h"
+#include "recipes/data/RcpStorage.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/FmntAffection.h"
+#include "dictionaries/raw/NestedIngredients.h"
+#include "recipes/model/RcpRawQlt.h"
+
+#include <QStringList>
+#include <QUuid>
+
+namespace {
+
+QVariant IntOrNull(int value)
+{
+    return value == 0 ? QVariant() : QVariant(value);
+}
+
+int Flag(bool value)
+{
+    return value ? 1 : 0;
+}
+
+const QString kDocSql = QStringLiteral(
+    "update or insert into doc_dct (doc_id, doc_type_id, doc_num, cdate, client_id, comment, strnum, prodtype_id, "
+    "doc_group_id, mdate) values (?, ?, ?, ?, ?, ?, ?, ?, ?, current_timestamp) matching (doc_id)");
+
+QVariantList DocRow(const TAbstRcpData& rcp)
+{
+    const TRcpDocHeader& h = rcp.Doc();
+    return {rcp.RcpID(), rcp.DocTypeID(), rcp.DOC_NUM(), h.RcpDate, IntOrNull(h.ClientID), rcp.COMMENT(), h.STRNUM,
+            IntOrNull(rcp.ProdTypeID()), IntOrNull(rcp.DocGroupID())};
+}
+
+const QString kRcpListSql = QStringLiteral(
+    "update or insert into rcplist (rcp_id, prod_id, qnt, prod_price, prodtype_id, bst_id, calc_mode, calc_state, "
+    "is_economics, msg_status_calc, calc_concentrates, ovp_alg_template_id, conc_ovp_alg_template_id, packing_type_id, "
+    "economic_type, enterprise_id, is_contracted_rcp, month_number, calc_fmnt_affection, racion_structure_enabled, "
+    "price_calc_per_kg, supp_number, rcp_guid, hot_raw_list_id, ferment_add_mx_id, ftl_id, rsl_id, prod_humidity_norm, "
+    "external_id, economic, based_on, calc_native_bav) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (rcp_id)");
+
+QVariantList RcpListRow(const TAbstRcpData& rcp)
+{
+    auto& r = const_cast<TAbstRcpData&>(rcp);
+    const TRcpDocHeader& h = rcp.Doc();
+    const QString guid = rcp.RcpGuid().isNull() ? QString() : rcp.RcpGuid().toString(QUuid::WithoutBraces).toUpper();
+    return {rcp.RcpID(), IntOrNull(rcp.ProdID()), rcp.ProdQnt(), h.ProdPrice, IntOrNull(rcp.ProdTypeID()),
+            IntOrNull(rcp.BeastType()), static_cast<int>(rcp.CalcMode()), static_cast<int>(rcp.CalcState()),
+            Flag(h.IsEconomics), r.StatusMsg().join(QLatin1Char('\n')), Flag(rcp.CalcConcentrates()),
+            IntOrNull(h.OVPAlgTemplateID), IntOrNull(h.ConcOVPAlgTemplateID), IntOrNull(h.PackingTypeID), h.EconomicType,
+            IntOrNull(h.EnterpriseID), Flag(h.IsContractedRcp), h.UlvikMonthNumber, Flag(rcp.CalcFmntAffection()),
+            Flag(rcp.RacionStructureEnabled()), Flag(h.PriceCalcPerKg), h.SuppNumber, guid, IntOrNull(rcp.HotRawListID()),
+            IntOrNull(h.FermentAddMatrixID), IntOrNull(rcp.PhytaseTensorListVersionID()), rcp.RcpStatusID(),
+            static_cast<int>(rcp.HumidityNormalisation()), h.ExternalID,
+            h.EconomicData.isEmpty() ? QVariant() : QVariant(h.EconomicData), IntOrNull(h.BasedOn),
+            Flag(rcp.CalcNativeBAV())};
+}
+
+// The kind's own columns, by name (sorted): the names, then the values.
+QVariantList KindRow(const TAbstRcpData& rcp)
+{
+    TRcpKindColumns columns;
+    rcp.WriteKindColumns(columns);
+    QVariantList row;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        row << it.key() << it.value();
+    return row;
+}
+
+void WriteKindRow(TFbDatabase* db, TFbTransaction* tran, int rcpID, const QVariantList& row)
+{
+    if (row.isEmpty())
+        return;
+    QStringList sets;
+    QVariantList params;
+    for (int i = 0; i + 1 < row.size(); i += 2) {
+        const QString column = row[i].toString();
+        if (!IsPlainSqlIdentifier(column))
+            throw ERcpStorageError(QStringLiteral("Not a column name: ") + column);
+        sets << column + QStringLiteral(" = ?");
+        params << row[i + 1];
+    }
+    params << rcpID;
+    ExecFIBSQL(db, QStringLiteral("update rcplist set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where rcp_id = ?"),
+               params, tran);
+}
+
+QVariantList ParamsRow(const TAbstRcpData& rcp)
+{
+    const TRcpDocHeader& h = rcp.Doc();
+    QVariantList row{rcp.HeadNumber(), rcp.DaysOfFeeding(), h.MixerVolume};
+    for (const auto& [id, value] : h.ParamValues)
+        row << id << value;
+    row << QStringLiteral("selected");
+    for (const auto& [id, value] : h.SelectedParams)
+        row << id << value;
+    return row;
+}
+
+void WriteParams(TFbDatabase* db, TFbTransaction* tran, const TAbstRcpData& rcp)
+{
+    const int id = rcp.RcpID();
+    ExecFIBSQL(db, QStringLiteral("delete from rcp_params_selected where rcp_id = ?"), {id}, tran);
+    ExecFIBSQL(db, QStringLiteral("delete from rcp_params where rcp_id = ?"), {id}, tran);
+    auto value = PrepareFIBSQLQuery(db, QStringLiteral("insert into rcp_params (rcp_id, racion_param_id, val) values (?, ?, ?)"), tran);
+    ExecPreparedFIBSQL(value, {id, RcpParams::HeadNumber, rcp.HeadNumber()});
+    ExecPreparedFIBSQL(value, {id, RcpParams::DaysOfFeeding, rcp.DaysOfFeeding()});
+    ExecPreparedFIBSQL(value, {id, RcpParams::MixerVolume, rcp.Doc().MixerVolume});
+    for (const auto& [param, val] : rcp.Doc().ParamValues)
+        ExecPreparedFIBSQL(value, {id, param, val});
+    for (const auto& [param, val] : rcp.Doc().SelectedParams) {
+        ExecPreparedFIBSQL(value, {id, param, val});
+        ExecFIBSQL(db, QStringLiteral("insert into rcp_params_selected (rcp_id, racion_params_id) values (?, ?)"), {id, param}, tran);
+    }
+}
+
+const QString kLineSql = QStringLiteral(
+    "update or insert into rcprep (rcprep_id, rcp_id, raw_id, raw_percent, raw_price, raw_min, raw_max, doc_id, qlt_id, "
+    "limit_type, price_delta_min, price_delta_max, shadow_price, is_outer_doze, manual_qlt_calc, qlt_by_dm, concentrated, "
+    "hot_raw_list_id, currency_id, round_digits, currency_price, is_daval_raw, credit_pct, coeff_lost, dose_per_mixer, "
+    "dose_per_quantum, dm_val, sequence_id, is_raw_disabled, raw_rqnt) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (rcprep_id)");
+
+QVariantList LineRow(const TAbstRcpData& rcp, TRcpRaw& line)
+{
+    return {line.RcpRepID(), rcp.RcpID(), line.RawID(), line.RawPct(), line.RawPrice(), line.RawMin(), line.RawMax(),
+            IntOrNull(line.DocID()), IntOrNull(line.PrimaryQltID()), line.LimitType(), line.PriceDeltaMin(),
+            line.PriceDeltaMax(), line.ShadowPrice(), Flag(line.IsOuterDoze()), Flag(line.ManualQltCalc()),
+            Flag(line.QltByDM()), Flag(line.Concentrated()), IntOrNull(line.HotRawListID()), line.CurrencyID(),
+            line.RoundDigits(), line.CurrencyPrice(), Flag(line.IsDavalRaw()), line.CreditPct(), line.CoeffLost(),
+            line.DosePerMixer(), line.DosePerQuantum(), line.HasStoredDMValue() ? QVariant(line.DMValue()) : QVariant(),
+            line.RcpRawSequenceID(), Flag(line.IsDisabledIngredient()), line.RawPctInConc()};
+}
+
+const QString kQltSql = QStringLiteral(
+    "update or insert into rcpcorrq (pkgen_id, rcp_id, qlt_id, qlt_id_2, Visible, Printable, Printable2, balanced, "
+    "qlt_min, qlt_max, qlt_in_calc, Value_Native, Value_Premix, limit_type, price_delta_min, price_delta_max, "
+    "round_digits, qlt_min_in_feed, value_in_dm, measure_id, pure_value, pure_value_in_dm) values(?pkgen_id, ?rcp_id, "
+    "?qlt_id, ?qlt_id_2, ?Visible, ?Printable, ?Printable2, ?balanced, ?qlt_min, ?qlt_max, ?qlt_in_calc, ?Value_Native, "
+    "?Value_Premix, ?limit_type, ?price_delta_min, ?price_delta_max, ?round_digits, ?qlt_min_in_feed, ?value_in_dm, "
+    "?measure_id, ?pure_value, ?pure_value_in_dm) matching (pkgen_id)");
+
+QVariantList QltRow(const TAbstRcpData& rcp, const TRcpQlt& qlt)
+{
+    const auto* ratio = dynamic_cast<const TRcpQltRelation*>(&qlt);
+    // A ratio keeps no visibility flags of its own: they are stored as set.
+    return {qlt.pkgen_id(), rcp.RcpID(), qlt.ID(), ratio ? QVariant(ratio->QltID_2()) : QVariant(), Flag(qlt.Visible()),
+            Flag(qlt.Printable()), Flag(qlt.PrintableForWideReport()), Flag(qlt.Balanced()), qlt.QltMin(), qlt.QltMax(),
+            qlt.Value(), qlt.ValueNative(), qlt.ValuePremix(), qlt.LimitType(), qlt.PriceDeltaMin(), qlt.PriceDeltaMax(),
+            qlt.RoundDigits(), qlt.ValueInFeed(), qlt.ValueInDM(), IntOrNull(qlt.CurrentMeasureID()), qlt.PureValue(),
+            qlt.PureValueInDM()};
+}
+
+QString LineKey(const TRcpRaw& line)
+{
+    return QStringLiteral("RCPREP:") + QString::number(line.RcpRepID());
+}
+
+QString QltKey(const TRcpQlt& qlt)
+{
+    return QStringLiteral("RCPCORRQ:") + QString::number(qlt.pkgen_id());
+}
+
+// Every row of the recipe as it would be written now.
+std::map<QString, QVariantList> PresentRows(TAbstRcpData& rcp)
+{
+    std::map<QString, QVariantList> rows;
+    rows[QStringLiteral("DOC")] = DocRow(rcp);
+    rows[QStringLiteral("RCPLIST")] = RcpListRow(rcp);
+    rows[QStringLiteral("KIND")] = KindRow(rcp);
+    rows[QStringLiteral("PARAMS")] = ParamsRow(rcp);
+    rows[QStringLiteral("CONC")] = {rcp.Doc().ConcentratePercent};
+    for (const auto& line : rcp.RawList())
+        rows[LineKey(*line)] = LineRow(rcp, *line);
+    for (const auto& qlt : rcp.QltList())
+        rows[QltKey(*qlt)] = QltRow(rcp, *qlt);
+    for (const auto& ratio : rcp.QltRelList())
+        rows[QltKey(*ratio)] = QltRow(rcp, *ratio);
+    for (const auto& [currency, rate] : rcp.CurrencyRates())
+        rows[QStringLiteral("RATE:") + QString::number(currency)] = {rate};
+    return rows;
+}
+
+TRcpRowImages& Images(TAbstRcpData& rcp)
+{
+    auto* images = dynamic_cast<TRcpRowImages*>(rcp.StoredRows().get());
+    if (!images) {
+        rcp.StoredRows() = std::make_unique<TRcpRowImages>();
+        images = static_cast<TRcpRowImages*>(rcp.StoredRows().get());
+    }
+    return *images;
+}
+
+// The keys of a list, joined for "not in (...)"; "0" for none.
+template <class List, class Key>
+QString KeyList(const List& list, Key key)
+{
+    QStringList keys;
+    for (const auto& item : list)
+        keys << QString::number(key(*item));
+    return keys.isEmpty() ? QStringLiteral("0") : keys.join(QLatin1Char(','));
+}
+
+const QString kValueSql = QStringLiteral(
+    "update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, value_premix, "
+    "is_calc_by_formula) values (?, ?, ?, ?, ?, ?, ?)");
+
+// A line's values, nested ingredients and enzyme effects: all of them for a
+// line without a stored row (through one prepared statement for all lines),
+// else what changed.
+void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbDatabase* db, TFbTransaction* tran, IGCFIBQuery& valueRow)
+{
+    if (TAbstRawQltList* values = line.RawQltListIfMade()) {
+        if (newRow) {
+            for (const auto& [qltID, item] : values->Items()) {
+                const auto* value = static_cast<const TRcpRawQlt*>(item.get());
+                if (!valueRow)
+                    valueRow = PrepareFIBSQLQuery(db, kValueSql, tran);
+                ExecPreparedFIBSQL(valueRow, {line.RcpRepID(), qltID, value->StoredValueWOFerment(), value->ValueInDM(),
+                                              value->ValueNative(), value->ValuePremix(), Flag(value->IsCalcByFormula())});
+            }
+        } else {
+            values->WriteChanges(tran);
+        }
+    }
+    if (TNestedIngredientsList* ingredients = line.NestedIngredientsIfMade()) {
+        if (newRow && ingredients->Count() > 0)
+            ingredients->SetModified(true);
+        ingredients->WriteChanges(tran);
+    }
+    if (TFmntAffection* effects = line.FmntAffectionIfMade()) {
+        if (newRow && effects->AffExists())
+            effects->SetModified(true);
+        effects->WriteChanges(tran);
+    }
+}
+
+void MarkLineSaved(TRcpRaw& line)
+{
+    if (TAbstRawQltList* values = line.RawQltListIfMade())
+        values->MarkSaved();
+    if (TNestedIngredientsList* ingredients = line.NestedIngredientsIfMade())
+        ingredients->MarkSaved();
+    if (TFmntAffection* effects = line.FmntAffectionIfMade())
+        effects->MarkSaved();
+    line.SetModified(false);
+}
+
+void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const std::map<QString, QVariantList>& stored,
+               const std::map<QString, QVariantList>& present)
+{
+    const auto changed = [&](const QString& key) {
+        const auto it = stored.find(key);
+        return it == stored.end() || it->second != present.at(key);
+    };
+    const int id = rcp.RcpID();
+    if (changed(QStringLiteral("DOC")))
+        ExecFIBSQL(db, kDocSql, present.at(QStringLiteral("DOC")), tran);
+    if (changed(QStringLiteral("RCPLIST")))
+        ExecFIBSQL(db, kRcpListSql, present.at(QStringLiteral("RCPLIST")), tran);
+    if (changed(QStringLiteral("KIND")) || changed(QStringLiteral("RCPLIST")))
+        WriteKindRow(db, tran, id, present.at(QStringLiteral("KIND")));
+    if (rcp.DocTypeID() == RcpIDs::DocConcentrate && changed(QStringLiteral("CONC")))
+        ExecFIBSQL(db, QStringLiteral("update or insert into CONCENTRATE_RCP_EXT (RCP_ID, CONCENTRATE) values (?, ?) matching (RCP_ID)"),
+                   {id, rcp.Doc().ConcentratePercent}, tran);
+    if (changed(QStringLiteral("PARAMS")))
+        WriteParams(db, tran, rcp);
+
+    // Lines: the rows of removed lines go with everything below them.
+    ExecFIBSQL(db,
+               QStringLiteral("delete from rcprep where rcp_id = ? and rcprep_id + 0 not in (") +
+                   KeyList(rcp.RawList(), [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
+               {id}, tran);
+    IGCFIBQuery lineRow, valueRow;
+    for (const auto& line : rcp.RawList()) {
+        const QString key = LineKey(*line);
+        const bool newRow = !stored.count(key);
+        if (changed(key)) {
+            if (!lineRow)
+                lineRow = PrepareFIBSQLQuery(db, kLineSql, tran);
+            ExecPreparedFIBSQL(lineRow, present.at(key));
+        }
+        WriteLineSubObjects(*line, newRow, db, tran, valueRow);
+    }
+
+    ExecFIBSQL(db,
+               QStringLiteral("delete from rcpcorrq where rcp_id = ? and qlt_id_2 is not null and pkgen_id + 0 not in (") +
+                   KeyList(rcp.QltRelList(), [](const TRcpQlt& q) { return q.pkgen_id(); }) + QLatin1Char(')'),
+               {id}, tran);
+    IGCFIBQuery qltRow;
+    const auto writeQlt = [&](const TRcpQlt& qlt) {
+        const QString key = QltKey(qlt);
+        if (!changed(key))
+            return;
+        if (!qltRow)
+            qltRow = PrepareFIBSQLQuery(db, kQltSql, tran);
+        ExecPreparedFIBSQL(qltRow, present.at(key));
+    };
+    for (const auto& qlt : rcp.QltList())
+        writeQlt(*qlt);
+    for (const auto& ratio : rcp.QltRelList())
+        writeQlt(*ratio);
+
+    for (const auto& [currency, rate] : rcp.CurrencyRates())
+        if (changed(QStringLiteral("RATE:") + QString::number(currency)))
+            ExecFIBSQL(db,
+                       QStringLiteral("update or insert into RCP_CURRENCY_RATES (rcp_id, CURRENCY_ID, EXCHANGE_RATE)values"
+                                      "(:rcp_id, :CURRENCY_ID, :EXCHANGE_RATE)matching (rcp_id, CURRENCY_ID)"),
+                       {id, currency, rate}, tran);
+}
+
+// Row keys for lines and constraints that have none yet.
+void AssignKeys(TAbstRcpData& rcp)
+{
+    for (const auto& line : rcp.RawList()) {
+        if (line->RcpRepID() == 0)
+            line->SetRcpRepID(rcp.Context().GenID(QStringLiteral("RCPREP_GEN"), 1));
+        if (rcp.FeedPrgID() == 0 && line->StorageID() != line->RcpRepID())
+            line->SetStorageID(line->RcpRepID());
+    }
+    for (const auto& qlt : rcp.QltList())
+        qlt->CheckKey();
+    for (const auto& ratio : rcp.QltRelList())
+        ratio->CheckKey();
+}
+
+} // namespace
+
+void RememberStoredRows(TAbstRcpData& rcp)
+{
+    Images(rcp).Rows = PresentRows(rcp);
+}
+
+void TRcpStorage::Save(TAbstRcpData& rcp)
+{
+    TFbTransaction* tran = rcp.Tran();
+    if (!tran || !tran->DefaultDatabase())
+        throw ERcpStorageError(QStringLiteral("A recipe needs a transaction on a database"));
+    if (!tran->Active())
+        tran->StartTransaction();
+    TFbDatabase* db = tran->DefaultDatabase();
+    AssignKeys(rcp);
+    const std::map<QString, QVariantList> present = PresentRows(rcp);
+    TRcpRowImages& images = Images(rcp);
+    // A savepoint, so that a failure takes back this save only: the
+    // transaction, its lock and the earlier saves stay.
+    ExecFIBSQL(db, QStringLiteral("savepoint RCP_SAVE"), {}, tran);
+    try {
+        WriteRows(rcp, db, tran, images.Rows, present);
+    } catch (...) {
+        try {
+            ExecFIBSQL(db, QStringLiteral("rollback to savepoint RCP_SAVE"), {}, tran);
+        } catch (...) {
+        }
+        throw;
+    }
+    ExecFIBSQL(db, QStringLiteral("release savepoint RCP_SAVE only"), {}, tran);
+    images.Rows = present;
+    for (const auto& line : rcp.RawList())
+        MarkLineSaved(*line);
+}

@@ -1,0 +1,328 @@
+#include "recipes/data/RcpStorage.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/FmntAffection.h"
+#include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/RawDct.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/data/RcpNumbering.h"
+#include "recipes/data/RcpRows.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpRawQlt.h"
+
+namespace {
+
+TFbDatabase* DatabaseOf(TFbTransaction* tran)
+{
+    if (!tran || !tran->DefaultDatabase())
+        throw ERcpStorageError(QStringLiteral("A recipe needs a transaction on a database"));
+    if (!tran->Active())
+        tran->StartTransaction();
+    return tran->DefaultDatabase();
+}
+
+int IntOf(TFbQuery& q, const char* name)
+{
+    return q.FieldByName(QLatin1String(name)).AsInteger();
+}
+
+double DoubleOf(TFbQuery& q, const char* name)
+{
+    return q.FieldByName(QLatin1String(name)).AsDouble();
+}
+
+bool FlagOf(TFbQuery& q, const char* name)
+{
+    return IntOf(q, name) != 0;
+}
+
+QString TextOf(TFbQuery& q, const char* name)
+{
+    return q.FieldByName(QLatin1String(name)).AsString();
+}
+
+void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+{
+    const int id = rcp.RcpID();
+    auto doc = ExecFIBSQL(db, QStringLiteral("select * from doc_dct where doc_id = ?p"), {id}, tran);
+    auto row = ExecFIBSQL(db, QStringLiteral("select * from rcplist where rcp_id = ?p"), {id}, tran);
+    if (row->Eof())
+        throw ERcpStorageError(Format(LC("Рецепт (ID=%d) поврежден: нет строки рецепта."), {id}));
+    TRcpDocHeader& h = rcp.Doc();
+    TRcpKindColumns columns;
+    for (int i = 0; i < row->FieldCount(); ++i)
+        columns.insert(row->Fields(i).Name().toUpper(), row->Fields(i).IsNull() ? QVariant() : row->Fields(i).Value());
+
+    h.ExternalID = TextOf(*row, "EXTERNAL_ID");
+    rcp.StatusMsg() = TextOf(*row, "MSG_STATUS_CALC").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    h.PriceCalcPerKg = FlagOf(*row, "PRICE_CALC_PER_KG");
+    rcp.SetCalcMode(static_cast<TCalcMode>(IntOf(*row, "CALC_MODE")));
+    rcp.SetCalcState(static_cast<TCalcState>(IntOf(*row, "CALC_STATE")), true);
+    h.IsEconomics = FlagOf(*row, "IS_ECONOMICS");
+    h.EconomicType = IntOf(*row, "ECONOMIC_TYPE");
+    rcp.SetRcpStatusID(IntOf(*row, "RSL_ID"));
+    rcp.SetTRANSACTED(rcp.RcpStatusID() == RcpIDs::StatusTransacted ? 1 : 0);
+    h.EconomicData = row->FieldByName(QStringLiteral("ECONOMIC")).IsNull() ? QByteArray()
+                                                                             : row->FieldByName(QStringLiteral("ECONOMIC")).AsBytes();
+    rcp.SetDOC_NUM(IntOf(*doc, "DOC_NUM"));
+    rcp.SetDocGroupID(IntOf(*doc, "DOC_GROUP_ID"));
+    rcp.SetProdID(IntOf(*row, "PROD_ID"));
+    rcp.SetBeastType(IntOf(*row, "BST_ID"));
+    const QString guid = TextOf(*row, "RCP_GUID").trimmed();
+    rcp.SetRcpGuid(guid.isEmpty() ? QUuid() : QUuid::fromString(guid));
+    h.ClientID = IntOf(*doc, "CLIENT_ID");
+    h.EnterpriseID = IntOf(*row, "ENTERPRISE_ID");
+    int hotRawList = IntOf(*row, "HOT_RAW_LIST_ID");
+    if (hotRawList == 0)
+        hotRawList = rcp.Context().LastActiveHotRawList(rcp.RcpType());
+    rcp.SetHotRawListID(hotRawList);
+    h.OVPAlgTemplateID = IntOf(*row, "OVP_ALG_TEMPLATE_ID");
+    h.ConcOVPAlgTemplateID = IntOf(*row, "CONC_OVP_ALG_TEMPLATE_ID");
+    h.PackingTypeID = IntOf(*row, "PACKING_TYPE_ID");
+    rcp.SetCalcConcentrates(FlagOf(*row, "CALC_CONCENTRATES"));
+    rcp.SetHumidityNormalisation(static_cast<THumidityNormalisation>(IntOf(*row, "PROD_HUMIDITY_NORM")));
+    rcp.SetRacionStructureEnabled(FlagOf(*row, "RACION_STRUCTURE_ENABLED"));
+    h.RcpDate = doc->FieldByName(QStringLiteral("CDATE")).AsDateTime();
+    h.STRNUM = TextOf(*doc, "STRNUM");
+    rcp.SetProdQnt(DoubleOf(*row, "QNT"));
+    h.ProdPrice = DoubleOf(*row, "PROD_PRICE");
+    rcp.SetCOMMENT(TextOf(*doc, "COMMENT").trimmed());
+    rcp.SetProdTypeID(IntOf(*row, "PRODTYPE_ID"));
+    h.IsContractedRcp = FlagOf(*row, "IS_CONTRACTED_RCP");
+    h.UlvikMonthNumber = IntOf(*row, "MONTH_NUMBER");
+    rcp.SetCalcFmntAffection(FlagOf(*row, "CALC_FMNT_AFFECTION"));
+    rcp.SetCalcNativeBAV(FlagOf(*row, "CALC_NATIVE_BAV"));
+    h.SuppNumber = TextOf(*row, "SUPP_NUMBER");
+    rcp.SetPhytaseTensorListVersionID(IntOf(*row, "FTL_ID"));
+    h.BasedOn = IntOf(*row, "BASED_ON");
+    h.FermentAddMatrixID = IntOf(*row, "FERMENT_ADD_MX_ID");
+    rcp.ReadKindColumns(columns);
+
+    h.ConcentratePercent = 0;
+    if (rcp.DocTypeID() == RcpIDs::DocConcentrate) {
+        auto conc = ExecFIBSQL(db, QStringLiteral("select CONCENTRATE from CONCENTRATE_RCP_EXT where RCP_ID = :p"), {id}, tran);
+        if (!conc->Eof())
+            h.ConcentratePercent = conc->Fields(0).AsDouble();
+    }
+    rcp.SetReadOnly(rcp.RcpStatusID() >= RcpIDs::StatusReadOnly);
+}
+
+void ReadParams(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+{
+    TRcpDocHeader& h = rcp.Doc();
+    h.ParamValues.clear();
+    h.SelectedParams.clear();
+    auto selected = ExecFIBSQL(db,
+                               QStringLiteral("select ps.RACION_PARAMS_ID, p.VAL from RCP_PARAMS_SELECTED ps join RCP_PARAMS p "
+                                              "on p.rcp_id = ps.rcp_id and p.racion_param_id = ps.racion_params_id "
+                                              "where ps.RCP_ID = ?p"),
+                               {rcp.RcpID()}, tran);
+    for (; !selected->Eof(); selected->Next())
+        h.SelectedParams[selected->Fields(0).AsInteger()] = selected->Fields(1).AsDouble();
+    auto values = ExecFIBSQL(db, QStringLiteral("select racion_param_id, val from rcp_params where rcp_id = ?p"), {rcp.RcpID()}, tran);
+    for (; !values->Eof(); values->Next()) {
+        const int param = values->Fields(0).AsInteger();
+        const double value = values->Fields(1).AsDouble();
+        if (param == RcpParams::DaysOfFeeding)
+            rcp.SetDaysOfFeeding(static_cast<int>(value));
+        else if (param == RcpParams::HeadNumber)
+            rcp.SetHeadNumber(static_cast<int>(value));
+        else if (param == RcpParams::MixerVolume)
+            h.MixerVolume = value;
+        else if (!h.SelectedParams.count(param))
+            h.ParamValues[param] = value;
+    }
+}
+
+void ReadConstraints(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+{
+    auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCPCORRQ where rcp_id = :p1 and qlt_id_2 is null"), {rcp.RcpID()}, tran);
+    for (; !rows->Eof(); rows->Next())
+        if (TRcpQlt* qlt = rcp.QltList().GetByID(IntOf(*rows, "QLT_ID")))
+            qlt->LoadRow(*rows);
+    rcp.QltRelList().Clear();
+    auto ratios = ExecFIBSQL(db, QStringLiteral("select * from rcpcorrq where rcp_id = :p and qlt_id_2 is not null order by pkgen_id"),
+                             {rcp.RcpID()}, tran);
+    for (; !ratios->Eof(); ratios->Next()) {
+        auto ratio = std::make_unique<TRcpQltRelation>(&rcp, IntOf(*ratios, "QLT_ID"), IntOf(*ratios, "QLT_ID_2"));
+        ratio->LoadRow(*ratios);
+        rcp.QltRelList().Add(std::move(ratio));
+    }
+    rcp.RebuildQltLists();
+}
+
+// The line's own values, nested ingredients and enzyme effects as stored
+// under its row key (a raw of the dictionary brought the dictionary's).
+void ReadLineSubObjects(TRcpRaw& line, bool fromDictionary)
+{
+    TAbstRawQltList& values = fromDictionary ? line.RawQltListForBatch() : line.RawQltList();
+    if (fromDictionary) {
+        values.ClearValues();
+        values.LoadFromQuery(nullptr);
+        values.SetLoaded(true);
+        line.NestedIngredients().Load();
+        line.FmntAffection().Load();
+    }
+    values.MarkSaved();
+    line.NestedIngredients().MarkSaved();
+    line.FmntAffection().MarkSaved();
+}
+
+void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction* tran)
+{
+    std::unique_ptr<TRcpRaw> line = rcp.NewRcpRaw();
+    const int rawID = IntOf(row, "RAW_ID");
+    TRawDct* raws = rcp.Context().RawDct();
+    TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
+    line->SetRcpRepID(IntOf(row, "RCPREP_ID"));
+    if (rcp.FeedPrgID() == 0)
+        line->SetStorageID(line->RcpRepID());
+    if (raw)
+        line->AssignFromRaw(*raw);
+    else
+        line->SetRawID(rawID);
+    line->SetRcpRepID(IntOf(row, "RCPREP_ID"));
+    if (rcp.FeedPrgID() == 0)
+        line->SetStorageID(line->RcpRepID());
+
+    line->SetDocID(IntOf(row, "DOC_ID"));
+    if (line->DocID() != 0) {
+        auto nested = ExecFIBSQL(db, QStringLiteral("select doc_num, strnum, comment from doc_dct where doc_id = ?p"), {line->DocID()}, tran);
+        if (!nested->Eof())
+            line->SetDocTexts(nested->Fields(0).AsString(), nested->Fields(1).AsString(), nested->Fields(2).AsString());
+    }
+    line->SetCurrencyID(IntOf(row, "CURRENCY_ID"));
+    line->SetHotRawListID(IntOf(row, "HOT_RAW_LIST_ID"));
+    line->SetRoundDigits(IntOf(row, "ROUND_DIGITS"));
+    line->SetPrimaryQltID(IntOf(row, "QLT_ID"));
+    line->SetIsOuterDoze(FlagOf(row, "IS_OUTER_DOZE"));
+    line->SetManualQltCalc(FlagOf(row, "MANUAL_QLT_CALC"));
+    line->SetQltByDM(FlagOf(row, "QLT_BY_DM"));
+    line->SetCreditPct(DoubleOf(row, "CREDIT_PCT"));
+    // 0 stands for the price sheet's coefficient: the line keeps its raw's then.
+    if (DoubleOf(row, "COEFF_LOST") != 0)
+        line->SetCoeffLost(DoubleOf(row, "COEFF_LOST"));
+    line->SetRawMin(DoubleOf(row, "RAW_MIN"));
+    line->SetRawMax(DoubleOf(row, "RAW_MAX"));
+    line->SetLimitType(IntOf(row, "LIMIT_TYPE"));
+    line->SetPriceDeltaMin(DoubleOf(row, "PRICE_DELTA_MIN"));
+    line->SetPriceDeltaMax(DoubleOf(row, "PRICE_DELTA_MAX"));
+    line->SetShadowPrice(DoubleOf(row, "SHADOW_PRICE"));
+    line->SetIsDavalRaw(FlagOf(row, "IS_DAVAL_RAW"));
+    line->SetCurrencyPrice(DoubleOf(row, "CURRENCY_PRICE"));
+    line->SetRawPrice(DoubleOf(row, "RAW_PRICE"));
+    line->SetDosePerMixer(DoubleOf(row, "DOSE_PER_MIXER"));
+    line->SetDosePerQuantum(DoubleOf(row, "DOSE_PER_QUANTUM"));
+    line->SetRcpRawSequenceID(IntOf(row, "SEQUENCE_ID"));
+    line->SetIsDisabledIngredient(FlagOf(row, "IS_RAW_DISABLED"));
+    line->SetConcentrated(FlagOf(row, "CONCENTRATED"));
+    line->SetRawPctInConc(DoubleOf(row, "RAW_RQNT"));
+    ReadLineSubObjects(*line, raw != nullptr);
+    // The share as stored; a stored dry-matter amount stays beside it.
+    const double dm = DoubleOf(row, "DM_VAL");
+    if (dm != 0)
+        line->SetDMValue(dm);
+    line->SetBlockRawDMChange(dm != 0);
+    line->SetRawPct(DoubleOf(row, "RAW_PERCENT"));
+    line->SetBlockRawDMChange(false);
+    line->RefreshSortOptions();
+    TRcpRaw* added = rcp.RawList().Add(std::move(line));
+    added->SetModified(false);
+}
+
+void ReadLines(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+{
+    rcp.Clear();
+    auto rows = ExecFIBSQL(db, QStringLiteral("select * from rcprep where rcp_id = ?p order by rcprep_id"), {rcp.RcpID()}, tran);
+    for (; !rows->Eof(); rows->Next())
+        ReadLine(rcp, *rows, db, tran);
+}
+
+void ReadCurrencyRates(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+{
+    rcp.ClearCurrencyRates();
+    auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCP_CURRENCY_RATES where rcp_id = :p"), {rcp.RcpID()}, tran);
+    for (; !rows->Eof(); rows->Next())
+        rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), DoubleOf(*rows, "EXCHANGE_RATE"));
+}
+
+} // namespace
+
+int TRcpStorage::DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID)
+{
+    auto q = ExecFIBSQL(db, QStringLiteral("select doc_type_id from doc_dct where doc_id = :p"), {docID}, tran);
+    return q->Eof() ? 0 : q->Fields(0).AsInteger();
+}
+
+QString TRcpStorage::LockedText(const QString& strNum)
+{
+    return Format(LC("Рецепт №%s\r\nиспользуется другим пользователем!"), {strNum});
+}
+
+void TRcpStorage::Lock(TAbstRcpData& rcp)
+{
+    TFbDatabase* db = DatabaseOf(rcp.Tran());
+    try {
+        auto q = ExecFIBSQL(db, QStringLiteral("select * from doc_dct where doc_id = :doc_id with lock"), {rcp.RcpID()}, rcp.Tran());
+    } catch (const EFIBInterBaseError& e) {
+        if (!e.IsLockConflict())
+            throw;
+        auto q = ExecFIBSQL(db, QStringLiteral("select strnum from doc_dct where doc_id = :doc_id"), {rcp.RcpID()}, rcp.Tran());
+        throw ERcpLocked(LockedText(q->Eof() ? QString() : q->Fields(0).AsString()));
+    }
+}
+
+std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock)
+{
+    TFbDatabase* db = DatabaseOf(tran);
+    const int docType = DocTypeOf(db, tran, rcpID);
+    if (docType == 0)
+        throw ERcpStorageError(Format(LC("Рецепт (ID=%d) не найден."), {rcpID}));
+    const TRcpKindRegistry* kinds = context.Kinds();
+    if (!kinds || !kinds->HasKind(docType))
+        throw ERcpStorageError(Format(LC("Документ (ID=%d) неизвестного типа %d не является рецептом."), {rcpID, docType}));
+    std::unique_ptr<TAbstRcpData> rcp = kinds->Create(context, tran, rcpID, docType);
+    if (needLock)
+        Lock(*rcp);
+    rcp->BeginLoading();
+    {
+        auto endLoading = ScopeExit([&] { rcp->EndLoading(); });
+        ReadHeader(*rcp, db, tran);
+        const int status = rcp->RcpStatusID();
+        if (status != 0
+            && ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?p"), {status}, tran)->Eof())
+            throw ERcpStorageError(Format(LC("Рецепт (ID=%d) имеет неизвестный статус %d."), {rcpID, status}));
+        ReadParams(*rcp, db, tran);
+        ReadConstraints(*rcp, db, tran);
+        ReadLines(*rcp, db, tran);
+        ReadCurrencyRates(*rcp, db, tran);
+        rcp->FermentAdditivityData().Reset();
+        rcp->CalcIntegrals();
+    }
+    RememberStoredRows(*rcp);
+    return rcp;
+}
+
+std::unique_ptr<TAbstRcpData> TRcpStorage::LoadReadOnly(IRcpContext& context, TFbTransaction* tran, int rcpID)
+{
+    std::unique_ptr<TAbstRcpData> rcp = Load(context, tran, rcpID, false);
+    rcp->SetReadOnly(true);
+    return rcp;
+}
+
+std::unique_ptr<TAbstRcpData> TRcpStorage::CopyRecipe(IRcpContext& context, TFbTransaction* tran, int rcpID, int docGroupID,
+                                                      const TRcpNumbering& numbering)
+{
+    std::unique_ptr<TAbstRcpData> source = Load(context, tran, rcpID, true);
+    std::unique_ptr<TAbstRcpData> copy = context.Kinds()->Create(context, tran, 0, source->DocTypeID());
+    copy->Assign(*source);
+    copy->SetDocGroupID(docGroupID);
+    copy->Doc().BasedOn = rcpID;
+    if (source->Doc().STRNUM == numbering.GetRcpNum(*source, -1, false))
+        copy->Doc().STRNUM.clear();
+    if (context.Settings().TakeNestedRcpExternalIDFromProd)
+        copy->Doc().ExternalID = source->Doc().ExternalID;
+    return copy;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Recipe documents in the database. A recipe is read whole into an object
+// of its document type's kind, or not at all; it is written in its own
+// transaction, all of it or nothing; its document row is locked in that
+// transaction while it is open for editing, so that a second workstation
+// is refused at once and may open it for reading only.
+//
+//   TFbTransaction tran(db);  tran.StartTransaction();
+//   auto rcp = TRcpStorage::Load(ctx, &tran, rcpID, true);   // ERcpLocked when taken
+//   rcp->RawList().Items(0)->SetRawPct(40);
+//   TRcpStorage::Save(*rcp);                                  // only what changed
+//   tran.Commit();                                            // ends the lock as well
+
+#include "platform/base/Exceptions.h"
+
+#include <QString>
+#include <memory>
+
+class IRcpContext;
+class TRcpNumbering;
+class TAbstRcpData;
+class TFbDatabase;
+class TFbTransaction;
+
+// A recipe that is missing, of an unknown document type or status, or whose
+// rows contradict each other; nothing was loaded.
+PABULON_EXCEPTION_CLASS(ERcpStorageError, Exception)
+// The document is open for editing on another workstation (the message
+// names its number); nothing was loaded for editing.
+PABULON_EXCEPTION_CLASS(ERcpLocked, ERcpStorageError)
+
+class TRcpStorage {
+public:
+    // The stored recipe `rcpID` in `tran` (started when it is not), as an
+    // object of its document type's kind. With `needLock` its document row
+    // is locked in `tran` first.
+    static std::unique_ptr<TAbstRcpData> Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock);
+    // The same without the lock, read-only.
+    static std::unique_ptr<TAbstRcpData> LoadReadOnly(IRcpContext& context, TFbTransaction* tran, int rcpID);
+    // Locks the recipe's document row in its transaction; ERcpLocked when
+    // another transaction holds it.
+    static void Lock(TAbstRcpData& rcp);
+    // Writes the recipe in its transaction (started when it is not); the
+    // caller commits. Rows that did not change since the last load or save
+    // are not written. A failure undoes every row of this save (the
+    // transaction and its lock stay) and leaves the recipe's edits to be
+    // saved again.
+    static void Save(TAbstRcpData& rcp);
+    // A new recipe (not saved) copied from the stored recipe `rcpID`, which is
+    // locked for the copy as for editing: a new id, date, GUID and number,
+    // filed in `docGroupID`, based on the source. Its printable number is the
+    // source's when that was set by hand (differs from what `numbering`
+    // computes), else none.
+    static std::unique_ptr<TAbstRcpData> CopyRecipe(IRcpContext& context, TFbTransaction* tran, int rcpID, int docGroupID,
+                                                    const TRcpNumbering& numbering);
+    // The document type of a stored document, 0 when there is none.
+    static int DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID);
+    // "Рецепт №<number>\r\nиспользуется другим пользователем!"
+    static QString LockedText(const QString& strNum);
+};

@@ -1,0 +1,183 @@
+// Copies of recipes: exact ones for undo, new documents from another.
+#include "recipes/model/RcpCopy.h"
+
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpKinds.h"
+
+void TRcpRaw::AssignProperties(const TAbstDctObject& source)
+{
+    TRaw::AssignProperties(source);
+    const auto* line = dynamic_cast<const TRcpRaw*>(&source);
+    if (!line || line == this)
+        return;
+    if (FRcp && FRcp->StrongCopy())
+        FRcpRepID = line->FRcpRepID;
+    else
+        FRcpRepID = FRcp ? FRcp->Context().GenID(QStringLiteral("RCPREP_GEN"), 1) : 0;
+    if (!FRcp || FRcp->FeedPrgID() == 0)
+        SetStorageID(FRcpRepID);
+    FDocID = line->FDocID;
+    FRawProdID = line->FRawProdID;
+    FConcentrated = line->FConcentrated;
+    FRawMin = line->FRawMin;
+    FRawMax = line->FRawMax;
+    FBasicRawMin = line->FBasicRawMin;
+    FBasicRawMax = line->FBasicRawMax;
+    FTempRawMin = line->FTempRawMin;
+    FTempRawMax = line->FTempRawMax;
+    FRawPct = line->FRawPct;
+    FRawPrice = line->FRawPrice;
+    FIsDavalRaw = line->FIsDavalRaw;
+    FCurrencyPrice = line->FCurrencyPrice;
+    FRawPctInConc = line->FRawPctInConc;
+    FLimitType = line->FLimitType;
+    FShadowPrice = line->FShadowPrice;
+    FPriceDeltaMin = line->FPriceDeltaMin;
+    FPriceDeltaMax = line->FPriceDeltaMax;
+    FDocNum = line->FDocNum;
+    FDocStrNum = line->FDocStrNum;
+    FDocComment = line->FDocComment;
+    FHotRawListID = line->FHotRawListID;
+    FDosePerMixer = line->FDosePerMixer;
+    FDosePerQuantum = line->FDosePerQuantum;
+    FDMValue = line->FDMValue;
+    FRcpRawSequenceID = line->FRcpRawSequenceID;
+    FIsDisabledIngredient = line->FIsDisabledIngredient;
+    RefreshSortOptions();
+}
+
+void TAbstRcpData::Assign(const TAbstRcpData& source)
+{
+    if (&source == this)
+        return;
+    BeginLoading();
+    auto endLoading = ScopeExit([this] { EndLoading(); });
+    const bool exact = FStrongCopy;
+    // Identity.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (exact) {
+        FRcpID = source.FRcpID;
+        FDoc.RcpDate = source.FDoc.RcpDate;
+        FRcpGUID = source.FRcpGUID;
+    } else {
+        FRcpID = FContext->GenID(QStringLiteral("DOC_DCT_GEN"), 1);
+        FDoc.RcpDate = now;
+        if (FRcpGUID.isNull())
+            FRcpGUID = QUuid::createUuid();
+    }
+    FBstID = source.FBstID;
+    FStatusMsg = source.FStatusMsg;
+    FCalcMode = source.FCalcMode;
+    FCalcState = source.GetCalcState();
+    FDoc.IsEconomics = source.FDoc.IsEconomics;
+    FDoc.EconomicType = source.FDoc.EconomicType;
+    FRacionStructureEnabled = source.FRacionStructureEnabled;
+    FDryMatterPercentConstraintEnabled = source.FDryMatterPercentConstraintEnabled;
+    FDoc.EconomicData = source.FDoc.EconomicData;
+    FTRANSACTED = 0;
+    FProdID = source.FProdID;
+    FKProd = source.FKProd;
+    FDocTypeID = source.FDocTypeID;
+    FDoc.ConcentratePercent = source.FDoc.ConcentratePercent;
+    if (exact)
+        FDOC_NUM = source.FDOC_NUM;
+    else if (FDOC_NUM == 0 && !RcpIDs::DocNumberGenerator(FDocTypeID).isEmpty())
+        FDOC_NUM = FContext->GenID(RcpIDs::DocNumberGenerator(FDocTypeID), 1);
+    FDocGroupID = source.FDocGroupID;
+    // The printable number as stored; a new document drops it again when it
+    // was the computed one (the numbering decides, TRcpStorage::CopyRecipe).
+    FDoc.STRNUM = source.FDoc.STRNUM;
+    FDoc.ClientID = source.FDoc.ClientID;
+    FDoc.EnterpriseID = source.FDoc.EnterpriseID;
+    FHotRawListID = source.FHotRawListID;
+    FDoc.OVPAlgTemplateID = source.FDoc.OVPAlgTemplateID;
+    FDoc.ConcOVPAlgTemplateID = source.FDoc.ConcOVPAlgTemplateID;
+    FDoc.PackingTypeID = source.FDoc.PackingTypeID;
+    FCalcConcentrates = source.FCalcConcentrates;
+    FCalcFmntAffection = source.FCalcFmntAffection;
+    FDoc.PriceCalcPerKg = source.FDoc.PriceCalcPerKg;
+    FFermentAddMatrix = source.FFermentAddMatrix;
+    FDoc.FermentAddMatrixID = source.FDoc.FermentAddMatrixID;
+    FPhytaseTensorListVersionID = source.FPhytaseTensorListVersionID;
+    FProdQnt = source.FProdQnt;
+    FCOMMENT = source.FCOMMENT;
+    FProdTypeID = source.FProdTypeID;
+    FHeadNumber = source.FHeadNumber;
+    FDaysOfFeeding = source.FDaysOfFeeding;
+    FDoc.MixerVolume = source.FDoc.MixerVolume;
+    FHumidityNormalisation = source.FHumidityNormalisation;
+    FReadOnly = false;
+    if (exact) {
+        FRcpStatusID = source.FRcpStatusID;
+        FReadOnly = source.FReadOnly;
+        FTRANSACTED = source.FTRANSACTED;
+        FDoc.ExternalID = source.FDoc.ExternalID;
+        FDoc.IsContractedRcp = source.FDoc.IsContractedRcp;
+        FDoc.UlvikMonthNumber = source.FDoc.UlvikMonthNumber;
+        FDoc.SuppNumber = source.FDoc.SuppNumber;
+        FDoc.BasedOn = source.FDoc.BasedOn;
+        FDoc.ProdPrice = source.FDoc.ProdPrice;
+        FCalcNativeBAV = source.FCalcNativeBAV;
+    }
+    // The lists.
+    FQltList->Assign(*source.FQltList);
+    FQltRelList->Assign(*source.FQltRelList);
+    FRawList->Clear();
+    for (const auto& line : *source.FRawList) {
+        std::unique_ptr<TRcpRaw> copy = NewRcpRaw();
+        copy->MarkLoadedInMemory();
+        copy->AssignProperties(*line);
+        copy->SetRawID(line->RawID());
+        FRawList->Add(std::move(copy))->SetModified(false);
+    }
+    FCurrencyRates = source.FCurrencyRates;
+    FDoc.ParamValues = source.FDoc.ParamValues;
+    FDoc.SelectedParams = source.FDoc.SelectedParams;
+    ResetFermentAdditivity();
+    RebuildQltLists();
+}
+
+std::unique_ptr<TAbstRcpData> TAbstRcpData::Duplicate() const
+{
+    const TRcpKindRegistry* kinds = FContext->Kinds();
+    std::unique_ptr<TAbstRcpData> copy = kinds ? kinds->Create(*FContext, FTran, FRcpID, FDocTypeID) : nullptr;
+    if (!copy)
+        throw Exception(QStringLiteral("No recipe kind for document type %1").arg(FDocTypeID));
+    copy->FFeedPrgID = FFeedPrgID;
+    copy->FDocGroupID = FDocGroupID;
+    copy->FStrongCopy = true;
+    auto clear = ScopeExit([&] { copy->FStrongCopy = false; });
+    copy->Assign(*this);
+    return copy;
+}
+
+void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
+{
+    if (item.PropertyTag() == rutWholeRecipe) {
+        auto* typed = dynamic_cast<TObjectUndoRedoItem*>(&item);
+        const auto* copy = typed ? dynamic_cast<const TRcpUndoCopy*>(typed->OldValue().get()) : nullptr;
+        if (!copy)
+            return;
+        FStrongCopy = true;
+        auto clear = ScopeExit([this] { FStrongCopy = false; });
+        Assign(copy->Rcp());
+        RefreshRequired(nullptr);
+    } else if (item.PropertyTag() == rutCalcMode) {
+        if (auto* typed = dynamic_cast<TIntegerUndoRedoItem*>(&item))
+            SetCalcMode(static_cast<TCalcMode>(typed->OldValue()));
+    }
+}
+
+void TMixedFeedRcpData::Assign(const TAbstRcpData& source)
+{
+    TAbstRcpData::Assign(source);
+    if (const auto* mixed = dynamic_cast<const TMixedFeedRcpData*>(&source))
+        FUseMethionineFromBetaine = mixed->FUseMethionineFromBetaine;
+}
+
+void TPremixRcpData::Assign(const TAbstRcpData& source)
+{
+    TMixedFeedRcpData::Assign(source);
+    if (const auto* premix = dynamic_cast<const TPremixRcpData*>(&source))
+        FConcentration = premix->FConcentration;
+}

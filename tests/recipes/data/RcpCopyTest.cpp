@@ -1,0 +1,149 @@
+// Copies of recipes: exact ones for undo, new documents from a recipe in
+// memory or from the database.
+#include "tests/recipes/data/RcpDump.h"
+#include "tests/support/MemoryRcpContext.h"
+
+#include "core/QueryHelpers.h"
+#include "recipes/data/RcpNumbering.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/model/RcpCopy.h"
+#include "tests/support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RcpCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ctx.Raw.AddQlt(7, 4);
+        Ctx.AddRaw(-1, {{18, 88}, {7, 10}});
+        Ctx.AddRaw(-2, {{18, 90}, {7, 40}});
+        Source = Ctx.NewRecipe<TPremixRcpData>(22);
+        Source->SetConcentration(0.5);
+        Source->SetDOC_NUM(4);
+        Source->Doc().STRNUM = QStringLiteral("P-4");
+        Source->SetRcpStatusID(30);
+        Source->SetCurrencyRate(2, 90);
+        TRcpRaw* a = Source->AddIngredient(-1, 0, 0);
+        a->SetRcpRepID(501);
+        a->SetRawPct(70);
+        a->SetRawMin(5);
+        a->SetCurrencyPrice(2);
+        TRcpRaw* b = Source->AddIngredient(-2, 0, 0);
+        b->SetRcpRepID(502);
+        b->SetRawPct(30);
+        Source->GetQltByID(7)->Setpkgen_id(601);
+        Source->GetQltByID(7)->SetQltMin(14);
+        Source->AddQltRelConstraint(7, 18)->Setpkgen_id(602);
+    }
+
+    TMemoryRcpContext Ctx;
+    std::unique_ptr<TPremixRcpData> Source;
+};
+
+TEST_F(RcpCopyTest, AnExactCopyKeepsIdentityAndRowKeys)
+{
+    std::unique_ptr<TAbstRcpData> copy = Source->Duplicate();
+    EXPECT_EQ(typeid(*copy), typeid(TPremixRcpData));
+    EXPECT_FALSE(copy->StrongCopy());
+    const QStringList before = DumpRecipe(*Source), after = DumpRecipe(*copy);
+    ASSERT_EQ(before.size(), after.size());
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(before[i].toStdString(), after[i].toStdString());
+}
+
+TEST_F(RcpCopyTest, ANewCopyIsAnotherDocument)
+{
+    auto copy = Ctx.KindRegistry.Create(Ctx, &Ctx.Tran, 0, 22);
+    copy->Assign(*Source);
+    EXPECT_NE(copy->RcpID(), Source->RcpID());
+    EXPECT_FALSE(copy->RcpGuid().isNull());
+    EXPECT_NE(copy->RcpGuid(), Source->RcpGuid());
+    EXPECT_NE(copy->DOC_NUM(), 0) << "a number of its own";
+    EXPECT_NE(copy->DOC_NUM(), Source->DOC_NUM());
+    EXPECT_EQ(copy->RcpStatusID(), 0);
+    EXPECT_FALSE(copy->ReadOnly()) << "a copy of a read-only recipe is editable";
+    EXPECT_DOUBLE_EQ(static_cast<TPremixRcpData&>(*copy).Concentration(), 0.5);
+    ASSERT_EQ(copy->RawList().Count(), 2);
+    EXPECT_DOUBLE_EQ(copy->RawList().Items(0)->RawPct(), 70);
+    EXPECT_DOUBLE_EQ(copy->RawList().Items(0)->RawMin(), 5);
+    EXPECT_NE(copy->RawList().Items(0)->RcpRepID(), 501) << "new row keys";
+    EXPECT_NE(copy->GetQltByID(7)->pkgen_id(), 601);
+    EXPECT_DOUBLE_EQ(copy->GetQltByID(7)->QltMin(), 14);
+    EXPECT_EQ(copy->QltRelList().Count(), 1);
+    EXPECT_DOUBLE_EQ(copy->CurrencyRate(2), 90);
+
+    const QUuid own = QUuid::createUuid();
+    auto withGuid = Ctx.KindRegistry.Create(Ctx, &Ctx.Tran, 0, 22);
+    withGuid->SetRcpGuid(own);
+    withGuid->SetDOC_NUM(9);
+    withGuid->Assign(*Source);
+    EXPECT_EQ(withGuid->RcpGuid(), own) << "a GUID it has stays";
+    EXPECT_EQ(withGuid->DOC_NUM(), 9) << "so does a number";
+}
+
+TEST_F(RcpCopyTest, UndoPutsBackTheWholeRecipeAndTheCalculationMode)
+{
+    auto before = std::make_shared<TRcpUndoCopy>(Source->Duplicate());
+    const QStringList stored = DumpRecipe(*Source);
+    Source->RawList().Items(0)->SetRawPct(10);
+    Source->GetQltByID(7)->SetQltMin(3);
+    Source->RemoveIngredient(-2, 0);
+    int refreshed = 0;
+    Source->OnRefreshRequired = [&](const void*) { ++refreshed; };
+    TUndoRedoMgr mgr;
+    mgr.AddDataAction(QStringLiteral("optimisation"), rutWholeRecipe, std::shared_ptr<TUndoObject>(),
+                      std::static_pointer_cast<TUndoObject>(before),
+                      [&](TAbstUndoRedoItem& item) { Source->UndoRedoProc(item); },
+                      [&](TAbstUndoRedoItem& item) { Source->UndoRedoProc(item); }, nullptr);
+    mgr.Undo();
+    EXPECT_EQ(DumpRecipe(*Source), stored);
+    EXPECT_GT(refreshed, 0) << "the editors rebuild";
+
+    mgr.AddDataAction(QStringLiteral("mode"), rutCalcMode, static_cast<int>(rcmManually), static_cast<int>(rcmOptimization),
+                      [&](TAbstUndoRedoItem& item) { Source->UndoRedoProc(item); },
+                      [&](TAbstUndoRedoItem& item) { Source->UndoRedoProc(item); }, nullptr);
+    Source->SetCalcMode(rcmManually);
+    mgr.Undo();
+    EXPECT_EQ(Source->CalcMode(), rcmOptimization);
+}
+
+TEST(RcpCopyDb, ACopyFromTheDatabaseIsBasedOnItsSource)
+{
+    ASSERT_TRUE(testing_support::LoadFbClient());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("copy.fdb"));
+    ASSERT_TRUE(testing_support::CopyDistributionDb(file));
+    auto db = testing_support::OpenDb(file);
+    TMemoryRcpContext ctx;
+    ctx.Raw.Db = db.get();
+    ctx.Tran.SetDefaultDatabase(db.get());
+    ctx.AddRaw(-1, {{18, 88}});
+    TRcpNumberingSettings settings;
+    settings.RcpCodeFormatStr = QStringLiteral("N$DOC_NUM$");
+    const TRcpNumbering numbering(settings);
+    for (const char* strnum : {"N5", "HAND"}) {
+        ctx.Tran.StartTransaction();
+        auto source = ctx.NewRecipe<TMixedFeedRcpData>(21);
+        source->SetDOC_NUM(5);
+        source->Doc().STRNUM = QString::fromLatin1(strnum);
+        source->AddIngredient(-1, 0, 0)->SetRawPct(100);
+        TRcpStorage::Save(*source);
+        ctx.Tran.Commit();
+        TFbTransaction tran(db.get());
+        auto copy = TRcpStorage::CopyRecipe(ctx, &tran, source->RcpID(), 7, numbering);
+        EXPECT_EQ(copy->Doc().BasedOn, source->RcpID());
+        EXPECT_EQ(copy->DocGroupID(), 7);
+        EXPECT_NE(copy->RcpID(), source->RcpID());
+        EXPECT_EQ(copy->RawList().Count(), 1);
+        EXPECT_EQ(copy->Doc().STRNUM, QString::fromLatin1(strnum) == QLatin1String("HAND") ? QStringLiteral("HAND") : QString())
+            << "only a number set by hand is copied";
+        TRcpStorage::Save(*copy);
+        tran.Commit();
+    }
+    ctx.Raw.Db = nullptr;
+}
+
+} // namespace

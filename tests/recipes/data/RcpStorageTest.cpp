@@ -1,0 +1,393 @@
+// Recipes stored and loaded back through the embedded engine; the lock
+// against a second workstation also over the server when one is given.
+#include "tests/recipes/data/RcpDump.h"
+#include "tests/support/MemoryRcpContext.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/reference/Currency.h"
+#include "recipes/data/RcpStorage.h"
+#include "tests/support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Row keys from the database's generators, as the program takes them.
+class TDbRcpContext : public TMemoryRcpContext {
+public:
+    int GenID(const QString& generator, int step) override
+    {
+        return static_cast<int>(::GenID(Raw.Db, generator, step));
+    }
+    int LastActiveHotRawList(TRcpType) override { return LastList; }
+    int LastList = 0;
+};
+
+class RcpStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testing_support::LoadFbClient());
+        File = Dir.filePath(QStringLiteral("rcp.fdb"));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(File));
+        Db = testing_support::OpenDb(File);
+        Fill(Ctx, Db.get());
+    }
+    // A workstation's context on its connection.
+    static void Fill(TDbRcpContext& ctx, TFbDatabase* db)
+    {
+        ctx.Raw.Db = db;
+        ctx.Raw.AddQlt(7, 4);
+        ctx.AddRaw(-1, {{18, 88}, {7, 10}});
+        ctx.AddRaw(-2, {{18, 90}, {7, 40}});
+        ctx.AddRaw(-3, {{18, 95}, {7, 2}});
+        ctx.Tran.SetDefaultDatabase(db);
+    }
+    void TearDown() override
+    {
+        if (Ctx.Tran.Active())
+            Ctx.Tran.Rollback();
+        Ctx.Raw.Db = nullptr;
+    }
+
+    // A recipe of a document type with something in every stored field.
+    std::unique_ptr<TAbstRcpData> FullRecipe(int docType)
+    {
+        std::unique_ptr<TAbstRcpData> rcp = Ctx.KindRegistry.CreateNewRecipe(Ctx, &Ctx.Tran, 0, docType);
+        TRcpDocHeader& h = rcp->Doc();
+        rcp->SetDOC_NUM(17);
+        rcp->SetDocGroupID(2);
+        rcp->SetProdTypeID(2);
+        rcp->SetBeastType(5);
+        rcp->SetProdQnt(2.5);
+        rcp->SetCOMMENT(QStringLiteral("Опыт"));
+        rcp->SetCalcFmntAffection(false);
+        rcp->SetCalcConcentrates(true);
+        rcp->SetHumidityNormalisation(hnDrying);
+        rcp->SetPhytaseTensorListVersionID(3);
+        rcp->SetDaysOfFeeding(7);
+        rcp->SetHeadNumber(12);
+        rcp->SetCalcMode(rcmManually);
+        rcp->SetCalcState(rcsRcpOptimalDelta, true);
+        rcp->StatusMsg() = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        h.RcpDate = QDateTime(QDate(2026, 3, 4), QTime(10, 11, 12, 500));
+        h.STRNUM = QStringLiteral("PK-17");
+        h.ExternalID = QStringLiteral("X1");
+        h.PriceCalcPerKg = true;
+        h.IsEconomics = true;
+        h.EconomicType = 2;
+        h.EconomicData = QByteArray("\x01\x02\x00\x03", 4);
+        h.ClientID = 1;
+        h.EnterpriseID = 4;
+        h.OVPAlgTemplateID = 5;
+        h.ConcOVPAlgTemplateID = 6;
+        h.PackingTypeID = 7;
+        h.MixerVolume = 1.5;
+        h.ProdPrice = 123.25;
+        h.IsContractedRcp = true;
+        h.UlvikMonthNumber = 3;
+        h.SuppNumber = QStringLiteral("S-9");
+        h.BasedOn = 77;
+        h.FermentAddMatrixID = 2;
+        h.ParamValues = {{20, 1.25}};
+        h.SelectedParams = {{21, 3.5}};
+        if (docType == RcpIDs::DocConcentrate)
+            h.ConcentratePercent = 25;
+        if (auto* premix = dynamic_cast<TPremixRcpData*>(rcp.get()))
+            premix->SetConcentration(0.5);
+        rcp->SetCurrencyRate(2, 90.5);
+        TRcpRaw* a = rcp->AddIngredient(-1, 0, 0);
+        a->SetRawPct(60);
+        a->SetRawMin(10);
+        a->SetRawMax(70);
+        a->SetCurrencyID(2);
+        a->SetCurrencyPrice(3);
+        a->SetRawPrice(271.5);
+        a->SetLimitType(1);
+        a->SetShadowPrice(4.5);
+        a->SetPriceDeltaMin(1);
+        a->SetPriceDeltaMax(2);
+        a->SetDosePerMixer(3);
+        a->SetDosePerQuantum(4);
+        a->SetRcpRawSequenceID(9);
+        a->SetConcentrated(true);
+        a->SetIsDavalRaw(true);
+        a->SetRawPctInConc(40);
+        a->RcpRawQltList().GetByID(7)->SetValueInBaseUnits(11.5);
+        TRcpRaw* b = rcp->AddIngredient(-2, 0, 0);
+        b->SetDMValue(36);
+        b->SetIsDisabledIngredient(true);
+        b->AddNestedIngredient(-3);
+        b->SetNestedIngredientPct(-3, 12.5);
+        TRcpQlt* protein = rcp->GetQltByID(7);
+        protein->SetQltMin(16);
+        protein->SetQltMax(18);
+        protein->SetBalanced(true);
+        protein->SetVisible(true);
+        protein->SetPrintable(true);
+        protein->SetPrintableForWideReport(true);
+        protein->SetLimitType(2);
+        protein->SetRoundDigits(3);
+        rcp->AddQltRelConstraint(7, 18)->SetQltMin(0.1);
+        return rcp;
+    }
+
+    std::unique_ptr<TAbstRcpData> SavedAndCommitted(int docType)
+    {
+        Ctx.Tran.StartTransaction();
+        auto rcp = FullRecipe(docType);
+        TRcpStorage::Save(*rcp);
+        Ctx.Tran.Commit();
+        return rcp;
+    }
+
+    QTemporaryDir Dir;
+    QString File;
+    std::unique_ptr<TFbDatabase> Db;
+    TDbRcpContext Ctx;
+};
+
+TEST_F(RcpStorageTest, EveryKindLoadsBackEqualFieldByField)
+{
+    for (int docType : {RcpIDs::DocRcp, RcpIDs::DocPremix, RcpIDs::DocConcentrate, RcpIDs::DocRacion}) {
+        SCOPED_TRACE(docType);
+        auto saved = SavedAndCommitted(docType);
+        TFbTransaction tran(Db.get());
+        auto loaded = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+        EXPECT_EQ(typeid(*loaded), typeid(*saved));
+        const QStringList before = DumpRecipe(*saved), after = DumpRecipe(*loaded);
+        ASSERT_EQ(before.size(), after.size());
+        for (int i = 0; i < before.size(); ++i)
+            EXPECT_EQ(before[i].toStdString(), after[i].toStdString());
+        tran.Rollback();
+    }
+}
+
+// Rows written by a save raise this; a save that must write nothing passes.
+void ForbidRecipeWrites(TFbDatabase* db)
+{
+    testing_support::ExecSql(db, QStringLiteral("create exception E_NO_WRITE 'written'"));
+    for (const char* table : {"DOC_DCT", "RCPLIST", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", "RCP_NESTED_INGRS",
+                              "RCP_CURRENCY_RATES", "RCP_PARAMS"})
+        testing_support::ExecSql(db, QStringLiteral("create trigger T_NO_WRITE_%1 for %1 before insert or update as "
+                                                    "begin exception E_NO_WRITE; end")
+                                         .arg(QString::fromLatin1(table)));
+}
+
+TEST_F(RcpStorageTest, ASaveWithNothingChangedWritesNoRow)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    ForbidRecipeWrites(Db.get());
+    TFbTransaction tran(Db.get());
+    auto loaded = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+    EXPECT_NO_THROW(TRcpStorage::Save(*loaded));
+    EXPECT_NO_THROW(TRcpStorage::Save(*loaded)) << "twice";
+    Ctx.Tran.StartTransaction();
+    EXPECT_NO_THROW(TRcpStorage::Save(*saved)) << "nor after its own save";
+    Ctx.Tran.Rollback();
+}
+
+TEST_F(RcpStorageTest, AFailedSaveLeavesTheStoredRecipeAndKeepsTheEdit)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    testing_support::ExecSql(Db.get(), QStringLiteral("create exception E_FAIL 'failed'"));
+    testing_support::ExecSql(Db.get(), QStringLiteral("create trigger T_FAIL for RCPCORRQ before update as begin "
+                                                      "exception E_FAIL; end"));
+    TFbTransaction tran(Db.get());
+    auto rcp = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+    rcp->RawList().Items(0)->SetRawPct(55);
+    rcp->RawList().Items(0)->RcpRawQltList().GetByID(7)->SetValueInBaseUnits(12.5);
+    rcp->GetQltByID(7)->SetQltMin(15);
+    EXPECT_THROW(TRcpStorage::Save(*rcp), EFIBInterBaseError);
+    const QString pct = QStringLiteral("select raw_percent from rcprep where rcp_id = ?p and raw_id = -1");
+    EXPECT_DOUBLE_EQ(ExecFIBSQL(Db.get(), pct, {rcp->RcpID()}, &tran)->Fields(0).AsDouble(), 60) << "the row was taken back";
+
+    testing_support::ExecSql(Db.get(), QStringLiteral("drop trigger T_FAIL"));
+    TFbTransaction retry(Db.get());
+    tran.Commit();
+    auto again = TRcpStorage::Load(Ctx, &retry, saved->RcpID(), true);
+    retry.Rollback();
+    EXPECT_DOUBLE_EQ(again->RawList().Items(0)->RawPct(), 60) << "nothing of the failed save is stored";
+
+    TFbTransaction second(Db.get());
+    auto edited = TRcpStorage::Load(Ctx, &second, saved->RcpID(), true);
+    edited->RawList().Items(0)->SetRawPct(55);
+    edited->RawList().Items(0)->RcpRawQltList().GetByID(7)->SetValueInBaseUnits(12.5);
+    TRcpStorage::Save(*edited);
+    second.Commit();
+    TFbTransaction check(Db.get());
+    auto stored = TRcpStorage::Load(Ctx, &check, saved->RcpID(), false);
+    EXPECT_DOUBLE_EQ(stored->RawList().Items(0)->RawPct(), 55);
+    EXPECT_DOUBLE_EQ(stored->GetRawQltByID(-1, 7)->StoredValueWOFerment(), 12.5);
+}
+
+TEST_F(RcpStorageTest, ARetryAfterAFailedSaveWritesTheEdits)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    TFbTransaction tran(Db.get());
+    auto rcp = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+    rcp->RawList().Items(0)->RcpRawQltList().GetByID(7)->SetValueInBaseUnits(13);
+    // The value table refuses rows for a while (a trigger from another connection).
+    auto other = testing_support::OpenDb(File);
+    testing_support::ExecSql(other.get(), QStringLiteral("create exception E_FAIL 'failed'"));
+    testing_support::ExecSql(other.get(), QStringLiteral("create trigger T_FAIL for RCP_RAW_QLT before insert or update as "
+                                                         "begin exception E_FAIL; end"));
+    tran.Commit();
+    tran.StartTransaction();
+    EXPECT_THROW(TRcpStorage::Save(*rcp), EFIBInterBaseError);
+    testing_support::ExecSql(other.get(), QStringLiteral("drop trigger T_FAIL"));
+    tran.Commit();
+    tran.StartTransaction();
+    TRcpStorage::Save(*rcp);
+    tran.Commit();
+    TFbTransaction check(Db.get());
+    EXPECT_DOUBLE_EQ(TRcpStorage::Load(Ctx, &check, saved->RcpID(), false)->GetRawQltByID(-1, 7)->StoredValueWOFerment(), 13);
+}
+
+TEST_F(RcpStorageTest, RemovedLinesAndRatiosLeaveTheDatabase)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    TFbTransaction tran(Db.get());
+    auto rcp = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+    rcp->RemoveIngredient(-2, 0);
+    rcp->QltRelList().Clear();
+    TRcpStorage::Save(*rcp);
+    tran.Commit();
+    const QVariantList id{saved->RcpID()};
+    EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select count(*) from rcprep where rcp_id = ?"), id).toInt(), 1);
+    EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select count(*) from rcp_nested_ingrs"), {}).toInt(), 0);
+    EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select count(*) from rcpcorrq where rcp_id = ? and qlt_id_2 is not null"), id).toInt(), 0);
+    testing_support::ExecSql(Db.get(), QStringLiteral("delete from doc_dct where doc_id = ?"), id);
+    EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select count(*) from rcpcorrq"), {}).toInt(), 0) << "cascades";
+    EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select count(*) from rcp_raw_qlt"), {}).toInt(), 0);
+}
+
+TEST_F(RcpStorageTest, MissingOrUnknownDocumentsAreRefusedClearly)
+{
+    TFbTransaction tran(Db.get());
+    struct C {
+        const char* Setup;
+        const char* Message;
+    };
+    for (const C& c : {C{"", "Рецепт (ID=9001) не найден."},
+                       C{"insert into doc_dct (doc_id, doc_type_id) values (9001, 99)",
+                         "Документ (ID=9001) неизвестного типа 99 не является рецептом."},
+                       C{"update doc_dct set doc_type_id = 21 where doc_id = 9001", "Рецепт (ID=9001) поврежден: нет строки рецепта."},
+                       C{"insert into rcplist (rcp_id, rsl_id) values (9001, 17)", "Рецепт (ID=9001) имеет неизвестный статус 17."}}) {
+        if (*c.Setup)
+            testing_support::ExecSql(Db.get(), QString::fromUtf8(c.Setup));
+        TFbTransaction tr(Db.get());
+        try {
+            TRcpStorage::Load(Ctx, &tr, 9001, true);
+            ADD_FAILURE() << c.Message;
+        } catch (const ERcpStorageError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+        }
+    }
+}
+
+TEST_F(RcpStorageTest, StatusesDecideReadOnlyAndHandedOver)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    for (int status : {0, 30, 40}) {
+        testing_support::ExecSql(Db.get(), QStringLiteral("update rcplist set rsl_id = ? where rcp_id = ?"), {status, saved->RcpID()});
+        TFbTransaction tran(Db.get());
+        auto rcp = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), false);
+        EXPECT_EQ(rcp->ReadOnly(), status >= 30) << status;
+        EXPECT_EQ(rcp->TRANSACTED(), status == 40 ? 1 : 0) << status;
+    }
+}
+
+// Two workstations: the second is refused at once while the first holds
+// the recipe, may read it, and gets it once the first is done. The raw
+// materials' context is the process's one: it is pointed at the connection
+// of the workstation that acts.
+void CheckLockBetween(TDbRcpContext& ctx, TFbDatabase* first, TFbDatabase* second, int rcpID)
+{
+    TFbTransaction a(first), b(second);
+    ctx.Raw.Db = first;
+    std::unique_ptr<TAbstRcpData> editing;
+    ASSERT_NO_THROW(editing = TRcpStorage::Load(ctx, &a, rcpID, true));
+    ctx.Raw.Db = second;
+    try {
+        TRcpStorage::Load(ctx, &b, rcpID, true);
+        ADD_FAILURE() << "loaded for editing twice";
+    } catch (const ERcpLocked& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Рецепт №PK-17\r\nиспользуется другим пользователем!"));
+    }
+    b.Rollback();
+    std::unique_ptr<TAbstRcpData> reading;
+    ASSERT_NO_THROW(reading = TRcpStorage::LoadReadOnly(ctx, &b, rcpID));
+    EXPECT_TRUE(reading->ReadOnly());
+    b.Rollback();
+    ctx.Raw.Db = first;
+    ASSERT_NO_THROW(TRcpStorage::Save(*editing));
+    a.Commit();
+    ctx.Raw.Db = second;
+    EXPECT_NO_THROW(TRcpStorage::Load(ctx, &b, rcpID, true));
+    b.Rollback();
+    ctx.Raw.Db = first;
+}
+
+TEST_F(RcpStorageTest, ASecondWorkstationIsRefusedWhileTheRecipeIsOpen)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    auto second = testing_support::OpenDb(File);
+    CheckLockBetween(Ctx, Db.get(), second.get(), saved->RcpID());
+}
+
+TEST_F(RcpStorageTest, ASecondWorkstationIsRefusedOverTheServer)
+{
+    testing_support::TFbServerEnv env;
+    PABULON_NEED_FB_SERVER(env);
+    env.CopyDistributionDb(QStringLiteral("rcp-lock.fdb"));
+    auto first = env.Open(QStringLiteral("rcp-lock.fdb"));
+    auto second = env.Open(QStringLiteral("rcp-lock.fdb"));
+    Ctx.Raw.Db = first.get();
+    Ctx.Tran.SetDefaultDatabase(first.get());
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    CheckLockBetween(Ctx, first.get(), second.get(), saved->RcpID());
+    Ctx.Tran.SetDefaultDatabase(Db.get());
+    Ctx.Raw.Db = Db.get();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RcpStorageTest, AStoredRecipeKeepsItsRatesWhenTheDictionaryChanges)
+{
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CURRENCY_DCT (CURRENCY_ID, CURRENCY_NAME, "
+                                                      "EXCHANGE_RATE) values (2, 'USD', 90)"));
+    TCurrencyDct currencies([this] { return Db.get(); });
+    currencies.Load();
+    Ctx.Raw.Currencies = &currencies;
+    Ctx.Tran.StartTransaction();
+    auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+    EXPECT_DOUBLE_EQ(rcp->CurrencyRate(2), 90) << "a new recipe takes the dictionary's rates";
+    TRcpStorage::Save(*rcp);
+    Ctx.Tran.Commit();
+    testing_support::ExecSql(Db.get(), QStringLiteral("update CURRENCY_DCT set EXCHANGE_RATE = 95 where CURRENCY_ID = 2"));
+    currencies.Load();
+    TFbTransaction tran(Db.get());
+    EXPECT_DOUBLE_EQ(TRcpStorage::Load(Ctx, &tran, rcp->RcpID(), false)->CurrencyRate(2), 90);
+    EXPECT_DOUBLE_EQ(Ctx.NewRecipe<TMixedFeedRcpData>(21)->CurrencyRate(2), 95);
+    Ctx.Raw.Currencies = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RcpStorageTest, ARecipeWithoutPriceListTakesTheLastActiveListOfItsKind)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, LIST_NAME, IS_ACTIVE) "
+                                                      "values (5, 'P', 1)"));
+    Ctx.LastList = 5;
+    TFbTransaction tran(Db.get());
+    EXPECT_EQ(TRcpStorage::Load(Ctx, &tran, saved->RcpID(), false)->HotRawListID(), 5);
+    Ctx.LastList = 0;
+}
+
+} // namespace
