@@ -26,8 +26,6 @@ constexpr int CowBeast = 4;
 constexpr int BirdProdGroup = 31;
 constexpr int PigProdGroup = 32;
 constexpr int CowProdGroups[] = {33, 104};
-// The property tag of a change of the calculation mode in the undo history.
-constexpr int CalcModeUndoTag = 14;
 
 } // namespace
 
@@ -213,7 +211,7 @@ void TAbstRcpData::SetCalcMode(TCalcMode value)
         return;
     if (FUndoRedoMgr && (FDocTypeID == RcpIDs::DocRcp || FDocTypeID == RcpIDs::DocRacion)) {
         const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-        FUndoRedoMgr->AddDataAction(LC("Режим оптимизации (100% или авто)"), CalcModeUndoTag, static_cast<int>(value),
+        FUndoRedoMgr->AddDataAction(LC("Режим оптимизации (100% или авто)"), rutCalcMode, static_cast<int>(value),
                                     static_cast<int>(FCalcMode), proc, proc, nullptr);
     }
     FCalcMode = value;
@@ -221,14 +219,6 @@ void TAbstRcpData::SetCalcMode(TCalcMode value)
         ClearSensitivity();
     if (OnCalcModeChange)
         OnCalcModeChange();
-}
-
-void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
-{
-    if (item.PropertyTag() != CalcModeUndoTag)
-        return;
-    if (const auto* mode = dynamic_cast<TTypedUndoRedoItem<int>*>(&item))
-        SetCalcMode(static_cast<TCalcMode>(mode->OldValue()));
 }
 
 void TAbstRcpData::SetHumidityNormalisation(THumidityNormalisation value)

@@ -137,8 +137,6 @@ public:
     // The undo history of the editing module that holds the recipe, none outside one.
     TUndoRedoMgr* UndoRedoMgr() const { return FUndoRedoMgr; }
     void SetUndoRedoMgr(TUndoRedoMgr* value) { FUndoRedoMgr = value; }
-    // Applies an undo item of the recipe's own (the calculation mode).
-    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
     bool ManualModifiedRcp() const { return FCalcMode == rcmManually; }
     TCalcState CalcState() const { return GetCalcState(); }
     // Fires OnCalcStateChange when it changes (unless `silent`).

@@ -6,17 +6,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
-TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
-{
-    return ::DefaultFermentMatrix();
-}
-
-TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
-{
-    if (versionID == 0)
-        return nullptr;
-    auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(OwnedDct::PhytaseTensorDct));
-    TPhytaseTensorListVersion* version = versions ? versions->GetByID(versionID) : nullptr;
+#include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"

@@ -14,7 +14,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/AbstRcpData.h"
-#include "recipes/model/RcpLineStorage.h"
 #include "recipes/model/RcpRawQlt.h"
 
 #include <algorithm>
