@@ -555,7 +555,7 @@ std::vector<TRawFormulaFault> PerformCalculations(const std::vector<TRaw*>& raws
 
 QString FormulaFaultsText(const std::vector<TRawFormulaFault>& faults)
 {
-    QStringList lines{LC("Показатели питательности не рассчитаны по формулам:")};
+    QStringList lines{QStringLiteral("Показатели питательности не рассчитаны по формулам:")};
     for (const TRawFormulaFault& fault : faults)
         lines << QStringLiteral("%1: %2").arg(fault.Raw ? fault.Raw->RawName() : QString(), fault.Message);
     return lines.join(QLatin1Char('\n'));
