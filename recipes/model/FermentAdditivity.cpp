@@ -100,7 +100,7 @@ double TRcpFermentAdditivityData::Lookup(TRaw& raw, int qltID) const
 
 double TRcpFermentAdditivityData::GetCoefficient(TRaw* raw, int qltID)
 {
-    if (!raw || !HasMatrixRow())
+    if (!raw || !HasMatrixRow() || raw->FermentCategories().Categories().IsEmpty())
         return 1;
     const std::uint64_t key = Key(raw->RawID(), qltID);
     const auto it = FCoefficients.find(key);

@@ -35,6 +35,18 @@ double NullableColumn(TFbQuery& row, const char* name)
 }
 
 // Whether a nutrient is a trace element (the recipe's constraint, else the dictionary).
+// An enzyme's change of a nutrient of a raw in percent, 0 for none: read
+// on every value of every line, so straight from the expanded effects.
+double EffectOn(TRaw& enzyme, int rawID, int qltID)
+{
+    const TFmntAffection::TAffValues& values = enzyme.FmntAffection().AffValueDict();
+    const auto raw = values.find(rawID);
+    if (raw == values.end())
+        return 0;
+    const auto value = raw->second.find(qltID);
+    return value == raw->second.end() ? 0 : ToDouble(value->second);
+}
+
 bool IsTraceElement(const TRcpRawQlt& value)
 {
     if (const TRcpQlt* qlt = value.RcpQlt())
@@ -203,8 +215,7 @@ double TRcpRawQlt::FermentEffects(double v) const
     const int id = ID();
     const bool manual = rcp->CalcMode() == rcmManually;
     TRcpFermentAdditivityData& additivity = rcp->FermentAdditivityData();
-    const QVariant rawKey(line->RawID());
-    const QVariant qltKey(id);
+    const int rawID = line->RawID();
     double best = 0;
     double sums[5] = {0, 0, 0, 0, 0};
     // An effect of a single category adds to its category's sum under a
@@ -224,9 +235,8 @@ double TRcpRawQlt::FermentEffects(double v) const
     for (TRcpRaw* enzyme : lines.FmntRawList()) {
         if (enzyme == line || enzyme->RawPct() == 0 || (enzyme->RawMin() == 0 && enzyme->RawMax() == 0 && !manual))
             continue;
-        const double effect = ToDouble(enzyme->FmntAffection().GetQltDiff(rawKey, qltKey))
-                              * additivity.GetCoefficient(enzyme, id);
-        take(effect, *enzyme);
+        if (const double diff = EffectOn(*enzyme, rawID, id); diff != 0)
+            take(diff * additivity.GetCoefficient(enzyme, id), *enzyme);
     }
     for (TNestedIngredient* entry : lines.FmntNestedIngList()) {
         TRaw* ingredient = entry->Ingredient();
@@ -235,9 +245,8 @@ double TRcpRawQlt::FermentEffects(double v) const
             || (owner->RawMin() == 0 && owner->RawMax() == 0 && !manual))
             continue;
         // The ingredient of its owning line: the coefficient of its raw.
-        const double effect = ToDouble(ingredient->FmntAffection().GetQltDiff(rawKey, qltKey))
-                              * additivity.GetCoefficient(ingredient, id);
-        take(effect, *ingredient);
+        if (const double diff = EffectOn(*ingredient, rawID, id); diff != 0)
+            take(diff * additivity.GetCoefficient(ingredient, id), *ingredient);
     }
     if (best != 0)
         return AddPercent(v, best);
