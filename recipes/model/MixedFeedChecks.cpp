@@ -339,10 +339,9 @@ bool TMixedFeedRcpData::CheckFermentDoses(QString& msg)
                 continue;
             double dose = (CalcMode() == rcmManually ? line->RawPct() : line->RawMin()) * entry->Pct() * 100;
             if (IsConc()) {
-                const double concPct = DesiredConcPct();
-                if (concPct == 0)
+                if (FConcentratePercent == 0)
                     return true;
-                dose = dose / 100 * concPct;
+                dose = dose / 100 * FConcentratePercent;
             }
             testDose(*ingredient, dose, ingredient->RawQltTensorList());
         }

@@ -125,6 +125,10 @@ public:
     void SetRawDisplayMode(TRawDisplayMode value) { FRawDisplayMode = value; }
     void LoadKindColumns() override;
     void SaveKindColumns() override;
+    // A concentrate's share in the feed it is made for, percent (the
+    // concentrate extension of the recipe row, CONCENTRATE_RCP_EXT).
+    double ConcentratePercent() const { return FConcentratePercent; }
+    void SetConcentratePercent(double value) { FConcentratePercent = value; }
 
     // ---- In memory only
     // The price bounds as raw cost (set by the optimisation for its price row).
@@ -262,6 +266,7 @@ private:
     bool FPrintQltWOFmnt = false;
     double FFeedConsumption = 0;
     TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;
+    double FConcentratePercent = 0;
     QString FOptMsgSuccess;
 };
 
