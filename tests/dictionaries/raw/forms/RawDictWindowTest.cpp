@@ -67,6 +67,21 @@ protected:
         RawFrameHooks() = FSaved;
         RawDbTest::TearDown();
     }
+    // The window shown on the grains with maize current, every kind's raws listed.
+    TfmRawDict* ShowMaize(QSize size)
+    {
+        TfmRawDict* b = Open();
+        b->resize(size);
+        b->DctDM()->SetFilterByBeast(false);
+        b->frmRawProps->frmRawQlt->SetFilterByBeast(false);
+        b->frmGroups->SetSelGroupID(GrainsGroup);
+        b->DctDM()->RefreshDctData(GrainsGroup, QString());
+        b->DctDM()->SetCurrDctObjID(Maize);
+        b->ShowCurrentRaw();
+        b->show();
+        QTest::qWait(500);
+        return b;
+    }
     TfmRawDict* Open()
     {
         TfmRawDict* b = TfmRawDict::ShowRawDict(nullptr);
@@ -352,16 +367,7 @@ TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
 // The window as the user sees it; saved into PABULON_SHOTS_DIR when set.
 TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
 {
-    TfmRawDict* b = Open();
-    b->resize(1280, 720);
-    b->DctDM()->SetFilterByBeast(false);
-    b->frmRawProps->frmRawQlt->SetFilterByBeast(false);
-    b->frmGroups->SetSelGroupID(GrainsGroup);
-    b->DctDM()->RefreshDctData(GrainsGroup, QString());
-    b->DctDM()->SetCurrDctObjID(Maize);
-    b->ShowCurrentRaw();
-    b->show();
-    QTest::qWait(500);
+    TfmRawDict* b = ShowMaize(QSize(1280, 720));
     const QImage shot = b->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), 1000);
@@ -376,16 +382,7 @@ TEST_F(RawDictWindow, TheWindowSpeaksTheInterfaceLanguage)
     ASSERT_TRUE(App->LangDct);
     App->LangDct->SetUILangID(2);
     const auto restore = ScopeExit([this] { App->LangDct->SetUILangID(1); });
-    TfmRawDict* b = Open();
-    b->resize(1400, 900);
-    b->DctDM()->SetFilterByBeast(false);
-    b->frmRawProps->frmRawQlt->SetFilterByBeast(false);
-    b->frmGroups->SetSelGroupID(GrainsGroup);
-    b->DctDM()->RefreshDctData(GrainsGroup, QString());
-    b->DctDM()->SetCurrDctObjID(Maize);
-    b->ShowCurrentRaw();
-    b->show();
-    QTest::qWait(500);
+    TfmRawDict* b = ShowMaize(QSize(1400, 900));
     EXPECT_EQ(b->acAdd->text(), QStringLiteral("Add"));
     EXPECT_TRUE(b->lblProgramRaw->text().startsWith(QStringLiteral("This is a raw material of the program")));
     QStringList titles;
