@@ -152,7 +152,9 @@ create table FEED_PRG_LIST (
   FEED_PRG_TYPE INT_WNULL,
   FP_GROUP_ID INT_WNULL,
   FEED_PRG_NAME varchar(255),
-  CDATE timestamp
+  CDATE timestamp,
+  HOT_RAW_LIST_ID INT_WNULL,
+  constraint FK_FEED_PRG_LIST_HOT_RAW_LISTS foreign key (HOT_RAW_LIST_ID) references HOT_RAW_LISTS (HOT_RAW_LIST_ID)
 );
 create table FEED_PRG_RCP (
   FEED_PRG_ID ID references FEED_PRG_LIST (FEED_PRG_ID) on delete cascade,

@@ -141,7 +141,7 @@ TEST_F(ThisAppDb, ADatabaseOfAnotherStructureIsRefused)
 {
     // The tables of recipe lines' sub-objects go first: they refer to it.
     for (const char* table : {"RCP_FMNT_AFF_QLT", "RCP_FMNT_AFF_RAW", "RCP_RAW_QLT_TENSOR_VALUES", "RCP_RAW_QLT_TENSOR_QLT",
-                              "RCP_RAW_QLT_TENSOR", "RCPREP"})
+                              "RCP_RAW_QLT_TENSOR", "RCP_RAW_QLT", "RCP_NESTED_INGRS", "RCPREP"})
         Exec(QStringLiteral("drop table %1").arg(QLatin1String(table)));
     Start();
     EXPECT_TRUE(App->MainDBConnection()->DBFailed());

@@ -70,7 +70,7 @@ TEST_F(BrowserRights, AFolderMadeInAWindowJoinsItsAccessListOnTheWindowsTransact
     SecDM->AutoAdminLogon();
     TFbTransaction tr(Db.get());
     tr.StartTransaction();
-    ExecFIBSQL(Db.get(), QStringLiteral("insert into V_DOC_GROUPS values (12, 10, 'Финиш')"), {}, &tr);
+    ExecFIBSQL(Db.get(), QStringLiteral("insert into V_DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME) values (12, 10, 'Финиш')"), {}, &tr);
     Host().SyncFolder(aclRecipe, syncAdd, 12, 10, QStringLiteral("Финиш"), &tr);
     TDocumentAccess* entry = TdmACLMemberList::GetDocAccess(aclRecipe, 12);
     ASSERT_NE(entry, nullptr);

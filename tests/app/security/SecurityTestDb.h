@@ -45,15 +45,12 @@ protected:
         return testing_support::ScalarSql(db ? db : Db.get(), sql, params);
     }
 
-    // Recipe folders 2 > 10 > 11 (V_DOC_GROUPS, a table of its own while the
-    // schema has no such view).
+    // Recipe folders 2 > 10 > 11 below the compound-feed archive's root.
     void AddRecipeFolders()
     {
-        if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'V_DOC_GROUPS'")).toInt() == 0)
-            Exec(QStringLiteral("create table V_DOC_GROUPS (DOC_GROUP_ID integer, PARENT integer, DOC_GROUP_NAME varchar(100))"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (2, null, 'Рецепты')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (10, 2, 'Бройлеры')"));
-        Exec(QStringLiteral("insert into V_DOC_GROUPS values (11, 10, 'Старт')"));
+        Exec(QStringLiteral("update or insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME) values (2, null, 'Рецепты')"));
+        Exec(QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME) values (10, 2, 'Бройлеры')"));
+        Exec(QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME) values (11, 10, 'Старт')"));
     }
 
     TSecDM* InitSec()

@@ -172,7 +172,7 @@ TEST_F(BrowserRows, ARefusedDeleteListsTheDocumentsThatHoldTheRow)
     const QStringList texts = BoxTexts();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0], QStringLiteral("Удалить Кукуруза?"));
-    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("УДАЛЯЕМАЯ ЗАПИСЬ ПРИСУТСТВУЕТ В СЛЕДУЮЩИХ РЕЦЕПТАХ:\r\nРецепт№Р-7 от ")))
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("УДАЛЯЕМАЯ ЗАПИСЬ ПРИСУТСТВУЕТ В СЛЕДУЮЩИХ РЕЦЕПТАХ:\r\nРецепт№7 от ")))
         << texts[1].toStdString();
     EXPECT_EQ(CurrentKey(b), 11);
     EXPECT_EQ(b->DefaultDataSet()->RecordCount(), 6);

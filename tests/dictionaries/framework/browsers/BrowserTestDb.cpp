@@ -94,11 +94,6 @@ void BrowserDbTest::SetUp()
     const bool clients = Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'CLIENTS_DICT'")).toInt() > 0;
     if (!clients)
         Exec(QStringLiteral("create table CLIENTS_DICT (CLIENT_ID integer, CLIENT_NAME varchar(100))"));
-    if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'DOC_DCT'")).toInt() == 0)
-        Exec(QStringLiteral("create table DOC_DCT (DOC_ID integer, DOC_TYPE_ID integer, DOC_NUM varchar(20), CDATE date, "
-                            "CLIENT_ID integer)"));
-    if (Scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'V_DOC_TYPES'")).toInt() == 0)
-        Exec(QStringLiteral("create table V_DOC_TYPES (DOC_TYPE_ID integer, DOC_TYPE_NAME varchar(60))"));
     Exec(QStringLiteral("set generator TEST_GRP_GEN to 10"));
     Exec(QStringLiteral("set generator TEST_DCT_GEN to 100"));
     Exec(QStringLiteral("set generator TEST_DCT_SEQ_ID_GEN to 100"));
@@ -120,8 +115,7 @@ void BrowserDbTest::SetUp()
         Exec(QStringLiteral("insert into TEST_DCT (ITEM_ID, ITEM_NAME, SHORT_NAME, GRP_ID, SEQUENCE_ID, PRICE) "
                             "values (?, ?, ?, ?, ?, ?)"),
              {i.id, QString::fromUtf8(i.name), QString::fromUtf8(i.shortName), i.group, i.seq, i.id * 1.5});
-    Exec(QStringLiteral("insert into V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) values (1, 'Рецепт')"));
-    Exec(QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, CDATE) values (500, 1, 'Р-7', date '2024-03-01')"));
+    Exec(QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, CDATE) values (500, 21, 7, date '2024-03-01')"));
     Exec(QStringLiteral("insert into TEST_USE values (500, 11)"));
 
     Vars = std::make_unique<TDBAttributesList>(Db.get(), nullptr);

@@ -436,6 +436,7 @@ TEST_F(PriceLists, ANewListWithARowRoundTripsThroughTheDatabase)
 TEST_F(PriceLists, AListThatOthersUseIsNotDeleted)
 {
     const int listID = AddNode(EnterpriseFolder, QStringLiteral("В рецепте"), false);
+    Exec(QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID) values (1, 21)"));
     Exec(QStringLiteral("insert into RCPLIST (RCP_ID) values (1)"));
     Exec(QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID, HOT_RAW_LIST_ID) values (1, 1, ?, ?)"), {Maize, listID});
     EXPECT_TRUE(List(listID).CanDelete(false)) << "only the recipe header counts";
@@ -469,22 +470,13 @@ TEST_F(PriceLists, AListThatOthersUseIsNotDeleted)
     EXPECT_FALSE(Lists().GetGroup(copyID));
 }
 
-// A database whose feed programmes refer to price lists.
-class PriceListsOfProgrammes : public PriceLists {
-protected:
-    QStringList BeforeStart() const override
-    {
-        return PriceLists::BeforeStart() << QStringLiteral(
-                   "create table FEED_PRG_LIST (FEED_PRG_ID integer not null primary key, HOT_RAW_LIST_ID integer, "
-                   "constraint FK_FEED_PRG_LIST_HOT_RAW_LISTS foreign key (HOT_RAW_LIST_ID) references HOT_RAW_LISTS "
-                   "(HOT_RAW_LIST_ID))");
-    }
-};
+// Feed programmes refer to price lists.
+using PriceListsOfProgrammes = PriceLists;
 
 TEST_F(PriceListsOfProgrammes, AListOfAFeedProgrammeIsNotDeleted)
 {
     const int programmeList = AddNode(EnterpriseFolder, QStringLiteral("В программе"), false);
-    Exec(QStringLiteral("insert into FEED_PRG_LIST values (1, ?)"), {programmeList});
+    Exec(QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, HOT_RAW_LIST_ID) values (1, ?)"), {programmeList});
     try {
         List(programmeList).Delete();
         FAIL();

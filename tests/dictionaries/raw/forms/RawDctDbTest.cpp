@@ -416,15 +416,12 @@ TEST_F(RawDct, TheActivityOfAnEnzymeIsItsPrimaryNutrientAsAFraction)
 
 TEST_F(RawDct, EnzymesUsedByRecipesWithAMatrixAreListed)
 {
-    for (const char* sql : {"create table DOC_TYPES (DOC_TYPE_ID integer not null primary key, DOC_TYPE_NAME varchar(32))",
-                            "create view V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) as select DOC_TYPE_ID, DOC_TYPE_NAME from DOC_TYPES",
-                            "create table DOC_DCT (DOC_ID integer not null primary key, DOC_TYPE_ID integer, DOC_NUM integer)",
-                            "insert into DOC_TYPES values (21, 'Рецепт')", "insert into RAW_FERMENT_EXT values (2030, 1)"})
+    for (const char* sql : {"insert into RAW_FERMENT_EXT values (2030, 1)"})
         Exec(QString::fromUtf8(sql));
     for (int n = 1; n <= 8; ++n) {
+        Exec(QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM) values (?, 21, ?)"), {n, 100 + n});
         Exec(QStringLiteral("insert into RCPLIST (RCP_ID, FERMENT_ADD_MX_ID) values (?, 1)"), {n});
         Exec(QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID) values (?, ?, 2030)"), {n * 10, n});
-        Exec(QStringLiteral("insert into DOC_DCT values (?, 21, ?)"), {n, 100 + n});
     }
     QString list;
     EXPECT_TRUE(Raw(Premix).IsUsedInFmntAddMX(list, true, nullptr));

@@ -385,12 +385,10 @@ TEST_F(RawPropsDlg, TheActiveNutrientIsShownAndAnUntouchedActivityIsNotRewritten
 
 TEST_F(RawPropsDlg, TheEnzymeCategoriesOfAnEnzymeUsedWithAMatrixStay)
 {
-    for (const char* sql : {"create table DOC_TYPES (DOC_TYPE_ID integer not null primary key, DOC_TYPE_NAME varchar(32))",
-                            "create view V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) as select DOC_TYPE_ID, DOC_TYPE_NAME from DOC_TYPES",
-                            "create table DOC_DCT (DOC_ID integer not null primary key, DOC_TYPE_ID integer, DOC_NUM integer)",
-                            "insert into DOC_TYPES values (21, 'Рецепт')", "insert into RAW_FERMENT_EXT values (2030, 1)",
+    for (const char* sql : {"insert into RAW_FERMENT_EXT values (2030, 1)",
+                            "insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM) values (1, 21, 101)",
                             "insert into RCPLIST (RCP_ID, FERMENT_ADD_MX_ID) values (1, 1)",
-                            "insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID) values (10, 1, 2030)", "insert into DOC_DCT values (1, 21, 101)"})
+                            "insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID) values (10, 1, 2030)"})
         Exec(QString::fromUtf8(sql));
     TRaw& premix = Raw(Premix);
     const int categories = premix.FermentCategories().Count();

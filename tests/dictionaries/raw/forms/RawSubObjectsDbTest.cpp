@@ -87,11 +87,11 @@ class RawSubObjects : public RawDbTest {
 protected:
     QStringList BeforeStart() const override
     {
-        return {QStringLiteral("create table FEED_PRG_RAW_LIST (FEED_PRG_RAW_LIST_ID integer not null primary key, "
-                               "FEED_PRG_ID integer, RAW_ID integer)"),
+        return {QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID) values (9)"),
+                QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID) values (7, 21)"),
                 QStringLiteral("insert into RCPLIST (RCP_ID) values (7)"),
                 QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID) values (70, 7, 2030)"),
-                QStringLiteral("insert into FEED_PRG_RAW_LIST values (500, 9, 2030)")};
+                QStringLiteral("insert into FEED_PRG_RAW_LIST (FEED_PRG_RAW_LIST_ID, FEED_PRG_ID, RAW_ID) values (500, 9, 2030)")};
     }
 };
 

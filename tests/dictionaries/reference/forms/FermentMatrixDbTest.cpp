@@ -37,12 +37,6 @@ protected:
     void SetUp() override
     {
         AppDbTest::SetUp();
-        // The document tables of the recipes come with their own subsystem;
-        // the recipe check only needs these columns.
-        for (const char* sql : {"create table DOC_TYPES (DOC_TYPE_ID integer not null primary key, DOC_TYPE_NAME varchar(32))",
-                                "create view V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) as select DOC_TYPE_ID, DOC_TYPE_NAME from DOC_TYPES",
-                                "create table DOC_DCT (DOC_ID integer not null primary key, DOC_TYPE_ID integer, DOC_NUM integer)"})
-            Exec(QString::fromLatin1(sql));
         Start();
         ASSERT_TRUE(Online()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
     }
@@ -319,13 +313,12 @@ TEST_F(FermentMatrix, RecipesNamingAMatrixAreListedUpToSeven)
     const int usedID = SaveNew(NewMatrix(QStringLiteral("В рецептах")))->ID();
     const int unusedID = SaveNew(NewMatrix(QStringLiteral("Свободная")))->ID();
     const TFermentAddMatrix* used = Matrices().GetByID(usedID);
-    Exec(QStringLiteral("insert into DOC_TYPES values (21, 'Комбикорм')"));
-    Exec(QStringLiteral("insert into DOC_TYPES values (22, 'Премикс')"));
+    Exec(QStringLiteral("update DOC_TYPES set DOC_TYPE_NAME = 'Комбикорм' where DOC_TYPE_ID = 21"));
     // Eight recipes: premixes 5 and 3, compound feeds 9, 2, 8, 1, 7, 6.
     const std::pair<int, int> recipes[] = {{22, 5}, {21, 9}, {22, 3}, {21, 2}, {21, 8}, {21, 1}, {21, 7}, {21, 6}};
     int docID = 100;
     for (const auto& [type, number] : recipes) {
-        Exec(QStringLiteral("insert into DOC_DCT values (?, ?, ?)"), {docID, type, number});
+        Exec(QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM) values (?, ?, ?)"), {docID, type, number});
         Exec(QStringLiteral("insert into RCPLIST (RCP_ID, FERMENT_ADD_MX_ID) values (?, ?)"), {docID, usedID});
         ++docID;
     }

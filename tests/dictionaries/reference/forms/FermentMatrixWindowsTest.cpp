@@ -42,11 +42,6 @@ protected:
     void SetUp() override
     {
         AppDbTest::SetUp();
-        // The recipe check reads the document tables of the recipes' subsystem.
-        for (const char* sql : {"create table DOC_TYPES (DOC_TYPE_ID integer not null primary key, DOC_TYPE_NAME varchar(32))",
-                                "create view V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) as select DOC_TYPE_ID, DOC_TYPE_NAME from DOC_TYPES",
-                                "create table DOC_DCT (DOC_ID integer not null primary key, DOC_TYPE_ID integer, DOC_NUM integer)"})
-            Exec(QString::fromLatin1(sql));
         Start();
         ASSERT_TRUE(Online());
     }
@@ -266,8 +261,8 @@ TEST_F(FermentMatrixWindows, TheCategoriesOfTheGridChangeItsRows)
 TEST_F(FermentMatrixWindows, AMatrixThatRecipesNameIsShownButNotChanged)
 {
     const int id = StoredMatrix(QStringLiteral("В рецептах"));
-    Exec(QStringLiteral("insert into DOC_TYPES values (21, 'Комбикорм')"));
-    Exec(QStringLiteral("insert into DOC_DCT values (100, 21, 7)"));
+    Exec(QStringLiteral("update DOC_TYPES set DOC_TYPE_NAME = 'Комбикорм' where DOC_TYPE_ID = 21"));
+    Exec(QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM) values (100, 21, 7)"));
     Exec(QStringLiteral("insert into RCPLIST (RCP_ID, FERMENT_ADD_MX_ID) values (100, ?)"), {id});
     auto* b = Open();
     b->MXDM()->SetCurrDctObjID(id);
