@@ -319,11 +319,6 @@ public:
     // Sets the rounding digits of a constraint for the kind.
     virtual void InitQltRounding(TRcpQlt& qlt) = 0;
 
-    // ---- The kind's own columns of the recipe row (RCPLIST), read after and
-    // written after the shared ones on the recipe's transaction; the storage
-    // calls them for every kind.
-    virtual void LoadKindColumns() {}
-    virtual void SaveKindColumns() {}
     // ---- Copies
     // Copies `source` into this recipe: exactly (id, date, number, GUID, row
     // keys) while StrongCopy is set, else as a new document (new id and date,

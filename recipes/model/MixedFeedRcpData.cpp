@@ -32,38 +32,34 @@ void TMixedFeedRcpData::AssignMixedFeed(const TMixedFeedRcpData& source)
 // ---------------------------------------------------------------------------
 // The recipe row
 
-void TMixedFeedRcpData::LoadKindColumns()
+void TMixedFeedRcpData::ReadKindColumns(const TRcpKindColumns& columns)
 {
-    const IGCFIBQuery q = ExecFIBSQL(
-        Context().Raws().MainDatabase(),
-        QStringLiteral("select price_calc_per_kg, racion_min_volume, racion_max_volume, min_price, max_price, "
-                       "print_qlt_wofmnt, commerce_mode, qlt_calc_system, raw_display_mode from rcplist where rcp_id = :p"),
-        {RcpID()}, Tran());
-    if (q->Eof())
-        return;
-    FRacionMin = q->FieldByName(QStringLiteral("RACION_MIN_VOLUME")).AsDouble();
-    FRacionMax = q->FieldByName(QStringLiteral("RACION_MAX_VOLUME")).AsDouble();
-    FMinPrice = q->FieldByName(QStringLiteral("MIN_PRICE")).AsDouble();
-    FMaxPrice = q->FieldByName(QStringLiteral("MAX_PRICE")).AsDouble();
-    FPrintQltWOFmnt = q->FieldByName(QStringLiteral("PRINT_QLT_WOFMNT")).AsInteger() != 0;
-    FCommerceMode = q->FieldByName(QStringLiteral("COMMERCE_MODE")).AsInteger() != 0;
-    FCurrentQltCalcSystem = q->FieldByName(QStringLiteral("QLT_CALC_SYSTEM")).AsInteger();
+    TAbstRcpData::ReadKindColumns(columns);
+    const auto value = [&columns](const char* name) { return columns.value(QString::fromLatin1(name)); };
+    FRacionMin = value("RACION_MIN_VOLUME").toDouble();
+    FRacionMax = value("RACION_MAX_VOLUME").toDouble();
+    FMinPrice = value("MIN_PRICE").toDouble();
+    FMaxPrice = value("MAX_PRICE").toDouble();
+    FPrintQltWOFmnt = value("PRINT_QLT_WOFMNT").toInt() != 0;
+    FCommerceMode = value("COMMERCE_MODE").toInt() != 0;
+    FCurrentQltCalcSystem = value("QLT_CALC_SYSTEM").toInt();
     // A mode the program does not know is shown in full.
-    const int mode = q->FieldByName(QStringLiteral("RAW_DISPLAY_MODE")).AsInteger();
+    const int mode = value("RAW_DISPLAY_MODE").toInt();
     FRawDisplayMode = mode == rdmConcentrateShort ? rdmConcentrateShort : rdmConcentrateFull;
 }
 
-void TMixedFeedRcpData::SaveKindColumns()
+void TMixedFeedRcpData::WriteKindColumns(TRcpKindColumns& columns) const
 {
-    ExecFIBSQL(Context().Raws().MainDatabase(),
-               QStringLiteral("update or insert into rcplist(rcp_id, racion_min_volume, racion_max_volume, min_price, "
-                              "max_price, print_qlt_wofmnt, commerce_mode, qlt_calc_system, raw_display_mode) "
-                              "values(:rcp_id, :racion_min_volume, :racion_max_volume, :min_price, :max_price, "
-                              ":print_qlt_wofmnt, :commerce_mode, :qlt_calc_system, :raw_display_mode)"),
-               {RcpID(), FRacionMin, FRacionMax, FMinPrice, FMaxPrice, FPrintQltWOFmnt ? 1 : 0, FCommerceMode ? 1 : 0,
-                FCurrentQltCalcSystem != 0 ? QVariant(FCurrentQltCalcSystem) : QVariant(),
-                static_cast<int>(FRawDisplayMode)},
-               Tran());
+    TAbstRcpData::WriteKindColumns(columns);
+    columns.insert(QStringLiteral("RACION_MIN_VOLUME"), FRacionMin);
+    columns.insert(QStringLiteral("RACION_MAX_VOLUME"), FRacionMax);
+    columns.insert(QStringLiteral("MIN_PRICE"), FMinPrice);
+    columns.insert(QStringLiteral("MAX_PRICE"), FMaxPrice);
+    columns.insert(QStringLiteral("PRINT_QLT_WOFMNT"), FPrintQltWOFmnt ? 1 : 0);
+    columns.insert(QStringLiteral("COMMERCE_MODE"), FCommerceMode ? 1 : 0);
+    // No formula book is stored as NULL.
+    columns.insert(QStringLiteral("QLT_CALC_SYSTEM"), FCurrentQltCalcSystem != 0 ? QVariant(FCurrentQltCalcSystem) : QVariant());
+    columns.insert(QStringLiteral("RAW_DISPLAY_MODE"), static_cast<int>(FRawDisplayMode));
 }
 
 // ---------------------------------------------------------------------------

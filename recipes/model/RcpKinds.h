@@ -123,8 +123,9 @@ public:
     void SetPrintQltWOFmnt(bool value) { FPrintQltWOFmnt = value; }
     TRawDisplayMode RawDisplayMode() const { return FRawDisplayMode; }
     void SetRawDisplayMode(TRawDisplayMode value) { FRawDisplayMode = value; }
-    void LoadKindColumns() override;
-    void SaveKindColumns() override;
+    // Its own columns of the recipe row, by name.
+    void WriteKindColumns(TRcpKindColumns& columns) const override;
+    void ReadKindColumns(const TRcpKindColumns& columns) override;
     // A concentrate's share in the feed it is made for, percent (the
     // concentrate extension of the recipe row, CONCENTRATE_RCP_EXT).
     double ConcentratePercent() const { return FConcentratePercent; }

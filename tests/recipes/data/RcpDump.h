@@ -58,6 +58,10 @@ inline QStringList DumpRecipe(TAbstRcpData& r)
     put("SuppNumber", h.SuppNumber);
     put("FermentAddMatrixID", h.FermentAddMatrixID);
     put("BasedOn", h.BasedOn);
+    TRcpKindColumns kindColumns;
+    r.WriteKindColumns(kindColumns);
+    for (auto it = kindColumns.cbegin(); it != kindColumns.cend(); ++it)
+        put("kind." + it.key(), it.value().isNull() ? QStringLiteral("NULL") : it.value());
     put("ConcentratePercent", h.ConcentratePercent);
     for (const auto& [id, v] : h.ParamValues)
         put(QStringLiteral("Param%1").arg(id), v);

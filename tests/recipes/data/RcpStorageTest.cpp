@@ -95,6 +95,15 @@ protected:
             h.ConcentratePercent = 25;
         if (auto* premix = dynamic_cast<TPremixRcpData*>(rcp.get()))
             premix->SetConcentration(0.5);
+        if (auto* mixed = dynamic_cast<TMixedFeedRcpData*>(rcp.get())) {
+            mixed->SetRacionMin(1.5);
+            mixed->SetRacionMax(2.5);
+            mixed->SetMinPrice(10);
+            mixed->SetMaxPrice(20.25);
+            mixed->SetPrintQltWOFmnt(true);
+            mixed->SetCurrentQltCalcSystem(docType == RcpIDs::DocRcp ? 0 : 3); // NULL and a book
+            mixed->SetRawDisplayMode(rdmConcentrateShort);
+        }
         rcp->SetCurrencyRate(2, 90.5);
         TRcpRaw* a = rcp->AddIngredient(-1, 0, 0);
         a->SetRawPct(60);

@@ -53,17 +53,14 @@ TEST_F(MixedFeedWithDb, OwnColumnsGoToTheRecipeRowAndComeBack)
         rcp->SetCommerceMode(c.Commerce);
         rcp->SetCurrentQltCalcSystem(c.QltCalcSystem);
         rcp->SetRawDisplayMode(c.Mode);
-        rcp->SaveKindColumns();
-        Tran.CommitRetaining();
-
-        const IGCFIBQuery row = ExecFIBSQL(Db, QStringLiteral("select qlt_calc_system from rcplist where rcp_id = ?p"),
-                                           {rcpID}, &Tran);
-        ASSERT_FALSE(row->Eof());
-        EXPECT_EQ(row->Fields(0).IsNull(), c.QltCalcSystem == 0) << "no formula book is stored as NULL";
+        TRcpKindColumns columns;
+        rcp->WriteKindColumns(columns);
+        EXPECT_EQ(columns.value(QStringLiteral("QLT_CALC_SYSTEM")).isNull(), c.QltCalcSystem == 0)
+            << "no formula book is stored as NULL";
 
         auto loaded = TAbstRcpData::Create<TMixedFeedRcpData>(Ctx, &Tran, rcpID, 21);
         loaded->SetCurrentQltCalcSystem(99);
-        loaded->LoadKindColumns();
+        loaded->ReadKindColumns(columns);
         EXPECT_EQ(loaded->RacionMin(), c.RacionMin);
         EXPECT_EQ(loaded->RacionMax(), c.RacionMax);
         EXPECT_EQ(loaded->MinPrice(), c.MinPrice);

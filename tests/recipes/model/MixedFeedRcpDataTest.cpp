@@ -55,6 +55,7 @@ TEST_F(MixedFeed, TheConcentrateIsAPartNeitherEmptyNorWhole)
     };
     for (const C& c : {C{0, 100, false}, C{40, 60, true}, C{100, 0, false}}) {
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21, -50);
+        Rcp->AddIngredient(100, 0, 0); // the concentrate's own line
         Add(-1, c.Inside, true);
         Add(-2, c.Outside, false);
         EXPECT_EQ(Rcp->IsConcentrated(), c.Concentrated) << c.Inside;
@@ -67,6 +68,7 @@ TEST_F(MixedFeed, SharesInsideTheConcentrateMake100WithTheirDigits)
     TRcpRaw* b = Add(-2, 10, true, 1);
     TRcpRaw* c = Add(-3, 10, true, 1);
     TRcpRaw* d = Add(-4, 70, false, 1);
+    Rcp->AddIngredient(100, 0, 0); // the share is counted while the recipe has a concentrate
     Rcp->CalcIntegrals();
     EXPECT_DOUBLE_EQ(a->RawPctInConc(), 33.3);
     EXPECT_DOUBLE_EQ(b->RawPctInConc(), 33.4) << "the remainder on the largest share from position 1";

@@ -105,15 +105,13 @@ TEST(MixedFeedSolve, IsCheckedSolvedRoundedAndStored)
     EXPECT_GE(rcp->GetQltByID(7)->Value(), 18 - 1e-9);
     EXPECT_TRUE(rcp->StatusMsg().isEmpty()) << "the rounding placed its remainder";
 
-    rcp->SaveKindColumns();
-    tran.Commit();
-    TFbTransaction reading(db);
-    reading.StartTransaction();
-    auto loaded = TAbstRcpData::Create<TMixedFeedRcpData>(ctx, &reading, rcp->RcpID(), 21);
-    loaded->LoadKindColumns();
+    TRcpKindColumns columns;
+    rcp->WriteKindColumns(columns);
+    auto loaded = TAbstRcpData::Create<TMixedFeedRcpData>(ctx, &tran, rcp->RcpID(), 21);
+    loaded->ReadKindColumns(columns);
     EXPECT_EQ(loaded->MinPrice(), 150);
     EXPECT_EQ(loaded->RawDisplayMode(), rdmConcentrateShort);
-    reading.Rollback();
+    tran.Rollback();
 }
 
 } // namespace
