@@ -484,20 +484,6 @@ TEST_F(RawDictWindow, AnEditInThePanelIsLoggedWithTheRawAndSavedOnOk)
     EXPECT_EQ(context, QStringLiteral("Ингредиенты \"Своя\" (ID=%1)").arg(id));
 }
 
-// Each display row's values as the grid shows them.
-std::vector<QVariantList> RowValues(TDataSet& rows)
-{
-    std::vector<QVariantList> values;
-    for (int r = 0; r < rows.DisplayRowCount(); ++r) {
-        const TDataSet::TRecordScope row(rows, r);
-        QVariantList v;
-        for (const auto& f : rows.Fields())
-            v << f->Value();
-        values.push_back(v);
-    }
-    return values;
-}
-
 TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsAndTheScrollAlone)
 {
     TRaw* own = NewRaw(QStringLiteral("Своя смесь"));

@@ -106,20 +106,6 @@ TEST_F(RawQltDM, HumidityMovesDryMatterAndTheValuesAsFedWhenConfirmed)
     EXPECT_NEAR(Shown(7, "QLT_VAL"), 9.195402299 * 0.88, 1e-6);
 }
 
-// Each display row's values as the grid shows them.
-std::vector<QVariantList> RowValues(TDataSet& rows)
-{
-    std::vector<QVariantList> values;
-    for (int r = 0; r < rows.DisplayRowCount(); ++r) {
-        const TDataSet::TRecordScope row(rows, r);
-        QVariantList v;
-        for (const auto& f : rows.Fields())
-            v << f->Value();
-        values.push_back(v);
-    }
-    return values;
-}
-
 TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNeverResets)
 {
     struct Case {
