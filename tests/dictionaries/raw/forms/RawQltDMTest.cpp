@@ -111,9 +111,9 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
     struct Case {
         int QltID;
         const char* Text;
-        bool MoreRowsChange; // humidity moves every value as fed
+        size_t LeastRowsChanged; // humidity moves every value as fed
     };
-    for (const Case& c : {Case{7, "8,5", false}, Case{17, "12", true}}) {
+    for (const Case& c : {Case{7, "8,5", 1}, Case{17, "12", 3}}) {
         SCOPED_TRACE(c.QltID);
         Bind(Maize);
         Boxes.SetAnswer(IDYES);
@@ -143,7 +143,8 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
             announced.insert(from.row());
         }
         EXPECT_EQ(announced, differing);
-        EXPECT_EQ(differing.size() > 1, c.MoreRowsChange);
+        EXPECT_GE(differing.size(), c.LeastRowsChanged);
+        EXPECT_LT(differing.size(), after.size()); // some rows stay as they were
     }
 }
 
