@@ -106,7 +106,8 @@ protected:
             "select cast(list(name || '=' || n, ';') as varchar(8000)) from ("
             "select trim(t.MON$TABLE_NAME) name, sum(r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES) n "
             "from MON$TABLE_STATS t join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID "
-            "where t.MON$STAT_GROUP = 1 and t.MON$ATTACHMENT_ID <> current_connection "
+            "join MON$ATTACHMENTS a on a.MON$STAT_ID = t.MON$STAT_ID "
+            "where t.MON$STAT_GROUP = 1 and a.MON$ATTACHMENT_ID <> current_connection "
             "and t.MON$TABLE_NAME not starting with 'RDB$' group by 1)")).toString();
         QMap<QString, int> written;
         for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -510,10 +511,10 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
     grid->resize(grid->width(), 160);
     QApplication::processEvents();
     ASSERT_GT(grid->verticalScrollBar()->maximum(), 0);
-    // The cursor on a row half-way down, the view scrolled to the end.
-    rows.MoveToDisplayRow(rows.DisplayRowCount() / 2);
-    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    // The cursor on a row near the end, which the view scrolls to.
+    rows.MoveToDisplayRow(rows.DisplayRowCount() - 3);
     QApplication::processEvents();
+    ASSERT_GT(grid->verticalScrollBar()->value(), 0);
     const int edited = rows.CurrentDisplayRow();
     const int qltID = rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
     const int scroll = grid->verticalScrollBar()->value();
@@ -534,11 +535,12 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
 
     const QMap<QString, int> written = RowsWrittenByTable();
     CloseWithOk(b);
+    // Besides the event log and the settings a closing window keeps (CFG).
     QMap<QString, int> delta;
     for (const auto& [table, count] : RowsWrittenByTable().asKeyValueRange())
-        if (count != written.value(table) && !table.startsWith(QStringLiteral("LOG_")))
+        if (count != written.value(table) && !table.startsWith(QStringLiteral("LOG_")) && table != QStringLiteral("CFG"))
             delta.insert(table, count - written.value(table));
-    EXPECT_EQ(delta, (QMap<QString, int>{{QStringLiteral("RAW_QLT"), 1}}));
+    EXPECT_EQ(delta, (QMap<QString, int>{{QStringLiteral("RAW_QLT"), 1}})) << delta.keys().join(QLatin1Char(' ')).toStdString();
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = ?"), {id, qltID}).toDouble(),
                      0.5);
 }

@@ -112,8 +112,9 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
         int QltID;
         const char* Text;
         size_t LeastRowsChanged; // humidity moves every value as fed
+        bool SomeRowsStay;
     };
-    for (const Case& c : {Case{7, "8,5", 1}, Case{17, "12", 3}}) {
+    for (const Case& c : {Case{7, "8,5", 1, true}, Case{17, "12", 3, false}}) {
         SCOPED_TRACE(c.QltID);
         Bind(Maize);
         Boxes.SetAnswer(IDYES);
@@ -144,7 +145,8 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
         }
         EXPECT_EQ(announced, differing);
         EXPECT_GE(differing.size(), c.LeastRowsChanged);
-        EXPECT_LT(differing.size(), after.size()); // some rows stay as they were
+        if (c.SomeRowsStay)
+            EXPECT_LT(differing.size(), after.size());
     }
 }
 
