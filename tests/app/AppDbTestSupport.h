@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(testing_support::LoadFbClient());
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
         // The interface and report language files, as the program folder has them.
-        for (const char* name : {"RU.lng", "FR3_RU.lng"})
+        for (const char* name : {"RU.lng", "FR3_RU.lng", "EN.lng", "FR3_EN.lng"})
             QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/") + QLatin1String(name),
                         Dir.filePath(QStringLiteral("languages/") + QLatin1String(name)));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));

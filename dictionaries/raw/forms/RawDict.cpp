@@ -102,8 +102,8 @@ void TfmRawDict::BuildDetailPanel()
     auto* layout = new QVBoxLayout(pnlRawProps);
     layout->setContentsMargins(0, 0, 0, 0);
     // Why a raw of the program takes no edit, and the way to an own one.
-    lblProgramRaw = new QLabel(QStringLiteral("Это сырьё программы: оно доступно только для просмотра. Чтобы изменить его, "
-                                              "сделайте свою копию командой «Копировать» (F2)."),
+    lblProgramRaw = new QLabel(LC("Это сырьё программы: оно доступно только для просмотра. Чтобы изменить его, "
+                                  "сделайте свою копию командой «Копировать» (F2)."),
                                pnlRawProps);
     lblProgramRaw->setObjectName(QStringLiteral("lblProgramRaw"));
     lblProgramRaw->setWordWrap(true);

@@ -20,12 +20,15 @@
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/ColumnEh.h"
+#include "core/forms/GridUtils.h"
 #include "platform/report/ReportPreview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
 #include <QDir>
@@ -208,6 +211,39 @@ TEST_F(ProdWindows, RequirementsEditedInTheWindowAreReadBackFromTheDatabase)
     EXPECT_DOUBLE_EQ(again->ProdDM()->mdsProdqreq.FieldByName(QStringLiteral("QLT_MAX")).AsFloat(), 5);
     ASSERT_TRUE(LocateQlt(again->ProdDM(), EnergyQlt));
     EXPECT_EQ(again->ProdDM()->mdsProdqreq.FieldByName(QStringLiteral("BALANCED")).AsInteger(), 1);
+}
+
+// A minimum typed into the requirement grid as a user types it (the
+// figures, Down) is taken once and the row moves down.
+TEST_F(ProdWindows, AMinimumTypedIntoTheRequirementGridIsTakenAndTheRowMovesDown)
+{
+    SetDBDeveloperMode(true);
+    auto* b = Open<TfmRcpProdDict>();
+    b->resize(1280, 720);
+    b->show();
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, BrStart);
+    ASSERT_TRUE(LocateQlt(dm, EnergyQlt));
+    const int row = dm->mdsProdqreq.CurrentDisplayRow();
+    TDBGridEh* grid = b->dgrProdQltReq;
+    TColumnEh* column = FindGridColumn(grid, QStringLiteral("QLT_MIN"));
+    ASSERT_TRUE(column);
+    grid->SetSelectedIndex(column->Index());
+    b->SetActiveControl(grid);
+    grid->setFocus();
+    // F2 is the window's copy command here: the figures open the editor.
+    QTest::keyClick(grid, Qt::Key_2);
+    auto* editor = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+    ASSERT_TRUE(editor) << "a figure opens the cell's editor";
+    QTest::keyClicks(editor, QStringLiteral("97"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(dm->mdsProdqreq.State(), dsBrowse);
+    EXPECT_EQ(dm->mdsProdqreq.CurrentDisplayRow(), row + 1);
+    ASSERT_TRUE(LocateQlt(dm, EnergyQlt));
+    EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 297);
+    CloseWithOk(b);
+    EXPECT_DOUBLE_EQ(StoredReq(BrStart, EnergyQlt, "QLT_MIN"), 297);
 }
 
 TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)

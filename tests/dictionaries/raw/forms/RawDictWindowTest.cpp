@@ -16,6 +16,7 @@
 #include "dictionaries/raw/forms/RawQltFrame.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LangDct.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
@@ -68,6 +69,21 @@ protected:
             delete b.data();
         RawFrameHooks() = FSaved;
         RawDbTest::TearDown();
+    }
+    // The window shown on the grains with maize current, every kind's raws listed.
+    TfmRawDict* ShowMaize(QSize size)
+    {
+        TfmRawDict* b = Open();
+        b->resize(size);
+        b->DctDM()->SetFilterByBeast(false);
+        b->frmRawProps->frmRawQlt->SetFilterByBeast(false);
+        b->frmGroups->SetSelGroupID(GrainsGroup);
+        b->DctDM()->RefreshDctData(GrainsGroup, QString());
+        b->DctDM()->SetCurrDctObjID(Maize);
+        b->ShowCurrentRaw();
+        b->show();
+        QTest::qWait(500);
+        return b;
     }
     TfmRawDict* Open()
     {
@@ -378,21 +394,30 @@ TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
 // The window as the user sees it; saved into PABULON_SHOTS_DIR when set.
 TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
 {
-    TfmRawDict* b = Open();
-    b->resize(1280, 720);
-    b->DctDM()->SetFilterByBeast(false);
-    b->frmRawProps->frmRawQlt->SetFilterByBeast(false);
-    b->frmGroups->SetSelGroupID(GrainsGroup);
-    b->DctDM()->RefreshDctData(GrainsGroup, QString());
-    b->DctDM()->SetCurrDctObjID(Maize);
-    b->ShowCurrentRaw();
-    b->show();
-    QTest::qWait(500);
+    TfmRawDict* b = ShowMaize(QSize(1280, 720));
     const QImage shot = b->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), 1000);
     if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty())
         EXPECT_TRUE(shot.save(dir + QStringLiteral("/raw-dict-window.png")));
+}
+
+// With English chosen, the window opens in English: its commands, the
+// grid's titles and the detail panel.
+TEST_F(RawDictWindow, TheWindowSpeaksTheInterfaceLanguage)
+{
+    ASSERT_TRUE(App->LangDct);
+    App->LangDct->SetUILangID(2);
+    const auto restore = ScopeExit([this] { App->LangDct->SetUILangID(1); });
+    TfmRawDict* b = ShowMaize(QSize(1400, 900));
+    EXPECT_EQ(b->acAdd->text(), QStringLiteral("Add"));
+    EXPECT_TRUE(b->lblProgramRaw->text().startsWith(QStringLiteral("This is a raw material of the program")));
+    QStringList titles;
+    for (int c = 0; c < b->dgrDDB->Model()->columnCount(); ++c)
+        titles << b->dgrDDB->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Name"))) << titles.join(QLatin1Char('|')).toStdString();
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty())
+        EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/raw-dict-window-en.png")));
 }
 
 } // namespace
