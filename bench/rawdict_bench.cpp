@@ -1,8 +1,9 @@
 // The raw-material window of the signed-in program over 2,000 raw
 // materials with 150 nutrient values each: opening the window (the
 // dictionary's rows of all groups, the group tree and the first raw's
-// detail panel), and 100 switches of the current raw material with the
-// detail panel filled each time. A copy of the distribution database in a
+// detail panel), 100 switches of the current raw material with the
+// detail panel filled each time, and one nutrient value of the current raw
+// edited in its grid and saved (the window then shows the raw again). A copy of the distribution database in a
 // temporary program folder, filled once; the embedded engine; the
 // offscreen platform; wall-clock time.
 
@@ -15,6 +16,9 @@
 #include "core/Logger.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/raw/forms/RawQltDM.h"
+#include "dictionaries/raw/forms/RawQltFrame.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
@@ -125,10 +129,34 @@ void BM_HundredSwitchesOfTheCurrentRaw(benchmark::State& state)
     window->frmRawProps->SetRaw(nullptr);
 }
 
+void BM_EditOneNutrientValueAndSave(benchmark::State& state)
+{
+    App(Folder());
+    std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({nullptr, nullptr, nullptr, true}));
+    window->DctDM()->RefreshDctData(kGroup, QString());
+    window->DctDM()->SetCurrDctObjID(kFirstRaw + 1);
+    window->ShowCurrentRaw();
+    int step = 0;
+    for (auto _ : state) {
+        TDataSet& rows = window->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
+        if (!rows.Locate(QStringLiteral("QLT_ID"), kFirstQlt + 3)) {
+            state.SkipWithError("the nutrient has no row");
+            break;
+        }
+        rows.Edit();
+        rows.FieldByName(QStringLiteral("QLT_VAL")).SetText(step++ % 2 ? QStringLiteral("0,5") : QStringLiteral("0,25"));
+        rows.Post();
+        window->DctDM()->Save();
+        window->ShowCurrentRaw();
+    }
+    window->frmRawProps->SetRaw(nullptr);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenTheRawWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_HundredSwitchesOfTheCurrentRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_EditOneNutrientValueAndSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char** argv)
 {

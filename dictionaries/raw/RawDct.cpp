@@ -161,7 +161,11 @@ void TRawDct::Reload(TFbTransaction* tran)
 bool TRawDct::Save(TFbTransaction* tran)
 {
     const auto save = [this](TFbTransaction* t) { return TAbstDct::Save(t); };
-    return tran || Tran() ? save(tran) : SaveInOwnTransaction(Database(), save);
+    const bool written = tran || Tran() ? save(tran) : SaveInOwnTransaction(Database(), save);
+    // Names may have changed: the light cache reads them again on next use.
+    if (written && !LastSaveReloaded())
+        RawNamesCache().ResetLoadingTimeStamp();
+    return written;
 }
 
 void TRawDct::InvalidateDct()

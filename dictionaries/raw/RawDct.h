@@ -116,6 +116,9 @@ public:
     // The generic save; without any transaction in one of its own, so that
     // groups and raws are written together.
     bool Save(TFbTransaction* tran) override;
+    // A raw writes exactly what it holds (TRaw::MarkSaved): a save keeps
+    // the raws, and the products and price lists that point to them stay.
+    bool KeepsObjectsOnSave() const override { return true; }
     void InvalidateDct() override;
     void CheckDctIsInvalid() override;
     QString DctName() const override { return QStringLiteral("TRawDct"); }

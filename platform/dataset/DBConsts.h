@@ -66,6 +66,8 @@ enum TDataEvent {
     deCheckBrowseMode,   // the dataset is about to leave edit/insert state
     deBeforeRowChange,   // the current row is about to change or the rows to be re-read;
                          // delivered even while controls are disabled, a link may refuse by raising
+    deRowChange,         // the values of one row changed in place, its position did not;
+                         // the row: TDataSet::ChangedDisplayRow()
 };
 
 // Text categories of the layer's messages.

@@ -987,14 +987,20 @@ void TDataSet::Post()
     FState = dsBrowse;
     FModified = false;
     FBof = FEof = false;
+    bool rowStays = !inserting;
     if (FFiltered && !RecordPassesFilter(posted)) {
         FView.erase(FView.begin() + FCurrent);
         InvalidateViewIndex();
         FCurrent = std::min(FCurrent, static_cast<int>(FView.size()) - 1);
         FBof = FEof = FView.empty();
+        rowStays = false;
     }
     DataEvent(deUpdateState);
-    DataEvent(deDataSetChange);
+    // An edited row that keeps its place is the only row the views re-read.
+    if (rowStays)
+        AnnounceRowChange(FCurrent);
+    else
+        DataEvent(deDataSetChange);
     if (AfterPost)
         AfterPost(this);
 }
@@ -1619,10 +1625,34 @@ void TDataSet::EnableControls()
     }
 }
 
+void TDataSet::SetRowValues(int displayRow, const std::vector<std::pair<const TField*, QVariant>>& values)
+{
+    CheckActive();
+    if (displayRow < 0 || displayRow >= static_cast<int>(FView.size()))
+        throw EDatabaseError(NamePrefix() + QStringLiteral("Row %1 out of range").arg(displayRow));
+    if (IsEditing() && displayRow == FCurrent)
+        throw EDatabaseError(NamePrefix() + QStringLiteral("The row being edited cannot be rewritten"));
+    TRecordData* rec = FView[static_cast<size_t>(displayRow)];
+    for (const auto& [field, value] : values)
+        if (field && field->FDataSet == this && field->FKind == fkData && field->FSlot >= 0
+            && static_cast<size_t>(field->FSlot) < rec->Values.size())
+            rec->Values[static_cast<size_t>(field->FSlot)] = field->Coerce(value);
+    rec->CalcStamp = 0;
+    FLookupIndex.clear();
+    AnnounceRowChange(displayRow);
+}
+
+void TDataSet::AnnounceRowChange(int displayRow)
+{
+    const int previous = std::exchange(FChangedRow, displayRow);
+    const auto restore = ScopeExit([this, previous] { FChangedRow = previous; });
+    DataEvent(deRowChange);
+}
+
 void TDataSet::DataEvent(TDataEvent event, TField* field)
 {
     // Rows may have changed under the calculated fields.
-    if (event == deDataSetChange)
+    if (event == deDataSetChange || event == deRowChange)
         ++FCalcGeneration;
     if (event == deBeforeRowChange) {
         Notify(event, field); // even with controls disabled: a detail must save first
@@ -1642,7 +1672,8 @@ void TDataSet::DataEvent(TDataEvent event, TField* field)
 
 bool TDataSet::ChangesLookupValues(TDataEvent event) const
 {
-    return event == deDataSetChange || event == deRecordChange || (event == deUpdateState && FState == dsInactive);
+    return event == deDataSetChange || event == deRowChange || event == deRecordChange
+        || (event == deUpdateState && FState == dsInactive);
 }
 
 void TDataSet::Notify(TDataEvent event, TField* field)

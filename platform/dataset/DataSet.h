@@ -208,6 +208,12 @@ public:
     // tell which rows came, went or moved.
     quint64 RowKeyAt(int displayRow) const;
     int DisplayRowOfKey(quint64 key) const;
+    // Writes values into a row in place, without moving the cursor, running
+    // field events or marking cached updates (the row shows data kept
+    // elsewhere); the views re-read that row only. Not the row being edited.
+    void SetRowValues(int displayRow, const std::vector<std::pair<const TField*, QVariant>>& values);
+    // The row a deRowChange being delivered is about (-1 otherwise).
+    int ChangedDisplayRow() const { return FChangedRow; }
     // Moves the cursor to a display row (posting a pending edit first).
     void MoveToDisplayRow(int displayRow);
     // While alive, the fields read the values of one display row; no event,
@@ -283,6 +289,7 @@ protected:
     TRecordData* ActiveRecord() const;
     TRecordData* SetTempRecord(TRecordData* record) const;
     void DataEvent(TDataEvent event, TField* field = nullptr);
+    void AnnounceRowChange(int displayRow);
     void CheckActive() const;
     void CheckInactive() const;
     // "name: " before the messages about this dataset; empty without a name.
@@ -382,6 +389,7 @@ private:
     QString FSortOrder;
 
     int FDisableCount = 0;
+    int FChangedRow = -1;
     bool FPendingChange = false;
     TDataSetState FStateAtDisable = dsInactive;
     size_t FSlotCount = 0;

@@ -309,6 +309,22 @@ void TDataSetTableModel::RowsChanged()
     SyncView();
 }
 
+void TDataSetTableModel::RowValuesChanged(int displayRow)
+{
+    TDataSet* ds = DataSet();
+    const bool sameRows = ds && displayRow >= 0 && displayRow < static_cast<int>(FRowKeys.size())
+        && ds->DisplayRowCount() == static_cast<int>(FRowKeys.size())
+        && ds->RowKeyAt(displayRow) == FRowKeys[static_cast<size_t>(displayRow)];
+    if (!sameRows) {
+        RowsChanged();
+        return;
+    }
+    if (!FColumns.empty())
+        emit dataChanged(index(displayRow, 0), index(displayRow, static_cast<int>(FColumns.size()) - 1));
+    emit headerDataChanged(Qt::Vertical, displayRow, displayRow);
+    Scrolled();
+}
+
 void TDataSetTableModel::Scrolled()
 {
     TDataSet* ds = DataSet();

@@ -159,6 +159,7 @@ private:
     protected:
         void ActiveChanged() override { FModel.ResetAll(); }
         void DataSetChanged() override { FModel.RowsChanged(); }
+        void RowValuesChanged(int displayRow) override { FModel.RowValuesChanged(displayRow); }
         void DataSetScrolled() override { FModel.Scrolled(); }
         void RecordChanged(TField* field) override { FModel.CurrentRecordChanged(field); }
         void EditingChanged() override { FModel.CurrentRecordChanged(nullptr); emit FModel.EditingChanged(); }
@@ -170,6 +171,7 @@ private:
 
     void ResetAll();
     void RowsChanged();
+    void RowValuesChanged(int displayRow);
     void Scrolled();
     void CurrentRecordChanged(TField* field);
     void BindColumns();

@@ -60,6 +60,9 @@ void TDataLink::Dispatch(TDataEvent event, TField* field)
     case deDataSetChange:
         DataSetChanged();
         break;
+    case deRowChange:
+        RowValuesChanged(FDataSource->DataSet() ? FDataSource->DataSet()->ChangedDisplayRow() : -1);
+        break;
     case deDataSetScroll:
         DataSetScrolled();
         break;
@@ -161,6 +164,7 @@ void TDataSource::NotifyDataEvent(TDataEvent event, TField* field)
     case deFieldChange:
     case deRecordChange:
     case deDataSetChange:
+    case deRowChange:
     case deDataSetScroll:
     case deLayoutChange: {
         TField* f = event == deFieldChange ? field : nullptr;

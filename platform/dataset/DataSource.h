@@ -33,6 +33,9 @@ public:
 protected:
     virtual void ActiveChanged() {}
     virtual void DataSetChanged() {}        // rows, order or filter changed
+    // One row's values changed in place (a link that cannot tell one row
+    // from another re-reads them all).
+    virtual void RowValuesChanged(int /*displayRow*/) { DataSetChanged(); }
     virtual void DataSetScrolled() {}       // the cursor moved
     virtual void RecordChanged(TField*) {}  // the current row's values; null: the whole row
     virtual void EditingChanged() {}        // entered or left edit/insert state

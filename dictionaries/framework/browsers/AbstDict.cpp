@@ -359,10 +359,34 @@ void TdmAbstDict::Save()
     const bool written = FDct->Save(FTran.get());
     if (FTran && FTran->Active())
         FTran->CommitRetaining();
+    if (!FDct->LastSaveReloaded()) {
+        // The objects stayed what they are, and so did what is built on
+        // them: only the rows of the saved objects are written again.
+        RefreshDSRecords(FDct->SavedObjectIDs());
+        return;
+    }
     if (written)
         ReloadDependentDictionaries();
     // The save reloaded the dictionary: the rows show its new objects.
     FillDctDS(FCurrGroupID, FFilterText);
+}
+
+void TdmAbstDict::RefreshDSRecords(const std::vector<int>& ids)
+{
+    TDataSet* table = Table();
+    if (ids.empty() || !table || !table->Active() || table->IsEmpty())
+        return;
+    // The cursor comes back to its row without telling anyone it moved.
+    const auto held = ControlsHeld(table);
+    const TBookmark here = table->GetBookmark();
+    table->DisableScrollEvents();
+    const auto back = ScopeExit([table, &here] {
+        if (table->BookmarkValid(here))
+            table->GotoBookmark(here);
+        table->EnableScrollEvents();
+    });
+    for (int id : ids)
+        RefreshDSRecord(FDct->GetByID(id));
 }
 
 void TdmAbstDict::Cancel()

@@ -94,6 +94,8 @@ public:
     TAbstDctObject* AddDctObj(std::unique_ptr<TAbstDctObject> object, bool rebuild);
     // Writes the object's row again after it was edited.
     void RefreshDSRecord(TAbstDctObject* object);
+    // The rows of these objects written again; the current row stays.
+    void RefreshDSRecords(const std::vector<int>& ids);
     // Deletes the object (0: the current one) on the module's transaction
     // and drops its row. A refusal by other rows raises EDctObjectInUse;
     // any failure keeps the object and its row.

@@ -203,20 +203,27 @@ void TBaseDct::Reload(TFbTransaction* tran)
 bool TBaseDct::Save(TFbTransaction* tran)
 {
     TTranRestorer restore(*this, tran);
-    bool written = FDctTree->Save(FTran);
+    const bool groupsWritten = FDctTree->Save(FTran);
+    FSavedObjectIDs.clear();
     std::vector<TAbstDctObject*> objects;
     objects.reserve(FItems.size());
     for (const auto& [id, object] : FItems)
         objects.push_back(object);
     for (TAbstDctObject* object : objects) {
         if (object->Save(FTran))
-            written = true;
+            FSavedObjectIDs.push_back(object->ID());
     }
     if (FTran && FTran->Active())
         FTran->CommitRetaining();
+    const bool written = groupsWritten || !FSavedObjectIDs.empty();
     if (written)
         InvalidateDct();
-    Reload(FTran);
+    // Groups rearrange the tree the objects hang in: everything is read again.
+    FLastSaveReloaded = groupsWritten || !KeepsObjectsOnSave();
+    if (FLastSaveReloaded)
+        Reload(FTran);
+    else if (written)
+        CheckDctIsInvalid(); // our own change is no news to us
     return written;
 }
 

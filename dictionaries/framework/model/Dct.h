@@ -75,9 +75,19 @@ public:
     // Drops pending changes (RollbackRetaining), clears and loads again.
     virtual void Reload(TFbTransaction* tran);
     // Writes modified groups and objects, commits (retaining), runs
-    // InvalidateDct when something was written, then reloads; true when
-    // something was written.
+    // InvalidateDct when something was written, then reloads, unless the
+    // dictionary keeps its objects on a save (KeepsObjectsOnSave) and no
+    // group was written; true when something was written.
     virtual bool Save(TFbTransaction* tran);
+    // The objects of this dictionary are written exactly as they are held,
+    // so that after a save they are the stored state: the save keeps them
+    // instead of reading everything again, and what is built on them (and
+    // holds them) needs no reload.
+    virtual bool KeepsObjectsOnSave() const { return false; }
+    // The last save read the whole dictionary again (its objects were replaced).
+    bool LastSaveReloaded() const { return FLastSaveReloaded; }
+    // The IDs of the objects the last save wrote.
+    const std::vector<int>& SavedObjectIDs() const { return FSavedObjectIDs; }
     // An object or group changed in memory waits for Save (a reload would
     // drop it).
     bool HasUnsavedChanges() const;
@@ -112,6 +122,8 @@ private:
 
     TAbstDBApplication* FApp;
     std::map<int, TAbstDctObject*> FItems;
+    std::vector<int> FSavedObjectIDs;
+    bool FLastSaveReloaded = true;
     std::unique_ptr<TAbstDctObjectTree> FDctTree;
     bool FIsLoaded = false;
     TFbTransaction* FTran;

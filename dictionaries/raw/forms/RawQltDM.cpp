@@ -17,11 +17,12 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/base/Values.h"
+#include "platform/dataset/VariantCompare.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/ScreenCursor.h"
 
 #include <QScopedValueRollback>
-#include <QScrollBar>
+#include <QHash>
 #include <cmath>
 #include <limits>
 
@@ -66,7 +67,7 @@ TdmRawQlt::TdmRawQlt(QObject* owner) : QObject(owner)
     // The rows are built again from the objects once an edit ends.
     mdsRawQlt.AfterPost = [this](TDataSet*) {
         if (std::exchange(FRebuildPending, false))
-            RebuildData();
+            ShowObjectChanges();
     };
     mdsRawQlt.AfterCancel = mdsRawQlt.AfterPost;
     mdsRawQlt.CreateDataSet();
@@ -164,16 +165,8 @@ void TdmRawQlt::EmptyRawQltDataSet()
     mdsRawQlt.CreateDataSet();
 }
 
-void TdmRawQlt::FillRawQltDataSet()
+std::vector<std::vector<QVariant>> TdmRawQlt::ObjectRows() const
 {
-    if (!FRawQltList || !FNestedIngredientsList)
-        return;
-    SetFieldsReadOnly(false);
-    const QScopedValueRollback filling(fFillRawQltDataSet, true);
-    const QScopedValueRollback changing(fChangingRawQlt, true);
-    mdsRawQlt.DisableControls();
-    const auto enable = ScopeExit([this] { mdsRawQlt.EnableControls(); });
-
     TRaw* raw = FRawQltList->Raw();
     const int rawID = raw ? raw->RawID() : 0;
     const int sortingGroup = SortingQltGroupID();
@@ -214,7 +207,19 @@ void TdmRawQlt::FillRawQltDataSet()
                         value->DisplayValue(), value->DisplayValueInDM(), QVariant(), sortingFlag, qlt->SequenceID(),
                         qlt->ExternalID()});
     }
-    mdsRawQlt.AppendRows(std::move(rows));
+    return rows;
+}
+
+void TdmRawQlt::FillRawQltDataSet()
+{
+    if (!FRawQltList || !FNestedIngredientsList)
+        return;
+    SetFieldsReadOnly(false);
+    const QScopedValueRollback filling(fFillRawQltDataSet, true);
+    const QScopedValueRollback changing(fChangingRawQlt, true);
+    mdsRawQlt.DisableControls();
+    const auto enable = ScopeExit([this] { mdsRawQlt.EnableControls(); });
+    mdsRawQlt.AppendRows(ObjectRows());
     SortRows();
     SetFieldsReadOnly(true);
     // Nutrient keys are unique among the rows: the noted one is found directly.
@@ -234,7 +239,6 @@ void TdmRawQlt::RebuildData()
 {
     const int qltID = GetCurrentQltID();
     const int ingredientID = mdsRawQlt.IsEmpty() ? 0 : mdsRawQlt.FieldByName(kNestedIngID).AsInteger();
-    const int scroll = FGrid ? FGrid->verticalScrollBar()->value() : 0;
     mdsRawQlt.DisableControls();
     {
         const auto enable = ScopeExit([this] { mdsRawQlt.EnableControls(); });
@@ -247,9 +251,58 @@ void TdmRawQlt::RebuildData()
         else if (qltID != 0)
             mdsRawQlt.Locate(kQltID, qltID);
     }
-    if (FGrid)
-        FGrid->verticalScrollBar()->setValue(scroll);
     ApplyRowReadOnly();
+}
+
+void TdmRawQlt::ShowObjectChanges()
+{
+    if (!FRawQltList || !FNestedIngredientsList || !mdsRawQlt.Active())
+        return;
+    std::vector<std::vector<QVariant>> wanted = ObjectRows();
+    // A row is a nutrient's or a nested ingredient's.
+    const auto identity = [](int qltID, int ingredientID) { return (qint64(qltID) << 32) | quint32(ingredientID); };
+    const int qltSlot = mdsRawQlt.FieldByName(kQltID).Index();
+    const int ingredientSlot = mdsRawQlt.FieldByName(kNestedIngID).Index();
+    QHash<qint64, size_t> wantedRow;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        wantedRow.insert(identity(wanted[i][size_t(qltSlot)].toInt(), wanted[i][size_t(ingredientSlot)].toInt()), i);
+    const int count = mdsRawQlt.DisplayRowCount();
+    std::vector<size_t> rowOf(size_t(std::max(count, 0)));
+    bool sameRows = count == int(wanted.size()) && wantedRow.size() == qsizetype(wanted.size());
+    for (int r = 0; sameRows && r < count; ++r) {
+        const TDataSet::TRecordScope row(mdsRawQlt, r);
+        const auto it = wantedRow.constFind(identity(mdsRawQlt.FieldByName(kQltID).AsInteger(),
+                                                     mdsRawQlt.FieldByName(kNestedIngID).AsInteger()));
+        sameRows = it != wantedRow.constEnd();
+        if (sameRows)
+            rowOf[size_t(r)] = *it;
+    }
+    // A row that comes or goes changes the table's structure.
+    if (!sameRows) {
+        RebuildData();
+        return;
+    }
+    // Only the rows whose cells differ are rewritten, each announced on its own.
+    const QScopedValueRollback changing(fChangingRawQlt, true);
+    const auto& fields = mdsRawQlt.Fields();
+    for (int r = 0; r < count; ++r) {
+        const std::vector<QVariant>& values = wanted[rowOf[size_t(r)]];
+        std::vector<std::pair<const TField*, QVariant>> changes;
+        {
+            const TDataSet::TRecordScope row(mdsRawQlt, r);
+            for (size_t f = 0; f < values.size() && f < size_t(fields.Count()); ++f) {
+                const TField* field = fields[int(f)];
+                const QVariant value = field->Coerce(values[f]);
+                if (!FieldValuesEqual(field->Value(), value))
+                    changes.emplace_back(field, value);
+            }
+        }
+        if (!changes.empty())
+            mdsRawQlt.SetRowValues(r, changes);
+    }
+    ApplyRowReadOnly();
+    if (OnFilled)
+        OnFilled();
 }
 
 // ---------------------------------------------------------------- read-only rules
@@ -518,9 +571,7 @@ void TdmRawQlt::PerformCalculation()
         return;
     const auto hourGlass = HourGlassScope();
     FRawQltList->PerformCalculation(RawContext().CurrentQltCalcSystem());
-    mdsRawQlt.DisableControls();
-    const auto enable = ScopeExit([this] { mdsRawQlt.EnableControls(); });
-    RebuildData();
+    ShowObjectChanges();
 }
 
 void TdmRawQlt::SyncStateCalcByFormulas(bool switchOff)

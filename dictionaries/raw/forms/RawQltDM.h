@@ -4,7 +4,10 @@
 // an edit of a row goes to the value objects (humidity, dry matter and the
 // values on dry matter follow each other there), reruns the nutrient
 // formulas when the raw's values are computed by formula, and is told to
-// the log handler. The table is then filled again from the objects.
+// the log handler. The rows then follow the objects cell by cell: only the
+// rows whose values changed are rewritten and announced, so that the grid
+// keeps its rows, its cursor and its scroll position; the table is built
+// anew only when a row comes or goes.
 //
 // The module shows nothing: an implausible entry raises ERawQltValueError
 // and a refused edit of the formula flag raises ERawQltEditRefused, which
@@ -12,7 +15,7 @@
 // humidity or dry matter may recompute the rest is asked (ConfirmQltMessage).
 //
 //   TdmRawQlt dm;
-//   dm.SetGrid(&grid);                    // the grid keeps its place on refills
+//   dm.SetGrid(&grid);
 //   dm.Init(&raw.RawQltList(), &raw.NestedIngredients(), true);
 //   dm.mdsRawQlt.Locate("QLT_ID", 7);
 //   dm.mdsRawQlt.Edit(); dm.mdsRawQlt.FieldByName("QLT_VAL").SetText("41,5"); dm.mdsRawQlt.Post();
@@ -69,8 +72,11 @@ public:
     // ---- Operations
     // Binds the module to a raw's lists (none: unbound) and fills the table.
     void Init(TAbstRawQltList* rawQltList, TNestedIngredientsList* nestedIngredients, bool filterByBeast);
-    // Refills the table keeping the current row and the grid's scroll position.
+    // Refills the table keeping the current row (the rows' structure changed).
     void RebuildData();
+    // Shows the objects' values: the rows whose cells differ are rewritten in
+    // place, one row-exact change each; a row that comes or goes refills.
+    void ShowObjectChanges();
     // Shows the raw's value of a nutrient that has no row yet (marked
     // modified so that it stays); the value, none when the raw has none.
     TRawQlt* AddQlt(int qltID);
@@ -103,6 +109,8 @@ private:
     void CreateFields();
     void EmptyRawQltDataSet();
     void FillRawQltDataSet();
+    // The rows the objects give, in the order of the fields.
+    std::vector<std::vector<QVariant>> ObjectRows() const;
     void SortRows();
     void ApplyRowReadOnly();
     void UnlockFields();

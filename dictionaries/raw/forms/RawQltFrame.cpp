@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -485,12 +486,15 @@ void TfrmRawQlt::ChangeCurrentMeasure()
 
 void TfrmRawQlt::NoteFailingQlts()
 {
-    FFailingQlts.clear();
-    if (!FRaw)
-        return;
-    std::vector<int> errors;
-    if (!FRaw->VerifyQlt(FRaw->OwnerRecipe(), &errors))
-        FFailingQlts.insert(errors.begin(), errors.end());
+    const auto before = std::exchange(FFailingQlts, {});
+    if (FRaw) {
+        std::vector<int> errors;
+        if (!FRaw->VerifyQlt(FRaw->OwnerRecipe(), &errors))
+            FFailingQlts.insert(errors.begin(), errors.end());
+    }
+    // A row may turn red or back with no value of its own changed.
+    if (FFailingQlts != before && dgrRawQlt)
+        dgrRawQlt->viewport()->update();
 }
 
 void TfrmRawQlt::GetCellParams(TColumnEh* column, TColCellParamsEh& params)

@@ -99,6 +99,43 @@ TEST_F(Models, TableShowsFieldsAndFollowsEdits)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// Every dataChanged seen, as its first and last row.
+std::vector<std::pair<int, int>> ChangedRows(const QSignalSpy& spy)
+{
+    std::vector<std::pair<int, int>> rows;
+    for (const QList<QVariant>& signal : spy)
+        rows.emplace_back(signal[0].value<QModelIndex>().row(), signal[1].value<QModelIndex>().row());
+    return rows;
+}
+
+TEST_F(Models, AnEditedRowAndARowRewrittenInPlaceAreAnnouncedAloneWithoutAReset)
+{
+    TDataSetTableModel model(&Source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    T.Locate(QStringLiteral("ID"), 3);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutAboutToBeChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    T.Edit();
+    T.FieldByName(QStringLiteral("PRICE")).SetValue(11.0);
+    T.Post();
+    ASSERT_FALSE(changed.isEmpty());
+    for (const auto& [first, last] : ChangedRows(changed))
+        EXPECT_TRUE(first == 2 && last == 2) << first << ".." << last;
+
+    // Another row rewritten in place: the cursor stays, that row alone is announced.
+    changed.clear();
+    T.SetRowValues(4, {{T.FindField(QStringLiteral("PRICE")), 31.5}, {T.FindField(QStringLiteral("NAME")), QStringLiteral("Овёс")}});
+    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 3);
+    EXPECT_EQ(ChangedRows(changed), (std::vector<std::pair<int, int>>{{4, 4}}));
+    EXPECT_EQ(model.data(model.index(4, 2)).toString(), QStringLiteral("Овёс"));
+    EXPECT_EQ(resets.count() + layouts.count(), 0);
+    // The row being edited is not rewritten behind the editor's back.
+    T.Edit();
+    EXPECT_THROW(T.SetRowValues(2, {{T.FindField(QStringLiteral("PRICE")), 1.0}}), EDatabaseError);
+    T.Cancel();
+}
+
 TEST_F(Models, RefusedEditReportsAndKeepsValue)
 {
     TDataSetTableModel model(&Source);

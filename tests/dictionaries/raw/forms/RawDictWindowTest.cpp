@@ -14,6 +14,8 @@
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
 #include "dictionaries/raw/forms/RawQltFrame.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "localisation/LangDct.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/base/ScopeGuard.h"
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -102,6 +105,30 @@ protected:
     {
         b->bbOk->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Keys typed into the grid's current cell (its editor once it opens), then `end`.
+    static void TypeInto(TDBGridEh* grid, const QString& text, Qt::Key end)
+    {
+        const auto target = [grid] { return grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid); };
+        for (const QChar c : text)
+            QTest::keyClick(target(), c.toLatin1());
+        QTest::keyClick(target(), end);
+    }
+    // Rows written so far by the other connections (the application's), by table.
+    QMap<QString, int> RowsWrittenByTable()
+    {
+        const QString list = Scalar(QStringLiteral(
+            "select cast(list(name || '=' || n, ';') as varchar(8000)) from ("
+            "select trim(t.MON$TABLE_NAME) name, sum(r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES) n "
+            "from MON$TABLE_STATS t join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID "
+            "join MON$ATTACHMENTS a on a.MON$STAT_ID = t.MON$STAT_ID "
+            "where t.MON$STAT_GROUP = 1 and a.MON$ATTACHMENT_ID <> current_connection "
+            "and t.MON$TABLE_NAME not starting with 'RDB$' group by 1)")).toString();
+        QMap<QString, int> written;
+        for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            written.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1).toInt());
+        return written;
     }
 
     QString NewName;
@@ -483,6 +510,66 @@ TEST_F(RawDictWindow, AnEditInThePanelIsLoggedWithTheRawAndSavedOnOk)
     EXPECT_EQ(context, QStringLiteral("Ингредиенты \"Своя\" (ID=%1)").arg(id));
 }
 
+TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsAndTheScrollAlone)
+{
+    TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
+    own->SetShortName(QStringLiteral("Своя"));
+    own->SetManualQltCalc(true);
+    // Enough stored values for the grid to scroll.
+    int n = 1;
+    for (const auto& [qltID, qlt] : RawContext().QltDct()->Items())
+        if (qltID != 17 && qltID != 18 && !IsVirtualNutrient(qltID) && n <= 30)
+            own->RawQltList().GetByID(qltID)->SetValue(0.01 * n++);
+    own->RawQltList().GetByID(18)->SetValueInDM(100);
+    ASSERT_TRUE(AppRawDct()->Save(nullptr));
+    const int id = own->RawID();
+
+    TfmRawDict* b = Open();
+    b->resize(1000, 600);
+    b->DctDM()->SetFilterByBeast(false);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(id);
+    b->ShowCurrentRaw();
+    ASSERT_FALSE(b->frmRawProps->ReadOnly());
+    TDBGridEh* grid = b->frmRawProps->frmRawQlt->dgrRawQlt;
+    TDataSet& rows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
+    grid->resize(grid->width(), 160);
+    QApplication::processEvents();
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), 0);
+    // The cursor on a row near the end, which the view scrolls to.
+    rows.MoveToDisplayRow(rows.DisplayRowCount() - 3);
+    QApplication::processEvents();
+    ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+    const int edited = rows.CurrentDisplayRow();
+    const int qltID = rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+    const int scroll = grid->verticalScrollBar()->value();
+    const std::vector<QVariantList> before = RowValues(rows);
+
+    grid->setFocus();
+    grid->SetSelectedIndex(grid->FindFieldColumn(QStringLiteral("QLT_VAL"))->Index());
+    TypeInto(grid, QStringLiteral("0,5"), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(qltID)->Value(), 0.5);
+    EXPECT_EQ(rows.CurrentDisplayRow(), edited);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
+    const std::vector<QVariantList> after = RowValues(rows);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t r = 0; r < after.size(); ++r)
+        if (int(r) != edited)
+            EXPECT_EQ(after[r], before[r]) << "row " << r;
+
+    const QMap<QString, int> written = RowsWrittenByTable();
+    CloseWithOk(b);
+    // Besides the event log and the settings a closing window keeps (CFG).
+    QMap<QString, int> delta;
+    for (const auto& [table, count] : RowsWrittenByTable().asKeyValueRange())
+        if (count != written.value(table) && !table.startsWith(QStringLiteral("LOG_")) && table != QStringLiteral("CFG"))
+            delta.insert(table, count - written.value(table));
+    EXPECT_EQ(delta, (QMap<QString, int>{{QStringLiteral("RAW_QLT"), 1}})) << delta.keys().join(QLatin1Char(' ')).toStdString();
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = ?"), {id, qltID}).toDouble(),
+                     0.5);
+}
+
 TEST_F(RawDictWindow, LettersInAValueCellAreRefusedOnceInOwnWordsAndACommaIsADecimalPoint)
 {
     TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
@@ -501,13 +588,7 @@ TEST_F(RawDictWindow, LettersInAValueCellAreRefusedOnceInOwnWordsAndACommaIsADec
     QApplication::processEvents();
     grid->setFocus();
     grid->SetSelectedIndex(grid->FindFieldColumn(QStringLiteral("QLT_VAL"))->Index());
-    const auto typeInto = [grid](const QString& text, Qt::Key end) {
-        for (const QChar c : text) {
-            QWidget* target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid);
-            QTest::keyClick(target, c.toLatin1());
-        }
-        QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid), end);
-    };
+    const auto typeInto = [grid](const QString& text, Qt::Key end) { TypeInto(grid, text, end); };
     Boxes.Clear();
     typeInto(QStringLiteral("abc"), Qt::Key_Return);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);

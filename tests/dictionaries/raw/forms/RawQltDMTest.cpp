@@ -10,6 +10,10 @@
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/base/Values.h"
+#include "platform/dataset/DataSetTableModel.h"
+
+#include <QSignalSpy>
+#include <set>
 
 namespace {
 
@@ -100,6 +104,50 @@ TEST_F(RawQltDM, HumidityMovesDryMatterAndTheValuesAsFedWhenConfirmed)
     Enter(18, "QLT_VAL", QStringLiteral("90"));
     EXPECT_DOUBLE_EQ(Shown(17, "QLT_VAL"), 10);
     EXPECT_NEAR(Shown(7, "QLT_VAL"), 9.195402299 * 0.88, 1e-6);
+}
+
+TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNeverResets)
+{
+    struct Case {
+        int QltID;
+        const char* Text;
+        size_t LeastRowsChanged; // humidity moves every value as fed
+        bool SomeRowsStay;
+    };
+    for (const Case& c : {Case{7, "8,5", 1, true}, Case{17, "12", 3, false}}) {
+        SCOPED_TRACE(c.QltID);
+        Bind(Maize);
+        Boxes.SetAnswer(IDYES);
+        TDataSetTableModel model(&DM.dsRawQlt);
+        ASSERT_TRUE(Go(c.QltID));
+        const int edited = T().CurrentDisplayRow();
+        const std::vector<QVariantList> before = RowValues(T());
+        QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutAboutToBeChanged);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        Enter(c.QltID, "QLT_VAL", QString::fromLatin1(c.Text));
+        EXPECT_EQ(resets.count() + layouts.count() + inserted.count() + removed.count(), 0);
+        EXPECT_EQ(DM.GetCurrentQltID(), c.QltID);
+        const std::vector<QVariantList> after = RowValues(T());
+        ASSERT_EQ(after.size(), before.size());
+        std::set<int> differing{edited};
+        for (size_t r = 0; r < after.size(); ++r)
+            if (after[r] != before[r])
+                differing.insert(int(r));
+        std::set<int> announced;
+        for (const QList<QVariant>& signal : changed) {
+            const auto from = signal[0].value<QModelIndex>();
+            const auto to = signal[1].value<QModelIndex>();
+            EXPECT_EQ(from.row(), to.row()); // one row at a time
+            announced.insert(from.row());
+        }
+        EXPECT_EQ(announced, differing);
+        EXPECT_GE(differing.size(), c.LeastRowsChanged);
+        if (c.SomeRowsStay)
+            EXPECT_LT(differing.size(), after.size());
+    }
 }
 
 TEST_F(RawQltDM, OnDryMatterOnlyTheValueOnDryMatterIsEditableExceptTheHumidityPair)
