@@ -6,6 +6,7 @@
 // spent running the scripts (the engine with the program's functions and
 // the assignment guard); the rest is finding the script and writing back.
 
+#include "bench/BenchMain.h"
 #include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
 #include "dictionaries/raw/Raw.h"
@@ -158,14 +159,4 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
 
 BENCHMARK(BM_RecalculateAllRawsByOneBook)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
-        qFatal("cannot load the Firebird client: %s", qPrintable(error));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

@@ -4,6 +4,7 @@
 // database layer. A copy of the distribution database in a temporary
 // folder, filled once; the embedded engine; wall-clock time.
 
+#include "bench/BenchMain.h"
 #include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
 #include "dictionaries/raw/RawDct.h"
@@ -108,14 +109,4 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
 BENCHMARK(BM_BareSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_RawDictionaryWithAllValuesInOneBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
-        qFatal("cannot load the Firebird client: %s", qPrintable(error));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

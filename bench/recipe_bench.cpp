@@ -9,6 +9,7 @@
 // once; the embedded engine; wall-clock time. PABULON_DEMO_DATA names the
 // demo set's folder (default /work/shared/demo-data).
 
+#include "bench/BenchMain.h"
 #include "bench/BenchDb.h"
 #include "tests/support/MemoryRcpContext.h"
 
@@ -436,14 +437,4 @@ BENCHMARK(BM_MakeTheRecipeAndComputeEveryValue)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_ComputeEveryValueOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ValueTheRecipeWithTwoEnzymesAndAPhytase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
-        qFatal("cannot load the Firebird client: %s", qPrintable(error));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }
