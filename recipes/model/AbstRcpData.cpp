@@ -429,12 +429,16 @@ void TAbstRcpData::InitNewLineLimits(TRcpRaw& line)
         return;
     }
     // Else the product's input norm of the raw or its group.
-    TProd* prod = CurrProd();
-    if (!prod)
-        return;
-    if (const TRawInputNormValue* norm = prod->RawInputNorms().GetNormsForRawMaterial(line)) {
-        line.SetRawMin(norm->RawMin());
-        line.SetRawMax(norm->RawMax());
+    if (TProd* prod = CurrProd())
+        if (const TRawInputNormValue* norm = prod->RawInputNorms().GetNormsForRawMaterial(line)) {
+            line.SetRawMin(norm->RawMin());
+            line.SetRawMax(norm->RawMax());
+            return;
+        }
+    // Else a premix in a ration starts between 0.02 and 0.5 %.
+    if (IsRacion() && line.IsPremix()) {
+        line.SetRawMin(0.02);
+        line.SetRawMax(0.5);
     }
 }
 

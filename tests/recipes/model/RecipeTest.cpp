@@ -111,6 +111,28 @@ TEST_F(Recipe, LinesAreAddedOnceAndRemovingOneWithAShareMakesTheRecipeStale)
     rcp->RemoveIngredient(-3, 0); // none: nothing happens
 }
 
+// Without an input norm, a premix starts between 0.02 and 0.5 % in a
+// ration only; other raws and other kinds start without limits.
+TEST_F(Recipe, APremixInARationStartsBetweenItsUsualDoses)
+{
+    Ctx.AddRaw(-3, {{18, 95}})->SetIsPremix(true);
+    struct C {
+        int DocType, RawID;
+        double Min, Max;
+    };
+    for (const C& c : {C{24, -3, 0.02, 0.5}, C{24, -1, 0, 0}, C{21, -3, 0, 0}}) {
+        std::unique_ptr<TAbstRcpData> rcp;
+        if (c.DocType == 24)
+            rcp = Ctx.NewRecipe<TRacionRcpData>(24);
+        else
+            rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+        const TRcpRaw* line = rcp->AddIngredient(c.RawID, 0, 0);
+        ASSERT_TRUE(line);
+        EXPECT_DOUBLE_EQ(line->RawMin(), c.Min) << c.DocType << " " << c.RawID;
+        EXPECT_DOUBLE_EQ(line->RawMax(), c.Max) << c.DocType << " " << c.RawID;
+    }
+}
+
 TEST_F(Recipe, RemovingTheVirtualConcentrateClearsEveryConcentratedFlag)
 {
     Ctx.AddRaw(100, {});
