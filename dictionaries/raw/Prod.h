@@ -141,7 +141,7 @@ private:
     bool FModified = false;
 };
 
-class TProd : public TRaw {
+class TProd : public TRaw, public IRawInputNormsOwner {
 public:
     static constexpr int PremixKindID = 5;
     static constexpr int RacionKindID = 6;
@@ -154,6 +154,7 @@ public:
 
     // ---- Properties
     int ProdID() const { return RawID(); }
+    int NormsOwnerID() const override { return ProdID(); }
     int ProdTypeID() const { return FProdTypeID; }
     void SetProdTypeID(int value);
     int BstID() const { return FBstID; }
@@ -198,6 +199,7 @@ public:
 
     // The transaction of the owning dictionary (none: the default one).
     TFbTransaction* Transaction() const;
+    TFbTransaction* NormsTransaction() const override { return Transaction(); }
 
     // ---- Operations
     // A new product in the sample's group with the sample's kind and animal

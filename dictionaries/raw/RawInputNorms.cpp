@@ -2,7 +2,6 @@
 
 #include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
-#include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
@@ -54,7 +53,7 @@ void TRawInputNormValue::InitKey()
 {
     if (FRowID != 0 || !FOwner)
         return;
-    FRowID = FRawID != 0 ? (FOwner->Prod() ? FOwner->Prod()->ProdID() : 0) : FOwner->RawInputNormID();
+    FRowID = FRawID != 0 ? FOwner->OwnerProdID() : FOwner->RawInputNormID();
     FModified = true;
 }
 
@@ -115,12 +114,12 @@ TFbDatabase* TRawInputNorms::Database() const
 
 int TRawInputNorms::RawInputNormID() const
 {
-    return FProd && FProd->ProdID() == RacionProductID ? RacionNormSetID : FRawInputNormID;
+    return FOwner && FOwner->NormsOwnerID() == RacionProductID ? RacionNormSetID : FRawInputNormID;
 }
 
 QString TRawInputNorms::RawInputNormName() const
 {
-    return FProd && FProd->ProdID() == RacionProductID ? LC("Рационы для дойных коров") : FRawInputNormName;
+    return FOwner && FOwner->NormsOwnerID() == RacionProductID ? LC("Рационы для дойных коров") : FRawInputNormName;
 }
 
 void TRawInputNorms::SetRawInputNormID(int value)
@@ -128,7 +127,7 @@ void TRawInputNorms::SetRawInputNormID(int value)
     if (value == FRawInputNormID)
         return;
     FRawInputNormID = value;
-    LoadRows(FProd ? FProd->Transaction() : nullptr);
+    LoadRows(FOwner ? FOwner->NormsTransaction() : nullptr);
     FModified = true;
 }
 
@@ -190,7 +189,7 @@ void TRawInputNorms::Load(TFbTransaction* tran)
 {
     FRawInputNormID = 0;
     FRawInputNormName.clear();
-    const int prodID = FProd ? FProd->ProdID() : 0;
+    const int prodID = FOwner ? FOwner->NormsOwnerID() : 0;
     IGCFIBQuery q = ExecFIBSQL(Database(),
                                QStringLiteral("select pd.raw_input_norm_id, rn.raw_input_norm_name from prod_dict pd join "
                                               "v_raw_input_norms rn on rn.raw_input_norm_id=pd.raw_input_norm_id where "
@@ -240,7 +239,7 @@ void TRawInputNorms::LoadRows(TFbTransaction* tran)
                         "double precision) optimal_min, cast(0 as double precision) optimal_max from prod_inorm p, "
                         "raw_dict_raw rdr, v_raw_groups rg where prod_id=:p and rdr.raw_id=p.raw_id and "
                         "rg.raw_group_id=rdr.raw_group_id order by rg.sequence_id, rdr.raw_sequence_id"),
-         FProd ? FProd->ProdID() : 0);
+         FOwner ? FOwner->NormsOwnerID() : 0);
 }
 
 void TRawInputNorms::InitKey()
@@ -262,7 +261,7 @@ void TRawInputNorms::Assign(const TRawInputNorms& source)
         row->Assign(*from);
         // A product's own row belongs to the product that receives it.
         if (row->FRawID != 0)
-            row->FRowID = FProd ? FProd->ProdID() : 0;
+            row->FRowID = FOwner ? FOwner->NormsOwnerID() : 0;
         FItems.push_back(std::move(row));
     }
     FModified = true;
@@ -274,7 +273,7 @@ bool TRawInputNorms::Save(TFbTransaction* tran)
     bool result = false;
     if (FModified) {
         ExecFIBSQL(Database(), QStringLiteral("update prod_dict set raw_input_norm_id=:p1 where raw_id=:p2"),
-                   {IntToVarOrNull(FRawInputNormID), FProd ? FProd->ProdID() : 0}, tran);
+                   {IntToVarOrNull(FRawInputNormID), FOwner ? FOwner->NormsOwnerID() : 0}, tran);
         result = true;
     }
     for (const auto& row : FItems)

@@ -17,11 +17,20 @@
 #include <memory>
 #include <vector>
 
-class TProd;
 class TRaw;
 class TRawInputNorms;
 class TFbDatabase;
 class TFbTransaction;
+
+// What the norms need of the product that owns them: its key and the
+// transaction it reads in. The product implements it; the norms never see
+// the product class.
+class IRawInputNormsOwner {
+public:
+    virtual ~IRawInputNormsOwner() = default;
+    virtual int NormsOwnerID() const = 0;
+    virtual TFbTransaction* NormsTransaction() const = 0;
+};
 
 class TRawInputNormValue {
 public:
@@ -77,9 +86,11 @@ public:
     static constexpr int RacionProductID = 101;
     static constexpr int RacionNormSetID = 3;
 
-    explicit TRawInputNorms(TProd* prod) : FProd(prod) {}
+    explicit TRawInputNorms(IRawInputNormsOwner* owner) : FOwner(owner) {}
 
-    TProd* Prod() const { return FProd; }
+    IRawInputNormsOwner* NormsOwner() const { return FOwner; }
+    // The key of the owning product, 0 without one.
+    int OwnerProdID() const { return FOwner ? FOwner->NormsOwnerID() : 0; }
     // The product's norm set; 3 for product 101 whatever is stored.
     int RawInputNormID() const;
     // Another set: its rows are read again and the list is modified.
@@ -121,7 +132,7 @@ private:
     void LoadRows(TFbTransaction* tran);
     TFbDatabase* Database() const;
 
-    TProd* FProd;
+    IRawInputNormsOwner* FOwner;
     int FRawInputNormID = 0;
     QString FRawInputNormName;
     bool FLoaded = false;

@@ -573,7 +573,7 @@ void TdmRcpProdDict::DelProdNormValue(TRawInputNormValue* value)
 {
     if (!value || value->RawID() == 0)
         return;
-    TProd* prod = value->Owner() ? value->Owner()->Prod() : nullptr;
+    TProd* prod = value->Owner() ? dynamic_cast<TProd*>(value->Owner()->NormsOwner()) : nullptr;
     if (!MayEdit(prod))
         return;
     const int rawID = value->RawID();
