@@ -8,6 +8,7 @@
 // offscreen platform; wall-clock time.
 
 #include "app/Subsystems.h"
+#include "bench/BenchMain.h"
 #include "bench/BenchRaws.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
@@ -185,12 +186,7 @@ int main(int argc, char** argv)
     SetLCStringDefaults();
     // No box may wait for an answer.
     SetMessageBoxHook([](const TMessageBoxRequest&) { return int(IDOK); });
-    QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
-        qFatal("cannot load the Firebird client: %s", qPrintable(error));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    LoadClientAndRunBenchmarks(argc, argv);
     ::app.reset();
     return 0;
 }
