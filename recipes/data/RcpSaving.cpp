@@ -10,16 +10,12 @@
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "platform/base/Values.h"
 
 #include <QStringList>
 #include <QUuid>
 
 namespace {
-
-QVariant IntOrNull(int value)
-{
-    return value == 0 ? QVariant() : QVariant(value);
-}
 
 int Flag(bool value)
 {
@@ -33,8 +29,8 @@ const QString kDocSql = QStringLiteral(
 QVariantList DocRow(const TAbstRcpData& rcp)
 {
     const TRcpDocHeader& h = rcp.Doc();
-    return {rcp.RcpID(), rcp.DocTypeID(), rcp.DOC_NUM(), h.RcpDate, IntOrNull(h.ClientID), rcp.COMMENT(), h.STRNUM,
-            IntOrNull(rcp.ProdTypeID()), IntOrNull(rcp.DocGroupID())};
+    return {rcp.RcpID(), rcp.DocTypeID(), rcp.DOC_NUM(), h.RcpDate, IntToVarOrNull(h.ClientID), rcp.COMMENT(), h.STRNUM,
+            IntToVarOrNull(rcp.ProdTypeID()), IntToVarOrNull(rcp.DocGroupID())};
 }
 
 const QString kRcpListSql = QStringLiteral(
@@ -50,15 +46,15 @@ QVariantList RcpListRow(const TAbstRcpData& rcp)
     auto& r = const_cast<TAbstRcpData&>(rcp);
     const TRcpDocHeader& h = rcp.Doc();
     const QString guid = rcp.RcpGuid().isNull() ? QString() : rcp.RcpGuid().toString(QUuid::WithoutBraces).toUpper();
-    return {rcp.RcpID(), IntOrNull(rcp.ProdID()), rcp.ProdQnt(), h.ProdPrice, IntOrNull(rcp.ProdTypeID()),
-            IntOrNull(rcp.BeastType()), static_cast<int>(rcp.CalcMode()), static_cast<int>(rcp.CalcState()),
+    return {rcp.RcpID(), IntToVarOrNull(rcp.ProdID()), rcp.ProdQnt(), h.ProdPrice, IntToVarOrNull(rcp.ProdTypeID()),
+            IntToVarOrNull(rcp.BeastType()), static_cast<int>(rcp.CalcMode()), static_cast<int>(rcp.CalcState()),
             Flag(h.IsEconomics), r.StatusMsg().join(QLatin1Char('\n')), Flag(rcp.CalcConcentrates()),
-            IntOrNull(h.OVPAlgTemplateID), IntOrNull(h.ConcOVPAlgTemplateID), IntOrNull(h.PackingTypeID), h.EconomicType,
-            IntOrNull(h.EnterpriseID), Flag(h.IsContractedRcp), h.UlvikMonthNumber, Flag(rcp.CalcFmntAffection()),
-            Flag(rcp.RacionStructureEnabled()), Flag(h.PriceCalcPerKg), h.SuppNumber, guid, IntOrNull(rcp.HotRawListID()),
-            IntOrNull(h.FermentAddMatrixID), IntOrNull(rcp.PhytaseTensorListVersionID()), rcp.RcpStatusID(),
+            IntToVarOrNull(h.OVPAlgTemplateID), IntToVarOrNull(h.ConcOVPAlgTemplateID), IntToVarOrNull(h.PackingTypeID), h.EconomicType,
+            IntToVarOrNull(h.EnterpriseID), Flag(h.IsContractedRcp), h.UlvikMonthNumber, Flag(rcp.CalcFmntAffection()),
+            Flag(rcp.RacionStructureEnabled()), Flag(h.PriceCalcPerKg), h.SuppNumber, guid, IntToVarOrNull(rcp.HotRawListID()),
+            IntToVarOrNull(h.FermentAddMatrixID), IntToVarOrNull(rcp.PhytaseTensorListVersionID()), rcp.RcpStatusID(),
             static_cast<int>(rcp.HumidityNormalisation()), h.ExternalID,
-            h.EconomicData.isEmpty() ? QVariant() : QVariant(h.EconomicData), IntOrNull(h.BasedOn),
+            h.EconomicData.isEmpty() ? QVariant() : QVariant(h.EconomicData), IntToVarOrNull(h.BasedOn),
             Flag(rcp.CalcNativeBAV())};
 }
 
@@ -130,9 +126,9 @@ const QString kLineSql = QStringLiteral(
 QVariantList LineRow(const TAbstRcpData& rcp, TRcpRaw& line)
 {
     return {line.RcpRepID(), rcp.RcpID(), line.RawID(), line.RawPct(), line.RawPrice(), line.RawMin(), line.RawMax(),
-            IntOrNull(line.DocID()), IntOrNull(line.PrimaryQltID()), line.LimitType(), line.PriceDeltaMin(),
+            IntToVarOrNull(line.DocID()), IntToVarOrNull(line.PrimaryQltID()), line.LimitType(), line.PriceDeltaMin(),
             line.PriceDeltaMax(), line.ShadowPrice(), Flag(line.IsOuterDoze()), Flag(line.ManualQltCalc()),
-            Flag(line.QltByDM()), Flag(line.Concentrated()), IntOrNull(line.HotRawListID()), line.CurrencyID(),
+            Flag(line.QltByDM()), Flag(line.Concentrated()), IntToVarOrNull(line.HotRawListID()), line.CurrencyID(),
             line.RoundDigits(), line.CurrencyPrice(), Flag(line.IsDavalRaw()), line.CreditPct(), line.CoeffLost(),
             line.DosePerMixer(), line.DosePerQuantum(), line.HasStoredDMValue() ? QVariant(line.DMValue()) : QVariant(),
             line.RcpRawSequenceID(), Flag(line.IsDisabledIngredient()), line.RawPctInConc()};
@@ -153,7 +149,7 @@ QVariantList QltRow(const TAbstRcpData& rcp, const TRcpQlt& qlt)
     return {qlt.pkgen_id(), rcp.RcpID(), qlt.ID(), ratio ? QVariant(ratio->QltID_2()) : QVariant(), Flag(qlt.Visible()),
             Flag(qlt.Printable()), Flag(qlt.PrintableForWideReport()), Flag(qlt.Balanced()), qlt.QltMin(), qlt.QltMax(),
             qlt.Value(), qlt.ValueNative(), qlt.ValuePremix(), qlt.LimitType(), qlt.PriceDeltaMin(), qlt.PriceDeltaMax(),
-            qlt.RoundDigits(), qlt.ValueInFeed(), qlt.ValueInDM(), IntOrNull(qlt.CurrentMeasureID()), qlt.PureValue(),
+            qlt.RoundDigits(), qlt.ValueInFeed(), qlt.ValueInDM(), IntToVarOrNull(qlt.CurrentMeasureID()), qlt.PureValue(),
             qlt.PureValueInDM()};
 }
 

@@ -1,5 +1,7 @@
 #include "recipes/model/RcpKinds.h"
 
+#include "platform/base/Values.h"
+
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/Prod.h"
@@ -58,7 +60,7 @@ void TMixedFeedRcpData::WriteKindColumns(TRcpKindColumns& columns) const
     columns.insert(QStringLiteral("PRINT_QLT_WOFMNT"), FPrintQltWOFmnt ? 1 : 0);
     columns.insert(QStringLiteral("COMMERCE_MODE"), FCommerceMode ? 1 : 0);
     // No formula book is stored as NULL.
-    columns.insert(QStringLiteral("QLT_CALC_SYSTEM"), FCurrentQltCalcSystem != 0 ? QVariant(FCurrentQltCalcSystem) : QVariant());
+    columns.insert(QStringLiteral("QLT_CALC_SYSTEM"), IntToVarOrNull(FCurrentQltCalcSystem));
     columns.insert(QStringLiteral("RAW_DISPLAY_MODE"), static_cast<int>(FRawDisplayMode));
 }
 
