@@ -4848,6 +4848,8 @@ update or insert into PRODTYPES (PRODTYPE_ID, PRODTYPE_NAME, PROCESSING_NAME, PR
 update or insert into PRODTYPES (PRODTYPE_ID, PRODTYPE_NAME, PROCESSING_NAME, PROD_OVER_PRICE, SEQUENCE_ID)
   values (3, 'Крупка', 'Гранулирование и измельчение', 0, 3);
 
+/* v.1.0.3.1 : release 1.0.3 to 1.0.4, optimisation, rations, premixes and recipe editing */
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as
