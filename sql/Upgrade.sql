@@ -4850,6 +4850,9 @@ update or insert into PRODTYPES (PRODTYPE_ID, PRODTYPE_NAME, PROCESSING_NAME, PR
 
 /* v.1.0.3.1 : release 1.0.3 to 1.0.4, optimisation, rations, premixes and recipe editing */
 
+-- demo compound feeds: their requirements constrain the recipes made for them
+update PRODQREQ set BALANCED = 1 where PROD_ID between 2101 and 2108 and BALANCED = 0;
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as
