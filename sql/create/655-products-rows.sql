@@ -180,8 +180,8 @@ update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (66, 2104, 25, 0.85, 0, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (67, 2104, 306, 1.4, 0, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (68, 2104, 88, 1000, 0, null, 1, 6) matching (PKGEN_ID);
-update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (69, 2105, 307, 9.8324, 10.2508, null, 1, 3) matching (PKGEN_ID);
-update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (70, 2105, 4, 12.9704, 0, null, 1, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (69, 2105, 307, 9.83898, 10.25766, null, 1, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (70, 2105, 4, 12.97908, 0, null, 1, 3) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (71, 2105, 7, 16.5, 18, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (72, 2105, 10, 0, 5, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (73, 2105, 49, 0.65, 0.8, null, 1, 4) matching (PKGEN_ID);
@@ -195,8 +195,8 @@ update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (81, 2105, 23, 0.6, 0, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (82, 2105, 31, 0.68, 0, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (83, 2105, 24, 0.19, 0, null, 1, 4) matching (PKGEN_ID);
-update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (84, 2106, 307, 9.6232, 10.0416, null, 1, 3) matching (PKGEN_ID);
-update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (85, 2106, 4, 12.7612, 0, null, 1, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (84, 2106, 307, 9.62964, 10.04832, null, 1, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (85, 2106, 4, 12.76974, 0, null, 1, 3) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (86, 2106, 7, 14, 16, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (87, 2106, 10, 0, 6, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (88, 2106, 49, 0.55, 0.7, null, 1, 4) matching (PKGEN_ID);
@@ -210,8 +210,8 @@ update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (96, 2106, 23, 0.5, 0, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (97, 2106, 31, 0.56, 0, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (98, 2106, 24, 0.16, 0, null, 1, 4) matching (PKGEN_ID);
-update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (99, 2107, 307, 10.0416, 10.46, null, 1, 3) matching (PKGEN_ID);
-update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (100, 2107, 4, 13.1796, 0, null, 1, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (99, 2107, 307, 10.04832, 10.467, null, 1, 3) matching (PKGEN_ID);
+update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (100, 2107, 4, 13.18842, 0, null, 1, 3) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (101, 2107, 7, 17.5, 19, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (102, 2107, 10, 4, 7, null, 1, 4) matching (PKGEN_ID);
 update or insert into PRODQREQ (PKGEN_ID, PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_ID_2, BALANCED, MEASURE_ID) values (103, 2107, 49, 0.8, 0.95, null, 1, 4) matching (PKGEN_ID);

@@ -95,9 +95,10 @@ TEST_F(DemoOptimisation, EveryCompoundFeedReachesItsReferenceLeastCost)
         // The least cost of the problem itself, before the shares are rounded.
         const double optimum = opt.ResultPBlock().LPS().ObjectiveValue();
         EXPECT_NEAR(optimum, demo.Cost, demo.Cost * 1e-4);
-        // The recipe as rounded to hundredths of a percent moves the cost by
-        // the rounding of its shares only.
-        EXPECT_NEAR(rcp->RawCost(), demo.Cost, demo.Cost * 2e-3);
+        // The recipe rounded to hundredths of a percent moves the cost by the
+        // rounding of its shares only (a hundredth of a percent of tryptophan
+        // at 1.1 million a tonne is 110 a tonne).
+        EXPECT_NEAR(rcp->RawCost(), demo.Cost, demo.Cost * 5e-3);
         EXPECT_TRUE(rcp->Is100Pct());
     }
 }
