@@ -25,7 +25,7 @@ class DemoOptimisation : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Ctx = new TDemoRcpContext;
+        Ctx = new TDemoDbContext;
         const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-optimisation.fdb"));
         if (!opened) {
             Skip = opened.message();
@@ -42,15 +42,6 @@ protected:
     {
         if (!Ctx)
             GTEST_SKIP() << Skip;
-    }
-    static int ProductID(const QString& externalID)
-    {
-        int id = 0;
-        Ctx->Products.ForEach([&](TProd* prod) {
-            if (prod->ExternalID() == externalID)
-                id = prod->ID();
-        });
-        return id;
     }
     // A recipe of the product composed from the demo price list.
     static std::unique_ptr<TMixedFeedRcpData> Compose(int prodID)
@@ -69,18 +60,18 @@ protected:
         return rcp;
     }
 
-    static TDemoRcpContext* Ctx;
+    static TDemoDbContext* Ctx;
     static std::string Skip;
 };
 
-TDemoRcpContext* DemoOptimisation::Ctx = nullptr;
+TDemoDbContext* DemoOptimisation::Ctx = nullptr;
 std::string DemoOptimisation::Skip;
 
 TEST_F(DemoOptimisation, EveryCompoundFeedReachesItsReferenceLeastCost)
 {
     for (const TDemoProduct& demo : DemoProducts) {
         SCOPED_TRACE(demo.ExternalID);
-        const int prodID = ProductID(QString::fromLatin1(demo.ExternalID));
+        const int prodID = Ctx->ProductID(QString::fromLatin1(demo.ExternalID));
         ASSERT_NE(prodID, 0);
         auto rcp = Compose(prodID);
         ASSERT_GT(rcp->RawList().Count(), 5);
