@@ -3,7 +3,7 @@
 // build, solve, staged relaxation when needed, price analysis, rounding,
 // valuation), and the staged solve alone side by side with one CLP solve of
 // the final linear problem it reached. An infeasible variant (BR_START with
-// its protein minimum raised to 32 %) times the relaxation stages. A copy
+// its protein limits raised to 32-34 %) times the relaxation stages. A copy
 // of the distribution database in a temporary folder; wall-clock time.
 
 #include "bench/BenchDb.h"
@@ -56,8 +56,11 @@ std::unique_ptr<TMixedFeedRcpData> Compose(int product)
     for (const auto& line : rcp->RawList())
         line->SetRoundDigits(2);
     rcp->SetCalcNativeBAV(true);
-    if (product == Infeasible)
-        rcp->GetQltByID(RcpIDs::Protein)->SetQltMin(32);
+    if (product == Infeasible) {
+        TRcpQlt* protein = rcp->GetQltByID(RcpIDs::Protein);
+        protein->SetQltMax(34);
+        protein->SetQltMin(32);
+    }
     return rcp;
 }
 
@@ -101,8 +104,6 @@ void BM_WholeRoad(benchmark::State& state)
         TSOptimizer opt(*rcp, {});
         PerformOptimize(opt);
         result = rcp->OptResult();
-        if (getenv("BENCH_DEBUG"))
-            fprintf(stderr, "%s\n", qPrintable(rcp->StatusMsg().join(QLatin1Char('|'))));
     }
     state.SetLabel(std::string(Products[product % 8]) + (product == Infeasible ? " infeasible" : "") + " result "
                    + std::to_string(result));
