@@ -95,3 +95,27 @@ TEST_F(DemoOptimisation, EveryCompoundFeedReachesItsReferenceLeastCost)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
+{
+    const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
+    auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
+    rcp->SetHotRawListID(DemoSet::PriceList);
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), true);
+    EXPECT_EQ(rcp->RawList().Count(), 38) << "every raw of the list, none blocked";
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+    EXPECT_EQ(rcp->RawList().Count(), 25) << "the raws the product allows";
+    const TRcpRaw* premix = rcp->GetRawByID(2030);
+    ASSERT_TRUE(premix);
+    EXPECT_EQ(premix->RawMin(), 0.5);
+    EXPECT_EQ(premix->HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(premix->RawPrice(), 450000);
+
+    rcp->SetHotRawListID(0);
+    EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false), ENoActivePriceList);
+    EXPECT_EQ(rcp->RawList().Count(), 0) << "the recipe is emptied first";
+}
+
+} // namespace
