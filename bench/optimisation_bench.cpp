@@ -98,6 +98,7 @@ double SolveWithClp(const TLinearProblem& p)
 void BM_WholeRoad(benchmark::State& state)
 {
     const int product = static_cast<int>(state.range(0));
+    Demo(); // the database is read once, outside the timing
     int result = 0;
     for (auto _ : state) {
         auto rcp = Compose(product);

@@ -76,10 +76,21 @@ void AbsRelaxSimplexLine(TRcpQlt& qlt, double Relaxation)
 // ---------------------------------------------------------------------------
 // The optimiser
 
+namespace {
+
+// The ranging is read from the main block only: the others save its cost.
+TSimplexPBlockOptions WithoutRanging(TSimplexPBlockOptions options)
+{
+    options.Sensitivity = false;
+    return options;
+}
+
+} // namespace
+
 TSOptimizer::TSOptimizer(TMixedFeedRcpData& ARcp, TSimplexPBlockOptions AOptions)
     : FRcp(ARcp), FOptions(std::move(AOptions)),
-      FTempPBlock(std::make_unique<TSimplexPBlock>(this, FOptions)),
-      FPriceDiffPBlock(std::make_unique<TSimplexPBlock>(this, FOptions)),
+      FTempPBlock(std::make_unique<TSimplexPBlock>(this, WithoutRanging(FOptions))),
+      FPriceDiffPBlock(std::make_unique<TSimplexPBlock>(this, WithoutRanging(FOptions))),
       FResultPBlock(std::make_unique<TSimplexPBlock>(this, FOptions))
 {}
 
