@@ -194,6 +194,29 @@ TEST(SOptimizer, AnUnreachableMinimumIsRelaxedInStagesAndNamedLimiting)
     EXPECT_DOUBLE_EQ(small.Line(B).RawPct(), 100);
 }
 
+TEST(SOptimizer, ARatioNoRecipeMeetsIsDroppedAndNamed)
+{
+    // Protein over fat of at least 50: A gives 5, B 40, C 3.
+    TSmallRecipe small;
+    TMixedFeedRcpData& rcp = *small.Rcp;
+    TRcpQlt* fat = rcp.AddQltConstraint(Fat);
+    fat->SetBalanced(true);
+    TRcpQltRelation* ratio = rcp.AddQltRelConstraint(Protein, Fat);
+    ratio->SetQltMin(50);
+    ratio->SetQltMax(0);
+    ratio->SetBalanced(true);
+    rcp.RebuildQltLists();
+    TSOptimizer opt(rcp, {});
+    ASSERT_EQ(opt.CountActiveRelations(), 1);
+    ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
+    EXPECT_EQ(rcp.OptResult(), OptResults::RatioOrElastic);
+    EXPECT_TRUE(small.Status().contains(QStringLiteral("мешает получить оптимальный рецепт с отклонением на")))
+        << small.Status().toStdString();
+    EXPECT_DOUBLE_EQ(small.Line(A).RawPct(), 66.67) << "the recipe solved without the ratio";
+    EXPECT_EQ(opt.ExcludedRelNo, -1);
+    EXPECT_FALSE(opt.DoNotBuildRelConstraints);
+}
+
 TEST(SOptimizer, RelaxationRoundsToTheNutrientsDigitsAndCapsPercentages)
 {
     TSmallRecipe small;
