@@ -105,7 +105,6 @@ void TfmSecurityMember::BuildMemberForm()
     dgrPrivileges->setObjectName(QStringLiteral("dgrPrivileges"));
     dgrPrivileges->SetReadOnly(true);
     dgrPrivileges->SetOption(dgRowSelect, true);
-    dgrPrivileges->SetAutoFitColWidths(true);
     dgrPrivileges->setContextMenuPolicy(Qt::CustomContextMenu);
     right->addWidget(dgrPrivileges);
     splMembers->addWidget(pnlPrivileges);
