@@ -105,6 +105,7 @@ void TfmSecurityMember::BuildMemberForm()
     dgrPrivileges->setObjectName(QStringLiteral("dgrPrivileges"));
     dgrPrivileges->SetReadOnly(true);
     dgrPrivileges->SetOption(dgRowSelect, true);
+    dgrPrivileges->SetAutoFitColWidths(true);
     dgrPrivileges->setContextMenuPolicy(Qt::CustomContextMenu);
     right->addWidget(dgrPrivileges);
     splMembers->addWidget(pnlPrivileges);

@@ -11,6 +11,8 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/ui/AppForms.h"
+#include "platform/ui/AppImages.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -376,6 +378,10 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
     OpenWindow()->Save();
     const int ivan = SecDM->GetUserByIdx(SecDM->UsersCount() - 1)->ID();
     int panelWidth = 0;
+    double columnShare = 0;
+    const auto Share = [](const TDBGridEh* grid) {
+        return double(grid->columnWidth(0)) / (grid->columnWidth(0) + grid->columnWidth(1));
+    };
     {
         // The window as the program opens it, worked by the user and left
         // with Cancel, which ends its work and writes its layout.
@@ -400,7 +406,9 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
             Boxes.SetAnswer(IDNO);
             QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
             EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить группу?"));
-            w->dgrPrivileges->setColumnWidth(0, 211);
+            // The grid fits its columns to its width: their shares are kept.
+            w->dgrPrivileges->setColumnWidth(0, 80);
+            columnShare = Share(w->dgrPrivileges);
             w->splMembers->setSizes({500, 300});
             panelWidth = w->pnlPrivileges->width();
             QTest::mouseClick(w->bbCancel, Qt::LeftButton);
@@ -411,7 +419,74 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
     // Cancel undid the deletion.
     EXPECT_FALSE(SecDM->GetUser(ivan)->Deleted());
     auto again = OpenWindow();
-    EXPECT_EQ(again->dgrPrivileges->columnWidth(0), 211);
+    EXPECT_NEAR(Share(again->dgrPrivileges), columnShare, 0.02);
+    EXPECT_LT(columnShare, 0.5);
     EXPECT_EQ(store.Values.value(QStringLiteral("TfmSecurityMember/PrivilegePanelWidth")).toInt(), panelWidth);
     EXPECT_NEAR(again->pnlPrivileges->width(), panelWidth, 2);
+}
+
+TEST_F(SecurityMemberUI, InsertAddsAUserOnTheFirstTabAndAGroupOnTheSecondAndEnterShowsTheProperties)
+{
+    auto w = OpenWindow();
+    {
+        TDialogDriver<TfmSecMemberPropertyDlg> dialog([](TfmSecMemberPropertyDlg& d) {
+            EXPECT_TRUE(d.edtPwd->isVisible());
+            QTest::keyClicks(d.edtName, QStringLiteral("olga"));
+            QTest::keyClicks(d.edtPwd, QStringLiteral("pw"));
+            QTest::keyClicks(d.edtConfirm, QStringLiteral("pw"));
+            QTest::mouseClick(d.bbOK, Qt::LeftButton);
+        });
+        QTest::keyClick(w->dgrDDB, Qt::Key_Insert);
+        EXPECT_EQ(dialog.Count, 1);
+    }
+    EXPECT_EQ(Column(w->dgrDDB, 0), (QStringList{QStringLiteral("admin"), QStringLiteral("olga")}));
+    EXPECT_EQ(w->CurrentMember()->Name(), QStringLiteral("olga"));
+    w->SetTab(TfmSecurityMember::tabGroups);
+    {
+        TDialogDriver<TfmSecMemberPropertyDlg> dialog([](TfmSecMemberPropertyDlg& d) {
+            EXPECT_FALSE(d.edtPwd->isVisible());
+            QTest::keyClicks(d.edtName, QStringLiteral("tech"));
+            QTest::mouseClick(d.bbOK, Qt::LeftButton);
+        });
+        QTest::keyClick(w->dgrDDB, Qt::Key_Insert);
+        EXPECT_EQ(dialog.Count, 1);
+    }
+    EXPECT_TRUE(Column(w->dgrDDB, 0).contains(QStringLiteral("tech")));
+    EXPECT_TRUE(w->CurrentMember()->IsGroup());
+    // Enter opens the current member's properties.
+    TDialogDriver<TfmSecMemberPropertyDlg> properties([](TfmSecMemberPropertyDlg& d) {
+        EXPECT_EQ(d.edtName->text(), QStringLiteral("tech"));
+    });
+    QTest::keyClick(w->dgrDDB, Qt::Key_Return);
+    EXPECT_EQ(properties.Count, 1);
+}
+
+TEST_F(SecurityMemberUI, TheNameColumnShowsAUserOrGroupPicture)
+{
+    TfmSecMemberPropertyDlg group(nullptr, false, 0);
+    group.edtName->setText(QStringLiteral("Технологи"));
+    group.memDesc->setPlainText(QStringLiteral("Составление рецептов"));
+    ASSERT_TRUE(group.Apply());
+    TSecurityMember* technologists = SecDM->FindMember(group.MemberID());
+    ASSERT_TRUE(NewUser(QStringLiteral("olga"), QStringLiteral("pw"), QStringLiteral("pw"), {technologists}));
+    ASSERT_TRUE(NewUser(QStringLiteral("petr"), QStringLiteral("pw"), QStringLiteral("pw")));
+    TAppImages::Install(testing_support::ProgramDir());
+    auto w = OpenWindow();
+    w->resize(1400, 900);
+    w->SetTab(TfmSecurityMember::tabAll);
+    ClickMember(w->dgrDDB, QStringLiteral("olga"));
+    const QImage image = w->dgrDDB->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (int row = 0; row < w->dgrDDB->model()->rowCount(); ++row) {
+        const QRect cell = w->dgrDDB->visualRect(w->dgrDDB->model()->index(row, 0));
+        // The picture sits in the first 18 pixels: not the plain background.
+        const QRgb background = image.pixel(QPoint(cell.right() - 2, cell.top() + 2) * ratio);
+        int painted = 0;
+        for (int x = cell.left() + 1; x < cell.left() + 17; ++x)
+            for (int y = cell.top() + 1; y < std::min(cell.bottom(), cell.top() + 17); ++y)
+                painted += image.pixel(QPoint(x, y) * ratio) != background;
+        EXPECT_GT(painted, 10) << row;
+    }
+    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/users-window.png"));
 }
