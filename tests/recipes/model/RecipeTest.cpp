@@ -233,6 +233,7 @@ TEST_F(Recipe, ACalculationErrorIsRecordedAnnouncedAndRaised)
 
 } // namespace
 
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/AppRcpContext.h"
 
 namespace {
