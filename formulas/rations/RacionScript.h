@@ -15,6 +15,8 @@
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "formulas/scripts/AbstScript.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 
 class TFbDatabase;
@@ -44,12 +46,14 @@ public:
     virtual void SetRacionRelLimits(int qltID, int qltID2, bool balanced, double qltMin, double qltMax) = 0;
 };
 
-// What the scripts ask of the program: the database, the nutrients in
-// their order, the parameter dictionary and the animal-kind tree.
+// What the scripts ask of the program: the stored scripts, the nutrients
+// in their order, the parameter dictionary and the animal-kind tree.
 class IRacionScriptContext {
 public:
     virtual ~IRacionScriptContext() = default;
-    virtual TFbDatabase* Database() = 0;
+    // The stored script of an equation system for an animal kind (or
+    // pseudo kind): false when there is no row.
+    virtual bool ReadScript(int bookID, int bstID, int& rcqID, QString& text) = 0;
     virtual std::vector<int> NutrientIDs() = 0;
     virtual TRcpParamsDct& RcpParams() = 0;
     // The parent of an animal kind (0 at the root); none for a kind the
@@ -168,6 +172,24 @@ private:
     bool FLastPerformIsGroup = false;
     int FLastPerformItemID = 0;
     int FLastPerformBookID = 0;
+};
+
+// The context of a database: scripts from RACION_SCRIPT_QLT, nutrients
+// from V_QLT_DICT in their order, animal kinds from V_BEAST, read once.
+class TDbRacionScriptContext : public IRacionScriptContext {
+public:
+    TDbRacionScriptContext(std::function<TFbDatabase*()> database, TRcpParamsDct& params);
+    bool ReadScript(int bookID, int bstID, int& rcqID, QString& text) override;
+    std::vector<int> NutrientIDs() override;
+    TRcpParamsDct& RcpParams() override { return FParams; }
+    std::optional<int> ParentBeastOf(int bstID) override;
+
+private:
+    std::function<TFbDatabase*()> FDatabase;
+    TRcpParamsDct& FParams;
+    std::vector<int> FNutrients;
+    std::map<int, int> FBeastParents;
+    bool FBeastsRead = false;
 };
 
 // Runs the requirement script of a ration and writes what it set into it.
