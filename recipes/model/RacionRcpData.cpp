@@ -324,7 +324,8 @@ bool TRacionRcpData::RacionStructureCoefficients(std::vector<double>& lower, std
         return false;
     for (const auto& line : RawList()) {
         const TRcpRawQlt* dm = line->RcpRawQltList().Find(RcpIDs::DryMatter);
-        const double d = dm ? dm->ValueWOFerment() * 0.001 : 0;
+        // Kilograms of dry matter per kilogram as fed (the value in grams per kilogram / 1000).
+        const double d = dm ? CalcAbsRawQlt(dm->ValueWOFerment(), dm->BaseMeasureID()) * 0.001 : 0;
         const double c = line->FeedTypeID() == kConcentrateFeedType ? d : 0;
         lower.push_back(c - structure->QltMin() * 0.01 * d);
         upper.push_back(c - structure->QltMax() * 0.01 * d);
