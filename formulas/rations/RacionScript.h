@@ -183,6 +183,13 @@ public:
     std::vector<int> NutrientIDs() override;
     TRcpParamsDct& RcpParams() override { return FParams; }
     std::optional<int> ParentBeastOf(int bstID) override;
+    // Reads nutrients and animal kinds again at their next use.
+    void Forget()
+    {
+        FNutrients.clear();
+        FBeastParents.clear();
+        FBeastsRead = false;
+    }
 
 private:
     std::function<TFbDatabase*()> FDatabase;

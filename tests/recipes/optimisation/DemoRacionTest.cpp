@@ -137,3 +137,23 @@ TEST_F(DemoRacion, OutOfRangeParametersChangeNoLimit)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DemoRacion, TheRationParametersOfTheDatabase)
+{
+    const TRcpParam* housing = Params->Find(14);
+    ASSERT_NE(housing, nullptr);
+    EXPECT_EQ(housing->DataType(), rpdtEnum);
+    EXPECT_EQ(housing->ValueEnumIDList(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(housing->ValueEnumNameList().value(2), QStringLiteral("Беспривязное"));
+    EXPECT_EQ(Params->GetByName(QStringLiteral("Живая масса, кг")), Params->Find(1));
+    EXPECT_EQ(Params->GetByName(QStringLiteral("живая масса, кг")), nullptr);
+    EXPECT_TRUE(Params->Find(1)->Script().isEmpty());
+    const int count = Params->Count();
+    Params->Load();
+    EXPECT_EQ(Params->Count(), count);
+    EXPECT_THROW(RacionParamDataTypeOf(3), EConvertError);
+}
+
+} // namespace
