@@ -133,7 +133,14 @@ TEST_F(Racion, EveryComplaintIsReportedTogetherAndNoLimitChanges)
     heifer.SetBeastType(rbtTelenok);
     heifer.SetBodyWeight(100);
     EXPECT_EQ(heifer.CheckParams(), QStringList{QStringLiteral("Некорректное значение температуры окружающей среды")});
-    EXPECT_THROW(e.Make(std::map<QString, QVariant>{{QStringLiteral("BodyWeight"), 600}}, true), Exception);
+    // A bag without the beast type is refused before anything changes.
+    try {
+        e.Make(std::map<QString, QVariant>{{QStringLiteral("BodyWeight"), 600}}, true);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("BeastType parameter missing"));
+    }
+    EXPECT_DOUBLE_EQ(e.BodyWeight(), 1000);
 }
 
 TEST_F(Racion, TheScriptOfTheAnimalKindSetsTheLimits)
