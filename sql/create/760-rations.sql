@@ -42,7 +42,7 @@ begin
 end^
 set term ; ^
 
--- The names of the global scripts of an equation system; the text is the
+-- The names of the global scripts of an equation system, whose text is the
 -- RACION_SCRIPT_QLT row of the same system and pseudo kind.
 create table RACION_GLOB_SCRIPT (
   RSES_ID ID references RACION_SCRIPT_EQ_SYS (RSES_ID) on delete cascade,

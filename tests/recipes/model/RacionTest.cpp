@@ -46,6 +46,8 @@ protected:
         Ctx.Raw.AddQlt(7, 4, 2, 1);
         Ctx.Raw.AddQlt(100, 4, 2, 1);
         Ctx.Raw.AddQlt(196, 4, 2, 1);
+        Ctx.Raw.AddQlt(110, 4, 2, 2);
+        Ctx.AddRaw(-3, {{18, 90}, {110, 1}});
         Ctx.AddRaw(-1, {{18, 86}, {7, 12}})->SetFeedTypeID(1); // concentrate
         Ctx.AddRaw(-2, {{18, 35}, {7, 3}});                     // silage
         Params.Add(std::make_unique<TRcpParam>(1, QStringLiteral("Живая масса"), 1, rptSimpleParam, rpdtDouble));
@@ -226,8 +228,6 @@ TEST_F(Racion, AmountsPerHeadVolumeAndSections)
 
 TEST_F(Racion, TheCvbIntakeOfALactatingCow)
 {
-    Ctx.Raw.AddQlt(110, 4, 2, 2);
-    Ctx.AddRaw(-3, {{18, 90}, {110, 1}});
     Rcp->AddIngredient(-3, 0, 0)->SetRawPct(10);
     Rcp->AddQltConstraint(110);
     TRacionFactorialEngine& e = Rcp->FactorialEngine();
