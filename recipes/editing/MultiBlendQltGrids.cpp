@@ -1,0 +1,244 @@
+// The nutrient, ratio and section grids of the editing module: one row per
+// nutrient (a nutrient that enzymes change gets a "+Ф" row with the effect
+// above its plain row), one per ratio, one per feeding section of a ration.
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+#include "core/NumericHelpers.h"
+#include "localisation/LCStrings.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpQltRelation.h"
+
+#include <map>
+
+namespace {
+
+QVariant NullIfZero(double value)
+{
+    return value == 0 ? QVariant() : QVariant(value);
+}
+
+void Put(std::vector<QVariant>& row, const TFieldsCache::TEntry& entry, const QVariant& value)
+{
+    if (entry.Index >= 0)
+        row[static_cast<size_t>(entry.Index)] = value;
+}
+
+// The daily feed shown in the nutrient grid of every module.
+constexpr int kDailyFeedRequirement = 282;
+
+} // namespace
+
+void TAbstMultiBlendDM::CreateQltGridFields(TMemTableEh& table)
+{
+    if (table.Active())
+        table.Close();
+    FFieldsCache.Reset(table);
+    table.ClearFields();
+    AddCommonField(table, QStringLiteral("QLT_SEQ_ID"), ftInteger, mbctSeqID, {}, false);
+    AddCommonField(table, QStringLiteral("QLT_ADD_SEQ_1"), ftInteger, mbctAddSeq1, {}, false);
+    AddCommonField(table, QStringLiteral("QLT_ADD_SEQ_2"), ftInteger, mbctAddSeq2, {}, false);
+    AddCommonField(table, QStringLiteral("QLT_ID"), ftInteger, mbctID, {}, false);
+    AddCommonField(table, QStringLiteral("QLT_ID_2"), ftInteger, mbctID2, {}, false);
+    AddCommonField(table, QStringLiteral("PRINT"), ftBoolean, mbctPrint, LC("Печ.")).OnChange = [this](TField* f) {
+        if (!IsLoading())
+            FieldDataChange(f);
+    };
+    AddCommonField(table, QStringLiteral("EXTERNAL_ID"), ftWideString, mbctExternalID, LC("Внеш. ключ"), true, 38);
+    AddCommonField(table, QStringLiteral("QLT_NAME"), ftWideString, mbctName, LC("Наименование"), true, 32);
+    AddCommonField(table, QStringLiteral("MEASURE_NAME"), ftWideString, mbctMeasureName, LC("Ед. изм."), true, 16);
+    AddCommonField(table, QStringLiteral("MEASURE_ID"), ftInteger, mbctMeasureID, {}, false);
+    const QString kind = IsRacion() ? LC("Рацион") : LC("Рецепт");
+    std::vector<TRcpFieldSpec> first{{"BALANCE", LC("Бал."), mbctBalance, ftBoolean},
+                                     {"PERCENT", kind, mbctPercent, ftFloat}};
+    if (RcpCount() > 0 && GetRcp(0)->IsRacion())
+        first.push_back({"SV", LC("В кг СВ"), mbctSV, ftFloat});
+    first.push_back({"CONC_PCT", LC("В конц."), mbctConcPct, ftFloat});
+    first.push_back({"MIN", LC("Мин."), mbctMinPercent, ftFloat});
+    first.push_back({"MAX", LC("Макс."), mbctMaxPercent, ftFloat});
+    AddRcpFields(table, first);
+    AddRcpFields(table, {{"MINUSPRICE", LC("↓ значения"), mbctMinusPrice, ftFloat},
+                         {"PLUSPRICE", LC("↑ значения"), mbctPlusPrice, ftFloat},
+                         {"DELTA", LC("Откл., %"), mbctDelta, ftFloat}});
+    for (const auto& f : table.Fields())
+        if (f->Tag() == mbctDelta)
+            f->SetDisplayFormat(QStringLiteral("+#0.00;-#0.00; "));
+    for (int i = 0; i < RcpCount(); ++i)
+        for (const auto& [suffix, kindOf] : {std::pair{"RND", mbctRoundDigit}, std::pair{"LIMIT_TYPE", mbctLimitType}}) {
+            TField& f = table.AddField(QStringLiteral("RCP%1_%2").arg(GetRcp(i)->RcpID()).arg(QLatin1String(suffix)),
+                                       ftInteger);
+            f.SetTag(kindOf);
+            f.SetVisible(false);
+            FFieldsCache.AddRcpField(i, &f);
+        }
+    AddCommonField(table, QStringLiteral("FMNT_AFFECTED"), ftBoolean, mbctFmntAffected, LC("С учетом фермента"), false);
+    AddCommonField(table, QStringLiteral("CAN_EDIT"), ftBoolean, mbctCanEdit, LC("Запись редактируема"), false);
+    AfterCreateQltFields(table);
+    table.CreateDataSet();
+}
+
+void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
+{
+    const TMultiblendDataSetType t = mdstRcpQltData;
+    // One nutrient per id; a recipe whose value enzymes change wins.
+    std::map<int, TRcpQlt*> kept;
+    for (const auto& rcp : FRcpList) {
+        const auto take = [&kept](TRcpQlt* qlt) {
+            auto [it, added] = kept.try_emplace(qlt->ID(), qlt);
+            if (!added && !it->second->FmntAffected() && qlt->FmntAffected())
+                it->second = qlt;
+        };
+        if (displayed)
+            for (TRcpQlt* qlt : rcp->DisplayedQltList())
+                take(qlt);
+        else
+            for (const auto& qlt : rcp->QltList())
+                if (qlt->IsTraceElement())
+                    take(qlt.get());
+    }
+    const bool plainOfAffected = FActiveRcp && !FActiveRcp->PrintQltWOFmnt();
+    const int width = mdsRcpQltData.FieldCount();
+    const auto writeRow = [&](TRcpQlt* qlt, bool enzymeRow) {
+        std::vector<QVariant> row(static_cast<size_t>(width));
+        const bool affected = qlt->FmntAffected();
+        Put(row, FFieldsCache.Common(t, mbctSeqID), qlt->SequenceID());
+        if (FHost.SortingBalansedQltFirst) {
+            Put(row, FFieldsCache.Common(t, mbctAddSeq1), qlt->IsVirtualNutrient() ? 1 : qlt->Balanced() ? 10 : 20);
+            Put(row, FFieldsCache.Common(t, mbctAddSeq2), 0);
+        }
+        Put(row, FFieldsCache.Common(t, mbctID), qlt->ID());
+        Put(row, FFieldsCache.Common(t, mbctName),
+            qlt->QltName().trimmed() + (enzymeRow ? QStringLiteral("+Ф") : QString()));
+        Put(row, FFieldsCache.Common(t, mbctExternalID), qlt->ExternalID());
+        Put(row, FFieldsCache.Common(t, mbctMeasureName), qlt->MeasureName());
+        Put(row, FFieldsCache.Common(t, mbctMeasureID), qlt->CurrentMeasureID() ? qlt->CurrentMeasureID() : qlt->MeasureID());
+        Put(row, FFieldsCache.Common(t, mbctPrint), qlt->Printable());
+        Put(row, FFieldsCache.Common(t, mbctFmntAffected), enzymeRow);
+        Put(row, FFieldsCache.Common(t, mbctCanEdit), enzymeRow || !affected);
+        for (int i = 0; i < RcpCount(); ++i) {
+            TRcpQlt* own = GetRcp(i)->GetQltByID(qlt->ID());
+            if (!own)
+                continue;
+            TRcpQltValues values;
+            own->CalcAllValues(values);
+            const bool ownAffected = values.FmntAffected;
+            Put(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
+            Put(row, FFieldsCache.Rcp(i, t, mbctPercent),
+                NullIfZero((enzymeRow ? values.Value : values.PureValue) * own->BaseToCurrent()));
+            if (GetRcp(i)->IsRacion())
+                Put(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(values.ValueInDM));
+            Put(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(values.ValueInConc));
+            if (enzymeRow || !ownAffected) {
+                Put(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(own->QltMin()));
+                Put(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(own->QltMax()));
+                Put(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(own->PriceDeltaMin()));
+                Put(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(own->PriceDeltaMax()));
+                Put(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(values.Delta));
+            }
+            Put(row, FFieldsCache.Rcp(i, t, mbctNorm), NullIfZero(own->QltMin()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctInFeed), NullIfZero(own->ValueInFeed()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(own->RoundDigits()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(own->LimitType()));
+        }
+        rows.push_back(std::move(row));
+    };
+    for (const auto& [id, qlt] : kept) {
+        const bool affected = qlt->FmntAffected();
+        if (affected)
+            writeRow(qlt, true);
+        if (!affected || plainOfAffected)
+            writeRow(qlt, false);
+    }
+    // The daily feed is a value of its own, written as a plain number.
+    const int qltIndex = FFieldsCache.Common(t, mbctID).Index;
+    for (auto& row : rows)
+        if (row[static_cast<size_t>(qltIndex)].toInt() == kDailyFeedRequirement)
+            for (int i = 0; i < RcpCount(); ++i)
+                Put(row, FFieldsCache.Rcp(i, t, mbctPercent), GetRcp(i)->DaylyFeedRequirement());
+}
+
+void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
+{
+    std::map<std::pair<int, int>, TRcpQltRelation*> kept;
+    for (const auto& rcp : FRcpList)
+        for (const auto& rel : rcp->QltRelList())
+            kept[{rel->ID(), rel->QltID_2()}] = rel.get();
+    TMemTableEh& table = t == mdstRcpRelData ? mdsRcpRelData : mdsRcpQltData;
+    const int width = table.FieldCount();
+    for (const auto& [ids, rel] : kept) {
+        std::vector<QVariant> row(static_cast<size_t>(width));
+        Put(row, FFieldsCache.Common(t, mbctSeqID), rel->SequenceID());
+        Put(row, FFieldsCache.Common(t, mbctAddSeq1), FHost.SortingBalansedQltFirst && !rel->Balanced() ? 50 : 15);
+        Put(row, FFieldsCache.Common(t, mbctAddSeq2), 10);
+        Put(row, FFieldsCache.Common(t, mbctID), ids.first);
+        Put(row, FFieldsCache.Common(t, mbctID2), ids.second);
+        Put(row, FFieldsCache.Common(t, mbctExternalID), rel->ExternalID());
+        Put(row, FFieldsCache.Common(t, mbctName), rel->QltName());
+        Put(row, FFieldsCache.Common(t, mbctMeasureName), rel->MeasureName());
+        Put(row, FFieldsCache.Common(t, mbctPrint), rel->Printable());
+        Put(row, FFieldsCache.Common(t, mbctFmntAffected), false);
+        for (int i = 0; i < RcpCount(); ++i) {
+            TMixedFeedRcpData* rcp = GetRcp(i);
+            TRcpQlt* own = rcp->GetQltByID(ids.first, ids.second);
+            if (!own)
+                continue;
+            const TRcpQlt* top = rcp->GetQltByID(ids.first);
+            const TRcpQlt* bottom = rcp->GetQltByID(ids.second);
+            const double below = bottom ? bottom->BaseToCurrent() : 1;
+            const double factor = (top ? top->BaseToCurrent() : 1) / (below == 0 ? 1 : below);
+            Put(row, FFieldsCache.Rcp(i, t, mbctPercent), NullIfZero(RoundToDigits(own->Value() * factor, own->RoundDigits())));
+            Put(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(own->QltMin()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(own->QltMax()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(own->PriceDeltaMin()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(own->PriceDeltaMax()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(own->Delta()));
+            Put(row, FFieldsCache.Common(t, mbctCanEdit), true);
+            Put(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(own->RoundDigits()));
+            Put(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
+            Put(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(own->LimitType()));
+        }
+        rows.push_back(std::move(row));
+    }
+}
+
+TGridRows TAbstMultiBlendDM::QltGridRows()
+{
+    TGridRows rows;
+    AppendQltRows(rows, true);
+    if (FShowRelationsInQltList)
+        AppendRelRows(rows, mdstRcpQltData);
+    return rows;
+}
+
+void TAbstMultiBlendDM::CreateSectionFields()
+{
+    mdsSections.AddField(QStringLiteral("SECTION_ID"), ftInteger).SetVisible(false);
+    mdsSections.AddField(QStringLiteral("RCP_ID"), ftInteger).SetVisible(false);
+    TField& name = mdsSections.AddField(QStringLiteral("NAME"), ftWideString, 16);
+    name.SetDisplayLabel(LC("Секция"));
+    name.SetDisplayWidth(18);
+    for (const auto& rcp : FRcpList) {
+        TField& f = mdsSections.AddField(QStringLiteral("RCP_%1").arg(rcp->RcpID()), ftInteger);
+        f.SetDisplayLabel(rcp->Doc().STRNUM);
+        f.SetDisplayWidth(20);
+        f.SetTag(rcp->RcpID());
+    }
+    mdsSections.CreateDataSet();
+}
+
+TGridRows TAbstMultiBlendDM::SectionRows() const
+{
+    TGridRows rows;
+    const int width = mdsSections.FieldCount();
+    // Sections sit in the first three columns, then one column per recipe.
+    for (int i = 0; i < RcpCount(); ++i)
+        for (const TRcpSection& section : RcpSections(*GetRcp(i))) {
+            std::vector<QVariant> row(static_cast<size_t>(width));
+            row[0] = section.ID;
+            row[1] = GetRcp(i)->RcpID();
+            row[2] = section.Name;
+            if (3 + i < width)
+                row[static_cast<size_t>(3 + i)] = section.HeadNumber;
+            rows.push_back(std::move(row));
+        }
+    return rows;
+}
