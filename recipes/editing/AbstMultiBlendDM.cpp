@@ -208,10 +208,10 @@ void TAbstMultiBlendDM::RcpRefreshRequired()
 
 int TAbstMultiBlendDM::LoadMix(int mixID)
 {
-    return LoadRecipes({mixID});
+    return AttachStoredRecipes({mixID});
 }
 
-int TAbstMultiBlendDM::LoadRecipes(const std::vector<int>& rcpIDs)
+int TAbstMultiBlendDM::AttachStoredRecipes(const std::vector<int>& rcpIDs)
 {
     if (!FStore)
         throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
@@ -225,18 +225,14 @@ int TAbstMultiBlendDM::LoadRecipes(const std::vector<int>& rcpIDs)
         rcp.release();
         loaded.emplace_back(mixed);
     }
-    BeginLoading();
-    const auto endLoading = ScopeExit([this] { EndLoading(); });
     for (auto& rcp : loaded)
         AttachRcp(std::move(rcp));
-    if (!FRcpList.empty()) {
+    if (!FRcpList.empty())
         FActiveRcp = FRcpList.back().get();
-        FMixID = rcpIDs.size() == 1 ? FActiveRcp->RcpID() : FMixID;
-    }
     return static_cast<int>(loaded.size());
 }
 
-int TAbstMultiBlendDM::Load(int mixID)
+int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attach)
 {
     FIsNew = false;
     if (IsLoading())
@@ -247,13 +243,23 @@ int TAbstMultiBlendDM::Load(int mixID)
         BeginLoading();
         const auto endLoading = ScopeExit([this] { EndLoading(); });
         FMixID = mixID;
-        result = LoadMix(mixID);
+        result = attach();
     }
     BuildData(true);
     FCostOnOpen = GetTotalCost(false);
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
     return result;
+}
+
+int TAbstMultiBlendDM::Load(int mixID)
+{
+    return OpenDocument(mixID, [this, mixID] { return LoadMix(mixID); });
+}
+
+int TAbstMultiBlendDM::LoadRecipes(const std::vector<int>& rcpIDs)
+{
+    return OpenDocument(rcpIDs.empty() ? 0 : rcpIDs.front(), [this, &rcpIDs] { return AttachStoredRecipes(rcpIDs); });
 }
 
 void TAbstMultiBlendDM::Save(bool showProgress)
@@ -304,7 +310,6 @@ void TAbstMultiBlendDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double p
 void TAbstMultiBlendDM::RevalueRcp(TMixedFeedRcpData& rcp)
 {
     rcp.CalcIntegrals();
-    rcp.RefreshOutCost();
     ShowRecipeChanges();
     GetTotalCost(false);
 }

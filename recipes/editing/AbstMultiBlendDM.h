@@ -92,7 +92,7 @@ public:
     // Opens the document (its recipes) and returns the number of recipes;
     // 0 while loading.
     int Load(int mixID);
-    // Several stored recipes side by side, the last one active.
+    // Several stored recipes side by side as one document, the last one active.
     int LoadRecipes(const std::vector<int>& rcpIDs);
     // Writes every recipe and commits; the undo history is cleared only
     // after the commit, so that a failed save can still be undone.
@@ -202,6 +202,8 @@ public:
 protected:
     // ---- Operations the kinds of module give
     virtual int LoadMix(int mixID);
+    // Reads the stored recipes (all of them, or none is taken) and attaches them.
+    int AttachStoredRecipes(const std::vector<int>& rcpIDs);
     virtual bool GetIsRacion() const;
     virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
     // The feeding sections of a ration (none in the base).
@@ -217,6 +219,7 @@ protected:
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
 
 private:
+    int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
     TMultiblendDataSetType DataSetType(const TDataSet& table) const;
     void CreateRawGridFields();

@@ -592,7 +592,7 @@ void TAbstMultiBlendDM::PercentGetText(TField* field, QString& text, bool displa
 TRcpRaw* TAbstMultiBlendDM::GetCurrentRaw() const
 {
     CheckLoaded();
-    if (!mdsMultiBlendData.Active() || mdsMultiBlendData.Eof() && mdsMultiBlendData.IsEmpty())
+    if (!mdsMultiBlendData.Active() || mdsMultiBlendData.IsEmpty())
         return nullptr;
     const TField* id = FFieldsCache.CommonField(mdstMultiblendData, mbctID);
     return id ? GetRcpRawByID(FActiveRcp, id->AsInteger()) : nullptr;
