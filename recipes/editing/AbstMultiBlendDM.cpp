@@ -310,7 +310,7 @@ void TAbstMultiBlendDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double p
 void TAbstMultiBlendDM::RevalueRcp(TMixedFeedRcpData& rcp)
 {
     rcp.CalcIntegrals();
-    ShowRecipeChanges();
+    ShowRecipeChanges(&rcp);
     GetTotalCost(false);
 }
 

@@ -35,6 +35,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TRcpQlt;
@@ -138,8 +139,9 @@ public:
     void EnableBuildData(bool doNotBuildData = false);
     bool IsBuildDataDisabled() const { return FBuildDataCnt > 0; }
     // Rewrites the cells that differ from the recipes, appends and deletes
-    // the rows that came or went; no table is built anew.
-    void ShowRecipeChanges();
+    // the rows that came or went; no table is built anew. With a recipe,
+    // only that one's values changed (its nutrients are valued alone).
+    void ShowRecipeChanges(TMixedFeedRcpData* changedRcp = nullptr);
     void BeginLoading() { ++FLoading; }
     void EndLoading() { FLoading = std::max(0, FLoading - 1); }
     bool IsLoading() const { return FLoading > 0; }
@@ -244,7 +246,9 @@ private:
     void AppendRelRows(TGridRows& rows, TMultiblendDataSetType type);
     TGridRows SectionRows() const;
     void FillTable(TMemTableEh& table, TGridRows rows, const QString& sortOrder);
-    void SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys, const QStringList& sortKeys);
+    TGridRowSyncResult SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
+                                 const QStringList& sortKeys, int onlyRcp = -1);
+    void SyncQltTables(int onlyRcp);
     void SortRawGrid();
     void RestoreCursor(TMemTableEh& table, const QString& keyFields, const QVariant& key);
     void PercentGetText(TField* field, QString& text, bool displayText, TMultiblendDataSetType type);
@@ -285,6 +289,10 @@ private:
     TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;
     TRawSrc FRawSrc = rsRcp;
     int FRawSrcRawID = 0;
+    // The recipe whose nutrient cells are valued (-1: every recipe).
+    int FOnlyRcp = -1;
+    // Per recipe: the nutrients whose values enzymes change, as last valued.
+    std::vector<std::unordered_map<int, bool>> FQltAffected;
     bool FChangingRcpRawQlt = false;
     QString FMeaUnitMark = QStringLiteral("%");
     QTimer FNavigationDelayTimer;

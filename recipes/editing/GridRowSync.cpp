@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +28,9 @@ bool SameValue(const QVariant& a, const QVariant& b)
 } // namespace
 
 TGridRowSyncResult SyncGridRows(TMemTableEh& table, const std::vector<const TField*>& keyFields, const TGridRows& rows,
-                                const std::vector<const TField*>& sortFields)
+                                const TGridRowSyncOptions& options)
 {
+    const std::vector<const TField*>& sortFields = options.SortFields;
     TGridRowSyncResult result;
     table.CheckBrowseMode();
     std::vector<TField*> fields;
@@ -63,13 +65,18 @@ TGridRowSyncResult SyncGridRows(TMemTableEh& table, const std::vector<const TFie
         const std::vector<QVariant>& row = rows[*it];
         std::vector<std::pair<const TField*, QVariant>> diff;
         for (size_t i = 0; i < fields.size() && i < row.size(); ++i)
-            if (!SameValue(fields[i]->Value(), row[i])) {
+            if ((options.Compared.empty() || options.Compared[i]) && !SameValue(fields[i]->Value(), row[i])) {
                 diff.emplace_back(fields[i], row[i]);
                 for (const TField* s : sortFields)
                     sortChanged = sortChanged || s == fields[i];
             }
         if (!diff.empty())
             changes.emplace_back(r, std::move(diff));
+    }
+    const bool rowsDiffer = !gone.empty() || std::find(matched.begin(), matched.end(), false) != matched.end();
+    if (rowsDiffer && !options.RowsMayChange) {
+        result.RowsDiffer = true;
+        return result;
     }
     for (auto& [row, diff] : changes)
         table.SetRowValues(row, diff);

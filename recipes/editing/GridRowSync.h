@@ -16,11 +16,24 @@ struct TGridRowSyncResult {
     int Changed = 0;
     int Inserted = 0;
     int Removed = 0;
+    // Rows would come or go while that was not allowed: nothing was done.
+    bool RowsDiffer = false;
+};
+
+struct TGridRowSyncOptions {
+    // A change of one of these fields sorts the table again (the views see
+    // a layout change).
+    std::vector<const TField*> SortFields;
+    // The fields to compare, by position (empty: all); the others keep
+    // what they hold.
+    std::vector<bool> Compared;
+    // Rows may be appended and deleted; else a difference in the rows
+    // leaves the table untouched (RowsDiffer).
+    bool RowsMayChange = true;
 };
 
 using TGridRows = std::vector<std::vector<QVariant>>;
 
-// `sortFields`: a change of one of them sorts the table again (the views see
-// a layout change). The cursor stays on its row while that row lives.
+// The cursor stays on its row while that row lives.
 TGridRowSyncResult SyncGridRows(TMemTableEh& table, const std::vector<const TField*>& keyFields, const TGridRows& rows,
-                                const std::vector<const TField*>& sortFields = {});
+                                const TGridRowSyncOptions& options = {});

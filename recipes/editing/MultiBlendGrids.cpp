@@ -371,17 +371,48 @@ void TAbstMultiBlendDM::FillTable(TMemTableEh& table, TGridRows rows, const QStr
     table.AppendRows(std::move(rows));
 }
 
-void TAbstMultiBlendDM::SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
-                                  const QStringList& sortKeys)
+TGridRowSyncResult TAbstMultiBlendDM::SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
+                                                const QStringList& sortKeys, int onlyRcp)
 {
     if (!table.Active())
-        return;
-    std::vector<const TField*> keyFields, sortFields;
+        return {};
+    std::vector<const TField*> keyFields;
+    TGridRowSyncOptions options;
     for (const QString& k : keys)
         keyFields.push_back(&table.FieldByName(k));
     for (const QString& k : sortKeys)
-        sortFields.push_back(&table.FieldByName(k));
-    SyncGridRows(table, keyFields, rows, sortFields);
+        options.SortFields.push_back(&table.FieldByName(k));
+    if (onlyRcp >= 0) {
+        // The other recipes' columns keep their cells; rows may not come or go.
+        const TMultiblendDataSetType type = DataSetType(table);
+        options.Compared.assign(static_cast<size_t>(table.FieldCount()), true);
+        options.RowsMayChange = false;
+        for (int i = 0; i < FFieldsCache.RcpBlockCount(); ++i)
+            for (int kind = 0; kind < MultiBlendCollumnTypeCount && i != onlyRcp; ++kind)
+                if (const int index = FFieldsCache.Rcp(i, type, TMultiBlendCollumnType(kind)).Index; index >= 0)
+                    options.Compared[static_cast<size_t>(index)] = false;
+    }
+    return SyncGridRows(table, keyFields, rows, options);
+}
+
+void TAbstMultiBlendDM::SyncQltTables(int onlyRcp)
+{
+    FOnlyRcp = onlyRcp;
+    const auto all = ScopeExit([this] { FOnlyRcp = -1; });
+    const QStringList qltKeys{QStringLiteral("QLT_ID"), QStringLiteral("QLT_ID_2"), QStringLiteral("FMNT_AFFECTED")};
+    const QStringList qltSort{QStringLiteral("QLT_ADD_SEQ_1"), QStringLiteral("QLT_SEQ_ID")};
+    const QStringList relKeys{QStringLiteral("QLT_ID"), QStringLiteral("QLT_ID_2")};
+    TGridRows relRows;
+    AppendRelRows(relRows, mdstRcpRelData);
+    if (SyncTable(mdsRcpQltData, QltGridRows(), qltKeys, qltSort, onlyRcp).RowsDiffer
+        | SyncTable(mdsRcpRelData, relRows, relKeys, {}, onlyRcp).RowsDiffer) {
+        // A nutrient came or went: every recipe's cells of the new rows.
+        FOnlyRcp = -1;
+        TGridRows allRel;
+        AppendRelRows(allRel, mdstRcpRelData);
+        SyncTable(mdsRcpQltData, QltGridRows(), qltKeys, qltSort);
+        SyncTable(mdsRcpRelData, allRel, relKeys, {});
+    }
 }
 
 void TAbstMultiBlendDM::RestoreCursor(TMemTableEh& table, const QString& keyFields, const QVariant& key)
@@ -486,7 +517,7 @@ void TAbstMultiBlendDM::EnableBuildData(bool doNotBuildData)
     FNeedBuildData = false;
 }
 
-void TAbstMultiBlendDM::ShowRecipeChanges()
+void TAbstMultiBlendDM::ShowRecipeChanges(TMixedFeedRcpData* changedRcp)
 {
     if (IsBuildDataDisabled()) {
         FNeedBuildData = true;
@@ -501,12 +532,7 @@ void TAbstMultiBlendDM::ShowRecipeChanges()
     SetFieldsReadOnly(false);
     SyncTable(mdsRcpQntGridData, RcpQntGridRows(), {kRcpID}, {});
     SyncTable(mdsMultiBlendData, RawGridRows(), {kRawID, kConcRcpID}, {kRawSeqID});
-    SyncTable(mdsRcpQltData, QltGridRows(), {QStringLiteral("QLT_ID"), QStringLiteral("QLT_ID_2"),
-                                             QStringLiteral("FMNT_AFFECTED")},
-              {QStringLiteral("QLT_ADD_SEQ_1"), QStringLiteral("QLT_SEQ_ID")});
-    TGridRows relRows;
-    AppendRelRows(relRows, mdstRcpRelData);
-    SyncTable(mdsRcpRelData, relRows, {QStringLiteral("QLT_ID"), QStringLiteral("QLT_ID_2")}, {});
+    SyncQltTables(changedRcp ? IndexOfRcp(changedRcp) : -1);
     if (IsRacion())
         SyncTable(mdsSections, SectionRows(), {QStringLiteral("SECTION_ID"), kRcpID}, {});
     SetFieldsReadOnly(true);

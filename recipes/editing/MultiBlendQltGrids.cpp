@@ -9,6 +9,7 @@
 #include "recipes/model/RcpQltRelation.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -79,27 +80,53 @@ void TAbstMultiBlendDM::CreateQltGridFields(TMemTableEh& table)
 void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
 {
     const TMultiblendDataSetType t = mdstRcpQltData;
-    // One nutrient per id; a recipe whose value enzymes change wins.
-    std::map<int, TRcpQlt*> kept;
-    for (const auto& rcp : FRcpList) {
-        const auto take = [&kept](TRcpQlt* qlt) {
-            auto [it, added] = kept.try_emplace(qlt->ID(), qlt);
-            if (!added && !it->second->FmntAffected() && qlt->FmntAffected())
-                it->second = qlt;
-        };
+    // Each recipe valued here is valued once per nutrient; the others keep
+    // what the last valuation said of their enzyme effects.
+    const int count = RcpCount();
+    std::vector<std::unordered_map<int, TRcpQltValues>> values(static_cast<size_t>(count));
+    FQltAffected.resize(static_cast<size_t>(count));
+    const auto forEachQlt = [displayed](TMixedFeedRcpData& rcp, const auto& call) {
         if (displayed)
-            for (TRcpQlt* qlt : rcp->DisplayedQltList())
-                take(qlt);
+            for (TRcpQlt* qlt : rcp.DisplayedQltList())
+                call(qlt);
         else
-            for (const auto& qlt : rcp->QltList())
+            for (const auto& qlt : rcp.QltList())
                 if (qlt->IsTraceElement())
-                    take(qlt.get());
+                    call(qlt.get());
+    };
+    for (int i = 0; i < count; ++i) {
+        if (FOnlyRcp >= 0 && FOnlyRcp != i)
+            continue;
+        auto& affected = FQltAffected[static_cast<size_t>(i)];
+        affected.clear();
+        forEachQlt(*GetRcp(i), [&](TRcpQlt* qlt) {
+            TRcpQltValues& v = values[static_cast<size_t>(i)][qlt->ID()];
+            qlt->CalcAllValues(v);
+            affected[qlt->ID()] = v.FmntAffected;
+        });
     }
+    const auto isAffected = [this](int rcpIndex, int qltID) {
+        const auto& affected = FQltAffected[static_cast<size_t>(rcpIndex)];
+        const auto it = affected.find(qltID);
+        return it != affected.end() && it->second;
+    };
+    // One nutrient per id; a recipe whose value enzymes change wins.
+    struct TKept {
+        TRcpQlt* Qlt;
+        bool Affected;
+    };
+    std::map<int, TKept> kept;
+    for (int i = 0; i < count; ++i)
+        forEachQlt(*GetRcp(i), [&](TRcpQlt* qlt) {
+            const bool affected = isAffected(i, qlt->ID());
+            auto [it, added] = kept.try_emplace(qlt->ID(), TKept{qlt, affected});
+            if (!added && !it->second.Affected && affected)
+                it->second = TKept{qlt, affected};
+        });
     const bool plainOfAffected = FActiveRcp && !FActiveRcp->PrintQltWOFmnt();
     const int width = mdsRcpQltData.FieldCount();
-    const auto writeRow = [&](TRcpQlt* qlt, bool enzymeRow) {
+    const auto writeRow = [&](TRcpQlt* qlt, bool enzymeRow, bool affected) {
         std::vector<QVariant> row(static_cast<size_t>(width));
-        const bool affected = qlt->FmntAffected();
         Put(row, FFieldsCache.Common(t, mbctSeqID), qlt->SequenceID());
         if (FHost.SortingBalansedQltFirst) {
             Put(row, FFieldsCache.Common(t, mbctAddSeq1), qlt->IsVirtualNutrient() ? 1 : qlt->Balanced() ? 10 : 20);
@@ -115,24 +142,29 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
         Put(row, FFieldsCache.Common(t, mbctFmntAffected), enzymeRow);
         Put(row, FFieldsCache.Common(t, mbctCanEdit), enzymeRow || !affected);
         for (int i = 0; i < RcpCount(); ++i) {
-            TRcpQlt* own = GetRcp(i)->GetQltByID(qlt->ID());
+            TRcpQlt* own = FOnlyRcp < 0 || FOnlyRcp == i ? GetRcp(i)->GetQltByID(qlt->ID()) : nullptr;
             if (!own)
                 continue;
-            TRcpQltValues values;
-            own->CalcAllValues(values);
-            const bool ownAffected = values.FmntAffected;
+            auto& valued = values[static_cast<size_t>(i)];
+            auto found = valued.find(qlt->ID());
+            if (found == valued.end()) {
+                found = valued.emplace(qlt->ID(), TRcpQltValues{}).first;
+                own->CalcAllValues(found->second);
+            }
+            const TRcpQltValues& v = found->second;
+            const bool ownAffected = v.FmntAffected;
             Put(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
             Put(row, FFieldsCache.Rcp(i, t, mbctPercent),
-                NullIfZero((enzymeRow ? values.Value : values.PureValue) * own->BaseToCurrent()));
+                NullIfZero((enzymeRow ? v.Value : v.PureValue) * own->BaseToCurrent()));
             if (GetRcp(i)->IsRacion())
-                Put(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(values.ValueInDM));
-            Put(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(values.ValueInConc));
+                Put(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(v.ValueInDM));
+            Put(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(v.ValueInConc));
             if (enzymeRow || !ownAffected) {
                 Put(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(own->QltMin()));
                 Put(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(own->QltMax()));
                 Put(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(own->PriceDeltaMin()));
                 Put(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(own->PriceDeltaMax()));
-                Put(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(values.Delta));
+                Put(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(v.Delta));
             }
             Put(row, FFieldsCache.Rcp(i, t, mbctNorm), NullIfZero(own->QltMin()));
             Put(row, FFieldsCache.Rcp(i, t, mbctInFeed), NullIfZero(own->ValueInFeed()));
@@ -141,12 +173,11 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
         }
         rows.push_back(std::move(row));
     };
-    for (const auto& [id, qlt] : kept) {
-        const bool affected = qlt->FmntAffected();
-        if (affected)
-            writeRow(qlt, true);
-        if (!affected || plainOfAffected)
-            writeRow(qlt, false);
+    for (const auto& [id, entry] : kept) {
+        if (entry.Affected)
+            writeRow(entry.Qlt, true, true);
+        if (!entry.Affected || plainOfAffected)
+            writeRow(entry.Qlt, false, entry.Affected);
     }
     // The daily feed is a value of its own, written as a plain number.
     const int qltIndex = FFieldsCache.Common(t, mbctID).Index;
@@ -177,6 +208,8 @@ void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
         Put(row, FFieldsCache.Common(t, mbctPrint), rel->Printable());
         Put(row, FFieldsCache.Common(t, mbctFmntAffected), false);
         for (int i = 0; i < RcpCount(); ++i) {
+            if (FOnlyRcp >= 0 && FOnlyRcp != i)
+                continue;
             TMixedFeedRcpData* rcp = GetRcp(i);
             TRcpQlt* own = rcp->GetQltByID(ids.first, ids.second);
             if (!own)
