@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -375,6 +376,26 @@ TEST_F(MultiBlendDM, RightsAskedWithoutAnAnswerAreDenied)
     dm->Load(a);
     EXPECT_FALSE(dm->AllowedShowRcpPrices());
     EXPECT_THROW(dm->SaveAsHotRawList(1, 5, QStringLiteral("list")), EMultiBlendError);
+}
+
+TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    auto dm = NewDM();
+    std::vector<TParamAttribute> attributes;
+    int builds = 0, percents = 0;
+    dm->OnAttributeChange = [&](TParamAttribute attribute, const QVariant&) { attributes.push_back(attribute); };
+    dm->OnAfterBuildData = [&] { ++builds; };
+    dm->OnPercentChange = [&] { ++percents; };
+    dm->Load(a);
+    EXPECT_EQ(std::count(attributes.begin(), attributes.end(), paProdQnt), 0) << "attached while loading";
+    EXPECT_EQ(builds, 1) << "one build for the whole document";
+    attributes.clear();
+    percents = 0;
+    dm->SetRcpRawPct(*dm->ActiveRcp(), -2, 30);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(percents, 1);
+    EXPECT_EQ(std::count(attributes.begin(), attributes.end(), paAvgCost), 1);
 }
 
 // ------------------------------------------------------------- grid tables
