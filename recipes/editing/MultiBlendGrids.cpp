@@ -3,6 +3,7 @@
 // update that shows changed values cell by cell. Every cell is written
 // through the field cache.
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/GridCells.h"
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -16,17 +17,6 @@
 #include <map>
 
 namespace {
-
-QVariant NullIfZero(double value)
-{
-    return value == 0 ? QVariant() : QVariant(value);
-}
-
-void Put(std::vector<QVariant>& row, const TFieldsCache::TEntry& entry, const QVariant& value)
-{
-    if (entry.Index >= 0)
-        row[static_cast<size_t>(entry.Index)] = value;
-}
 
 const QString kRawID = QStringLiteral("RAW_ID");
 const QString kRawSeqID = QStringLiteral("RAW_SEQ_ID");
@@ -212,26 +202,26 @@ void TAbstMultiBlendDM::FillRawRowValues(std::vector<QVariant>& row, int rawID, 
         }
         sum += pct;
         concentrated = concentrated || line->Concentrated();
-        Put(row, FFieldsCache.Rcp(i, t, mbctPercent), NullIfZero(pct));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctPercent), NullIfZero(pct));
         const auto* premixLine = dynamic_cast<const TPremixRaw*>(line);
         if (!rcp->IsPremix() || (premixLine && (line->IsFiller() || line->PrimaryQltID() != 0)))
-            Put(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(line->RawMin()));
-        Put(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(line->RawPctInConc()));
-        Put(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(line->RawMax()));
-        Put(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(line->PriceDeltaMin()));
-        Put(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(line->PriceDeltaMax()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(line->RawMin()));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(line->RawPctInConc()));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(line->RawMax()));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(line->PriceDeltaMin()));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(line->PriceDeltaMax()));
         if (rcp->IsRacion())
-            Put(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(line->DMValue()));
-        Put(row, FFieldsCache.Rcp(i, t, mbctConc), line->Concentrated());
-        Put(row, FFieldsCache.Rcp(i, t, mbctMaxPrice), NullIfZero(line->ShadowPrice()));
-        Put(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(line->RoundDigits()));
-        Put(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(line->LimitType()));
-        Put(row, FFieldsCache.Common(t, mbctDocID), NullIfZero(line->DocID()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(line->DMValue()));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctConc), line->Concentrated());
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctMaxPrice), NullIfZero(line->ShadowPrice()));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(line->RoundDigits()));
+        PutCell(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(line->LimitType()));
+        PutCell(row, FFieldsCache.Common(t, mbctDocID), NullIfZero(line->DocID()));
         if (i == RcpCount() - 1)
             lastLine = line;
     }
     const bool unused = sum == 0 && !outerDose;
-    Put(row, FFieldsCache.Common(t, mbctIsUnusedRaw), unused);
+    PutCell(row, FFieldsCache.Common(t, mbctIsUnusedRaw), unused);
     for (auto& [index, line] : lines) {
         if (rawID != RcpIDs::VirtualConcentrateRaw) {
             line->SetRawSortOptions(rsonRawNotUsed, unused);
@@ -240,7 +230,7 @@ void TAbstMultiBlendDM::FillRawRowValues(std::vector<QVariant>& row, int rawID, 
         FillRawRowFields(row, index, *line);
     }
     if (lastLine)
-        Put(row, FFieldsCache.Common(t, mbctSeqID), lastLine->SortingValue());
+        PutCell(row, FFieldsCache.Common(t, mbctSeqID), lastLine->SortingValue());
 }
 
 TGridRows TAbstMultiBlendDM::RawGridRows()
@@ -279,15 +269,15 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
             continue;
         TRcpRaw* line = entry.Line;
         std::vector<QVariant> row(static_cast<size_t>(width));
-        Put(row, FFieldsCache.Common(t, mbctID), rawID);
-        Put(row, FFieldsCache.Common(t, mbctSeqID), entry.SequenceID);
-        Put(row, FFieldsCache.Common(t, mbctExternalID), line->ExternalID());
-        Put(row, FFieldsCache.Common(t, mbctName),
+        PutCell(row, FFieldsCache.Common(t, mbctID), rawID);
+        PutCell(row, FFieldsCache.Common(t, mbctSeqID), entry.SequenceID);
+        PutCell(row, FFieldsCache.Common(t, mbctExternalID), line->ExternalID());
+        PutCell(row, FFieldsCache.Common(t, mbctName),
             line->DocID() != 0 || FHost.UseRawFullNameInWindows ? line->RawName() : line->RawShortName());
-        Put(row, FFieldsCache.Common(t, mbctPrice), FAllowedShowRcpPrices ? QVariant(line->RawPrice()) : QVariant());
-        Put(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
+        PutCell(row, FFieldsCache.Common(t, mbctPrice), FAllowedShowRcpPrices ? QVariant(line->RawPrice()) : QVariant());
+        PutCell(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
         FillRawRowValues(row, rawID, -1);
-        Put(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(GetRawTotalQnt(rawID, 0)));
+        PutCell(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(GetRawTotalQnt(rawID, 0)));
         rows.push_back(std::move(row));
     }
     FHasConcentrate = FHasConcentrate || concentrate;
@@ -299,16 +289,16 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
             if (!line)
                 continue; // a recipe without its concentrate line shows no concentrate row
             std::vector<QVariant> row(static_cast<size_t>(width));
-            Put(row, FFieldsCache.Common(t, mbctSeqID), ConcentrateSeqBase + i);
-            Put(row, FFieldsCache.Common(t, mbctID), RcpIDs::VirtualConcentrateRaw);
-            Put(row, FFieldsCache.Common(t, mbctConcentrateRcpID), rcp->RcpID());
-            Put(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
-            Put(row, FFieldsCache.Common(t, mbctPrice),
+            PutCell(row, FFieldsCache.Common(t, mbctSeqID), ConcentrateSeqBase + i);
+            PutCell(row, FFieldsCache.Common(t, mbctID), RcpIDs::VirtualConcentrateRaw);
+            PutCell(row, FFieldsCache.Common(t, mbctConcentrateRcpID), rcp->RcpID());
+            PutCell(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
+            PutCell(row, FFieldsCache.Common(t, mbctPrice),
                 FAllowedShowRcpPrices ? QVariant(line->RawPrice()) : QVariant());
-            Put(row, FFieldsCache.Common(t, mbctName), Fmt(LC("Концентрат %s"), rcp->Doc().STRNUM));
+            PutCell(row, FFieldsCache.Common(t, mbctName), Fmt(LC("Концентрат %s"), rcp->Doc().STRNUM));
             FillRawRowValues(row, RcpIDs::VirtualConcentrateRaw, i);
-            Put(row, FFieldsCache.Common(t, mbctSeqID), ConcentrateSeqBase + i);
-            Put(row, FFieldsCache.Rcp(i, t, mbctConc), false);
+            PutCell(row, FFieldsCache.Common(t, mbctSeqID), ConcentrateSeqBase + i);
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctConc), false);
             rows.push_back(std::move(row));
         }
     return rows;

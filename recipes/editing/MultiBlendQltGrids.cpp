@@ -2,6 +2,7 @@
 // nutrient (a nutrient that enzymes change gets a "+Ф" row with the effect
 // above its plain row), one per ratio, one per feeding section of a ration.
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/GridCells.h"
 
 #include "core/NumericHelpers.h"
 #include "localisation/LCStrings.h"
@@ -12,17 +13,6 @@
 #include <unordered_map>
 
 namespace {
-
-QVariant NullIfZero(double value)
-{
-    return value == 0 ? QVariant() : QVariant(value);
-}
-
-void Put(std::vector<QVariant>& row, const TFieldsCache::TEntry& entry, const QVariant& value)
-{
-    if (entry.Index >= 0)
-        row[static_cast<size_t>(entry.Index)] = value;
-}
 
 // The daily feed shown in the nutrient grid of every module.
 constexpr int kDailyFeedRequirement = 282;
@@ -127,20 +117,20 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
     const int width = mdsRcpQltData.FieldCount();
     const auto writeRow = [&](TRcpQlt* qlt, bool enzymeRow, bool affected) {
         std::vector<QVariant> row(static_cast<size_t>(width));
-        Put(row, FFieldsCache.Common(t, mbctSeqID), qlt->SequenceID());
+        PutCell(row, FFieldsCache.Common(t, mbctSeqID), qlt->SequenceID());
         if (FHost.SortingBalansedQltFirst) {
-            Put(row, FFieldsCache.Common(t, mbctAddSeq1), qlt->IsVirtualNutrient() ? 1 : qlt->Balanced() ? 10 : 20);
-            Put(row, FFieldsCache.Common(t, mbctAddSeq2), 0);
+            PutCell(row, FFieldsCache.Common(t, mbctAddSeq1), qlt->IsVirtualNutrient() ? 1 : qlt->Balanced() ? 10 : 20);
+            PutCell(row, FFieldsCache.Common(t, mbctAddSeq2), 0);
         }
-        Put(row, FFieldsCache.Common(t, mbctID), qlt->ID());
-        Put(row, FFieldsCache.Common(t, mbctName),
+        PutCell(row, FFieldsCache.Common(t, mbctID), qlt->ID());
+        PutCell(row, FFieldsCache.Common(t, mbctName),
             qlt->QltName().trimmed() + (enzymeRow ? QStringLiteral("+Ф") : QString()));
-        Put(row, FFieldsCache.Common(t, mbctExternalID), qlt->ExternalID());
-        Put(row, FFieldsCache.Common(t, mbctMeasureName), qlt->MeasureName());
-        Put(row, FFieldsCache.Common(t, mbctMeasureID), qlt->CurrentMeasureID() ? qlt->CurrentMeasureID() : qlt->MeasureID());
-        Put(row, FFieldsCache.Common(t, mbctPrint), qlt->Printable());
-        Put(row, FFieldsCache.Common(t, mbctFmntAffected), enzymeRow);
-        Put(row, FFieldsCache.Common(t, mbctCanEdit), enzymeRow || !affected);
+        PutCell(row, FFieldsCache.Common(t, mbctExternalID), qlt->ExternalID());
+        PutCell(row, FFieldsCache.Common(t, mbctMeasureName), qlt->MeasureName());
+        PutCell(row, FFieldsCache.Common(t, mbctMeasureID), qlt->CurrentMeasureID() ? qlt->CurrentMeasureID() : qlt->MeasureID());
+        PutCell(row, FFieldsCache.Common(t, mbctPrint), qlt->Printable());
+        PutCell(row, FFieldsCache.Common(t, mbctFmntAffected), enzymeRow);
+        PutCell(row, FFieldsCache.Common(t, mbctCanEdit), enzymeRow || !affected);
         for (int i = 0; i < RcpCount(); ++i) {
             TRcpQlt* own = FOnlyRcp < 0 || FOnlyRcp == i ? GetRcp(i)->GetQltByID(qlt->ID()) : nullptr;
             if (!own)
@@ -153,23 +143,23 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
             }
             const TRcpQltValues& v = found->second;
             const bool ownAffected = v.FmntAffected;
-            Put(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
-            Put(row, FFieldsCache.Rcp(i, t, mbctPercent),
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctPercent),
                 NullIfZero((enzymeRow ? v.Value : v.PureValue) * own->BaseToCurrent()));
             if (GetRcp(i)->IsRacion())
-                Put(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(v.ValueInDM));
-            Put(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(v.ValueInConc));
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(v.ValueInDM));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(v.ValueInConc));
             if (enzymeRow || !ownAffected) {
-                Put(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(own->QltMin()));
-                Put(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(own->QltMax()));
-                Put(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(own->PriceDeltaMin()));
-                Put(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(own->PriceDeltaMax()));
-                Put(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(v.Delta));
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(own->QltMin()));
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(own->QltMax()));
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(own->PriceDeltaMin()));
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(own->PriceDeltaMax()));
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(v.Delta));
             }
-            Put(row, FFieldsCache.Rcp(i, t, mbctNorm), NullIfZero(own->QltMin()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctInFeed), NullIfZero(own->ValueInFeed()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(own->RoundDigits()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(own->LimitType()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctNorm), NullIfZero(own->QltMin()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctInFeed), NullIfZero(own->ValueInFeed()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(own->RoundDigits()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(own->LimitType()));
         }
         rows.push_back(std::move(row));
     };
@@ -184,7 +174,7 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
     for (auto& row : rows)
         if (row[static_cast<size_t>(qltIndex)].toInt() == kDailyFeedRequirement)
             for (int i = 0; i < RcpCount(); ++i)
-                Put(row, FFieldsCache.Rcp(i, t, mbctPercent), GetRcp(i)->DaylyFeedRequirement());
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctPercent), GetRcp(i)->DaylyFeedRequirement());
 }
 
 void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
@@ -197,16 +187,16 @@ void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
     const int width = table.FieldCount();
     for (const auto& [ids, rel] : kept) {
         std::vector<QVariant> row(static_cast<size_t>(width));
-        Put(row, FFieldsCache.Common(t, mbctSeqID), rel->SequenceID());
-        Put(row, FFieldsCache.Common(t, mbctAddSeq1), FHost.SortingBalansedQltFirst && !rel->Balanced() ? 50 : 15);
-        Put(row, FFieldsCache.Common(t, mbctAddSeq2), 10);
-        Put(row, FFieldsCache.Common(t, mbctID), ids.first);
-        Put(row, FFieldsCache.Common(t, mbctID2), ids.second);
-        Put(row, FFieldsCache.Common(t, mbctExternalID), rel->ExternalID());
-        Put(row, FFieldsCache.Common(t, mbctName), rel->QltName());
-        Put(row, FFieldsCache.Common(t, mbctMeasureName), rel->MeasureName());
-        Put(row, FFieldsCache.Common(t, mbctPrint), rel->Printable());
-        Put(row, FFieldsCache.Common(t, mbctFmntAffected), false);
+        PutCell(row, FFieldsCache.Common(t, mbctSeqID), rel->SequenceID());
+        PutCell(row, FFieldsCache.Common(t, mbctAddSeq1), FHost.SortingBalansedQltFirst && !rel->Balanced() ? 50 : 15);
+        PutCell(row, FFieldsCache.Common(t, mbctAddSeq2), 10);
+        PutCell(row, FFieldsCache.Common(t, mbctID), ids.first);
+        PutCell(row, FFieldsCache.Common(t, mbctID2), ids.second);
+        PutCell(row, FFieldsCache.Common(t, mbctExternalID), rel->ExternalID());
+        PutCell(row, FFieldsCache.Common(t, mbctName), rel->QltName());
+        PutCell(row, FFieldsCache.Common(t, mbctMeasureName), rel->MeasureName());
+        PutCell(row, FFieldsCache.Common(t, mbctPrint), rel->Printable());
+        PutCell(row, FFieldsCache.Common(t, mbctFmntAffected), false);
         for (int i = 0; i < RcpCount(); ++i) {
             if (FOnlyRcp >= 0 && FOnlyRcp != i)
                 continue;
@@ -218,16 +208,16 @@ void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
             const TRcpQlt* bottom = rcp->GetQltByID(ids.second);
             const double below = bottom ? bottom->BaseToCurrent() : 1;
             const double factor = (top ? top->BaseToCurrent() : 1) / (below == 0 ? 1 : below);
-            Put(row, FFieldsCache.Rcp(i, t, mbctPercent), NullIfZero(RoundToDigits(own->Value() * factor, own->RoundDigits())));
-            Put(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(own->QltMin()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(own->QltMax()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(own->PriceDeltaMin()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(own->PriceDeltaMax()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(own->Delta()));
-            Put(row, FFieldsCache.Common(t, mbctCanEdit), true);
-            Put(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(own->RoundDigits()));
-            Put(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
-            Put(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(own->LimitType()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctPercent), NullIfZero(RoundToDigits(own->Value() * factor, own->RoundDigits())));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctMinPercent), NullIfZero(own->QltMin()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctMaxPercent), NullIfZero(own->QltMax()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctMinusPrice), NullIfZero(own->PriceDeltaMin()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctPlusPrice), NullIfZero(own->PriceDeltaMax()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctDelta), NullIfZero(own->Delta()));
+            PutCell(row, FFieldsCache.Common(t, mbctCanEdit), true);
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(own->RoundDigits()));
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
+            PutCell(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(own->LimitType()));
         }
         rows.push_back(std::move(row));
     }
