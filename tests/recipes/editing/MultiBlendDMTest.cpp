@@ -398,6 +398,51 @@ TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
     EXPECT_EQ(std::count(attributes.begin(), attributes.end(), paAvgCost), 1);
 }
 
+TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
+{
+    auto dm = NewDM();
+    EXPECT_DOUBLE_EQ(dm->GetTotalCost(), 0);
+    EXPECT_DOUBLE_EQ(dm->GetAverageCost(), 0);
+    EXPECT_DOUBLE_EQ(dm->GetProdQnt(), 0);
+    EXPECT_TRUE(dm->IsRawDisabled(0, -1));
+    EXPECT_EQ(dm->GetUsedPriceListsCount(), 0);
+    EXPECT_FALSE(dm->IsPremix());
+    EXPECT_EQ(dm->GetContextFilterForLog(), QStringLiteral("Рецепт \"%\" (ID=0)%"));
+    dm->BuildData(true);
+    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 0);
+    EXPECT_NE(dm->mdsMultiBlendData.FindField("RAW_ID"), nullptr) << "the plain columns only";
+    EXPECT_EQ(dm->mdsMultiBlendData.FindField("RCP0_PERCENT"), nullptr);
+}
+
+TEST_F(MultiBlendDM, TheOptimiserOfTheProgramIsCalledThroughTheModule)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    auto withoutOne = NewDM();
+    withoutOne->Load(a);
+    EXPECT_FALSE(withoutOne->CanOptimize());
+    EXPECT_THROW(withoutOne->PerformOptimization(*withoutOne->ActiveRcp()), EMultiBlendError);
+
+    bool optimisingSeen = false;
+    TAbstMultiBlendDM* module = nullptr;
+    Host.Optimise = [&](TMixedFeedRcpData& rcp) {
+        optimisingSeen = module->IsOptimizing() && module->GetTotalCost() == 0;
+        rcp.GetRawByID(-1)->SetRawPct(70);
+        rcp.GetRawByID(-2)->SetRawPct(30);
+    };
+    auto dm = NewDM();
+    module = dm.get();
+    dm->Load(a);
+    TViewSpy raws(dm->dsMultiBlendData);
+    raws.Clear();
+    ASSERT_TRUE(dm->CanOptimize());
+    dm->PerformOptimization(*dm->ActiveRcp());
+    EXPECT_TRUE(optimisingSeen) << "no total while the optimiser runs";
+    EXPECT_FALSE(dm->IsOptimizing());
+    EXPECT_EQ(raws.Resets.count(), 0);
+    EXPECT_EQ(raws.ChangedRows().size(), 2u);
+    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 30);
+}
+
 // ------------------------------------------------------------- grid tables
 
 TEST_F(MultiBlendDM, ColumnsAreFoundThroughTheFieldCache)
