@@ -151,6 +151,12 @@ public:
     bool ShowRelationsInQltList() const { return FShowRelationsInQltList; }
     void SetShowRelationsInQltList(bool value);
     bool HasConcentrate() const { return FHasConcentrate; }
+    // The nutrient grid lists, for a nutrient that enzymes change, also its
+    // row without the effect (every recipe's PrintQltWOFmnt is the negation).
+    void ShowRcpQltFmnt(bool fmntVisible);
+    // Every recipe counts enzyme effects, or native trace elements.
+    void AccountingFmnt(bool fmntAccounting);
+    void AccountingBAV(bool bavAccounting);
     const TFieldsCache& FieldsCache() const { return FFieldsCache; }
     // The recipe of a per-recipe column ("RCP<id>_..."); 0 and none otherwise.
     static int GetRcpIDByFieldName(const QString& name);

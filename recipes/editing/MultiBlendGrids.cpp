@@ -560,6 +560,27 @@ void TAbstMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)
     BuildData(false, 0);
 }
 
+void TAbstMultiBlendDM::ShowRcpQltFmnt(bool fmntVisible)
+{
+    for (const auto& rcp : FRcpList)
+        rcp->SetPrintQltWOFmnt(!fmntVisible);
+    BuildData(false, 0);
+}
+
+void TAbstMultiBlendDM::AccountingFmnt(bool fmntAccounting)
+{
+    for (const auto& rcp : FRcpList)
+        rcp->SetCalcFmntAffection(fmntAccounting);
+    BuildData(false, 0);
+}
+
+void TAbstMultiBlendDM::AccountingBAV(bool bavAccounting)
+{
+    for (const auto& rcp : FRcpList)
+        rcp->SetCalcNativeBAV(bavAccounting);
+    BuildData(false, 0);
+}
+
 void TAbstMultiBlendDM::SetShowRelationsInQltList(bool value)
 {
     FShowRelationsInQltList = value;
