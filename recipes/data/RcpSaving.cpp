@@ -5,10 +5,12 @@
 // written again.
 #include "recipes/data/RcpRows.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/data/RcpOVPStorage.h"
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/RawQltTensor.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "platform/base/Values.h"
 
@@ -235,6 +237,11 @@ void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbDatabase* db, TFbTransac
             effects->SetModified(true);
         effects->WriteChanges(tran);
     }
+    if (TRawQltTensorList* tensors = line.RawQltTensorListIfMade(); tensors && tensors->Loaded()) {
+        if (newRow && !tensors->IsEmpty())
+            tensors->SetModified(true);
+        tensors->WriteChanges(tran);
+    }
 }
 
 void MarkLineSaved(TRcpRaw& line)
@@ -245,8 +252,12 @@ void MarkLineSaved(TRcpRaw& line)
         ingredients->MarkSaved();
     if (TFmntAffection* effects = line.FmntAffectionIfMade())
         effects->MarkSaved();
+    if (TRawQltTensorList* tensors = line.RawQltTensorListIfMade())
+        tensors->MarkSaved();
     line.SetModified(false);
 }
+
+std::vector<TAbstOVPCalculator*> Sheets(TAbstRcpData& rcp);
 
 void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const std::map<QString, QVariantList>& stored,
                const std::map<QString, QVariantList>& present)
@@ -309,11 +320,31 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                        QStringLiteral("update or insert into RCP_CURRENCY_RATES (rcp_id, CURRENCY_ID, EXCHANGE_RATE)values"
                                       "(:rcp_id, :CURRENCY_ID, :EXCHANGE_RATE)matching (rcp_id, CURRENCY_ID)"),
                        {id, currency, rate}, tran);
+
+    TRcpOVPStorage sheets(db, tran, id);
+    for (const TAbstOVPCalculator* sheet : Sheets(rcp))
+        if (sheet->Changed())
+            sheet->WriteChanges(sheets);
+}
+
+// The recipe's selling-price sheets.
+std::vector<TAbstOVPCalculator*> Sheets(TAbstRcpData& rcp)
+{
+    std::vector<TAbstOVPCalculator*> sheets{&rcp.OVPCalculator()};
+    if (rcp.ConcOVPCalculator())
+        sheets.push_back(rcp.ConcOVPCalculator());
+    return sheets;
 }
 
 // Row keys for lines and constraints that have none yet.
 void AssignKeys(TAbstRcpData& rcp)
 {
+    for (TAbstOVPCalculator* sheet : Sheets(rcp))
+        for (const auto& row : *sheet)
+            if (row->RowID() == 0) {
+                row->SetRowID(rcp.Context().GenID(QStringLiteral("RCP_OVP_GEN"), 1));
+                row->SetChanged(true);
+            }
     for (const auto& line : rcp.RawList()) {
         if (line->RcpRepID() == 0)
             line->SetRcpRepID(rcp.Context().GenID(QStringLiteral("RCPREP_GEN"), 1));
@@ -360,4 +391,6 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
     images.Rows = present;
     for (const auto& line : rcp.RawList())
         MarkLineSaved(*line);
+    for (TAbstOVPCalculator* sheet : Sheets(rcp))
+        sheet->MarkSaved();
 }

@@ -6,6 +6,7 @@
 #include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/ClientInfo.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
@@ -140,12 +141,6 @@ int TAbstRcpData::GetBeastType() const
     return prod ? prod->BstID() : 0;
 }
 
-void TAbstRcpData::SetRcpStatusID(int value)
-{
-    FRcpStatusID = value;
-    FReadOnly = value >= RcpIDs::StatusReadOnly;
-    FTRANSACTED = value == RcpIDs::StatusTransacted ? 1 : 0;
-}
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
@@ -20,6 +21,7 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.KHPCodeBy = settings.KHPCodeBy();
     result.RcpCodeFormat = settings.RcpCodeFormat();
     result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
+    result.MultiplePriceLists = settings.MultiplePriceLists();
     return result;
 }
 
@@ -71,4 +73,41 @@ TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
     auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(OwnedDct::PhytaseTensorDct));
     TPhytaseTensorListVersion* version = versions ? versions->GetByID(versionID) : nullptr;
     return version ? version->PhytaseTensorList() : nullptr;
+}
+
+bool TAppRcpContext::PriceListName(int listID, QString& name)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    if (!lists)
+        return false;
+    lists->CheckDctIsInvalid();
+    const TPriceListOrFolder* list = lists->FindListOrFolder(listID);
+    if (!list || list->IsGroup())
+        return false;
+    name = list->Name();
+    return true;
+}
+
+bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    if (!lists || listID == 0)
+        return false;
+    lists->CheckDctIsInvalid();
+    if (!lists->GetPriceList(listID))
+        return false;
+    TPriceListRaw* row = nullptr;
+    if (!lists->TryGetByRawID(listID, rawID, row) || !row)
+        return false;
+    entry.Price = row->Price();
+    entry.CurrencyPrice = row->CurrencyPrice();
+    entry.CurrencyID = row->CurrencyID();
+    entry.Raw = row;
+    return true;
+}
+
+bool TAppRcpContext::RcpStatusExists(int statusID)
+{
+    TFbDatabase* db = AppContext().DatabaseOrNull();
+    return !db || !ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {statusID})->Eof();
 }

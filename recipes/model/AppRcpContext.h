@@ -36,6 +36,19 @@ public:
     void SetOVPTemplates(TOVPTemplates* templates) { FTemplates = templates; }
     IRcpViews* Views() override { return FViews; }
     void SetViews(IRcpViews* views) { FViews = views; }
+    // The application's price lists (reloaded first when another
+    // workstation changed them) and recipe statuses.
+    bool PriceListName(int listID, QString& name) override;
+    bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override;
+    bool RcpStatusExists(int statusID) override;
+    // The program's event log, set by the application (none: nothing is written).
+    using TEventLogWriter = std::function<void(const QString& message, const QString& context, int type, TFbTransaction* tran)>;
+    void SetEventLogWriter(TEventLogWriter writer) { FEventLog = std::move(writer); }
+    void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran) override
+    {
+        if (FEventLog)
+            FEventLog(message, context, type, tran);
+    }
 
 private:
     std::function<void(TRcpSettings&)> FComplete;
@@ -43,4 +56,5 @@ private:
     TRcpKindRegistry FKinds;
     TOVPTemplates* FTemplates = nullptr;
     IRcpViews* FViews = nullptr;
+    TEventLogWriter FEventLog;
 };

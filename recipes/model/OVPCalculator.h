@@ -243,6 +243,10 @@ public:
     // Deletes the stored rows no longer in the sheet (all of them when it
     // has none) and writes the changed ones; they are unchanged afterwards.
     virtual void Save(IOVPSheetStorage& storage);
+    // The two halves of Save: the writes, and the marks once they are
+    // committed (a caller whose writes may be taken back marks later).
+    void WriteChanges(IOVPSheetStorage& storage) const;
+    void MarkSaved();
 
     // A key for a new row.
     virtual int NewRowID() const = 0;

@@ -1,6 +1,7 @@
 // Copies of recipes: exact ones for undo, new documents from another.
 #include "recipes/model/RcpCopy.h"
 
+#include "dictionaries/reference/ClientInfo.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpKinds.h"
 
@@ -74,6 +75,7 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
     FRacionStructureEnabled = source.FRacionStructureEnabled;
     FDryMatterPercentConstraintEnabled = source.FDryMatterPercentConstraintEnabled;
     FDoc.EconomicData = source.FDoc.EconomicData;
+    FEconomicDataChanged = exact ? source.FEconomicDataChanged : true;
     FTRANSACTED = 0;
     FProdID = source.FProdID;
     FKProd = source.FKProd;
@@ -90,6 +92,8 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
     FDoc.ClientID = source.FDoc.ClientID;
     FDoc.EnterpriseID = source.FDoc.EnterpriseID;
     FHotRawListID = source.FHotRawListID;
+    FHotRawListName.clear();
+    FClient.reset();
     FDoc.OVPAlgTemplateID = source.FDoc.OVPAlgTemplateID;
     FDoc.ConcOVPAlgTemplateID = source.FDoc.ConcOVPAlgTemplateID;
     FDoc.PackingTypeID = source.FDoc.PackingTypeID;
