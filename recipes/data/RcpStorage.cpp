@@ -275,6 +275,22 @@ void ReadCurrencyRates(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
         rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), DoubleOf(*rows, "EXCHANGE_RATE"));
 }
 
+// The event-log entry of a copy.
+constexpr int RcpCopyLogMessageType = 4;
+
+// The printable number in double quotes and the document id.
+QString QuotedNumber(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
+{
+    return QLatin1Char('"') + numbering.GetSTRNUM(rcp) + QStringLiteral("\" (ID=") + QString::number(rcp.RcpID()) +
+           QLatin1Char(')');
+}
+
+// "Рецепт "PK-17" (ID=123)".
+QString CopyLogText(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
+{
+    return rcp.GetDocTypeName() + QLatin1Char(' ') + QuotedNumber(rcp, numbering);
+}
+
 } // namespace
 
 int TRcpStorage::DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID)
@@ -352,5 +368,8 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::CopyRecipe(IRcpContext& context, TFbT
         copy->Doc().STRNUM.clear();
     if (context.Settings().TakeNestedRcpExternalIDFromProd)
         copy->Doc().ExternalID = source->Doc().ExternalID;
+    const QString sourceText = CopyLogText(*source, numbering);
+    context.WriteEventLog(sourceText + QStringLiteral(" -> ") + QuotedNumber(*copy, numbering), sourceText,
+                          RcpCopyLogMessageType, tran);
     return copy;
 }

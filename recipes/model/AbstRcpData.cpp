@@ -60,7 +60,9 @@ void TAbstRcpData::Construct()
     FQltList->Build();
     FRcpDM = NewPrintModule();
     FOVPCalculator = std::make_unique<TOVPCalculator>(FDocTypeID, this);
-    if (HasConcCalculator())
+    // A concentrate's own sheet prices it already: a second sheet of its
+    // document type would be stored under the same key.
+    if (HasConcCalculator() && FDocTypeID != RcpIDs::DocConcentrate)
         FConcOVPCalculator = std::make_unique<TOVPCalculator>(RcpIDs::DocConcentrate, this);
     FCalcNativeBAV = IsRacion();
     EndLoading();

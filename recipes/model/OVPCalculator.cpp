@@ -572,14 +572,14 @@ void TAbstOVPCalculator::ChangeSequenceOrder(TOVPItem* item, bool goDown)
     Renumber();
 }
 
-void TAbstOVPCalculator::Assign(const TAbstOVPCalculator& source)
+void TAbstOVPCalculator::Assign(const TAbstOVPCalculator& source, bool keepKeys)
 {
     if (&source == this)
         return;
     FItems.clear();
     for (const auto& from : source.FItems) {
         auto item = std::make_unique<TOVPItem>(this);
-        item->FRowID = NewRowID();
+        item->FRowID = keepKeys ? from->FRowID : NewRowID();
         item->Assign(*from);
         FItems.push_back(std::move(item));
     }

@@ -233,8 +233,9 @@ public:
     void RemoveItem(TOVPItem* item);
     // Swaps a row with its neighbour unless either is NonMovable.
     void ChangeSequenceOrder(TOVPItem* item, bool goDown);
-    // Copies of the other sheet's rows under new keys, marked changed.
-    void Assign(const TAbstOVPCalculator& source);
+    // Copies of the other sheet's rows under new keys (an exact copy of a
+    // recipe: under theirs), marked changed.
+    void Assign(const TAbstOVPCalculator& source, bool keepKeys = false);
     // A copy of the program's template of this document type, when there is one.
     void AssignFromTemplate();
 

@@ -135,6 +135,9 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
         FRawList->Add(std::move(copy))->SetModified(false);
     }
     FCurrencyRates = source.FCurrencyRates;
+    FOVPCalculator->Assign(*source.FOVPCalculator, exact);
+    if (FConcOVPCalculator && source.FConcOVPCalculator)
+        FConcOVPCalculator->Assign(*source.FConcOVPCalculator, exact);
     FDoc.ParamValues = source.FDoc.ParamValues;
     FDoc.SelectedParams = source.FDoc.SelectedParams;
     ResetFermentAdditivity();
