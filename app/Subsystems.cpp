@@ -9,6 +9,7 @@
 #include "dictionaries/raw/forms/RawFormsWiring.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
+#include "recipes/model/OVPTemplateList.h"
 
 void RegisterSubsystems()
 {
@@ -17,6 +18,7 @@ void RegisterSubsystems()
     WireRawForms();
     RegisterFormulas();
     RegisterSmallLists();
+    RegisterRecipeDictionaries();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.
     RawFormsHost().PctLostByRaw = [] { return ThisApp && ThisApp->PctLostByRaw(); };

@@ -11,6 +11,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "recipes/model/OVPTemplateList.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
 {
@@ -110,4 +111,9 @@ bool TAppRcpContext::RcpStatusExists(int statusID)
 {
     TFbDatabase* db = AppContext().DatabaseOrNull();
     return !db || !ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {statusID})->Eof();
+}
+
+TOVPTemplates* TAppRcpContext::OVPTemplates()
+{
+    return FTemplates ? FTemplates : AppOVPTemplates();
 }

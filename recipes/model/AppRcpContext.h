@@ -31,8 +31,9 @@ public:
     const TRcpKindRegistry* Kinds() override { return &FKinds; }
     TFermentAddMatrix* DefaultFermentMatrix() override;
     TAbstQltTensorList* PhytaseTensorList(int versionID) override;
-    // The program's templates and the forms' openers, set by the application.
-    TOVPTemplates* OVPTemplates() override { return FTemplates; }
+    // The templates set here, else the application's (OVPTemplateList.h);
+    // the forms' openers, set by the application.
+    TOVPTemplates* OVPTemplates() override;
     void SetOVPTemplates(TOVPTemplates* templates) { FTemplates = templates; }
     IRcpViews* Views() override { return FViews; }
     void SetViews(IRcpViews* views) { FViews = views; }
