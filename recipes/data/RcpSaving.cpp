@@ -6,6 +6,7 @@
 #include "recipes/data/RcpRows.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/data/RcpOVPStorage.h"
+#include "recipes/data/RcpRowBatch.h"
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
@@ -205,23 +206,28 @@ QString KeyList(const List& list, Key key)
     return keys.isEmpty() ? QStringLiteral("0") : keys.join(QLatin1Char(','));
 }
 
-const QString kValueSql = QStringLiteral(
-    "update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, value_premix, "
-    "is_calc_by_formula) values (?, ?, ?, ?, ?, ?, ?)");
+// The values of lines without a stored row, written in batches.
+TRcpRowBatch NewValueBatch(TFbDatabase* db, TFbTransaction* tran)
+{
+    return TRcpRowBatch(db, tran,
+                        QStringLiteral("update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, "
+                                       "value_premix, is_calc_by_formula) values (%1)"),
+                        {QStringLiteral("integer"), QStringLiteral("integer"), QStringLiteral("double precision"),
+                         QStringLiteral("double precision"), QStringLiteral("double precision"),
+                         QStringLiteral("double precision"), QStringLiteral("smallint")});
+}
 
 // A line's values, nested ingredients and enzyme effects: all of them for a
-// line without a stored row (through one prepared statement for all lines),
+// line without a stored row (its values through the batch of all lines),
 // else what changed.
-void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbDatabase* db, TFbTransaction* tran, IGCFIBQuery& valueRow)
+void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbTransaction* tran, TRcpRowBatch& newValues)
 {
     if (TAbstRawQltList* values = line.RawQltListIfMade()) {
         if (newRow) {
             for (const auto& [qltID, item] : values->Items()) {
                 const auto* value = static_cast<const TRcpRawQlt*>(item.get());
-                if (!valueRow)
-                    valueRow = PrepareFIBSQLQuery(db, kValueSql, tran);
-                ExecPreparedFIBSQL(valueRow, {line.RcpRepID(), qltID, value->StoredValueWOFerment(), value->ValueInDM(),
-                                              value->ValueNative(), value->ValuePremix(), Flag(value->IsCalcByFormula())});
+                newValues.Add({line.RcpRepID(), qltID, value->StoredValueWOFerment(), value->ValueInDM(), value->ValueNative(),
+                               value->ValuePremix(), Flag(value->IsCalcByFormula())});
             }
         } else {
             values->WriteChanges(tran);
@@ -284,7 +290,8 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                QStringLiteral("delete from rcprep where rcp_id = ? and rcprep_id + 0 not in (") +
                    KeyList(rcp.RawList(), [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
                {id}, tran);
-    IGCFIBQuery lineRow, valueRow;
+    IGCFIBQuery lineRow;
+    TRcpRowBatch newValues = NewValueBatch(db, tran);
     for (const auto& line : rcp.RawList()) {
         const QString key = LineKey(*line);
         const bool newRow = !stored.count(key);
@@ -293,8 +300,9 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                 lineRow = PrepareFIBSQLQuery(db, kLineSql, tran);
             ExecPreparedFIBSQL(lineRow, present.at(key));
         }
-        WriteLineSubObjects(*line, newRow, db, tran, valueRow);
+        WriteLineSubObjects(*line, newRow, tran, newValues);
     }
+    newValues.Flush();
 
     ExecFIBSQL(db,
                QStringLiteral("delete from rcpcorrq where rcp_id = ? and qlt_id_2 is not null and pkgen_id + 0 not in (") +
