@@ -206,11 +206,12 @@ QString KeyList(const List& list, Key key)
     return keys.isEmpty() ? QStringLiteral("0") : keys.join(QLatin1Char(','));
 }
 
-// The values of lines without a stored row, written in batches.
+// The values of lines without a stored row, written in batches (nothing
+// is stored under their keys: WriteRows deletes what was).
 TRcpRowBatch NewValueBatch(TFbDatabase* db, TFbTransaction* tran)
 {
     return TRcpRowBatch(db, tran,
-                        QStringLiteral("update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, "
+                        QStringLiteral("insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, "
                                        "value_premix, is_calc_by_formula) values (%1)"),
                         {QStringLiteral("integer"), QStringLiteral("integer"), QStringLiteral("double precision"),
                          QStringLiteral("double precision"), QStringLiteral("double precision"),
@@ -233,20 +234,30 @@ void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbTransaction* tran, TRcpR
             values->WriteChanges(tran);
         }
     }
+    // A new row has nothing stored: only what it holds is written.
     if (TNestedIngredientsList* ingredients = line.NestedIngredientsIfMade()) {
-        if (newRow && ingredients->Count() > 0)
+        if (!newRow)
+            ingredients->WriteChanges(tran);
+        else if (ingredients->Count() > 0) {
             ingredients->SetModified(true);
-        ingredients->WriteChanges(tran);
+            ingredients->WriteChanges(tran);
+        }
     }
     if (TFmntAffection* effects = line.FmntAffectionIfMade()) {
-        if (newRow && effects->AffExists())
+        if (!newRow)
+            effects->WriteChanges(tran);
+        else if (effects->AffExists()) {
             effects->SetModified(true);
-        effects->WriteChanges(tran);
+            effects->WriteChanges(tran);
+        }
     }
     if (TRawQltTensorList* tensors = line.RawQltTensorListIfMade(); tensors && tensors->Loaded()) {
-        if (newRow && !tensors->IsEmpty())
+        if (!newRow)
+            tensors->WriteChanges(tran);
+        else if (!tensors->IsEmpty()) {
             tensors->SetModified(true);
-        tensors->WriteChanges(tran);
+            tensors->WriteChanges(tran);
+        }
     }
 }
 
@@ -285,10 +296,16 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
     if (changed(QStringLiteral("PARAMS")))
         WriteParams(db, tran, rcp);
 
-    // Lines: the rows of removed lines go with everything below them.
+    // Lines: the rows of removed lines go with everything below them, and
+    // so does whatever is stored under the key of a line not stored by
+    // this recipe object, so that its rows are written afresh.
+    std::vector<const TRcpRaw*> storedLines;
+    for (const auto& line : rcp.RawList())
+        if (stored.count(LineKey(*line)))
+            storedLines.push_back(line.get());
     ExecFIBSQL(db,
                QStringLiteral("delete from rcprep where rcp_id = ? and rcprep_id + 0 not in (") +
-                   KeyList(rcp.RawList(), [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
+                   KeyList(storedLines, [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
                {id}, tran);
     IGCFIBQuery lineRow;
     TRcpRowBatch newValues = NewValueBatch(db, tran);

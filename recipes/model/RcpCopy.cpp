@@ -178,8 +178,23 @@ void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
 void TMixedFeedRcpData::Assign(const TAbstRcpData& source)
 {
     TAbstRcpData::Assign(source);
-    if (const auto* mixed = dynamic_cast<const TMixedFeedRcpData*>(&source))
-        FUseMethionineFromBetaine = mixed->FUseMethionineFromBetaine;
+    const auto* mixed = dynamic_cast<const TMixedFeedRcpData*>(&source);
+    if (!mixed)
+        return;
+    // The kind's own columns of the recipe row; the ration volume limits
+    // only in an exact copy (a new document sets its own).
+    FUseMethionineFromBetaine = mixed->FUseMethionineFromBetaine;
+    FMinPrice = mixed->FMinPrice;
+    FMaxPrice = mixed->FMaxPrice;
+    FCommerceMode = mixed->FCommerceMode;
+    FPrintQltWOFmnt = mixed->FPrintQltWOFmnt;
+    FFeedConsumption = mixed->FFeedConsumption;
+    FCurrentQltCalcSystem = mixed->FCurrentQltCalcSystem;
+    FRawDisplayMode = mixed->FRawDisplayMode;
+    if (StrongCopy()) {
+        FRacionMin = mixed->FRacionMin;
+        FRacionMax = mixed->FRacionMax;
+    }
 }
 
 void TPremixRcpData::Assign(const TAbstRcpData& source)

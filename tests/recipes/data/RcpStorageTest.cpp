@@ -268,6 +268,23 @@ TEST_F(RcpStorageTest, ARetryAfterAFailedSaveWritesTheEdits)
     EXPECT_DOUBLE_EQ(TRcpStorage::Load(Ctx, &check, saved->RcpID(), false)->GetRawQltByID(-1, 7)->StoredValueWOFerment(), 13);
 }
 
+TEST_F(RcpStorageTest, AnExactCopyOfAStoredRecipeSavesOverItWhole)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    TFbTransaction tran(Db.get());
+    auto loaded = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+    const QStringList stored = DumpRecipe(*loaded);
+    // A copy remembers no stored rows: every row of it is written afresh.
+    std::unique_ptr<TAbstRcpData> copy = loaded->Duplicate();
+    ASSERT_NO_THROW(TRcpStorage::Save(*copy));
+    tran.Commit();
+    TFbTransaction check(Db.get());
+    const QStringList again = DumpRecipe(*TRcpStorage::Load(Ctx, &check, saved->RcpID(), false));
+    ASSERT_EQ(again.size(), stored.size());
+    for (int i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(again[i].toStdString(), stored[i].toStdString());
+}
+
 TEST_F(RcpStorageTest, SheetsAndDoseTablesKeepOnlyWhatTheRecipeHolds)
 {
     auto saved = SavedAndCommitted(RcpIDs::DocRcp);
