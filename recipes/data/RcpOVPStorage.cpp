@@ -1,6 +1,7 @@
 #include "recipes/data/RcpOVPStorage.h"
 
 #include "core/QueryHelpers.h"
+#include "recipes/model/OVPTemplateDbStorage.h"
 
 #include <algorithm>
 
@@ -10,13 +11,8 @@ std::vector<TOVPItemRow> TRcpOVPStorage::LoadRows(const TAbstOVPCalculator& shee
     IGCFIBQuery q = ExecFIBSQL(FDb,
                                QStringLiteral("select * from v_rcp_ovp where rcp_id = ? and doc_type_id = ? order by sequence_id"),
                                {FRcpID, sheet.DocTypeID()}, FTran);
-    const auto integer = [&](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsInteger(); };
-    const auto number = [&](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsDouble(); };
-    const auto text = [&](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
     for (; !q->Eof(); q->Next())
-        rows.push_back({integer("RCP_OVP_ID"), integer("SEQUENCE_ID"), integer("ALG_TYPE_ID"), integer("FLAG"),
-                        integer("ROUND_DIGITS"), integer("OAVN_ID"), text("NAMING").trimmed(), text("EXPRESSION"),
-                        number("ARGUMENT"), number("VAL")});
+        rows.push_back(ReadOVPItemRow(*q, "RCP_OVP_ID"));
     return rows;
 }
 
@@ -39,10 +35,7 @@ void TRcpOVPStorage::SaveRow(const TAbstOVPCalculator& sheet, const TOVPItem& it
     const TOVPItemRow row = item.Row();
     ExecFIBSQL(FDb,
                QStringLiteral("update or insert into v_rcp_ovp (rcp_ovp_id, rcp_id, doc_type_id, sequence_id, naming, argument, "
-                              "alg_type_id, val, flag, round_digits, expression, oavn_id) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                              "alg_type_id, val, round_digits, flag, expression, oavn_id) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                               "matching (rcp_ovp_id)"),
-               {row.RowID, FRcpID, sheet.DocTypeID(), row.SequenceID, row.Naming, row.Argument, row.AlgTypeID, row.Value,
-                row.Flag, row.RoundDigits, row.Expression.isEmpty() ? QVariant() : QVariant(row.Expression),
-                row.NamingID == 0 ? QVariant() : QVariant(row.NamingID)},
-               FTran);
+               QVariantList{row.RowID, FRcpID, sheet.DocTypeID()} + OVPItemValues(row), FTran);
 }
