@@ -23,6 +23,7 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.RcpCodeFormat = settings.RcpCodeFormat();
     result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
     result.MultiplePriceLists = settings.MultiplePriceLists();
+    result.CurrencyShortName = settings.CurrencyShortName();
     return result;
 }
 

@@ -36,6 +36,8 @@ struct TRcpSettings {
     // A recipe's lines may come from several price lists (a switch of the
     // recipe's list then moves every line).
     bool MultiplePriceLists = false;
+    // The short name of the primary currency ("руб.").
+    QString CurrencyShortName;
     int PriceRoundDigits() const { return PrimaryCurrencyHasParts ? 2 : 0; }
 };
 
