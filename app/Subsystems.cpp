@@ -10,6 +10,7 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/rations/RacionServices.h"
+#include "recipes/model/OVPTemplateList.h"
 
 void RegisterSubsystems()
 {
@@ -19,6 +20,7 @@ void RegisterSubsystems()
     RegisterFormulas();
     RegisterRacionFormulas();
     RegisterSmallLists();
+    RegisterRecipeDictionaries();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.
     RawFormsHost().PctLostByRaw = [] { return ThisApp && ThisApp->PctLostByRaw(); };

@@ -2,6 +2,7 @@
 
 #include "app/AppBrowserHost.h"
 #include "app/dictionaries/SmallLists.h"
+#include "recipes/model/OVPTemplateList.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/notify/RefreshPoller.h"
 #include "app/security/ACLMemberListUI.h"
@@ -92,14 +93,8 @@ TThisApp::~TThisApp()
         FRefreshTimer->Stop();
     if (WindowList)
         WindowList->CloseAllWindows(nullptr);
-    try {
-        if (IOwnedDictionary* templates = FDictionaries->Get(OwnedDct::OVPTemplates))
-            if (MainDBConnection() && !MainDBConnection()->DBFailed())
-                templates->Save();
-    } catch (const std::exception& e) {
-        if (Logger)
-            Logger->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR);
-    }
+    // The price templates are written when their window is closed with OK,
+    // not here: what the user did not confirm is not stored.
     FDictionaries->FreeAll();
     // The settings are saved here, while the security data module still
     // tells whose the per-user ones are; the base's own save then finds

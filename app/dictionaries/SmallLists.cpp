@@ -94,5 +94,4 @@ void RegisterSmallLists()
                              .OnReloadOfBase = TOwnedDctReload::Load,
                              .ReloadOrder = 120,
                              .FreeOrder = 200});
-    RegisterOwnedDictionary({.Key = OwnedDct::OVPTemplates, .FreeOrder = 10});
 }

@@ -13,14 +13,12 @@
 class TFbDatabase;
 
 // The application's own owned dictionaries: the interface languages (put in
-// by the application), the three lists and the price algorithms' templates
-// (made when a database is prepared).
+// by the application) and the three lists.
 namespace OwnedDct {
 inline constexpr TOwnedDctKey LangDct{"LangDct"};
 inline constexpr TOwnedDctKey RcpStatusList{"RcpStatusList"};
 inline constexpr TOwnedDctKey HumidityNormalisationList{"HumidityNormalisationList"};
 inline constexpr TOwnedDctKey RacionScriptEQSysDct{"RacionScriptEQSysDct"};
-inline constexpr TOwnedDctKey OVPTemplates{"OVPTemplates"};
 } // namespace OwnedDct
 
 using TDatabaseGetter = std::function<TFbDatabase*()>;

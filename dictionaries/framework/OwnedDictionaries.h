@@ -44,7 +44,7 @@ public:
     virtual void Refresh() { Load(); }
     // The script lists: emptied, they fill again on demand.
     virtual void Empty() {}
-    // OVPTemplates: written back when the program ends.
+    // Writes what changed, for a dictionary its window saves as a whole.
     virtual void Save() {}
 };
 

@@ -231,6 +231,7 @@ public:
     TAbstRawQltList* RawQltListIfMade() const { return FRawQltList.get(); }
     TNestedIngredientsList* NestedIngredientsIfMade() const { return FNestedIngredients.get(); }
     TFmntAffection* FmntAffectionIfMade() const { return FFmntAffection.get(); }
+    TRawQltTensorList* RawQltTensorListIfMade() const { return FRawQltTensorList.get(); }
     // The value list, made when needed but not read (a batch load fills it).
     TAbstRawQltList& RawQltListForBatch();
     // Marks the values, nested ingredients, enzyme effects, tensors and

@@ -70,6 +70,12 @@ public:
     void Load() override;
     // Nothing to read (a raw built in memory).
     void MarkLoaded() { SetLoaded(true); }
+    // Empty and read, as an owner that stores no tensors has it.
+    void MarkLoadedEmpty()
+    {
+        ClearTensors();
+        TAbstQltTensorList::Load();
+    }
 
     // The storage context of the owner.
     const TRawTensorStorage& Storage() const;

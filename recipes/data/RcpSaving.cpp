@@ -5,10 +5,13 @@
 // written again.
 #include "recipes/data/RcpRows.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/data/RcpOVPStorage.h"
+#include "recipes/data/RcpRowBatch.h"
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/RawQltTensor.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "platform/base/Values.h"
 
@@ -203,37 +206,58 @@ QString KeyList(const List& list, Key key)
     return keys.isEmpty() ? QStringLiteral("0") : keys.join(QLatin1Char(','));
 }
 
-const QString kValueSql = QStringLiteral(
-    "update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, value_premix, "
-    "is_calc_by_formula) values (?, ?, ?, ?, ?, ?, ?)");
+// The values of lines without a stored row, written in batches (nothing
+// is stored under their keys: WriteRows deletes what was).
+TRcpRowBatch NewValueBatch(TFbDatabase* db, TFbTransaction* tran)
+{
+    return TRcpRowBatch(db, tran,
+                        QStringLiteral("insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, "
+                                       "value_premix, is_calc_by_formula) values (%1)"),
+                        {QStringLiteral("integer"), QStringLiteral("integer"), QStringLiteral("double precision"),
+                         QStringLiteral("double precision"), QStringLiteral("double precision"),
+                         QStringLiteral("double precision"), QStringLiteral("smallint")});
+}
 
 // A line's values, nested ingredients and enzyme effects: all of them for a
-// line without a stored row (through one prepared statement for all lines),
+// line without a stored row (its values through the batch of all lines),
 // else what changed.
-void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbDatabase* db, TFbTransaction* tran, IGCFIBQuery& valueRow)
+void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbTransaction* tran, TRcpRowBatch& newValues)
 {
     if (TAbstRawQltList* values = line.RawQltListIfMade()) {
         if (newRow) {
             for (const auto& [qltID, item] : values->Items()) {
                 const auto* value = static_cast<const TRcpRawQlt*>(item.get());
-                if (!valueRow)
-                    valueRow = PrepareFIBSQLQuery(db, kValueSql, tran);
-                ExecPreparedFIBSQL(valueRow, {line.RcpRepID(), qltID, value->StoredValueWOFerment(), value->ValueInDM(),
-                                              value->ValueNative(), value->ValuePremix(), Flag(value->IsCalcByFormula())});
+                newValues.Add({line.RcpRepID(), qltID, value->StoredValueWOFerment(), value->ValueInDM(), value->ValueNative(),
+                               value->ValuePremix(), Flag(value->IsCalcByFormula())});
             }
         } else {
             values->WriteChanges(tran);
         }
     }
+    // A new row has nothing stored: only what it holds is written.
     if (TNestedIngredientsList* ingredients = line.NestedIngredientsIfMade()) {
-        if (newRow && ingredients->Count() > 0)
+        if (!newRow)
+            ingredients->WriteChanges(tran);
+        else if (ingredients->Count() > 0) {
             ingredients->SetModified(true);
-        ingredients->WriteChanges(tran);
+            ingredients->WriteChanges(tran);
+        }
     }
     if (TFmntAffection* effects = line.FmntAffectionIfMade()) {
-        if (newRow && effects->AffExists())
+        if (!newRow)
+            effects->WriteChanges(tran);
+        else if (effects->AffExists()) {
             effects->SetModified(true);
-        effects->WriteChanges(tran);
+            effects->WriteChanges(tran);
+        }
+    }
+    if (TRawQltTensorList* tensors = line.RawQltTensorListIfMade(); tensors && tensors->Loaded()) {
+        if (!newRow)
+            tensors->WriteChanges(tran);
+        else if (!tensors->IsEmpty()) {
+            tensors->SetModified(true);
+            tensors->WriteChanges(tran);
+        }
     }
 }
 
@@ -245,8 +269,12 @@ void MarkLineSaved(TRcpRaw& line)
         ingredients->MarkSaved();
     if (TFmntAffection* effects = line.FmntAffectionIfMade())
         effects->MarkSaved();
+    if (TRawQltTensorList* tensors = line.RawQltTensorListIfMade())
+        tensors->MarkSaved();
     line.SetModified(false);
 }
+
+std::vector<TAbstOVPCalculator*> Sheets(TAbstRcpData& rcp);
 
 void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const std::map<QString, QVariantList>& stored,
                const std::map<QString, QVariantList>& present)
@@ -268,12 +296,19 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
     if (changed(QStringLiteral("PARAMS")))
         WriteParams(db, tran, rcp);
 
-    // Lines: the rows of removed lines go with everything below them.
+    // Lines: the rows of removed lines go with everything below them, and
+    // so does whatever is stored under the key of a line not stored by
+    // this recipe object, so that its rows are written afresh.
+    std::vector<const TRcpRaw*> storedLines;
+    for (const auto& line : rcp.RawList())
+        if (stored.count(LineKey(*line)))
+            storedLines.push_back(line.get());
     ExecFIBSQL(db,
                QStringLiteral("delete from rcprep where rcp_id = ? and rcprep_id + 0 not in (") +
-                   KeyList(rcp.RawList(), [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
+                   KeyList(storedLines, [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
                {id}, tran);
-    IGCFIBQuery lineRow, valueRow;
+    IGCFIBQuery lineRow;
+    TRcpRowBatch newValues = NewValueBatch(db, tran);
     for (const auto& line : rcp.RawList()) {
         const QString key = LineKey(*line);
         const bool newRow = !stored.count(key);
@@ -282,8 +317,9 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                 lineRow = PrepareFIBSQLQuery(db, kLineSql, tran);
             ExecPreparedFIBSQL(lineRow, present.at(key));
         }
-        WriteLineSubObjects(*line, newRow, db, tran, valueRow);
+        WriteLineSubObjects(*line, newRow, tran, newValues);
     }
+    newValues.Flush();
 
     ExecFIBSQL(db,
                QStringLiteral("delete from rcpcorrq where rcp_id = ? and qlt_id_2 is not null and pkgen_id + 0 not in (") +
@@ -309,11 +345,31 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                        QStringLiteral("update or insert into RCP_CURRENCY_RATES (rcp_id, CURRENCY_ID, EXCHANGE_RATE)values"
                                       "(:rcp_id, :CURRENCY_ID, :EXCHANGE_RATE)matching (rcp_id, CURRENCY_ID)"),
                        {id, currency, rate}, tran);
+
+    TRcpOVPStorage sheets(db, tran, id);
+    for (const TAbstOVPCalculator* sheet : Sheets(rcp))
+        if (sheet->Changed())
+            sheet->WriteChanges(sheets);
+}
+
+// The recipe's selling-price sheets.
+std::vector<TAbstOVPCalculator*> Sheets(TAbstRcpData& rcp)
+{
+    std::vector<TAbstOVPCalculator*> sheets{&rcp.OVPCalculator()};
+    if (rcp.ConcOVPCalculator())
+        sheets.push_back(rcp.ConcOVPCalculator());
+    return sheets;
 }
 
 // Row keys for lines and constraints that have none yet.
 void AssignKeys(TAbstRcpData& rcp)
 {
+    for (TAbstOVPCalculator* sheet : Sheets(rcp))
+        for (const auto& row : *sheet)
+            if (row->RowID() == 0) {
+                row->SetRowID(rcp.Context().GenID(QStringLiteral("RCP_OVP_GEN"), 1));
+                row->SetChanged(true);
+            }
     for (const auto& line : rcp.RawList()) {
         if (line->RcpRepID() == 0)
             line->SetRcpRepID(rcp.Context().GenID(QStringLiteral("RCPREP_GEN"), 1));
@@ -360,4 +416,6 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
     images.Rows = present;
     for (const auto& line : rcp.RawList())
         MarkLineSaved(*line);
+    for (TAbstOVPCalculator* sheet : Sheets(rcp))
+        sheet->MarkSaved();
 }

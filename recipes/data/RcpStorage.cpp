@@ -4,13 +4,17 @@
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawQltTensor.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/data/RcpNumbering.h"
+#include "recipes/data/RcpOVPStorage.h"
 #include "recipes/data/RcpRows.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
+
+#include <set>
 
 namespace {
 
@@ -109,6 +113,16 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     rcp.SetReadOnly(rcp.RcpStatusID() >= RcpIDs::StatusReadOnly);
 }
 
+// The selling-price sheets: the recipe's own and, for a kind that has
+// one, its concentrate's.
+void ReadSheets(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+{
+    TRcpOVPStorage sheets(db, tran, rcp.RcpID());
+    rcp.OVPCalculator().Load(sheets);
+    if (TOVPCalculator* conc = rcp.ConcOVPCalculator())
+        conc->Load(sheets);
+}
+
 void ReadParams(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
 {
     TRcpDocHeader& h = rcp.Doc();
@@ -170,7 +184,7 @@ void ReadLineSubObjects(TRcpRaw& line, bool fromDictionary)
     line.FmntAffection().MarkSaved();
 }
 
-void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction* tran)
+void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction* tran, const std::set<int>& withTensors)
 {
     std::unique_ptr<TRcpRaw> line = rcp.NewRcpRaw();
     const int rawID = IntOf(row, "RAW_ID");
@@ -179,10 +193,16 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
     line->SetRcpRepID(IntOf(row, "RCPREP_ID"));
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
-    if (raw)
+    if (raw) {
         line->AssignFromRaw(*raw);
-    else
+        // The line's own dose-response tables, not the dictionary's.
+        if (withTensors.count(rawID))
+            line->RawQltTensorList().Load();
+        else
+            line->RawQltTensorList().MarkLoadedEmpty();
+    } else {
         line->SetRawID(rawID);
+    }
     line->SetRcpRepID(IntOf(row, "RCPREP_ID"));
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
@@ -235,9 +255,16 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
 void ReadLines(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
 {
     rcp.Clear();
+    std::set<int> withTensors;
+    auto tensors = ExecFIBSQL(db,
+                              QStringLiteral("select distinct r.raw_id from rcp_raw_qlt_tensor t join rcprep r on r.rcprep_id = "
+                                             "t.rcprep_id where r.rcp_id = ?"),
+                              {rcp.RcpID()}, tran);
+    for (; !tensors->Eof(); tensors->Next())
+        withTensors.insert(tensors->Fields(0).AsInteger());
     auto rows = ExecFIBSQL(db, QStringLiteral("select * from rcprep where rcp_id = ?p order by rcprep_id"), {rcp.RcpID()}, tran);
     for (; !rows->Eof(); rows->Next())
-        ReadLine(rcp, *rows, db, tran);
+        ReadLine(rcp, *rows, db, tran, withTensors);
 }
 
 void ReadCurrencyRates(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
@@ -246,6 +273,22 @@ void ReadCurrencyRates(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCP_CURRENCY_RATES where rcp_id = :p"), {rcp.RcpID()}, tran);
     for (; !rows->Eof(); rows->Next())
         rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), DoubleOf(*rows, "EXCHANGE_RATE"));
+}
+
+// The event-log entry of a copy.
+constexpr int RcpCopyLogMessageType = 4;
+
+// The printable number in double quotes and the document id.
+QString QuotedNumber(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
+{
+    return QLatin1Char('"') + numbering.GetSTRNUM(rcp) + QStringLiteral("\" (ID=") + QString::number(rcp.RcpID()) +
+           QLatin1Char(')');
+}
+
+// "Рецепт "PK-17" (ID=123)".
+QString CopyLogText(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
+{
+    return rcp.GetDocTypeName() + QLatin1Char(' ') + QuotedNumber(rcp, numbering);
 }
 
 } // namespace
@@ -290,6 +333,7 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
     {
         auto endLoading = ScopeExit([&] { rcp->EndLoading(); });
         ReadHeader(*rcp, db, tran);
+        ReadSheets(*rcp, db, tran);
         const int status = rcp->RcpStatusID();
         if (status != 0
             && ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?p"), {status}, tran)->Eof())
@@ -324,5 +368,8 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::CopyRecipe(IRcpContext& context, TFbT
         copy->Doc().STRNUM.clear();
     if (context.Settings().TakeNestedRcpExternalIDFromProd)
         copy->Doc().ExternalID = source->Doc().ExternalID;
+    const QString sourceText = CopyLogText(*source, numbering);
+    context.WriteEventLog(sourceText + QStringLiteral(" -> ") + QuotedNumber(*copy, numbering), sourceText,
+                          RcpCopyLogMessageType, tran);
     return copy;
 }

@@ -6,6 +6,7 @@
 #include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/ClientInfo.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
@@ -59,7 +60,9 @@ void TAbstRcpData::Construct()
     FQltList->Build();
     FRcpDM = NewPrintModule();
     FOVPCalculator = std::make_unique<TOVPCalculator>(FDocTypeID, this);
-    if (HasConcCalculator())
+    // A concentrate's own sheet prices it already: a second sheet of its
+    // document type would be stored under the same key.
+    if (HasConcCalculator() && FDocTypeID != RcpIDs::DocConcentrate)
         FConcOVPCalculator = std::make_unique<TOVPCalculator>(RcpIDs::DocConcentrate, this);
     FCalcNativeBAV = IsRacion();
     EndLoading();
@@ -140,12 +143,6 @@ int TAbstRcpData::GetBeastType() const
     return prod ? prod->BstID() : 0;
 }
 
-void TAbstRcpData::SetRcpStatusID(int value)
-{
-    FRcpStatusID = value;
-    FReadOnly = value >= RcpIDs::StatusReadOnly;
-    FTRANSACTED = value == RcpIDs::StatusTransacted ? 1 : 0;
-}
 
 namespace {
 

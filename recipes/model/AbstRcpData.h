@@ -33,6 +33,8 @@
 #include <vector>
 
 class TAbstUndoRedoItem;
+class TAbstQltTensorList;
+class TClientInfo;
 class TFbTransaction;
 class TProd;
 class TRcpRawQlt;
@@ -79,19 +81,68 @@ public:
     void SetProdID(int value) { DoSetProdID(value); }
     const QString& KPROD() const { return FKProd; }
     TProd* CurrProd() const;
+    // The current product's OKP code, group, kind and destination; empty or
+    // 0 without a product.
+    QString OKP() const;
+    int ProdGroupID() const;
+    int ProdKindID() const;
+    QString PROD_NAME() const;
     int ProdTypeID() const { return FProdTypeID; }
-    void SetProdTypeID(int value) { FProdTypeID = value; }
+    // A different type is stored and names the processing row of the
+    // selling-price sheet (RefreshOVPProdType); while loading it is only stored.
+    void SetProdTypeID(int value);
+    // The row of the recipe's sheet marked as processing takes the type's
+    // processing name and its charge as argument (the sheet recalculates);
+    // nothing without such a row or such a type.
+    void RefreshOVPProdType(int prodTypeID);
     int BeastType() const { return GetBeastType(); }
     void SetBeastType(int value) { DoSetBeastType(value); }
     int HotRawListID() const { return FHotRawListID; }
-    void SetHotRawListID(int value) { FHotRawListID = value; }
+    // Switches the recipe to another price list (RcpPriceLists.cpp): the
+    // lines on the old list (every line with several lists allowed) move
+    // to the new one and take its prices and values. A list the price
+    // lists do not know is only stored. While loading the id is only stored.
+    void SetHotRawListID(int value);
+    // The name of the price list, as it was when the list was last set.
+    const QString& HotRawListName() const { return FHotRawListName; }
+    // Takes the prices (prPrice), the values and dose-response tables
+    // (prQlt), or both again from the lines' price lists; only the lines
+    // on `currentPriceListID` unless it is 0; with `newPriceListID` not 0
+    // the lines move to that list. `calcRawPctByDM`: a line keeps its
+    // dry-matter amount under the new dry-matter content.
+    void ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
+                                              bool calcRawPctByDM);
     double ProdQnt() const { return FProdQnt; }
     void SetProdQnt(double value) { FProdQnt = value; }
     const QString& COMMENT() const { return FCOMMENT; }
     void SetCOMMENT(const QString& value) { FCOMMENT = value; }
     int RcpStatusID() const { return FRcpStatusID; }
-    // Status 30 and above is read-only, 40 is handed to production.
+    // Status 30 and above is read-only, 40 is handed to production. A status
+    // the program does not know raises "RCPStatus %d dose not exist" and
+    // changes nothing.
     void SetRcpStatusID(int value);
+    // The client and the enterprise of the document (Doc()); a new client's
+    // card is read again.
+    int CLIENT_ID() const { return FDoc.ClientID; }
+    void SetCLIENT_ID(int value);
+    int EnterpriseID() const { return FDoc.EnterpriseID; }
+    void SetEnterpriseID(int value);
+    // The client's card, read from the recipe's database on first use; none
+    // without a client or a database.
+    const TClientInfo* Client();
+    // The economics worksheet.
+    bool IsEconomics() const { return FDoc.IsEconomics; }
+    // A change fires OnIsEconomicsChange.
+    void SetIsEconomics(bool value);
+    int EconomicType() const { return FDoc.EconomicType; }
+    void SetEconomicType(int value) { FDoc.EconomicType = value; }
+    const QByteArray& EconomicData() const { return FDoc.EconomicData; }
+    // A copy of the whole worksheet; marks it changed.
+    void SetEconomicData(const QByteArray& value);
+    bool EconomicDataChanged() const { return FEconomicDataChanged; }
+    void SetEconomicDataChanged(bool value) { FEconomicDataChanged = value; }
+    int UlvikMonthNumber() const { return FDoc.UlvikMonthNumber; }
+    void SetUlvikMonthNumber(int value) { FDoc.UlvikMonthNumber = value; }
     bool ReadOnly() const { return FReadOnly; }
     // Opened for reading only (locked elsewhere), whatever the status.
     void SetReadOnly(bool value) { FReadOnly = value; }
@@ -111,7 +162,11 @@ public:
     bool DryMatterPercentConstraintEnabled() const { return FDryMatterPercentConstraintEnabled; }
     void SetDryMatterPercentConstraintEnabled(bool value) { FDryMatterPercentConstraintEnabled = value; }
     int PhytaseTensorListVersionID() const { return FPhytaseTensorListVersionID; }
-    void SetPhytaseTensorListVersionID(int value) { FPhytaseTensorListVersionID = value; }
+    // Stores the phytase version (0: none) and values the recipe again
+    // (outside loading).
+    void SetPhytaseTensorListVersionID(int value);
+    // The phytase tables of the version, none for 0 or an unknown one.
+    TAbstQltTensorList* PhytaseTensorListVersion() const;
     bool StrongCopy() const { return FStrongCopy; }
     void SetStrongCopy(bool value) { FStrongCopy = value; }
     int DaysOfFeeding() const { return FDaysOfFeeding; }
@@ -347,6 +402,7 @@ public:
     std::function<void(const QString& text)> OnWarning;
     // A compound-feed line's rounding digits changed (its raw id).
     std::function<void(int rawID)> OnRawRoundDigitsChange;
+    std::function<void()> OnIsEconomicsChange;
     void RefreshRequired(const void* sender) const;
     void Warn(const QString& text) const;
 
@@ -432,6 +488,7 @@ private:
     int FProdTypeID = 0;
     int FBstID = 0;
     int FHotRawListID = 0;
+    QString FHotRawListName;
     double FProdQnt = 0;
     QString FCOMMENT;
     int FRcpStatusID = 0;
@@ -444,6 +501,8 @@ private:
     bool FRacionStructureEnabled = false;
     bool FDryMatterPercentConstraintEnabled = false;
     int FPhytaseTensorListVersionID = 0;
+    bool FEconomicDataChanged = false;
+    std::unique_ptr<TClientInfo> FClient;
     bool FStrongCopy = false;
     int FDaysOfFeeding = 0;
     int FHeadNumber = 0;

@@ -6,12 +6,14 @@
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "recipes/model/OVPTemplateList.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
 {
@@ -22,6 +24,7 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.KHPCodeBy = settings.KHPCodeBy();
     result.RcpCodeFormat = settings.RcpCodeFormat();
     result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
+    result.MultiplePriceLists = settings.MultiplePriceLists();
     result.CurrencyShortName = settings.CurrencyShortName();
     return result;
 }
@@ -79,4 +82,46 @@ TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
 TRacionScriptList* TAppRcpContext::RacionScripts()
 {
     return AppRacionScriptList();
+}
+
+bool TAppRcpContext::PriceListName(int listID, QString& name)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    if (!lists)
+        return false;
+    lists->CheckDctIsInvalid();
+    const TPriceListOrFolder* list = lists->FindListOrFolder(listID);
+    if (!list || list->IsGroup())
+        return false;
+    name = list->Name();
+    return true;
+}
+
+bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    if (!lists || listID == 0)
+        return false;
+    lists->CheckDctIsInvalid();
+    if (!lists->GetPriceList(listID))
+        return false;
+    TPriceListRaw* row = nullptr;
+    if (!lists->TryGetByRawID(listID, rawID, row) || !row)
+        return false;
+    entry.Price = row->Price();
+    entry.CurrencyPrice = row->CurrencyPrice();
+    entry.CurrencyID = row->CurrencyID();
+    entry.Raw = row;
+    return true;
+}
+
+bool TAppRcpContext::RcpStatusExists(int statusID)
+{
+    TFbDatabase* db = AppContext().DatabaseOrNull();
+    return !db || !ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {statusID})->Eof();
+}
+
+TOVPTemplates* TAppRcpContext::OVPTemplates()
+{
+    return FTemplates ? FTemplates : AppOVPTemplates();
 }

@@ -31,13 +31,27 @@ public:
     const TRcpKindRegistry* Kinds() override { return &FKinds; }
     TFermentAddMatrix* DefaultFermentMatrix() override;
     TAbstQltTensorList* PhytaseTensorList(int versionID) override;
-    // The program's templates and the forms' openers, set by the application.
-    TOVPTemplates* OVPTemplates() override { return FTemplates; }
+    // The templates set here, else the application's (OVPTemplateList.h);
+    // the forms' openers, set by the application.
+    TOVPTemplates* OVPTemplates() override;
     void SetOVPTemplates(TOVPTemplates* templates) { FTemplates = templates; }
     IRcpViews* Views() override { return FViews; }
     // The application's requirement scripts of rations.
     TRacionScriptList* RacionScripts() override;
     void SetViews(IRcpViews* views) { FViews = views; }
+    // The application's price lists (reloaded first when another
+    // workstation changed them) and recipe statuses.
+    bool PriceListName(int listID, QString& name) override;
+    bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override;
+    bool RcpStatusExists(int statusID) override;
+    // The program's event log, set by the application (none: nothing is written).
+    using TEventLogWriter = std::function<void(const QString& message, const QString& context, int type, TFbTransaction* tran)>;
+    void SetEventLogWriter(TEventLogWriter writer) { FEventLog = std::move(writer); }
+    void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran) override
+    {
+        if (FEventLog)
+            FEventLog(message, context, type, tran);
+    }
 
 private:
     std::function<void(TRcpSettings&)> FComplete;
@@ -45,4 +59,5 @@ private:
     TRcpKindRegistry FKinds;
     TOVPTemplates* FTemplates = nullptr;
     IRcpViews* FViews = nullptr;
+    TEventLogWriter FEventLog;
 };

@@ -572,14 +572,14 @@ void TAbstOVPCalculator::ChangeSequenceOrder(TOVPItem* item, bool goDown)
     Renumber();
 }
 
-void TAbstOVPCalculator::Assign(const TAbstOVPCalculator& source)
+void TAbstOVPCalculator::Assign(const TAbstOVPCalculator& source, bool keepKeys)
 {
     if (&source == this)
         return;
     FItems.clear();
     for (const auto& from : source.FItems) {
         auto item = std::make_unique<TOVPItem>(this);
-        item->FRowID = NewRowID();
+        item->FRowID = keepKeys ? from->FRowID : NewRowID();
         item->Assign(*from);
         FItems.push_back(std::move(item));
     }
@@ -611,6 +611,12 @@ void TAbstOVPCalculator::Load(IOVPSheetStorage& storage)
 
 void TAbstOVPCalculator::Save(IOVPSheetStorage& storage)
 {
+    WriteChanges(storage);
+    MarkSaved();
+}
+
+void TAbstOVPCalculator::WriteChanges(IOVPSheetStorage& storage) const
+{
     std::vector<int> keep;
     for (const auto& item : FItems)
         keep.push_back(item->RowID());
@@ -619,6 +625,10 @@ void TAbstOVPCalculator::Save(IOVPSheetStorage& storage)
     for (const auto& item : FItems)
         if (item->Changed())
             storage.SaveRow(*this, *item);
+}
+
+void TAbstOVPCalculator::MarkSaved()
+{
     for (const auto& item : FItems)
         item->FChanged = false;
     FChanged = false;

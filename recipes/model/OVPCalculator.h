@@ -233,8 +233,9 @@ public:
     void RemoveItem(TOVPItem* item);
     // Swaps a row with its neighbour unless either is NonMovable.
     void ChangeSequenceOrder(TOVPItem* item, bool goDown);
-    // Copies of the other sheet's rows under new keys, marked changed.
-    void Assign(const TAbstOVPCalculator& source);
+    // Copies of the other sheet's rows under new keys (an exact copy of a
+    // recipe: under theirs), marked changed.
+    void Assign(const TAbstOVPCalculator& source, bool keepKeys = false);
     // A copy of the program's template of this document type, when there is one.
     void AssignFromTemplate();
 
@@ -243,6 +244,10 @@ public:
     // Deletes the stored rows no longer in the sheet (all of them when it
     // has none) and writes the changed ones; they are unchanged afterwards.
     virtual void Save(IOVPSheetStorage& storage);
+    // The two halves of Save: the writes, and the marks once they are
+    // committed (a caller whose writes may be taken back marks later).
+    void WriteChanges(IOVPSheetStorage& storage) const;
+    void MarkSaved();
 
     // A key for a new row.
     virtual int NewRowID() const = 0;

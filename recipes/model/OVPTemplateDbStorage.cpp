@@ -22,6 +22,22 @@ QVariant NullForZero(int value)
 
 } // namespace
 
+TOVPItemRow ReadOVPItemRow(TFbQuery& q, const char* keyColumn)
+{
+    const auto integer = [&](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsInteger(); };
+    const auto number = [&](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsDouble(); };
+    const auto text = [&](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsString(); };
+    return {integer(keyColumn),        integer("SEQUENCE_ID"),       integer("ALG_TYPE_ID"), integer("FLAG"),
+            integer("ROUND_DIGITS"),   integer("OAVN_ID"),           text("NAMING").trimmed(), text("EXPRESSION"),
+            number("ARGUMENT"),        number("VAL")};
+}
+
+QVariantList OVPItemValues(const TOVPItemRow& row)
+{
+    return {row.SequenceID, row.Naming, row.Argument, row.AlgTypeID, row.Value, row.RoundDigits, row.Flag,
+            row.Expression.isEmpty() ? QVariant() : QVariant(row.Expression), NullForZero(row.NamingID)};
+}
+
 std::vector<TOVPTemplateRow> TOVPTemplateDbStorage::LoadTemplates()
 {
     std::vector<TOVPTemplateRow> rows;
@@ -66,13 +82,8 @@ std::vector<TOVPItemRow> TOVPTemplateDbStorage::LoadRows(const TAbstOVPCalculato
                                QStringLiteral("select * from V_OVP_Alg_Template_Values where OVP_Alg_Template_ID = ? and "
                                               "doc_type_id = ? order by sequence_id"),
                                {TemplateID(sheet), sheet.DocTypeID()}, FTran);
-    const auto integer = [&](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsInteger(); };
-    const auto number = [&](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsDouble(); };
-    const auto text = [&](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
     for (; !q->Eof(); q->Next())
-        rows.push_back({integer("OVP_ALG_TEMPLATE_VALUE_ID"), integer("SEQUENCE_ID"), integer("ALG_TYPE_ID"), integer("FLAG"),
-                        integer("ROUND_DIGITS"), integer("OAVN_ID"), text("NAMING"), text("EXPRESSION"), number("ARGUMENT"),
-                        number("VAL")});
+        rows.push_back(ReadOVPItemRow(*q, "OVP_ALG_TEMPLATE_VALUE_ID"));
     return rows;
 }
 
@@ -96,8 +107,5 @@ void TOVPTemplateDbStorage::SaveRow(const TAbstOVPCalculator& sheet, const TOVPI
                QStringLiteral("update or insert into V_OVP_Alg_Template_Values (OVP_Alg_Template_Value_ID, OVP_Alg_Template_ID, "
                               "doc_type_id, sequence_id, Naming, Argument, Alg_Type_ID, Val, Round_Digits, Flag, Expression, "
                               "oavn_id) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (OVP_Alg_Template_Value_ID)"),
-               {row.RowID, TemplateID(sheet), sheet.DocTypeID(), row.SequenceID, row.Naming, row.Argument, row.AlgTypeID,
-                row.Value, row.RoundDigits, row.Flag, row.Expression.isEmpty() ? QVariant() : QVariant(row.Expression),
-                NullForZero(row.NamingID)},
-               FTran);
+               QVariantList{row.RowID, TemplateID(sheet), sheet.DocTypeID()} + OVPItemValues(row), FTran);
 }

@@ -9,8 +9,19 @@
 
 #include "recipes/model/OVPTemplates.h"
 
+#include <QVariantList>
+
 class TFbDatabase;
 class TFbTransaction;
+
+class TFbQuery;
+
+// What the stored rows of every sheet share (templates' and recipes'): a
+// row read from a query whose key column is `keyColumn`, and the values
+// after the key and owner columns, in the order sequence_id, naming,
+// argument, alg_type_id, val, round_digits, flag, expression, oavn_id.
+TOVPItemRow ReadOVPItemRow(TFbQuery& q, const char* keyColumn);
+QVariantList OVPItemValues(const TOVPItemRow& row);
 
 class TOVPTemplateDbStorage : public IOVPTemplateStorage {
 public:

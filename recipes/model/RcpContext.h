@@ -17,6 +17,8 @@ class TAbstQltTensorList;
 class TAbstRcpData;
 class TOVPTemplates;
 class TRacionScriptList;
+class TRaw;
+class TFbTransaction;
 
 // The program settings a recipe reads.
 struct TRcpSettings {
@@ -32,9 +34,29 @@ struct TRcpSettings {
     bool TakeNestedRcpExternalIDFromProd = false;
     // Prices are rounded to cents, else to whole units.
     bool PrimaryCurrencyHasParts = true;
+    // A recipe's lines may come from several price lists (a switch of the
+    // recipe's list then moves every line).
+    bool MultiplePriceLists = false;
     // The short name of the primary currency ("руб.").
     QString CurrencyShortName;
     int PriceRoundDigits() const { return PrimaryCurrencyHasParts ? 2 : 0; }
+};
+
+// A price list's row for a raw material, as a recipe line takes it: the
+// price in the primary currency, the price in the row's currency, and the
+// row's own nutrient values, composition, enzyme effects and dose-response
+// tables (Raw).
+struct TRcpPriceEntry {
+    double Price = 0;
+    double CurrencyPrice = 0;
+    int CurrencyID = 0;
+    TRaw* Raw = nullptr;
+};
+
+// The product type's processing: its name and its charge per tonne.
+struct TRcpProdTypeProcessing {
+    QString Name;
+    double Price = 0;
 };
 
 // The windows a recipe opens about itself; the forms layer fills it, a
@@ -73,6 +95,18 @@ public:
     virtual IRcpViews* Views() { return nullptr; }
     // The requirement scripts of rations; none: rations get no limits from scripts.
     virtual TRacionScriptList* RacionScripts() { return nullptr; }
+    // The name of a price list; false when the price lists do not know it.
+    virtual bool PriceListName(int listID, QString& name) { return false; }
+    // The row of a raw material in a price list; false when the list does
+    // not price it (or is unknown).
+    virtual bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) { return false; }
+    // Whether a recipe status exists.
+    virtual bool RcpStatusExists(int statusID) { return true; }
+    // The processing of a product type (PRODTYPES), read in `tran`; false
+    // when there is no such type.
+    virtual bool ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing);
+    // Writes an entry of the program's event log in `tran`; nothing without a log.
+    virtual void WriteEventLog(const QString& message, const QString& context, int logMessageType, TFbTransaction* tran) {}
     // The recipe kinds and their print modules, none before they are registered.
     virtual const TRcpKindRegistry* Kinds() { return nullptr; }
     // A text of the report language ("NUMBER_LETTER").

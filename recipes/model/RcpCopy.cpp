@@ -1,6 +1,7 @@
 // Copies of recipes: exact ones for undo, new documents from another.
 #include "recipes/model/RcpCopy.h"
 
+#include "dictionaries/reference/ClientInfo.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpKinds.h"
 
@@ -74,6 +75,7 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
     FRacionStructureEnabled = source.FRacionStructureEnabled;
     FDryMatterPercentConstraintEnabled = source.FDryMatterPercentConstraintEnabled;
     FDoc.EconomicData = source.FDoc.EconomicData;
+    FEconomicDataChanged = exact ? source.FEconomicDataChanged : true;
     FTRANSACTED = 0;
     FProdID = source.FProdID;
     FKProd = source.FKProd;
@@ -90,6 +92,8 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
     FDoc.ClientID = source.FDoc.ClientID;
     FDoc.EnterpriseID = source.FDoc.EnterpriseID;
     FHotRawListID = source.FHotRawListID;
+    FHotRawListName.clear();
+    FClient.reset();
     FDoc.OVPAlgTemplateID = source.FDoc.OVPAlgTemplateID;
     FDoc.ConcOVPAlgTemplateID = source.FDoc.ConcOVPAlgTemplateID;
     FDoc.PackingTypeID = source.FDoc.PackingTypeID;
@@ -131,6 +135,9 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
         FRawList->Add(std::move(copy))->SetModified(false);
     }
     FCurrencyRates = source.FCurrencyRates;
+    FOVPCalculator->Assign(*source.FOVPCalculator, exact);
+    if (FConcOVPCalculator && source.FConcOVPCalculator)
+        FConcOVPCalculator->Assign(*source.FConcOVPCalculator, exact);
     FDoc.ParamValues = source.FDoc.ParamValues;
     FDoc.SelectedParams = source.FDoc.SelectedParams;
     ResetFermentAdditivity();
@@ -171,8 +178,23 @@ void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
 void TMixedFeedRcpData::Assign(const TAbstRcpData& source)
 {
     TAbstRcpData::Assign(source);
-    if (const auto* mixed = dynamic_cast<const TMixedFeedRcpData*>(&source))
-        FUseMethionineFromBetaine = mixed->FUseMethionineFromBetaine;
+    const auto* mixed = dynamic_cast<const TMixedFeedRcpData*>(&source);
+    if (!mixed)
+        return;
+    // The kind's own columns of the recipe row; the ration volume limits
+    // only in an exact copy (a new document sets its own).
+    FUseMethionineFromBetaine = mixed->FUseMethionineFromBetaine;
+    FMinPrice = mixed->FMinPrice;
+    FMaxPrice = mixed->FMaxPrice;
+    FCommerceMode = mixed->FCommerceMode;
+    FPrintQltWOFmnt = mixed->FPrintQltWOFmnt;
+    FFeedConsumption = mixed->FFeedConsumption;
+    FCurrentQltCalcSystem = mixed->FCurrentQltCalcSystem;
+    FRawDisplayMode = mixed->FRawDisplayMode;
+    if (StrongCopy()) {
+        FRacionMin = mixed->FRacionMin;
+        FRacionMax = mixed->FRacionMax;
+    }
 }
 
 void TPremixRcpData::Assign(const TAbstRcpData& source)

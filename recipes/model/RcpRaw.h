@@ -150,6 +150,10 @@ public:
     void AddNestedIngredient(int rawID);
     void RemoveNestedIngredient(int rawID);
     void SetNestedIngredientPct(int rawID, double pct);
+    // The nutrient values, composition and enzyme effects of a price
+    // list's row of the raw; the dose-response tables apart.
+    void LoadRawQltFromPriceList(TRaw& entry);
+    void AssignTensorsFrom(TRaw& entry);
 
     // ---- TRaw
     void SetRoundDigits(int value) override;

@@ -12,6 +12,8 @@
 #include "recipes/model/RcpRawQlt.h"
 
 #include <map>
+#include <set>
+#include <vector>
 
 class TMemoryRcpContext : public IRcpContext {
 public:
@@ -62,6 +64,38 @@ public:
     TFermentAddMatrix* DefaultFermentMatrix() override { return Matrix; }
     TAbstQltTensorList* PhytaseTensorList(int) override { return Phytase; }
     TOVPTemplates* OVPTemplates() override { return Templates; }
+    bool PriceListName(int listID, QString& name) override
+    {
+        const auto it = PriceLists.find(listID);
+        if (it == PriceLists.end())
+            return false;
+        name = it->second.Name;
+        return true;
+    }
+    bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override
+    {
+        const auto list = PriceLists.find(listID);
+        if (list == PriceLists.end())
+            return false;
+        const auto row = list->second.Rows.find(rawID);
+        if (row == list->second.Rows.end())
+            return false;
+        entry = row->second;
+        return true;
+    }
+    bool RcpStatusExists(int statusID) override { return Statuses.empty() || Statuses.count(statusID) != 0; }
+    bool ProdTypeProcessing(TFbTransaction*, int prodTypeID, TRcpProdTypeProcessing& processing) override
+    {
+        const auto it = ProdTypes.find(prodTypeID);
+        if (it == ProdTypes.end())
+            return false;
+        processing = it->second;
+        return true;
+    }
+    void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction*) override
+    {
+        EventLog.push_back({message, context, type});
+    }
     bool OVPNaming(int namingID, QString& name) override
     {
         const auto it = Namings.find(namingID);
@@ -84,4 +118,18 @@ public:
     TAbstQltTensorList* Phytase = nullptr;
     TOVPTemplates* Templates = nullptr;
     std::map<int, QString> Namings;
+    // Price lists by id: a name and the rows by raw id (their raws owned by a test).
+    struct TPriceList {
+        QString Name;
+        std::map<int, TRcpPriceEntry> Rows;
+    };
+    std::map<int, TPriceList> PriceLists;
+    // The known statuses (empty: every one).
+    std::set<int> Statuses;
+    std::map<int, TRcpProdTypeProcessing> ProdTypes;
+    struct TLogEntry {
+        QString Message, Context;
+        int Type = 0;
+    };
+    std::vector<TLogEntry> EventLog;
 };

@@ -130,6 +130,8 @@ TEST(RcpCopyDb, ACopyFromTheDatabaseIsBasedOnItsSource)
         source->SetDOC_NUM(5);
         source->Doc().STRNUM = QString::fromLatin1(strnum);
         source->AddIngredient(-1, 0, 0)->SetRawPct(100);
+        source->OVPCalculator().AddItem(oatValue);
+        source->OVPCalculator().AddItem(oatValue)->SetArgument(12);
         TRcpStorage::Save(*source);
         ctx.Tran.Commit();
         TFbTransaction tran(db.get());
@@ -138,8 +140,17 @@ TEST(RcpCopyDb, ACopyFromTheDatabaseIsBasedOnItsSource)
         EXPECT_EQ(copy->DocGroupID(), 7);
         EXPECT_NE(copy->RcpID(), source->RcpID());
         EXPECT_EQ(copy->RawList().Count(), 1);
+        ASSERT_EQ(copy->OVPCalculator().Count(), 2) << "the sheet is copied";
+        EXPECT_NE(copy->OVPCalculator().Items(1)->RowID(), source->OVPCalculator().Items(1)->RowID());
+        EXPECT_DOUBLE_EQ(copy->OVPCalculator().Items(1)->Argument(), 12);
         EXPECT_EQ(copy->Doc().STRNUM, QString::fromLatin1(strnum) == QLatin1String("HAND") ? QStringLiteral("HAND") : QString())
             << "only a number set by hand is copied";
+        ASSERT_FALSE(ctx.EventLog.empty());
+        const QString from = QStringLiteral("Рецепт \"%1\" (ID=%2)").arg(QString::fromLatin1(strnum)).arg(source->RcpID());
+        EXPECT_EQ(ctx.EventLog.back().Context, from);
+        EXPECT_EQ(ctx.EventLog.back().Message,
+                  from + QStringLiteral(" -> \"%1\" (ID=%2)").arg(numbering.GetSTRNUM(*copy)).arg(copy->RcpID()));
+        EXPECT_EQ(ctx.EventLog.back().Type, 4);
         TRcpStorage::Save(*copy);
         tran.Commit();
     }

@@ -3,6 +3,7 @@
 // two recipes that store the same give the same lines.
 
 #include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/RawQltTensor.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
 
@@ -107,6 +108,11 @@ inline QStringList DumpRecipe(TAbstRcpData& r)
             put(p + QStringLiteral("Qlt%1").arg(qltID),
                 QStringLiteral("%1/%2/%3/%4").arg(v->StoredValueWOFerment()).arg(v->ValueInDM()).arg(v->ValueNative()).arg(v->ValuePremix()));
         }
+        for (const auto& [beastID, tensor] : line->RawQltTensorList().Items())
+            for (const auto& table : tensor->Values())
+                for (const auto& point : table->Points())
+                    put(p + QStringLiteral("Tensor%1/%2/%3").arg(beastID).arg(table->QltID()).arg(point->Dose()),
+                        point->Coefficient());
         for (int i = 0; i < line->NestedIngredients().Count(); ++i) {
             const TNestedIngredient* ni = line->NestedIngredients().Items(i);
             put(p + QStringLiteral("Nested%1").arg(ni->Ingredient()->RawID()), ni->Pct());
@@ -132,5 +138,23 @@ inline QStringList DumpRecipe(TAbstRcpData& r)
         putQlt(QStringLiteral("Qlt%1.").arg(q->ID()), *q);
     for (const auto& q : r.QltRelList())
         putQlt(QStringLiteral("Ratio%1/%2.").arg(q->ID()).arg(q->QltID_2()), *q);
+    const auto putSheet = [&](const QString& p, const TAbstOVPCalculator& sheet) {
+        for (const auto& row : sheet) {
+            const TOVPItemRow v = row->Row();
+            put(p + QString::number(v.SequenceID),
+                QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
+                    .arg(v.RowID)
+                    .arg(v.AlgTypeID)
+                    .arg(v.Flag)
+                    .arg(v.RoundDigits)
+                    .arg(v.NamingID)
+                    .arg(v.Naming, v.Expression)
+                    .arg(v.Argument)
+                    .arg(v.Value));
+        }
+    };
+    putSheet(QStringLiteral("Sheet."), r.OVPCalculator());
+    if (r.ConcOVPCalculator())
+        putSheet(QStringLiteral("ConcSheet."), *r.ConcOVPCalculator());
     return out;
 }

@@ -6,6 +6,7 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/reference/Currency.h"
 #include "recipes/data/RcpStorage.h"
+#include "dictionaries/raw/RawQltTensor.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,17 @@ protected:
         protein->SetLimitType(2);
         protein->SetRoundDigits(3);
         rcp->AddQltRelConstraint(7, 18)->SetQltMin(0.1);
+        a->RawQltTensorList().SetCoefficient(5, 7, 100, 2.0);
+        a->RawQltTensorList().SetCoefficient(5, 7, 300, 4.5);
+        TOVPCalculator& sheet = rcp->OVPCalculator();
+        sheet.AddItem(oatValue, 2, QStringLiteral("Сырьё"))->SetArgument(10);
+        TOVPItem* margin = sheet.AddItem(oatExpression, 1, QStringLiteral("Наценка"));
+        margin->SetExpression(QStringLiteral("Result := 5"));
+        margin->SetFlag(OVPFlags::Marga);
+        sheet.AddItem(oatSubTotal);
+        if (TOVPCalculator* conc = rcp->ConcOVPCalculator())
+            conc->AddItem(oatPercent)->SetArgument(3);
+        rcp->RefreshOutCost();
         return rcp;
     }
 
@@ -176,10 +188,13 @@ TEST_F(RcpStorageTest, EveryKindLoadsBackEqualFieldByField)
 void ForbidRecipeWrites(TFbDatabase* db)
 {
     testing_support::ExecSql(db, QStringLiteral("create exception E_NO_WRITE 'written'"));
+    int n = 0;
     for (const char* table : {"DOC_DCT", "RCPLIST", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", "RCP_NESTED_INGRS",
-                              "RCP_CURRENCY_RATES", "RCP_PARAMS"})
-        testing_support::ExecSql(db, QStringLiteral("create trigger T_NO_WRITE_%1 for %1 before insert or update as "
-                                                    "begin exception E_NO_WRITE; end")
+                              "RCP_CURRENCY_RATES", "RCP_PARAMS", "RCP_OVP", "RCP_RAW_QLT_TENSOR",
+                              "RCP_RAW_QLT_TENSOR_QLT", "RCP_RAW_QLT_TENSOR_VALUES"})
+        testing_support::ExecSql(db, QStringLiteral("create trigger T_NO_WRITE_%1 for %2 before insert or update or delete "
+                                                    "as begin exception E_NO_WRITE; end")
+                                         .arg(++n)
                                          .arg(QString::fromLatin1(table)));
 }
 
@@ -251,6 +266,55 @@ TEST_F(RcpStorageTest, ARetryAfterAFailedSaveWritesTheEdits)
     tran.Commit();
     TFbTransaction check(Db.get());
     EXPECT_DOUBLE_EQ(TRcpStorage::Load(Ctx, &check, saved->RcpID(), false)->GetRawQltByID(-1, 7)->StoredValueWOFerment(), 13);
+}
+
+TEST_F(RcpStorageTest, AnExactCopyOfAStoredRecipeSavesOverItWhole)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    TFbTransaction tran(Db.get());
+    auto loaded = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+    const QStringList stored = DumpRecipe(*loaded);
+    // A copy remembers no stored rows: every row of it is written afresh.
+    std::unique_ptr<TAbstRcpData> copy = loaded->Duplicate();
+    ASSERT_NO_THROW(TRcpStorage::Save(*copy));
+    tran.Commit();
+    TFbTransaction check(Db.get());
+    const QStringList again = DumpRecipe(*TRcpStorage::Load(Ctx, &check, saved->RcpID(), false));
+    ASSERT_EQ(again.size(), stored.size());
+    for (int i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(again[i].toStdString(), stored[i].toStdString());
+}
+
+TEST_F(RcpStorageTest, SheetsAndDoseTablesKeepOnlyWhatTheRecipeHolds)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    const auto count = [&](const QString& sql, TFbTransaction* tran) {
+        return ExecFIBSQL(Db.get(), sql, {saved->RcpID()}, tran)->Fields(0).AsInteger();
+    };
+    const QString sheetRows = QStringLiteral("select count(*) from rcp_ovp where rcp_id = ?");
+    const QString points = QStringLiteral("select count(*) from rcp_raw_qlt_tensor_values v join rcp_raw_qlt_tensor_qlt q on "
+                                          "q.rqtq_id = v.rqtq_id join rcp_raw_qlt_tensor t on t.rqt_id = q.rqt_id join rcprep r "
+                                          "on r.rcprep_id = t.rcprep_id where r.rcp_id = ?");
+    TFbTransaction tran(Db.get());
+    EXPECT_EQ(count(sheetRows, &tran), 4) << "three rows of the recipe's sheet, one of the concentrate's";
+    EXPECT_EQ(count(points, &tran), 2);
+    auto rcp = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
+    rcp->OVPCalculator().RemoveItem(rcp->OVPCalculator().Items(1));
+    rcp->RawList().Items(0)->RawQltTensorList().SetCoefficient(5, 7, 300, QVariant());
+    TRcpStorage::Save(*rcp);
+    EXPECT_EQ(count(sheetRows, &tran), 3);
+    EXPECT_EQ(count(points, &tran), 1);
+    while (rcp->OVPCalculator().Count() > 0)
+        rcp->OVPCalculator().RemoveItem(rcp->OVPCalculator().Items(0));
+    TRcpStorage::Save(*rcp);
+    EXPECT_EQ(count(sheetRows, &tran), 1) << "an empty sheet deletes its rows, the concentrate's stay";
+    tran.Commit();
+    TFbTransaction check(Db.get());
+    auto stored = TRcpStorage::Load(Ctx, &check, saved->RcpID(), false);
+    EXPECT_EQ(stored->OVPCalculator().Count(), 0);
+    ASSERT_NE(stored->ConcOVPCalculator(), nullptr);
+    EXPECT_EQ(stored->ConcOVPCalculator()->Count(), 1);
+    EXPECT_EQ(stored->RawList().Items(0)->RawQltTensorList().GetCoefficient(5, 7, 100).toDouble(), 2.0);
 }
 
 TEST_F(RcpStorageTest, RemovedLinesAndRatiosLeaveTheDatabase)

@@ -1,0 +1,48 @@
+#include "recipes/data/RcpRowBatch.h"
+
+#include "platform/base/Exceptions.h"
+
+TRcpRowBatch::TRcpRowBatch(TFbDatabase* db, TFbTransaction* tran, QString statement, QStringList types, int rowsPerBatch)
+    : FDb(db), FTran(tran), FStatement(std::move(statement)), FTypes(std::move(types)), FRowsPerBatch(rowsPerBatch)
+{}
+
+void TRcpRowBatch::Add(const QVariantList& row)
+{
+    if (row.size() != FTypes.size())
+        throw Exception(QStringLiteral("TRcpRowBatch: a row of %1 values for %2 columns").arg(row.size()).arg(FTypes.size()));
+    FPending += row;
+    if (FPending.size() == FRowsPerBatch * FTypes.size()) {
+        if (!FFullBlock)
+            FFullBlock = PrepareBlock(FRowsPerBatch);
+        ExecPreparedFIBSQL(FFullBlock, FPending);
+        FPending.clear();
+    }
+}
+
+void TRcpRowBatch::Flush()
+{
+    if (FPending.isEmpty())
+        return;
+    const int rows = static_cast<int>(FPending.size() / FTypes.size());
+    ExecPreparedFIBSQL(PrepareBlock(rows), FPending);
+    FPending.clear();
+}
+
+IGCFIBQuery TRcpRowBatch::PrepareBlock(int rows) const
+{
+    // The text is made of our own names and types only; the values are parameters.
+    QStringList inputs, body;
+    for (int r = 0; r < rows; ++r) {
+        QStringList names;
+        for (int c = 0; c < FTypes.size(); ++c) {
+            const QString name = QStringLiteral("P%1_%2").arg(r).arg(c);
+            inputs << name + QLatin1Char(' ') + FTypes[c] + QStringLiteral(" = ?");
+            names << QLatin1Char(':') + name;
+        }
+        body << FStatement.arg(names.join(QStringLiteral(", "))) + QLatin1Char(';');
+    }
+    return PrepareFIBSQLQuery(FDb,
+                              QStringLiteral("execute block (") + inputs.join(QStringLiteral(", ")) + QStringLiteral(") as begin ") +
+                                  body.join(QLatin1Char(' ')) + QStringLiteral(" end"),
+                              FTran);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The program's selling-price templates as a dictionary the application
+// owns: made and read when a database is prepared for work, written by
+// SaveTemplates when the template window is closed with OK (never at the
+// end of the program: what was not confirmed is not stored). Recipes made
+// on the application's recipe context take their sheets from it.
+//
+//   RegisterRecipeDictionaries();                       // at start-up
+//   TOVPTemplates* templates = AppOVPTemplates();      // after preparation
+//   templates->CreateNew(21);  AppOVPTemplateList()->SaveTemplates();
+
+#include "dictionaries/framework/OwnedDictionaries.h"
+#include "recipes/model/AppRcpContext.h"
+#include "recipes/model/OVPTemplates.h"
+
+#include <functional>
+
+class TFbDatabase;
+
+namespace OwnedDct {
+inline constexpr TOwnedDctKey OVPTemplates{"OVPTemplates"};
+} // namespace OwnedDct
+
+class TOVPTemplateList : public IOwnedDictionary {
+public:
+    // `database`: the working database, asked for at each use.
+    explicit TOVPTemplateList(std::function<TFbDatabase*()> database);
+
+    TOVPTemplates& Templates() { return FTemplates; }
+    // Reads every template with its rows; what was in memory goes.
+    void Load() override;
+    // Writes the changed templates and deletes those removed from the list,
+    // in one transaction.
+    void SaveTemplates();
+
+private:
+    std::function<TFbDatabase*()> FDatabase;
+    TAppRcpContext FContext;
+    TOVPTemplates FTemplates{&FContext};
+};
+
+// The application's template list and its templates; none before a
+// database is prepared.
+TOVPTemplateList* AppOVPTemplateList();
+TOVPTemplates* AppOVPTemplates();
+
+// Registers the dictionaries of the recipes that the application owns.
+void RegisterRecipeDictionaries();

@@ -1,0 +1,222 @@
+// A recipe's price lists and the header settings that do more than store a
+// value: the product type with its processing row in the selling-price
+// sheet, the status, the client, the economics worksheet and the phytase
+// version.
+#include "recipes/model/AbstRcpData.h"
+
+#include "core/NumericHelpers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/reference/ClientInfo.h"
+#include "platform/base/Format.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/model/RcpRawQlt.h"
+
+namespace {
+
+// Lines that stand for no raw of a price list: the recipe's own
+// concentrate and nested recipes.
+bool TakesPriceListRow(const TRcpRaw& line)
+{
+    return line.RawID() != RcpIDs::VirtualConcentrateRaw && line.DocID() < 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Lines and price lists
+
+void TRcpRaw::LoadRawQltFromPriceList(TRaw& entry)
+{
+    AssignOwnedLists(entry);
+    FRcp->ResetFermentAdditivity();
+}
+
+void TRcpRaw::AssignTensorsFrom(TRaw& entry)
+{
+    RawQltTensorList().Assign(entry.RawQltTensorList());
+}
+
+void TAbstRcpData::SetHotRawListID(int value)
+{
+    const int oldID = FHotRawListID;
+    FHotRawListID = value;
+    QString name;
+    if (!FContext->PriceListName(value, name))
+        return;
+    FHotRawListName = name;
+    if (IsLoading())
+        return;
+    const bool everyLine = FContext->Settings().MultiplePriceLists;
+    for (const auto& line : *FRawList) {
+        if (!everyLine && line->HotRawListID() != oldID)
+            continue;
+        if (!TakesPriceListRow(*line))
+            continue;
+        line->SetHotRawListID(value);
+        TRcpPriceEntry entry;
+        if (FContext->PriceListEntry(value, line->RawID(), entry)) {
+            line->SetCurrencyPrice(entry.CurrencyPrice);
+            line->SetRawPrice(entry.Price);
+            if (entry.Raw)
+                line->LoadRawQltFromPriceList(*entry.Raw);
+        } else {
+            line->SetCurrencyPrice(0);
+            line->SetRawPrice(0);
+        }
+    }
+}
+
+void TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID,
+                                                        int newPriceListID, bool calcRawPctByDM)
+{
+    const bool multiple = FContext->Settings().MultiplePriceLists;
+    if (!multiple && newPriceListID != 0)
+        SetHotRawListID(newPriceListID);
+    const bool prices = refreshType == prBoth || refreshType == prPrice;
+    const bool values = refreshType == prBoth || refreshType == prQlt;
+    for (const auto& line : *FRawList) {
+        if (currentPriceListID != 0 && currentPriceListID != line->HotRawListID())
+            continue;
+        if (!multiple)
+            line->SetHotRawListID(FHotRawListID);
+        else if (newPriceListID != 0)
+            line->SetHotRawListID(newPriceListID);
+        if (!TakesPriceListRow(*line))
+            continue;
+        TRcpPriceEntry entry;
+        if (!FContext->PriceListEntry(line->HotRawListID(), line->RawID(), entry)) {
+            if (newPriceListID != 0)
+                line->SetHotRawListID(0);
+            if (prices) {
+                line->SetCurrencyID(1);
+                line->SetCurrencyPrice(0);
+                line->SetRawPrice(0);
+            }
+            continue;
+        }
+        if (prices) {
+            line->SetCurrencyID(entry.CurrencyID);
+            line->SetCurrencyPrice(entry.CurrencyPrice);
+            line->SetRawPrice(entry.Price);
+        }
+        if (values && entry.Raw) {
+            const double dm = line->DMValue();
+            line->LoadRawQltFromPriceList(*entry.Raw);
+            if (calcRawPctByDM)
+                line->DoSetDMValue(dm, true);
+            line->AssignTensorsFrom(*entry.Raw);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Header settings
+
+QString TAbstRcpData::OKP() const
+{
+    const TProd* prod = CurrProd();
+    return prod ? prod->OKP() : QString();
+}
+
+int TAbstRcpData::ProdGroupID() const
+{
+    const TProd* prod = CurrProd();
+    return prod ? prod->GroupID() : 0;
+}
+
+int TAbstRcpData::ProdKindID() const
+{
+    const TProd* prod = CurrProd();
+    return prod ? prod->ProdKindID() : 0;
+}
+
+QString TAbstRcpData::PROD_NAME() const
+{
+    const TProd* prod = CurrProd();
+    return prod ? prod->ProdDestination() : QString();
+}
+
+void TAbstRcpData::SetProdTypeID(int value)
+{
+    if (value == FProdTypeID)
+        return;
+    FProdTypeID = value;
+    if (!IsLoading())
+        RefreshOVPProdType(value);
+}
+
+void TAbstRcpData::RefreshOVPProdType(int prodTypeID)
+{
+    TOVPItem* row = FOVPCalculator ? FOVPCalculator->FindByFlag(OVPFlags::SuppZatr) : nullptr;
+    if (!row)
+        return;
+    TRcpProdTypeProcessing processing;
+    if (!FContext->ProdTypeProcessing(FTran, prodTypeID, processing))
+        return;
+    row->SetNaming(processing.Name);
+    row->SetArgument(processing.Price);
+}
+
+void TAbstRcpData::SetRcpStatusID(int value)
+{
+    if (!IsLoading() && !FContext->RcpStatusExists(value))
+        throw Exception(Format(QStringLiteral("RCPStatus %d dose not exist"), {value}));
+    FRcpStatusID = value;
+    FReadOnly = value >= RcpIDs::StatusReadOnly;
+    FTRANSACTED = value == RcpIDs::StatusTransacted ? 1 : 0;
+}
+
+void TAbstRcpData::SetCLIENT_ID(int value)
+{
+    if (value == FDoc.ClientID)
+        return;
+    FDoc.ClientID = value;
+    FClient.reset();
+}
+
+void TAbstRcpData::SetEnterpriseID(int value)
+{
+    FDoc.EnterpriseID = value;
+    FClient.reset();
+}
+
+const TClientInfo* TAbstRcpData::Client()
+{
+    TFbDatabase* db = FTran->DefaultDatabase();
+    if (FDoc.ClientID == 0 || !db)
+        return nullptr;
+    if (!FClient) {
+        auto client = std::make_unique<TClientInfo>();
+        client->GetClientInfo(db, FDoc.ClientID);
+        FClient = std::move(client);
+    }
+    return FClient.get();
+}
+
+void TAbstRcpData::SetIsEconomics(bool value)
+{
+    if (value == FDoc.IsEconomics)
+        return;
+    FDoc.IsEconomics = value;
+    if (OnIsEconomicsChange)
+        OnIsEconomicsChange();
+}
+
+void TAbstRcpData::SetEconomicData(const QByteArray& value)
+{
+    FDoc.EconomicData = value;
+    FEconomicDataChanged = true;
+}
+
+void TAbstRcpData::SetPhytaseTensorListVersionID(int value)
+{
+    FPhytaseTensorListVersionID = value;
+    if (!IsLoading())
+        CalcIntegrals();
+}
+
+TAbstQltTensorList* TAbstRcpData::PhytaseTensorListVersion() const
+{
+    return FPhytaseTensorListVersionID == 0 ? nullptr : FContext->PhytaseTensorList(FPhytaseTensorListVersionID);
+}
