@@ -1,6 +1,7 @@
 #include "formulas/quality-systems/QltSysDM.h"
 
 #include "core/QueryHelpers.h"
+#include "formulas/quality-systems/QltSysCoeffGrids.h"
 #include "formulas/scripts/RawScriptContext.h"
 
 #include <algorithm>
@@ -189,6 +190,7 @@ void TDigestibilityCoeff::RevertToInherited()
     });
     FCoeff = 0;
     FID = 0;
+    DM().Grids().CoeffReverted(true, FSystemID, *FOwner);
 }
 
 const TRegressionCoeff* TRegressionCoeff::Source() const
@@ -263,12 +265,15 @@ void TRegressionCoeff::RevertToInherited()
     FCoeff = 0;
     FCoeff2 = 0;
     FID = 0;
+    DM().Grids().CoeffReverted(false, FSystemID, *FOwner);
 }
 
 // ---------------------------------------------------------------------------
 // TQltSysDM
 
-TQltSysDM::TQltSysDM(TFbDatabase* db, IRawGroupTree& tree) : FDatabase(db), FTree(tree) {}
+TQltSysDM::TQltSysDM(TFbDatabase* db, IRawScriptContext& context)
+    : FDatabase(db), FTree(context), FGrids(std::make_unique<TQltSysCoeffGrids>(*this))
+{}
 
 TQltSysDM::~TQltSysDM() = default;
 
@@ -310,10 +315,50 @@ void TQltSysDM::Init()
 
 void TQltSysDM::Refresh()
 {
-    FRawNodes.clear();
-    FGroupNodes.clear();
+    DropCachedCoefficients();
     FSystems.clear();
     Init();
+}
+
+void TQltSysDM::DropCachedCoefficients()
+{
+    FRawNodes.clear();
+    FGroupNodes.clear();
+}
+
+QString TQltSysDM::NutrientName(int qltID) const
+{
+    return FTree.NutrientName(qltID);
+}
+
+TMemTableEh& TQltSysDM::DigestibilityDataSet(int systemID, int rawID, int groupID)
+{
+    return FGrids->DigestibilityDataSet(systemID, rawID, groupID);
+}
+
+TMemTableEh& TQltSysDM::RegressionDataSet(int systemID, int rawID, int groupID)
+{
+    return FGrids->RegressionDataSet(systemID, rawID, groupID);
+}
+
+bool TQltSysDM::PushDigestibilityUp(int systemID, int rawID, int groupID)
+{
+    return FGrids->PushDigestibilityUp(systemID, rawID, groupID);
+}
+
+bool TQltSysDM::PushRegressionUp(int systemID, int rawID, int groupID)
+{
+    return FGrids->PushRegressionUp(systemID, rawID, groupID);
+}
+
+bool TQltSysDM::RevertDigestibilityToParent(int systemID, int rawID, int groupID)
+{
+    return FGrids->RevertDigestibilityToParent(systemID, rawID, groupID);
+}
+
+bool TQltSysDM::RevertRegressionToParent(int systemID, int rawID, int groupID)
+{
+    return FGrids->RevertRegressionToParent(systemID, rawID, groupID);
 }
 
 TQltSystem* TQltSysDM::GetByID(int systemID) const

@@ -6,6 +6,7 @@
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "formulas/FormulaServices.h"
+#include "formulas/scripts/RawFormulaRecipe.h"
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptParser.h"
@@ -194,6 +195,57 @@ TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
     EXPECT_FALSE(RecalcRawQltByFormulas(*line, 0));
     line->SetManualQltCalc(true);
     EXPECT_FALSE(RecalcRawQltByFormulas(*line, Book));
+}
+
+// A compound feed that calculates its lines by its own formula book.
+class TFormulaFeed : public TMixedFeedRcpData, public IRawFormulaRecipe {
+public:
+    using TMixedFeedRcpData::TMixedFeedRcpData;
+    int CurrentQltCalcSystem() const override { return TMixedFeedRcpData::CurrentQltCalcSystem(); }
+    std::vector<int> FormulaQltIDs() const override
+    {
+        std::vector<int> ids;
+        // The recipe's list has no read-only view.
+        for (const auto& qlt : const_cast<TFormulaFeed*>(this)->QltList())
+            ids.push_back(qlt->ID());
+        return ids;
+    }
+};
+
+TEST_F(RawFormulas, ARecipeLineIsCalculatedWithItsRecipesOwnBook)
+{
+    ByFormula(Maize, {MEPoultry});
+    class TContext : public TAppRcpContext {
+    public:
+        int GenID(const QString&, int step) override { return Next += step; }
+        int Next = 0;
+    } context;
+    const auto tran = CreateGCReadCommittedTransaction(MainDb());
+    auto rcp = TAbstRcpData::CreateNewRecipe<TFormulaFeed>(context, tran.get(), 0, 21);
+    TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
+    ASSERT_TRUE(line);
+    if (!rcp->QltList().GetByID(MEPoultry))
+        rcp->AddQltConstraint(MEPoultry);
+    ASSERT_EQ(FormulaRecipeOf(line->RcpRawQltList()), rcp.get());
+    EXPECT_EQ(FormulaRecipeOf(Raw(Maize).RawQltList()), nullptr) << "a raw material of the dictionary belongs to no recipe";
+    line->RcpRawQltList().GetByID(MEPoultry)->SetIsCalcByFormula(true);
+    line->RcpRawQltList().GetByID(MEPoultry)->SetValueWOFerment(1);
+
+    rcp->SetCurrentQltCalcSystem(0);
+    EXPECT_FALSE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList())) << "a recipe without a book";
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), 1);
+    rcp->SetCurrentQltCalcSystem(-77);
+    EXPECT_FALSE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList())) << "a book without formulas";
+    rcp->SetCurrentQltCalcSystem(Book);
+    EXPECT_TRUE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList()));
+    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
+
+    // The four-argument form writes back the owning recipe's nutrients.
+    line->RcpRawQltList().GetByID(MEPoultry)->SetValueWOFerment(1);
+    EXPECT_TRUE(TRawQltCalc::PerformCalculation(Book, Maize, &line->RcpRawQltList(), false));
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), 1) << "without update nothing is written";
+    EXPECT_TRUE(TRawQltCalc::PerformCalculation(Book, Maize, &line->RcpRawQltList(), true));
+    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
 }
 
 TEST_F(RawFormulas, TextsConvertBetweenNamesAndScriptNames)
