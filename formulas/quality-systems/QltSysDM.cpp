@@ -331,36 +331,6 @@ QString TQltSysDM::NutrientName(int qltID) const
     return FTree.NutrientName(qltID);
 }
 
-TMemTableEh& TQltSysDM::DigestibilityDataSet(int systemID, int rawID, int groupID)
-{
-    return FGrids->DigestibilityDataSet(systemID, rawID, groupID);
-}
-
-TMemTableEh& TQltSysDM::RegressionDataSet(int systemID, int rawID, int groupID)
-{
-    return FGrids->RegressionDataSet(systemID, rawID, groupID);
-}
-
-bool TQltSysDM::PushDigestibilityUp(int systemID, int rawID, int groupID)
-{
-    return FGrids->PushDigestibilityUp(systemID, rawID, groupID);
-}
-
-bool TQltSysDM::PushRegressionUp(int systemID, int rawID, int groupID)
-{
-    return FGrids->PushRegressionUp(systemID, rawID, groupID);
-}
-
-bool TQltSysDM::RevertDigestibilityToParent(int systemID, int rawID, int groupID)
-{
-    return FGrids->RevertDigestibilityToParent(systemID, rawID, groupID);
-}
-
-bool TQltSysDM::RevertRegressionToParent(int systemID, int rawID, int groupID)
-{
-    return FGrids->RevertRegressionToParent(systemID, rawID, groupID);
-}
-
 TQltSystem* TQltSysDM::GetByID(int systemID) const
 {
     for (const auto& system : FSystems)

@@ -18,7 +18,6 @@
 
 class IRawScriptContext;
 class TFbDatabase;
-class TMemTableEh;
 class TQltSysCoeffGrids;
 class TFbTransaction;
 class TQltSysDM;
@@ -208,14 +207,8 @@ public:
     // with 0) to another raw material.
     void CopyRawCoeffs(int srcRawID, int dstRawID, int systemID, TFbTransaction* tran = nullptr);
 
-    // The coefficients of one system for a raw material (rawID not 0) or a
-    // raw group as the tables of the coefficient grids (QltSysCoeffGrids.h).
-    TMemTableEh& DigestibilityDataSet(int systemID, int rawID, int groupID);
-    TMemTableEh& RegressionDataSet(int systemID, int rawID, int groupID);
-    bool PushDigestibilityUp(int systemID, int rawID, int groupID);
-    bool PushRegressionUp(int systemID, int rawID, int groupID);
-    bool RevertDigestibilityToParent(int systemID, int rawID, int groupID);
-    bool RevertRegressionToParent(int systemID, int rawID, int groupID);
+    // The coefficients of one system for a raw material or a raw group as
+    // the tables of the coefficient grids, with their push-up and revert.
     TQltSysCoeffGrids& Grids() { return *FGrids; }
 
     TFbDatabase* Database() const { return FDatabase; }

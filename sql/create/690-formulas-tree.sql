@@ -1,9 +1,9 @@
--- The tree of a formula book's editor: the raw groups (IS_RAW 0) with their
+-- The tree of the formula book editor: the raw groups (IS_RAW 0) with their
 -- raw materials as leaves (IS_RAW 1, RAW_GROUP_ID the raw id, PARENT its
--- group), then a virtual root of the book's global scripts (ROOT_ID, named
--- ROOT_NAME, IS_GS_GROUP 1) with the book's global scripts below it
+-- group), then a virtual root of the global scripts of the book (ROOT_ID, named
+-- ROOT_NAME, IS_GS_GROUP 1) with those global scripts below it
 -- (IS_RAW 1, IS_GS_GROUP 1, RAW_GROUP_ID the pseudo raw id). SEQUENCE_ID
--- orders the rows; the global scripts come after everything else.
+-- orders the rows, the global scripts come after everything else.
 set term ^ ;
 create or alter procedure SP_SEL_SCRIPT_GROUPS (BOOK_ID integer, ROOT_NAME varchar(100), ROOT_ID integer)
 returns (RAW_GROUP_ID integer, PARENT integer, RAW_GROUP_NAME varchar(255), SEQUENCE_ID integer, IS_RAW smallint, IS_GS_GROUP smallint)
@@ -38,7 +38,3 @@ begin
   end
 end^
 set term ; ^
-
--- The global script of the shipped book is a pseudo raw material like
--- those the book editor makes.
-update or insert into RAW_DICT (RAW_ID, GUID) values (-2100000001, 'c7d0a1e2-5b3f-4e0a-9c41-2f6d8e7b9a01') matching (RAW_ID);

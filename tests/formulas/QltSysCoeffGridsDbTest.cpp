@@ -53,12 +53,13 @@ protected:
                            : QStringLiteral("select count(*) from QLT_DIGEST_COEFFS where RAW_ID = ? and QLT_ID = ? and QLT_SYS_ID = 6"),
                      {rawOrGroup, qltID});
     }
+    TQltSysCoeffGrids& Grids() { return DM->Grids(); }
     TQltSysDM* DM = nullptr;
 };
 
 TEST_F(QltSysGrids, TheDigestibilityTableShowsInheritedValuesAndACellWritesAnOwnRow)
 {
-    TMemTableEh& t = DM->DigestibilityDataSet(System, Maize, 0);
+    TMemTableEh& t = Grids().DigestibilityDataSet(System, Maize, 0);
     EXPECT_EQ(Rows(t), (std::vector<int>{Lys, Met, Thr})) << "the system's nutrients in the dictionary's order";
     TField* poultry = t.FindField(QStringLiteral("BST_2"));
     ASSERT_TRUE(poultry);
@@ -72,7 +73,7 @@ TEST_F(QltSysGrids, TheDigestibilityTableShowsInheritedValuesAndACellWritesAnOwn
     EXPECT_DOUBLE_EQ(Cell(t, Lys, QStringLiteral("BST_2")).toDouble(), 80) << "the grains group's value";
     EXPECT_DOUBLE_EQ(Cell(t, Met, QStringLiteral("BST_2")).toDouble(), 88);
     EXPECT_EQ(OwnDigest(Maize, false, Lys), 0);
-    EXPECT_EQ(DM->Grids().FillingCount(), 0);
+    EXPECT_EQ(Grids().FillingCount(), 0);
 
     Type(t, Lys, QStringLiteral("BST_2"), 93.5);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from QLT_DIGEST_COEFFS where RAW_ID = ? and QLT_ID = ? and BST_ID = 2 and COEFF = 93.5 "
@@ -84,7 +85,7 @@ TEST_F(QltSysGrids, TheDigestibilityTableShowsInheritedValuesAndACellWritesAnOwn
     EXPECT_EQ(Count(QStringLiteral("select count(*) from QLT_DIGEST_COEFFS where RAW_ID = ? and QLT_ID = ? and COEFF = 0"), {Maize, Lys}), 1)
         << "an emptied cell writes 0";
 
-    TMemTableEh& group = DM->DigestibilityDataSet(System, 0, Grains);
+    TMemTableEh& group = Grids().DigestibilityDataSet(System, 0, Grains);
     EXPECT_DOUBLE_EQ(Cell(group, Lys, QStringLiteral("BST_2")).toDouble(), 80) << "the group's own value";
     EXPECT_EQ(Cell(group, Lys, QStringLiteral("GROUP_ID")).toInt(), Grains);
     EXPECT_TRUE(Cell(group, Lys, QStringLiteral("RAW_ID")).isNull());
@@ -92,7 +93,7 @@ TEST_F(QltSysGrids, TheDigestibilityTableShowsInheritedValuesAndACellWritesAnOwn
 
 TEST_F(QltSysGrids, ChangingOnlyK2OfAnInheritedRowStoresBothValues)
 {
-    TMemTableEh& t = DM->RegressionDataSet(System, Maize, 0);
+    TMemTableEh& t = Grids().RegressionDataSet(System, Maize, 0);
     EXPECT_EQ(Rows(t), (std::vector<int>{Lys, Met, Thr}));
     EXPECT_DOUBLE_EQ(Cell(t, Lys, QStringLiteral("COEFF")).toDouble(), 0.03);
     EXPECT_EQ(Cell(t, Lys, QStringLiteral("ID")).toInt(), 0) << "inherited";
@@ -102,19 +103,19 @@ TEST_F(QltSysGrids, ChangingOnlyK2OfAnInheritedRowStoresBothValues)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from REGRESSION_COEFFS where RAW_ID = ? and QLT_ID = ? and COEFF = 0.03 and COEFF2 = 0.7"),
                     {Maize, Lys}),
               1);
-    TMemTableEh& again = DM->RegressionDataSet(System, Maize, 0);
+    TMemTableEh& again = Grids().RegressionDataSet(System, Maize, 0);
     EXPECT_GT(Cell(again, Lys, QStringLiteral("ID")).toInt(), 0) << "now an own row";
     EXPECT_DOUBLE_EQ(Cell(again, Lys, QStringLiteral("COEFF2")).toDouble(), 0.7);
 }
 
 TEST_F(QltSysGrids, PushingUpMovesTheOwnValuesToTheGroupAndTheItemInheritsThem)
 {
-    TMemTableEh& digest = DM->DigestibilityDataSet(System, Maize, 0);
+    TMemTableEh& digest = Grids().DigestibilityDataSet(System, Maize, 0);
     Type(digest, Met, QStringLiteral("BST_2"), 95);
-    TMemTableEh& regression = DM->RegressionDataSet(System, Maize, 0);
+    TMemTableEh& regression = Grids().RegressionDataSet(System, Maize, 0);
     Type(regression, Thr, QStringLiteral("COEFF"), 0.05);
 
-    EXPECT_TRUE(DM->PushDigestibilityUp(System, Maize, 0));
+    EXPECT_TRUE(Grids().PushDigestibilityUp(System, Maize, 0));
     EXPECT_EQ(OwnDigest(Maize, false, Met), 0) << "the raw material's row is gone";
     EXPECT_EQ(Count(QStringLiteral("select count(*) from QLT_DIGEST_COEFFS where RAW_GROUP_ID = ? and QLT_ID = ? and COEFF = 95"), {Grains, Met}), 1);
     EXPECT_DOUBLE_EQ(Cell(digest, Met, QStringLiteral("BST_2")).toDouble(), 95) << "the same value, now inherited";
@@ -122,7 +123,7 @@ TEST_F(QltSysGrids, PushingUpMovesTheOwnValuesToTheGroupAndTheItemInheritsThem)
     EXPECT_DOUBLE_EQ(DM->Digestibility(System, Poultry, Met, Wheat, 0)->Coeff(), 95) << "and every raw material of the group with it";
     EXPECT_DOUBLE_EQ(Cell(digest, Lys, QStringLiteral("BST_2")).toDouble(), 80) << "inherited values are not moved";
 
-    EXPECT_TRUE(DM->PushRegressionUp(System, Maize, 0));
+    EXPECT_TRUE(Grids().PushRegressionUp(System, Maize, 0));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from REGRESSION_COEFFS where RAW_ID = ?"), {Maize}), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from REGRESSION_COEFFS where RAW_GROUP_ID = ? and QLT_ID = ? and COEFF = 0.05"), {Grains, Thr}), 1);
     EXPECT_DOUBLE_EQ(Cell(regression, Thr, QStringLiteral("COEFF")).toDouble(), 0.05);
@@ -131,15 +132,15 @@ TEST_F(QltSysGrids, PushingUpMovesTheOwnValuesToTheGroupAndTheItemInheritsThem)
 
 TEST_F(QltSysGrids, RevertingDropsTheOwnValuesAndShowsTheParentsAgain)
 {
-    TMemTableEh& t = DM->DigestibilityDataSet(System, 0, Grains);
-    EXPECT_TRUE(DM->RevertDigestibilityToParent(System, 0, Grains));
+    TMemTableEh& t = Grids().DigestibilityDataSet(System, 0, Grains);
+    EXPECT_TRUE(Grids().RevertDigestibilityToParent(System, 0, Grains));
     EXPECT_EQ(OwnDigest(Grains, true, Lys) + OwnDigest(Grains, true, Met) + OwnDigest(Grains, true, Thr), 0);
     EXPECT_EQ(OwnDigest(DemoRoot, true, Lys), 1) << "the parent keeps its own";
     EXPECT_DOUBLE_EQ(Cell(t, Lys, QStringLiteral("BST_2")).toDouble(), 85) << "the demonstration root's value";
     EXPECT_DOUBLE_EQ(Cell(t, Thr, QStringLiteral("BST_2")).toDouble(), 82);
 
-    TMemTableEh& r = DM->RegressionDataSet(System, 0, Grains);
-    EXPECT_TRUE(DM->RevertRegressionToParent(System, 0, Grains));
+    TMemTableEh& r = Grids().RegressionDataSet(System, 0, Grains);
+    EXPECT_TRUE(Grids().RevertRegressionToParent(System, 0, Grains));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from REGRESSION_COEFFS where RAW_GROUP_ID = ?"), {Grains}), 0);
     EXPECT_DOUBLE_EQ(Cell(r, Lys, QStringLiteral("COEFF")).toDouble(), 0) << "no level above has a regression row";
 }
@@ -148,30 +149,30 @@ TEST_F(QltSysGrids, AnItemWithoutAParentGroupIsRefused)
 {
     const int digestRows = Count(QStringLiteral("select count(*) from QLT_DIGEST_COEFFS"));
     const int regressionRows = Count(QStringLiteral("select count(*) from REGRESSION_COEFFS"));
-    EXPECT_FALSE(DM->PushDigestibilityUp(System, 0, RawRoot)) << "a group at the root";
-    EXPECT_FALSE(DM->PushRegressionUp(System, 0, RawRoot));
-    EXPECT_FALSE(DM->RevertDigestibilityToParent(System, 999999, 0)) << "a raw material outside the dictionary";
-    EXPECT_FALSE(DM->RevertRegressionToParent(System, 999999, 0));
+    EXPECT_FALSE(Grids().PushDigestibilityUp(System, 0, RawRoot)) << "a group at the root";
+    EXPECT_FALSE(Grids().PushRegressionUp(System, 0, RawRoot));
+    EXPECT_FALSE(Grids().RevertDigestibilityToParent(System, 999999, 0)) << "a raw material outside the dictionary";
+    EXPECT_FALSE(Grids().RevertRegressionToParent(System, 999999, 0));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from QLT_DIGEST_COEFFS")), digestRows);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from REGRESSION_COEFFS")), regressionRows);
 }
 
 TEST_F(QltSysGrids, RefillingKeepsTheCurrentNutrientAndAnUnknownSystemGivesAnEmptyTable)
 {
-    TMemTableEh& t = DM->DigestibilityDataSet(System, Maize, 0);
+    TMemTableEh& t = Grids().DigestibilityDataSet(System, Maize, 0);
     ASSERT_TRUE(t.Locate(QStringLiteral("QLT_ID"), Thr));
-    DM->DigestibilityDataSet(System, Wheat, 0);
+    Grids().DigestibilityDataSet(System, Wheat, 0);
     EXPECT_EQ(t.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), Thr);
-    TMemTableEh& r = DM->RegressionDataSet(System, Maize, 0);
+    TMemTableEh& r = Grids().RegressionDataSet(System, Maize, 0);
     ASSERT_TRUE(r.Locate(QStringLiteral("QLT_ID"), Met));
-    DM->RegressionDataSet(System, 0, Grains);
+    Grids().RegressionDataSet(System, 0, Grains);
     EXPECT_EQ(r.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), Met);
 
-    DM->DigestibilityDataSet(424242, Maize, 0);
+    Grids().DigestibilityDataSet(424242, Maize, 0);
     EXPECT_TRUE(t.IsEmpty());
     EXPECT_EQ(t.FieldCount(), 6) << "only the fixed fields";
-    EXPECT_TRUE(DM->RegressionDataSet(424242, Maize, 0).IsEmpty());
-    EXPECT_EQ(DM->Grids().FillingCount(), 0);
+    EXPECT_TRUE(Grids().RegressionDataSet(424242, Maize, 0).IsEmpty());
+    EXPECT_EQ(Grids().FillingCount(), 0);
 }
 
 } // namespace

@@ -43,6 +43,20 @@ protected:
     double Nfe(int r) { return std::max(0.0, V(r, DM) - V(r, CP) - V(r, Fat) - V(r, Fibre) - V(r, Ash)); }
     double PoultryME(int r) { return 3.5 * V(r, CP) + 8.2 * V(r, Fat) + 3.75 * Nfe(r); }
     double SwineME(int r) { return (3.6 * V(r, CP) + 8.0 * V(r, Fat) + 3.75 * Nfe(r) - 1.5 * V(r, Fibre)) / 100 * 4.1868; }
+    // A new compound feed of a kind, on a transaction of the test.
+    template <class T>
+    std::unique_ptr<T> NewFeed()
+    {
+        FeedTran = CreateGCReadCommittedTransaction(MainDb());
+        return TAbstRcpData::CreateNewRecipe<T>(FeedContext, FeedTran.get(), 0, 21);
+    }
+    // Keys of the recipe's rows without the recipe tables' generators.
+    class TContext : public TAppRcpContext {
+    public:
+        int GenID(const QString&, int step) override { return Next += step; }
+        int Next = 0;
+    } FeedContext;
+    IGCFIBTransaction FeedTran;
     void AddOwnScript(int rawID, const QString& text)
     {
         Exec(QStringLiteral("insert into LIB_QM_FORMULS (BOOK_ID, RAW_ID, SCRIPT) values (?, ?, ?)"), {Book, rawID, text});
@@ -171,14 +185,7 @@ TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
 {
     ByFormula(Maize, {MEPoultry, MESwine});
     const double stored = V(Maize, MEPoultry);
-    // Keys of the recipe's rows without the recipe tables' generators.
-    class TContext : public TAppRcpContext {
-    public:
-        int GenID(const QString&, int step) override { return Next += step; }
-        int Next = 0;
-    } context;
-    const auto tran = CreateGCReadCommittedTransaction(MainDb());
-    auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, tran.get(), 0, 21);
+    auto rcp = NewFeed<TMixedFeedRcpData>();
     TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
     ASSERT_TRUE(line);
     const bool swineConstrained = rcp->QltList().GetByID(MESwine) != nullptr;
@@ -215,13 +222,7 @@ public:
 TEST_F(RawFormulas, ARecipeLineIsCalculatedWithItsRecipesOwnBook)
 {
     ByFormula(Maize, {MEPoultry});
-    class TContext : public TAppRcpContext {
-    public:
-        int GenID(const QString&, int step) override { return Next += step; }
-        int Next = 0;
-    } context;
-    const auto tran = CreateGCReadCommittedTransaction(MainDb());
-    auto rcp = TAbstRcpData::CreateNewRecipe<TFormulaFeed>(context, tran.get(), 0, 21);
+    auto rcp = NewFeed<TFormulaFeed>();
     TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
     ASSERT_TRUE(line);
     if (!rcp->QltList().GetByID(MEPoultry))

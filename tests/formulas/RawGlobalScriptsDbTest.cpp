@@ -32,13 +32,14 @@ TEST_F(RawGlobalScripts, ANewGlobalScriptIsAPseudoRawBelowEveryOtherWithTheFirst
 {
     TRawGlobalScripts gs = Scripts();
     EXPECT_EQ(gs.FirstCandidateID(), ShippedGS - 1);
-    EXPECT_EQ(PseudoRaws(ShippedGS), 1) << "the shipped global script is a pseudo raw too";
-    EXPECT_EQ(Raws().GetByID(ShippedGS), nullptr) << "and no raw material";
 
     QString name;
     const int first = gs.Add(UserBook, &name);
     EXPECT_EQ(first, ShippedGS - 1) << "ids are drawn over all books";
     EXPECT_EQ(name, QStringLiteral("GS"));
+    EXPECT_EQ(PseudoRaws(first), 1);
+    Raws().ForceLoad();
+    EXPECT_EQ(Raws().GetByID(first), nullptr) << "a pseudo raw is no raw material of the dictionary";
     EXPECT_EQ(Scalar(QStringLiteral("select char_length(GUID) from RAW_DICT where RAW_ID = ?"), {first}).toInt(), 36);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_DICT where RAW_ID = ? and GUID = lower(GUID)"), {first}), 1);
     Exec(QStringLiteral("insert into LIB_QM_GLOB_SCRIPT (BOOK_ID, RAW_ID, GS_NAME) values (?, ?, 'gs3')"), {UserBook, first - 5});
@@ -55,12 +56,19 @@ TEST_F(RawGlobalScripts, ANewGlobalScriptIsAPseudoRawBelowEveryOtherWithTheFirst
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {taken}), 0) << "nothing left of the try";
 }
 
+TEST_F(RawGlobalScripts, PseudoRawsDoNotMoveTheRawMaterialsGenerator)
+{
+    ASSERT_NE(Scripts().Add(Book), 0);
+    App->MainDBConnection()->FixSequences();
+    EXPECT_LT(Scalar(QStringLiteral("select gen_id(RAW_DICT_GEN, 0) from rdb$database")).toLongLong(), 10000000)
+        << "new raw materials keep clear of the global scripts' ids";
+}
+
 TEST_F(RawGlobalScripts, TheFirstGlobalScriptOfADatabaseWithoutAnyIsTheRootMinusOne)
 {
     Exec(QStringLiteral("delete from LIB_QM_GLOB_SCRIPT"));
     TRawGlobalScripts gs = Scripts();
     EXPECT_EQ(gs.FirstCandidateID(), TRawGlobalScripts::RootID - 1);
-    Exec(QStringLiteral("delete from RAW_DICT where RAW_ID = ?"), {ShippedGS});
     EXPECT_EQ(gs.Add(Book), TRawGlobalScripts::RootID - 1);
     EXPECT_EQ(gs.Add(UserBook), TRawGlobalScripts::RootID - 2) << "whatever book it belongs to";
 }
@@ -107,10 +115,17 @@ TEST_F(RawGlobalScripts, ACopiedBookSharesThePseudoRawUntilTheLastBookDropsIt)
     gs.Delete(UserBook, ShippedGS);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {ShippedGS}), 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_FORMULS where RAW_ID = ? and BOOK_ID = ?"), {ShippedGS, UserBook}), 0);
-    EXPECT_EQ(PseudoRaws(ShippedGS), 1) << "book 1 still uses the id";
     gs.Delete(Book, ShippedGS);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_FORMULS where RAW_ID = ?"), {ShippedGS}), 0);
-    EXPECT_EQ(PseudoRaws(ShippedGS), 0) << "the last book let it go";
+    // The pseudo raw goes with the last book that uses its id.
+    const int added = gs.Add(Book);
+    const auto tr = CreateGCReadCommittedTransaction(MainDb());
+    gs.CopyBookContents(Book, UserBook, tr.get());
+    tr->Commit();
+    gs.Delete(Book, added);
+    EXPECT_EQ(PseudoRaws(added), 1) << "the copied book still uses the id";
+    gs.Delete(UserBook, added);
+    EXPECT_EQ(PseudoRaws(added), 0);
 
     // A global script another book does not have is not run from there.
     AppRawScriptList()->Clear();
