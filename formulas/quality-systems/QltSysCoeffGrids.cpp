@@ -30,7 +30,7 @@ QVariant IDOrNull(int id)
 TQltSysCoeffGrids::TQltSysCoeffGrids(TQltSysDM& dm) : FDM(dm)
 {
     AddKeyFields(mdsRegression);
-    mdsRegression.AddField(QStringLiteral("QLT_NAME"), ftWideString, 32).SetDisplayLabel(LC("Показатель"));
+    mdsRegression.AddField(QStringLiteral("QLT_NAME"), ftWideString, 32).SetDisplayLabel(LC("Показатель питательности"));
     for (const char* name : {"COEFF", "COEFF2"}) {
         TField& field = mdsRegression.AddField(QString::fromLatin1(name), ftFloat);
         field.SetDisplayLabel(QString::fromUtf8(name[5] == '2' ? "К2" : "К1"));
