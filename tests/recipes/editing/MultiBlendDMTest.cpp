@@ -9,6 +9,7 @@
 #include "platform/base/Format.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
 
 #include <QEventLoop>

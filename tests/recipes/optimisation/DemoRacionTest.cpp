@@ -65,7 +65,7 @@ protected:
                 std::printf("  raw %-40s %8.3f kg\n", qPrintable(line->RawName()), line->RawPct());
     }
 
-    TDemoRcpContext Ctx;
+    TDemoDbContext Ctx;
     std::unique_ptr<TRcpParamsDct> Params;
     std::unique_ptr<TDbRacionScriptContext> ScriptCtx;
     std::unique_ptr<TRacionScriptList> Scripts;
