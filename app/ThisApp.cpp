@@ -331,6 +331,10 @@ void TThisApp::RegisterTablesWGens()
     for (const auto& t : tables)
         TablesWGens.push_back(std::make_unique<TTableWGenDescriptor>(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]),
                                                                      QString::fromLatin1(t[2])));
+    // The global scripts of formula books are pseudo raw materials below -2100000000.
+    for (const auto& d : TablesWGens)
+        if (d->TableName == QLatin1String("RAW_DICT"))
+            d->KeyBound = 2100000000;
 }
 
 TOutcome TThisApp::CheckDBStructure()

@@ -78,6 +78,7 @@ public:
             ids.push_back(id);
         return ids;
     }
+    QString NutrientName(int qltID) override { return QString::number(qltID); }
     int RawGroupOf(int rawID) override
     {
         const TRaw* raw = FRaws.GetByID(rawID);

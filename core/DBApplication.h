@@ -27,6 +27,8 @@ public:
     QString TableName;
     QString KeyField;
     QString GenName;
+    // Keys of a larger magnitude are pseudo keys no generator drew (0: none).
+    qint64 KeyBound = 0;
 };
 
 class TAbstDBApplication : public TAbstApplication {

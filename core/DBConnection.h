@@ -58,7 +58,7 @@ public:
     // 1 up to date, 4 needs the upgrade; null `cv` means DesiredDBVersion.
     int GetUpgradeState(TAppVerInfo* cv = nullptr);
     void FixSequences();
-    void FixGenerator(const QString& tableName, const QString& keyField, const QString& genName);
+    void FixGenerator(const QString& tableName, const QString& keyField, const QString& genName, qint64 keyBound = 0);
     void NotifyUpgradeProgress(const QString& text);
     QString LC_CTypeForUpgrade;
     QString LogFileName;

@@ -471,11 +471,11 @@ void TdmAbstApp::FixSequences()
         // Tables of subsystems that this database does not hold yet.
         if (!TableExists(fdbApp.get(), d->TableName))
             continue;
-        FixGenerator(d->TableName, d->KeyField, d->GenName);
+        FixGenerator(d->TableName, d->KeyField, d->GenName, d->KeyBound);
     }
 }
 
-void TdmAbstApp::FixGenerator(const QString& tableName, const QString& keyField, const QString& genName)
+void TdmAbstApp::FixGenerator(const QString& tableName, const QString& keyField, const QString& genName, qint64 keyBound)
 {
     const QString gen = genName.isEmpty() ? tableName + QStringLiteral("_GEN") : genName;
     // The names come from the program's own table list; they are spliced in.
@@ -488,8 +488,9 @@ void TdmAbstApp::FixGenerator(const QString& tableName, const QString& keyField,
         IGCFIBQuery q = ExecFIBSQL(db, sql);
         return q->Eof() || q->Fields(0).IsNull() ? qint64(0) : q->Fields(0).AsInt64();
     };
-    const qint64 maxKey = readInt(QStringLiteral("select max(\"%1\") as \"MAX\" from \"%2\"").arg(keyField, tableName));
-    const qint64 minKey = readInt(QStringLiteral("select min(\"%1\") as \"MIN\" from \"%2\"").arg(keyField, tableName));
+    const QString inBound = keyBound > 0 ? QStringLiteral(" where \"%1\" between -%2 and %2").arg(keyField).arg(keyBound) : QString();
+    const qint64 maxKey = readInt(QStringLiteral("select max(\"%1\") as \"MAX\" from \"%2\"").arg(keyField, tableName) + inBound);
+    const qint64 minKey = readInt(QStringLiteral("select min(\"%1\") as \"MIN\" from \"%2\"").arg(keyField, tableName) + inBound);
     // The magnitude of the lowest key; that of the lowest Int64 has no
     // Int64 and stands at the largest one.
     const qint64 lowest = minKey >= 0 ? minKey : (minKey == std::numeric_limits<qint64>::min()

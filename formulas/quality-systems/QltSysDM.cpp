@@ -1,6 +1,7 @@
 #include "formulas/quality-systems/QltSysDM.h"
 
 #include "core/QueryHelpers.h"
+#include "formulas/quality-systems/QltSysCoeffGrids.h"
 #include "formulas/scripts/RawScriptContext.h"
 
 #include <algorithm>
@@ -189,6 +190,7 @@ void TDigestibilityCoeff::RevertToInherited()
     });
     FCoeff = 0;
     FID = 0;
+    DM().Grids().CoeffReverted(true, FSystemID, *FOwner);
 }
 
 const TRegressionCoeff* TRegressionCoeff::Source() const
@@ -263,12 +265,15 @@ void TRegressionCoeff::RevertToInherited()
     FCoeff = 0;
     FCoeff2 = 0;
     FID = 0;
+    DM().Grids().CoeffReverted(false, FSystemID, *FOwner);
 }
 
 // ---------------------------------------------------------------------------
 // TQltSysDM
 
-TQltSysDM::TQltSysDM(TFbDatabase* db, IRawGroupTree& tree) : FDatabase(db), FTree(tree) {}
+TQltSysDM::TQltSysDM(TFbDatabase* db, IRawScriptContext& context)
+    : FDatabase(db), FTree(context), FGrids(std::make_unique<TQltSysCoeffGrids>(*this))
+{}
 
 TQltSysDM::~TQltSysDM() = default;
 
@@ -310,10 +315,20 @@ void TQltSysDM::Init()
 
 void TQltSysDM::Refresh()
 {
-    FRawNodes.clear();
-    FGroupNodes.clear();
+    DropCachedCoefficients();
     FSystems.clear();
     Init();
+}
+
+void TQltSysDM::DropCachedCoefficients()
+{
+    FRawNodes.clear();
+    FGroupNodes.clear();
+}
+
+QString TQltSysDM::NutrientName(int qltID) const
+{
+    return FTree.NutrientName(qltID);
 }
 
 TQltSystem* TQltSysDM::GetByID(int systemID) const

@@ -16,8 +16,9 @@
 #include <tuple>
 #include <vector>
 
-class IRawGroupTree;
+class IRawScriptContext;
 class TFbDatabase;
+class TQltSysCoeffGrids;
 class TFbTransaction;
 class TQltSysDM;
 class TQltSystem;
@@ -171,7 +172,7 @@ private:
 
 class TQltSysDM : public IOwnedDictionary {
 public:
-    TQltSysDM(TFbDatabase* db, IRawGroupTree& tree);
+    TQltSysDM(TFbDatabase* db, IRawScriptContext& context);
     ~TQltSysDM() override;
     TQltSysDM(const TQltSysDM&) = delete;
     TQltSysDM& operator=(const TQltSysDM&) = delete;
@@ -206,7 +207,14 @@ public:
     // with 0) to another raw material.
     void CopyRawCoeffs(int srcRawID, int dstRawID, int systemID, TFbTransaction* tran = nullptr);
 
+    // The coefficients of one system for a raw material or a raw group as
+    // the tables of the coefficient grids, with their push-up and revert.
+    TQltSysCoeffGrids& Grids() { return *FGrids; }
+
     TFbDatabase* Database() const { return FDatabase; }
+    QString NutrientName(int qltID) const;
+    // Forgets every cached coefficient (after writes that were rolled back).
+    void DropCachedCoefficients();
     // Runs a write in the module's transaction, committing it when the
     // write started it.
     void Write(const std::function<void(TFbTransaction*)>& step);
@@ -217,7 +225,8 @@ private:
     TQltSysRawOrGroupNode* Node(int rawID, int groupID);
 
     TFbDatabase* FDatabase;
-    IRawGroupTree& FTree;
+    IRawScriptContext& FTree;
+    std::unique_ptr<TQltSysCoeffGrids> FGrids;
     std::unique_ptr<TFbTransaction> FTransaction;
     std::vector<std::unique_ptr<TQltSystem>> FSystems;
     std::map<int, std::unique_ptr<TQltSysRawOrGroupNode>> FRawNodes;

@@ -4,6 +4,7 @@
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "formulas/FormulaServices.h"
+#include "formulas/scripts/RawFormulaRecipe.h"
 #include "formulas/scripts/RawScript.h"
 
 TRawScript* TRawQltCalc::GetScript(bool isGroup, int bookID, int itemID, bool& itemIDModify)
@@ -33,4 +34,31 @@ bool TRawQltCalc::PerformCalculation(int bookID, int itemID, TAbstRawQltList* da
                 data->AssignNewQltValue(qltID, value.toDouble());
         }
     return true;
+}
+
+bool TRawQltCalc::PerformCalculation(int bookID, int itemID, TAbstRawQltList* data, bool update)
+{
+    if (!data)
+        return false;
+    std::vector<int> writeBack;
+    if (const IRawFormulaRecipe* recipe = FormulaRecipeOf(*data))
+        writeBack = recipe->FormulaQltIDs();
+    else
+        for (const auto& [qltID, value] : data->Items())
+            writeBack.push_back(qltID);
+    return PerformCalculation(bookID, itemID, data, update, writeBack);
+}
+
+bool TRawQltCalc::RecalcRecipeLine(TAbstRawQltList& lineValues)
+{
+    const IRawFormulaRecipe* recipe = FormulaRecipeOf(lineValues);
+    if (!recipe || recipe->CurrentQltCalcSystem() == 0 || !lineValues.Raw())
+        return false;
+    return PerformCalculation(recipe->CurrentQltCalcSystem(), lineValues.Raw()->RawID(), &lineValues, true, recipe->FormulaQltIDs());
+}
+
+const IRawFormulaRecipe* FormulaRecipeOf(const TAbstRawQltList& values)
+{
+    const TRaw* raw = values.Raw();
+    return raw ? dynamic_cast<const IRawFormulaRecipe*>(raw->OwnerRecipe()) : nullptr;
 }

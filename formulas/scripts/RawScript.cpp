@@ -156,6 +156,7 @@ void TRawScriptList::Clear()
     FCurrentScript = nullptr;
     FCallingEngine = nullptr;
     FData = nullptr;
+    FStoredFormulas.clear();
     FQltByName.clear();
     FNameByQlt.clear();
 }
@@ -163,16 +164,38 @@ void TRawScriptList::Clear()
 // ---------------------------------------------------------------------------
 // TRawScriptList: finding scripts
 
+const TRawScriptList::TBookFormulas& TRawScriptList::StoredFormulas(int bookID)
+{
+    const auto found = FStoredFormulas.constFind(bookID);
+    if (found != FStoredFormulas.constEnd())
+        return found.value();
+    TBookFormulas book;
+    const IGCFIBQuery q = ExecFIBSQL(FContext.Database(),
+                                     QStringLiteral("select formula_id, raw_id, raw_group_id, script from lib_qm_formuls where book_id=:p1"), {bookID});
+    for (; !q->Eof(); q->Next()) {
+        const bool isGroup = q->Fields(1).IsNull();
+        QHash<int, TStoredFormula>& rows = isGroup ? book.Groups : book.Raws;
+        const int itemID = q->Fields(isGroup ? 2 : 1).AsInteger();
+        if (!rows.contains(itemID)) // the first row of an item counts
+            rows.insert(itemID, {q->Fields(0).AsInteger(), q->Fields(3).IsNull() ? QString() : q->Fields(3).AsString()});
+    }
+    return FStoredFormulas.insert(bookID, std::move(book)).value();
+}
+
 TRawScript* TRawScriptList::LoadScript(bool isGroup, int bookID, int itemID)
 {
-    const QString sql = isGroup ? QStringLiteral("select formula_id, script from lib_qm_formuls where book_id=:p1 and raw_group_id=:p2")
-                                : QStringLiteral("select formula_id, script from lib_qm_formuls where book_id=:p1 and raw_id=:p2");
-    const IGCFIBQuery q = ExecFIBSQL(FContext.Database(), sql, {bookID, itemID});
-    if (q->Eof())
+    const TBookFormulas& book = StoredFormulas(bookID);
+    const QHash<int, TStoredFormula>& rows = isGroup ? book.Groups : book.Raws;
+    const auto row = rows.constFind(itemID);
+    if (row == rows.constEnd())
         return nullptr;
-    const int formulaID = q->Fields(0).AsInteger();
-    const QString text = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString();
-    return NewScript(isGroup, bookID, itemID, formulaID, text);
+    return NewScript(isGroup, bookID, itemID, row->FormulaID, row->Text);
+}
+
+bool TRawScriptList::ChangeScript(int bookID, int itemID, bool isGroup, const QString& text)
+{
+    FStoredFormulas.remove(bookID);
+    return TAbstScriptList<TRawScript>::ChangeScript(bookID, itemID, isGroup, text);
 }
 
 TRawScript* TRawScriptList::GetScript(bool isGroup, int bookID, int itemID)

@@ -88,6 +88,8 @@ public:
     QVariant CallMethod(const QString& upperName, QVariantList& args);
     void ClearGlobalScript();
     void Clear() override;
+    // As the framework's, and the next script of the book is read afresh.
+    bool ChangeScript(int bookID, int itemID, bool isGroup, const QString& text);
     // As the application's cache: loading and emptying drop every script.
     void Load() override { Clear(); }
     void Empty() override { Clear(); }
@@ -107,6 +109,18 @@ protected:
     void BuildVarList(QStringList& varList, QStringList& varNames) override;
 
 private:
+    // The stored formulas of a book, read in one query the first time the
+    // book is asked for and kept until Clear: finding the script of a raw
+    // material then costs no query.
+    struct TStoredFormula {
+        int FormulaID = 0;
+        QString Text;
+    };
+    struct TBookFormulas {
+        QHash<int, TStoredFormula> Raws;
+        QHash<int, TStoredFormula> Groups;
+    };
+    const TBookFormulas& StoredFormulas(int bookID);
     // A formula row of the book for a raw material or group, none without.
     TRawScript* LoadScript(bool isGroup, int bookID, int itemID);
     // The nutrient a generated name stands for (decoding other names).
@@ -127,6 +141,7 @@ private:
     bool FItemIsGroup = false;
     int FItemID = 0;
     bool FEditorRun = false;
+    QHash<int, TBookFormulas> FStoredFormulas;
     QHash<QString, int> FQltByName;
     QHash<int, QString> FNameByQlt;
 };

@@ -20,6 +20,13 @@ public:
         return ids;
     }
 
+    QString NutrientName(int qltID) override
+    {
+        const TQltDct* nutrients = RawContext().QltDct();
+        const TQltDctItem* qlt = nutrients ? nutrients->GetByID(qltID) : nullptr;
+        return qlt ? qlt->QltName() : QString();
+    }
+
     int RawGroupOf(int rawID) override
     {
         const TRawDct* raws = AppRawDct();

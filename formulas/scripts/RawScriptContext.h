@@ -4,6 +4,7 @@
 // and a raw material's feed type. The application's answers come from its
 // dictionaries (AppRawScriptContext); tests may give their own.
 
+#include <QString>
 #include <vector>
 
 class TFbDatabase;
@@ -26,6 +27,8 @@ public:
     virtual TFbDatabase* Database() = 0;
     // Every nutrient of the nutrient dictionary, in a fixed order.
     virtual std::vector<int> NutrientIDs() = 0;
+    // The name of a nutrient of the dictionary, empty when unknown.
+    virtual QString NutrientName(int qltID) = 0;
     // The feed type of a raw material of the dictionary, 0 when unknown.
     virtual int FeedTypeOf(int rawID) = 0;
 };

@@ -12,6 +12,7 @@ class TMemoryScriptContext : public IRawScriptContext {
 public:
     TFbDatabase* Database() override { throw Exception(QStringLiteral("no database in this test")); }
     std::vector<int> NutrientIDs() override { return Nutrients; }
+    QString NutrientName(int qltID) override { return QStringLiteral("Q%1").arg(qltID); }
     int RawGroupOf(int rawID) override
     {
         const auto it = RawGroups.find(rawID);

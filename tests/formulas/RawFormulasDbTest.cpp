@@ -6,6 +6,7 @@
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "formulas/FormulaServices.h"
+#include "formulas/scripts/RawFormulaRecipe.h"
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptParser.h"
@@ -42,6 +43,20 @@ protected:
     double Nfe(int r) { return std::max(0.0, V(r, DM) - V(r, CP) - V(r, Fat) - V(r, Fibre) - V(r, Ash)); }
     double PoultryME(int r) { return 3.5 * V(r, CP) + 8.2 * V(r, Fat) + 3.75 * Nfe(r); }
     double SwineME(int r) { return (3.6 * V(r, CP) + 8.0 * V(r, Fat) + 3.75 * Nfe(r) - 1.5 * V(r, Fibre)) / 100 * 4.1868; }
+    // A new compound feed of a kind, on a transaction of the test.
+    template <class T>
+    std::unique_ptr<T> NewFeed()
+    {
+        FeedTran = CreateGCReadCommittedTransaction(MainDb());
+        return TAbstRcpData::CreateNewRecipe<T>(FeedContext, FeedTran.get(), 0, 21);
+    }
+    // Keys of the recipe's rows without the recipe tables' generators.
+    class TContext : public TAppRcpContext {
+    public:
+        int GenID(const QString&, int step) override { return Next += step; }
+        int Next = 0;
+    } FeedContext;
+    IGCFIBTransaction FeedTran;
     void AddOwnScript(int rawID, const QString& text)
     {
         Exec(QStringLiteral("insert into LIB_QM_FORMULS (BOOK_ID, RAW_ID, SCRIPT) values (?, ?, ?)"), {Book, rawID, text});
@@ -170,14 +185,7 @@ TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
 {
     ByFormula(Maize, {MEPoultry, MESwine});
     const double stored = V(Maize, MEPoultry);
-    // Keys of the recipe's rows without the recipe tables' generators.
-    class TContext : public TAppRcpContext {
-    public:
-        int GenID(const QString&, int step) override { return Next += step; }
-        int Next = 0;
-    } context;
-    const auto tran = CreateGCReadCommittedTransaction(MainDb());
-    auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, tran.get(), 0, 21);
+    auto rcp = NewFeed<TMixedFeedRcpData>();
     TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
     ASSERT_TRUE(line);
     const bool swineConstrained = rcp->QltList().GetByID(MESwine) != nullptr;
@@ -194,6 +202,51 @@ TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
     EXPECT_FALSE(RecalcRawQltByFormulas(*line, 0));
     line->SetManualQltCalc(true);
     EXPECT_FALSE(RecalcRawQltByFormulas(*line, Book));
+}
+
+// A compound feed that calculates its lines by its own formula book.
+class TFormulaFeed : public TMixedFeedRcpData, public IRawFormulaRecipe {
+public:
+    using TMixedFeedRcpData::TMixedFeedRcpData;
+    int CurrentQltCalcSystem() const override { return TMixedFeedRcpData::CurrentQltCalcSystem(); }
+    std::vector<int> FormulaQltIDs() const override
+    {
+        std::vector<int> ids;
+        // The recipe's list has no read-only view.
+        for (const auto& qlt : const_cast<TFormulaFeed*>(this)->QltList())
+            ids.push_back(qlt->ID());
+        return ids;
+    }
+};
+
+TEST_F(RawFormulas, ARecipeLineIsCalculatedWithItsRecipesOwnBook)
+{
+    ByFormula(Maize, {MEPoultry});
+    auto rcp = NewFeed<TFormulaFeed>();
+    TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
+    ASSERT_TRUE(line);
+    if (!rcp->QltList().GetByID(MEPoultry))
+        rcp->AddQltConstraint(MEPoultry);
+    ASSERT_EQ(FormulaRecipeOf(line->RcpRawQltList()), rcp.get());
+    EXPECT_EQ(FormulaRecipeOf(Raw(Maize).RawQltList()), nullptr) << "a raw material of the dictionary belongs to no recipe";
+    line->RcpRawQltList().GetByID(MEPoultry)->SetIsCalcByFormula(true);
+    line->RcpRawQltList().GetByID(MEPoultry)->SetValueWOFerment(1);
+
+    rcp->SetCurrentQltCalcSystem(0);
+    EXPECT_FALSE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList())) << "a recipe without a book";
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), 1);
+    rcp->SetCurrentQltCalcSystem(-77);
+    EXPECT_FALSE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList())) << "a book without formulas";
+    rcp->SetCurrentQltCalcSystem(Book);
+    EXPECT_TRUE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList()));
+    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
+
+    // The four-argument form writes back the owning recipe's nutrients.
+    line->RcpRawQltList().GetByID(MEPoultry)->SetValueWOFerment(1);
+    EXPECT_TRUE(TRawQltCalc::PerformCalculation(Book, Maize, &line->RcpRawQltList(), false));
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), 1) << "without update nothing is written";
+    EXPECT_TRUE(TRawQltCalc::PerformCalculation(Book, Maize, &line->RcpRawQltList(), true));
+    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
 }
 
 TEST_F(RawFormulas, TextsConvertBetweenNamesAndScriptNames)
