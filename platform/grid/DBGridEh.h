@@ -286,6 +286,8 @@ private:
     int DefaultColumnWidth(const TField* field) const;
 
     TDataSetTableModel* FModel;
+    // Declared before the columns: a column leaves it when it is destroyed.
+    std::vector<TColumnEh*> FSortOrder; // marked columns in marking order
     TColumnsEh FColumns{*this};
     TBookmarkListEh FSelectedRows;
     TGridTitleBar* FTitleBar;
@@ -311,7 +313,6 @@ private:
     std::optional<QFont> FFooterFont;
     bool FSumListActive = false;
     bool FSortLocal = false;
-    std::vector<TColumnEh*> FSortOrder; // marked columns in marking order
     QString FLayoutSection;
     mutable QString FLayoutSectionUsed;
     bool FLayoutRestored = false;
