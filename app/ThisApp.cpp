@@ -229,7 +229,7 @@ void TThisApp::ConnectServices()
         if (auto* list = dynamic_cast<IDocumentListOwner*>(owner))
             InvalidateDocumentList(list->DocumentListType());
     };
-    SetBrowserHost(&AppBrowserHost());
+    FContext.Browsers = &AppBrowserHost();
 }
 
 void TThisApp::DisconnectServices()
@@ -237,7 +237,7 @@ void TThisApp::DisconnectServices()
     LogViewerSessionProvider() = nullptr;
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
-    SetBrowserHost(nullptr);
+    FContext.Browsers = nullptr;
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }

@@ -1,6 +1,7 @@
 #include "dictionaries/framework/model/Dct.h"
 
 #include "core/Logger.h"
+#include "dictionaries/framework/AppContext.h"
 #include "platform/firebird/FbTransaction.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ std::vector<int> DctOrder::Renumbered(size_t count)
 // ---------------------------------------------------------------------------
 // TBaseDct
 
-TBaseDct::TAbstDct(TAbstDBApplication* app, TFbTransaction* tran) : FApp(app), FTran(tran)
+TBaseDct::TAbstDct(const TAppContext* context, TFbTransaction* tran) : FContext(context), FTran(tran)
 {
     FDctTree = std::make_unique<TGenericDctObjectTree<TAbstDctObject, TBaseDctGroup>>(this);
 }
@@ -77,6 +78,11 @@ TBaseDct::~TAbstDct()
     FDctTree.reset();
     while (!FItems.empty())
         delete FItems.begin()->second;
+}
+
+const TAppContext& TBaseDct::Context() const
+{
+    return FContext ? *FContext : AppContext();
 }
 
 TAbstDctObject* TBaseDct::GetByID(int id) const

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-class TAbstDBApplication;
+class TAppContext;
 
 // One row of a group table as the loader needs it.
 struct TGroupRow {
@@ -33,7 +33,10 @@ struct TGroupRow {
 template <>
 class TAbstDct<TAbstDctObject, TBaseDctGroup> {
 public:
-    TAbstDct(TAbstDBApplication* app, TFbTransaction* tran);
+    // `context`: the application's context the dictionary was made with
+    // (null: the process-wide one, for dictionaries made outside the
+    // application, as in tests).
+    TAbstDct(const TAppContext* context, TFbTransaction* tran);
     virtual ~TAbstDct();
     TAbstDct(const TAbstDct&) = delete;
     TAbstDct& operator=(const TAbstDct&) = delete;
@@ -56,7 +59,8 @@ public:
     void Clear();
 
     TAbstDctObjectTree* DctTree() const { return FDctTree.get(); }
-    TAbstDBApplication* App() const { return FApp; }
+    // The context the dictionary was made with, else the process-wide one.
+    const TAppContext& Context() const;
     TFbTransaction* Tran() const { return FTran; }
     void SetTran(TFbTransaction* tran) { FTran = tran; }
     bool IsLoaded() const { return FIsLoaded; }
@@ -120,7 +124,7 @@ private:
     void ForgetObject(TAbstDctObject* object);
     int RepairDuplicateSequenceIDs();
 
-    TAbstDBApplication* FApp;
+    const TAppContext* FContext;
     std::map<int, TAbstDctObject*> FItems;
     std::vector<int> FSavedObjectIDs;
     bool FLastSaveReloaded = true;
@@ -136,7 +140,7 @@ public:
     using Tree = TGenericDctObjectTree<T, G>;
     using Node = TObjectTreeNode<G>;
 
-    TAbstDct(TAbstDBApplication* app, TFbTransaction* tran) : TBaseDct(app, tran)
+    TAbstDct(const TAppContext* context, TFbTransaction* tran) : TBaseDct(context, tran)
     {
         SetDctTree(std::make_unique<Tree>(this));
     }

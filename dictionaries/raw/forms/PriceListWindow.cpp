@@ -682,7 +682,7 @@ void TfmPriceList::LoadRawQltFromExcel()
     }
     if (!RequireFullAccess())
         return;
-    const bool stored = ExecFIBSQL(BrowserHost().DatabaseOrNull(),
+    const bool stored = ExecFIBSQL(RawContext().DatabaseOrNull(),
                                    QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_ID = ?"), {row->ID()})
                             ->Fields(0)
                             .AsInteger() > 0;
