@@ -575,7 +575,7 @@ bool TThisApp::CheckReportLngFile()
     if (QFile::exists(file))
         return true;
     AppMessageBox(Fmt(LC("Report localization file \r\n\r\n%s\r\n\r\nnot found.All reports will appear in russian language."), file),
-                  CONFMSG_ERROR, MB_ICONERROR, QStringLiteral("Error"));
+                  CONFMSG_ERROR, TMsgButtons::Ok, QStringLiteral("Error"));
     LangDct->SetReportLangID(1);
     return false;
 }

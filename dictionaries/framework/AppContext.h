@@ -74,7 +74,7 @@ public:
     // Reads the list's version and keeps it; true when it moved.
     bool CheckDocumentListIsInvalid(TDocumentListType list) const;
     // Asks through the prompt; without one through the message box.
-    int Ask(const QString& question, TSeverityCode severity, int buttons = 0) const;
+    TMsgAnswer Ask(const QString& question, TSeverityCode severity, TMsgButtons buttons = TMsgButtons::Default) const;
 };
 
 // The process-wide context: the application's, or an empty one before the

@@ -436,5 +436,5 @@ bool ConfirmQltMessage(const QString& name)
 {
     const QString question = LC(
         "Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке всех остальных показателей!\r\n\r\nПровести корректировку?");
-    return AppContext().Ask(Fmt(question, name), CONFMSG_QUESTION) == IDYES;
+    return AppContext().Ask(Fmt(question, name), CONFMSG_QUESTION) == TMsgAnswer::Yes;
 }

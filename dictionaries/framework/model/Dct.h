@@ -17,6 +17,7 @@
 #include <QUuid>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TAppContext;
@@ -45,16 +46,19 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TAbstDctObject* GetByID(int id) const;
     bool ContainsKey(int id) const { return FItems.count(id) != 0; }
-    // Every object by ID (ascending).
+    // Every object by ID (ascending); the dictionary owns them.
     const std::map<int, TAbstDctObject*>& Items() const { return FItems; }
-    // Writing Owner: attaches the object (see TAbstDctObject::SetOwner); on
-    // failure the object is destroyed and the error propagates.
+    // Takes the object over and attaches it (see TAbstDctObject::SetOwner);
+    // on failure the object is taken out of whatever it was entered in,
+    // destroyed, and the error propagates.
     TAbstDctObject* Attach(std::unique_ptr<TAbstDctObject> object);
-    // Adds a loaded object under its ID without further checks; raises
-    // "Duplicates not allowed" for an ID already there.
+    // Takes over a loaded object under its ID without further checks;
+    // raises "Duplicates not allowed" for an ID already there.
     TAbstDctObject* AddLoaded(std::unique_ptr<TAbstDctObject> object);
-    // Takes the object out of its group and the map and destroys it.
+    // Takes the object out of its group, the tree's index and the map and
+    // destroys it.
     void Remove(int id);
+    void Remove(TAbstDctObject* object);
     // Clears the tree, then the map; IsLoaded is kept.
     void Clear();
 
@@ -119,13 +123,18 @@ protected:
 
 private:
     friend class TAbstDctObject;
-    // The object's destructor: drop it from the map when it is the one
-    // registered under its ID.
-    void ForgetObject(TAbstDctObject* object);
+    friend class TSubObjectList<TAbstDctObject>;
+    // Drops the object from the map (when it is the one registered under
+    // its ID) and destroys it when the dictionary owns it; the group and
+    // the tree's index are the caller's.
+    void DestroyObject(TAbstDctObject* object);
     int RepairDuplicateSequenceIDs();
 
     const TAppContext* FContext;
+    // The objects by ID, and their ownership (by object, so that an ID
+    // changed in place keeps its owner).
     std::map<int, TAbstDctObject*> FItems;
+    std::unordered_map<const TAbstDctObject*, std::unique_ptr<TAbstDctObject>> FOwned;
     std::vector<int> FSavedObjectIDs;
     bool FLastSaveReloaded = true;
     std::unique_ptr<TAbstDctObjectTree> FDctTree;

@@ -142,7 +142,7 @@ TEST_F(SecurityMemberUI, TheWindowListsMembersSetsLevelsAndDeletes)
     for (int i = 0; i < del.dgrDDB->rowCount(); ++i)
         if (del.dgrDDB->item(i, 0)->text() == QLatin1String("ivan"))
             del.dgrDDB->setCurrentCell(i, 0);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     del.DeleteMember();
     EXPECT_EQ(del.dgrDDB->rowCount(), 1);
     del.Save();
@@ -234,7 +234,7 @@ TEST_F(SecurityMemberUI, AReadOnlyLevelShowsTheWindowReadOnlyAndTheModelRefusesT
         const int row = w.dgrPrivileges->currentRow();
         emit w.dgrPrivileges->cellDoubleClicked(row, 1);
         EXPECT_EQ(w.CurrentMember()->GetPrivilegeAccessType(settings), before);
-        Boxes.SetAnswer(IDYES);
+        Boxes.SetAnswer(TMsgAnswer::Yes);
         w.dgrDDB->setFocus();
         QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
         EXPECT_FALSE(SecDM->GetUser(50)->Deleted());
@@ -332,12 +332,12 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
         TfmSecurityMember w;
         w.SelectMember(ivan);
         w.dgrDDB->setFocus();
-        Boxes.SetAnswer(IDNO);
+        Boxes.SetAnswer(TMsgAnswer::No);
         QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
         ASSERT_FALSE(Boxes.Boxes().empty());
         EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить пользователя?"));
         EXPECT_FALSE(SecDM->GetUser(ivan)->Deleted());
-        Boxes.SetAnswer(IDYES);
+        Boxes.SetAnswer(TMsgAnswer::Yes);
         QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
         EXPECT_TRUE(SecDM->GetUser(ivan)->Deleted());
         w.dgrDDB->setColumnWidth(0, 211);
