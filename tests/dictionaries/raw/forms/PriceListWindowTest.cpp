@@ -328,7 +328,7 @@ TEST_F(PriceListWindow, PricesFromAWorkbookAreWrittenOnYesAndNotOnNo)
     TfmPriceList* b = Open();
     const QString file = Workbook({{"MAIZE", 15100}, {"NOSUCH", 1}, {"WHEAT", 14100}});
     for (TMsgAnswer answer : {TMsgAnswer::No, TMsgAnswer::Yes}) {
-        SCOPED_TRACE(answer);
+        SCOPED_TRACE(answer == TMsgAnswer::Yes ? "yes" : "no");
         Boxes.Clear();
         Boxes.SetAnswer(answer);
         TModalDriverScope driver([&](QDialog& d) {
@@ -418,7 +418,7 @@ TEST_F(PriceListWindow, NutrientValuesOfTheCurrentRowComeFromAWorkbookAndAnEmpty
         ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
     }
     for (TMsgAnswer answer : {TMsgAnswer::No, TMsgAnswer::Yes}) {
-        SCOPED_TRACE(answer);
+        SCOPED_TRACE(answer == TMsgAnswer::Yes ? "yes" : "no");
         Boxes.Clear();
         Boxes.SetAnswer(answer);
         TModalDriverScope driver([&](QDialog& d) {
