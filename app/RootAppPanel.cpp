@@ -578,7 +578,7 @@ void TfmRootAppPanel::ShowUsersAndGroups()
         if (!ThisApp->WindowList->CloseAllWindows(this))
             return;
     }
-    TfmSecurityMember::ShowBrowser(this);
+    TfmSecurityMember::Open(this);
 }
 
 void TfmRootAppPanel::ShowDatabaseList()

@@ -4850,6 +4850,16 @@ update or insert into PRODTYPES (PRODTYPE_ID, PRODTYPE_NAME, PROCESSING_NAME, PR
 
 /* v.1.0.3.1 : release 1.0.3 to 1.0.4, optimisation, rations, premixes and recipe editing */
 
+-- demo compound feeds: their requirements constrain the recipes made for them
+update PRODQREQ set BALANCED = 1 where PROD_ID between 2101 and 2108 and BALANCED = 0;
+-- demo pig feeds: energy requirements in MJ with the unit table's 4.1868 kJ per kcal, as their raws
+update PRODQREQ set QLT_MIN = 9.83898, QLT_MAX = 10.25766 where PKGEN_ID = 69 and PROD_ID = 2105 and QLT_ID = 307 and QLT_MIN = 9.8324;
+update PRODQREQ set QLT_MIN = 12.97908, QLT_MAX = 0 where PKGEN_ID = 70 and PROD_ID = 2105 and QLT_ID = 4 and QLT_MIN = 12.9704;
+update PRODQREQ set QLT_MIN = 9.62964, QLT_MAX = 10.04832 where PKGEN_ID = 84 and PROD_ID = 2106 and QLT_ID = 307 and QLT_MIN = 9.6232;
+update PRODQREQ set QLT_MIN = 12.76974, QLT_MAX = 0 where PKGEN_ID = 85 and PROD_ID = 2106 and QLT_ID = 4 and QLT_MIN = 12.7612;
+update PRODQREQ set QLT_MIN = 10.04832, QLT_MAX = 10.467 where PKGEN_ID = 99 and PROD_ID = 2107 and QLT_ID = 307 and QLT_MIN = 10.0416;
+update PRODQREQ set QLT_MIN = 13.18842, QLT_MAX = 0 where PKGEN_ID = 100 and PROD_ID = 2107 and QLT_ID = 4 and QLT_MIN = 13.1796;
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

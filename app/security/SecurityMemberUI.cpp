@@ -12,6 +12,13 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/grid/GridTypes.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/ui/AppImages.h"
+#include "core/DataSetHelpers.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAction>
@@ -19,17 +26,16 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -38,391 +44,341 @@ namespace {
 constexpr int kNameLength = 16;
 constexpr int kDescriptionLength = 128;
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, const QStringList& titles)
-{
-    auto* grid = new QTableWidget(0, titles.size(), parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels(titles);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-
-// The members a window lists: the users or the groups not marked deleted.
-TDynArrOfSecMember LiveMembers(bool users)
-{
-    TDynArrOfSecMember out;
-    if (!SecDM)
-        return out;
-    if (users) {
-        for (int i = 0; i < SecDM->UsersCount(); ++i)
-            if (!SecDM->GetUserByIdx(i)->Deleted())
-                out.push_back(SecDM->GetUserByIdx(i));
-    } else {
-        for (int i = 0; i < SecDM->GroupsCount(); ++i)
-            if (!SecDM->GetGroupByIdx(i)->Deleted())
-                out.push_back(SecDM->GetGroupByIdx(i));
-    }
-    return out;
-}
-
 } // namespace
 
 // ---- TfmSecurityMember ----------------------------------------------------------------
 
-TfmSecurityMember::TfmSecurityMember(QWidget* parent, bool selectMode) : QDialog(parent), FSelectMode(selectMode)
+namespace {
+
+// The pictures of the tabs and of the name column.
+QIcon MemberIcon(bool isGroup)
 {
-    FReadOnly = !SecDM || !SecDM->MayChangeMembers();
+    return TAppImages::Named(isGroup ? QStringLiteral("system-users") : QStringLiteral("system-switch-user"));
+}
+
+constexpr int kToolBarWidth = 125;
+
+} // namespace
+
+TfmSecurityMember::TfmSecurityMember(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
+{
     setObjectName(QStringLiteral("TfmSecurityMember"));
-    setWindowTitle(LC("Пользователи и группы"));
     resize(860, 520);
-    auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    acInsert = tools->addAction(LC("Добавить"));
-    acInsert->setObjectName(QStringLiteral("acInsert"));
-    acPropertyMember = tools->addAction(LC("Свойства"));
+    BuildMemberForm();
+}
+
+void TfmSecurityMember::BuildMemberForm()
+{
+    acPropertyMember = new QAction(QStringLiteral("Свойства"), alDct);
     acPropertyMember->setObjectName(QStringLiteral("acPropertyMember"));
-    acDelete = tools->addAction(LC("Удалить"));
-    acDelete->setObjectName(QStringLiteral("acDelete"));
-    chkSecurity = new QCheckBox(LC("При входе в программу спрашивать логин и пароль"), this);
+    acPropertyMember->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
+    acPropertyMember->setProperty("Category", QStringLiteral("Основные"));
+    addAction(acPropertyMember);
+    tbrMain->insertAction(tbSep1, acPropertyMember);
+    pmDefault->insertAction(acDelete, acPropertyMember);
+    connect(acPropertyMember, &QAction::triggered, this, [this] { RunUserOperation([this] { PropertyMember(); }); });
+
+    chkSecurity = new QCheckBox(QStringLiteral("При входе в программу спрашивать логин и пароль"), tbrMain);
     chkSecurity->setObjectName(QStringLiteral("chkSecurity"));
     chkSecurity->setChecked(ThisApp && ThisApp->CheckLogin() != 0);
-    tools->addWidget(chkSecurity);
-    layout->addWidget(tools);
+    tbrMain->addWidget(chkSecurity);
 
-    tsSecMember = new QTabBar(this);
+    tsSecMember = new QTabBar(TopPanel);
     tsSecMember->setObjectName(QStringLiteral("tsSecMember"));
-    tsSecMember->addTab(LC("Пользователи"));
-    tsSecMember->addTab(LC("Группы"));
-    tsSecMember->addTab(LC("Пользователи и группы"));
-    layout->addWidget(tsSecMember);
+    tsSecMember->addTab(MemberIcon(false), QStringLiteral("Пользователи"));
+    tsSecMember->addTab(MemberIcon(true), QStringLiteral("Группы"));
+    tsSecMember->addTab(QStringLiteral("Пользователи и группы"));
+    TopPanel->layout()->addWidget(tsSecMember);
 
-    auto* split = new QSplitter(this);
-    FSplit = split;
-    split->setObjectName(QStringLiteral("splMembers"));
-    dgrDDB = MakeGrid(split, "dgrDDB", {QStringLiteral("Имя"), QStringLiteral("Тип"), QStringLiteral("Описание")});
-    auto* right = new QWidget(split);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(new QLabel(LC("Список привилегий"), right));
-    dgrPrivileges = MakeGrid(right, "dgrPrivileges", {LC("Привилегия"), LC("Разрешение")});
+    // The member grid and, beside it, the privileges of its current member.
+    auto* mainLayout = static_cast<QVBoxLayout*>(MainPanel->layout());
+    splMembers = new QSplitter(MainPanel);
+    splMembers->setObjectName(QStringLiteral("splMembers"));
+    mainLayout->removeWidget(dgrDDB);
+    splMembers->addWidget(dgrDDB);
+    pnlPrivileges = new QWidget(splMembers);
+    pnlPrivileges->setObjectName(QStringLiteral("pnlPrivileges"));
+    auto* right = new QVBoxLayout(pnlPrivileges);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(new QLabel(QStringLiteral("Список привилегий"), pnlPrivileges));
+    dgrPrivileges = new TDBGridEh(pnlPrivileges);
+    dgrPrivileges->setObjectName(QStringLiteral("dgrPrivileges"));
+    dgrPrivileges->SetReadOnly(true);
+    dgrPrivileges->SetOption(dgRowSelect, true);
+    dgrPrivileges->SetAutoFitColWidths(true);
     dgrPrivileges->setContextMenuPolicy(Qt::CustomContextMenu);
-    rightLayout->addWidget(dgrPrivileges);
-    layout->addWidget(split, 1);
+    right->addWidget(dgrPrivileges);
+    splMembers->addWidget(pnlPrivileges);
+    splMembers->setStretchFactor(0, 1);
+    splMembers->setStretchFactor(1, 1);
+    mainLayout->addWidget(splMembers);
     pmiPrivilegeAccess = new QMenu(this);
     pmiPrivilegeAccess->setObjectName(QStringLiteral("pmiPrivilegeAccess"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("bbOK"));
-    layout->addWidget(buttons);
+    TSecPresentation* view = SecDM ? &SecDM->Presentation() : nullptr;
+    const auto source = [this, view](TMemTableEh* table, const char* name) {
+        auto* ds = new TDataSource(view ? table : nullptr, this);
+        ds->setObjectName(QString::fromLatin1(name));
+        return ds;
+    };
+    dsAllUsers = source(view ? &view->mdsAllUsers : nullptr, "dsAllUsers");
+    dsAllGroups = source(view ? &view->mdsAllGroups : nullptr, "dsAllGroups");
+    dsAllMembers = source(view ? &view->mdsAllMembers : nullptr, "dsAllMembers");
+    dsMemberPrivileges = source(view ? &view->mdsMemberPrivileges : nullptr, "dsMemberPrivileges");
+    for (TDataSource* ds : {dsAllUsers, dsAllGroups, dsAllMembers})
+        ds->OnDataChange = [this](TDataSource* sender, TField*) {
+            if (Prepared() && dgrDDB->DataSource() == sender)
+                UpdateActions(ActiveControl());
+        };
 
-    connect(tsSecMember, &QTabBar::currentChanged, this, [this] {
-        FillMembers();
-        UpdateActions();
-    });
-    connect(dgrDDB, &QTableWidget::currentCellChanged, this, [this] {
-        FillPrivileges();
-        UpdateActions();
-    });
-    connect(dgrDDB, &QTableWidget::cellDoubleClicked, this, [this] { ChooseOrEdit(); });
-    connect(dgrPrivileges, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
-        if (column == 1 && !FReadOnly)
-            NextPrivilegeLevel();
-    });
-    dgrDDB->installEventFilter(this);
-    dgrPrivileges->installEventFilter(this);
-    connect(dgrPrivileges, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        TSecurityMember* member = CurrentMember();
-        const int row = dgrPrivileges->currentRow();
-        if (!member || !SecDM || row < 0)
+    TColumnEh* name = AddGridColumn(dgrDDB, QStringLiteral("NAME"), QString(), 0, 0, true, false, 160);
+    QFont bold = dgrDDB->font();
+    bold.setBold(true);
+    name->SetFont(bold);
+    AddGridColumn(dgrDDB, QStringLiteral("DESC"), QString(), 0, 0, true, false, 220);
+    dgrDDB->OnDrawColumnCell = [this](TDBGridEh*, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
+        DrawMemberCell(rect, column);
+    };
+    AddGridColumn(dgrPrivileges, QStringLiteral("DESC"), QString(), 0, 0, true, false, 220);
+    AddGridColumn(dgrPrivileges, QStringLiteral("ACCESS_NAME"), QString(), 0, 0, true, false, 120);
+    dgrPrivileges->OnDataHintShow = [](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column,
+                                       THintParamsEh& params, bool& processed) {
+        if (column->FieldName() != QLatin1String("DESC") || !column->Field())
             return;
-        const TPrivilege* p = SecDM->GetPrivilege(FPrivilegeIDs.value(row));
-        if (!p)
-            return;
-        pmiPrivilegeAccess->clear();
-        auto* group = new QActionGroup(pmiPrivilegeAccess);
-        const TAccessType current = member->GetPrivilegeAccessType(p);
-        for (int level = 0; level <= atDenyAll; ++level) {
-            const QString caption = SecDM->AccessTypeNames()[level];
-            if (caption.isEmpty() || !p->PossibleAccess().Contains(level))
-                continue;
-            QAction* item = pmiPrivilegeAccess->addAction(caption);
-            item->setCheckable(true);
-            item->setChecked(level == current);
-            group->addAction(item);
-            const TAccessType access = AccessTypeFromInt(level);
-            connect(item, &QAction::triggered, this, [this, access] { SetPrivilegeLevel(access); });
-        }
-        pmiPrivilegeAccess->popup(dgrPrivileges->viewport()->mapToGlobal(at));
-    });
-    connect(acInsert, &QAction::triggered, this, &TfmSecurityMember::AddMember);
-    connect(acPropertyMember, &QAction::triggered, this, &TfmSecurityMember::EditMember);
-    connect(acDelete, &QAction::triggered, this, &TfmSecurityMember::DeleteMember);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfmSecurityMember::Save);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfmSecurityMember::reject);
-
-    TranslateForm(this);
-    if (FSelectMode) {
-        // The settings dialog picks a user: the other tabs go.
-        tsSecMember->removeTab(tabAll);
-        tsSecMember->removeTab(tabGroups);
-    }
-    ApplyReadOnly();
-    FillMembers();
-    UpdateActions();
-    RestoreLayout();
-    if (AbstApp() && AbstApp()->WindowList)
-        AbstApp()->WindowList->AddWindow(this);
+        params.HintStr = column->Field()->DisplayText();
+        processed = true;
+    };
+    // A double click on a level moves it on; elsewhere it does nothing.
+    dgrPrivileges->OnDblClick = [this](TDBGridEh* grid) {
+        const TColumnEh* column = grid->SelectedColumn();
+        if (!BrowserReadOnly() && column && column->FieldName().toUpper() == QLatin1String("ACCESS_NAME"))
+            RunUserOperation([this] { NextPrivilegeLevel(); });
+    };
+    connect(dgrPrivileges, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { RunUserOperation([&] { PopupPrivilegeLevels(at); }); });
+    connect(tsSecMember, &QTabBar::currentChanged, this, [this] { RunUserOperation([this] { TabChanged(); }); });
 }
 
-TfmSecurityMember::~TfmSecurityMember()
+TfmSecurityMember* TfmSecurityMember::Open(QWidget* owner)
 {
-    SaveLayout();
-    if (AbstApp() && AbstApp()->WindowList)
-        AbstApp()->WindowList->RemoveWindow(this);
-}
-
-TfmSecurityMember* TfmSecurityMember::ShowBrowser(QWidget* owner)
-{
-    auto* window = new TfmSecurityMember(owner);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return window;
+    return ShowBrowser<TfmSecurityMember>(owner, nullptr, bm4Browse);
 }
 
 bool TfmSecurityMember::SelectUser(QWidget* owner, int& userID, QString& userName)
 {
-    TfmSecurityMember window(owner, true);
-    if (ExecModal(window) != QDialog::Accepted)
+    Q_UNUSED(owner);
+    TParamStore params;
+    params.SetVar(QString::fromLatin1(kSecurityMembersParam), 0);
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmSecurityMember>(&params, bm4Select);
+    if (chosen.Canceled || chosen.SelKey == 0)
         return false;
-    const TSecurityMember* chosen = SecDM ? SecDM->FindMember(window.FChosenID) : nullptr;
-    if (!chosen)
-        return false;
-    userID = chosen->ID();
-    userName = chosen->Name();
+    userID = chosen.SelKey;
+    userName = chosen.SelName;
     return true;
 }
 
-void TfmSecurityMember::ApplyReadOnly()
+void TfmSecurityMember::InitBrowser()
 {
-    if (!FReadOnly)
-        return;
+    // The tables exist before the base binds the grid to them.
+    if (SecDM)
+        SecDM->RefreshDataSets(0, 0);
+    dgrDDB->SetDataSource(dsAllMembers);
+    TfmAbstDctBrowser::InitBrowser();
+    SetCopyDisabled(true);
+    dgrPrivileges->SetDataSource(dsMemberPrivileges);
+}
+
+void TfmSecurityMember::PrepareData()
+{
+    const QString param = QString::fromLatin1(kSecurityMembersParam);
+    if (BrowserIsSelectionMode() && InParams.CheckExists(param)) {
+        const int flags = InParams.GetVar(param).toInt();
+        const QSignalBlocker block(tsSecMember);
+        if (!(flags & 2))
+            tsSecMember->removeTab(tabAll);
+        if (!(flags & 1))
+            tsSecMember->removeTab(tabGroups);
+    }
+    TabChanged();
+    TfmAbstDctBrowser::PrepareData();
+    RestorePanelWidth();
+    tbrMain->setMinimumWidth(kToolBarWidth);
+}
+
+QString TfmSecurityMember::GetWindowCaption() const { return LC("Пользователи и группы"); }
+
+TDataSet* TfmSecurityMember::GetDefaultDataSet() const { return GetGridDataSet(dgrDDB); }
+
+bool TfmSecurityMember::GetBrowserReadOnly() const
+{
+    // The level of the signed-in user for this window decides too.
+    return TfmAbstDctBrowser::GetBrowserReadOnly() || !SecDM || !SecDM->MayChangeMembers();
+}
+
+void TfmSecurityMember::SetBrowserReadOnly()
+{
+    TfmAbstDctBrowser::SetBrowserReadOnly();
     chkSecurity->setEnabled(false);
     dgrPrivileges->setContextMenuPolicy(Qt::NoContextMenu);
-    acInsert->setVisible(false);
-    acDelete->setVisible(false);
 }
 
-void TfmSecurityMember::ChooseOrEdit()
+bool TfmSecurityMember::IsLockedInReadOnly(QObject* component) const
 {
-    if (!FSelectMode) {
-        EditMember();
-        return;
-    }
-    if (const TSecurityMember* m = CurrentMember()) {
-        FChosenID = m->ID();
-        accept();
+    // The properties stay open to reading.
+    return component != acPropertyMember && TfmAbstDctBrowser::IsLockedInReadOnly(component);
+}
+
+int TfmSecurityMember::Tab() const
+{
+    const QString caption = tsSecMember->tabText(tsSecMember->currentIndex());
+    if (caption == LC("Пользователи"))
+        return tabUsers;
+    if (caption == LC("Группы"))
+        return tabGroups;
+    return tabAll;
+}
+
+void TfmSecurityMember::SetTab(int tab)
+{
+    for (int i = 0; i < tsSecMember->count(); ++i) {
+        tsSecMember->setCurrentIndex(i);
+        if (Tab() == tab)
+            return;
     }
 }
 
-bool TfmSecurityMember::eventFilter(QObject* watched, QEvent* event)
+void TfmSecurityMember::TabChanged()
 {
-    if (event->type() == QEvent::KeyPress && (watched == dgrDDB || watched == dgrPrivileges)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ChooseOrEdit();
-            return true;
-        }
-        if (key == Qt::Key_Delete && watched == dgrDDB && !FSelectMode) {
-            DeleteMember();
-            return true;
-        }
+    TDataSource* source = Tab() == tabUsers ? dsAllUsers : Tab() == tabGroups ? dsAllGroups : dsAllMembers;
+    dgrDDB->SetDataSource(source);
+    if (SecDM && source->DataSet())
+        SecDM->Presentation().SynchroDS(source->DataSet());
+    if (IsMultiSelect() && SelRecManager()) {
+        FSelRecManager = std::make_unique<TRecordsSelectionManager>(dgrDDB, KeyField(), true);
+        for (const auto& column : dgrDDB->Columns())
+            column->SetReadOnly(column->FieldName() != TSecPresentation::MarkFieldName());
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfmSecurityMember::RestoreLayout()
-{
-    IGridLayoutStore* store = GridLayoutStore();
-    if (!store)
-        return;
-    const QString section = objectName();
-    const auto read = [&](const char* name) { return QByteArray::fromBase64(store->ReadLayout(section, QString::fromLatin1(name)).toLatin1()); };
-    if (const QByteArray geometry = read("Geometry"); !geometry.isEmpty())
-        restoreGeometry(geometry);
-    if (const QByteArray state = read("Split"); !state.isEmpty())
-        FSplit->restoreState(state);
-    if (const QByteArray state = read("dgrDDB"); !state.isEmpty())
-        dgrDDB->horizontalHeader()->restoreState(state);
-    if (const QByteArray state = read("dgrPrivileges"); !state.isEmpty())
-        dgrPrivileges->horizontalHeader()->restoreState(state);
-}
-
-void TfmSecurityMember::SaveLayout() const
-{
-    IGridLayoutStore* store = GridLayoutStore();
-    if (!store)
-        return;
-    const QString section = objectName();
-    const auto write = [&](const char* name, const QByteArray& value) {
-        store->WriteLayout(section, QString::fromLatin1(name), QString::fromLatin1(value.toBase64()));
-    };
-    write("Geometry", saveGeometry());
-    write("Split", FSplit->saveState());
-    write("dgrDDB", dgrDDB->horizontalHeader()->saveState());
-    write("dgrPrivileges", dgrPrivileges->horizontalHeader()->saveState());
-}
-
-void TfmSecurityMember::SetTab(int tab) { tsSecMember->setCurrentIndex(tab); }
-
-int TfmSecurityMember::Tab() const { return tsSecMember->currentIndex(); }
-
-void TfmSecurityMember::FillMembers()
-{
-    const TSecurityMember* kept = CurrentMember();
-    const int keptID = kept ? kept->ID() : 0;
-    TDynArrOfSecMember members;
-    if (Tab() != tabUsers)
-        members = LiveMembers(false);
-    if (Tab() != tabGroups) {
-        const TDynArrOfSecMember users = LiveMembers(true);
-        members.insert(members.end(), users.begin(), users.end());
-    }
-    const QSignalBlocker block(dgrDDB);
-    FMemberIDs.clear();
-    dgrDDB->setRowCount(static_cast<int>(members.size()));
-    for (int i = 0; i < static_cast<int>(members.size()); ++i) {
-        const TSecurityMember* m = members[static_cast<size_t>(i)];
-        FMemberIDs << m->ID();
-        auto* name = new QTableWidgetItem(m->Name());
-        QFont bold = name->font();
-        bold.setBold(true);
-        name->setFont(bold);
-        name->setData(Qt::UserRole, m->IsGroup());
-        dgrDDB->setItem(i, 0, name);
-        dgrDDB->setItem(i, 1, new QTableWidgetItem(m->IsGroup() ? QStringLiteral("Группа") : QStringLiteral("Пользователь")));
-        dgrDDB->setItem(i, 2, new QTableWidgetItem(m->Description()));
-    }
-    const int back = FMemberIDs.indexOf(keptID);
-    dgrDDB->setCurrentCell(back >= 0 ? back : (FMemberIDs.isEmpty() ? -1 : 0), 0);
-    FillPrivileges();
+    if (Prepared())
+        UpdateActions(ActiveControl());
 }
 
 TSecurityMember* TfmSecurityMember::CurrentMember() const
 {
-    const int row = dgrDDB ? dgrDDB->currentRow() : -1;
-    return SecDM && row >= 0 && row < FMemberIDs.size() ? SecDM->FindMember(FMemberIDs[row]) : nullptr;
+    const TDataSet* ds = GetDefaultDataSet();
+    if (!SecDM || !ds || !ds->Active() || ds->IsEmpty())
+        return nullptr;
+    return SecDM->FindMember(ds->FieldByName(QStringLiteral("ID")).AsInteger());
 }
 
 void TfmSecurityMember::SelectMember(int memberID)
 {
-    const int row = FMemberIDs.indexOf(memberID);
-    if (row >= 0)
-        dgrDDB->setCurrentCell(row, 0);
-}
-
-void TfmSecurityMember::FillPrivileges()
-{
-    const int keptRow = dgrPrivileges->currentRow();
-    FPrivilegeIDs.clear();
-    TSecurityMember* member = CurrentMember();
-    dgrPrivileges->setRowCount(member ? member->PrivilegeCount() : 0);
-    for (int i = 0; member && i < member->PrivilegeCount(); ++i) {
-        const TPrivilege* p = member->GetPrivilege(i)->Privilege();
-        FPrivilegeIDs << p->ID();
-        auto* desc = new QTableWidgetItem(p->Description());
-        desc->setToolTip(p->Description());
-        dgrPrivileges->setItem(i, 0, desc);
-        dgrPrivileges->setItem(i, 1, new QTableWidgetItem(SecDM->AccessTypeNames()[member->GetPrivilegeAccessType(p)]));
-    }
-    if (dgrPrivileges->rowCount() > 0)
-        dgrPrivileges->setCurrentCell(std::clamp(keptRow, 0, dgrPrivileges->rowCount() - 1), 0);
+    if (TDataSet* ds = GetDefaultDataSet(); ds && ds->Active())
+        ds->Locate(QStringLiteral("ID"), memberID);
 }
 
 void TfmSecurityMember::SelectPrivilege(int privilegeID)
 {
-    const int row = FPrivilegeIDs.indexOf(privilegeID);
-    if (row >= 0)
-        dgrPrivileges->setCurrentCell(row, 0);
+    if (SecDM)
+        SecDM->Presentation().mdsMemberPrivileges.Locate(QStringLiteral("ID"), privilegeID);
 }
 
-void TfmSecurityMember::UpdateActions()
+void TfmSecurityMember::UpdateActions(QWidget* control)
 {
-    acInsert->setEnabled(!FReadOnly && !FSelectMode && Tab() != tabAll);
-    acPropertyMember->setEnabled(CurrentMember() != nullptr);
-    acDelete->setEnabled(!FReadOnly && !FSelectMode && CurrentMember() != nullptr);
+    TfmAbstDctBrowser::UpdateActions(control);
+    HideCopyEditPrint();
+    ShowAction(acExpand, false);
+    const bool readOnly = BrowserReadOnly() || BrowserIsSelectionMode();
+    const bool memberGrid = control != dgrPrivileges;
+    const bool hasRow = CurrentMember() != nullptr;
+    SetAddDisabled(readOnly || !memberGrid || Tab() == tabAll);
+    SetDeleteDisabled(readOnly || !memberGrid || !hasRow);
+    acPropertyMember->setEnabled(memberGrid && hasRow);
 }
 
-void TfmSecurityMember::AddMember()
+void TfmSecurityMember::ChooseCurrent(bool aEdit)
 {
-    if (FReadOnly || FSelectMode || Tab() == tabAll)
+    if (BrowserIsSelectionMode() || !aEdit) {
+        TfmAbstDctBrowser::ChooseCurrent(aEdit);
         return;
-    if (TfmSecMemberPropertyDlg::ShowDlg(this, Tab() == tabUsers, 0) == QDialog::Accepted) {
-        FillMembers();
-        dgrDDB->setCurrentCell(dgrDDB->rowCount() - 1, 0);
     }
+    PropertyMember(); // Enter in either grid, a double click in the member grid
 }
 
-void TfmSecurityMember::EditMember()
+void TfmSecurityMember::AddRecord(QObject* sender)
+{
+    if (!acAdd->isEnabled() || IsAddDisabled(sender) || Tab() == tabAll)
+        return;
+    const bool isUser = Tab() == tabUsers;
+    TfmSecMemberPropertyDlg dlg(this, isUser, 0);
+    if (ExecModal(dlg) != QDialog::Accepted)
+        return;
+    FDataChanged = true;
+    Refresh(SecDM->FindMember(dlg.MemberID()));
+}
+
+void TfmSecurityMember::PropertyMember()
 {
     TSecurityMember* member = CurrentMember();
     if (!member)
         return;
     const int id = member->ID();
-    if (TfmSecMemberPropertyDlg::ShowDlg(this, !member->IsGroup(), id, FReadOnly || FSelectMode) == QDialog::Accepted) {
-        FillMembers();
-        SelectMember(id);
+    const bool readOnly = BrowserReadOnly() || BrowserIsSelectionMode();
+    if (TfmSecMemberPropertyDlg::ShowDlg(this, !member->IsGroup(), id, readOnly) == QDialog::Accepted && !readOnly) {
+        FDataChanged = true;
+        Refresh(SecDM->FindMember(id));
     }
 }
 
-void TfmSecurityMember::DeleteMember()
+bool TfmSecurityMember::DeleteCurrentRecord()
 {
     TSecurityMember* member = CurrentMember();
-    if (!member || FReadOnly || FSelectMode)
-        return;
+    if (!member || ActiveControl() == dgrPrivileges || BrowserReadOnly() || BrowserIsSelectionMode())
+        return false;
     const QString question = member->IsGroup() ? LC("Вы действительно хотите удалить группу?")
                                                : LC("Вы действительно хотите удалить пользователя?");
     if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes)
-        return;
+        return false;
     try {
         SecDM->DeleteMember(member->ID());
     } catch (const EAbort&) {
         // the built-in members stay, silently
     }
-    FillMembers();
+    Refresh(nullptr);
+    return true;
 }
 
-bool TfmSecurityMember::PositionModel()
+void TfmSecurityMember::Refresh(const TSecurityMember* member)
 {
-    TSecurityMember* member = CurrentMember();
-    const int row = dgrPrivileges->currentRow();
-    if (!member || row < 0 || row >= FPrivilegeIDs.size())
-        return false;
-    TSecPresentation& view = SecDM->Presentation();
-    if (!view.mdsAllMembers.Locate(QStringLiteral("ID"), member->ID()))
-        return false;
-    view.BuildMemberPrivileges(member->ID());
-    return view.mdsMemberPrivileges.Locate(QStringLiteral("ID"), FPrivilegeIDs[row]);
+    const int privilege = SecDM->Presentation().mdsMemberPrivileges.Active() && !SecDM->Presentation().mdsMemberPrivileges.IsEmpty()
+                              ? SecDM->Presentation().mdsMemberPrivileges.FieldByName(QStringLiteral("ID")).AsInteger()
+                              : 0;
+    const int userID = member && !member->IsGroup() ? member->ID() : 0;
+    const int groupID = member && member->IsGroup() ? member->ID() : 0;
+    const int currentID = member ? member->ID() : (CurrentMember() ? CurrentMember()->ID() : 0);
+    SecDM->RefreshDataSets(userID, groupID);
+    if (TDataSet* ds = GetDefaultDataSet(); ds && ds->Active() && currentID != 0)
+        ds->Locate(QStringLiteral("ID"), currentID);
+    SecDM->Presentation().SynchroDS(GetDefaultDataSet());
+    if (privilege != 0)
+        SelectPrivilege(privilege);
+    UpdateActions(ActiveControl());
 }
 
 void TfmSecurityMember::NextPrivilegeLevel()
 {
-    if (FReadOnly || !PositionModel())
+    if (BrowserReadOnly() || BrowserIsSelectionMode() || !SecDM)
         return;
     try {
         SecDM->SetNextAccessTypeToActivePrivilege();
     } catch (const ESecurityError& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
     }
-    FillPrivileges();
+    FDataChanged = true;
 }
 
 void TfmSecurityMember::SetPrivilegeLevel(TAccessType access)
 {
-    if (FReadOnly || !PositionModel())
+    if (BrowserReadOnly() || BrowserIsSelectionMode() || !SecDM)
         return;
     QString refusal;
     try {
@@ -432,7 +388,51 @@ void TfmSecurityMember::SetPrivilegeLevel(TAccessType access)
     }
     if (!refusal.isEmpty())
         AppMessageBox(refusal, CONFMSG_ERROR);
-    FillPrivileges();
+    FDataChanged = true;
+}
+
+void TfmSecurityMember::PopupPrivilegeLevels(const QPoint& at)
+{
+    const TDataSet& privileges = SecDM->Presentation().mdsMemberPrivileges;
+    TSecurityMember* member = CurrentMember();
+    if (!member || !privileges.Active() || privileges.IsEmpty())
+        return;
+    const TPrivilege* p = SecDM->GetPrivilege(privileges.FieldByName(QStringLiteral("ID")).AsInteger());
+    if (!p)
+        return;
+    pmiPrivilegeAccess->clear();
+    auto* group = new QActionGroup(pmiPrivilegeAccess);
+    const TAccessType current = member->GetPrivilegeAccessType(p);
+    for (int level = 0; level <= atDenyAll; ++level) {
+        const QString caption = SecDM->AccessTypeNames()[level];
+        if (caption.isEmpty() || !p->PossibleAccess().Contains(level))
+            continue;
+        QAction* item = pmiPrivilegeAccess->addAction(caption);
+        item->setCheckable(true);
+        item->setChecked(level == current);
+        group->addAction(item);
+        const TAccessType access = AccessTypeFromInt(level);
+        connect(item, &QAction::triggered, this, [this, access] { RunUserOperation([&] { SetPrivilegeLevel(access); }); });
+    }
+    pmiPrivilegeAccess->popup(dgrPrivileges->viewport()->mapToGlobal(at));
+}
+
+void TfmSecurityMember::DrawMemberCell(const QRect& rect, TColumnEh* column)
+{
+    if (column->FieldName() != QLatin1String("NAME") || !column->Field())
+        return;
+    const TDataSet* ds = column->Field()->DataSet();
+    const bool isGroup = ds && ds->FindField(QStringLiteral("IS_GROUP")) && ds->FieldByName(QStringLiteral("IS_GROUP")).AsBoolean();
+    TGridCanvas* canvas = dgrDDB->Canvas();
+    QPainter* p = canvas->Painter();
+    p->save();
+    p->setClipRect(rect, Qt::IntersectClip);
+    canvas->FillRect(rect);
+    MemberIcon(isGroup).paint(p, QRect(rect.left() + 1, rect.top() + 1, 16, 16));
+    p->setFont(canvas->Font);
+    p->setPen(canvas->FontColor);
+    p->drawText(rect.adjusted(19, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, column->Field()->DisplayText());
+    p->restore();
 }
 
 bool TfmSecurityMember::AdministratorHasPassword() const
@@ -448,18 +448,10 @@ bool TfmSecurityMember::AdministratorHasPassword() const
     return q->Fields(0).AsInteger() != 0;
 }
 
-void TfmSecurityMember::Save()
+void TfmSecurityMember::bbOkClick()
 {
-    if (!SecDM || !ThisApp)
-        return;
-    if (FSelectMode) {
-        ChooseOrEdit();
-        return;
-    }
-    if (FReadOnly) {
-        // Nothing could change here; OK only closes.
-        accept();
-        close();
+    if (BrowserIsSelectionMode() || BrowserReadOnly() || !SecDM || !ThisApp) {
+        TfmAbstDctBrowser::bbOkClick(); // nothing could change here
         return;
     }
     // Asking for name and password needs a password somebody can give:
@@ -478,18 +470,39 @@ void TfmSecurityMember::Save()
     ThisApp->SetCheckLogin(chkSecurity->isChecked());
     if (ThisApp->WindowList)
         ThisApp->WindowList->BroadcastMessage(WM_SECURITY_CHANGED);
-    accept();
-    close();
+    TfmAbstDctBrowser::bbOkClick();
 }
 
-void TfmSecurityMember::reject()
+void TfmSecurityMember::bbCancelClick()
 {
     // Picking a user changes nothing, and the members another window holds
     // unsaved stay as they are.
-    if (SecDM && !FSelectMode)
+    if (SecDM && !BrowserIsSelectionMode())
         SecDM->Cancel();
-    QDialog::reject();
-    close();
+    TfmAbstDctBrowser::bbCancelClick();
+}
+
+void TfmSecurityMember::DoCloseBrowser()
+{
+    // Closed without OK or Cancel: what was changed here goes as with Cancel.
+    if (MResult == 0 && SecDM && !BrowserIsSelectionMode() && SecDM->HasUnsavedChanges())
+        SecDM->Cancel();
+    StorePanelWidth();
+    TfmAbstDctBrowser::DoCloseBrowser();
+}
+
+void TfmSecurityMember::RestorePanelWidth()
+{
+    IGridLayoutStore* store = GridLayoutStore();
+    const int width = store ? store->ReadLayout(ClassName(), QStringLiteral("PrivilegePanelWidth")).toInt() : 0;
+    if (width > 0)
+        splMembers->setSizes({std::max(splMembers->width() - width, 100), width});
+}
+
+void TfmSecurityMember::StorePanelWidth() const
+{
+    if (IGridLayoutStore* store = GridLayoutStore(); store && pnlPrivileges->width() > 0)
+        store->WriteLayout(ClassName(), QStringLiteral("PrivilegePanelWidth"), QString::number(pnlPrivileges->width()));
 }
 
 // ---- TfmSecMemberPropertyDlg ----------------------------------------------------------------

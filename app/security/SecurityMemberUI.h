@@ -7,6 +7,7 @@
 // memory until OK saves it (TSecDM::Save); Cancel drops it.
 
 #include "app/security/SecurityMembers.h"
+#include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
 #include <QDialog>
 
@@ -18,79 +19,84 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabBar;
-class QTableWidget;
 
-class TfmSecurityMember : public QDialog {
+// The input parameter of the select mode: which tabs besides the users are
+// offered (1 the groups, 2 users and groups together).
+inline constexpr const char* kSecurityMembersParam = "SecurityMembers";
+
+class TfmSecurityMember : public TfmAbstDctBrowser {
     Q_OBJECT
 public:
-    // In select mode the window lists the users only and OK (Enter, a
-    // double click) chooses the current one.
-    explicit TfmSecurityMember(QWidget* parent = nullptr, bool selectMode = false);
-    ~TfmSecurityMember() override;
+    explicit TfmSecurityMember(const TBrowserArgs& args);
 
     // The window of its own (the main window's command), freed when closed.
-    static TfmSecurityMember* ShowBrowser(QWidget* owner);
-    // Picks one user modally; false when cancelled.
+    static TfmSecurityMember* Open(QWidget* owner);
+    // Picks one user modally (the users tab only); false when cancelled.
     static bool SelectUser(QWidget* owner, int& userID, QString& userName);
-
-    // A user whose level for the window is a read-only one sees the
-    // members and rights and changes nothing.
-    bool ReadOnly() const { return FReadOnly; }
-    bool SelectMode() const { return FSelectMode; }
 
     enum TTab { tabUsers = 0, tabGroups, tabAll };
     void SetTab(int tab);
+    // The kind of the current tab (TTab), whatever tabs were removed.
     int Tab() const;
-    // The members of the tab in the grid, and the selected one (null: none).
-    void FillMembers();
+    // The member of the grid's current row (null: none).
     TSecurityMember* CurrentMember() const;
     void SelectMember(int memberID);
-    // The privilege entries of the selected member with its effective levels.
-    void FillPrivileges();
     void SelectPrivilege(int privilegeID);
 
     // ---- Commands
-    void AddMember();
-    void EditMember();
-    void DeleteMember();
-    // The next level of the selected privilege (double click).
+    // The property dialog of the current member ("Свойства").
+    void PropertyMember();
+    // The next level of the current privilege (double click on the level).
     void NextPrivilegeLevel();
     void SetPrivilegeLevel(TAccessType access);
-    // Saves the model, the sign-in switch, and tells the main window.
-    void Save();
+    // OK: saves the model and the sign-in switch, tells the other windows.
+    void Save() { bbOkClick(); }
 
     QCheckBox* chkSecurity;
     QTabBar* tsSecMember;
-    QTableWidget* dgrDDB;
-    QTableWidget* dgrPrivileges;
+    QWidget* pnlPrivileges;
+    TDBGridEh* dgrPrivileges;
     QMenu* pmiPrivilegeAccess;
-    QAction* acInsert;
     QAction* acPropertyMember;
-    QAction* acDelete;
+    QSplitter* splMembers;
+    TDataSource* dsAllUsers;
+    TDataSource* dsAllGroups;
+    TDataSource* dsAllMembers;
+    TDataSource* dsMemberPrivileges;
 
 protected:
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void InitBrowser() override;
+    void PrepareData() override;
+    QString GetWindowCaption() const override;
+    QString GetTblName() const override { return QStringLiteral("USERS"); }
+    QString GetKeyField() const override { return QStringLiteral("ID"); }
+    QString GetNamingField() const override { return QStringLiteral("NAME"); }
+    TDataSet* GetDefaultDataSet() const override;
+    bool CopyAllowed() const override { return false; }
+    bool GetBrowserReadOnly() const override;
+    void SetBrowserReadOnly() override;
+    bool IsLockedInReadOnly(QObject* component) const override;
+    void UpdateActions(QWidget* control) override;
+    void ChooseCurrent(bool aEdit) override;
+    void AddRecord(QObject* sender = nullptr) override;
+    void EditCurrentRecord() override { PropertyMember(); }
+    bool DeleteCurrentRecord() override;
+    void bbOkClick() override;
+    void bbCancelClick() override;
+    void DoCloseBrowser() override;
 
 private:
-    // Puts the model's active member and privilege where the grids are.
-    bool PositionModel();
-    void UpdateActions();
-    void ApplyReadOnly();
+    void BuildMemberForm();
+    void TabChanged();
+    void DrawMemberCell(const QRect& rect, TColumnEh* column);
+    void PopupPrivilegeLevels(const QPoint& at);
+    // Rebuilds the tables on the given member and keeps the privilege row.
+    void Refresh(const TSecurityMember* member);
     bool AdministratorHasPassword() const;
-    // Enter in the member grid: choose (select mode) or the properties.
-    void ChooseOrEdit();
-    void RestoreLayout();
-    void SaveLayout() const;
-
-    bool FReadOnly = false;
-    bool FSelectMode = false;
-    int FChosenID = 0;
-    class QSplitter* FSplit = nullptr;
-
-    QList<int> FMemberIDs;
-    QList<int> FPrivilegeIDs;
+    void RestorePanelWidth();
+    void StorePanelWidth() const;
 };
 
 class TfmSecMemberPropertyDlg : public QDialog {

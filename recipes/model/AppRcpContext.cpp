@@ -20,6 +20,7 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.KHPCodeBy = settings.KHPCodeBy();
     result.RcpCodeFormat = settings.RcpCodeFormat();
     result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
+    result.CurrencyShortName = settings.CurrencyShortName();
     return result;
 }
 

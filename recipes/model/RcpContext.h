@@ -31,6 +31,8 @@ struct TRcpSettings {
     bool TakeNestedRcpExternalIDFromProd = false;
     // Prices are rounded to cents, else to whole units.
     bool PrimaryCurrencyHasParts = true;
+    // The short name of the primary currency ("руб.").
+    QString CurrencyShortName;
     int PriceRoundDigits() const { return PrimaryCurrencyHasParts ? 2 : 0; }
 };
 

@@ -343,6 +343,10 @@ protected:
     virtual TACLType GetACLType() const { return aclNone; }
     // Whether the edit action is refused now.
     virtual bool IsEditDisabled(QObject* sender) const;
+    // "Сохранить": the choice in selection mode, else the commit at close.
+    virtual void bbOkClick();
+    // "Отмена" (and Esc): the roll-back at close.
+    virtual void bbCancelClick();
 
     // ---- Helpers for descendants
     // The dataset of a grid; raises without one.
@@ -420,8 +424,6 @@ private:
     void FixMenuBarColumnColours();
     void ActivateGrid(TDBGridEh* grid);
     void FillSelectedRecords();
-    void bbOkClick();
-    void bbCancelClick();
     void acCopyExecute();
     void acFindExecute();
     void acExpandExecute();

@@ -7,7 +7,12 @@
 #include "app/security/AuthorizationDlg.h"
 #include "app/security/SecurityMemberUI.h"
 #include "core/forms/FormSupport.h"
+#include "core/DataSetHelpers.h"
+#include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
+#include "platform/ui/AppForms.h"
+#include "platform/ui/AppImages.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,10 +20,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QMenu>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTest>
 #include <QScopeGuard>
+#include <QSplitter>
 
 namespace {
 
@@ -40,6 +47,37 @@ protected:
         dlg.AddMembers(groups);
         return dlg.Apply();
     }
+    // The users window as the main window opens it (kept modal so that the
+    // test owns it), shown and prepared.
+    static std::unique_ptr<TfmSecurityMember> OpenWindow(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
+    {
+        std::unique_ptr<TfmSecurityMember> w(TfmAbstDctBrowser::Create<TfmSecurityMember>({nullptr, params, nullptr, true}));
+        w->BrowseMode = mode;
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->dgrDDB->setFocus();
+        return w;
+    }
+    // The texts of a grid's column, row by row as shown.
+    static QStringList Column(const TDBGridEh* grid, int column)
+    {
+        QStringList out;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            out << grid->model()->index(row, column).data().toString();
+        return out;
+    }
+    // A click into a grid's cell.
+    static void ClickCell(TDBGridEh* grid, int row, int column)
+    {
+        const QModelIndex index = grid->model()->index(row, column);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+    static void ClickMember(TDBGridEh* grid, const QString& name)
+    {
+        const int row = Column(grid, 0).indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        ClickCell(grid, row, 0);
+    }
     QString StoredPassword(const QString& name)
     {
         return Scalar(QStringLiteral("select USER_PWD from USERS where USER_NAME = ?"), {name}).toString();
@@ -59,8 +97,7 @@ TEST_F(SecurityMemberUI, AUserIsCreatedWithASaltedPasswordAndItsGroupOnSave)
     ASSERT_TRUE(NewUser(QStringLiteral("olga"), QStringLiteral("s3cret"), QStringLiteral("s3cret"), {technologists}));
     // Nothing is written before the window's OK.
     EXPECT_TRUE(StoredPassword(QStringLiteral("olga")).isEmpty());
-    TfmSecurityMember w;
-    w.Save();
+    OpenWindow()->Save();
     const QString stored = StoredPassword(QStringLiteral("olga"));
     EXPECT_TRUE(stored.startsWith(QStringLiteral("pbkdf2-sha256$"))) << stored.toStdString();
     EXPECT_FALSE(stored.contains(QStringLiteral("s3cret")));
@@ -81,8 +118,7 @@ TEST_F(SecurityMemberUI, AUserIsCreatedWithASaltedPasswordAndItsGroupOnSave)
     EXPECT_EQ(edit.edtPwd->text(), QStringLiteral("************"));
     edit.memDesc->setPlainText(QStringLiteral("Ольга"));
     ASSERT_TRUE(edit.Apply());
-    TfmSecurityMember again;
-    again.Save();
+    OpenWindow()->Save();
     EXPECT_EQ(StoredPassword(QStringLiteral("olga")), stored);
     EXPECT_EQ(Scalar(QStringLiteral("select DESCRIPTION from USERS where USER_NAME = 'olga'")).toString(), QStringLiteral("Ольга"));
 }
@@ -108,44 +144,52 @@ TEST_F(SecurityMemberUI, EntriesAreCheckedBeforeAnythingChanges)
 TEST_F(SecurityMemberUI, TheWindowListsMembersSetsLevelsAndDeletes)
 {
     ASSERT_TRUE(NewUser(QStringLiteral("ivan"), QStringLiteral("p"), QStringLiteral("p")));
-    TfmSecurityMember w;
-    EXPECT_TRUE(w.acInsert->isEnabled());
-    w.SetTab(TfmSecurityMember::tabAll);
-    EXPECT_FALSE(w.acInsert->isEnabled());
-    EXPECT_EQ(w.dgrDDB->rowCount(), SecDM->MembersCount());
-    w.SetTab(TfmSecurityMember::tabUsers);
-    ASSERT_EQ(w.dgrDDB->rowCount(), 2);
-    w.dgrDDB->setCurrentCell(1, 0);
-    ASSERT_EQ(w.CurrentMember()->Name(), QStringLiteral("ivan"));
-    // The level of "program_settings" through the popup's command.
+    auto w = OpenWindow();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Пользователи и группы"));
+    EXPECT_TRUE(w->acAdd->isEnabled());
+    // Nothing is added on the tab of users and groups together.
+    w->SetTab(TfmSecurityMember::tabAll);
+    EXPECT_FALSE(w->acAdd->isEnabled());
+    EXPECT_EQ(w->dgrDDB->model()->rowCount(), SecDM->MembersCount());
+    w->SetTab(TfmSecurityMember::tabGroups);
+    EXPECT_TRUE(w->acAdd->isEnabled());
+    w->SetTab(TfmSecurityMember::tabUsers);
+    EXPECT_EQ(Column(w->dgrDDB, 0), (QStringList{QStringLiteral("admin"), QStringLiteral("ivan")}));
+    ClickMember(w->dgrDDB, QStringLiteral("ivan"));
+    ASSERT_EQ(w->CurrentMember()->Name(), QStringLiteral("ivan"));
+    // The level of "program_settings" through the popup's command, then a
+    // double click on the level moves it on.
     const TPrivilege* settings = SecDM->FindPrivilegeByName(QStringLiteral("program_settings"));
     ASSERT_NE(settings, nullptr);
-    w.SelectPrivilege(settings->ID());
-    w.SetPrivilegeLevel(atAllAccess);
-    EXPECT_EQ(w.CurrentMember()->GetPrivilegeAccessType(settings), atAllAccess);
-    w.NextPrivilegeLevel();
-    EXPECT_EQ(w.CurrentMember()->GetPrivilegeAccessType(settings), atDenyAll);
+    w->SelectPrivilege(settings->ID());
+    w->SetPrivilegeLevel(atAllAccess);
+    EXPECT_EQ(w->CurrentMember()->GetPrivilegeAccessType(settings), atAllAccess);
+    const int row = Column(w->dgrPrivileges, 0).indexOf(settings->Description());
+    ASSERT_GE(row, 0);
+    const QModelIndex level = w->dgrPrivileges->model()->index(row, 1);
+    QTest::mouseClick(w->dgrPrivileges->viewport(), Qt::LeftButton, {}, w->dgrPrivileges->visualRect(level).center());
+    QTest::mouseDClick(w->dgrPrivileges->viewport(), Qt::LeftButton, {}, w->dgrPrivileges->visualRect(level).center());
+    EXPECT_EQ(w->CurrentMember()->GetPrivilegeAccessType(settings), atDenyAll);
+    EXPECT_EQ(w->dgrPrivileges->model()->index(row, 1).data().toString(), SecDM->AccessTypeNames()[atDenyAll]);
     // The administrator's levels are refused, and the window says why.
-    w.SelectMember(1);
-    w.SelectPrivilege(settings->ID());
-    w.SetPrivilegeLevel(atNone);
+    w->SelectMember(1);
+    w->SelectPrivilege(settings->ID());
+    w->SetPrivilegeLevel(atNone);
     ASSERT_FALSE(Boxes.Boxes().empty());
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Изменять привилегии данного пользователя запрещено"));
-    w.Save();
+    w->Save();
     EXPECT_EQ(Scalar(QStringLiteral("select p.ACCESS from USER_PRIVILEGES p join USERS u on u.USER_ID = p.USER_ID "
                                     "where u.USER_NAME = 'ivan' and p.PRIVILEGE_ID = ?"),
                      {settings->ID()})
                   .toInt(),
               static_cast<int>(atDenyAll));
     // Deleting asks; on Yes the user goes with the next save.
-    TfmSecurityMember del;
-    for (int i = 0; i < del.dgrDDB->rowCount(); ++i)
-        if (del.dgrDDB->item(i, 0)->text() == QLatin1String("ivan"))
-            del.dgrDDB->setCurrentCell(i, 0);
+    auto del = OpenWindow();
+    ClickMember(del->dgrDDB, QStringLiteral("ivan"));
     Boxes.SetAnswer(TMsgAnswer::Yes);
-    del.DeleteMember();
-    EXPECT_EQ(del.dgrDDB->rowCount(), 1);
-    del.Save();
+    QTest::keyClick(del->dgrDDB, Qt::Key_Delete);
+    EXPECT_EQ(Column(del->dgrDDB, 0), QStringList{QStringLiteral("admin")});
+    del->Save();
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_NAME = 'ivan'")).toInt(), 0);
 }
 
@@ -155,9 +199,9 @@ TEST_F(SecurityMemberUI, TheSignInQuestionNeedsTheAdministratorsPasswordAndReach
     main.ApplySecurity();
     EXPECT_FALSE(main.acLogin->isVisible());
     {
-        TfmSecurityMember w;
-        w.chkSecurity->setChecked(true);
-        w.Save(); // the administrator has no password yet
+        auto w = OpenWindow();
+        w->chkSecurity->setChecked(true);
+        w->Save(); // the administrator has no password yet
         EXPECT_EQ(App->CheckLogin(), 0);
         ASSERT_FALSE(Boxes.Boxes().empty());
         EXPECT_EQ(Boxes.Boxes().back().Text,
@@ -167,9 +211,9 @@ TEST_F(SecurityMemberUI, TheSignInQuestionNeedsTheAdministratorsPasswordAndReach
     admin.edtPwd->setText(QStringLiteral("root-pw"));
     admin.edtConfirm->setText(QStringLiteral("root-pw"));
     ASSERT_TRUE(admin.Apply());
-    TfmSecurityMember w;
-    w.chkSecurity->setChecked(true);
-    w.Save();
+    auto w = OpenWindow();
+    w->chkSecurity->setChecked(true);
+    w->Save();
     EXPECT_NE(App->CheckLogin(), 0);
     EXPECT_TRUE(main.acLogin->isVisible());
 }
@@ -177,7 +221,7 @@ TEST_F(SecurityMemberUI, TheSignInQuestionNeedsTheAdministratorsPasswordAndReach
 TEST_F(SecurityMemberUI, TheSignInDialogOffersTheUsersUnlessHiddenAndShowsTheDatabase)
 {
     ASSERT_TRUE(NewUser(QStringLiteral("ivan"), QStringLiteral("p"), QStringLiteral("p")));
-    TfmSecurityMember(nullptr).Save();
+    OpenWindow()->Save();
     {
         TfmAuthorizationDlg dlg(SecDM);
         dlg.PrepareToShow();
@@ -211,33 +255,29 @@ TEST_F(SecurityMemberUI, AReadOnlyLevelShowsTheWindowReadOnlyAndTheModelRefusesT
              {static_cast<int>(level)});
         SecDM->InitMembers();
         SecDM->SetCurrentUser(SecDM->GetUser(50));
-        TfmSecurityMember w;
-        EXPECT_TRUE(w.ReadOnly()) << level;
-        EXPECT_FALSE(w.chkSecurity->isEnabled());
-        EXPECT_FALSE(w.acInsert->isEnabled());
-        EXPECT_FALSE(w.acDelete->isEnabled());
-        EXPECT_EQ(w.dgrPrivileges->contextMenuPolicy(), Qt::NoContextMenu);
-        // Users and groups are told apart by their type.
-        w.SetTab(TfmSecurityMember::tabAll);
-        QStringList types;
-        for (int i = 0; i < w.dgrDDB->rowCount(); ++i)
-            types << w.dgrDDB->item(i, 1)->text();
-        EXPECT_TRUE(types.contains(QStringLiteral("Группа")));
-        EXPECT_TRUE(types.contains(QStringLiteral("Пользователь")));
+        auto w = OpenWindow();
+        EXPECT_TRUE(w->BrowserReadOnly()) << level;
+        EXPECT_FALSE(w->chkSecurity->isEnabled());
+        EXPECT_FALSE(w->acAdd->isEnabled());
+        EXPECT_FALSE(w->acDelete->isEnabled());
+        EXPECT_EQ(w->dgrPrivileges->contextMenuPolicy(), Qt::NoContextMenu);
         // The double click on a level and the Delete key change nothing.
-        w.SetTab(TfmSecurityMember::tabUsers);
-        w.SelectMember(50);
-        ASSERT_EQ(w.CurrentMember()->ID(), 50);
+        w->SetTab(TfmSecurityMember::tabUsers);
+        ClickMember(w->dgrDDB, QStringLiteral("ivan"));
+        ASSERT_EQ(w->CurrentMember()->ID(), 50);
         const TPrivilege* settings = SecDM->FindPrivilegeByName(QStringLiteral("program_settings"));
-        w.SelectPrivilege(settings->ID());
-        const TAccessType before = w.CurrentMember()->GetPrivilegeAccessType(settings);
-        const int row = w.dgrPrivileges->currentRow();
-        emit w.dgrPrivileges->cellDoubleClicked(row, 1);
-        EXPECT_EQ(w.CurrentMember()->GetPrivilegeAccessType(settings), before);
+        const int row = Column(w->dgrPrivileges, 0).indexOf(settings->Description());
+        ASSERT_GE(row, 0);
+        const TAccessType before = w->CurrentMember()->GetPrivilegeAccessType(settings);
+        const QPoint at = w->dgrPrivileges->visualRect(w->dgrPrivileges->model()->index(row, 1)).center();
+        QTest::mouseClick(w->dgrPrivileges->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w->dgrPrivileges->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(w->CurrentMember()->GetPrivilegeAccessType(settings), before);
         Boxes.SetAnswer(TMsgAnswer::Yes);
-        w.dgrDDB->setFocus();
-        QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
+        ClickMember(w->dgrDDB, QStringLiteral("ivan"));
+        QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
         EXPECT_FALSE(SecDM->GetUser(50)->Deleted());
+        w.reset();
 
         // Whatever window calls it, the save refuses a change.
         SecDM->GetUser(50)->SetPrivilegeToAccessType(settings, atAllAccess);
@@ -254,29 +294,37 @@ TEST_F(SecurityMemberUI, AReadOnlyLevelShowsTheWindowReadOnlyAndTheModelRefusesT
 
 TEST_F(SecurityMemberUI, ARefusedSignInQuestionSavesNothingAndCancelDropsTheChanges)
 {
-    TfmSecurityMember w;
+    auto w = OpenWindow();
     ASSERT_TRUE(NewUser(QStringLiteral("olga"), QStringLiteral("pw"), QStringLiteral("pw")));
-    w.FillMembers();
-    w.chkSecurity->setChecked(true);
-    w.Save(); // the administrator has no password
+    w->chkSecurity->setChecked(true);
+    QTest::mouseClick(w->bbOk, Qt::LeftButton); // the administrator has no password
     ASSERT_FALSE(Boxes.Boxes().empty());
     EXPECT_EQ(Boxes.Boxes().back().Text,
               QStringLiteral("Чтобы при входе спрашивать логин и пароль, задайте сначала пароль администратору."));
+    EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_NAME = 'olga'")).toInt(), 0);
-    static_cast<QDialog&>(w).reject();
+    QTest::mouseClick(w->bbCancel, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(SecDM->CheckMemberExists(QStringLiteral("olga")));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USERS where USER_NAME = 'olga'")).toInt(), 0);
+    EXPECT_EQ(App->CheckLogin(), 0);
+    // A member added and then left with Esc is dropped as well.
+    auto again = OpenWindow();
+    ASSERT_TRUE(NewUser(QStringLiteral("petr"), QStringLiteral("pw"), QStringLiteral("pw")));
+    QTest::keyClick(again->dgrDDB, Qt::Key_Escape);
+    EXPECT_FALSE(SecDM->CheckMemberExists(QStringLiteral("petr")));
+    EXPECT_EQ(Column(OpenWindow()->dgrDDB, 0), QStringList{QStringLiteral("admin")});
 }
 
 TEST_F(SecurityMemberUI, ThePasswordGivenToTheAdministratorInTheSameWindowLetsTheQuestionOn)
 {
-    TfmSecurityMember w;
+    auto w = OpenWindow();
     TfmSecMemberPropertyDlg admin(nullptr, true, 1);
     admin.edtPwd->setText(QStringLiteral("root-pw"));
     admin.edtConfirm->setText(QStringLiteral("root-pw"));
     ASSERT_TRUE(admin.Apply());
-    w.chkSecurity->setChecked(true);
-    w.Save();
+    w->chkSecurity->setChecked(true);
+    w->Save();
     EXPECT_NE(App->CheckLogin(), 0);
     EXPECT_FALSE(Scalar(QStringLiteral("select USER_PWD from USERS where USER_ID = 1")).toString().isEmpty());
 }
@@ -293,9 +341,9 @@ TEST_F(SecurityMemberUI, TheSelectModeOffersUsersOnlyAndEnterChoosesTheCurrentOn
                 return;
             EXPECT_EQ(w->tsSecMember->count(), 1);
             EXPECT_EQ(w->tsSecMember->tabText(0), QStringLiteral("Пользователи"));
-            for (int i = 0; i < w->dgrDDB->rowCount(); ++i)
-                if (w->dgrDDB->item(i, 0)->text() == QLatin1String("ivan"))
-                    w->dgrDDB->setCurrentCell(i, 0);
+            EXPECT_FALSE(w->acAdd->isEnabled());
+            EXPECT_EQ(Column(w->dgrDDB, 0), (QStringList{QStringLiteral("admin"), QStringLiteral("ivan")}));
+            ClickMember(w->dgrDDB, QStringLiteral("ivan"));
             QTest::keyClick(w->dgrDDB, Qt::Key_Return);
         });
         ASSERT_TRUE(TfmSecurityMember::SelectUser(nullptr, chosen, name));
@@ -327,21 +375,118 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
     const auto restore = qScopeGuard([saved] { SetGridLayoutStore(saved); });
 
     ASSERT_TRUE(NewUser(QStringLiteral("ivan"), QStringLiteral("p"), QStringLiteral("p")));
+    OpenWindow()->Save();
     const int ivan = SecDM->GetUserByIdx(SecDM->UsersCount() - 1)->ID();
+    int panelWidth = 0;
+    double columnShare = 0;
+    const auto Share = [](const TDBGridEh* grid) {
+        return double(grid->columnWidth(0)) / (grid->columnWidth(0) + grid->columnWidth(1));
+    };
     {
-        TfmSecurityMember w;
-        w.SelectMember(ivan);
-        w.dgrDDB->setFocus();
-        Boxes.SetAnswer(TMsgAnswer::No);
-        QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
-        ASSERT_FALSE(Boxes.Boxes().empty());
-        EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить пользователя?"));
-        EXPECT_FALSE(SecDM->GetUser(ivan)->Deleted());
-        Boxes.SetAnswer(TMsgAnswer::Yes);
-        QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
-        EXPECT_TRUE(SecDM->GetUser(ivan)->Deleted());
-        w.dgrDDB->setColumnWidth(0, 211);
+        // The window as the program opens it, worked by the user and left
+        // with Cancel, which ends its work and writes its layout.
+        TModalDriverScope driver([&](QDialog& d) {
+            auto* w = dynamic_cast<TfmSecurityMember*>(&d);
+            if (!w)
+                return;
+            QApplication::setActiveWindow(w);
+            w->dgrDDB->setFocus();
+            ClickMember(w->dgrDDB, QStringLiteral("ivan"));
+            Boxes.SetAnswer(TMsgAnswer::No);
+            QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
+            ASSERT_FALSE(Boxes.Boxes().empty());
+            EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить пользователя?"));
+            EXPECT_FALSE(SecDM->GetUser(ivan)->Deleted());
+            Boxes.SetAnswer(TMsgAnswer::Yes);
+            QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
+            EXPECT_TRUE(SecDM->GetUser(ivan)->Deleted());
+            // A group is asked about as a group.
+            w->SetTab(TfmSecurityMember::tabGroups);
+            ClickCell(w->dgrDDB, 0, 0);
+            Boxes.SetAnswer(TMsgAnswer::No);
+            QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
+            EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить группу?"));
+            // The grid fits its columns to its width: their shares are kept.
+            w->dgrPrivileges->setColumnWidth(0, 80);
+            columnShare = Share(w->dgrPrivileges);
+            w->splMembers->setSizes({500, 300});
+            panelWidth = w->pnlPrivileges->width();
+            QTest::mouseClick(w->bbCancel, Qt::LeftButton);
+        });
+        const TAbstDctBrowserParams result = TfmAbstDctBrowser::ShowModalBrowser<TfmSecurityMember>(nullptr, bm4Browse);
+        EXPECT_TRUE(result.Canceled);
     }
-    TfmSecurityMember again;
-    EXPECT_EQ(again.dgrDDB->columnWidth(0), 211);
+    // Cancel undid the deletion.
+    EXPECT_FALSE(SecDM->GetUser(ivan)->Deleted());
+    auto again = OpenWindow();
+    EXPECT_NEAR(Share(again->dgrPrivileges), columnShare, 0.02);
+    EXPECT_LT(columnShare, 0.5);
+    EXPECT_EQ(store.Values.value(QStringLiteral("TfmSecurityMember/PrivilegePanelWidth")).toInt(), panelWidth);
+    EXPECT_NEAR(again->pnlPrivileges->width(), panelWidth, 2);
+}
+
+TEST_F(SecurityMemberUI, InsertAddsAUserOnTheFirstTabAndAGroupOnTheSecondAndEnterShowsTheProperties)
+{
+    auto w = OpenWindow();
+    {
+        TDialogDriver<TfmSecMemberPropertyDlg> dialog([](TfmSecMemberPropertyDlg& d) {
+            EXPECT_TRUE(d.edtPwd->isVisible());
+            QTest::keyClicks(d.edtName, QStringLiteral("olga"));
+            QTest::keyClicks(d.edtPwd, QStringLiteral("pw"));
+            QTest::keyClicks(d.edtConfirm, QStringLiteral("pw"));
+            QTest::mouseClick(d.bbOK, Qt::LeftButton);
+        });
+        QTest::keyClick(w->dgrDDB, Qt::Key_Insert);
+        EXPECT_EQ(dialog.Count, 1);
+    }
+    EXPECT_EQ(Column(w->dgrDDB, 0), (QStringList{QStringLiteral("admin"), QStringLiteral("olga")}));
+    EXPECT_EQ(w->CurrentMember()->Name(), QStringLiteral("olga"));
+    w->SetTab(TfmSecurityMember::tabGroups);
+    {
+        TDialogDriver<TfmSecMemberPropertyDlg> dialog([](TfmSecMemberPropertyDlg& d) {
+            EXPECT_FALSE(d.edtPwd->isVisible());
+            QTest::keyClicks(d.edtName, QStringLiteral("tech"));
+            QTest::mouseClick(d.bbOK, Qt::LeftButton);
+        });
+        QTest::keyClick(w->dgrDDB, Qt::Key_Insert);
+        EXPECT_EQ(dialog.Count, 1);
+    }
+    EXPECT_TRUE(Column(w->dgrDDB, 0).contains(QStringLiteral("tech")));
+    EXPECT_TRUE(w->CurrentMember()->IsGroup());
+    // Enter opens the current member's properties.
+    TDialogDriver<TfmSecMemberPropertyDlg> properties([](TfmSecMemberPropertyDlg& d) {
+        EXPECT_EQ(d.edtName->text(), QStringLiteral("tech"));
+    });
+    QTest::keyClick(w->dgrDDB, Qt::Key_Return);
+    EXPECT_EQ(properties.Count, 1);
+}
+
+TEST_F(SecurityMemberUI, TheNameColumnShowsAUserOrGroupPicture)
+{
+    TfmSecMemberPropertyDlg group(nullptr, false, 0);
+    group.edtName->setText(QStringLiteral("Технологи"));
+    group.memDesc->setPlainText(QStringLiteral("Составление рецептов"));
+    ASSERT_TRUE(group.Apply());
+    TSecurityMember* technologists = SecDM->FindMember(group.MemberID());
+    ASSERT_TRUE(NewUser(QStringLiteral("olga"), QStringLiteral("pw"), QStringLiteral("pw"), {technologists}));
+    ASSERT_TRUE(NewUser(QStringLiteral("petr"), QStringLiteral("pw"), QStringLiteral("pw")));
+    TAppImages::Install(testing_support::ProgramDir());
+    auto w = OpenWindow();
+    w->resize(1400, 900);
+    w->SetTab(TfmSecurityMember::tabAll);
+    ClickMember(w->dgrDDB, QStringLiteral("olga"));
+    const QImage image = w->dgrDDB->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (int row = 0; row < w->dgrDDB->model()->rowCount(); ++row) {
+        const QRect cell = w->dgrDDB->visualRect(w->dgrDDB->model()->index(row, 0));
+        // The picture sits in the first 18 pixels: not the plain background.
+        const QRgb background = image.pixel(QPoint(cell.right() - 2, cell.top() + 2) * ratio);
+        int painted = 0;
+        for (int x = cell.left() + 1; x < cell.left() + 17; ++x)
+            for (int y = cell.top() + 1; y < std::min(cell.bottom(), cell.top() + 17); ++y)
+                painted += image.pixel(QPoint(x, y) * ratio) != background;
+        EXPECT_GT(painted, 10) << row;
+    }
+    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/users-window.png"));
 }

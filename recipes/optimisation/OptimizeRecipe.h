@@ -1,0 +1,27 @@
+#pragma once
+// The one call that optimises a recipe at least cost: the checks, the
+// staged solve, the price analysis, the rounding and valuation, the
+// calculation state and the status lines of the recipe, and one undo step
+// in the history of the editing module that holds the recipe.
+//
+//   auto opt = kinds.Make(rcp, blockOptions);
+//   if (!PerformOptimize(*opt))
+//       show(rcp.StatusMsg());       // the refusal or the failure, in words
+
+class TSOptimizer;
+
+struct TOptimizeOptions {
+    // Add the time the optimisation took to the status lines.
+    bool RunInDebugMode = false;
+};
+
+// True when the solve produced a recipe (optimal, relaxed, or found by
+// dropping ratios or by the elastic pass). A manual recipe, a failed check
+// and a recipe without a solution give false with the reason in the
+// recipe's status lines (and CalcError for the refusals).
+bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options = {});
+
+// The checks before an optimisation, in order; false (the error recorded in
+// the recipe) at the first that fails. Humidity normalisation needs the dry
+// matter of every line that takes part.
+bool ValidateOptConstraints(TSOptimizer& opt);

@@ -1,0 +1,263 @@
+// The staged solve: relaxation of every nutrient by one bisected
+// percentage, the ratios that block a recipe, and the elastic pass that
+// names the limiting nutrients.
+#include "recipes/optimisation/SOptimizer.h"
+
+#include "core/NumericHelpers.h"
+#include "dictionaries/reference/Measure.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpQltRelation.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr auto Solved = TSimplexStatus::Solved;
+
+// "RelaxStep50.0", "RelaxStep12.50", "RelaxStep38.-50": both parts rounded
+// to the nearest integer, ties to even.
+std::string RelaxStepName(double v)
+{
+    const double whole = std::nearbyint(v);
+    const double part = std::nearbyint((v - whole) * 100);
+    return "RelaxStep" + std::to_string(static_cast<long long>(whole)) + "."
+           + std::to_string(static_cast<long long>(part));
+}
+
+// One ratio the check found to blame, with its deviation.
+struct TLocRec {
+    int RelNo;
+    TRcpQltRelation* Relation;
+    TMixedFeedRcpData* Rcp;
+    double Deviation;
+};
+
+QString RelationBlocksText(const TLocRec& rec)
+{
+    return Fmt(QStringLiteral("Отношение %s мешает получить оптимальный рецепт с отклонением на %8.1f%%"),
+               rec.Relation->QltShortName(), rec.Deviation);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Relaxation
+
+void TSOptimizer::RelaxQltRows(TSimplexPBlock& block, double APercent)
+{
+    if (APercent == 0)
+        return;
+    const bool racion = Rcp().IsRacion();
+    for (int r = 0; r < block.Rows(); ++r) {
+        TSimplexConstraintRow& row = block.Row(r);
+        if (!row.IsQlt() || row.IsEquality())
+            continue;
+        auto* qlt = static_cast<TRcpQlt*>(row.RelatedObject());
+        const int digits = qlt->RoundDigits();
+        const double m = RoundToDigits(row.MinLimit() * (100 - APercent) / 100, digits);
+        if (m >= 0) {
+            row.SetMinLimit(m);
+            qlt->SetTempQltMin(m);
+        }
+        double M = APercent != 100 ? row.MaxLimit() + row.MaxLimit() * APercent / 100 : 0;
+        M = RoundToDigits(M, digits);
+        const TMeasure* unit = qlt->CurrentMeasure();
+        if (unit && unit->ID() == RcpIDs::PercentMeasure && M > 100 && !racion)
+            M = 100;
+        row.SetMaxLimit(M);
+        qlt->SetTempQltMax(M);
+    }
+}
+
+bool TSOptimizer::RelaxByBisection(TSimplexPBlock& APBlock)
+{
+    // The rows as built, unrelaxed: every step starts from them (the
+    // working block may be the one asked for).
+    TSimplexPBlock original(this, FOptions);
+    original.Assign(APBlock);
+    TSimplexPBlock& temp = TempPBlock();
+    temp.Assign(original);
+    RelaxQltRows(temp, 100);
+    SetOptStage("MaximumRelax");
+    if (SolveBlock(temp) != Solved)
+        return false;
+    double a = 0, b = 100, v = 50;
+    for (;;) {
+        temp.Assign(original);
+        RelaxQltRows(temp, v);
+        SetOptStage(RelaxStepName(v));
+        const bool solved = SolveBlock(temp) == Solved;
+        if (std::fabs(b - a) < 0.1 && solved)
+            break;
+        if (solved)
+            b = v;
+        else
+            a = v;
+        v = a + (b - a) / 2;
+    }
+    APBlock.Assign(temp);
+    return true;
+}
+
+int TSOptimizer::FindSolution(TSimplexPBlock& APBlock)
+{
+    int result = OptResults::NoSolution;
+    BuildPBlock(APBlock);
+    if (SolveBlock(APBlock) == Solved) {
+        result = OptResults::Optimal;
+    } else {
+        if (FOptimizationMode == omFeedPrg || !RelaxByBisection(APBlock))
+            return OptResults::NoSolution;
+        result = OptResults::Relaxed;
+    }
+    ApplyResult(APBlock, true);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Ratios
+
+bool TSOptimizer::CheckRelations()
+{
+    auto cleanUp = ScopeExit([this] {
+        DoNotBuildRelConstraints = false;
+        ExcludedRelNo = -1;
+        IncludedRelNoList.clear();
+    });
+    const int n = CountActiveRelations();
+    DoNotBuildRelConstraints = true;
+    AssignTempLimits();
+    SetOptStage("RelationsProblemCheck");
+    const int r = FindSolution(ResultPBlock());
+    DoNotBuildRelConstraints = false;
+    if (r != OptResults::Optimal)
+        return false;
+    const auto deviation = [](TRcpQltRelation* ratio) { return std::fabs(ratio->Delta()); };
+    std::vector<TLocRec> list;
+    TMixedFeedRcpData* rcp = nullptr;
+    if (n < 2) {
+        TRcpQltRelation* ratio = GetActiveRelation(0, rcp);
+        if (ratio)
+            StatusMessage(RelationBlocksText({0, ratio, rcp, deviation(ratio)}));
+        return true;
+    }
+    for (int i = 0; i < n; ++i) {
+        ExcludedRelNo = i;
+        AssignTempLimits();
+        SetOptStage("Relation_" + std::to_string(i) + "_ProblemCheck");
+        if (FindSolution(ResultPBlock()) == OptResults::Optimal)
+            if (TRcpQltRelation* ratio = GetActiveRelation(i, rcp))
+                list.push_back({i, ratio, rcp, deviation(ratio)});
+    }
+    if (!list.empty()) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const TLocRec& x, const TLocRec& y) { return x.Deviation < y.Deviation; });
+        ExcludedRelNo = list.front().RelNo;
+        AssignTempLimits();
+        SetOptStage("RejectTheMostBadRelation");
+        FindSolution(ResultPBlock());
+        ExcludedRelNo = -1;
+        StatusMessage(RelationBlocksText(list.front()));
+        if (list.size() > 1) {
+            StatusMessage(QStringLiteral(", а также"));
+            for (size_t k = 1; k < list.size(); ++k)
+                StatusMessage(RelationBlocksText(list[k]));
+        }
+        return true;
+    }
+    StatusMessage(QStringLiteral("Отношения мешают получить оптимальный рецепт"));
+    ExcludedRelNo = -1;
+    for (int i = 0; i < n; ++i) {
+        IncludedRelNoList.push_back(i);
+        AssignTempLimits();
+        SetOptStage("Relation_" + std::to_string(i) + "_ProblemCheck_IncludePhase");
+        if (FindSolution(ResultPBlock()) != OptResults::Optimal) {
+            IncludedRelNoList.pop_back();
+            if (TRcpQltRelation* ratio = GetActiveRelation(i, rcp))
+                list.push_back({i, ratio, rcp, deviation(ratio)});
+        }
+    }
+    AssignTempLimits();
+    SetOptStage("RelationProblemCheckAllIncludePhase");
+    if (IncludedRelNoList.empty())
+        DoNotBuildRelConstraints = true; // every ratio dropped: none is built
+    FindSolution(ResultPBlock());
+    for (const TLocRec& rec : list)
+        StatusMessage(rec.Relation->QltShortName());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The elastic pass
+
+void TSOptimizer::CollectElasticCoeffs(TSimplexPBlock& block)
+{
+    FElasticCoeffs.clear();
+    for (int k = 0; 2 * k + 1 < FSuppConstrCount; ++k) {
+        const auto [e1, e2] = GetElasticPair(block, FRawCount + 2 * k);
+        const double value = e1 != 0 ? e1 : -e2;
+        if (value != 0)
+            if (TRcpQlt* qlt = GetBalancedQlt(k))
+                FElasticCoeffs[qlt] = value;
+    }
+}
+
+void TSOptimizer::AbsRelaxElasticQlts()
+{
+    // The elastic value is the share of the limit that was missed (percent
+    // of it outside rations): the limit moves by that share of itself.
+    const double scale = Rcp().IsRacion() ? 1 : 0.01;
+    for (const auto& [qlt, value] : FElasticCoeffs) {
+        const double limit = value > 0 ? qlt->TempQltMin() : qlt->TempQltMax();
+        AbsRelaxSimplexLine(*qlt, value * scale * std::fabs(limit));
+    }
+}
+
+int TSOptimizer::FindElasticSolution()
+{
+    FElaticNutrientsFoundAtFirstPass.clear();
+    FLimitedNutrients.clear();
+    BuildPBlock(ResultPBlock());
+    TSimplexPBlock& temp = TempPBlock();
+    temp.Assign(ResultPBlock());
+    if (SolveBlock(temp) == Solved) {
+        ApplyResult(temp, false);
+        return OptResults::Optimal;
+    }
+    int result = OptResults::NoSolution;
+    BuildPBlockEx(temp, true, 0);
+    SetOptStage("ElasticSolutionFirstTouch");
+    if (SolveBlock(temp) == Solved) {
+        result = OptResults::RatioOrElastic;
+        CollectElasticCoeffs(temp);
+        for (const auto& [qlt, value] : FElasticCoeffs)
+            if (!FElaticNutrientsFoundAtFirstPass.contains(qlt->QltName()))
+                FElaticNutrientsFoundAtFirstPass << qlt->QltName();
+        FElaticNutrientsFoundAtFirstPass.sort();
+        const std::map<TRcpQlt*, double> found = FElasticCoeffs;
+        for (const auto& [qlt, value] : found) {
+            BuildPBlockEx(temp, true, qlt->ID());
+            SetOptStage("ElasticSolutionTouchQlt");
+            if (SolveBlock(temp) == Solved && !FLimitedNutrients.contains(qlt->QltName()))
+                FLimitedNutrients << qlt->QltName();
+        }
+        FLimitedNutrients.sort();
+        FElasticCoeffs = found;
+        AbsRelaxElasticQlts();
+        BuildPBlockEx(temp, false, 0);
+        SetOptStage("ElasticSolutionLastTouch");
+        if (SolveBlock(temp) == Solved) {
+            ResultPBlock().Assign(temp);
+            ApplyResult(temp, false);
+        }
+    }
+    if (!FElaticNutrientsFoundAtFirstPass.isEmpty()) {
+        StatusMessage(FElaticNutrientsFoundAtFirstPass.size() == 1 ? QStringLiteral("\r\nЛимитирующий показатель:")
+                                                                   : QStringLiteral("\r\nЛимитирующие показатели:"));
+        for (const QString& name : FElaticNutrientsFoundAtFirstPass)
+            StatusMessage(name);
+        StatusMessage(QStringLiteral("\r\n"));
+    }
+    return result;
+}

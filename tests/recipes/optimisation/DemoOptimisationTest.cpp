@@ -1,0 +1,121 @@
+// Each compound feed of the demo set composed from the demo price list with
+// its product's input norms and requirements, optimised in one call, reaches
+// the least-cost value the demo set was checked with.
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/RcpIngredients.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TDemoProduct {
+    const char* ExternalID;
+    double Cost; // RUB per tonne
+};
+
+const TDemoProduct DemoProducts[] = {
+    {"BR_START", 28219.57}, {"BR_GROW", 26646.65},  {"BR_FIN", 25359.95},   {"LAYER_PEAK", 20065.48},
+    {"PIG_GROW", 20864.86}, {"PIG_FIN", 16773.26}, {"SOW_LACT", 23240.58}, {"DAIRY_CONC", 16419.36},
+};
+
+class DemoOptimisation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Ctx = new TDemoDbContext;
+        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-optimisation.fdb"));
+        if (!opened) {
+            Skip = opened.message();
+            delete Ctx;
+            Ctx = nullptr;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete Ctx;
+        Ctx = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Ctx)
+            GTEST_SKIP() << Skip;
+    }
+    // A recipe of the product composed from the demo price list.
+    static std::unique_ptr<TMixedFeedRcpData> Compose(int prodID)
+    {
+        auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
+        rcp->SetHotRawListID(DemoSet::PriceList);
+        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+        rcp->RebuildQltLists();
+        // The demo premix alone rounds to 3 digits, which no rounding group
+        // can balance: every share is rounded to 2 digits.
+        for (const auto& line : rcp->RawList())
+            line->SetRoundDigits(2);
+        // The demo set counts every raw's vitamins (choline from choline
+        // chloride), not only those of premixes.
+        rcp->SetCalcNativeBAV(true);
+        return rcp;
+    }
+
+    static TDemoDbContext* Ctx;
+    static std::string Skip;
+};
+
+TDemoDbContext* DemoOptimisation::Ctx = nullptr;
+std::string DemoOptimisation::Skip;
+
+TEST_F(DemoOptimisation, EveryCompoundFeedReachesItsReferenceLeastCost)
+{
+    for (const TDemoProduct& demo : DemoProducts) {
+        SCOPED_TRACE(demo.ExternalID);
+        const int prodID = Ctx->ProductID(QString::fromLatin1(demo.ExternalID));
+        ASSERT_NE(prodID, 0);
+        auto rcp = Compose(prodID);
+        ASSERT_GT(rcp->RawList().Count(), 5);
+        TSOptimizer opt(*rcp, {});
+        const bool ok = PerformOptimize(opt);
+        ASSERT_TRUE(ok) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        // Rounding the shares to their digits may leave a nutrient a little
+        // outside its limits (then the state says so), never uncalculated.
+        EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc);
+        EXPECT_EQ(rcp->StatusMsg().value(0), rcp->OptMsgSuccess());
+        // The least cost of the problem itself, before the shares are rounded.
+        const double optimum = opt.ResultPBlock().LPS().ObjectiveValue();
+        EXPECT_NEAR(optimum, demo.Cost, demo.Cost * 1e-4);
+        // The recipe rounded to hundredths of a percent moves the cost by the
+        // rounding of its shares only (a hundredth of a percent of tryptophan
+        // at 1.1 million a tonne is 110 a tonne).
+        EXPECT_NEAR(rcp->RawCost(), demo.Cost, demo.Cost * 5e-3);
+        EXPECT_TRUE(rcp->Is100Pct());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
+{
+    const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
+    auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
+    rcp->SetHotRawListID(DemoSet::PriceList);
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), true);
+    EXPECT_EQ(rcp->RawList().Count(), 38) << "every raw of the list, none blocked";
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+    EXPECT_EQ(rcp->RawList().Count(), 25) << "the raws the product allows";
+    const TRcpRaw* premix = rcp->GetRawByID(2030);
+    ASSERT_TRUE(premix);
+    EXPECT_EQ(premix->RawMin(), 0.5);
+    EXPECT_EQ(premix->HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(premix->RawPrice(), 450000);
+
+    rcp->SetHotRawListID(0);
+    EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false), ENoActivePriceList);
+    EXPECT_EQ(rcp->RawList().Count(), 0) << "the recipe is emptied first";
+}
+
+} // namespace

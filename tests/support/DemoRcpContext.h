@@ -1,0 +1,72 @@
+#pragma once
+// The demo set of the distribution database as a recipe reads it: units,
+// nutrients, raw materials with their values, products with requirements and
+// input norms, and the price lists, read from an open copy of the database
+// into the memory context of recipes. Shared by the tests and the benchmarks.
+
+#include "tests/support/MemoryRcpContext.h"
+
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "platform/firebird/FbDatabase.h"
+
+namespace DemoSet {
+constexpr int PriceList = 2;
+} // namespace DemoSet
+
+// The raw materials' context whose units are read from the database too.
+struct TDemoRawContext : TMemoryRawContext {
+    TDemoRawContext() : DbUnits([this] { return Db; }) {}
+    TMeasureDct* MeasureDct() override { return &DbUnits; }
+    TMeasureDct DbUnits;
+};
+
+struct TDemoRcpContext : TMemoryRcpContext {
+    IRawContext& Raws() override { return Demo; }
+    TRawDct* RawDct() override { return &Demo.Raws; }
+
+    // Reads the demo set from the open database, in a transaction kept
+    // (and rolled back) for the context's life.
+    void Load(TFbDatabase* db)
+    {
+        Demo.Db = db;
+        // The nutrient dictionary reads the application's connection.
+        App.Database = [db] { return db; };
+        SetAppContext(&App);
+        DbTran = std::make_unique<TFbTransaction>(db);
+        DbTran->StartTransaction();
+        Demo.DbUnits.Load();
+        Demo.Nutrients.Load(DbTran.get());
+        Demo.Raws.ForceLoad(DbTran.get());
+        Demo.Raws.LoadAllRawQlt(DbTran.get());
+        Demo.Raws.ForEach([](TRaw* raw) { raw->MarkSubObjectsLoaded(); });
+        Products.ForceLoad(DbTran.get());
+        PriceLists = std::make_unique<TPriceListDct>(nullptr, DbTran.get());
+        PriceLists->Load(DbTran.get());
+    }
+    ~TDemoRcpContext() override { Unload(); }
+    // Lets the database go (before it closes).
+    void Unload()
+    {
+        PriceLists.reset();
+        if (DbTran && DbTran->Active())
+            DbTran->Rollback();
+        Demo.Db = nullptr;
+        SetAppContext(nullptr);
+    }
+    // The product with the demo key (its external id), 0 for none.
+    int ProductID(const QString& externalID) const
+    {
+        int id = 0;
+        Products.ForEach([&](TProd* prod) {
+            if (prod->ExternalID() == externalID)
+                id = prod->ID();
+        });
+        return id;
+    }
+
+    TAppContext App;
+    TDemoRawContext Demo;
+    std::unique_ptr<TFbTransaction> DbTran;
+    std::unique_ptr<TPriceListDct> PriceLists;
+};
