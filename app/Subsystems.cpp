@@ -9,6 +9,7 @@
 #include "dictionaries/raw/forms/RawFormsWiring.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
+#include "formulas/rations/RacionServices.h"
 
 void RegisterSubsystems()
 {
@@ -16,6 +17,7 @@ void RegisterSubsystems()
     RegisterRawDictionaries();
     WireRawForms();
     RegisterFormulas();
+    RegisterRacionFormulas();
     RegisterSmallLists();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.

@@ -4859,6 +4859,108 @@ update PRODQREQ set QLT_MIN = 9.62964, QLT_MAX = 10.04832 where PKGEN_ID = 84 an
 update PRODQREQ set QLT_MIN = 12.76974, QLT_MAX = 0 where PKGEN_ID = 85 and PROD_ID = 2106 and QLT_ID = 4 and QLT_MIN = 12.7612;
 update PRODQREQ set QLT_MIN = 10.04832, QLT_MAX = 10.467 where PKGEN_ID = 99 and PROD_ID = 2107 and QLT_ID = 307 and QLT_MIN = 10.0416;
 update PRODQREQ set QLT_MIN = 13.18842, QLT_MAX = 0 where PKGEN_ID = 100 and PROD_ID = 2107 and QLT_ID = 4 and QLT_MIN = 13.1796;
+-- ration parameters, requirement scripts and feeding sections
+-- Rations: the dictionary of ration parameters (animal and keeping), the
+-- values of enumerated parameters, the requirement scripts of the equation
+-- systems per animal kind with the named global scripts of a system, and
+-- the feeding sections of a ration.
+create table RACION_PARAMS (
+  RACION_PARAM_ID ID primary key,
+  RCP_PARAM_TYPE_ID smallint default 1 not null,
+  RPDT_ID smallint default 0 not null,
+  SEQUENCE_ID INT_WNULL,
+  NAME varchar(100) not null,
+  SCRIPT blob sub_type text,
+  constraint CHK_RACION_PARAMS_TYPE check (RCP_PARAM_TYPE_ID between 1 and 3),
+  constraint CHK_RACION_PARAMS_DATA_TYPE check (RPDT_ID in (0, 1, 2, 10))
+);
+create view V_RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) as
+  select RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME from RACION_PARAMS;
+
+create table RCP_PARAMS_VAL_ENUM (
+  RACION_PARAM_ID ID references RACION_PARAMS (RACION_PARAM_ID) on delete cascade,
+  VAL integer not null,
+  NAME varchar(100) not null,
+  constraint PK_RCP_PARAMS_VAL_ENUM primary key (RACION_PARAM_ID, VAL)
+);
+create view V_RCP_PARAMS_VAL_ENUM (RACION_PARAM_ID, VAL, NAME) as
+  select RACION_PARAM_ID, VAL, NAME from RCP_PARAMS_VAL_ENUM;
+
+-- One requirement script: equation system RSES_ID, animal kind BST_ID (or
+-- the pseudo kind of a global or milk script). The key comes from
+-- RACION_SCRIPT_QLT_GEN when the row brings none.
+create table RACION_SCRIPT_QLT (
+  RCQ_ID ID primary key,
+  RSES_ID ID references RACION_SCRIPT_EQ_SYS (RSES_ID) on delete cascade,
+  BST_ID ID,
+  SCRIPT blob sub_type text,
+  constraint UQ_RACION_SCRIPT_QLT unique (RSES_ID, BST_ID)
+);
+set term ^ ;
+create trigger RACION_SCRIPT_QLT_BI for RACION_SCRIPT_QLT before insert as
+begin
+  if (new.RCQ_ID is null) then
+    new.RCQ_ID = gen_id(RACION_SCRIPT_QLT_GEN, 1);
+end^
+set term ; ^
+
+-- The names of the global scripts of an equation system, whose text is the
+-- RACION_SCRIPT_QLT row of the same system and pseudo kind.
+create table RACION_GLOB_SCRIPT (
+  RSES_ID ID references RACION_SCRIPT_EQ_SYS (RSES_ID) on delete cascade,
+  BST_ID ID,
+  GS_NAME varchar(64),
+  constraint PK_RACION_GLOB_SCRIPT primary key (RSES_ID, BST_ID)
+);
+
+-- Feeding sections of a ration: named groups of animals with a head number.
+create generator SECTIONS_GEN;
+create table SECTIONS (
+  SECTION_ID ID primary key,
+  RACION_ID ID references RCPLIST (RCP_ID) on delete cascade,
+  SECTION_NAME varchar(100),
+  HEAD_NUMBER INT_WNULL
+);
+
+-- The ration parameters (fixed ids), the housing values, the equation systems
+-- 1 to 3, and the requirement scripts the program comes with: the dairy cows'
+-- script of system 1 (kind 11, inherited by 12 to 15) with its global script
+-- of minerals, and the milk scripts of systems 1 and 3. The norms are this
+-- program's own factorial approximations.
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (1, 1, 0, 10, 'Живая масса, кг') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (2, 1, 0, 20, 'Суточный прирост, г') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (3, 1, 0, 30, 'Температура тела, °C') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (4, 1, 1, 40, 'Путь, пройденный животным, км') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (5, 1, 0, 50, 'Концентраты в сухом веществе рациона, %') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (6, 1, 0, 60, 'Температура воздуха, °C') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (7, 1, 0, 70, 'Влажность воздуха, %') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (8, 1, 0, 80, 'Суточный удой, кг') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (9, 1, 0, 90, 'Масса телёнка при рождении, кг') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (10, 1, 0, 100, 'День стельности') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (11, 1, 0, 110, 'Дней после отёла') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (12, 1, 0, 120, 'Жирность молока, %') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (13, 1, 0, 130, 'Белок молока, %') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (14, 1, 10, 140, 'Содержание') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (15, 1, 1, 150, 'Поголовье') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (16, 1, 1, 160, 'Дней кормления') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (17, 1, 1, 170, 'Система уравнений') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (18, 1, 2, 180, 'Сухостойные коровы') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (19, 1, 0, 190, 'Объём миксера') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (20, 1, 1, 200, 'Фаза сухостоя') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (24, 1, 1, 240, 'Номер лактации') matching (RACION_PARAM_ID);
+update or insert into RACION_PARAMS (RACION_PARAM_ID, RCP_PARAM_TYPE_ID, RPDT_ID, SEQUENCE_ID, NAME) values (25, 1, 1, 250, 'Тип быков') matching (RACION_PARAM_ID);
+update or insert into RCP_PARAMS_VAL_ENUM (RACION_PARAM_ID, VAL, NAME) values (14, 0, 'Привязное') matching (RACION_PARAM_ID, VAL);
+update or insert into RCP_PARAMS_VAL_ENUM (RACION_PARAM_ID, VAL, NAME) values (14, 1, 'Привязное с выгулом') matching (RACION_PARAM_ID, VAL);
+update or insert into RCP_PARAMS_VAL_ENUM (RACION_PARAM_ID, VAL, NAME) values (14, 2, 'Беспривязное') matching (RACION_PARAM_ID, VAL);
+update or insert into RACION_SCRIPT_EQ_SYS (RSES_ID, RSES_NAME, COMMENT) values (1, 'Нормы по чистой энергии лактации', 'Факториальные нормы: ЧЭЛ, сырой протеин, сухое вещество') matching (RSES_ID);
+update or insert into RACION_SCRIPT_EQ_SYS (RSES_ID, RSES_NAME, COMMENT) values (2, 'Служебная система', null) matching (RSES_ID);
+update or insert into RACION_SCRIPT_EQ_SYS (RSES_ID, RSES_NAME, COMMENT) values (3, 'Нормы по VEM и DVE', 'Кормовые единицы VEM и усвояемый протеин DVE') matching (RSES_ID);
+update or insert into RACION_GLOB_SCRIPT (RSES_ID, BST_ID, GS_NAME) values (1, -20001, 'Минеральные вещества') matching (RSES_ID, BST_ID);
+update or insert into RACION_SCRIPT_QLT (RCQ_ID, RSES_ID, BST_ID, SCRIPT) values (1, 1, 11, '// Требования дойной коровы по факториальным нормам (нормы программы)' || ascii_char(10) || '// Потребление сухого вещества, кг/сут' || ascii_char(10) || 'tmp1 := 0.025 * ___1 + 0.1 * ___8' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__18'', 0.95 * tmp1, 1.05 * tmp1)' || ascii_char(59) || ascii_char(10) || '// ЧЭЛ: поддержание, молоко по жиру и белку, стельность, МДж/сут' || ascii_char(10) || 'tmp2 := 0.293 * Pow(___1, 0.75) + ___8 * (0.38 * ___12 + 0.21 * ___13 + 0.95)' || ascii_char(59) || ascii_char(10) || 'if ___10 > 220 then tmp2 := tmp2 + 13' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__102'', tmp2, 1.08 * tmp2)' || ascii_char(59) || ascii_char(10) || '// Сырой протеин, г/сут' || ascii_char(10) || 'tmp3 := (450 + ___8 * ___13 * 10 / 0.65) / 0.67' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__7'', tmp3, 1.12 * tmp3)' || ascii_char(59) || ascii_char(10) || '// Клетчатка, НДК, жир и крахмал по сухому веществу, г/сут' || ascii_char(10) || 'SetMinMaxAndBalanced(''__10'', 170 * tmp1, 220 * tmp1)' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__301'', 280 * tmp1, 400 * tmp1)' || ascii_char(59) || ascii_char(10) || 'SetMax(''__9'', 60 * tmp1)' || ascii_char(59) || ascii_char(10) || 'SetBalanced(''__9'', True)' || ascii_char(59) || ascii_char(10) || 'SetMax(''__303'', 280 * tmp1)' || ascii_char(59) || ascii_char(10) || 'SetBalanced(''__303'', True)' || ascii_char(59) || ascii_char(10) || 'CallLS(''______m20001'')' || ascii_char(59)) matching (RCQ_ID);
+update or insert into RACION_SCRIPT_QLT (RCQ_ID, RSES_ID, BST_ID, SCRIPT) values (2, 1, -20001, '// Минеральные вещества, г/сут' || ascii_char(10) || 'SetMinMaxAndBalanced(''__49'', 0.04 * ___1 + 2.8 * ___8, 1.5 * (0.04 * ___1 + 2.8 * ___8))' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__50'', 0.028 * ___1 + 1.7 * ___8, 1.4 * (0.028 * ___1 + 1.7 * ___8))' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__55'', 0.015 * ___1 + 0.63 * ___8, 2 * (0.015 * ___1 + 0.63 * ___8))' || ascii_char(59) || ascii_char(10) || 'SetMin(''__305'', 10 * (0.025 * ___1 + 0.1 * ___8))' || ascii_char(59) || ascii_char(10) || 'SetBalanced(''__305'', True)' || ascii_char(59)) matching (RCQ_ID);
+update or insert into RACION_SCRIPT_QLT (RCQ_ID, RSES_ID, BST_ID, SCRIPT) values (3, 1, -10001, '// Молоко, которое позволяют энергия и протеин рациона, кг/сут' || ascii_char(10) || 'MilkFromNEL := SafeDivide(Qlt_NEL - 0.293 * Pow(___1, 0.75), 0.38 * ___12 + 0.21 * ___13 + 0.95)' || ascii_char(59) || ascii_char(10) || 'MilkFromPP := SafeDivide(GetValue(''__7'') * 10 * 0.67 - 450, ___13 * 10 / 0.65)' || ascii_char(59)) matching (RCQ_ID);
+update or insert into RACION_SCRIPT_QLT (RCQ_ID, RSES_ID, BST_ID, SCRIPT) values (4, 3, -10002, '// Молоко по VEM и DVE рациона, кг/сут' || ascii_char(10) || 'MilkFromNEL := SafeDivide(Qlt_VEM - 5323 - (___1 - 650) * 6.4, 442)' || ascii_char(59) || ascii_char(10) || 'MilkFromPP := SafeDivide(Qlt_DVE - (2.75 * Pow(___1, 0.5) + 0.2 * Pow(___1, 0.6)) / 0.67, 1.396 * ___13 * 10)' || ascii_char(59)) matching (RCQ_ID);
+set generator RACION_SCRIPT_QLT_GEN to 100;
 
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;

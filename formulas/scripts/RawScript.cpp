@@ -3,6 +3,7 @@
 #include "core/QueryHelpers.h"
 #include "formulas/quality-systems/QltSysDM.h"
 #include "formulas/scripts/RawScriptContext.h"
+#include "formulas/scripts/ScriptMath.h"
 #include "formulas/scripts/ScriptNames.h"
 #include "platform/base/ScopeGuard.h"
 
@@ -32,26 +33,6 @@ const char* const kFunctionDeclarations[] = {
 };
 
 constexpr double kJoulesPerCalorie = 4.1868;
-
-double Power(double base, double exponent)
-{
-    if (exponent == 0)
-        return 1;
-    if (base == 0 && exponent > 0)
-        return 0;
-    if (std::trunc(exponent) == exponent && std::fabs(exponent) <= 2147483647.0) {
-        double result = 1, factor = base;
-        for (auto n = static_cast<qint64>(std::fabs(exponent)); n > 0; n >>= 1) {
-            if (n & 1)
-                result *= factor;
-            factor *= factor;
-        }
-        return exponent < 0 ? 1 / result : result;
-    }
-    if (base < 0)
-        throw EMathError(QStringLiteral("Invalid floating point operation"));
-    return std::exp(exponent * std::log(base));
-}
 
 // The position of the engine's error inside the user's text of the script.
 ERawFormulaError FormulaError(const TAbstScript& script, const QString& message)
@@ -394,7 +375,7 @@ QVariant TRawScriptList::CallMethod(const QString& upperName, QVariantList& args
         // does not divide by 1000, so KCal2MJ(MJ2KCal(x)) is x * 1000.
         return args.value(0).toDouble() * kJoulesPerCalorie;
     if (n == QLatin1String("POW"))
-        return Power(args.value(0).toDouble(), args.value(1).toDouble());
+        return ScriptMath::Power(args.value(0).toDouble(), args.value(1).toDouble());
     if (n == QLatin1String("ISCONCENTRATE"))
         return !FEditorRun && FCurrentScript && !FCurrentScript->IsGroup && FContext.FeedTypeOf(FCurrentScript->ItemID) == 1;
     return QVariant();

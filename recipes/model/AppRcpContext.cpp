@@ -1,5 +1,7 @@
 #include "recipes/model/AppRcpContext.h"
 
+#include "formulas/rations/RacionServices.h"
+
 #include "core/CustomerSwitches.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
@@ -72,4 +74,9 @@ TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
     auto* versions = dynamic_cast<TPhytaseTensorListVersionDct*>(Raws().Owned(OwnedDct::PhytaseTensorDct));
     TPhytaseTensorListVersion* version = versions ? versions->GetByID(versionID) : nullptr;
     return version ? version->PhytaseTensorList() : nullptr;
+}
+
+TRacionScriptList* TAppRcpContext::RacionScripts()
+{
+    return AppRacionScriptList();
 }

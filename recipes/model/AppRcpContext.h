@@ -35,6 +35,8 @@ public:
     TOVPTemplates* OVPTemplates() override { return FTemplates; }
     void SetOVPTemplates(TOVPTemplates* templates) { FTemplates = templates; }
     IRcpViews* Views() override { return FViews; }
+    // The application's requirement scripts of rations.
+    TRacionScriptList* RacionScripts() override;
     void SetViews(IRcpViews* views) { FViews = views; }
 
 private:

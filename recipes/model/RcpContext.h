@@ -16,6 +16,7 @@ class TRcpKindRegistry;
 class TAbstQltTensorList;
 class TAbstRcpData;
 class TOVPTemplates;
+class TRacionScriptList;
 
 // The program settings a recipe reads.
 struct TRcpSettings {
@@ -70,6 +71,8 @@ public:
     // The name of a build-up value by its key; false when there is none.
     virtual bool OVPNaming(int namingID, QString& name) { return false; }
     virtual IRcpViews* Views() { return nullptr; }
+    // The requirement scripts of rations; none: rations get no limits from scripts.
+    virtual TRacionScriptList* RacionScripts() { return nullptr; }
     // The recipe kinds and their print modules, none before they are registered.
     virtual const TRcpKindRegistry* Kinds() { return nullptr; }
     // A text of the report language ("NUMBER_LETTER").

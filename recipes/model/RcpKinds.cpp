@@ -1,4 +1,5 @@
 #include "recipes/model/RcpKinds.h"
+#include "recipes/model/RacionRcpData.h"
 
 #include "core/NumericHelpers.h"
 #include "dictionaries/reference/Qlt.h"

@@ -37,12 +37,6 @@ protected:
     void DoSetRawPct(double value) override;
 };
 
-class TRacionRaw : public TMixedFeedRaw {
-public:
-    using TMixedFeedRaw::TMixedFeedRaw;
-    QString ClassName() const override { return QStringLiteral("TRacionRaw"); }
-};
-
 // The deviation of a constraint: the percentage by which its rounded value
 // in the current unit lies below its minimum (negative) or above its
 // maximum (positive).
@@ -294,20 +288,7 @@ private:
     double FConcentration = 0;
 };
 
-class TRacionRcpData : public TMixedFeedRcpData {
-public:
-    using TMixedFeedRcpData::TMixedFeedRcpData;
-    static int DefaultDocTypeID() { return RcpIDs::DocRacion; }
-    bool IsRacion() const override { return true; }
-    // Shares of a ration are amounts.
-    double PctToAbsCoeff() const override { return 1.0; }
-    double ConcPctToAbsCoeff() const override { return 0.01; }
-    void InitQltRounding(TRcpQlt& qlt) override;
-    std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TRacionRaw>(this); }
-
-protected:
-    TRcpType GetRcpType() const override { return rtRacion; }
-};
+// The ration (TRacionRcpData) is declared in RacionRcpData.h.
 
 // The recipe kinds by document type and the print modules by kind. The
 // recipe layer registers its kinds; the printing layer adds its modules

@@ -1,5 +1,6 @@
 // The linear problem of a recipe: columns, rows and objective.
 #include "recipes/optimisation/SOptimizer.h"
+#include "recipes/optimisation/RacionOptimizer.h"
 
 #include "core/NumericHelpers.h"
 #include "dictionaries/reference/Measure.h"
@@ -478,7 +479,8 @@ std::unique_ptr<TSOptimizer> TOptimizerKinds::Make(TMixedFeedRcpData& rcp, const
     return std::make_unique<TSOptimizer>(rcp, options);
 }
 
-void RegisterOptimizerKinds(TOptimizerKinds&)
+void RegisterOptimizerKinds(TOptimizerKinds& kinds)
 {
     // Compound feeds, concentrates and premixes use the plain optimiser.
+    kinds.Register<TRacionOptimizer>(RcpIDs::DocRacion);
 }

@@ -58,6 +58,7 @@ public:
     const TRcpSettings& Settings() override { return RcpSettings; }
     int GenID(const QString&, int step) override { return NextID += step; }
     const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
+    TRacionScriptList* RacionScripts() override { return RacionScriptList; }
     TFermentAddMatrix* DefaultFermentMatrix() override { return Matrix; }
     TAbstQltTensorList* PhytaseTensorList(int) override { return Phytase; }
     TOVPTemplates* OVPTemplates() override { return Templates; }
@@ -76,6 +77,8 @@ public:
     TRcpKindRegistry KindRegistry;
     TFbTransaction Tran;
     int NextID = 1000;
+    // The rations' requirement scripts (none by default).
+    TRacionScriptList* RacionScriptList = nullptr;
     // What a test gives its recipes (none by default).
     TFermentAddMatrix* Matrix = nullptr;
     TAbstQltTensorList* Phytase = nullptr;

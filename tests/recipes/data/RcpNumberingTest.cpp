@@ -3,6 +3,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "tests/support/TestDb.h"

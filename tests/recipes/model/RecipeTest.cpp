@@ -1,6 +1,7 @@
 // The recipe object: creation of every kind, the stub ids of nested
 // recipes, adding and removing lines, and the constraints switched on and off.
 #include "tests/support/MemoryRcpContext.h"
+#include "recipes/model/RacionRcpData.h"
 
 #include <gtest/gtest.h>
 

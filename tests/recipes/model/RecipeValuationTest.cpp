@@ -6,6 +6,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
 
 #include <gtest/gtest.h>

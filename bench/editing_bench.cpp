@@ -1,0 +1,101 @@
+// The recipe-editing data module's tables: building them for one compound
+// feed of 60 lines and for 20 such recipes side by side (the raw grid, the
+// header grid, the nutrient and ratio grids and the current raw's values),
+// and a changed share of one line with the recipe valued again and the
+// tables following it cell by cell (no table built anew). The recipes are
+// made in memory: 60 raw materials with 150 nutrients each, 40 of them
+// shown as constraints, 2 ratios.
+
+#include "bench/BenchMain.h"
+#include "tests/support/MemoryRcpContext.h"
+
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/model/RcpKinds.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kLines = 60;
+constexpr int kNutrients = 150;
+constexpr int kShown = 40;
+constexpr int kFirstRaw = 200001;
+constexpr int kFirstQlt = 6001;
+
+struct TBenchContext : TMemoryRcpContext {
+    TBenchContext()
+    {
+        for (int q = 0; q < kNutrients; ++q)
+            Raw.AddQlt(kFirstQlt + q, 4, 2, 2);
+        for (int r = 0; r < kLines; ++r) {
+            TRaw* raw = AddRaw(kFirstRaw + r, {{18, 85 + r % 10}});
+            for (int q = 0; q < kNutrients; ++q)
+                raw->RawQltList().GetByID(kFirstQlt + q)->SetValue(1 + (r * 7 + q * 13) % 97 / 10.0);
+        }
+    }
+};
+
+std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& ctx, int variant)
+{
+    auto rcp = ctx.NewRecipe<TMixedFeedRcpData>(21);
+    for (int r = 0; r < kLines; ++r) {
+        TRcpRaw* line = rcp->AddIngredient(kFirstRaw + r, 0, 0);
+        line->SetRawPct(100.0 / kLines);
+        line->SetRawMax(10 + (r + variant) % 5);
+        line->SetRawPrice(100 + r * 5 + variant);
+    }
+    for (int q = 0; q < kShown; ++q)
+        rcp->AddQltConstraint(kFirstQlt + q)->SetQltMin(1);
+    rcp->AddQltRelConstraint(kFirstQlt, kFirstQlt + 1);
+    rcp->AddQltRelConstraint(kFirstQlt + 2, kFirstQlt + 3);
+    rcp->SetCalcState(rcsRcpOptimal, true);
+    return rcp;
+}
+
+struct TBenchModule {
+    explicit TBenchModule(int recipes)
+    {
+        TMultiBlendHost host;
+        host.Rcp = &Ctx;
+        host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
+        DM = std::make_unique<TAbstMultiBlendDM>(host, nullptr, false);
+        DM->DisableBuildData();
+        for (int i = 0; i < recipes; ++i)
+            DM->AttachRcp(MakeRecipe(Ctx, i));
+        DM->EnableBuildData(true);
+        DM->BuildData(true);
+    }
+    TBenchContext Ctx;
+    std::unique_ptr<TAbstMultiBlendDM> DM;
+};
+
+void BM_BuildTables(benchmark::State& state)
+{
+    TBenchModule module(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        module.DM->BuildData(true);
+    state.counters["raw rows"] = module.DM->mdsMultiBlendData.RecordCount();
+    state.counters["raw columns"] = module.DM->mdsMultiBlendData.FieldCount();
+}
+
+void BM_ChangeOneShareAndRevalue(benchmark::State& state)
+{
+    TBenchModule module(static_cast<int>(state.range(0)));
+    TMixedFeedRcpData& rcp = *module.DM->GetRcp(0);
+    const int builds = module.DM->BuildCount();
+    bool up = false;
+    for (auto _ : state) {
+        up = !up;
+        module.DM->SetRcpRawPct(rcp, kFirstRaw + 7, up ? 2.5 : 100.0 / kLines);
+    }
+    if (module.DM->BuildCount() != builds)
+        state.SkipWithError("a table was built anew");
+}
+
+} // namespace
+
+BENCHMARK(BM_BuildTables)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ChangeOneShareAndRevalue)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

@@ -1,0 +1,90 @@
+#include "formulas/rations/RacionServices.h"
+
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RcpParamScripts.h"
+#include "formulas/rations/RcpParamsDct.h"
+
+namespace {
+
+// The requirement scripts of the main database; the context lives with the list.
+struct TAppRacionScriptContextHolder {
+    std::unique_ptr<TDbRacionScriptContext> Context;
+};
+
+class TAppRacionScriptList : private TAppRacionScriptContextHolder, public TRacionScriptList {
+public:
+    explicit TAppRacionScriptList(std::unique_ptr<TDbRacionScriptContext> context)
+        : TAppRacionScriptContextHolder{std::move(context)}, TRacionScriptList(*TAppRacionScriptContextHolder::Context)
+    {}
+    void Clear() override
+    {
+        TRacionScriptList::Clear();
+        TAppRacionScriptContextHolder::Context->Forget();
+    }
+};
+
+class TAppRcpParamScriptList : public TRcpParamScriptList, public IOwnedDictionary {
+public:
+    using TRcpParamScriptList::TRcpParamScriptList;
+    void Load() override { Clear(); }
+    void Empty() override { Clear(); }
+};
+
+TRcpParamsDct& ParamsOf(const TAppContext& ctx)
+{
+    TRcpParamsDct* params = ctx.Dct<TRcpParamsDct>(OwnedDct::RcpParamsDct);
+    if (!params)
+        throw Exception(QStringLiteral("The ration parameters are not loaded"));
+    return *params;
+}
+
+} // namespace
+
+TRcpParamsDct* AppRcpParamsDct()
+{
+    return AppContext().Dct<TRcpParamsDct>(OwnedDct::RcpParamsDct);
+}
+
+TRacionScriptList* AppRacionScriptList()
+{
+    return AppContext().Dct<TRacionScriptList>(OwnedDct::RacionScriptList);
+}
+
+TRcpParamScriptList* AppRcpParamScriptList()
+{
+    return AppContext().Dct<TRcpParamScriptList>(OwnedDct::RcpParamScriptList);
+}
+
+void RegisterRacionFormulas()
+{
+    RegisterOwnedDictionary({.Key = OwnedDct::RcpParamsDct,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TRcpParamsDct>([] { return AppContext().MainDatabase(); });
+                             },
+                             .LoadOrder = 80,
+                             .FreeOrder = 260});
+    RegisterOwnedDictionary({.Key = OwnedDct::RcpParamScriptList,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TAppRcpParamScriptList>(ParamsOf(ctx));
+                             },
+                             .LoadOrder = 220,
+                             .Emptied = true,
+                             .DependsOn = {OwnedDct::RawDct},
+                             .OnReloadOfBase = TOwnedDctReload::Empty,
+                             .ReloadOrder = 70,
+                             .FreeOrder = 100});
+    RegisterOwnedDictionary({.Key = OwnedDct::RacionScriptList,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TAppRacionScriptList>(std::make_unique<TDbRacionScriptContext>(
+                                     [] { return AppContext().MainDatabase(); }, ParamsOf(ctx)));
+                             },
+                             .LoadOrder = 230,
+                             .Emptied = true,
+                             .DependsOn = {OwnedDct::QltDct},
+                             .OnReloadOfBase = TOwnedDctReload::Empty,
+                             .ReloadOrder = 80,
+                             .FreeOrder = 110});
+}

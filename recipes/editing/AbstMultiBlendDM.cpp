@@ -1,0 +1,443 @@
+// The life cycle of the editing module: recipes in and out, documents
+// loaded and saved, the costs and the context texts. The grid tables are
+// built in MultiBlendGrids.cpp and MultiBlendQltGrids.cpp, the nutrient
+// values of the current raw in MultiBlendRawQlt.cpp.
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QSet>
+
+namespace {
+
+const QString kRcpPricesPrivilege = QStringLiteral("visibility_rcp_prices");
+
+} // namespace
+
+TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
+    : FHost(std::move(host)),
+      FStore(store),
+      FNeedLock(needLock),
+      FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return RcpCount(); })
+{
+    FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
+        [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
+            if (FHost.WriteLog)
+                FHost.WriteLog(message, context, type, tran != nullptr);
+        });
+    FUndoRedoMgr->SetOnGetContext([this](QString& context) { context = GetContextName(); });
+    if (FStore)
+        FUndoRedoMgr->SetTransaction(FStore->Transaction());
+    FShowRelationsInQltList = FHost.ShowRelationsInQltList;
+    // Without a signed-in user or a security manager the prices stay hidden.
+    FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
+    FNavigationDelayTimer.setSingleShot(true);
+    FNavigationDelayTimer.setInterval(NavigationDelay);
+    QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
+    CreateRcpQntGridFields();
+    CreateRawQltFields();
+    mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
+    mdsRawQltData.BeforeEdit = [this](TDataSet*) {
+        if (!IsLoading() && FRawSrc != rsRcp)
+            Abort();
+    };
+    mdsRawQltData.BeforeInsert = mdsRawQltData.BeforeEdit;
+}
+
+TAbstMultiBlendDM::~TAbstMultiBlendDM()
+{
+    FNavigationDelayTimer.stop();
+    mdsMultiBlendData.AfterScroll = nullptr;
+    if (FHost.WriteLog)
+        FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
+    FActiveRcp = nullptr;
+    FRcpList.clear();
+}
+
+// ------------------------------------------------------------------ recipes
+
+TMixedFeedRcpData* TAbstMultiBlendDM::GetRcpByID(int rcpID, int* index) const
+{
+    for (size_t i = 0; i < FRcpList.size(); ++i)
+        if (FRcpList[i]->RcpID() == rcpID) {
+            if (index)
+                *index = static_cast<int>(i);
+            return FRcpList[i].get();
+        }
+    return nullptr;
+}
+
+int TAbstMultiBlendDM::IndexOfRcp(const TMixedFeedRcpData* rcp) const
+{
+    for (size_t i = 0; i < FRcpList.size(); ++i)
+        if (FRcpList[i].get() == rcp)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TRcpRaw* TAbstMultiBlendDM::GetRcpRawByID(const TMixedFeedRcpData* rcp, int rawID)
+{
+    return rcp ? rcp->GetRawByID(rawID) : nullptr;
+}
+
+void TAbstMultiBlendDM::SetActiveRcp(TMixedFeedRcpData* rcp)
+{
+    if (rcp && IndexOfRcp(rcp) < 0)
+        throw EMultiBlendError(QStringLiteral("Rcp not found in list"));
+    FActiveRcp = rcp;
+}
+
+void TAbstMultiBlendDM::CheckLoaded() const
+{
+    if (FRcpList.empty())
+        throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
+}
+
+bool TAbstMultiBlendDM::GetIsRacion() const
+{
+    return !FRcpList.empty() && FRcpList.front()->IsRacion();
+}
+
+bool TAbstMultiBlendDM::IsPremix() const
+{
+    const TMixedFeedRcpData* rcp = FActiveRcp ? FActiveRcp : (FRcpList.empty() ? nullptr : FRcpList.front().get());
+    return rcp && rcp->IsPremix();
+}
+
+QString TAbstMultiBlendDM::KindWord() const
+{
+    if (IsRacion())
+        return LC("Рацион");
+    return IsPremix() ? LC("Премикс") : LC("Рецепт");
+}
+
+int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index)
+{
+    if (!rcp)
+        throw EMultiBlendError(QStringLiteral("Rcp not found in list"));
+    // Refused before anything changes: the caller keeps the recipe.
+    if (GetRcpByID(rcp->RcpID()))
+        throw EMultiBlendError(Fmt(LC("Данный %s уже присутствует в кормовой программе"),
+                                   (rcp->IsRacion() ? LC("Рацион") : LC("Рецепт")).toLower()));
+    if (index > RcpCount())
+        throw EMultiBlendError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    TMixedFeedRcpData* taken = rcp.get();
+    const bool useFmnt = FRcpList.empty() ? taken->CalcFmntAffection() : FRcpList.front()->CalcFmntAffection();
+    int result;
+    if (index < 0) {
+        FRcpList.push_back(std::move(rcp));
+        result = RcpCount() - 1;
+    } else {
+        FRcpList.insert(FRcpList.begin() + index, std::move(rcp));
+        result = index;
+    }
+    taken->SetOwnerDataModule(this, IsSingleRcpModule());
+    taken->SetUndoRedoMgr(FUndoRedoMgr.get());
+    BindRcpEvents(*taken);
+    taken->SetCalcFmntAffection(useFmnt);
+    if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
+        taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
+    DoAttributeChange(paProdQnt, GetProdQnt());
+    const int lists = GetUsedPriceListsCount();
+    if (lists > 1)
+        DoAttributeChange(paHotRawList, lists);
+    if (!FActiveRcp)
+        FActiveRcp = taken;
+    if (!IsLoading())
+        BuildData(true);
+    return result;
+}
+
+void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
+{
+    const int index = IndexOfRcp(rcp);
+    if (index < 0)
+        throw EMultiBlendError(QStringLiteral("Rcp not found in list"));
+    if (FHost.WriteLog)
+        FHost.WriteLog(Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), rcp->GetDocTypeName(), rcp->Doc().STRNUM, rcp->RcpID()),
+                       GetContextName(), ltRemoved, true);
+    if (FActiveRcp == rcp)
+        FActiveRcp = nullptr;
+    FRcpList.erase(FRcpList.begin() + index);
+    if (!FActiveRcp && !FRcpList.empty())
+        FActiveRcp = FRcpList.back().get();
+    if (!IsLoading())
+        BuildData(true);
+}
+
+void TAbstMultiBlendDM::ClearRcpList()
+{
+    FActiveRcp = nullptr;
+    FRcpList.clear();
+}
+
+void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
+{
+    rcp.OnRawRoundDigitsChange = [this](int rawID) { LocateRawRow(rawID); };
+    rcp.OnCalcStateChange = [this] { RcpCalcStateChange(); };
+    rcp.OnCalcModeChange = [this] { RcpCalcModeChange(); };
+    rcp.OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
+}
+
+void TAbstMultiBlendDM::RcpCalcStateChange()
+{
+    if (!IsLoading())
+        ShowRecipeChanges();
+    if (OnCalcStateChange)
+        OnCalcStateChange();
+}
+
+void TAbstMultiBlendDM::RcpCalcModeChange()
+{
+    if (!IsLoading())
+        ShowRecipeChanges();
+    if (OnCalcModeChange)
+        OnCalcModeChange();
+}
+
+void TAbstMultiBlendDM::RcpRefreshRequired()
+{
+    if (!IsLoading())
+        BuildData(false);
+}
+
+// ---------------------------------------------------------------- documents
+
+int TAbstMultiBlendDM::LoadMix(int mixID)
+{
+    return AttachStoredRecipes({mixID});
+}
+
+int TAbstMultiBlendDM::AttachStoredRecipes(const std::vector<int>& rcpIDs)
+{
+    if (!FStore)
+        throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
+    // Every recipe is read before the module takes any.
+    std::vector<std::unique_ptr<TMixedFeedRcpData>> loaded;
+    for (const int id : rcpIDs) {
+        std::unique_ptr<TAbstRcpData> rcp = FStore->Load(id, FNeedLock);
+        auto* mixed = dynamic_cast<TMixedFeedRcpData*>(rcp.get());
+        if (!mixed)
+            throw EMultiBlendError(QStringLiteral("Recipe ID=%1 not found").arg(id));
+        rcp.release();
+        loaded.emplace_back(mixed);
+    }
+    for (auto& rcp : loaded)
+        AttachRcp(std::move(rcp));
+    if (!FRcpList.empty())
+        FActiveRcp = FRcpList.back().get();
+    return static_cast<int>(loaded.size());
+}
+
+int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attach)
+{
+    FIsNew = false;
+    if (IsLoading())
+        return 0;
+    FActiveRcp = nullptr;
+    int result = 0;
+    {
+        BeginLoading();
+        const auto endLoading = ScopeExit([this] { EndLoading(); });
+        FMixID = mixID;
+        result = attach();
+    }
+    BuildData(true);
+    FCostOnOpen = GetTotalCost(false);
+    if (FHost.WriteLog)
+        FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
+    return result;
+}
+
+int TAbstMultiBlendDM::Load(int mixID)
+{
+    return OpenDocument(mixID, [this, mixID] { return LoadMix(mixID); });
+}
+
+int TAbstMultiBlendDM::LoadRecipes(const std::vector<int>& rcpIDs)
+{
+    return OpenDocument(rcpIDs.empty() ? 0 : rcpIDs.front(), [this, &rcpIDs] { return AttachStoredRecipes(rcpIDs); });
+}
+
+void TAbstMultiBlendDM::Save(bool showProgress)
+{
+    CheckLoaded();
+    if (!FStore)
+        throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
+    if (FHost.WriteLog)
+        FHost.WriteLog(QStringLiteral("Сохранение"), GetContextName(), ltSaved, true);
+    for (const auto& rcp : FRcpList)
+        FStore->Save(*rcp);
+    FStore->CommitRetaining();
+    // Only a committed save ends the history: a failed one can still be undone.
+    FUndoRedoMgr->Clear();
+    if (FActiveRcp && FHost.InvalidateDocumentList)
+        FHost.InvalidateDocumentList(FActiveRcp->DocTypeID());
+    FIsNew = false;
+}
+
+void TAbstMultiBlendDM::Cancel()
+{
+    if (FStore)
+        FStore->RollbackRetaining();
+}
+
+void TAbstMultiBlendDM::SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName)
+{
+    CheckLoaded();
+    if (!FActiveRcp)
+        return;
+    if (!FHost.HasPriceListAccess(hotRawListID))
+        throw EMultiBlendError(LC("Недостаточно прав для выполнения данной операции."));
+    if (!FHost.SaveRecipeAsPriceList || !FHost.SaveRecipeAsPriceList(clientID, hotRawListID, hotRawListName, *FActiveRcp))
+        throw EMultiBlendError(LC("Ошибка сохранения, обратитесь к разработчику"));
+}
+
+// ---------------------------------------------------------------- valuation
+
+void TAbstMultiBlendDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double pct)
+{
+    TRcpRaw* line = rcp.GetRawByID(rawID);
+    if (!line)
+        throw EMultiBlendError(QStringLiteral("Raw ID=%1 not found").arg(rawID));
+    line->SetRawPct(pct);
+    RevalueRcp(rcp);
+}
+
+void TAbstMultiBlendDM::RevalueRcp(TMixedFeedRcpData& rcp)
+{
+    rcp.CalcIntegrals();
+    ShowRecipeChanges(&rcp);
+    GetTotalCost(false);
+}
+
+void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
+{
+    if (!FHost.Optimise)
+        throw EMultiBlendError(QStringLiteral("Optimisation is not available"));
+    BeginOptimization();
+    {
+        const auto end = ScopeExit([this] { EndOptimization(); });
+        FHost.Optimise(rcp);
+    }
+    RevalueRcp(rcp);
+}
+
+// -------------------------------------------------------------------- costs
+
+double TAbstMultiBlendDM::RcpOutCostSum(bool& notCalculated) const
+{
+    double sum = 0;
+    notCalculated = false;
+    for (const auto& rcp : FRcpList) {
+        if (rcp->CalcState() == rcsRcpNotCalc) {
+            notCalculated = true;
+            return 0;
+        }
+        if (rcp->IsRacion())
+            sum += rcp->OutCost() * rcp->HeadNumber() * (FActiveRcp ? FActiveRcp->DaysOfFeeding() : 0);
+        else
+            sum += rcp->OutCost() * rcp->ProdQnt();
+    }
+    return sum;
+}
+
+double TAbstMultiBlendDM::GetTotalCost(bool lockAttributesChange)
+{
+    if (IsOptimizing() && !lockAttributesChange)
+        return 0;
+    bool notCalculated = false;
+    const double sum = RcpOutCostSum(notCalculated);
+    if (lockAttributesChange)
+        return sum;
+    if (sum != FCurrCost) {
+        FPrevCost = FCurrCost;
+        FCurrCost = sum;
+        DoAttributeChange(paCost, sum);
+        DoAttributeChange(paPrevCost, FPrevCost);
+        DoAttributeChange(paCostWLost, GetCostWLost(0));
+    }
+    const double qnt = GetProdQnt();
+    DoAttributeChange(paAvgCost, qnt == 0 ? 0.0 : sum / qnt);
+    return sum;
+}
+
+double TAbstMultiBlendDM::GetAverageCost()
+{
+    const double qnt = GetProdQnt();
+    return qnt == 0 ? 0 : GetTotalCost(false) / qnt;
+}
+
+double TAbstMultiBlendDM::GetProdQnt() const
+{
+    double sum = 0;
+    for (const auto& rcp : FRcpList)
+        sum += rcp->ProdQnt();
+    return sum;
+}
+
+double TAbstMultiBlendDM::GetCostWLost(int rcpID) const
+{
+    const TMixedFeedRcpData* rcp = rcpID == 0 ? FActiveRcp : GetRcpByID(rcpID);
+    return rcp ? rcp->LostByRawSum() + rcp->RawCost() : 0;
+}
+
+double TAbstMultiBlendDM::GetRawTotalQnt(int rawID, int rcpID) const
+{
+    if (rcpID != 0) {
+        const TMixedFeedRcpData* rcp = GetRcpByID(rcpID);
+        return rcp ? rcp->GetRawTotalQnt(rawID) : 0;
+    }
+    double sum = 0;
+    for (const auto& rcp : FRcpList)
+        sum += rcp->GetRawTotalQnt(rawID);
+    return sum;
+}
+
+int TAbstMultiBlendDM::GetUsedPriceListsCount() const
+{
+    QSet<int> lists;
+    for (const auto& rcp : FRcpList)
+        for (int i = 0; i < rcp->RawList().Count(); ++i)
+            if (const int id = rcp->RawList().Items(i)->HotRawListID())
+                lists.insert(id);
+    return static_cast<int>(lists.size());
+}
+
+bool TAbstMultiBlendDM::IsRawDisabled(int rcpID, int rawID) const
+{
+    if (rcpID != 0) {
+        const TRcpRaw* line = GetRcpRawByID(GetRcpByID(rcpID), rawID);
+        return !line || line->IsDisabledIngredient();
+    }
+    for (const auto& rcp : FRcpList)
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID); line && !line->IsDisabledIngredient())
+            return false;
+    return true;
+}
+
+void TAbstMultiBlendDM::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    if (!IsLoading() && OnAttributeChange)
+        OnAttributeChange(attribute, value);
+}
+
+// ------------------------------------------------------------------ context
+
+QString TAbstMultiBlendDM::GetMixName() const
+{
+    return FActiveRcp ? FActiveRcp->Doc().STRNUM : QString();
+}
+
+QString TAbstMultiBlendDM::GetContextName() const
+{
+    return Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), KindWord(), GetMixName(), FMixID);
+}
+
+QString TAbstMultiBlendDM::GetContextFilterForLog() const
+{
+    return Fmt(QStringLiteral("%s \"%%\" (ID=%d)%%"), KindWord(), FMixID);
+}

@@ -1,0 +1,305 @@
+#pragma once
+// TAbstMultiBlendDM: the editing model under every recipe editor. It owns
+// the recipes of one editor window side by side, shows them in in-memory
+// tables whose per-recipe columns ("RCP<id>_<suffix>") are made at run time
+// (the raw grid, the header grid, the nutrient, ratio and section grids and
+// the nutrient values of the current raw), keeps their undo history, and
+// loads and saves the document through its store.
+//
+// The tables follow the recipes as narrowly as they can: after a change of
+// values (ShowRecipeChanges) only the rows whose cells differ are rewritten,
+// each announced alone, and a raw that comes or goes is one row appended or
+// deleted. The columns are made anew (a reset of the views) only when the
+// recipes themselves come or go (AttachRcp, DetachRcp, Load).
+//
+// The module shows nothing: bad requests raise EMultiBlendError with the
+// program's text, and the window shows it.
+//
+//   TAbstMultiBlendDM dm(host, store, true);
+//   dm.Load(rcpID);                       // the recipe, its tables
+//   dm.SetRcpRawPct(*dm.ActiveRcp(), wheatID, 42);   // one row, one header row
+//   dm.Save(false);
+
+#include "dictionaries/raw/Raw.h"
+#include "platform/base/Exceptions.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
+#include "recipes/editing/FieldsCache.h"
+#include "recipes/editing/GridRowSync.h"
+#include "recipes/editing/MultiBlendHost.h"
+#include "recipes/editing/MultiBlendTypes.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/undo/UndoRedoMgr.h"
+
+#include <QTimer>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class TRcpQlt;
+class TRcpRaw;
+class TRcpRawQlt;
+
+PABULON_EXCEPTION_CLASS(EMultiBlendError, Exception)
+
+// A feeding section of a ration: its id, name and head count.
+struct TRcpSection {
+    int ID = 0;
+    QString Name;
+    int HeadNumber = 0;
+};
+
+class TAbstMultiBlendDM : public IRawRecipeSet {
+public:
+    // Event-log message types of the module.
+    enum TLogType { ltRemoved = 3, ltOpened = 7, ltClosed = 8, ltSaved = 9 };
+    // The fixed raw ids the grids treat apart.
+    static constexpr int PhytaseEffectRawID = 110;
+    static constexpr int SkippedRawID = 2;
+    static constexpr int ConcentrateSeqBase = 80000000;
+
+    TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock);
+    virtual ~TAbstMultiBlendDM();
+    TAbstMultiBlendDM(const TAbstMultiBlendDM&) = delete;
+    TAbstMultiBlendDM& operator=(const TAbstMultiBlendDM&) = delete;
+
+    // ---- Recipes
+    int RcpCount() const { return static_cast<int>(FRcpList.size()); }
+    // By position (the recipe set's answer, narrowed to the recipe kind).
+    TMixedFeedRcpData* GetRcp(int index) const override { return FRcpList.at(static_cast<size_t>(index)).get(); }
+    TMixedFeedRcpData* GetRcpByID(int rcpID, int* index = nullptr) const;
+    int IndexOfRcp(const TMixedFeedRcpData* rcp) const;
+    TMixedFeedRcpData* ActiveRcp() const { return FActiveRcp; }
+    void SetActiveRcp(TMixedFeedRcpData* rcp);
+    static TRcpRaw* GetRcpRawByID(const TMixedFeedRcpData* rcp, int rawID);
+    // Raises "Recipe is not loaded" while the module holds no recipe.
+    virtual void CheckLoaded() const;
+    bool IsRacion() const { return GetIsRacion(); }
+    bool IsPremix() const;
+    int MixID() const { return FMixID; }
+    bool IsNew() const { return FIsNew; }
+
+    // Takes the recipe (appended, or inserted at `index`) and returns its
+    // position; a recipe whose id is already here is refused, and the
+    // caller keeps it. Outside loading the tables are built anew.
+    int AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index = -1);
+    // Removes the recipe and frees it; "Rcp not found in list" otherwise.
+    void DetachRcp(TMixedFeedRcpData* rcp);
+    void ClearRcpList();
+
+    // ---- Documents
+    // Opens the document (its recipes) and returns the number of recipes;
+    // 0 while loading.
+    int Load(int mixID);
+    // Several stored recipes side by side as one document, the last one active.
+    int LoadRecipes(const std::vector<int>& rcpIDs);
+    // Writes every recipe and commits; the undo history is cleared only
+    // after the commit, so that a failed save can still be undone.
+    void Save(bool showProgress = false);
+    void Cancel();
+    // The active recipe's lines into a price list (or a new one under a
+    // folder), when the user has full access to the target.
+    void SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName);
+
+    // ---- Valuation
+    // Sets a line's share and revalues the recipe; the tables show the
+    // change cell by cell.
+    virtual void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double pct);
+    // Recomputes the recipe's values and shows what changed.
+    void RevalueRcp(TMixedFeedRcpData& rcp);
+    // The optimiser is there (the program gives it).
+    bool CanOptimize() const { return static_cast<bool>(FHost.Optimise); }
+    // Optimises the recipe through the program's optimiser; the tables follow.
+    void PerformOptimization(TMixedFeedRcpData& rcp);
+    void BeginOptimization() { ++FOptimizationProgress; }
+    void EndOptimization() { FOptimizationProgress = std::max(0, FOptimizationProgress - 1); }
+    bool IsOptimizing() const { return FOptimizationProgress > 0; }
+
+    // ---- Costs
+    double GetTotalCost(bool lockAttributesChange = false);
+    double GetAverageCost();
+    double GetProdQnt() const;
+    double GetCostWLost(int rcpID) const;
+    double GetRawTotalQnt(int rawID, int rcpID) const;
+    int GetUsedPriceListsCount() const;
+    bool IsRawDisabled(int rcpID, int rawID) const;
+    bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
+
+    // ---- Context of the event log and of the undo history
+    virtual QString GetMixName() const;
+    virtual QString GetContextName() const;
+    QString GetContextFilterForLog() const;
+    QString KindWord() const;
+
+    // ---- Grid tables
+    void BuildData(bool resetFields, int rawID = 0);
+    void DisableBuildData() { ++FBuildDataCnt; }
+    void EnableBuildData(bool doNotBuildData = false);
+    bool IsBuildDataDisabled() const { return FBuildDataCnt > 0; }
+    // Rewrites the cells that differ from the recipes, appends and deletes
+    // the rows that came or went; no table is built anew. With a recipe,
+    // only that one's values changed (its nutrients are valued alone).
+    void ShowRecipeChanges(TMixedFeedRcpData* changedRcp = nullptr);
+    void BeginLoading() { ++FLoading; }
+    void EndLoading() { FLoading = std::max(0, FLoading - 1); }
+    bool IsLoading() const { return FLoading > 0; }
+    void SetFieldsReadOnly(bool apply);
+    TRawDisplayMode RawDisplayMode() const { return FRawDisplayMode; }
+    void SetRawDisplayMode(TRawDisplayMode mode);
+    bool ShowRelationsInQltList() const { return FShowRelationsInQltList; }
+    void SetShowRelationsInQltList(bool value);
+    bool HasConcentrate() const { return FHasConcentrate; }
+    // The nutrient grid lists, for a nutrient that enzymes change, also its
+    // row without the effect (every recipe's PrintQltWOFmnt is the negation).
+    void ShowRcpQltFmnt(bool fmntVisible);
+    // Every recipe counts enzyme effects, or native trace elements.
+    void AccountingFmnt(bool fmntAccounting);
+    void AccountingBAV(bool bavAccounting);
+    const TFieldsCache& FieldsCache() const { return FFieldsCache; }
+    // The recipe of a per-recipe column ("RCP<id>_..."); 0 and none otherwise.
+    static int GetRcpIDByFieldName(const QString& name);
+    TMixedFeedRcpData* GetFieldRcp(const TField* field) const;
+    // How many times the tables were built anew (for the views' tests).
+    int BuildCount() const { return FBuildCount; }
+
+    // ---- Current rows
+    TRcpRaw* GetCurrentRaw() const;
+    TRcpRawQlt* GetCurrentRawQlt() const;
+    TRcpQlt* GetCurrentRcpQlt() const;
+
+    // ---- The current raw's nutrient values
+    void BuildRawQltData(TRawSrc source, int rawID = 0);
+    void RefreshCurrentRawQlt();
+    TRawSrc RawSrc() const { return FRawSrc; }
+    // Delay of the refresh after the raw grid's cursor moved, ms.
+    static constexpr int NavigationDelay = 300;
+
+    // ---- IRawRecipeSet
+    int GetRcpCount() const override { return RcpCount(); }
+
+    // ---- Events
+    std::function<void(TParamAttribute attribute, const QVariant& value)> OnAttributeChange;
+    std::function<void()> OnAfterBuildData;
+    std::function<void()> OnPriceChange;
+    std::function<void()> OnPercentChange;
+    std::function<void()> OnCalcStateChange;
+    std::function<void()> OnCalcModeChange;
+    std::function<void(TRcpRaw* line)> OnRawScroll;
+    // A forecast of a recipe's price (none: no forecast column).
+    std::function<void(int mixID, double& value)> OnPrognosisQuery;
+
+    TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
+    IMultiBlendStore* Store() const { return FStore; }
+    const TMultiBlendHost& Host() const { return FHost; }
+
+    TMemTableEh mdsMultiBlendData{QStringLiteral("mdsMultiBlendData")};
+    TMemTableEh mdsRcpQltData{QStringLiteral("mdsRcpQltData")};
+    TMemTableEh mdsRcpRelData{QStringLiteral("mdsRcpRelData")};
+    TMemTableEh mdsRawQltData{QStringLiteral("mdsRawQltData")};
+    TMemTableEh mdsRcpQntGridData{QStringLiteral("mdsRcpQntGridData")};
+    TMemTableEh mdsSections{QStringLiteral("mdsSections")};
+    TDataSource dsMultiBlendData{&mdsMultiBlendData};
+    TDataSource dsRcpQltData{&mdsRcpQltData};
+    TDataSource dsRcpRelData{&mdsRcpRelData};
+    TDataSource dsRawQltData{&mdsRawQltData};
+    TDataSource dsRcpQntGridData{&mdsRcpQntGridData};
+    TDataSource dsSections{&mdsSections};
+
+protected:
+    // ---- Operations the kinds of module give
+    virtual int LoadMix(int mixID);
+    // Reads the stored recipes (all of them, or none is taken) and attaches them.
+    int AttachStoredRecipes(const std::vector<int>& rcpIDs);
+    virtual bool GetIsRacion() const;
+    virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
+    // The feeding sections of a ration (none in the base).
+    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const { return {}; }
+    // Hooks of the descendants' own columns and cells.
+    virtual void SetupRawGridFields() {}
+    virtual void AfterCreateQltFields(TMemTableEh& table) {}
+    virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
+    virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
+    // The central handler of grid edits (the editing of cells lives above).
+    virtual void FieldDataChange(TField* field) {}
+
+    void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
+
+private:
+    int OpenDocument(int mixID, const std::function<int()>& attach);
+    // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
+    TMultiblendDataSetType DataSetType(const TDataSet& table) const;
+    void CreateRawGridFields();
+    void CreateRcpQntGridFields();
+    void CreateQltGridFields(TMemTableEh& table);
+    void CreateSectionFields();
+    void CreateRawQltFields();
+    TField& AddCommonField(TMemTableEh& table, const QString& name, TFieldType type, TMultiBlendCollumnType kind,
+                           const QString& title = {}, bool visible = true, int size = 0);
+    struct TRcpFieldSpec {
+        const char* Suffix;
+        QString Title;
+        TMultiBlendCollumnType Kind;
+        TFieldType Type;
+    };
+    void AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible = true);
+    TGridRows RawGridRows();
+    void FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex);
+    TGridRows RcpQntGridRows();
+    TGridRows QltGridRows();
+    void AppendQltRows(TGridRows& rows, bool displayed);
+    void AppendRelRows(TGridRows& rows, TMultiblendDataSetType type);
+    TGridRows SectionRows() const;
+    void FillTable(TMemTableEh& table, TGridRows rows, const QString& sortOrder);
+    TGridRowSyncResult SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
+                                 const QStringList& sortKeys, int onlyRcp = -1);
+    void SyncQltTables(int onlyRcp);
+    void SortRawGrid();
+    void RestoreCursor(TMemTableEh& table, const QString& keyFields, const QVariant& key);
+    void PercentGetText(TField* field, QString& text, bool displayText, TMultiblendDataSetType type);
+    void BuildRawQltTable(int rawID, TRawSrc source);
+    TGridRows RawQltRowsFromRcp(int rawID);
+    TGridRows RawQltRowsFromRawDict(int rawID);
+    void SetRawQltCanEdit(TGridRows& rows, int rawID);
+    void RawQltValueGetText(TField* field, QString& text, bool displayText);
+    void RawGridScrolled();
+    void BindRcpEvents(TMixedFeedRcpData& rcp);
+    void RcpCalcStateChange();
+    void RcpCalcModeChange();
+    void RcpRefreshRequired();
+    void LocateRawRow(int rawID);
+    double RcpOutCostSum(bool& notCalculated) const;
+
+    TMultiBlendHost FHost;
+    IMultiBlendStore* FStore;
+    bool FNeedLock;
+    std::vector<std::unique_ptr<TMixedFeedRcpData>> FRcpList;
+    TMixedFeedRcpData* FActiveRcp = nullptr;
+    std::unique_ptr<TUndoRedoMgr> FUndoRedoMgr;
+    TFieldsCache FFieldsCache;
+    double FPrevCost = 0;
+    double FCurrCost = 0;
+    double FCostOnOpen = 0;
+    int FLoading = 0;
+    int FOptimizationProgress = 0;
+    int FBuildDataCnt = 0;
+    bool FNeedBuildData = false;
+    bool FResetFields = false;
+    int FBuildCount = 0;
+    int FMixID = 0;
+    bool FIsNew = true;
+    bool FHasConcentrate = false;
+    bool FShowRelationsInQltList = false;
+    bool FAllowedShowRcpPrices = false;
+    TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;
+    TRawSrc FRawSrc = rsRcp;
+    int FRawSrcRawID = 0;
+    // The recipe whose nutrient cells are valued (-1: every recipe).
+    int FOnlyRcp = -1;
+    // Per recipe: the nutrients whose values enzymes change, as last valued.
+    std::vector<std::unordered_map<int, bool>> FQltAffected;
+    bool FChangingRcpRawQlt = false;
+    QString FMeaUnitMark = QStringLiteral("%");
+    QTimer FNavigationDelayTimer;
+};

@@ -1,0 +1,39 @@
+#include "recipes/editing/MultiBlendHost.h"
+
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/model/AbstRcpData.h"
+
+std::unique_ptr<TAbstRcpData> TRcpDbStore::Load(int rcpID, bool needLock)
+{
+    return TRcpStorage::Load(FContext, &FTran, rcpID, needLock);
+}
+
+void TRcpDbStore::Save(TAbstRcpData& rcp)
+{
+    TRcpStorage::Save(rcp);
+}
+
+void TRcpDbStore::CommitRetaining()
+{
+    FTran.CommitRetaining();
+}
+
+void TRcpDbStore::RollbackRetaining()
+{
+    FTran.RollbackRetaining();
+}
+
+bool TMultiBlendHost::HasPrivilege(const QString& privilege, bool full) const
+{
+    const std::optional<TAccessType> access = PrivilegeAccess ? PrivilegeAccess(privilege) : std::nullopt;
+    if (!access)
+        return false;
+    return full ? IsAccessFull(*access) : !IsAccessReadOnly(*access);
+}
+
+bool TMultiBlendHost::HasPriceListAccess(int priceListID) const
+{
+    const std::optional<TAccessType> access = PriceListAccess ? PriceListAccess(priceListID) : std::nullopt;
+    return access && IsAccessFull(*access);
+}

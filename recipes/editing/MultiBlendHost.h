@@ -1,0 +1,84 @@
+#pragma once
+// What the recipe-editing data module needs of the program around it: the
+// recipe context, the signed-in user's rights, the event log, a few
+// per-user settings, and the store its documents load from and save to.
+// The application fills it; a test gives what it needs and nothing else.
+//
+// A right asked of a host without a user or without a security manager
+// (no answer) is denied.
+
+#include "core/AccessTypes.h"
+#include "platform/base/Exceptions.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class IRcpContext;
+class TAbstRcpData;
+class TFbTransaction;
+class TMixedFeedRcpData;
+
+// The recipe documents of one editing module: loaded, saved and committed
+// in the module's one transaction.
+class IMultiBlendStore {
+public:
+    virtual ~IMultiBlendStore() = default;
+    // ERcpStorageError (or the database's error) when it cannot be read.
+    virtual std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) = 0;
+    // Writes what changed of the recipe; the caller commits.
+    virtual void Save(TAbstRcpData& rcp) = 0;
+    // Commits keeping the transaction open (and the locks of the documents).
+    virtual void CommitRetaining() = 0;
+    virtual void RollbackRetaining() = 0;
+    // The transaction of the recipes' reads, none for a store in memory.
+    virtual TFbTransaction* Transaction() { return nullptr; }
+};
+
+// The documents in the database through the recipe storage, on one transaction.
+class TRcpDbStore : public IMultiBlendStore {
+public:
+    TRcpDbStore(IRcpContext& context, TFbTransaction& tran) : FContext(context), FTran(tran) {}
+    std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) override;
+    void Save(TAbstRcpData& rcp) override;
+    void CommitRetaining() override;
+    void RollbackRetaining() override;
+    TFbTransaction* Transaction() override { return &FTran; }
+
+private:
+    IRcpContext& FContext;
+    TFbTransaction& FTran;
+};
+
+struct TMultiBlendHost {
+    // The recipes' context (dictionaries, settings, kinds); required.
+    IRcpContext* Rcp = nullptr;
+    // The signed-in user's level of a privilege; no answer without a user
+    // or a security manager.
+    std::function<std::optional<TAccessType>(const QString& privilege)> PrivilegeAccess;
+    // The signed-in user's level on a price list; no answer as above.
+    std::function<std::optional<TAccessType>(int priceListID)> PriceListAccess;
+    // An entry of the event log: message, context, message type, and whether
+    // it goes on the module's transaction.
+    std::function<void(const QString& message, const QString& context, int type, bool onTransaction)> WriteLog;
+    // The document list of a kind changed (21 recipes, 22 premixes,
+    // 23 concentrates, 24 rations).
+    std::function<void(int docListType)> InvalidateDocumentList;
+    // Writes the recipe's lines into a price list, or into a new list of
+    // that name under a folder; false when the id is neither.
+    std::function<bool(int clientID, int priceListID, const QString& name, const TMixedFeedRcpData& rcp)>
+        SaveRecipeAsPriceList;
+    // The optimiser of one recipe (none: the module cannot optimise).
+    std::function<void(TMixedFeedRcpData& rcp)> Optimise;
+
+    QString CurrencyShortName;
+    bool ShowRelationsInQltList = false;
+    bool SortingBalansedQltFirst = false;
+    bool UseRawFullNameInWindows = false;
+
+    // Denied without an answer; `full` asks for full access, else for any
+    // level that is not hidden or read-only.
+    bool HasPrivilege(const QString& privilege, bool full) const;
+    bool HasPriceListAccess(int priceListID) const;
+};

@@ -1,0 +1,415 @@
+#include "recipes/model/RacionRcpData.h"
+
+#include "core/NumericHelpers.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpQltRelation.h"
+#include "recipes/model/RcpRawQlt.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kConcentrateFeedType = 1;
+constexpr int kCvbDivisorQlt = 110;
+constexpr int kDryMatterMeasure = 14;
+
+// The line's dry matter per kilogram as fed, as a fraction.
+double DryMatterFraction(TRcpRaw& line, const TAbstRcpData& rcp)
+{
+    const TRcpRawQlt* dm = line.RcpRawQltList().Find(RcpIDs::DryMatter);
+    if (!dm)
+        return 0;
+    double value = dm->ValueWOFerment();
+    const TMeasure* from = dm->CurrentMeasure();
+    const TMeasure* percent = rcp.Measure(RcpIDs::PercentMeasure);
+    if (from && percent && from != percent)
+        value *= from->ConvertTo(*percent);
+    return value / 100;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Nutrients of the whole ration
+
+double TRacionQlt::GetValue() const
+{
+    if (ID() == RcpIDs::RacionStructure || ID() == RcpIDs::RacionDMPercent)
+        return GetValueWORounding();
+    return TMixedFeedQlt::GetValue();
+}
+
+double TRacionQlt::GetValueWORounding() const
+{
+    const auto* racion = static_cast<const TRacionRcpData*>(Rcp());
+    if (racion && ID() == RcpIDs::RacionStructure)
+        return racion->GetDMInConc();
+    if (racion && ID() == RcpIDs::RacionDMPercent)
+        return racion->GetDMInRation();
+    return TMixedFeedQlt::GetValueWORounding();
+}
+
+// ---------------------------------------------------------------------------
+// Parameters and sections
+
+void TRacionParams::SetRacionParam(int id, const QVariant& value)
+{
+    FItems.push_back({id, value});
+}
+
+void TSection::SetName(const QString& value)
+{
+    if (value == FName)
+        return;
+    FName = value;
+    if (FState == stNormal)
+        FState = stUpdated;
+}
+
+void TSection::SetHeadNumber(int value)
+{
+    if (value == FHeadNumber)
+        return;
+    FHeadNumber = value;
+    if (FState == stNormal)
+        FState = stUpdated;
+}
+
+void TSection::Save()
+{
+    TFbTransaction* tran = FRacion->Tran();
+    TFbDatabase* db = tran->DefaultDatabase();
+    switch (FState) {
+    case stUpdated:
+        ExecFIBSQL(db, QStringLiteral("UPDATE SECTIONS SET SECTION_NAME=:SN, HEAD_NUMBER=:HN WHERE SECTION_ID=:SID"),
+                   {FName, FHeadNumber, FID}, tran);
+        break;
+    case stInserted:
+        ExecFIBSQL(db,
+                   QStringLiteral("Insert into SECTIONS (SECTION_ID, SECTION_NAME, RACION_ID, HEAD_NUMBER) VALUES(:ID, :SN, :RID, :HN)"),
+                   {FID, FName, FRacion->RcpID(), FHeadNumber}, tran);
+        break;
+    case stDeleted:
+        ExecFIBSQL(db, QStringLiteral("DELETE FROM SECTIONS WHERE SECTION_ID=:ID"), {FID}, tran);
+        break;
+    case stNormal:
+        break;
+    }
+    FState = stNormal;
+}
+
+void TSections::Load()
+{
+    FItems.clear();
+    FDeleted.clear();
+    TFbTransaction* tran = FOwner->Tran();
+    const IGCFIBQuery q = ExecFIBSQL(
+        tran->DefaultDatabase(),
+        QStringLiteral("select SECTION_ID, SECTION_NAME, HEAD_NUMBER from SECTIONS where RACION_ID=:RID order by SECTION_ID"),
+        {FOwner->RcpID()}, tran);
+    for (; !q->Eof(); q->Next()) {
+        auto section = std::make_unique<TSection>(FOwner, q->Fields(1).AsString());
+        section->SetID(q->Fields(0).AsInteger());
+        section->SetHeadNumber(q->Fields(2).AsInteger());
+        section->SetState(stNormal);
+        FItems.push_back(std::move(section));
+    }
+}
+
+TSection* TSections::New(const QString& name)
+{
+    auto section = std::make_unique<TSection>(FOwner, name);
+    section->SetID(FOwner->Context().GenID(QStringLiteral("SECTIONS_GEN"), 1));
+    section->SetState(stInserted);
+    FItems.push_back(std::move(section));
+    return FItems.back().get();
+}
+
+void TSections::Delete(TSection* section)
+{
+    for (auto it = FItems.begin(); it != FItems.end(); ++it) {
+        if (it->get() != section)
+            continue;
+        std::unique_ptr<TSection> owned = std::move(*it);
+        FItems.erase(it);
+        if (owned->State() == stNormal || owned->State() == stUpdated) {
+            owned->SetState(stDeleted);
+            FDeleted.push_back(std::move(owned));
+        }
+        return;
+    }
+}
+
+void TSections::Assign(const TSections& source)
+{
+    FItems.clear();
+    FDeleted.clear();
+    for (const auto& s : source.FItems) {
+        auto copy = std::make_unique<TSection>(FOwner, s->Name());
+        copy->SetHeadNumber(s->HeadNumber());
+        copy->SetID(FOwner->Context().GenID(QStringLiteral("SECTIONS_GEN"), 1));
+        copy->SetState(stInserted);
+        FItems.push_back(std::move(copy));
+    }
+}
+
+void TSections::Save()
+{
+    for (const auto& section : FItems)
+        section->Save();
+    for (const auto& section : FDeleted)
+        section->Save();
+    FDeleted.clear();
+}
+
+// ---------------------------------------------------------------------------
+// TRacionRcpData
+
+TRacionRcpData::TRacionRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID,
+                               bool needLock, int docGroupID)
+    : TMixedFeedRcpData(context, tran, rcpID, docTypeID, feedPrgID, needLock, docGroupID), FRacionParams(this),
+      FFactorialEngine(std::make_unique<TRacionFactorialEngine>(this)), FSections(this)
+{}
+
+TRacionRcpData::~TRacionRcpData() = default;
+
+void TRacionRcpData::Assign(const TAbstRcpData& source)
+{
+    TMixedFeedRcpData::Assign(source);
+    if (const auto* racion = dynamic_cast<const TRacionRcpData*>(&source)) {
+        FCalcMethod = racion->FCalcMethod;
+        FRawInputNormID = racion->FRawInputNormID;
+        FRacionParams.Items() = racion->FRacionParams.Items();
+        FFactorialEngine->Assign(*racion->FFactorialEngine);
+    }
+}
+
+QString TRacionRcpData::RecipeSpecString() const
+{
+    return QStringLiteral("Рацион");
+}
+
+double TRacionRcpData::ConcAbsValue() const
+{
+    return TMixedFeedRcpData::GetConcPct();
+}
+
+double TRacionRcpData::GetConcPct() const
+{
+    return SafeDiv(ConcAbsValue(), RawPctSum(), 0) * 100;
+}
+
+double TRacionRcpData::GetDMInConc() const
+{
+    double total = 0, concentrate = 0;
+    for (const auto& line : RawList()) {
+        if (line->RawPct() <= 0 || line->RawID() == RcpIDs::VirtualConcentrateRaw)
+            continue;
+        const double dm = line->RawPct() * DryMatterFraction(*line, *this);
+        total += dm;
+        if (line->FeedTypeID() == kConcentrateFeedType)
+            concentrate += dm;
+    }
+    return total > 0 ? concentrate / total * 100 : 0;
+}
+
+double TRacionRcpData::GetDMInRation() const
+{
+    const double sum = RawPctSum();
+    return sum == 0 ? 0 : DryMatterValue() / sum * 100;
+}
+
+double TRacionRcpData::DMICVB() const
+{
+    const TRacionFactorialEngine& e = *FFactorialEngine;
+    const int lactation = e.LactationNumber();
+    double capacity = 0;
+    if (e.IsDryCow()) {
+        static const double phase1[] = {14.2, 15.4, 15.7}, phase2[] = {13.5, 14.4, 14.7};
+        if (lactation >= 1 && lactation <= 3 && (e.DryCowPhase() == 1 || e.DryCowPhase() == 2))
+            capacity = (e.DryCowPhase() == 1 ? phase1 : phase2)[lactation - 1];
+    } else {
+        const double p = lactation == 2 ? 1 : lactation == 3 ? 2 : 0;
+        const double d = e.OtelDay();
+        const double a = std::exp(-1.14 * (d / 365 + p));
+        const double b = std::exp(-0.05889 * d);
+        const double c = std::exp(0.3156 * (1 - b));
+        capacity = (8.743 + 3.563 * (1 - a) + c) * (1 - 0.05529 * e.StelDay() / 220);
+    }
+    const TRcpQlt* dm = GetQltByID(RcpIDs::DryMatter);
+    const TRcpQlt* divisor = GetQltByID(kCvbDivisorQlt);
+    if (!dm || !divisor)
+        return 0;
+    return SafeDiv(capacity * dm->Value(), divisor->Value(), 0) / 100;
+}
+
+double TRacionRcpData::MilkFromNEL()
+{
+    TRacionScriptList* scripts = Context().RacionScripts();
+    return scripts ? scripts->GetMilkFromNEL(this) : 0;
+}
+
+double TRacionRcpData::MilkFromPP()
+{
+    TRacionScriptList* scripts = Context().RacionScripts();
+    return scripts ? scripts->GetMilkFromPP(this) : 0;
+}
+
+void TRacionRcpData::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
+{
+    double k = 0;
+    switch (changeType) {
+    case rvcPct:
+        if (newValue == 0)
+            return;
+        k = 1 + newValue * 0.01;
+        break;
+    case rvcKg:
+        if (newValue == 0 || RawPctSum() == 0)
+            throw EAbort();
+        k = newValue / RawPctSum();
+        break;
+    case rvcKgDM: {
+        const TRcpQlt* dm = GetQltByID(RcpIDs::DryMatter);
+        if (newValue == 0 || !dm || dm->ValueWORounding() == 0)
+            throw EAbort();
+        const TMeasure* base = dm->RcpBaseMeasure();
+        const TMeasure* target = Measure(kDryMatterMeasure);
+        const double factor = base && target && base != target ? base->ConvertTo(*target) : 1.0;
+        k = newValue / (dm->ValueWORounding() * factor);
+        break;
+    }
+    }
+    for (const auto& line : RawList())
+        line->SetRawPct(RoundToDigits(line->RawPct() * k, line->RoundDigits()));
+}
+
+void TRacionRcpData::InitQltConstraints(bool)
+{
+    for (int id : {RcpIDs::RacionDMPercent, RcpIDs::RacionStructure})
+        if (TRcpQlt* qlt = GetQltByID(id); qlt && !qlt->Visible()) {
+            qlt->SetVisible(true);
+            qlt->SetBalanced(true);
+        }
+    FFactorialEngine->SetConcFeed(FFactorialEngine->ConcFeedDefaultValue());
+}
+
+void TRacionRcpData::RecalcProdQnt()
+{
+    SetProdQnt(RoundToDigits(DaysOfFeeding() * HeadNumber() * RawPctSum() / 1000, 3));
+}
+
+double TRacionRcpData::GetProdQnt() const
+{
+    return DaysOfFeeding() * RoundToDigits(RawPctSum(), 3) * 0.001;
+}
+
+double TRacionRcpData::GetRawTotalQnt(int rawID) const
+{
+    const TRcpRaw* line = GetRawByID(rawID);
+    return line ? line->RawPct() * HeadNumber() * DaysOfFeeding() / 1000 : 0;
+}
+
+bool TRacionRcpData::RacionStructureCoefficients(std::vector<double>& lower, std::vector<double>& upper) const
+{
+    lower.clear();
+    upper.clear();
+    const TRcpQlt* structure = GetQltByID(RcpIDs::RacionStructure);
+    if (!RacionStructureEnabled() || !structure)
+        return false;
+    for (const auto& line : RawList()) {
+        const TRcpRawQlt* dm = line->RcpRawQltList().Find(RcpIDs::DryMatter);
+        // Kilograms of dry matter per kilogram as fed (the value in grams per kilogram / 1000).
+        const double d = dm ? CalcAbsRawQlt(dm->ValueWOFerment(), dm->BaseMeasureID()) * 0.001 : 0;
+        const double c = line->FeedTypeID() == kConcentrateFeedType ? d : 0;
+        lower.push_back(c - structure->QltMin() * 0.01 * d);
+        upper.push_back(c - structure->QltMax() * 0.01 * d);
+    }
+    return true;
+}
+
+void TRacionRcpData::RoundByVal(std::vector<double>& values, bool)
+{
+    RequireValuePerLine(values);
+    for (int i = 0; i < RawList().Count(); ++i) {
+        TRcpRaw* line = RawList().Items(i);
+        double& v = values[static_cast<size_t>(i)];
+        if (IsBirdRecept()) {
+            v = RoundToDigits(v, 6);
+        } else {
+            line->SetRawPctBeforeRounding(v);
+            v = RoundToDigits(v, line->RoundDigits());
+        }
+    }
+}
+
+std::optional<double> TRacionRcpData::GetRcpParamValue(int paramID) const
+{
+    const auto& selected = Doc().SelectedParams;
+    const auto it = selected.find(paramID);
+    if (it != selected.end())
+        return it->second;
+    for (const TRacionParam& p : FRacionParams.Items())
+        if (p.ID == paramID)
+            return p.Value.toDouble();
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// What the requirement scripts read and write
+
+QVariant TRacionRcpData::RacionParamValue(int paramID)
+{
+    return FFactorialEngine->GetParamValueByID(paramID);
+}
+
+std::optional<double> TRacionRcpData::RacionQltValue(int qltID, int measureID)
+{
+    const TRcpQlt* qlt = GetQltByID(qltID);
+    if (!qlt)
+        return std::nullopt;
+    double value = qlt->Value();
+    if (measureID != 0) {
+        const TMeasure* base = qlt->RcpBaseMeasure();
+        const TMeasure* target = Measure(measureID);
+        if (base && target && base != target)
+            value *= base->ConvertTo(*target);
+    }
+    return value;
+}
+
+bool TRacionRcpData::SetRacionQltLimits(int qltID, bool balanced, double qltMin, double qltMax)
+{
+    TRcpQlt* qlt = GetQltByID(qltID);
+    if (!qlt)
+        return false;
+    qlt->SetBalanced(balanced);
+    qlt->SetQltMin(qltMin);
+    qlt->SetQltMax(qltMax);
+    qlt->SetPrintable(true);
+    qlt->SetVisible(true);
+    qlt->SetQltMin(RoundToDigits(qlt->QltMin(), qlt->RoundDigits()));
+    qlt->SetQltMax(RoundToDigits(qlt->QltMax(), qlt->RoundDigits()));
+    return true;
+}
+
+void TRacionRcpData::UnbalanceRacionRelations()
+{
+    for (const auto& relation : QltRelList())
+        relation->SetBalanced(false);
+}
+
+void TRacionRcpData::SetRacionRelLimits(int qltID, int qltID2, bool balanced, double qltMin, double qltMax)
+{
+    TRcpQltRelation* relation = AddQltRelConstraint(qltID, qltID2);
+    if (!relation)
+        return;
+    relation->SetBalanced(balanced);
+    relation->SetQltMin(qltMin);
+    relation->SetQltMax(qltMax);
+}

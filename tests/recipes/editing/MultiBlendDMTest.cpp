@@ -1,0 +1,642 @@
+// The recipe-editing data module without windows: recipes loaded, attached,
+// detached, valued and saved; the raw, header, nutrient, ratio and section
+// tables with their per-recipe columns and field cache; the nutrient values
+// of the current raw; and what the views over the tables are told (signal
+// spies on the table models): a changed share rewrites its rows only, a raw
+// that comes or goes is one row, recipes that come or go reset the views.
+#include "tests/support/MemoryRcpContext.h"
+
+#include "platform/base/Format.h"
+#include "platform/dataset/DataSetTableModel.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/model/RacionRcpData.h"
+#include "recipes/model/RcpRawQlt.h"
+
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Documents in memory: a load hands out an exact copy of the stored
+// recipe; a save can be made to fail.
+class TMemoryStore : public IMultiBlendStore {
+public:
+    std::unique_ptr<TAbstRcpData> Load(int rcpID, bool) override
+    {
+        const auto it = Stored.find(rcpID);
+        if (it == Stored.end())
+            throw ERcpStorageErrorStub(QStringLiteral("Recipe ID=%1 not found").arg(rcpID));
+        return it->second->Duplicate();
+    }
+    void Save(TAbstRcpData& rcp) override
+    {
+        if (FailSave)
+            throw Exception(QStringLiteral("deadlock"));
+        Saved.push_back(rcp.RcpID());
+    }
+    void CommitRetaining() override { ++Commits; }
+    void RollbackRetaining() override { ++Rollbacks; }
+
+    PABULON_EXCEPTION_CLASS(ERcpStorageErrorStub, Exception)
+    std::map<int, std::unique_ptr<TAbstRcpData>> Stored;
+    std::vector<int> Saved;
+    bool FailSave = false;
+    int Commits = 0;
+    int Rollbacks = 0;
+};
+
+struct TLogEntry {
+    QString Message;
+    int Type;
+};
+
+// What a view over one table is told.
+struct TViewSpy {
+    explicit TViewSpy(TDataSource& source)
+        : Model(&source), Resets(&Model, &QAbstractItemModel::modelReset),
+          Changed(&Model, &QAbstractItemModel::dataChanged), Inserted(&Model, &QAbstractItemModel::rowsInserted),
+          Removed(&Model, &QAbstractItemModel::rowsRemoved)
+    {
+    }
+    void Clear()
+    {
+        Resets.clear();
+        Changed.clear();
+        Inserted.clear();
+        Removed.clear();
+    }
+    // The rows of the dataChanged announcements, each one row only.
+    std::vector<int> ChangedRows() const
+    {
+        std::vector<int> rows;
+        for (const QList<QVariant>& args : Changed) {
+            const auto from = args[0].value<QModelIndex>(), to = args[1].value<QModelIndex>();
+            EXPECT_EQ(from.row(), to.row()) << "a row-exact announcement";
+            rows.push_back(from.row());
+        }
+        return rows;
+    }
+    TDataSetTableModel Model;
+    QSignalSpy Resets, Changed, Inserted, Removed;
+};
+
+class MultiBlendDM : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ctx.Raw.AddQlt(7, 4, 2, 2);
+        Ctx.Raw.AddQlt(9, 4, 2, 2);
+        Ctx.Raw.AddQlt(40, 4, 5, 3)->SetIsTraceElement(true);
+        Ctx.AddRaw(-1, {{18, 88}, {7, 10}, {9, 3}, {40, 1}});
+        Ctx.AddRaw(-2, {{18, 90}, {7, 40}, {9, 5}});
+        Ctx.AddRaw(-3, {{18, 86}, {7, 12}, {9, 2}});
+        Host.Rcp = &Ctx;
+        Host.WriteLog = [this](const QString& message, const QString&, int type, bool) { Log.push_back({message, type}); };
+        Host.PrivilegeAccess = [this](const QString&) { return UserAccess; };
+        Host.PriceListAccess = [this](int) { return ListAccess; };
+    }
+
+    // A stored compound feed of the raws with their shares and prices,
+    // nutrients 7 and 9 shown, calculated.
+    int StoreRecipe(std::initializer_list<std::tuple<int, double, double>> lines)
+    {
+        auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+        for (const auto& [rawID, pct, price] : lines) {
+            TRcpRaw* line = rcp->AddIngredient(rawID, 0, 0);
+            line->SetRawPct(pct);
+            line->SetRawPrice(price);
+        }
+        rcp->AddQltConstraint(7)->SetQltMin(16);
+        rcp->AddQltConstraint(9);
+        rcp->Doc().STRNUM = QStringLiteral("N%1").arg(rcp->RcpID());
+        rcp->SetCalcState(rcsRcpOptimal, true);
+        const int id = rcp->RcpID();
+        Store.Stored[id] = std::move(rcp);
+        return id;
+    }
+    std::unique_ptr<TAbstMultiBlendDM> NewDM()
+    {
+        return std::make_unique<TAbstMultiBlendDM>(Host, &Store, true);
+    }
+    static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)
+    {
+        TMemTableEh& t = dm.mdsMultiBlendData;
+        for (int r = 0; r < t.DisplayRowCount(); ++r) {
+            const TDataSet::TRecordScope scope(t, r);
+            if (t.FieldByName("RAW_ID").AsInteger() == rawID && t.FieldByName("CONC_RCPID").AsInteger() == concRcpID)
+                return r;
+        }
+        return -1;
+    }
+    static QVariant Cell(TMemTableEh& t, int row, const QString& field)
+    {
+        const TDataSet::TRecordScope scope(t, row);
+        return t.FieldByName(field).Value();
+    }
+    static int RowOfQlt(TMemTableEh& t, int qltID)
+    {
+        for (int r = 0; r < t.DisplayRowCount(); ++r)
+            if (Cell(t, r, "QLT_ID").toInt() == qltID)
+                return r;
+        return -1;
+    }
+    static QString Col(int rcpID, const char* suffix) { return QStringLiteral("RCP%1_%2").arg(rcpID).arg(suffix); }
+
+    TMemoryRcpContext Ctx;
+    TMemoryStore Store;
+    TMultiBlendHost Host;
+    std::vector<TLogEntry> Log;
+    std::optional<TAccessType> UserAccess = atAllAccess;
+    std::optional<TAccessType> ListAccess = atAllAccess;
+};
+
+// ---------------------------------------------------------------- documents
+
+TEST_F(MultiBlendDM, OneRecipeLoadsWithItsTables)
+{
+    const int id = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    auto dm = NewDM();
+    EXPECT_EQ(dm->Load(id), 1);
+    ASSERT_EQ(dm->RcpCount(), 1);
+    EXPECT_EQ(dm->ActiveRcp()->RcpID(), id);
+    EXPECT_FALSE(dm->IsNew());
+    TMemTableEh& raws = dm->mdsMultiBlendData;
+    EXPECT_EQ(raws.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(Cell(raws, RowOfRaw(*dm, -1), Col(id, "PERCENT")).toDouble(), 60);
+    EXPECT_DOUBLE_EQ(Cell(raws, RowOfRaw(*dm, -2), "RAW_PRICE").toDouble(), 500);
+    EXPECT_EQ(Cell(raws, RowOfRaw(*dm, -2), "RAW_NAME").toString(), QStringLiteral("R-2"));
+    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.4 * 500);
+    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_NAME").toString(), QStringLiteral("N%1").arg(id));
+    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 2);
+    EXPECT_NEAR(Cell(dm->mdsRcpQltData, RowOfQlt(dm->mdsRcpQltData, 7), Col(id, "PERCENT")).toDouble(),
+                0.6 * 10 + 0.4 * 40, 1e-9);
+    EXPECT_DOUBLE_EQ(dm->GetCostWLost(0), 320);
+    EXPECT_DOUBLE_EQ(dm->GetTotalCost(), dm->ActiveRcp()->OutCost() * dm->ActiveRcp()->ProdQnt());
+    ASSERT_FALSE(Log.empty());
+    EXPECT_EQ(Log.back().Message, QStringLiteral(" Открытие"));
+    EXPECT_EQ(Log.back().Type, 7);
+    EXPECT_EQ(dm->GetContextName(), QStringLiteral("Рецепт \"N%1\" (ID=%1)").arg(id));
+}
+
+TEST_F(MultiBlendDM, RecipesSideBySideShareOneRowPerRaw)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    const int b = StoreRecipe({{-2, 0, 550}, {-3, 100, 300}});
+    auto dm = NewDM();
+    EXPECT_EQ(dm->LoadRecipes({a, b}), 2);
+    TMemTableEh& raws = dm->mdsMultiBlendData;
+    ASSERT_EQ(raws.RecordCount(), 3) << "raw -2 is in both recipes: one row";
+    const int soy = RowOfRaw(*dm, -2);
+    EXPECT_DOUBLE_EQ(Cell(raws, soy, Col(a, "PERCENT")).toDouble(), 40);
+    EXPECT_TRUE(Cell(raws, soy, Col(b, "PERCENT")).isNull()) << "a share of 0 is an empty cell";
+    EXPECT_DOUBLE_EQ(Cell(raws, soy, "RAW_PRICE").toDouble(), 550) << "the price of the later recipe";
+    EXPECT_TRUE(Cell(raws, RowOfRaw(*dm, -1), Col(b, "PERCENT")).isNull()) << "not in the second recipe";
+    EXPECT_TRUE(Cell(raws, RowOfRaw(*dm, -3), Col(a, "MAX")).isNull());
+    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 2);
+    EXPECT_EQ(dm->ActiveRcp()->RcpID(), b);
+    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 2) << "one row per nutrient of both recipes";
+}
+
+TEST_F(MultiBlendDM, AChangedShareRewritesOnlyTheRowsItMoves)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    const int b = StoreRecipe({{-3, 100, 300}});
+    auto dm = NewDM();
+    dm->LoadRecipes({a, b});
+    TViewSpy raws(dm->dsMultiBlendData), header(dm->dsRcpQntGridData), qlt(dm->dsRcpQltData);
+    const int builds = dm->BuildCount();
+    raws.Clear();
+    header.Clear();
+    qlt.Clear();
+
+    dm->SetRcpRawPct(*dm->GetRcp(0), -1, 55);
+
+    EXPECT_EQ(dm->BuildCount(), builds) << "no table built anew";
+    for (TViewSpy* spy : {&raws, &header, &qlt}) {
+        EXPECT_EQ(spy->Resets.count(), 0);
+        EXPECT_EQ(spy->Inserted.count(), 0);
+        EXPECT_EQ(spy->Removed.count(), 0);
+    }
+    EXPECT_EQ(raws.ChangedRows(), std::vector<int>{RowOfRaw(*dm, -1)})
+        << "only the wheat row (its share and total quantity)";
+    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -1), Col(a, "PERCENT")).toDouble(), 55);
+    EXPECT_EQ(header.ChangedRows(), std::vector<int>{0}) << "the first recipe's price; the second is untouched";
+    EXPECT_DOUBLE_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.55 * 200 + 0.4 * 500);
+    EXPECT_EQ(qlt.ChangedRows().size(), 2u) << "the two nutrients of the first recipe moved";
+}
+
+TEST_F(MultiBlendDM, ARawThatComesOrGoesIsOneRow)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    auto dm = NewDM();
+    dm->Load(a);
+    TViewSpy raws(dm->dsMultiBlendData);
+    raws.Clear();
+    dm->ActiveRcp()->AddIngredient(-3, 0, 0)->SetRawPct(5);
+    dm->RevalueRcp(*dm->ActiveRcp());
+    EXPECT_EQ(raws.Resets.count(), 0);
+    EXPECT_EQ(raws.Inserted.count(), 1);
+    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 3);
+    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -3), Col(a, "PERCENT")).toDouble(), 5);
+
+    raws.Clear();
+    dm->ActiveRcp()->RemoveIngredient(-2, 0);
+    dm->RevalueRcp(*dm->ActiveRcp());
+    EXPECT_EQ(raws.Resets.count(), 0);
+    EXPECT_EQ(raws.Removed.count(), 1);
+    EXPECT_EQ(RowOfRaw(*dm, -2), -1);
+}
+
+TEST_F(MultiBlendDM, RecipesAttachedOrDetachedRebuildTheColumns)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    const int b = StoreRecipe({{-3, 100, 300}});
+    auto dm = NewDM();
+    dm->Load(a);
+    TViewSpy raws(dm->dsMultiBlendData);
+    raws.Clear();
+    std::unique_ptr<TMixedFeedRcpData> rcp(static_cast<TMixedFeedRcpData*>(Store.Load(b, false).release()));
+    EXPECT_EQ(dm->AttachRcp(std::move(rcp), 0), 0) << "inserted first";
+    EXPECT_EQ(dm->GetRcp(0)->RcpID(), b);
+    EXPECT_GE(raws.Resets.count(), 1) << "the recipes changed: the columns are made anew";
+    EXPECT_NE(dm->mdsMultiBlendData.FindField(Col(b, "PERCENT")), nullptr);
+    EXPECT_EQ(dm->FieldsCache().RcpField(0, mdstMultiblendData, mbctPercent),
+              dm->mdsMultiBlendData.FindField(Col(b, "PERCENT")));
+    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 3);
+
+    raws.Clear();
+    Log.clear();
+    dm->DetachRcp(dm->GetRcp(0));
+    EXPECT_EQ(dm->RcpCount(), 1);
+    EXPECT_GE(raws.Resets.count(), 1);
+    EXPECT_EQ(dm->mdsMultiBlendData.FindField(Col(b, "PERCENT")), nullptr);
+    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 2);
+    ASSERT_EQ(Log.size(), 1u);
+    EXPECT_EQ(Log[0].Type, 3);
+    EXPECT_EQ(Log[0].Message, QStringLiteral("Рецепт \"N%1\" (ID=%1)").arg(b));
+}
+
+TEST_F(MultiBlendDM, BadRequestsChangeNothing)
+{
+    const int a = StoreRecipe({{-1, 60, 200}});
+    auto dm = NewDM();
+    const auto message = [](const auto& call) {
+        try {
+            call();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message([&] { dm->CheckLoaded(); }), QStringLiteral("Recipe is not loaded"));
+    EXPECT_EQ(message([&] { dm->Save(); }), QStringLiteral("Recipe is not loaded"));
+    EXPECT_EQ(Store.Commits, 0);
+    EXPECT_FALSE(message([&] { dm->Load(4711); }).isEmpty());
+    EXPECT_EQ(dm->RcpCount(), 0);
+
+    dm->Load(a);
+    std::unique_ptr<TMixedFeedRcpData> twice(static_cast<TMixedFeedRcpData*>(Store.Load(a, false).release()));
+    EXPECT_EQ(message([&] { dm->AttachRcp(std::move(twice)); }),
+              QStringLiteral("Данный рецепт уже присутствует в кормовой программе"));
+    EXPECT_NE(twice, nullptr) << "the caller keeps a refused recipe";
+    EXPECT_EQ(dm->RcpCount(), 1);
+    EXPECT_EQ(message([&] { dm->DetachRcp(twice.get()); }), QStringLiteral("Rcp not found in list"));
+    EXPECT_EQ(dm->RcpCount(), 1);
+
+    Host.SaveRecipeAsPriceList = [](int, int, const QString&, const TMixedFeedRcpData&) { return false; };
+    auto withWriter = NewDM();
+    withWriter->Load(a);
+    EXPECT_EQ(message([&] { withWriter->SaveAsHotRawList(1, 99, QStringLiteral("x")); }),
+              QStringLiteral("Ошибка сохранения, обратитесь к разработчику"));
+}
+
+TEST_F(MultiBlendDM, AFailedSaveCanStillBeUndone)
+{
+    const int a = StoreRecipe({{-1, 60, 200}});
+    std::vector<int> invalidated;
+    Host.InvalidateDocumentList = [&](int type) { invalidated.push_back(type); };
+    auto dm = NewDM();
+    dm->Load(a);
+    dm->UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
+    Store.FailSave = true;
+    EXPECT_THROW(dm->Save(), Exception);
+    EXPECT_EQ(dm->UndoRedoMgr().UndoItemCount(), 1) << "the history stays for a save that failed";
+    EXPECT_EQ(Store.Commits, 0);
+    EXPECT_TRUE(invalidated.empty());
+
+    Store.FailSave = false;
+    Log.clear();
+    dm->Save();
+    EXPECT_EQ(Store.Commits, 1);
+    EXPECT_EQ(Store.Saved, std::vector<int>{a});
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "cleared after the commit";
+    EXPECT_EQ(invalidated, std::vector<int>{21});
+    ASSERT_FALSE(Log.empty());
+    EXPECT_EQ(Log.front().Message, QStringLiteral("Сохранение"));
+    EXPECT_EQ(Log.front().Type, 9);
+}
+
+TEST_F(MultiBlendDM, RightsAskedWithoutAnAnswerAreDenied)
+{
+    const int a = StoreRecipe({{-1, 60, 200}});
+    int written = 0;
+    Host.SaveRecipeAsPriceList = [&](int, int, const QString&, const TMixedFeedRcpData&) { return ++written > 0; };
+    struct TCase {
+        std::optional<TAccessType> User, List;
+        bool PricesShown, ListWritten;
+    };
+    for (const TCase& c : {TCase{std::nullopt, std::nullopt, false, false}, TCase{atReadOnly, atReadOnly, false, false},
+                           TCase{atDenyAll, atAllAccess, false, true}, TCase{atAllAccess, atAllAccess, true, true}}) {
+        UserAccess = c.User;
+        ListAccess = c.List;
+        written = 0;
+        auto dm = NewDM();
+        dm->Load(a);
+        EXPECT_EQ(dm->AllowedShowRcpPrices(), c.PricesShown);
+        TMemTableEh& raws = dm->mdsMultiBlendData;
+        EXPECT_EQ(Cell(raws, 0, "RAW_PRICE").isNull(), !c.PricesShown);
+        if (!c.PricesShown) {
+            const TDataSet::TRecordScope scope(raws, 0);
+            EXPECT_EQ(raws.FieldByName("RAW_PRICE").DisplayText(), QStringLiteral("'недоступно'"));
+        }
+        if (c.ListWritten)
+            EXPECT_NO_THROW(dm->SaveAsHotRawList(1, 5, QStringLiteral("list")));
+        else
+            EXPECT_THROW(dm->SaveAsHotRawList(1, 5, QStringLiteral("list")), EMultiBlendError);
+        EXPECT_EQ(written, c.ListWritten ? 1 : 0);
+    }
+    // Without any rights callback at all.
+    Host.PrivilegeAccess = nullptr;
+    Host.PriceListAccess = nullptr;
+    auto dm = NewDM();
+    dm->Load(a);
+    EXPECT_FALSE(dm->AllowedShowRcpPrices());
+    EXPECT_THROW(dm->SaveAsHotRawList(1, 5, QStringLiteral("list")), EMultiBlendError);
+}
+
+TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    auto dm = NewDM();
+    std::vector<TParamAttribute> attributes;
+    int builds = 0, percents = 0;
+    dm->OnAttributeChange = [&](TParamAttribute attribute, const QVariant&) { attributes.push_back(attribute); };
+    dm->OnAfterBuildData = [&] { ++builds; };
+    dm->OnPercentChange = [&] { ++percents; };
+    dm->Load(a);
+    EXPECT_EQ(std::count(attributes.begin(), attributes.end(), paProdQnt), 0) << "attached while loading";
+    EXPECT_EQ(builds, 1) << "one build for the whole document";
+    attributes.clear();
+    percents = 0;
+    dm->SetRcpRawPct(*dm->ActiveRcp(), -2, 30);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(percents, 1);
+    EXPECT_EQ(std::count(attributes.begin(), attributes.end(), paAvgCost), 1);
+}
+
+TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
+{
+    auto dm = NewDM();
+    EXPECT_DOUBLE_EQ(dm->GetTotalCost(), 0);
+    EXPECT_DOUBLE_EQ(dm->GetAverageCost(), 0);
+    EXPECT_DOUBLE_EQ(dm->GetProdQnt(), 0);
+    EXPECT_TRUE(dm->IsRawDisabled(0, -1));
+    EXPECT_EQ(dm->GetUsedPriceListsCount(), 0);
+    EXPECT_FALSE(dm->IsPremix());
+    EXPECT_EQ(dm->GetContextFilterForLog(), QStringLiteral("Рецепт \"%\" (ID=0)%"));
+    dm->BuildData(true);
+    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 0);
+    EXPECT_NE(dm->mdsMultiBlendData.FindField("RAW_ID"), nullptr) << "the plain columns only";
+    EXPECT_EQ(dm->mdsMultiBlendData.FindField("RCP0_PERCENT"), nullptr);
+}
+
+TEST_F(MultiBlendDM, TheOptimiserOfTheProgramIsCalledThroughTheModule)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    auto withoutOne = NewDM();
+    withoutOne->Load(a);
+    EXPECT_FALSE(withoutOne->CanOptimize());
+    EXPECT_THROW(withoutOne->PerformOptimization(*withoutOne->ActiveRcp()), EMultiBlendError);
+
+    bool optimisingSeen = false;
+    TAbstMultiBlendDM* module = nullptr;
+    Host.Optimise = [&](TMixedFeedRcpData& rcp) {
+        optimisingSeen = module->IsOptimizing() && module->GetTotalCost() == 0;
+        rcp.GetRawByID(-1)->SetRawPct(70);
+        rcp.GetRawByID(-2)->SetRawPct(30);
+    };
+    auto dm = NewDM();
+    module = dm.get();
+    dm->Load(a);
+    TViewSpy raws(dm->dsMultiBlendData);
+    raws.Clear();
+    ASSERT_TRUE(dm->CanOptimize());
+    dm->PerformOptimization(*dm->ActiveRcp());
+    EXPECT_TRUE(optimisingSeen) << "no total while the optimiser runs";
+    EXPECT_FALSE(dm->IsOptimizing());
+    EXPECT_EQ(raws.Resets.count(), 0);
+    EXPECT_EQ(raws.ChangedRows().size(), 2u);
+    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 30);
+}
+
+// ------------------------------------------------------------- grid tables
+
+TEST_F(MultiBlendDM, ColumnsAreFoundThroughTheFieldCache)
+{
+    const int a = StoreRecipe({{-1, 60, 200}});
+    const int b = StoreRecipe({{-1, 30, 200}});
+    auto dm = NewDM();
+    dm->LoadRecipes({a, b});
+    const TFieldsCache& cache = dm->FieldsCache();
+    for (const TField* f : [&] {
+             std::vector<const TField*> v;
+             for (const auto& f : dm->mdsMultiBlendData.Fields())
+                 v.push_back(f.get());
+             return v;
+         }()) {
+        const int rcpID = TAbstMultiBlendDM::GetRcpIDByFieldName(f->FieldName());
+        const TMultiBlendCollumnType kind = static_cast<TMultiBlendCollumnType>(f->Tag());
+        if (rcpID == 0)
+            EXPECT_EQ(cache.CommonField(mdstMultiblendData, kind), f) << f->FieldName().toStdString();
+        else
+            EXPECT_EQ(cache.RcpField(rcpID == a ? 0 : 1, mdstMultiblendData, kind), f) << f->FieldName().toStdString();
+    }
+    EXPECT_EQ(cache.RcpField(1, mdstRcpQltData, mbctMinPercent), dm->mdsRcpQltData.FindField(Col(b, "MIN")));
+    EXPECT_EQ(cache.RcpField(2, mdstMultiblendData, mbctPercent), nullptr) << "no third recipe";
+    EXPECT_EQ(cache.CommonField(mdstMultiblendData, mbctNorm), nullptr) << "no such column in the base module";
+    struct TName {
+        const char* Name;
+        int RcpID;
+    };
+    for (const TName& n : {TName{"RCP1234_PERCENT", 1234}, TName{"RCP-5_MIN", -5}, TName{"RAW_ID", 0},
+                           TName{"RCPx_MIN", 0}, TName{"RCP_12", 0}})
+        EXPECT_EQ(TAbstMultiBlendDM::GetRcpIDByFieldName(QLatin1String(n.Name)), n.RcpID) << n.Name;
+}
+
+TEST_F(MultiBlendDM, PercentColumnsAreWritableOnlyInManualModeAndNeverInTheNutrientGrid)
+{
+    const int a = StoreRecipe({{-1, 60, 200}});
+    auto dm = NewDM();
+    dm->Load(a);
+    EXPECT_TRUE(dm->mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
+    EXPECT_FALSE(dm->mdsMultiBlendData.FieldByName(Col(a, "MIN")).ReadOnly());
+    dm->ActiveRcp()->SetCalcMode(rcmManually);
+    dm->BuildData(false);
+    EXPECT_FALSE(dm->mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
+    EXPECT_TRUE(dm->mdsRcpQltData.FieldByName(Col(a, "PERCENT")).ReadOnly());
+}
+
+TEST_F(MultiBlendDM, UnusedRawsOuterDosesAndTheConcentrateRows)
+{
+    const int a = StoreRecipe({{-1, 100, 200}, {-2, 0, 500}, {-3, 0, 300}});
+    Store.Stored[a]->GetRawByID(-3)->SetIsOuterDoze(true);
+    Store.Stored[a]->GetRawByID(-3)->SetRawPct(0.02);
+    Ctx.AddRaw(100, {});
+    Store.Stored[a]->AddIngredient(100, 0, 0)->SetRawMin(30);
+    auto dm = NewDM();
+    dm->Load(a);
+    TMemTableEh& raws = dm->mdsMultiBlendData;
+    EXPECT_TRUE(Cell(raws, RowOfRaw(*dm, -2), "IS_UNUSED_RAW").toBool());
+    EXPECT_FALSE(Cell(raws, RowOfRaw(*dm, -3), "IS_UNUSED_RAW").toBool());
+    EXPECT_NEAR(Cell(raws, RowOfRaw(*dm, -3), Col(a, "PERCENT")).toDouble(), 200, 1e-9) << "grams per tonne";
+    EXPECT_EQ(RowOfRaw(*dm, 100), -1) << "no ordinary row of the concentrate line";
+    const int conc = RowOfRaw(*dm, 100, a);
+    ASSERT_GE(conc, 0);
+    EXPECT_EQ(Cell(raws, conc, "RAW_SEQ_ID").toInt(), TAbstMultiBlendDM::ConcentrateSeqBase);
+    EXPECT_DOUBLE_EQ(Cell(raws, conc, Col(a, "MIN")).toDouble(), 30);
+    EXPECT_GT(Cell(raws, RowOfRaw(*dm, -2), "RAW_SEQ_ID").toInt(), Cell(raws, RowOfRaw(*dm, -1), "RAW_SEQ_ID").toInt())
+        << "unused raws sort below";
+}
+
+TEST_F(MultiBlendDM, RatiosGetTheirOwnGridAndMayJoinTheNutrientGrid)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    Store.Stored[a]->AddQltRelConstraint(7, 9);
+    auto dm = NewDM();
+    dm->Load(a);
+    TMemTableEh& rel = dm->mdsRcpRelData;
+    ASSERT_EQ(rel.RecordCount(), 1);
+    EXPECT_EQ(Cell(rel, 0, "QLT_ID_2").toInt(), 9);
+    EXPECT_NEAR(Cell(rel, 0, Col(a, "PERCENT")).toDouble(), (0.6 * 10 + 0.4 * 40) / (0.6 * 3 + 0.4 * 5), 0.01);
+    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 2);
+    dm->SetShowRelationsInQltList(true);
+    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 3);
+    EXPECT_EQ(Cell(dm->mdsRcpQltData, 2, "QLT_ADD_SEQ_1").toInt(), 15) << "ratios follow the nutrients";
+}
+
+TEST_F(MultiBlendDM, ARebuildAskedForWhileDisabledRunsOnceAtTheEnd)
+{
+    const int a = StoreRecipe({{-1, 60, 200}});
+    auto dm = NewDM();
+    dm->Load(a);
+    const int builds = dm->BuildCount();
+    dm->DisableBuildData();
+    dm->DisableBuildData();
+    dm->BuildData(false);
+    dm->BuildData(true);
+    dm->EnableBuildData();
+    EXPECT_EQ(dm->BuildCount(), builds);
+    dm->EnableBuildData();
+    EXPECT_EQ(dm->BuildCount(), builds + 1);
+    dm->DisableBuildData();
+    dm->BuildData(false);
+    dm->EnableBuildData(true);
+    EXPECT_EQ(dm->BuildCount(), builds + 1) << "dropped";
+    dm->SetRawDisplayMode(dm->RawDisplayMode());
+    EXPECT_EQ(dm->BuildCount(), builds + 1) << "the same mode does not rebuild";
+}
+
+TEST_F(MultiBlendDM, SectionsOfRationsFillTheirRecipesColumns)
+{
+    class TRationDM : public TAbstMultiBlendDM {
+    public:
+        using TAbstMultiBlendDM::TAbstMultiBlendDM;
+
+    protected:
+        std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const override
+        {
+            return {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 20 + rcp.RcpID() % 2}};
+        }
+    };
+    auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
+    ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
+    const int id = ration->RcpID();
+    Store.Stored[id] = std::move(ration);
+    TRationDM dm(Host, &Store, false);
+    dm.Load(id);
+    TMemTableEh& sections = dm.mdsSections;
+    ASSERT_EQ(sections.RecordCount(), 2);
+    EXPECT_EQ(Cell(sections, 0, "NAME").toString(), QStringLiteral("A"));
+    EXPECT_EQ(Cell(sections, 0, QStringLiteral("RCP_%1").arg(id)).toInt(), 10);
+    EXPECT_EQ(sections.FieldByName(QStringLiteral("RCP_%1").arg(id)).Tag(), id);
+    EXPECT_NE(dm.mdsMultiBlendData.FindField(Col(id, "SV")), nullptr) << "a ration's dry-matter column";
+}
+
+// ------------------------------------------------------ raw nutrient values
+
+TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    Store.Stored[a]->AddQltConstraint(40);
+    auto dm = NewDM();
+    dm->Load(a);
+    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -1));
+    dm->RefreshCurrentRawQlt();
+    TMemTableEh& t = dm->mdsRawQltData;
+    ASSERT_EQ(RowOfQlt(t, 18) >= 0, true) << "dry matter is always listed";
+    EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 7), "QLT_VAL").toDouble(), 10);
+    EXPECT_TRUE(Cell(t, RowOfQlt(t, 7), "CAN_EDIT").toBool());
+    EXPECT_EQ(RowOfQlt(t, 40), -1) << "a trace element the line holds no value of";
+    {
+        const TDataSet::TRecordScope scope(t, RowOfQlt(t, 7));
+        EXPECT_EQ(t.FieldByName("QLT_VAL").DisplayText().trimmed(), Format(QStringLiteral("%.*n"), {3, 10.0}));
+    }
+
+    // A raw of a price list the user may only read.
+    dm->ActiveRcp()->GetRawByID(-1)->SetHotRawListID(7);
+    ListAccess = atReadOnly;
+    auto readOnly = std::make_unique<TAbstMultiBlendDM>(Host, &Store, true);
+    Store.Stored[a]->GetRawByID(-1)->SetHotRawListID(7);
+    readOnly->Load(a);
+    readOnly->mdsMultiBlendData.Locate("RAW_ID", -1);
+    readOnly->RefreshCurrentRawQlt();
+    for (int r = 0; r < readOnly->mdsRawQltData.DisplayRowCount(); ++r)
+        EXPECT_FALSE(Cell(readOnly->mdsRawQltData, r, "CAN_EDIT").toBool());
+
+    // Browsing the dictionary: the table refuses edits whatever it says.
+    dm->BuildRawQltData(rsAllRaw, -3);
+    EXPECT_EQ(dm->RawSrc(), rsAllRaw);
+    EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 7), "QLT_VAL").toDouble(), 12);
+    t.Locate("QLT_ID", 7);
+    EXPECT_THROW(t.Edit(), EAbort);
+    dm->BuildRawQltData(rsRcp);
+    EXPECT_NO_THROW(t.Edit());
+    t.Cancel();
+}
+
+TEST_F(MultiBlendDM, ScrollingRefreshesTheRawValuesOnceAfterThePause)
+{
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}, {-3, 10, 100}});
+    auto dm = NewDM();
+    dm->Load(a);
+    int refreshed = 0;
+    dm->OnRawScroll = [&](TRcpRaw*) { ++refreshed; };
+    TMemTableEh& raws = dm->mdsMultiBlendData;
+    raws.First();
+    raws.Next();
+    raws.Next();
+    raws.Prior();
+    EXPECT_EQ(refreshed, 0) << "nothing while the cursor moves";
+    QEventLoop pause;
+    QTimer::singleShot(TAbstMultiBlendDM::NavigationDelay * 3, &pause, &QEventLoop::quit);
+    pause.exec();
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(Cell(dm->mdsRawQltData, 0, "RAW_ID").toInt(), raws.FieldByName("RAW_ID").AsInteger());
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The dairy cow ration of the demo set: composed from the demo price list
+// with its product's raw limits (kilograms per head and day) and
+// requirements, optimised in one call, it reaches the least cost the demo
+// set was checked with; the factorial engine then sets the limits of the
+// same cow (650 kg, 30 kg of milk) from the requirement scripts of the
+// distribution database.
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+
+#include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RcpParamsDct.h"
+#include "recipes/model/RacionRcpData.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/RacionOptimizer.h"
+#include "recipes/optimisation/RcpIngredients.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kDairyRation = 2109;
+constexpr double kReferenceCost = 311.73; // RUB per head and day
+
+class DemoRacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const ::testing::AssertionResult opened = Ctx.Open(QStringLiteral("demo-racion.fdb"));
+        if (!opened)
+            GTEST_SKIP() << opened.message();
+        Params = std::make_unique<TRcpParamsDct>([this] { return Ctx.Copy.Db.get(); });
+        Params->Load();
+        ScriptCtx = std::make_unique<TDbRacionScriptContext>([this] { return Ctx.Copy.Db.get(); }, *Params);
+        Scripts = std::make_unique<TRacionScriptList>(*ScriptCtx);
+        Ctx.RacionScriptList = Scripts.get();
+    }
+    void TearDown() override { Ctx.RacionScriptList = nullptr; }
+
+    std::unique_ptr<TRacionRcpData> Compose()
+    {
+        auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(Ctx, Ctx.DbTran.get(), kDairyRation, RcpIDs::DocRacion);
+        rcp->SetHotRawListID(DemoSet::PriceList);
+        ComposeFromHotRawList(*rcp, Ctx.PriceLists.get(), false);
+        // The product's requirements constrain the ration.
+        for (const auto& qlt : rcp->QltList())
+            if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))
+                qlt->SetBalanced(true);
+        rcp->RebuildQltLists();
+        for (const auto& line : rcp->RawList())
+            line->SetRoundDigits(3);
+        return rcp;
+    }
+    static void Print(const TRacionRcpData& rcp, const char* title)
+    {
+        if (!std::getenv("PABULON_PRINT_RATION"))
+            return;
+        std::printf("%s\n", title);
+        for (TRcpQlt* q : const_cast<TRacionRcpData&>(rcp).BalancedQltList())
+            std::printf("  %-4d %-40s %10.2f %10.2f %s\n", q->ID(), qPrintable(q->QltName()), q->QltMin(), q->QltMax(),
+                        qPrintable(q->MeasureName()));
+        for (const auto& line : rcp.RawList())
+            if (line->RawPct() != 0)
+                std::printf("  raw %-40s %8.3f kg\n", qPrintable(line->RawName()), line->RawPct());
+    }
+
+    TDemoDbContext Ctx;
+    std::unique_ptr<TRcpParamsDct> Params;
+    std::unique_ptr<TDbRacionScriptContext> ScriptCtx;
+    std::unique_ptr<TRacionScriptList> Scripts;
+};
+
+TEST_F(DemoRacion, TheDairyRationReachesItsReferenceLeastCost)
+{
+    auto rcp = Compose();
+    ASSERT_GT(rcp->RawList().Count(), 10);
+    TRacionOptimizer opt(*rcp, {});
+    const bool ok = PerformOptimize(opt);
+    Print(*rcp, "product's requirements");
+    ASSERT_TRUE(ok) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    // Prices are per tonne, amounts in kilograms.
+    const double optimum = opt.ResultPBlock().LPS().ObjectiveValue() / 1000;
+    EXPECT_NEAR(optimum, kReferenceCost, kReferenceCost * 1e-4);
+    EXPECT_NEAR(rcp->RawCost(), kReferenceCost, kReferenceCost * 1e-4);
+    EXPECT_FALSE(rcp->Is100Pct() && rcp->RawPctSum() == 100) << "amounts, not shares";
+}
+
+TEST_F(DemoRacion, TheFactorialEngineSetsTheLimitsOfTheSameCow)
+{
+    auto rcp = Compose();
+    TRacionFactorialEngine& engine = rcp->FactorialEngine();
+    engine.SetCalcMethod(1);
+    const QString complaints = engine.Make(std::map<QString, QVariant>{{QStringLiteral("BeastType"), rbtKorova},
+                                                                       {QStringLiteral("BodyWeight"), 650},
+                                                                       {QStringLiteral("Udoi"), 30},
+                                                                       {QStringLiteral("MilkFat"), 3.6},
+                                                                       {QStringLiteral("MilkProtein"), 3.1}},
+                                           false);
+    EXPECT_TRUE(complaints.isEmpty());
+    EXPECT_EQ(engine.BeastID(), 15);
+    Print(*rcp, "factorial engine");
+    const TRcpQlt* nel = rcp->GetQltByID(102);
+    ASSERT_NE(nel, nullptr);
+    EXPECT_TRUE(nel->Balanced());
+    // 0.293 x 650^0.75 + 30 x (0.38 x 3.6 + 0.21 x 3.1 + 0.95)
+    EXPECT_NEAR(nel->QltMin(), 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95), 0.01);
+    const TRcpQlt* dm = rcp->GetQltByID(18);
+    ASSERT_NE(dm, nullptr);
+    EXPECT_NEAR(dm->QltMin(), 0.95 * (0.025 * 650 + 0.1 * 30), 0.01);
+    // Optimised to these limits, the ration's energy allows the milk it was made for.
+    TRacionOptimizer opt(*rcp, {});
+    ASSERT_TRUE(PerformOptimize(opt)) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    Print(*rcp, "optimised to the factorial limits");
+    if (std::getenv("PABULON_PRINT_RATION"))
+        std::printf("  cost %.2f, milk from NEL %.2f, from protein %.2f\n", rcp->RawCost(), rcp->MilkFromNEL(), rcp->MilkFromPP());
+    EXPECT_GE(rcp->MilkFromNEL(), 29.9);
+    EXPECT_GE(rcp->MilkFromPP(), 29.9);
+}
+
+TEST_F(DemoRacion, OutOfRangeParametersChangeNoLimit)
+{
+    auto rcp = Compose();
+    const double before = rcp->GetQltByID(102)->QltMin();
+    TRacionFactorialEngine& engine = rcp->FactorialEngine();
+    engine.SetCalcMethod(1);
+    EXPECT_THROW(engine.Make(std::map<QString, QVariant>{{QStringLiteral("BeastType"), rbtKorova},
+                                                         {QStringLiteral("BodyWeight"), 1000},
+                                                         {QStringLiteral("Udoi"), 130}},
+                             false),
+                 EFactorialParamsError);
+    EXPECT_DOUBLE_EQ(rcp->GetQltByID(102)->QltMin(), before);
+    // A kind whose system has no script: the engine clears the limits and sets none.
+    engine.SetCalcMethod(3);
+    EXPECT_NO_THROW(engine.Make(true));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DemoRacion, TheRationParametersOfTheDatabase)
+{
+    const TRcpParam* housing = Params->Find(14);
+    ASSERT_NE(housing, nullptr);
+    EXPECT_EQ(housing->DataType(), rpdtEnum);
+    EXPECT_EQ(housing->ValueEnumIDList(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(housing->ValueEnumNameList().value(2), QStringLiteral("Беспривязное"));
+    EXPECT_EQ(Params->GetByName(QStringLiteral("Живая масса, кг")), Params->Find(1));
+    EXPECT_EQ(Params->GetByName(QStringLiteral("живая масса, кг")), nullptr);
+    EXPECT_TRUE(Params->Find(1)->Script().isEmpty());
+    const int count = Params->Count();
+    Params->Load();
+    EXPECT_EQ(Params->Count(), count);
+    EXPECT_THROW(RacionParamDataTypeOf(3), EConvertError);
+}
+
+} // namespace
