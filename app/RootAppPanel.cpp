@@ -572,8 +572,8 @@ void TfmRootAppPanel::ShowUsersAndGroups()
         return;
     if (ThisApp->WindowList && ThisApp->WindowList->Count() > 0) {
         if (AppMessageBox(LC("Для редактирования прав пользователей\r\nбудут закрыты все окна программы.\r\nВы действительно хотите продолжить?"),
-                          CONFMSG_QUESTION, MB_YESNO)
-            != IDYES)
+                          CONFMSG_QUESTION, TMsgButtons::YesNo)
+            != TMsgAnswer::Yes)
             return;
         if (!ThisApp->WindowList->CloseAllWindows(this))
             return;
@@ -602,8 +602,8 @@ void TfmRootAppPanel::LoginAgain()
 {
     if (ThisApp && ThisApp->WindowList && ThisApp->WindowList->Count() > 0
         && AppMessageBox(LC("Все окна программы будут закрыты.\r\nВы действительно хотите продолжить?"), CONFMSG_QUESTION,
-                         MB_YESNO)
-               != IDYES)
+                         TMsgButtons::YesNo)
+               != TMsgAnswer::Yes)
         return;
     SwitchDatabase(ThisApp && ThisApp->DBList ? ThisApp->DBList->DefIdx() : -1);
 }

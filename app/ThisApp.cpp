@@ -224,7 +224,7 @@ void TThisApp::ConnectServices()
         if (auto* list = dynamic_cast<IDocumentListOwner*>(owner))
             InvalidateDocumentList(list->DocumentListType());
     };
-    SetBrowserHost(&AppBrowserHost());
+    FContext.Browsers = &AppBrowserHost();
 }
 
 void TThisApp::DisconnectServices()
@@ -232,7 +232,7 @@ void TThisApp::DisconnectServices()
     LogViewerSessionProvider() = nullptr;
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
-    SetBrowserHost(nullptr);
+    FContext.Browsers = nullptr;
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }
@@ -574,7 +574,7 @@ bool TThisApp::CheckReportLngFile()
     if (QFile::exists(file))
         return true;
     AppMessageBox(Fmt(LC("Report localization file \r\n\r\n%s\r\n\r\nnot found.All reports will appear in russian language."), file),
-                  CONFMSG_ERROR, MB_ICONERROR, QStringLiteral("Error"));
+                  CONFMSG_ERROR, TMsgButtons::Ok, QStringLiteral("Error"));
     LangDct->SetReportLangID(1);
     return false;
 }

@@ -185,7 +185,7 @@ int main(int argc, char** argv)
                                            home.path() + QStringLiteral("/machine/registry.ini"));
     SetLCStringDefaults();
     // No box may wait for an answer.
-    SetMessageBoxHook([](const TMessageBoxRequest&) { return int(IDOK); });
+    SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
     LoadClientAndRunBenchmarks(argc, argv);
     ::app.reset();
     return 0;

@@ -371,7 +371,7 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
         resumeScroll();
         throw;
     }
-    if (!noConfirmation && (ask ? ask : MessageBoxPrompt())(Fmt(LC("Удалить %s?"), name), CONFMSG_QUESTION, 0) != IDYES) {
+    if (!noConfirmation && (ask ? ask : MessageBoxPrompt())(Fmt(LC("Удалить %s?"), name), CONFMSG_QUESTION, TMsgButtons::Default) != TMsgAnswer::Yes) {
         resumeScroll();
         Abort();
     }

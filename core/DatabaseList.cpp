@@ -470,7 +470,7 @@ TOutcome TAppDataBasesList::RemoveDB(int idx)
         deleteFile ? Fmt(LC("Удалить файл базы данных %s?"), QStringLiteral("\"%1\" (%2)").arg(e.Name, file))
                    : Fmt(LC("Удалить из списка базу данных \"%s\"?\r\nФайл базы данных %s удален не будет."), e.Name,
                          file.isEmpty() ? e.ConnectString() : file);
-    if (Ask(question, CONFMSG_QUESTION, MB_YESNO) != IDYES) {
+    if (Ask(question, CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes) {
         outcome.Worsen(TOutcomeStatus::Error); // declined: nothing removed, nothing to tell
         return outcome;
     }

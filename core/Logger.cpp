@@ -32,11 +32,11 @@ TMessageBoxHook gHook;
 
 struct TSeverityTable {
     TSeverityEntry entries[5] = {
-        {CONFMSG_INFO, MB_ICONINFORMATION, MB_OK, QStringLiteral("Information")},
-        {CONFMSG_WARNING, MB_ICONWARNING, MB_OK, QStringLiteral("Warning")},
-        {CONFMSG_QUESTION, MB_ICONQUESTION, MB_YESNO, QStringLiteral("Question")},
-        {CONFMSG_ERROR, MB_ICONERROR, MB_OK, QStringLiteral("Error")},
-        {CONFMSG_USER, MB_ICONINFORMATION, MB_OK, QString()},
+        {CONFMSG_INFO, TMsgIcon::Information, TMsgButtons::Ok, QStringLiteral("Information")},
+        {CONFMSG_WARNING, TMsgIcon::Warning, TMsgButtons::Ok, QStringLiteral("Warning")},
+        {CONFMSG_QUESTION, TMsgIcon::Question, TMsgButtons::YesNo, QStringLiteral("Question")},
+        {CONFMSG_ERROR, TMsgIcon::Error, TMsgButtons::Ok, QStringLiteral("Error")},
+        {CONFMSG_USER, TMsgIcon::Information, TMsgButtons::Ok, QString()},
     };
 };
 
@@ -60,61 +60,92 @@ const TSeverityEntry& LookupSeverity(TSeverityCode code)
     return t.entries[std::clamp(static_cast<int>(code), 0, 4)];
 }
 
-int ShowQtBox(const TMessageBoxRequest& req)
+TMsgAnswer ShowQtBox(const TMessageBoxRequest& req)
 {
     if (gHook)
         return gHook(req);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::cerr << req.Caption.toStdString() << ": " << req.Text.toStdString() << std::endl;
-        return 0;
+        return TMsgAnswer::None;
     }
     QMessageBox box(TAppForms::ActiveForm());
     box.setWindowTitle(req.Caption);
     box.setText(req.Text);
-    switch (req.Style & 0xF0) {
-    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    switch (req.Icon) {
+    case TMsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case TMsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case TMsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case TMsgIcon::None: break;
     }
-    struct TButton { QMessageBox::StandardButton button; int id; };
+    struct TButton { QMessageBox::StandardButton button; TMsgAnswer answer; };
     std::vector<TButton> buttons;
-    switch (req.Style & 0x0F) {
-    case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_ABORTRETRYIGNORE: buttons = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}}; break;
-    case MB_YESNOCANCEL: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    case MB_RETRYCANCEL: buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    default: buttons = {{QMessageBox::Ok, IDOK}}; break;
+    switch (req.Buttons) {
+    case TMsgButtons::OkCancel: buttons = {{QMessageBox::Ok, TMsgAnswer::Ok}, {QMessageBox::Cancel, TMsgAnswer::Cancel}}; break;
+    case TMsgButtons::AbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, TMsgAnswer::Abort}, {QMessageBox::Retry, TMsgAnswer::Retry}, {QMessageBox::Ignore, TMsgAnswer::Ignore}};
+        break;
+    case TMsgButtons::YesNoCancel:
+        buttons = {{QMessageBox::Yes, TMsgAnswer::Yes}, {QMessageBox::No, TMsgAnswer::No}, {QMessageBox::Cancel, TMsgAnswer::Cancel}};
+        break;
+    case TMsgButtons::YesNo: buttons = {{QMessageBox::Yes, TMsgAnswer::Yes}, {QMessageBox::No, TMsgAnswer::No}}; break;
+    case TMsgButtons::RetryCancel: buttons = {{QMessageBox::Retry, TMsgAnswer::Retry}, {QMessageBox::Cancel, TMsgAnswer::Cancel}}; break;
+    case TMsgButtons::Default:
+    case TMsgButtons::Ok: buttons = {{QMessageBox::Ok, TMsgAnswer::Ok}}; break;
     }
     for (const auto& b : buttons)
         box.addButton(b.button);
-    int defIdx = (req.Style & MB_DEFBUTTON3) ? 2 : (req.Style & MB_DEFBUTTON2) ? 1 : 0;
-    if (defIdx < static_cast<int>(buttons.size()))
-        box.setDefaultButton(buttons[defIdx].button);
+    box.setDefaultButton(buttons.front().button);
     box.setWindowModality(Qt::ApplicationModal);
     box.raise();
     box.activateWindow();
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& b : buttons)
         if (b.button == pressed)
-            return b.id;
+            return b.answer;
     // Closing the box with Escape answers Cancel, or No, or OK as the original does.
     for (const auto& b : buttons)
-        if (b.id == IDCANCEL)
-            return IDCANCEL;
-    return buttons.size() == 1 ? IDOK : IDNO;
+        if (b.answer == TMsgAnswer::Cancel)
+            return TMsgAnswer::Cancel;
+    return buttons.size() == 1 ? TMsgAnswer::Ok : TMsgAnswer::No;
 }
 
-void PlainBox(const QString& text, int style)
+void PlainBox(const QString& text, TMsgIcon icon)
 {
     TMessageBoxRequest req;
     req.Text = text;
     req.Caption = ParamStr(0);
-    req.Style = style;
+    req.Icon = icon;
     req.Plain = true;
     ShowQtBox(req);
+}
+
+// The numeric codes of older code (deprecated).
+TMsgButtons ButtonsOfCode(int code)
+{
+    switch (code & 0x0F) {
+    case 1: return TMsgButtons::OkCancel;
+    case 2: return TMsgButtons::AbortRetryIgnore;
+    case 3: return TMsgButtons::YesNoCancel;
+    case 4: return TMsgButtons::YesNo;
+    case 5: return TMsgButtons::RetryCancel;
+    default: return code == 0 ? TMsgButtons::Default : TMsgButtons::Ok;
+    }
+}
+
+int CodeOfAnswer(TMsgAnswer answer)
+{
+    switch (answer) {
+    case TMsgAnswer::None: return 0;
+    case TMsgAnswer::Ok: return 1;
+    case TMsgAnswer::Cancel: return 2;
+    case TMsgAnswer::Abort: return 3;
+    case TMsgAnswer::Retry: return 4;
+    case TMsgAnswer::Ignore: return 5;
+    case TMsgAnswer::Yes: return 6;
+    case TMsgAnswer::No: return 7;
+    }
+    return 0;
 }
 
 QString TimeStamp()
@@ -222,12 +253,22 @@ void FreeAppLogger()
 }
 void RegisterLoggerApplication(TAbstApplication* app) { gApp = app; }
 
-int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons, const QString& caption)
+TMsgAnswer AppMessageBox(const QString& msg, TSeverityCode severity, TMsgButtons buttons, const QString& caption)
 {
     QString text = msg;
     if (text.size() > 2053)
         text = text.left(2048) + QStringLiteral(", ...");
-    return TAppLogger::ShowConfirmation(text, severity, dlgButtons, caption);
+    return TAppLogger::ShowConfirmation(text, severity, buttons, caption);
+}
+
+int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons, const QString& caption)
+{
+    return CodeOfAnswer(AppMessageBox(msg, severity, ButtonsOfCode(dlgButtons), caption));
+}
+
+bool operator==(TMsgAnswer answer, int code)
+{
+    return CodeOfAnswer(answer) == code;
 }
 
 TSeverityEntry TAppLogger::SeverityEntry(TSeverityCode severity)
@@ -235,16 +276,17 @@ TSeverityEntry TAppLogger::SeverityEntry(TSeverityCode severity)
     return LookupSeverity(severity);
 }
 
-int TAppLogger::ShowConfirmation(const QString& msg, TSeverityCode severity, int dlgButtons, const QString& caption)
+TMsgAnswer TAppLogger::ShowConfirmation(const QString& msg, TSeverityCode severity, TMsgButtons buttons,
+                                         const QString& caption)
 {
     const TSeverityEntry& entry = LookupSeverity(severity);
     TMessageBoxRequest req;
     req.Text = msg;
     req.Caption = caption.isEmpty() ? entry.Msg : caption;
-    const int buttons = dlgButtons == 0 ? entry.DlgButtons : dlgButtons;
     if (gApp && gApp->SilentMode)
-        return 0;
-    req.Style = entry.IconID + buttons + MB_TASKMODAL + MB_SETFOREGROUND;
+        return TMsgAnswer::None;
+    req.Icon = entry.Icon;
+    req.Buttons = buttons == TMsgButtons::Default ? entry.Buttons : buttons;
     return ShowQtBox(req);
 }
 
@@ -304,7 +346,7 @@ QString TAppLogger::ErrorText(const QString& className, QString message)
 void TAppLogger::DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity)
 {
     if (LogLevel >= severity)
-        AppMessageBox(msg, CONFMSG_INFO, 0, caption);
+        AppMessageBox(msg, CONFMSG_INFO, TMsgButtons::Default, caption);
 }
 
 void TAppLogger::DebugAction(const TObjectProcedure& action, TSeverityCode severity)
@@ -357,7 +399,7 @@ void TAppLogger::ConnectToApplication()
 void ShowExitMessage(const EProgramExit& exit)
 {
     if (!exit.UserMessage().isEmpty())
-        AppMessageBox(exit.UserMessage(), CONFMSG_ERROR, MB_OK, exit.Caption());
+        AppMessageBox(exit.UserMessage(), CONFMSG_ERROR, TMsgButtons::Ok, exit.Caption());
 }
 
 QString TAppLogger::FormatErrorMsg(int error)
@@ -376,5 +418,5 @@ void TAppLogger::NotifyError(const QString& userMsg)
         std::cout << text.toStdString() << std::endl;
         return;
     }
-    PlainBox(text, MB_ICONINFORMATION);
+    PlainBox(text, TMsgIcon::Information);
 }

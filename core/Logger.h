@@ -19,19 +19,19 @@ constexpr TAppLoggerFlags LF_SHOWMSGBOX = LoggerFlag(lfShowMsgBox);
 constexpr TAppLoggerFlags LF_USERCONFIRMATION = LoggerFlag(lfMarkAsUserConfirmation);
 constexpr TAppLoggerFlags LF_LASTERROR = LoggerFlag(lfShowLastWindowsError);
 
-// Message-box flags and results, numbered as the original's.
-enum : int {
-    MB_OK = 0, MB_OKCANCEL = 1, MB_ABORTRETRYIGNORE = 2, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_RETRYCANCEL = 5,
-    MB_ICONERROR = 16, MB_ICONQUESTION = 32, MB_ICONWARNING = 48, MB_ICONINFORMATION = 64,
-    MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200,
-    MB_TASKMODAL = 8192, MB_SETFOREGROUND = 65536,
-};
-enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+// The buttons a message box offers (Default: the severity's own, Yes and
+// No for a question, OK for the rest); the first one is the default button.
+enum class TMsgButtons { Default, Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+// The button the user chose; None when no box was shown (the silent mode,
+// no window system).
+enum class TMsgAnswer { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+// The icon of a box.
+enum class TMsgIcon { None, Information, Question, Warning, Error };
 
 struct TSeverityEntry {
     TSeverityCode SeverityCode;
-    int IconID;
-    int DlgButtons;
+    TMsgIcon Icon;
+    TMsgButtons Buttons;
     QString Msg;
 };
 
@@ -39,18 +39,29 @@ struct TSeverityEntry {
 struct TMessageBoxRequest {
     QString Text;
     QString Caption;
-    int Style = 0; // icon + buttons + modality flags
+    TMsgIcon Icon = TMsgIcon::None;
+    TMsgButtons Buttons = TMsgButtons::Ok;
     bool Plain = false; // a plain system box (file errors), outside the silent mode
 };
 
 // Tests answer message boxes through this hook; without it a real
 // QMessageBox is shown.
-using TMessageBoxHook = std::function<int(const TMessageBoxRequest&)>;
+using TMessageBoxHook = std::function<TMsgAnswer(const TMessageBoxRequest&)>;
 void SetMessageBoxHook(TMessageBoxHook hook);
 
 // The single message-box function: cuts texts over 2,053 characters to
 // 2,048 followed by ", ..." and shows them through ShowConfirmation.
-int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons = 0, const QString& caption = {});
+TMsgAnswer AppMessageBox(const QString& msg, TSeverityCode severity, TMsgButtons buttons = TMsgButtons::Default,
+                         const QString& caption = {});
+
+// Deprecated: the numeric button and answer codes of older code, kept only
+// so that a branch written against them still builds; new code uses
+// TMsgButtons and TMsgAnswer.
+enum : int { MB_OK = 0, MB_OKCANCEL = 1, MB_ABORTRETRYIGNORE = 2, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_RETRYCANCEL = 5 };
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+[[deprecated("use TMsgButtons")]] int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons,
+                                                    const QString& caption = {});
+[[deprecated("compare with TMsgAnswer")]] bool operator==(TMsgAnswer answer, int code);
 // Shows the text an exit carries (nothing when it carries none), as an error.
 void ShowExitMessage(const EProgramExit& exit);
 
@@ -78,8 +89,8 @@ public:
     // Makes OnExceptionHandler the handler of errors escaping the event loop.
     void ConnectToApplication();
 
-    static int ShowConfirmation(const QString& msg, TSeverityCode severity, int dlgButtons = 0,
-                                const QString& caption = {});
+    static TMsgAnswer ShowConfirmation(const QString& msg, TSeverityCode severity,
+                                       TMsgButtons buttons = TMsgButtons::Default, const QString& caption = {});
     static QString FormatErrorMsg(int error);
     static void NotifyError(const QString& userMsg);
     static TSeverityEntry SeverityEntry(TSeverityCode severity);

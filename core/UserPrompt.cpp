@@ -2,7 +2,7 @@
 
 TUserPrompt MessageBoxPrompt()
 {
-    return [](const QString& question, TSeverityCode severity, int buttons) {
+    return [](const QString& question, TSeverityCode severity, TMsgButtons buttons) {
         return AppMessageBox(question, severity, buttons);
     };
 }

@@ -9,9 +9,9 @@
 #include <QString>
 #include <functional>
 
-// Asks `question` and returns the answer (IDYES, IDNO, IDCANCEL, ...);
-// `buttons` 0 takes the severity's own buttons.
-using TUserPrompt = std::function<int(const QString& question, TSeverityCode severity, int buttons)>;
+// Asks `question` and returns the button chosen; TMsgButtons::Default
+// takes the severity's own buttons.
+using TUserPrompt = std::function<TMsgAnswer(const QString& question, TSeverityCode severity, TMsgButtons buttons)>;
 
 // The message-box prompt (AppMessageBox).
 TUserPrompt MessageBoxPrompt();

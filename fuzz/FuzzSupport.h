@@ -41,7 +41,7 @@ inline void Init()
     HostInfo::SetUserTempDirOverride(WorkDir() + QStringLiteral("/tmp"));
     TSettingsStore::SetStoreFolderOverride(WorkDir() + QStringLiteral("/config/registry.ini"),
                                            WorkDir() + QStringLiteral("/machine/registry.ini"));
-    SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
+    SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
     SetLCStringDefaults();
 }
 

@@ -319,7 +319,7 @@ void TfmDBListDlg::DeleteRow()
     if (current < 0)
         return;
     if (AppMessageBox(Fmt(LC("Удалить %s?"), QLatin1Char('"') + Row(current).Name + QLatin1Char('"')), CONFMSG_QUESTION)
-        != IDYES)
+        != TMsgAnswer::Yes)
         return;
     // The mark of the current database goes with its row; the user sets it
     // again on another row before the list can be saved.

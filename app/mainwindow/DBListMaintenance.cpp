@@ -173,8 +173,8 @@ TOutcome TDBListMaintenance::Anonymise(const TDBListRow& row, QString& target)
     if (existed
         && Ask(Fmt(LC("Текущая база данных после выполнения процедуры обфускации будет сохранена в файл %s.\r\nФайл с таким именем уже существует. Заменить его и продолжить?"),
                    copy),
-               CONFMSG_QUESTION, MB_YESNO)
-               != IDYES) {
+               CONFMSG_QUESTION, TMsgButtons::YesNo)
+               != TMsgAnswer::Yes) {
         outcome.Worsen(TOutcomeStatus::Error);
         return outcome;
     }
@@ -235,8 +235,8 @@ TOutcome TDBListMaintenance::Backup(const TDBListRow& row)
     const QString folder = settings ? settings->DBBkDir() : QString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         if (folder.isEmpty()
-            || Ask(Fmt(LC("Каталог резервных копий %s не существует, создать?"), folder), CONFMSG_QUESTION, MB_YESNO)
-                   != IDYES
+            || Ask(Fmt(LC("Каталог резервных копий %s не существует, создать?"), folder), CONFMSG_QUESTION, TMsgButtons::YesNo)
+                   != TMsgAnswer::Yes
             || !QDir().mkpath(folder)) {
             outcome.Worsen(TOutcomeStatus::Error);
             return outcome;

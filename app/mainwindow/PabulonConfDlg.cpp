@@ -257,7 +257,7 @@ void TfmPabulonConfDlg::BuildPages()
             const QString dir = deDBBkDir->text().trimmed();
             if (dir.isEmpty() || dir == FDBBkDirShown || QFileInfo(dir).isDir())
                 return;
-            if (AppMessageBox(Fmt(LC("Каталог %s не существует, создать его?"), dir), CONFMSG_QUESTION) == IDYES
+            if (AppMessageBox(Fmt(LC("Каталог %s не существует, создать его?"), dir), CONFMSG_QUESTION) == TMsgAnswer::Yes
                 && QDir().mkpath(dir))
                 FDBBkDirShown = dir;
             else

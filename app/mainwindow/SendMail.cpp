@@ -145,7 +145,7 @@ void TSendMail::OfferToSaveArchive()
         || AppMessageBox(Fmt(LC("Сохранить архив для разработчика (%s), чтобы отправить его самостоятельно?"),
                              QFileInfo(FApp.ArchFileName).fileName()),
                          CONFMSG_QUESTION)
-               != IDYES)
+               != TMsgAnswer::Yes)
         return;
     const QString target = AskSaveArchive ? AskSaveArchive(FApp.ArchFileName) : QString();
     if (target.isEmpty())

@@ -369,7 +369,7 @@ bool TfmReportEditor::RestoreShipped()
     const QString own = QDir(FUserDir).filePath(FCurrent);
     if (FCurrent.isEmpty() || !QFileInfo::exists(own))
         return false;
-    if (AppMessageBox(QStringLiteral("Удалить изменённый шаблон и вернуть шаблон программы?"), CONFMSG_QUESTION, MB_YESNO) != IDYES)
+    if (AppMessageBox(QStringLiteral("Удалить изменённый шаблон и вернуть шаблон программы?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return false;
     if (!QFile::remove(own))
         return false;
@@ -399,9 +399,9 @@ bool TfmReportEditor::MayLeaveCurrent()
 {
     if (FCurrent.isEmpty() || !Modified())
         return true;
-    switch (AppMessageBox(Fmt(QStringLiteral("Шаблон %s изменён. Сохранить изменения?"), FCurrent), CONFMSG_QUESTION, MB_YESNOCANCEL)) {
-    case IDYES: return SaveTemplate();
-    case IDNO: return true;
+    switch (AppMessageBox(Fmt(QStringLiteral("Шаблон %s изменён. Сохранить изменения?"), FCurrent), CONFMSG_QUESTION, TMsgButtons::YesNoCancel)) {
+    case TMsgAnswer::Yes: return SaveTemplate();
+    case TMsgAnswer::No: return true;
     default: return false;
     }
 }

@@ -336,7 +336,7 @@ bool TfmSecurityMember::DeleteCurrentRecord()
         return false;
     const QString question = member->IsGroup() ? LC("Вы действительно хотите удалить группу?")
                                                : LC("Вы действительно хотите удалить пользователя?");
-    if (AppMessageBox(question, CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return false;
     try {
         SecDM->DeleteMember(member->ID());
@@ -664,7 +664,7 @@ void TfmSecMemberPropertyDlg::RemoveSelected()
     const QString question = m->IsGroup()
         ? Fmt(LC("Вы действительно хотите удалить пользователя из группы \"%s\""), m->Name())
         : Fmt(LC("Вы действительно хотите удалить пользователя \"%s\" из группы"), m->Name());
-    if (AppMessageBox(question, CONFMSG_QUESTION, 0, LC("Пользователи и группы")) != IDYES)
+    if (AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::Default, LC("Пользователи и группы")) != TMsgAnswer::Yes)
         return;
     FMembers.erase(FMembers.begin() + row);
     ShowMembers();
@@ -677,14 +677,14 @@ bool TfmSecMemberPropertyDlg::Apply()
     const QString name = edtName->text();
     if (FIsUser && edtPwd->text() != edtConfirm->text()) {
         AppMessageBox(LC("Пароль не был корректно подтвержден.\r\nПароль и подтверждение должны совпадать."),
-                      CONFMSG_ERROR, 0, LC("Пользователи"));
+                      CONFMSG_ERROR, TMsgButtons::Default, LC("Пользователи"));
         return false;
     }
     // Exactly the same name as another member's (deleted ones included).
     for (int i = 0; i < SecDM->MembersCount(); ++i) {
         const TSecurityMember* m = SecDM->GetMemberByIdx(i);
         if (m->ID() != FMemberID && m->Name() == name) {
-            AppMessageBox(LC("Запись с таким именем уже существует."), CONFMSG_ERROR, 0, LC("Пользователи и группы"));
+            AppMessageBox(LC("Запись с таким именем уже существует."), CONFMSG_ERROR, TMsgButtons::Default, LC("Пользователи и группы"));
             return false;
         }
     }
@@ -699,7 +699,7 @@ bool TfmSecMemberPropertyDlg::Apply()
         else
             FMemberID = SecDM->NewGroup(name, memDesc->toPlainText(), FMembers)->ID();
     } catch (const ESecurityError& e) {
-        AppMessageBox(e.Message(), CONFMSG_ERROR, 0, LC("Пользователи и группы"));
+        AppMessageBox(e.Message(), CONFMSG_ERROR, TMsgButtons::Default, LC("Пользователи и группы"));
         return false;
     }
     return true;

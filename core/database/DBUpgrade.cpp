@@ -201,7 +201,7 @@ TOutcome TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script
                     IGCFIBQuery q = ExecFIBSQL(fdbApp.get(), QStringLiteral("select * from app$version where upgrade_in_progress = 1 "));
                     if (!q->Eof())
                         go = Ask(LC("Данную базу данных уже пытались обновлять.\r\nДаленейшие действия по ее обновлению\r\nскорее всего приведут к потере данных!\r\nПродолжить?"),
-                                 CONFMSG_WARNING, MB_YESNO) == IDYES;
+                                 CONFMSG_WARNING, TMsgButtons::YesNo) == TMsgAnswer::Yes;
                 }
                 const TAppVerInfo version = Version();
                 if (go) {

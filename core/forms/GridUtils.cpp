@@ -89,7 +89,7 @@ void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColu
 
 void InstallGridServices(const QString& propStorageKey)
 {
-    SetGridQuestionHandler([](QWidget*, const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == IDYES; });
+    SetGridQuestionHandler([](QWidget*, const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == TMsgAnswer::Yes; });
     gLayoutStore = std::make_unique<TRegGridLayoutStore>(propStorageKey);
     SetGridLayoutStore(gLayoutStore.get());
 }

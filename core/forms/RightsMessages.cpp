@@ -3,12 +3,12 @@
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 
-int ShowNoRightsMessage()
+void ShowNoRightsMessage()
 {
-    return AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
+    AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
 }
 
-int ShowNoRightsToSelectMessage()
+void ShowNoRightsToSelectMessage()
 {
-    return AppMessageBox(LC("Недостаточно прав для выбора указанного объекта."), CONFMSG_ERROR);
+    AppMessageBox(LC("Недостаточно прав для выбора указанного объекта."), CONFMSG_ERROR);
 }

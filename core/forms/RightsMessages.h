@@ -1,6 +1,6 @@
 #pragma once
 // The messages a window shows when the user's rights refuse an operation
-// or a selection; they return the message box's answer.
+// or a selection.
 
-int ShowNoRightsMessage();
-int ShowNoRightsToSelectMessage();
+void ShowNoRightsMessage();
+void ShowNoRightsToSelectMessage();

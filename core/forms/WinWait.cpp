@@ -167,8 +167,8 @@ bool TfmWinWait::RunCloseEvent()
 void TfmWinWait::btnCancelClick()
 {
     setResult(mrCancel);
-    if (AppMessageBox(LC("Вы действительно хотите отменить данный процесс?"), CONFMSG_QUESTION, MB_YESNOCANCEL)
-        != IDYES)
+    if (AppMessageBox(LC("Вы действительно хотите отменить данный процесс?"), CONFMSG_QUESTION, TMsgButtons::YesNoCancel)
+        != TMsgAnswer::Yes)
         return;
     lbInfoText->setText(LC("Идет отмена процесса..."));
     btnCancel->setEnabled(false);

@@ -39,7 +39,7 @@ bool TAppContext::CheckDocumentListIsInvalid(TDocumentListType list) const
     return DocLists && DocLists->CheckDocumentListIsInvalid(list);
 }
 
-int TAppContext::Ask(const QString& question, TSeverityCode severity, int buttons) const
+TMsgAnswer TAppContext::Ask(const QString& question, TSeverityCode severity, TMsgButtons buttons) const
 {
     return (Prompt ? Prompt : MessageBoxPrompt())(question, severity, buttons);
 }

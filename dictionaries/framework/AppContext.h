@@ -2,8 +2,10 @@
 // What the data modules and windows of the subsystems may ask of the
 // application, and no more: the working database, the program settings,
 // the dictionaries the application owns, the versions of the shared
-// document lists, who is signed in and what that user may do, and the
-// prompt for questions.
+// document lists, who is signed in and what that user may do, the prompt
+// for questions and the list windows' host. The narrower views the
+// subsystems use (the raw materials' IRawContext, BrowserHost()) read this
+// one context.
 //
 // The application fills one context at start-up (SetAppContext) from its
 // focused services; the owned-dictionary factories get it handed, and code
@@ -20,6 +22,7 @@
 #include <functional>
 
 class TCustomerSwitches;
+struct TBrowserHost;
 class TDocListVersions;
 class TFbDatabase;
 class TProgramSettings;
@@ -45,6 +48,9 @@ public:
     TDocListVersions* DocLists = nullptr;
     // Questions to the user (empty: the message box).
     TUserPrompt Prompt;
+    // What the list windows ask of the program (null: the defaults of
+    // BrowserHost()).
+    const TBrowserHost* Browsers = nullptr;
 
     // The working database; raises when there is none.
     TFbDatabase* MainDatabase() const;
@@ -68,7 +74,7 @@ public:
     // Reads the list's version and keeps it; true when it moved.
     bool CheckDocumentListIsInvalid(TDocumentListType list) const;
     // Asks through the prompt; without one through the message box.
-    int Ask(const QString& question, TSeverityCode severity, int buttons = 0) const;
+    TMsgAnswer Ask(const QString& question, TSeverityCode severity, TMsgButtons buttons = TMsgButtons::Default) const;
 };
 
 // The process-wide context: the application's, or an empty one before the

@@ -1,13 +1,12 @@
 #include "dictionaries/raw/FeedType.h"
 
 #include "core/QueryHelpers.h"
-
-TFeedTypeList::TFeedTypeList(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+#include "dictionaries/reference/RawContext.h"
 
 void TFeedTypeList::Load()
 {
     FItems.clear();
-    TFbDatabase* db = FDatabase ? FDatabase() : AppMainDatabase();
+    TFbDatabase* db = RawContext().MainDatabase();
     IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select   FEED_TYPE_ID,   FEED_TYPE_NAME from v_feed_types"));
     for (; !q->Eof(); q->Next())
         FItems.push_back(std::make_unique<TFeedType>(q->Fields(0).AsInteger(), TrimmedText(q->Fields(1))));

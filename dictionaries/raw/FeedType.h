@@ -23,7 +23,6 @@ private:
 
 class TFeedTypeList : public IOwnedDictionary {
 public:
-    explicit TFeedTypeList(TDatabaseProvider database = {});
     // Every row of v_feed_types, in its order.
     void Load() override;
     // The first feed type with that key, or none.
@@ -32,6 +31,5 @@ public:
     TFeedType* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
 
 private:
-    TDatabaseProvider FDatabase;
     std::vector<std::unique_ptr<TFeedType>> FItems;
 };

@@ -203,7 +203,7 @@ std::unique_ptr<TObjectGroup> TPriceListTreeNode::CreateNodeObject(int id, int p
 // ---------------------------------------------------------------------------
 // TPriceListDct
 
-TPriceListDct::TPriceListDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran)
+TPriceListDct::TPriceListDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran)
 {
     SetDctTree(std::make_unique<TPriceListTree>(this));
     DctTree()->OnNodeDataEvent = [this](TObjectGroup* group, TNodeDataEventKind kind, TFbTransaction* t) {

@@ -117,7 +117,7 @@ class TPriceListDct : public TAbstDct<TPriceListRaw, TPriceListOrFolder>, public
 public:
     static constexpr int RootID = -1;
 
-    TPriceListDct(TAbstDBApplication* app, TFbTransaction* tran);
+    TPriceListDct(const TAppContext* context, TFbTransaction* tran);
     ~TPriceListDct() override;
 
     // Reads the tree the current user may see; rows are read per list.

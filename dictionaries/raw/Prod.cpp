@@ -730,7 +730,7 @@ void TProdGroup::Assign(const QString& name, const QString& okp, const QString& 
 // ---------------------------------------------------------------------------
 // TProdDct
 
-TProdDct::TProdDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran)
+TProdDct::TProdDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran)
 {
     DctTree()->OnNodeDataEvent = [this](TObjectGroup* group, TNodeDataEventKind kind, TFbTransaction* t) {
         return ProdGroupDataEvent(group, kind, t);

@@ -278,7 +278,7 @@ class TProdDct : public TAbstDct<TProd, TProdGroup>, public IOwnedDictionary {
 public:
     static constexpr int RootGroupID = 1;
 
-    TProdDct(TAbstDBApplication* app, TFbTransaction* tran);
+    TProdDct(const TAppContext* context, TFbTransaction* tran);
     ~TProdDct() override;
 
     // Every product (one query) and the tree of product groups.

@@ -10,11 +10,9 @@
 // ---------------------------------------------------------------------------
 // TRawCategoryDct
 
-TRawCategoryDct::TRawCategoryDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
-
 void TRawCategoryDct::Load()
 {
-    TFbDatabase* db = FDatabase ? FDatabase() : RawContext().MainDatabase();
+    TFbDatabase* db = RawContext().MainDatabase();
     std::vector<std::unique_ptr<TRawCategory>> items;
     IGCFIBQuery q = ExecFIBSQL(
         db, QStringLiteral("select RAW_CATEGORY_ID,   RAW_CATEGORY_NAME,   RAW_CATEGORY_NAME_RPT from V_RAW_CATEGORIES"));

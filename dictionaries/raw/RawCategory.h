@@ -33,7 +33,6 @@ class TRawCategoryDct : public IOwnedDictionary {
 public:
     static constexpr int FermentCategoryID = 1;
 
-    explicit TRawCategoryDct(TDatabaseProvider database = {});
     void Load() override;
     void Add(quint8 id, const QString& name, const QString& nameRpt);
     // The first category with that key, or none.
@@ -42,7 +41,6 @@ public:
     TRawCategory* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
 
 private:
-    TDatabaseProvider FDatabase;
     std::vector<std::unique_ptr<TRawCategory>> FItems;
 };
 

@@ -116,7 +116,7 @@ const TGroupTableDef& TRawDct::GroupTableDef()
     return def;
 }
 
-TRawDct::TRawDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran) {}
+TRawDct::TRawDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran) {}
 
 TRawDct::~TRawDct() = default;
 

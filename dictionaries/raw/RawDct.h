@@ -102,7 +102,7 @@ public:
     // The root of the raw-group tree.
     static constexpr int RootGroupID = 1;
 
-    TRawDct(TAbstDBApplication* app, TFbTransaction* tran);
+    TRawDct(const TAppContext* context, TFbTransaction* tran);
     ~TRawDct() override;
 
     // Reads the groups and every raw (one query each), the kinds map and

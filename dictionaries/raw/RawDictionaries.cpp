@@ -1,6 +1,5 @@
 #include "dictionaries/raw/RawDictionaries.h"
 
-#include "core/DBApplication.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/FeedType.h"
@@ -15,20 +14,18 @@
 void RegisterRawDictionaries()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::FeedTypeList,
-                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(MainDatabaseOf(ctx)); },
+                             .Factory = [](const TAppContext&) { return std::make_unique<TFeedTypeList>(); },
                              .FreeOrder = 140});
     RegisterOwnedDictionary({.Key = OwnedDct::RawCategoryDct,
-                             .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TRawCategoryDct>(MainDatabaseOf(ctx));
-                             },
+                             .Factory = [](const TAppContext&) { return std::make_unique<TRawCategoryDct>(); },
                              .LoadOrder = 150,
                              .StartupName = "Категории сырья",
                              .FreeOrder = 220});
-    // The raw materials belong to the application object and read in the
-    // default transaction of its main connection (no transaction of their
-    // own); their light cache of names reloads on next use after they load.
+    // The raw materials take the context and read in the default
+    // transaction of its working database (no transaction of their own);
+    // their light cache of names reloads on next use after they load.
     RegisterOwnedDictionary({.Key = OwnedDct::RawDct,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TRawDct>(DBApp(), nullptr); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TRawDct>(&ctx, nullptr); },
                              .LoadOrder = 160,
                              .StartupName = "Ингредиенты",
                              .BeforeLoad = [] { RawNamesCache().ResetLoadingTimeStamp(); },
@@ -41,7 +38,7 @@ void RegisterRawDictionaries()
                              .FreeOrder = 50});
     // Products and price lists likewise.
     RegisterOwnedDictionary({.Key = OwnedDct::ProdDct,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TProdDct>(DBApp(), nullptr); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TProdDct>(&ctx, nullptr); },
                              .LoadOrder = 170,
                              .StartupName = "Нормативы кормления",
                              .DependsOn = {OwnedDct::RawDct},
@@ -51,7 +48,7 @@ void RegisterRawDictionaries()
                              .DocumentList = dltProdDict,
                              .FreeOrder = 60});
     RegisterOwnedDictionary({.Key = OwnedDct::PriceListDct,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TPriceListDct>(DBApp(), nullptr); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TPriceListDct>(&ctx, nullptr); },
                              .LoadOrder = 180,
                              .StartupName = "Прайс-листы",
                              .DependsOn = {OwnedDct::ProdDct},

@@ -170,7 +170,7 @@ int TAltQltGroup::GetSequenceID() const
 // ---------------------------------------------------------------------------
 // TAltQltGroupDct
 
-TAltQltGroupDct::TAltQltGroupDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran)
+TAltQltGroupDct::TAltQltGroupDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran)
 {
     DctTree()->OnNodeDataEvent = [this](TObjectGroup* folder, TNodeDataEventKind kind, TFbTransaction* tr) {
         return WriteFolder(folder, kind, tr);

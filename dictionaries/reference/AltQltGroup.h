@@ -78,7 +78,7 @@ public:
 
 class TAltQltGroupDct : public TAbstDct<TAltQltGroupItem, TAltQltGroup>, public IOwnedDictionary {
 public:
-    TAltQltGroupDct(TAbstDBApplication* app, TFbTransaction* tran);
+    TAltQltGroupDct(const TAppContext* context, TFbTransaction* tran);
 
     void Load(TFbTransaction* tran) override;
     using TBaseDct::Reload;

@@ -694,7 +694,7 @@ std::unique_ptr<TAbstDctObject> TFermentAddMatrix::CreateNew(TBaseDct* owner, in
 // ---------------------------------------------------------------------------
 // TFermentAddMatrixDct
 
-TFermentAddMatrixDct::TFermentAddMatrixDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran) {}
+TFermentAddMatrixDct::TFermentAddMatrixDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran) {}
 
 TFbDatabase* TFermentAddMatrixDct::Database() const
 {

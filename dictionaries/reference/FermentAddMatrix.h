@@ -280,7 +280,7 @@ using TFermentAddMatrixGroup = TDctObjectGroup<TFermentAddMatrix>;
 
 class TFermentAddMatrixDct : public TAbstDct<TFermentAddMatrix, TFermentAddMatrixGroup>, public IOwnedDictionary {
 public:
-    TFermentAddMatrixDct(TAbstDBApplication* app, TFbTransaction* tran);
+    TFermentAddMatrixDct(const TAppContext* context, TFbTransaction* tran);
 
     // Every matrix with its body, under the single group "All matrix".
     void Load(TFbTransaction* tran) override;

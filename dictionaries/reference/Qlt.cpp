@@ -342,7 +342,7 @@ const TGroupTableDef& TQltDct::GroupTableDef()
     return def;
 }
 
-TQltDct::TQltDct(TAbstDBApplication* app, TFbTransaction* tran) : TAbstDct(app, tran) {}
+TQltDct::TQltDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran) {}
 
 TFbDatabase* TQltDct::Database() const
 {
@@ -388,12 +388,12 @@ bool TQltDct::Save(TFbTransaction* tran)
 
 void TQltDct::InvalidateDct()
 {
-    AppContext().InvalidateDocumentList(dltQltDict);
+    Context().InvalidateDocumentList(dltQltDict);
 }
 
 void TQltDct::CheckDctIsInvalid()
 {
-    AppContext().CheckDocumentListIsInvalid(dltQltDict);
+    Context().CheckDocumentListIsInvalid(dltQltDict);
 }
 
 bool IsVirtualNutrient(int qltID)
@@ -436,5 +436,5 @@ bool ConfirmQltMessage(const QString& name)
 {
     const QString question = LC(
         "Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке всех остальных показателей!\r\n\r\nПровести корректировку?");
-    return AppContext().Ask(Fmt(question, name), CONFMSG_QUESTION) == IDYES;
+    return AppContext().Ask(Fmt(question, name), CONFMSG_QUESTION) == TMsgAnswer::Yes;
 }

@@ -130,7 +130,7 @@ using TQltGroup = TDctObjectGroup<TQltDctItem>;
 
 class TQltDct : public TAbstDct<TQltDctItem, TQltGroup>, public IOwnedDictionary {
 public:
-    TQltDct(TAbstDBApplication* app, TFbTransaction* tran);
+    TQltDct(const TAppContext* context, TFbTransaction* tran);
 
     // The first nutrient whose name is exactly `qltName`, or none.
     TQltDctItem* GetByName(const QString& qltName) const;

@@ -20,7 +20,8 @@ namespace {
 // The application's context as the raw materials ask for it.
 class TAppRawContext : public IRawContext {
 public:
-    TFbDatabase* MainDatabase() override { return AppMainDatabase(); }
+    TFbDatabase* MainDatabase() override { return AppContext().MainDatabase(); }
+    TFbDatabase* DatabaseOrNull() override { return AppContext().DatabaseOrNull(); }
     TQltDct* QltDct() override { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
     TMeasureDct* MeasureDct() override { return AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct); }
     TBeastDct* BeastDct() override { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }

@@ -2,8 +2,10 @@
 // What the raw materials, their use constraints, the products and the price
 // lists ask of the running program: the connection, the dictionaries they
 // look objects up in, a few settings, the versions of the dictionaries and
-// who is signed in. Everything goes through this one interface; the default
-// implementation is the application's context, and tests install their own.
+// who is signed in. Everything goes through this one interface, the
+// database too (the raw materials' windows and data modules included); the
+// default implementation is a view of the application's context
+// (TAppContext), and tests install their own.
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 
@@ -22,6 +24,8 @@ public:
 
     // The main connection; raises when there is none.
     virtual TFbDatabase* MainDatabase() = 0;
+    // The main connection, null while there is none.
+    virtual TFbDatabase* DatabaseOrNull() = 0;
     // The application's dictionaries, none when absent.
     virtual TQltDct* QltDct() = 0;
     virtual TMeasureDct* MeasureDct() = 0;

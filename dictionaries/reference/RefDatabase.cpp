@@ -1,6 +1,5 @@
 #include "dictionaries/reference/RefDatabase.h"
 
-#include "core/DBApplication.h"
 #include "core/DBConnection.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
@@ -21,9 +20,7 @@ TFbDatabase* AppMainDatabase()
 
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)
 {
-    if (dct && dct->App() && dct->App()->MainDBConnection())
-        return dct->App()->MainDBConnection()->fdbApp.get();
-    return AppMainDatabase();
+    return dct ? dct->Context().MainDatabase() : AppMainDatabase();
 }
 
 void LogSkippedRow(const QString& text)

@@ -30,7 +30,7 @@ using TNamedIDList = std::vector<TNamedID>;
 TDatabaseProvider MainDatabaseOf(const TAppContext& context);
 // The working database of the application's context; raises when there is none.
 TFbDatabase* AppMainDatabase();
-// The main connection of the dictionary's application, else the running one's.
+// The working database of the dictionary's context; raises when there is none.
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct);
 
 // A row a dictionary could not take, written to the program's log.

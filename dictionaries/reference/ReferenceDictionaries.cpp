@@ -1,6 +1,5 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
-#include "core/DBApplication.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
@@ -27,12 +26,12 @@ void RegisterReferenceDictionaries()
                              .LoadOrder = 60,
                              .StartupName = "Валюты",
                              .FreeOrder = 70});
-    // The nutrients and the alternative groups belong to the application
-    // object and read in the default transaction of its main connection (no
-    // transaction of their own). Everything else that reloads is built on
+    // The nutrients, the alternative groups and the enzyme matrices take the
+    // context and read in the default transaction of its working database
+    // (no transaction of their own). Everything else that reloads is built on
     // the nutrients; an edit of them reloads them last.
     RegisterOwnedDictionary({.Key = OwnedDct::QltDct,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TQltDct>(DBApp(), nullptr); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TQltDct>(&ctx, nullptr); },
                              .LoadOrder = 90,
                              .StartupName = "Показатели питательности",
                              .ReloadOrder = 130,
@@ -50,7 +49,7 @@ void RegisterReferenceDictionaries()
                              .ReloadOrder = 10,
                              .FreeOrder = 250});
     RegisterOwnedDictionary({.Key = OwnedDct::AltQltGroupDct,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TAltQltGroupDct>(DBApp(), nullptr); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TAltQltGroupDct>(&ctx, nullptr); },
                              .LoadOrder = 120,
                              .StartupName = "Группы показателей питательности",
                              .AlwaysAnew = true,
@@ -63,7 +62,7 @@ void RegisterReferenceDictionaries()
                              .StartupName = "Категории ферментов",
                              .FreeOrder = 240});
     RegisterOwnedDictionary({.Key = OwnedDct::FermentMatrixDct,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TFermentAddMatrixDct>(DBApp(), nullptr); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TFermentAddMatrixDct>(&ctx, nullptr); },
                              .LoadOrder = 140,
                              .StartupName = "Матрицы аддитивности ферментов",
                              .DependsOn = {OwnedDct::QltDct},

@@ -94,8 +94,8 @@ void TfmLangSettingDlg::ApplyLanguages()
         return;
     if (FWindows && FWindows->Count() > 0) {
         if (AppMessageBox(LC("Для смены языка будут закрыты все окна программы.\r\nВы действительно хотите сменить язык?"),
-                          CONFMSG_QUESTION, MB_YESNO)
-            != IDYES)
+                          CONFMSG_QUESTION, TMsgButtons::YesNo)
+            != TMsgAnswer::Yes)
             return;
         FWindows->CloseAllWindows();
     }

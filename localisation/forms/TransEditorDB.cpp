@@ -339,8 +339,8 @@ void TfmTransEditorDB::acSaveTransExecute(QAction* action)
         if (action == acSaveTransCurrNativeName)
             key = FDM->CurrKeyID();
         if (!FDM->CheckTransDuplicate(lang, table, field, key, false)
-            && AppMessageBox(LCKey(QStringLiteral("99917D43-4DB7-4FEC-94A8-7B0A90C8F99D")), CONFMSG_QUESTION, MB_YESNO)
-                   != IDYES)
+            && AppMessageBox(LCKey(QStringLiteral("99917D43-4DB7-4FEC-94A8-7B0A90C8F99D")), CONFMSG_QUESTION, TMsgButtons::YesNo)
+                   != TMsgAnswer::Yes)
             return;
         const TTransSaveOutcome outcome = FDM->SaveTranslation(lang, table, field, key);
         if (outcome.Saved) {
@@ -365,8 +365,8 @@ void TfmTransEditorDB::acTranslateExecute(QAction* action)
         QString table, field;
         int key = 0;
         if (action == acTransAllTables) {
-            if (AppMessageBox(LCKey(QStringLiteral("F887A136-A4C9-4E73-8D94-03BFA692AB90")), CONFMSG_QUESTION, MB_YESNO)
-                == IDNO)
+            if (AppMessageBox(LCKey(QStringLiteral("F887A136-A4C9-4E73-8D94-03BFA692AB90")), CONFMSG_QUESTION, TMsgButtons::YesNo)
+                == TMsgAnswer::No)
                 return;
         } else {
             table = FDM->CurrTableName();

@@ -421,8 +421,8 @@ void TfmTransEditorUI::acTranslateExecute(QAction* action)
             if (kind != okForm)
                 prop.clear();
         } else {
-            if (AppMessageBox(LCKey(QStringLiteral("ED655308-C36F-482C-B3A0-AF404398FFD2")), CONFMSG_QUESTION, MB_YESNO)
-                == IDNO)
+            if (AppMessageBox(LCKey(QStringLiteral("ED655308-C36F-482C-B3A0-AF404398FFD2")), CONFMSG_QUESTION, TMsgButtons::YesNo)
+                == TMsgAnswer::No)
                 return;
             kind = action == acTransAllStrings ? okString : (action == acTransAllForms ? okForm : okAllKinds);
         }

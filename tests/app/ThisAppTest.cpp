@@ -78,7 +78,7 @@ TEST_F(ThisAppTest, ScreenBelowTheMinimumEndsWithCode4)
 
 TEST_F(ThisAppTest, SilentModeShowsNoBoxes)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     auto app = Start({QStringLiteral("-enjoy_the_silence"), QStringLiteral("-db_developer_mode")});
     EXPECT_TRUE(app->SilentMode);
     EXPECT_TRUE(app->DBDeveloperMode());

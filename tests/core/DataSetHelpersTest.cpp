@@ -178,7 +178,7 @@ TEST(DataSetHelpers, NeighboursBookmarksAndReopen)
 
 TEST(DataSetHelpers, DeleteFromEmptyDataSetAsksNothing)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     auto t = Table({});
     EXPECT_FALSE(DeleteDataSetRecord(t.get(), QStringLiteral("ID")));
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -186,7 +186,7 @@ TEST(DataSetHelpers, DeleteFromEmptyDataSetAsksNothing)
 
 TEST(DataSetHelpers, DeleteKeepsTheCursorNearby)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     auto t = Table({{1, QStringLiteral("a")}, {2, QStringLiteral(" b ")}, {3, QStringLiteral("c")}});
     t->Next();
     EXPECT_TRUE(DeleteDataSetRecord(t.get(), QStringLiteral("ID")));
@@ -201,7 +201,7 @@ TEST(DataSetHelpers, DeleteKeepsTheCursorNearby)
 
 TEST(DataSetHelpers, AnsweringNoLeavesEverythingAndAbortsSilently)
 {
-    TMessageBoxRecorder boxes(IDNO);
+    TMessageBoxRecorder boxes(TMsgAnswer::No);
     auto t = Table({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}});
     t->SetFilter(QStringLiteral("ID > 0"));
     t->SetFiltered(true);
@@ -242,7 +242,7 @@ TEST(DataSetHelpers, TextAndStreams)
 
 TEST_F(HelpersDb, DeletesAndReopens)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     TpFIBDataSet& raws = OpenRaws();
     raws.Locate(QStringLiteral("RAW_ID"), 4);
     int afterDelete = 0;
@@ -257,7 +257,7 @@ TEST_F(HelpersDb, DeletesAndReopens)
 // controls nor the scroll events suspended.
 TEST_F(HelpersDb, AWrongKeyFieldLeavesNothingSuspended)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     TpFIBDataSet& raws = OpenRaws();
     EXPECT_ANY_THROW(DeleteDataSetRecord(&raws, QStringLiteral("NO_SUCH_ID"), QStringLiteral("RAW_NAME")));
     EXPECT_FALSE(raws.ControlsDisabled());
@@ -267,7 +267,7 @@ TEST_F(HelpersDb, AWrongKeyFieldLeavesNothingSuspended)
 
 TEST_F(HelpersDb, ForeignKeyRefusalListsTheDocuments)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     TpFIBDataSet& raws = OpenRaws(true);
     raws.Locate(QStringLiteral("RAW_ID"), 2);
     EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
@@ -284,7 +284,7 @@ TEST_F(HelpersDb, ForeignKeyRefusalListsTheDocuments)
 
 TEST_F(HelpersDb, ForeignKeyRefusalWithoutHandlerShowsNothing)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     TpFIBDataSet& raws = OpenRaws(true);
     raws.Locate(QStringLiteral("RAW_ID"), 2);
     EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true));
@@ -295,7 +295,7 @@ TEST_F(HelpersDb, ForeignKeyRefusalWithoutHandlerShowsNothing)
 
 TEST_F(HelpersDb, DetailWithoutDocumentColumnGivesTheGeneralMessage)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     TpFIBDataSet& raws = OpenRaws();
     raws.Locate(QStringLiteral("RAW_ID"), 3);
     const TRecordDeletion deletion = DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
@@ -312,7 +312,7 @@ TEST_F(HelpersDb, DetailWithoutDocumentColumnGivesTheGeneralMessage)
 
 TEST_F(HelpersDb, ProtectedRowIsReported)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     TpFIBDataSet& raws = OpenRaws();
     raws.Locate(QStringLiteral("RAW_ID"), 99);
     const TRecordDeletion deletion = DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true);

@@ -292,11 +292,11 @@ TEST_F(DbList, RemoveDBAsksDeletesAndMovesTheDefault)
     ASSERT_TRUE(l->AddDB(QStringLiteral("A"), a));
     ASSERT_TRUE(l->AddDB(QStringLiteral("B"), b));
     l->SetDefaultDB(1);
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     EXPECT_FALSE(l->RemoveDB(1));
     EXPECT_TRUE(QFile::exists(b));
     EXPECT_EQ(l->Count(), 2);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     EXPECT_TRUE(l->RemoveDB(1));
     EXPECT_FALSE(QFile::exists(b));
     EXPECT_EQ(l->Count(), 1);
@@ -344,7 +344,7 @@ TEST_F(DbList, AFileInUseIsOnlyUnregistered)
                  .arg(a, shared, Dir.filePath(QStringLiteral("sub/../link.fdb")), DistDB));
     auto l = MakeList();
     ASSERT_EQ(l->Count(), 5);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     // The question names the file; the distribution database, a file that
     // another entry names and a server's database are never deleted.
     for (const QString& name : {QStringLiteral("Distribution"), QStringLiteral("Shared"), QStringLiteral("Server")}) {

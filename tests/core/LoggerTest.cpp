@@ -49,15 +49,15 @@ TEST(Logger, ShowMsgBoxRecordsTakeTheCaptionAndIconOfTheirSeverity)
 {
     const struct {
         TSeverityCode Severity;
-        int Icon;
+        TMsgIcon Icon;
         const char* Caption;
     } cases[] = {
-        {CONFMSG_INFO, MB_ICONINFORMATION, "Информация"},
-        {CONFMSG_WARNING, MB_ICONWARNING, "Предупреждение"},
-        {CONFMSG_ERROR, MB_ICONERROR, "Ошибка"},
+        {CONFMSG_INFO, TMsgIcon::Information, "Информация"},
+        {CONFMSG_WARNING, TMsgIcon::Warning, "Предупреждение"},
+        {CONFMSG_ERROR, TMsgIcon::Error, "Ошибка"},
         // A record asks nothing: a question is shown as information.
-        {CONFMSG_QUESTION, MB_ICONINFORMATION, "Информация"},
-        {CONFMSG_USER, MB_ICONINFORMATION, "Информация"},
+        {CONFMSG_QUESTION, TMsgIcon::Information, "Информация"},
+        {CONFMSG_USER, TMsgIcon::Information, "Информация"},
     };
     QTemporaryDir dir;
     TAppLogger logger(nullptr, dir.path() + QStringLiteral("/x"));
@@ -66,8 +66,8 @@ TEST(Logger, ShowMsgBoxRecordsTakeTheCaptionAndIconOfTheirSeverity)
         logger.WriteMessage(QStringLiteral("text"), c.Severity, LF_TIMESTAMP | LF_SHOWMSGBOX);
         ASSERT_EQ(boxes.Boxes().size(), 1u) << c.Caption;
         EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("text\r\n"));
-        EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, c.Icon) << c.Caption;
-        EXPECT_EQ(boxes.Boxes()[0].Style & 0x0F, MB_OK) << c.Caption;
+        EXPECT_EQ(boxes.Boxes()[0].Icon, c.Icon) << c.Caption;
+        EXPECT_EQ(boxes.Boxes()[0].Buttons, TMsgButtons::Ok) << c.Caption;
         EXPECT_EQ(boxes.Boxes()[0].Caption, QString::fromUtf8(c.Caption));
     }
 }
@@ -84,19 +84,18 @@ TEST(Logger, LongTextsAreCut)
 
 TEST(Logger, SeverityDefaults)
 {
-    TMessageBoxRecorder boxes(IDNO);
-    EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), IDNO);
+    TMessageBoxRecorder boxes(TMsgAnswer::No);
+    EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), TMsgAnswer::No);
     AppMessageBox(QStringLiteral("u"), CONFMSG_USER);
-    AppMessageBox(QStringLiteral("e"), CONFMSG_ERROR, MB_OKCANCEL, QStringLiteral("Own"));
+    AppMessageBox(QStringLiteral("e"), CONFMSG_ERROR, TMsgButtons::OkCancel, QStringLiteral("Own"));
     ASSERT_EQ(boxes.Boxes().size(), 3u);
-    EXPECT_EQ(boxes.Boxes()[0].Style & 0x0F, MB_YESNO);
-    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONQUESTION);
+    EXPECT_EQ(boxes.Boxes()[0].Buttons, TMsgButtons::YesNo);
+    EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Question);
     EXPECT_EQ(boxes.Boxes()[0].Caption, QStringLiteral("Вопрос"));
     EXPECT_EQ(boxes.Boxes()[1].Caption, QString());
     EXPECT_EQ(boxes.Boxes()[2].Caption, QStringLiteral("Own"));
-    EXPECT_EQ(boxes.Boxes()[2].Style & 0x0F, MB_OKCANCEL);
-    EXPECT_EQ(boxes.Boxes()[2].Style & 0xF0, MB_ICONERROR);
-    EXPECT_EQ(boxes.Boxes()[2].Style & (MB_TASKMODAL | MB_SETFOREGROUND), MB_TASKMODAL | MB_SETFOREGROUND);
+    EXPECT_EQ(boxes.Boxes()[2].Buttons, TMsgButtons::OkCancel);
+    EXPECT_EQ(boxes.Boxes()[2].Icon, TMsgIcon::Error);
 }
 
 TEST(Logger, DatabaseErrorsAreDecodedFromUtf8)
@@ -123,7 +122,7 @@ TEST(Logger, ARefusedInputIsItsOwnTextInOneErrorBox)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
     EXPECT_EQ(boxes.Boxes()[0].Caption, TAppLogger::SeverityEntry(CONFMSG_ERROR).Msg);
-    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
+    EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Error);
     // A row the database's rules refused, wherever it was written: the program's words.
     logger.OnExceptionHandler(EFIBInterBaseError(QStringLiteral("Operation violates CHECK constraint CHK_X on view or table T"),
                                                  -297, FbGds::CheckConstraint, {FbGds::CheckConstraint}));

@@ -57,6 +57,7 @@ public:
             throw Exception(QStringLiteral("no database in memory"));
         return Db;
     }
+    TFbDatabase* DatabaseOrNull() override { return Db; }
     TQltDct* QltDct() override { return &Nutrients; }
     TMeasureDct* MeasureDct() override { return &Units; }
     TBeastDct* BeastDct() override { return nullptr; }

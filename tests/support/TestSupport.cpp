@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-TMessageBoxRecorder::TMessageBoxRecorder(int answer) : FAnswer(answer)
+TMessageBoxRecorder::TMessageBoxRecorder(TMsgAnswer answer) : FAnswer(answer)
 {
     SetMessageBoxHook([this](const TMessageBoxRequest& req) {
         FBoxes.push_back(req);
@@ -21,8 +21,8 @@ TMessageBoxRecorder::~TMessageBoxRecorder()
 {
     // Back to the suite's default: answer every box with its first button.
     SetMessageBoxHook([](const TMessageBoxRequest& req) {
-        const int buttons = req.Style & 0x0F;
-        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+        const TMsgButtons buttons = req.Buttons;
+        return buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel ? TMsgAnswer::Yes : TMsgAnswer::Ok;
     });
 }
 

@@ -12,20 +12,20 @@
 
 namespace testing_support {
 
-// Records every message box and answers it (IDOK, or the answer given).
+// Records every message box and answers it (TMsgAnswer::Ok, or the answer given).
 class TMessageBoxRecorder {
 public:
-    explicit TMessageBoxRecorder(int answer = IDOK);
+    explicit TMessageBoxRecorder(TMsgAnswer answer = TMsgAnswer::Ok);
     ~TMessageBoxRecorder();
-    void SetAnswer(int answer) { FAnswer = answer; }
-    void SetAnswerer(std::function<int(const TMessageBoxRequest&)> answerer) { FAnswerer = std::move(answerer); }
+    void SetAnswer(TMsgAnswer answer) { FAnswer = answer; }
+    void SetAnswerer(std::function<TMsgAnswer(const TMessageBoxRequest&)> answerer) { FAnswerer = std::move(answerer); }
     const std::vector<TMessageBoxRequest>& Boxes() const { return FBoxes; }
     void Clear() { FBoxes.clear(); }
 
 private:
     std::vector<TMessageBoxRequest> FBoxes;
-    int FAnswer;
-    std::function<int(const TMessageBoxRequest&)> FAnswerer;
+    TMsgAnswer FAnswer;
+    std::function<TMsgAnswer(const TMessageBoxRequest&)> FAnswerer;
 };
 
 // Installs a logger over a temporary file for the test's lifetime.

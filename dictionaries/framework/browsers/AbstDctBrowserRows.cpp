@@ -275,7 +275,7 @@ void TfmAbstDctBrowser::DeleteSelectedRecords()
         AppMessageBox(LC("Не удалось выполнить операцию."), CONFMSG_ERROR);
         return;
     }
-    if (AppMessageBox(LC("Вы действительно хотите удалить выбранные записи?"), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(LC("Вы действительно хотите удалить выбранные записи?"), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
     const int currentKey = CurrentKeyOf(ds, KeyField());
     // The marked rows are taken first: a deletion moves the cursor and reopens the list.

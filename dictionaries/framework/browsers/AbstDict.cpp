@@ -452,8 +452,8 @@ TDctPackageExchange& DctPackageExchange()
 bool TdmAbstDict::AskToSaveFirst()
 {
     if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
-                      CONFMSG_QUESTION, MB_YESNO)
-        != IDYES)
+                      CONFMSG_QUESTION, TMsgButtons::YesNo)
+        != TMsgAnswer::Yes)
         return false;
     Save();
     return true;

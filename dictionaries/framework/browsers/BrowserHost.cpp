@@ -3,6 +3,7 @@
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
 #include "core/WindowList.h"
+#include "dictionaries/framework/AppContext.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/ui/AppForms.h"
 
@@ -16,10 +17,11 @@ const TBrowserHost* gHost = nullptr;
 const TBrowserHost& BrowserHost()
 {
     static const TBrowserHost defaults;
-    return gHost ? *gHost : defaults;
+    if (gHost)
+        return *gHost;
+    const TAppContext& context = AppContext();
+    return context.Browsers ? *context.Browsers : defaults;
 }
-
-void SetBrowserHost(const TBrowserHost* host) { gHost = host; }
 
 TBrowserHostScope::TBrowserHostScope(const TBrowserHost& host) : FPrevious(gHost) { gHost = &host; }
 

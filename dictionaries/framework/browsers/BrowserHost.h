@@ -2,10 +2,10 @@
 // What the list windows ask of the program around them: the working
 // database, the configuration variables, the window list, the user's
 // rights on windows and folders, the folder access lists, the main
-// window's work area and help. The application installs its answers at
-// start-up (SetBrowserHost); before that, and for every answer it leaves
-// empty, the defaults below apply: the base application's connection,
-// variables and window list, full rights, no access lists.
+// window's work area and help. The application puts its answers into its
+// context (TAppContext::Browsers); before that, and for every answer it
+// leaves empty, the defaults below apply: the base application's
+// connection, variables and window list, full rights, no access lists.
 //
 //   TBrowserHost host;
 //   host.PrivilegeAccess = [](const QString&) { return std::optional(atReadOnly); };
@@ -79,12 +79,11 @@ struct TBrowserHost {
     bool ShowHelp(QWidget* form, int helpContext) const { return ShowHelpTopic && ShowHelpTopic(form, helpContext); }
 };
 
-// The installed host, or the defaults.
+// The host of a scope (tests), else the application context's, else the defaults.
 const TBrowserHost& BrowserHost();
-// Installs `host` (not owned; null: the defaults).
-void SetBrowserHost(const TBrowserHost* host);
 
-// Installs a host for the life of the object and then puts the previous one back.
+// Installs a host for the life of the object and then puts the previous one
+// back; it takes precedence over the application context's (tests).
 class TBrowserHostScope {
 public:
     explicit TBrowserHostScope(const TBrowserHost& host);

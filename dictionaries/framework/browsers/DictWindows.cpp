@@ -126,7 +126,7 @@ void TDctWindowOf<Base>::DoDelete()
         AppMessageBox(LCKey(QStringLiteral("CANT_DEL_SYSOBJECT")), CONFMSG_ERROR);
         return;
     }
-    if (AppMessageBox(Fmt(LC("Удалить %s?"), QLatin1Char('"') + current->Name() + QLatin1Char('"')), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), QLatin1Char('"') + current->Name() + QLatin1Char('"')), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
     BeforeDeleteObject(current);
     // A refusal (EDctObjectInUse) reaches the user through the action's handler.
@@ -224,7 +224,7 @@ bool TDctWindowOf<Base>::ConfirmDiscard()
     if (FDiscardConfirmed || !FDctDM || this->BrowserReadOnly() || !FDctDM->Dct() || !FDctDM->Dct()->HasUnsavedChanges())
         return true;
     FDiscardConfirmed =
-        AppMessageBox(QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"), CONFMSG_QUESTION) == IDYES;
+        AppMessageBox(QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"), CONFMSG_QUESTION) == TMsgAnswer::Yes;
     return FDiscardConfirmed;
 }
 
@@ -376,7 +376,7 @@ void TfmAbstGroupDict::BeforeDeleteObject(TAbstDctObject* object)
 
 void TfmAbstGroupDict::DropObjectOnGroup(int objectID, QTreeWidgetItem* target)
 {
-    if (AppMessageBox(LC("Вы действительно хотите переместить объект?"), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(LC("Вы действительно хотите переместить объект?"), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         Abort();
     const int groupID = target->data(0, GroupIDRole).toInt();
     if (!frmGroups->HasAllAccess(groupID))

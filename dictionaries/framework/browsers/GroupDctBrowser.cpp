@@ -1051,7 +1051,7 @@ void TfmGroupDctBrowser::DropOnTree(const QMimeData* data, const QModelIndex& ta
     const int targetKey = dbtGroups->KeyOf(target);
     if (!IsGroupModifiable(targetKey))
         return;
-    if (AppMessageBox(LC("Вы действительно хотите переместить объект?"), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(LC("Вы действительно хотите переместить объект?"), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
     const TDragPayload payload = ReadPayload(data);
     if (payload.Kind == QLatin1String(kObjectsDrag)) {

@@ -253,7 +253,7 @@ bool TfrmGroups::DeleteGroup()
         AppMessageBox(LC("Данную группу удалить нельзя так как\r\nона необходима для работы программы."), CONFMSG_ERROR);
         Abort();
     }
-    if (AppMessageBox(Fmt(LC("Удалить %s?"), QLatin1Char('"') + item->text(0) + QLatin1Char('"')), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), QLatin1Char('"') + item->text(0) + QLatin1Char('"')), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return true;
     const int parentID = SelGroupParentID();
     if (SynchGroupChangesWithDB) {
@@ -389,7 +389,7 @@ void TfrmGroups::DropGroupOn(QTreeWidgetItem* target)
 {
     if (!CanDropGroupOn(target))
         return;
-    if (AppMessageBox(LC("Вы действительно хотите переместить объект?"), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(LC("Вы действительно хотите переместить объект?"), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         Abort();
     const int movedID = SelGroupID();
     TAbstObjectTreeNode* moved = FObjTree->FindNode(movedID);

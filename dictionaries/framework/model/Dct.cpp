@@ -1,6 +1,7 @@
 #include "dictionaries/framework/model/Dct.h"
 
 #include "core/Logger.h"
+#include "dictionaries/framework/AppContext.h"
 #include "platform/firebird/FbTransaction.h"
 
 #include <algorithm>
@@ -66,17 +67,22 @@ std::vector<int> DctOrder::Renumbered(size_t count)
 // ---------------------------------------------------------------------------
 // TBaseDct
 
-TBaseDct::TAbstDct(TAbstDBApplication* app, TFbTransaction* tran) : FApp(app), FTran(tran)
+TBaseDct::TAbstDct(const TAppContext* context, TFbTransaction* tran) : FContext(context), FTran(tran)
 {
     FDctTree = std::make_unique<TGenericDctObjectTree<TAbstDctObject, TBaseDctGroup>>(this);
 }
 
 TBaseDct::~TAbstDct()
 {
-    // The tree goes first: its groups leave the objects to the map.
+    // The tree goes first: its groups only drop their entries.
     FDctTree.reset();
-    while (!FItems.empty())
-        delete FItems.begin()->second;
+    FItems.clear();
+    FOwned.clear();
+}
+
+const TAppContext& TBaseDct::Context() const
+{
+    return FContext ? *FContext : AppContext();
 }
 
 TAbstDctObject* TBaseDct::GetByID(int id) const
@@ -87,11 +93,13 @@ TAbstDctObject* TBaseDct::GetByID(int id) const
 
 TAbstDctObject* TBaseDct::Attach(std::unique_ptr<TAbstDctObject> object)
 {
-    TAbstDctObject* raw = object.release();
+    TAbstDctObject* raw = object.get();
+    FOwned.emplace(raw, std::move(object));
     try {
         raw->SetOwner(this);
     } catch (...) {
-        delete raw; // its destructor takes it out of whatever registered it
+        // Out of whatever took it before the failure, then gone.
+        Remove(raw);
         throw;
     }
     return raw;
@@ -101,31 +109,47 @@ TAbstDctObject* TBaseDct::AddLoaded(std::unique_ptr<TAbstDctObject> object)
 {
     if (ContainsKey(object->ID()))
         throw EListError(DctIndexMsg::Duplicates());
-    TAbstDctObject* raw = object.release();
+    TAbstDctObject* raw = object.get();
     raw->FOwner = this;
     FItems.emplace(raw->ID(), raw);
+    FOwned.emplace(raw, std::move(object));
     return raw;
 }
 
 void TBaseDct::Remove(int id)
 {
-    delete GetByID(id);
+    if (TAbstDctObject* object = GetByID(id))
+        Remove(object);
 }
 
-void TBaseDct::ForgetObject(TAbstDctObject* object)
+void TBaseDct::Remove(TAbstDctObject* object)
+{
+    if (TAbstDctObjectTree* tree = DctTree()) {
+        if (TAbstDctObjectLink* link = tree->FindLink(object->FID); link && link->DctObject() == object) {
+            if (TObjectGroup* group = link->Owner()->NodeObject())
+                group->ExtractSubObject(object->FID);
+            tree->RemoveLink(object->FID, object);
+        }
+    }
+    DestroyObject(object);
+}
+
+void TBaseDct::DestroyObject(TAbstDctObject* object)
 {
     auto it = FItems.find(object->FID);
     if (it == FItems.end() || it->second != object)
         it = std::find_if(FItems.begin(), FItems.end(), [object](const auto& entry) { return entry.second == object; });
     if (it != FItems.end())
         FItems.erase(it);
+    // Last: the object may be the caller's `this`.
+    FOwned.erase(object);
 }
 
 void TBaseDct::Clear()
 {
     FDctTree->Clear();
-    while (!FItems.empty())
-        delete FItems.begin()->second;
+    FItems.clear();
+    FOwned.clear();
 }
 
 void TBaseDct::ReorderObjects(TAbstDctObject* subObject)

@@ -17,9 +17,10 @@
 #include <QUuid>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
-class TAbstDBApplication;
+class TAppContext;
 
 // One row of a group table as the loader needs it.
 struct TGroupRow {
@@ -33,7 +34,10 @@ struct TGroupRow {
 template <>
 class TAbstDct<TAbstDctObject, TBaseDctGroup> {
 public:
-    TAbstDct(TAbstDBApplication* app, TFbTransaction* tran);
+    // `context`: the application's context the dictionary was made with
+    // (null: the process-wide one, for dictionaries made outside the
+    // application, as in tests).
+    TAbstDct(const TAppContext* context, TFbTransaction* tran);
     virtual ~TAbstDct();
     TAbstDct(const TAbstDct&) = delete;
     TAbstDct& operator=(const TAbstDct&) = delete;
@@ -42,21 +46,25 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TAbstDctObject* GetByID(int id) const;
     bool ContainsKey(int id) const { return FItems.count(id) != 0; }
-    // Every object by ID (ascending).
+    // Every object by ID (ascending); the dictionary owns them.
     const std::map<int, TAbstDctObject*>& Items() const { return FItems; }
-    // Writing Owner: attaches the object (see TAbstDctObject::SetOwner); on
-    // failure the object is destroyed and the error propagates.
+    // Takes the object over and attaches it (see TAbstDctObject::SetOwner);
+    // on failure the object is taken out of whatever it was entered in,
+    // destroyed, and the error propagates.
     TAbstDctObject* Attach(std::unique_ptr<TAbstDctObject> object);
-    // Adds a loaded object under its ID without further checks; raises
-    // "Duplicates not allowed" for an ID already there.
+    // Takes over a loaded object under its ID without further checks;
+    // raises "Duplicates not allowed" for an ID already there.
     TAbstDctObject* AddLoaded(std::unique_ptr<TAbstDctObject> object);
-    // Takes the object out of its group and the map and destroys it.
+    // Takes the object out of its group, the tree's index and the map and
+    // destroys it.
     void Remove(int id);
+    void Remove(TAbstDctObject* object);
     // Clears the tree, then the map; IsLoaded is kept.
     void Clear();
 
     TAbstDctObjectTree* DctTree() const { return FDctTree.get(); }
-    TAbstDBApplication* App() const { return FApp; }
+    // The context the dictionary was made with, else the process-wide one.
+    const TAppContext& Context() const;
     TFbTransaction* Tran() const { return FTran; }
     void SetTran(TFbTransaction* tran) { FTran = tran; }
     bool IsLoaded() const { return FIsLoaded; }
@@ -115,13 +123,18 @@ protected:
 
 private:
     friend class TAbstDctObject;
-    // The object's destructor: drop it from the map when it is the one
-    // registered under its ID.
-    void ForgetObject(TAbstDctObject* object);
+    friend class TSubObjectList<TAbstDctObject>;
+    // Drops the object from the map (when it is the one registered under
+    // its ID) and destroys it when the dictionary owns it; the group and
+    // the tree's index are the caller's.
+    void DestroyObject(TAbstDctObject* object);
     int RepairDuplicateSequenceIDs();
 
-    TAbstDBApplication* FApp;
+    const TAppContext* FContext;
+    // The objects by ID, and their ownership (by object, so that an ID
+    // changed in place keeps its owner).
     std::map<int, TAbstDctObject*> FItems;
+    std::unordered_map<const TAbstDctObject*, std::unique_ptr<TAbstDctObject>> FOwned;
     std::vector<int> FSavedObjectIDs;
     bool FLastSaveReloaded = true;
     std::unique_ptr<TAbstDctObjectTree> FDctTree;
@@ -136,7 +149,7 @@ public:
     using Tree = TGenericDctObjectTree<T, G>;
     using Node = TObjectTreeNode<G>;
 
-    TAbstDct(TAbstDBApplication* app, TFbTransaction* tran) : TBaseDct(app, tran)
+    TAbstDct(const TAppContext* context, TFbTransaction* tran) : TBaseDct(context, tran)
     {
         SetDctTree(std::make_unique<Tree>(this));
     }

@@ -9,21 +9,7 @@
 
 TAbstDctObject::TAbstDctObject(TBaseDct* owner) : FOwner(owner) {}
 
-TAbstDctObject::~TAbstDctObject()
-{
-    if (!FOwner)
-        return;
-    // Leave both containers consistent: the group list and the map drop
-    // this object (and only this one) without destroying anything.
-    if (TAbstDctObjectTree* tree = FOwner->DctTree()) {
-        if (TAbstDctObjectLink* link = tree->FindLink(FID); link && link->DctObject() == this) {
-            if (TObjectGroup* group = link->Owner()->NodeObject())
-                group->ExtractSubObject(FID);
-            tree->RemoveLink(FID, this);
-        }
-    }
-    FOwner->ForgetObject(this);
-}
+TAbstDctObject::~TAbstDctObject() = default;
 
 TAbstObjectTreeNode* TAbstDctObject::GroupNodeOrRaise() const
 {
@@ -210,7 +196,7 @@ void TAbstDctObject::Delete(TFbTransaction*)
     // Only an object the owner actually holds ends here; a merely recorded
     // owner (an object being edited) is left to whoever holds it.
     if (FOwner && FOwner->GetByID(FID) == this)
-        delete this;
+        FOwner->Remove(this);
 }
 
 std::unique_ptr<TAbstDctObject> TAbstDctObject::CreateNew(TBaseDct* owner, const TAbstDctObject& sample)

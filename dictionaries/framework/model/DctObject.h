@@ -2,10 +2,9 @@
 // An entry of a dictionary: identity (ID and GUID), names, the group that
 // files it and its place in the dictionary-wide order (SequenceID).
 //
-// Ownership: an object attached to a dictionary belongs to it; `delete`
-// on it (directly, through Delete or through its group) takes it out of
-// the dictionary's map and of its group's sub-objects first, so neither
-// container ever destroys it twice.
+// Ownership: an object attached to a dictionary (TBaseDct::Attach,
+// AddLoaded) belongs to it and only the dictionary destroys it: Remove,
+// Delete, its group's Remove, Clear. Its destructor touches no container.
 
 #include "dictionaries/framework/model/DctTypes.h"
 
@@ -37,8 +36,8 @@ public:
     // The object or a list it writes with itself waits for Save.
     virtual bool HasUnsavedChanges() const { return Modified(); }
     TBaseDct* Owner() const { return FOwner; }
-    // Attaches the object to a dictionary, which owns it from then on.
-    // Prefer TBaseDct::Attach, which hands over a unique_ptr.
+    // Enters the object in a dictionary's map and group after its checks;
+    // the dictionary owns only what it was handed (TBaseDct::Attach).
     void SetOwner(TBaseDct* newOwner);
     const QUuid& GUID() const { return FGUID; }
     void SetGUID(const QUuid& guid);
@@ -68,7 +67,7 @@ public:
     virtual void Assign(const TAbstDctObject& source);
     // Copies name and short name as they stand (no checks, Modified kept).
     virtual void AssignProperties(const TAbstDctObject& source);
-    // Removes the object from its owner, which ends its life; nothing
+    // Has the owner remove the object, which ends its life; nothing
     // without an owner. After Delete on an owned object `this` is gone.
     virtual void Delete(TFbTransaction* tran);
     // Writes the object when modified; true when it wrote.

@@ -1,5 +1,6 @@
 #include "dictionaries/framework/model/DctObjectGroup.h"
 
+#include "dictionaries/framework/model/Dct.h"
 #include "localisation/LCStrings.h"
 
 // ---------------------------------------------------------------------------
@@ -48,13 +49,15 @@ TAbstDctObject* TSubObjectList<TAbstDctObject>::Extract(int id)
 
 void TSubObjectList<TAbstDctObject>::Remove(int id)
 {
-    delete Extract(id);
+    if (TAbstDctObject* object = Extract(id))
+        if (TBaseDct* dct = Tree()->Dct())
+            dct->DestroyObject(object);
 }
 
 void TSubObjectList<TAbstDctObject>::Clear()
 {
-    // While the tree is being destroyed the dictionary's map destroys the
-    // objects; otherwise the list does.
+    // While the tree is being destroyed the dictionary drops its objects
+    // itself; otherwise the list has the dictionary destroy them.
     if (Tree()->Deleting()) {
         FItems.clear();
         return;

@@ -13,10 +13,10 @@
 template <class T>
 class TSubObjectList;
 
-// The objects filed directly in one group, by ID. Adding indexes the
-// object in the tree (node of this group); extracting unindexes it;
-// removing also destroys the object. Nothing is maintained while the
-// tree is being destroyed.
+// The objects filed directly in one group, by ID (the dictionary owns
+// them). Adding indexes the object in the tree (node of this group);
+// extracting unindexes it; removing also has the dictionary destroy it.
+// Nothing is maintained while the tree is being destroyed.
 template <>
 class TSubObjectList<TAbstDctObject> {
 public:
@@ -35,9 +35,9 @@ public:
     void Add(TAbstDctObject* object);
     // Takes the object out without destroying it; none when absent.
     TAbstDctObject* Extract(int id);
-    // Takes the object out and destroys it.
+    // Takes the object out and has the dictionary destroy it.
     void Remove(int id);
-    // Destroys every object of the list (unless the tree is being destroyed).
+    // Removes every object of the list (unless the tree is being destroyed).
     void Clear();
 
 protected:

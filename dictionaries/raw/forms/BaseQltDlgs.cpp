@@ -128,7 +128,7 @@ void TfmRawBaseQltList::FillList()
 {
     FFilled = true;
     lstQlt->clear();
-    TFbDatabase* db = AppContext().MainDatabase();
+    TFbDatabase* db = RawContext().MainDatabase();
     const QString table = GetBaseQltTableName();
     IGCFIBQuery q = ExecFIBSQL(
         db,
@@ -229,7 +229,7 @@ void TfmRawBaseQltList::ShowCheckedOnly(bool on)
 
 void TfmRawBaseQltList::SaveBaseQltList()
 {
-    TFbDatabase* db = AppContext().MainDatabase();
+    TFbDatabase* db = RawContext().MainDatabase();
     const QString table = GetBaseQltTableName();
     std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
     ExecFIBSQL(db, QStringLiteral("delete from ") + table, {}, tran.get());

@@ -395,7 +395,7 @@ void TframeFmntAffected::RawGroupInsert()
 
 void TframeFmntAffected::RawGroupDelete()
 {
-    if (!FFmntAffection || AppMessageBox(LC("Удалить текущую группу сырья?"), CONFMSG_QUESTION, MB_YESNO) != IDYES)
+    if (!FFmntAffection || AppMessageBox(LC("Удалить текущую группу сырья?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
     if (CurrentRawGroup() != 0) {
         FFmntAffection->Delete(CurrentRawGroup(), true);
@@ -406,7 +406,7 @@ void TframeFmntAffected::RawGroupDelete()
 void TframeFmntAffected::DelQlt()
 {
     if (!FFmntAffection
-        || AppMessageBox(LC("Удалить показатель питательности или группу показателей?"), CONFMSG_QUESTION, MB_YESNO) != IDYES)
+        || AppMessageBox(LC("Удалить показатель питательности или группу показателей?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
     const QString field = SelectedFieldName();
     if (!field.startsWith(kQltPrefix))

@@ -397,7 +397,7 @@ bool TdmPriceList::IsRawInPriceList(const TRaw* raw) const
 
 bool TdmPriceList::ExistsBaseQlt() const
 {
-    TFbDatabase* db = BrowserHost().DatabaseOrNull();
+    TFbDatabase* db = RawContext().DatabaseOrNull();
     return db && !ExecFIBSQL(db, QStringLiteral("select first 1 qlt_id from hot_raw_base_qlt"), {}, Tran())->Eof();
 }
 
@@ -750,7 +750,7 @@ void TdmPriceList::FillCrossPrintData(int priceListID)
         return;
     // The base nutrients, read once.
     std::set<int> baseQlts;
-    if (TFbDatabase* db = BrowserHost().DatabaseOrNull())
+    if (TFbDatabase* db = RawContext().DatabaseOrNull())
         for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select QLT_ID from HOT_RAW_BASE_QLT where QLT_ID is not null"),
                                         {}, Tran());
              !q->Eof(); q->Next())

@@ -6,6 +6,7 @@
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -141,7 +142,7 @@ void TfmCreatePriceDlg::SetClientID(int value)
         return;
     FClientID = value;
     QString name;
-    TFbDatabase* db = BrowserHost().DatabaseOrNull();
+    TFbDatabase* db = RawContext().DatabaseOrNull();
     if (db && value != 0) {
         IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select client_name from clients_dict cd where cd.client_id=:p"),
                                    {value});

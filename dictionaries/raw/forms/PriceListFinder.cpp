@@ -10,6 +10,7 @@
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -154,7 +155,7 @@ bool TfmFilterPriceDlg::Accepts(TDataSet* ds) const
 
 void TfmFilterPriceDlg::Reopen(int locateID)
 {
-    TFbDatabase* db = BrowserHost().DatabaseOrNull();
+    TFbDatabase* db = RawContext().DatabaseOrNull();
     TPriceListDct* lists = AppPriceListDct();
     fdsGroups.DisableControls();
     const auto restore = ScopeExit([this] { fdsGroups.EnableControls(); });

@@ -81,7 +81,7 @@ bool PlanConfirmed(const TParamStore& excel, const QString& question, TMake make
         AppMessageBox(plan.Report(), CONFMSG_WARNING);
         return false;
     }
-    return AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + question, CONFMSG_QUESTION) == IDYES;
+    return AppMessageBox(plan.Report() + QStringLiteral("\r\n\r\n") + question, CONFMSG_QUESTION) == TMsgAnswer::Yes;
 }
 
 } // namespace
@@ -682,12 +682,12 @@ void TfmPriceList::LoadRawQltFromExcel()
     }
     if (!RequireFullAccess())
         return;
-    const bool stored = ExecFIBSQL(BrowserHost().DatabaseOrNull(),
+    const bool stored = ExecFIBSQL(RawContext().DatabaseOrNull(),
                                    QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_ID = ?"), {row->ID()})
                             ->Fields(0)
                             .AsInteger() > 0;
     if (!stored) {
-        if (AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), LC("Прайс-лист").toLower()), CONFMSG_QUESTION) != IDYES)
+        if (AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), LC("Прайс-лист").toLower()), CONFMSG_QUESTION) != TMsgAnswer::Yes)
             return;
         const int rawID = row->RawID();
         const int listID = row->GroupID();
@@ -786,7 +786,7 @@ void TfmPriceList::DoSaveObjListToXML()
     if (!DctPackageExchange().CanWrite() || !MayExport())
         return;
     if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
-                      CONFMSG_QUESTION) != IDYES)
+                      CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
     PriceDM()->Save();
     std::vector<TRecPriceValue> chosen;
@@ -905,7 +905,7 @@ void TfmPriceList::PrintCross(bool comparison)
             AppMessageBox(question.section(QStringLiteral("\r\n"), 0, 1), CONFMSG_WARNING);
             return;
         }
-        if (AppMessageBox(question, CONFMSG_QUESTION) != IDYES || !BaseQltListDialog()())
+        if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes || !BaseQltListDialog()())
             return;
     }
     ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")

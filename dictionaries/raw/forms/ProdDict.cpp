@@ -344,7 +344,7 @@ void TfmAbstProdDict::DoDelete()
     if (!prodQlt || !CanEditProd(ProdDM()->CurrProd()))
         return;
     const QString name = prodQlt->Name();
-    if (AppMessageBox(Fmt(LC("Удалить \"%s\"?"), name), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(Fmt(LC("Удалить \"%s\"?"), name), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
     OnLog(this, LCKey(QStringLiteral("DELETING")) + QLatin1Char(' ') + name, {}, 3);
     ProdDM()->DelProdQlt(0, 0);

@@ -342,7 +342,7 @@ void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
             if (AppMessageBox(Fmt(LC("Код \"%s\" уже есть у продукта \"%s\".\r\nСохранить продукт с этим кодом?"), code,
                                   other->Name().trimmed()),
                               CONFMSG_QUESTION)
-                == IDYES)
+                == TMsgAnswer::Yes)
                 return;
             edtKProd->setFocus(Qt::OtherFocusReason);
             Abort();

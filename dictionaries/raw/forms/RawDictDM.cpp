@@ -96,7 +96,7 @@ void TdmRawDict::FillRawPricesFrom1C(TDataSet& dataSet, const TRawImportSetter& 
     const std::shared_ptr<IRawAccountingServer> server = RawAccountingConnector()();
     if (!server)
         throw Exception(LC("Невозможно запустить 1С!"));
-    TFbDatabase* db = AppContext().MainDatabase();
+    TFbDatabase* db = RawContext().MainDatabase();
     TField* rawIDField = &dataSet.FieldByName(QStringLiteral("RAW_ID"));
     TField* quantity = dataSet.FindField(QStringLiteral("RAW_RQNT"));
     std::vector<std::pair<int, QString>> rows;
@@ -212,7 +212,7 @@ void TdmRawDict::PrepareRawQltCross(int rawGroupID)
     if (TAbstObjectTreeNode* node = raws->DctTree()->NodeByID(rawGroupID))
         static_cast<TBaseDctGroup*>(node->NodeObject())->CollectSubObjects(objects);
     std::set<int> baseQlts;
-    IGCFIBQuery q = ExecFIBSQL(AppContext().MainDatabase(), QStringLiteral("select * from raw_base_qlt"), {}, Tran());
+    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select * from raw_base_qlt"), {}, Tran());
     for (; !q->Eof(); q->Next())
         baseQlts.insert(q->FieldByName(QStringLiteral("QLT_ID")).AsInteger());
     TQltDct* qlts = RawContext().QltDct();

@@ -36,7 +36,7 @@ bool PickAltQltGroupInDictionary(int& id, QString& name)
 
 bool PctLostFlagOfDatabase()
 {
-    TFbDatabase* db = AppContext().DatabaseOrNull();
+    TFbDatabase* db = RawContext().DatabaseOrNull();
     return db && GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
 }
 

@@ -7,6 +7,7 @@
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbQuery.h"
@@ -30,7 +31,7 @@ const QString kGroupID = QStringLiteral("RAW_GROUP_ID");
 // The raw-material group tree in a modal dialog.
 bool PickRawGroupFromTree(int& groupID, const QString& caption)
 {
-    TFbDatabase* db = AppContext().DatabaseOrNull();
+    TFbDatabase* db = RawContext().DatabaseOrNull();
     if (!db)
         return false;
     QDialog dialog;

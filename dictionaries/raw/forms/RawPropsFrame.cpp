@@ -95,7 +95,7 @@ void TfrmRawProps::LoadActivePage()
         frmRawQlt->SetRaw(FRaw);
     } else if (page == tsFmntAffected) {
         if (frmFmntAffected && hooks.InitFmntAffectedFrame) {
-            TFbDatabase* db = AppContext().DatabaseOrNull();
+            TFbDatabase* db = RawContext().DatabaseOrNull();
             hooks.InitFmntAffectedFrame(frmFmntAffected, db ? db->DefaultTransaction() : nullptr,
                                         FRaw ? &FRaw->FmntAffection() : nullptr);
         }

@@ -428,8 +428,8 @@ void TfrmRawQlt::DeleteCurrentRow()
         return;
     }
     if (AppMessageBox(Fmt(LCKey(QStringLiteral("OBJ_DEL_QUESTION")), FRawQltDM->GetCurrentObjectName()), CONFMSG_QUESTION,
-                      MB_YESNO)
-        != IDYES)
+                      TMsgButtons::YesNo)
+        != TMsgAnswer::Yes)
         return;
     FRawQltDM->DeleteCurrentObject();
     UpdateActions();

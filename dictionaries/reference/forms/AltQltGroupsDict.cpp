@@ -309,7 +309,7 @@ void TfmAltQltGroupsDict::DoDelete()
     const TQltDct* qlts = AppQltDct();
     const TQltDctItem* qlt = qlts ? qlts->GetByID(member->QltID()) : nullptr;
     const QString name = qlt ? qlt->QltName() : QString::number(member->QltID());
-    if (AppMessageBox(Fmt(LC("Удалить \"%s\"?"), name), CONFMSG_QUESTION, MB_YESNO) != IDYES)
+    if (AppMessageBox(Fmt(LC("Удалить \"%s\"?"), name), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
     AQGDM()->DelAQGQlt(0, 0);
 }

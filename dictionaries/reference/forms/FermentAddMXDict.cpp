@@ -326,7 +326,7 @@ void TfmFermentAddMXEntryEditor::DeleteColumn()
     if (FReadOnly || !FMatrix || !TdmFermentAddMXEntryEditor::IsCoeffField(dgrFermentAddMX->SelectedField()))
         return;
     PostIfEditing(&FDM->mdsMainData);
-    if (AppMessageBox(LC("Вы действительно хотите удалить колонку?"), CONFMSG_QUESTION, MB_YESNO) != IDYES)
+    if (AppMessageBox(LC("Вы действительно хотите удалить колонку?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
     if (FDM->DeleteMXColumn(dgrFermentAddMX->SelectedField()))
         Refresh(FMatrix, true);

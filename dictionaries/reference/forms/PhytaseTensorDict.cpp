@@ -307,7 +307,7 @@ void TfmPhytaseTensorDict::DeleteVersion()
         AppMessageBox(LCKey(QStringLiteral("CANT_DEL_SYSOBJECT")), CONFMSG_ERROR);
         Abort();
     }
-    if (AppMessageBox(Fmt(LC("Удалить %s?"), version->Name()), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), version->Name()), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
     FDM->RemoveTensorVersion(version->ID());
     UpdateActions();

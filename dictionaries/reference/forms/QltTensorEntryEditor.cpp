@@ -538,7 +538,7 @@ void TfmQltTensorEntryEditor::DeleteColumn()
     const TField* field = dgrQltTensor->SelectedField();
     if (!TdmQltTensorEntryEditor::IsCoeffField(field))
         return;
-    if (AppMessageBox(LC("Вы действительно хотите удалить колонку?"), CONFMSG_QUESTION) != IDYES)
+    if (AppMessageBox(LC("Вы действительно хотите удалить колонку?"), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
     PostIfEditing(&FDM->mdsMain);
     if (FDM->DeleteDose(field))

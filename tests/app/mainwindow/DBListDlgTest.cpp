@@ -165,7 +165,7 @@ TEST_F(DBListDlg, BackupGoesToTheBackupFolderOrReportsTheMissingFile)
     const QString folder = Dir.filePath(QStringLiteral("bk"));
     App->SetDBBkDir(folder);
     TDBListMaintenance m(*App);
-    m.Ask = [](const QString&, TSeverityCode, int) { return IDYES; };
+    m.Ask = [](const QString&, TSeverityCode, TMsgButtons) { return TMsgAnswer::Yes; };
     TDBListRow row = TDBListRow::FromConnectString(DbFile);
     const TOutcome done = m.Backup(row);
     ASSERT_TRUE(done) << Texts(done).toStdString();
@@ -224,14 +224,14 @@ TEST_F(DBListDlg, DeletingAsksAndTheListIsNotSavedWithoutACurrentDatabase)
     auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("bbOK"));
     ASSERT_TRUE(ok);
     dlg.SetCurrentRow(1);
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     dlg.DeleteRow();
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Удалить \"Remote\"?"));
     EXPECT_EQ(dlg.RowCount(), 2);
     // The current database's row goes; its mark moves to no other row.
     dlg.SetCurrentRow(0);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     dlg.DeleteRow();
     ASSERT_EQ(dlg.RowCount(), 1);
     EXPECT_EQ(dlg.Row(0).Name, QStringLiteral("Remote"));

@@ -79,7 +79,7 @@ TEST_F(SendMail, WithoutAMailClientTheUserIsToldAndMaySaveTheArchive)
     mail.RunProgram = [](const QString&, const QStringList&) { return -1; };
     const QString saved = Dir.filePath(QStringLiteral("saved.zip"));
     mail.AskSaveArchive = [&](const QString&) { return saved; };
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     mail.SendMailDeveloper(mlBugRpt);
     ASSERT_GE(Boxes.Boxes().size(), 2u);
     EXPECT_EQ(Boxes.Boxes()[0].Text,

@@ -134,7 +134,7 @@ TEST_F(ReportEditor, SavingGoesToTheUsersFolderAndTheShippedTemplateStays)
     TfmReportEditor again(Shipped, Customer, Own);
     ASSERT_TRUE(again.OpenTemplate(QStringLiteral("Common/PriceLists/PriceList.fr3")));
     EXPECT_TRUE(again.Text().contains(QStringLiteral("Итого позиций")));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     ASSERT_TRUE(again.RestoreShipped());
     EXPECT_FALSE(QFile::exists(Own + QStringLiteral("Common/PriceLists/PriceList.fr3")));
     EXPECT_TRUE(again.Text().contains(QStringLiteral("Всего позиций")));

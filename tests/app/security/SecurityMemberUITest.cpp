@@ -186,7 +186,7 @@ TEST_F(SecurityMemberUI, TheWindowListsMembersSetsLevelsAndDeletes)
     // Deleting asks; on Yes the user goes with the next save.
     auto del = OpenWindow();
     ClickMember(del->dgrDDB, QStringLiteral("ivan"));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     QTest::keyClick(del->dgrDDB, Qt::Key_Delete);
     EXPECT_EQ(Column(del->dgrDDB, 0), QStringList{QStringLiteral("admin")});
     del->Save();
@@ -273,7 +273,7 @@ TEST_F(SecurityMemberUI, AReadOnlyLevelShowsTheWindowReadOnlyAndTheModelRefusesT
         QTest::mouseClick(w->dgrPrivileges->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(w->dgrPrivileges->viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(w->CurrentMember()->GetPrivilegeAccessType(settings), before);
-        Boxes.SetAnswer(IDYES);
+        Boxes.SetAnswer(TMsgAnswer::Yes);
         ClickMember(w->dgrDDB, QStringLiteral("ivan"));
         QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
         EXPECT_FALSE(SecDM->GetUser(50)->Deleted());
@@ -392,18 +392,18 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
             QApplication::setActiveWindow(w);
             w->dgrDDB->setFocus();
             ClickMember(w->dgrDDB, QStringLiteral("ivan"));
-            Boxes.SetAnswer(IDNO);
+            Boxes.SetAnswer(TMsgAnswer::No);
             QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
             ASSERT_FALSE(Boxes.Boxes().empty());
             EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить пользователя?"));
             EXPECT_FALSE(SecDM->GetUser(ivan)->Deleted());
-            Boxes.SetAnswer(IDYES);
+            Boxes.SetAnswer(TMsgAnswer::Yes);
             QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
             EXPECT_TRUE(SecDM->GetUser(ivan)->Deleted());
             // A group is asked about as a group.
             w->SetTab(TfmSecurityMember::tabGroups);
             ClickCell(w->dgrDDB, 0, 0);
-            Boxes.SetAnswer(IDNO);
+            Boxes.SetAnswer(TMsgAnswer::No);
             QTest::keyClick(w->dgrDDB, Qt::Key_Delete);
             EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите удалить группу?"));
             // The grid fits its columns to its width: their shares are kept.

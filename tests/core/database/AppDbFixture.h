@@ -137,6 +137,6 @@ protected:
     std::unique_ptr<TCoreTestApp> App;
     TdmAbstApp* Dm = nullptr;
     QStringList Progress;
-    testing_support::TMessageBoxRecorder Boxes{IDYES};
+    testing_support::TMessageBoxRecorder Boxes{TMsgAnswer::Yes};
     QStringList FSavedArgs;
 };

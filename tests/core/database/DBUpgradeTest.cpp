@@ -345,12 +345,12 @@ TEST_F(DBUpgradeTest, InterruptedUpgradeAsksBeforeGoingOn)
 {
     MakeCurrentSchemaOfOldRelease();
     Exec(DbFile, QStringLiteral("update app$version set upgrade_in_progress = 1"));
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     EXPECT_FALSE(Upgrade(UpgradeScript()));
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("Данную базу данных уже пытались обновлять.")));
     EXPECT_EQ(Value(DbFile, QStringLiteral("select version from app$version")), QStringLiteral("1.0.0.1"));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     Boxes.Clear();
     EXPECT_TRUE(Upgrade(UpgradeScript()));
     EXPECT_EQ(Value(DbFile, QStringLiteral("select version || '/' || upgrade_in_progress from app$version")),

@@ -69,9 +69,9 @@ TEST(GridUtils, ServicesGiveTextsQuestionsAndAPerUserLayoutStore)
     InstallGridServices(root);
     EXPECT_EQ(GridText("Удалить запись?"), LC("Удалить запись?"));
     {
-        testing_support::TMessageBoxRecorder boxes(IDYES);
+        testing_support::TMessageBoxRecorder boxes(TMsgAnswer::Yes);
         EXPECT_TRUE(AskGridQuestion(nullptr, QStringLiteral("Удалить запись?")));
-        boxes.SetAnswer(IDNO);
+        boxes.SetAnswer(TMsgAnswer::No);
         EXPECT_FALSE(AskGridQuestion(nullptr, QStringLiteral("Удалить запись?")));
         ASSERT_EQ(boxes.Boxes().size(), 2u);
         EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Удалить запись?"));

@@ -111,7 +111,7 @@ TEST(WinWait, CursorComesBackUnlessChangedMeanwhile)
 
 TEST(WinWait, CancelAsksAndRecordsTheRequest)
 {
-    TMessageBoxRecorder boxes(IDNO);
+    TMessageBoxRecorder boxes(TMsgAnswer::No);
     int closeRequests = 0;
     std::unique_ptr<TfmWinWait> wait;
     TWaitCompletion::Start(nullptr, wait, {}, {}, [&](QObject*, TCloseAction& action) {
@@ -119,7 +119,7 @@ TEST(WinWait, CancelAsksAndRecordsTheRequest)
         ++closeRequests;
     });
     TWaitScope finish(wait);
-    for (int answer : {IDNO, IDCANCEL}) {
+    for (TMsgAnswer answer : {TMsgAnswer::No, TMsgAnswer::Cancel}) {
         boxes.SetAnswer(answer);
         wait->btnCancel->click();
         EXPECT_EQ(wait->lbInfoText->text(), QStringLiteral("Выполняется операция. Пожалуйста, подождите..."));
@@ -128,7 +128,7 @@ TEST(WinWait, CancelAsksAndRecordsTheRequest)
     }
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Вы действительно хотите отменить данный процесс?"));
-    boxes.SetAnswer(IDYES);
+    boxes.SetAnswer(TMsgAnswer::Yes);
     wait->btnCancel->click();
     EXPECT_EQ(wait->lbInfoText->text(), QStringLiteral("Идет отмена процесса..."));
     EXPECT_FALSE(wait->btnCancel->isEnabled());

@@ -66,7 +66,7 @@ TEST_F(LangSettingDlg, ListsTheLanguagesAndSelectsTheCurrentOnes)
 
 TEST_F(LangSettingDlg, WithoutOpenWindowsAppliesAtOnce)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     Dct.SetDBLangID(777);
     EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxReportLang, 2); }), mrOk);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -77,7 +77,7 @@ TEST_F(LangSettingDlg, WithoutOpenWindowsAppliesAtOnce)
 
 TEST_F(LangSettingDlg, AnsweringNoChangesNothing)
 {
-    TMessageBoxRecorder boxes(IDNO);
+    TMessageBoxRecorder boxes(TMsgAnswer::No);
     OpenEditor();
     EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxUILang, 2); }), mrOk);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -91,7 +91,7 @@ TEST_F(LangSettingDlg, AnsweringNoChangesNothing)
 
 TEST_F(LangSettingDlg, ChangingAwayAndBackStillClosesAndReloads)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     OpenEditor();
     Run([](TfmLangSettingDlg& d) {
         Choose(d.cbxDBLang, 3);
@@ -106,20 +106,20 @@ TEST_F(LangSettingDlg, ChangingAwayAndBackStillClosesAndReloads)
 
 TEST_F(LangSettingDlg, AChangedInterfaceLanguageSaysWhenItTakesEffect)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxUILang, 2); }), mrOk);
     EXPECT_EQ(Dct.UILangID(), 2);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     // In the new language: the message table was refilled from its file.
     EXPECT_EQ(boxes.Boxes()[0].Text, LC("Язык интерфейса изменен. Окна, открытые после этого, будут на новом языке сразу, "
                                         "меню и панели главного окна - после перезапуска программы."));
-    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONINFORMATION);
+    EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Information);
     Dct.SetUILangID(1);
 }
 
 TEST_F(LangSettingDlg, CancelAndUnchangedOKApplyNothing)
 {
-    TMessageBoxRecorder boxes(IDYES);
+    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     EXPECT_EQ(Run([](TfmLangSettingDlg& d) { Choose(d.cbxUILang, 2); }, false), mrCancel);
     EXPECT_EQ(Run([](TfmLangSettingDlg&) {}), mrOk);
     EXPECT_EQ(Dct.UILangID(), 1);

@@ -119,7 +119,7 @@ TEST_F(TransEditorDBWindow, TextsAreColouredAsMissingFaultyOrChanged)
 TEST_F(TransEditorDBWindow, SavingAsksAboutDuplicatesAndShowsTheDatabasesRefusal)
 {
     auto w = OpenWindow();
-    TMessageBoxRecorder boxes(IDNO);
+    TMessageBoxRecorder boxes(TMsgAnswer::No);
     GoTo(*w, QStringLiteral("Горох"));
     TDataSet& trans = w->DataModule()->mdsTrans;
     trans.Edit();
@@ -130,7 +130,7 @@ TEST_F(TransEditorDBWindow, SavingAsksAboutDuplicatesAndShowsTheDatabasesRefusal
     EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Перевод содержит дубликаты")));
     EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select NAME from AAA_ITEMS_LNG where ITEM_ID = 3 and LANG_ID = 2")).toString(),
               QStringLiteral("##1#Wheat"));
-    boxes.SetAnswer(IDYES);
+    boxes.SetAnswer(TMsgAnswer::Yes);
     w->acSaveTransCurrNativeName->trigger();
     EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select NAME from AAA_ITEMS_LNG where ITEM_ID = 3 and LANG_ID = 2")).toString(),
               QStringLiteral("##2#Peas"));
@@ -146,7 +146,7 @@ TEST_F(TransEditorDBWindow, SavingAsksAboutDuplicatesAndShowsTheDatabasesRefusal
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Изменения в переводе не сохранены, возникла ошибка.")));
     EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("CHECK")));
-    EXPECT_EQ(boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
+    EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Error);
     EXPECT_TRUE(w->DataModule()->IsFieldChanged(0, {}, QStringLiteral("NOTE")));
     // Closing after save commands reloads the program's dictionaries.
     w.reset();
@@ -156,7 +156,7 @@ TEST_F(TransEditorDBWindow, SavingAsksAboutDuplicatesAndShowsTheDatabasesRefusal
 TEST_F(TransEditorDBWindow, TranslatingEveryTableIsAskedFirst)
 {
     auto w = OpenWindow();
-    TMessageBoxRecorder boxes(IDNO);
+    TMessageBoxRecorder boxes(TMsgAnswer::No);
     w->acTransAllTables->trigger();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QStringLiteral("Перевод всех таблиц очень долгая по времени операция")));

@@ -117,7 +117,7 @@ TEST_F(TransEditorUIWindow, ATargetWhoseFileIsMissingKeepsThePreviousOneAndSaysW
 TEST_F(TransEditorUIWindow, TranslationCommandsAskForLanguagesAndConfirmationAndShowFailures)
 {
     auto w = OpenWindow();
-    TMessageBoxRecorder boxes(IDNO);
+    TMessageBoxRecorder boxes(TMsgAnswer::No);
     // Everything is asked first; No does nothing.
     w->acTransAllObjects->trigger();
     ASSERT_EQ(boxes.Boxes().size(), 1u);

@@ -151,12 +151,12 @@ TEST_F(BrowserRows, TheEditorRefusesEmptyMarkedFieldsAndFollowsTheWindow)
 TEST_F(BrowserRows, DeleteAsksAndGoesToTheNextRow)
 {
     TfmTestItems* b = OpenOn(12);
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     b->acDelete->trigger();
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Удалить Овёс?")});
     EXPECT_EQ(b->DefaultDataSet()->RecordCount(), 6);
 
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->acDelete->trigger();
     EXPECT_EQ(b->DefaultDataSet()->RecordCount(), 5);
     EXPECT_EQ(CurrentKey(b), 20);
@@ -288,7 +288,7 @@ TEST_F(BrowserRows, TitleClicksSortAndNoMarkerRestoresTheSequence)
 TEST_F(BrowserRows, GridKeysDeleteOnlyWhereDeleteIsOffered)
 {
     TfmTestItems* b = OpenOn(30);
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     QTest::keyClick(b->dgrDDB, Qt::Key_Delete);
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Удалить Пшеница мягкая?")});
     Close(b);

@@ -120,7 +120,7 @@ protected:
     std::unique_ptr<TBrowserHostScope> HostScope;
     std::optional<TAccessType> Privilege;
     std::map<int, TAccessType> Folders;
-    testing_support::TMessageBoxRecorder Boxes{IDYES};
+    testing_support::TMessageBoxRecorder Boxes{TMsgAnswer::Yes};
 };
 
 // The current key of a browser's default dataset (0 without a row).

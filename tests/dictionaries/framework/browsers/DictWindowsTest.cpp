@@ -139,11 +139,11 @@ TEST_F(DictWindows, DeletingAsksFirstAndAReferencedObjectStays)
     EXPECT_TRUE(Items->ContainsKey(-1));
     EXPECT_EQ(b->DctDM()->CurrDctObjID(), -1);
 
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     b->DctDM()->SetCurrDctObjID(-2);
     b->RunAction(oaDelete);
     EXPECT_TRUE(Items->ContainsKey(-2));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->RunAction(oaDelete);
     EXPECT_FALSE(Items->ContainsKey(-2));
     b->bbOk->click();
@@ -324,10 +324,10 @@ TEST_F(DictWindows, GroupWindowWritesTheEventLog)
     EXPECT_EQ(Logged[0].Message, QStringLiteral("Изменение свойств норматива питательности Жмых подсолнечный в справочнике"));
     EXPECT_EQ(Logged[0].Context, QStringLiteral("Продукция \"Жмых подсолнечный\" (ID=-2)"));
 
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     b->RunAction(oaDelete);
     EXPECT_EQ(Logged.size(), 1u); // no entry without the deletion
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->RunAction(oaDelete);
     ASSERT_EQ(Logged.size(), 2u);
     EXPECT_EQ(Logged[1].Type, 3);

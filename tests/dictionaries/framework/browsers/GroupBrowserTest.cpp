@@ -278,12 +278,12 @@ TEST_F(GroupBrowser, ADraggedObjectMovesToTheDroppedGroupForGood)
     const QModelIndex minerals = b->dbtGroups->FindNode(3);
     ASSERT_TRUE(b->TreeAcceptsDrop(data.get(), minerals));
 
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     b->DropOnTree(data.get(), minerals);
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Вы действительно хотите переместить объект?"));
     EXPECT_EQ(StoredGroupOf(11), 2);
 
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->DropOnTree(data.get(), minerals);
     EXPECT_EQ(b->CurrentGroupID().toInt(), 3);
     EXPECT_EQ(Items(b), (std::vector<int>{11, 20, 21}));

@@ -110,7 +110,7 @@ TEST_F(DictionaryClose, AValueCancelledInTheRawWindowIsGoneWhenItOpensAgainAndOk
     ASSERT_DOUBLE_EQ(Value(b, CrudeProtein), 31.5);
 
     // "Отмена" drops the value.
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     QPointer<TfmRawDict> open(b);
     Close(b->bbCancel);
     EXPECT_FALSE(open);
@@ -130,7 +130,7 @@ TEST_F(DictionaryClose, CancelInTheNutrientWindowDropsANewNutrientAndOkStoresIt)
     auto* b = testing_support::OpenBrowser<TfmQltDict>();
     AddNutrient(b, QStringLiteral("Тестовый показатель"));
     ASSERT_EQ(b->QltDM()->CurrQlt()->Name(), QStringLiteral("Тестовый показатель"));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     Close(b->bbCancel);
     EXPECT_EQ(StoredNutrients(QStringLiteral("Тестовый показатель")), 0);
     b = testing_support::OpenBrowser<TfmQltDict>();

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        Boxes.SetAnswer(IDYES);
+        Boxes.SetAnswer(TMsgAnswer::Yes);
         Frame = std::make_unique<TframeFmntAffected>();
     }
     void TearDown() override
@@ -178,7 +178,7 @@ TEST_F(FmntAffectionFrame, ANoAnswerAndACancelledPickerChangeNothing)
     Effects().SetQltDiff(GrainsGroup, QVariant(), kProtein, 5.0);
     Frame->Init(nullptr, &Effects());
     Effects().SetModified(false);
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     Frame->RawGroupDelete();
     RawFormsHost().PickQlt = [](int&, QString&) { return false; };
     {

@@ -327,8 +327,8 @@ TEST_F(PriceListWindow, PricesFromAWorkbookAreWrittenOnYesAndNotOnNo)
 {
     TfmPriceList* b = Open();
     const QString file = Workbook({{"MAIZE", 15100}, {"NOSUCH", 1}, {"WHEAT", 14100}});
-    for (int answer : {IDNO, IDYES}) {
-        SCOPED_TRACE(answer);
+    for (TMsgAnswer answer : {TMsgAnswer::No, TMsgAnswer::Yes}) {
+        SCOPED_TRACE(answer == TMsgAnswer::Yes ? "yes" : "no");
         Boxes.Clear();
         Boxes.SetAnswer(answer);
         TModalDriverScope driver([&](QDialog& d) {
@@ -343,8 +343,8 @@ TEST_F(PriceListWindow, PricesFromAWorkbookAreWrittenOnYesAndNotOnNo)
         const QString report = Boxes.Boxes()[0].Text;
         EXPECT_TRUE(report.contains(QStringLiteral("Будет загружено цен: 2."))) << report.toStdString();
         EXPECT_TRUE(report.contains(QStringLiteral("строка 3 (NOSUCH): сырьё с таким кодом не найдено"))) << report.toStdString();
-        EXPECT_EQ(StoredPrice(Maize), answer == IDYES ? 15100 : 14800);
-        EXPECT_EQ(StoredPrice(Wheat), answer == IDYES ? 14100 : 14000);
+        EXPECT_EQ(StoredPrice(Maize), answer == TMsgAnswer::Yes ? 15100 : 14800);
+        EXPECT_EQ(StoredPrice(Wheat), answer == TMsgAnswer::Yes ? 14100 : 14000);
     }
     ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
     EXPECT_EQ(Rows(b).FieldByName(QStringLiteral("PRICE")).AsFloat(), 15100);
@@ -373,7 +373,7 @@ TEST_F(PriceListWindow, DeletingARowKeepsTheRawMaterialAndTheFinderJumpsToAList)
     const int raws = Count(QStringLiteral("select count(*) from RAW_DICT"));
     ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Sbm));
     b->SetActiveControl(b->dgrDDB);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->acDelete->setEnabled(true);
     b->acDelete->trigger();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ? and RAW_ID = ?"),
@@ -417,8 +417,8 @@ TEST_F(PriceListWindow, NutrientValuesOfTheCurrentRowComeFromAWorkbookAndAnEmpty
         worksheet_write_number(ws, 6, 3, 3, nullptr);
         ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
     }
-    for (int answer : {IDNO, IDYES}) {
-        SCOPED_TRACE(answer);
+    for (TMsgAnswer answer : {TMsgAnswer::No, TMsgAnswer::Yes}) {
+        SCOPED_TRACE(answer == TMsgAnswer::Yes ? "yes" : "no");
         Boxes.Clear();
         Boxes.SetAnswer(answer);
         TModalDriverScope driver([&](QDialog& d) {
@@ -436,7 +436,7 @@ TEST_F(PriceListWindow, NutrientValuesOfTheCurrentRowComeFromAWorkbookAndAnEmpty
         EXPECT_TRUE(report.contains(QStringLiteral("строка 4 (): нет идентификатора"))) << report.toStdString();
         EXPECT_TRUE(report.contains(QStringLiteral("строка 5 (CP): повтор строки 2"))) << report.toStdString();
         EXPECT_TRUE(report.contains(QStringLiteral("строка 6 (MOIST): значение не число"))) << report.toStdString();
-        EXPECT_DOUBLE_EQ(row->RawQltList().ReadQlt(7), answer == IDYES ? 9.1 : 8.0);
+        EXPECT_DOUBLE_EQ(row->RawQltList().ReadQlt(7), answer == TMsgAnswer::Yes ? 9.1 : 8.0);
         EXPECT_DOUBLE_EQ(row->RawQltList().ReadQlt(17), moisture);
     }
     EXPECT_FALSE(row->RawQltList().GetByID(7)->IsCalcByFormula());
@@ -519,7 +519,7 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
 
     b->frmGroups->SetSelGroupID(DemoList);
     Boxes.Clear();
-    Boxes.SetAnswer(IDYES); // the changes are saved first
+    Boxes.SetAnswer(TMsgAnswer::Yes); // the changes are saved first
     b->RunAction(oaSaveObjToXML);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].first, QStringLiteral("TfmPriceList"));
@@ -554,13 +554,13 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
         return true;
     };
     Boxes.Clear();
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     b->PrintCross(false);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Сформировать отчёт нельзя")));
     EXPECT_EQ(dialogs, 0);
     Boxes.Clear();
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->PrintCross(true);
     EXPECT_EQ(dialogs, 1);
     ASSERT_EQ(Boxes.Boxes().size(), 2u) << "the question, then the missing template";

@@ -187,7 +187,7 @@ TEST_F(ProdWindows, RequirementsEditedInTheWindowAreReadBackFromTheDatabase)
 
     // Deleting the choline requirement keeps the ratio.
     ASSERT_TRUE(LocateQlt(dm, CholineQlt));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->acDelete->trigger();
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 17);
     EXPECT_FALSE(LocateQlt(dm, CholineQlt));
@@ -558,7 +558,7 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
         dm->Pickers.ChooseRequirementKind = [&asked](int) { return ++asked, 1; };
         dm->Pickers.ChooseNutrients = [&asked](int, std::vector<int>& ids) { return ++asked, ids = {5}, true; };
         dm->Pickers.ChooseRaw = [&asked](int& id) { return ++asked, id = Hay, true; };
-        Boxes.SetAnswer(IDYES);
+        Boxes.SetAnswer(TMsgAnswer::Yes);
         const int rows = dm->mdsProdqreq.RecordCount();
         b->SetActiveControl(b->dgrProdQltReq);
         b->acAdd->trigger();
@@ -752,7 +752,7 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAno
     const QString code = prod->KPROD();
     b->SetActiveControl(b->dgrDDB);
     Boxes.Clear();
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     {
         TDialogDriver<TfmRcpProdEntryEditor> editor([&](TfmRcpProdEntryEditor& d) {
             for (const char* typed : {"150", "-1"}) {
@@ -764,7 +764,7 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAno
             d.edtKProd->setText(QStringLiteral("К-7"));
             d.bbOK->click(); // answered No: the dialog stays
             EXPECT_TRUE(d.isVisible());
-            Boxes.SetAnswer(IDYES);
+            Boxes.SetAnswer(TMsgAnswer::Yes);
             d.bbOK->click();
         });
         b->RunAction(oaEdit);

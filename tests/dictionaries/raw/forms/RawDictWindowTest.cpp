@@ -204,7 +204,7 @@ TEST_F(RawDictWindow, AddCopyAndDeleteAreWrittenOnOk)
     b = Open();
     b->DctDM()->RefreshDctData(GrainsGroup, QString());
     b->DctDM()->SetCurrDctObjID(copyID);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->RunAction(oaDelete);
     EXPECT_FALSE(Has(Rows(b), copyID));
     CloseWithOk(b);
@@ -593,7 +593,7 @@ TEST_F(RawDictWindow, LettersInAValueCellAreRefusedOnceInOwnWordsAndACommaIsADec
     typeInto(QStringLiteral("abc"), Qt::Key_Return);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
-    EXPECT_EQ(Boxes.Boxes()[0].Style & 0xF0, MB_ICONERROR);
+    EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Error);
     EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(7)->Value(), 20);
     if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty()) {
         // The box as the program shows it, over the window.

@@ -102,18 +102,18 @@ TEST_F(RawFrames, HumidityAndDryMatterCannotBeDeletedOtherRowsAfterTheQuestion)
     TfrmRawQlt f;
     f.SetRaw(&Raw(Maize));
     ASSERT_TRUE(Go(f, 18));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     f.DeleteCurrentRow();
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Данный объект нельзя удалить")));
     EXPECT_TRUE(Go(f, 18));
     Boxes.Clear();
     ASSERT_TRUE(Go(f, 7));
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     f.DeleteCurrentRow();
     EXPECT_EQ(Boxes.Boxes().at(0).Text, QStringLiteral("Удалить \"Сырой протеин\"?"));
     EXPECT_TRUE(Go(f, 7));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     f.DeleteCurrentRow();
     EXPECT_FALSE(Go(f, 7));
     EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().ReadQlt(7), 0);
@@ -123,7 +123,7 @@ TEST_F(RawFrames, TheHumidityCorrectionTakesZeroToHundred)
 {
     TfrmRawQlt f;
     f.SetRaw(&Raw(Maize));
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     const struct {
         const char* text;
         double humidity;

@@ -87,7 +87,7 @@ TEST_F(RawQltDM, RowsShowTheNonZeroValuesWithHumidityAndDryMatterInNutrientOrder
 TEST_F(RawQltDM, HumidityMovesDryMatterAndTheValuesAsFedWhenConfirmed)
 {
     Bind(Maize);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     Enter(17, "QLT_VAL", QStringLiteral("12"));
     EXPECT_EQ(DM.GetCurrentQltID(), 17); // the row stays current after the refill
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(RawQltDM, HumidityMovesDryMatterAndTheValuesAsFedWhenConfirmed)
     EXPECT_TRUE(Logged[0].endsWith(QStringLiteral("(на НВ)")));
 
     // Declined: only the pair changes.
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     Enter(18, "QLT_VAL", QStringLiteral("90"));
     EXPECT_DOUBLE_EQ(Shown(17, "QLT_VAL"), 10);
     EXPECT_NEAR(Shown(7, "QLT_VAL"), 9.195402299 * 0.88, 1e-6);
@@ -117,7 +117,7 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
     for (const Case& c : {Case{7, "8,5", 1, true}, Case{17, "12", 3, false}}) {
         SCOPED_TRACE(c.QltID);
         Bind(Maize);
-        Boxes.SetAnswer(IDYES);
+        Boxes.SetAnswer(TMsgAnswer::Yes);
         TDataSetTableModel model(&DM.dsRawQlt);
         ASSERT_TRUE(Go(c.QltID));
         const int edited = T().CurrentDisplayRow();

@@ -152,7 +152,7 @@ TEST_F(FermentMatrixWindows, ColumnsComeFromTheColumnDialogAndGoAfterAQuestion)
     QStringList errors;
     Boxes.SetAnswerer([&](const TMessageBoxRequest& r) {
         errors << r.Text;
-        return IDYES;
+        return TMsgAnswer::Yes;
     });
     TModalDriverScope driver([&](QDialog& dialog) {
         if (auto* picker = dynamic_cast<TfmQltDict*>(&dialog)) {
@@ -207,7 +207,7 @@ TEST_F(FermentMatrixWindows, ANewMatrixTakesItsNameAndCategoriesFromTheDialogAnd
     QStringList errors;
     Boxes.SetAnswerer([&](const TMessageBoxRequest& r) {
         errors << r.Text;
-        return IDOK;
+        return TMsgAnswer::Ok;
     });
     TModalDriverScope driver([&](QDialog& dialog) {
         if (auto* picker = dynamic_cast<TfmSelObjects*>(&dialog)) {

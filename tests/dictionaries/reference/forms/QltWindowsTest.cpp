@@ -233,7 +233,7 @@ TEST_F(QltWindows, ANewNutrientTakesTheUnitsChosenInTheDialogAndIsStoredOnClose)
     QStringList messages;
     Boxes.SetAnswerer([&](const TMessageBoxRequest& r) {
         messages << r.Text;
-        return IDOK;
+        return TMsgAnswer::Ok;
     });
     TModalDriverScope driver([&](QDialog& dialog) {
         auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
@@ -493,12 +493,12 @@ TEST_F(QltWindows, MembersOfASetComeFromThePickerAndGoAfterAQuestion)
 
     // Deleting asks with the nutrient's name; No keeps it.
     b->AQGDM()->mdsAQGQlt.Locate(QStringLiteral("QLT_ID"), 22);
-    Boxes.SetAnswer(IDNO);
+    Boxes.SetAnswer(TMsgAnswer::No);
     b->acDelete->trigger();
     ASSERT_FALSE(Boxes.Boxes().empty());
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Удалить \"") + App->QltDct->GetByID(22)->Name() + QStringLiteral("\"?"));
     EXPECT_EQ(set->Count(), 3);
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     b->acDelete->trigger();
     EXPECT_EQ(set->Count(), 2);
     EXPECT_EQ(Keys(&b->AQGDM()->mdsAQGQlt, QStringLiteral("QLT_ID")), (std::set<int>{20, 23}));

@@ -273,7 +273,7 @@ TEST_F(TensorWindows, CancelForgetsEveryChangeOfTheWindow)
 {
     Exec(QStringLiteral("insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID) values (-4, 'Зима', 111)"));
     Versions().Load();
-    Boxes.SetAnswer(IDYES);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     TModalDriverScope driver([&](QDialog& dialog) {
         if (dynamic_cast<TfmPhytaseTensorList*>(&dialog)) {
             dialog.accept();
