@@ -120,34 +120,6 @@ void PlainBox(const QString& text, TMsgIcon icon)
     ShowQtBox(req);
 }
 
-// The numeric codes of older code (deprecated).
-TMsgButtons ButtonsOfCode(int code)
-{
-    switch (code & 0x0F) {
-    case 1: return TMsgButtons::OkCancel;
-    case 2: return TMsgButtons::AbortRetryIgnore;
-    case 3: return TMsgButtons::YesNoCancel;
-    case 4: return TMsgButtons::YesNo;
-    case 5: return TMsgButtons::RetryCancel;
-    default: return code == 0 ? TMsgButtons::Default : TMsgButtons::Ok;
-    }
-}
-
-int CodeOfAnswer(TMsgAnswer answer)
-{
-    switch (answer) {
-    case TMsgAnswer::None: return 0;
-    case TMsgAnswer::Ok: return 1;
-    case TMsgAnswer::Cancel: return 2;
-    case TMsgAnswer::Abort: return 3;
-    case TMsgAnswer::Retry: return 4;
-    case TMsgAnswer::Ignore: return 5;
-    case TMsgAnswer::Yes: return 6;
-    case TMsgAnswer::No: return 7;
-    }
-    return 0;
-}
-
 QString TimeStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
@@ -259,16 +231,6 @@ TMsgAnswer AppMessageBox(const QString& msg, TSeverityCode severity, TMsgButtons
     if (text.size() > 2053)
         text = text.left(2048) + QStringLiteral(", ...");
     return TAppLogger::ShowConfirmation(text, severity, buttons, caption);
-}
-
-int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons, const QString& caption)
-{
-    return CodeOfAnswer(AppMessageBox(msg, severity, ButtonsOfCode(dlgButtons), caption));
-}
-
-bool operator==(TMsgAnswer answer, int code)
-{
-    return CodeOfAnswer(answer) == code;
 }
 
 TSeverityEntry TAppLogger::SeverityEntry(TSeverityCode severity)

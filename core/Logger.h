@@ -54,14 +54,6 @@ void SetMessageBoxHook(TMessageBoxHook hook);
 TMsgAnswer AppMessageBox(const QString& msg, TSeverityCode severity, TMsgButtons buttons = TMsgButtons::Default,
                          const QString& caption = {});
 
-// Deprecated: the numeric button and answer codes of older code, kept only
-// so that a branch written against them still builds; new code uses
-// TMsgButtons and TMsgAnswer.
-enum : int { MB_OK = 0, MB_OKCANCEL = 1, MB_ABORTRETRYIGNORE = 2, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_RETRYCANCEL = 5 };
-enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
-[[deprecated("use TMsgButtons")]] int AppMessageBox(const QString& msg, TSeverityCode severity, int dlgButtons,
-                                                    const QString& caption = {});
-[[deprecated("compare with TMsgAnswer")]] bool operator==(TMsgAnswer answer, int code);
 // Shows the text an exit carries (nothing when it carries none), as an error.
 void ShowExitMessage(const EProgramExit& exit);
 

@@ -82,7 +82,7 @@ TEST_F(ThisAppTest, SilentModeShowsNoBoxes)
     auto app = Start({QStringLiteral("-enjoy_the_silence"), QStringLiteral("-db_developer_mode")});
     EXPECT_TRUE(app->SilentMode);
     EXPECT_TRUE(app->DBDeveloperMode());
-    EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), 0);
+    EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), TMsgAnswer::None);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
