@@ -275,3 +275,12 @@ double TMixedFeedRcpData::DaylyFeedRequirement() const
         return 0;
     return wanted->QltMin() / feedValue->Value() * 1000;
 }
+
+std::vector<int> TMixedFeedRcpData::FormulaQltIDs() const
+{
+    std::vector<int> ids;
+    // The recipe's list has no read-only view.
+    for (const auto& qlt : const_cast<TMixedFeedRcpData*>(this)->QltList())
+        ids.push_back(qlt->ID());
+    return ids;
+}

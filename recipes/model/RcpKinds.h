@@ -10,6 +10,7 @@
 
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/DigitsList.h"
+#include "formulas/scripts/RawFormulaRecipe.h"
 
 #include <functional>
 #include <map>
@@ -75,7 +76,8 @@ constexpr int FermentMinPct = 11;
 // it), the product's requirements as constraints, the checks before and
 // after an optimisation (MixedFeedChecks.cpp) and the rounding of shares
 // (MixedFeedRounding.cpp).
-class TMixedFeedRcpData : public TAbstRcpData {
+// Its lines are calculated by its own formula book (IRawFormulaRecipe).
+class TMixedFeedRcpData : public TAbstRcpData, public IRawFormulaRecipe {
 public:
     TMixedFeedRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID, bool needLock,
                       int docGroupID);
@@ -109,7 +111,9 @@ public:
     void SetMaxPrice(double value) { FMaxPrice = value; }
     bool PriceRestricted() const { return FMinPrice != 0 || FMaxPrice != 0; }
     // The nutrient formula book used when raws are added; 0 none.
-    int CurrentQltCalcSystem() const { return FCurrentQltCalcSystem; }
+    int CurrentQltCalcSystem() const override { return FCurrentQltCalcSystem; }
+    // The nutrients of the recipe, which its lines take from their formulas.
+    std::vector<int> FormulaQltIDs() const override;
     void SetCurrentQltCalcSystem(int value) { FCurrentQltCalcSystem = value; }
     bool CommerceMode() const { return FCommerceMode; }
     void SetCommerceMode(bool value) { FCommerceMode = value; }

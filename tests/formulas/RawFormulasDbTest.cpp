@@ -204,25 +204,10 @@ TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
     EXPECT_FALSE(RecalcRawQltByFormulas(*line, Book));
 }
 
-// A compound feed that calculates its lines by its own formula book.
-class TFormulaFeed : public TMixedFeedRcpData, public IRawFormulaRecipe {
-public:
-    using TMixedFeedRcpData::TMixedFeedRcpData;
-    int CurrentQltCalcSystem() const override { return TMixedFeedRcpData::CurrentQltCalcSystem(); }
-    std::vector<int> FormulaQltIDs() const override
-    {
-        std::vector<int> ids;
-        // The recipe's list has no read-only view.
-        for (const auto& qlt : const_cast<TFormulaFeed*>(this)->QltList())
-            ids.push_back(qlt->ID());
-        return ids;
-    }
-};
-
 TEST_F(RawFormulas, ARecipeLineIsCalculatedWithItsRecipesOwnBook)
 {
     ByFormula(Maize, {MEPoultry});
-    auto rcp = NewFeed<TFormulaFeed>();
+    auto rcp = NewFeed<TMixedFeedRcpData>();
     TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
     ASSERT_TRUE(line);
     if (!rcp->QltList().GetByID(MEPoultry))
