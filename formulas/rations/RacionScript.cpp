@@ -69,9 +69,8 @@ double ToDoubleOrZero(const QVariant& v)
 
 ERacionScriptError ScriptError(const TAbstScript& script, const QString& message)
 {
-    const TScriptEngine& fs = script.Engine();
-    const int line = fs.ErrorLine() - script.PrologueLines();
-    return line >= 1 ? ERacionScriptError(message, line, fs.ErrorColumn()) : ERacionScriptError(message, 0, 0);
+    const auto [line, column] = script.UserErrorPosition();
+    return ERacionScriptError(message, line, column);
 }
 
 } // namespace

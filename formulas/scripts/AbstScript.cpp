@@ -168,3 +168,9 @@ int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, 
     emitPending();
     return static_cast<int>(tokens.size());
 }
+
+std::pair<int, int> TAbstScript::UserErrorPosition() const
+{
+    const int line = FEngine->ErrorLine() - FPrologueLines;
+    return line >= 1 ? std::pair<int, int>{line, FEngine->ErrorColumn()} : std::pair<int, int>{0, 0};
+}

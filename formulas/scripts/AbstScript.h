@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The form of a script text: with variable names (stored, compiled) or
@@ -50,6 +51,9 @@ public:
     const TScriptEngine& Engine() const { return *FEngine; }
     // The number of program lines before the user's text.
     int PrologueLines() const { return FPrologueLines; }
+    // Where the engine's last error lies in the user's text: its line and
+    // column, or {0, 0} when it lies in the prologue or nowhere.
+    std::pair<int, int> UserErrorPosition() const;
 
     int BookID = 0;
     int ScriptID = 0;

@@ -37,9 +37,8 @@ constexpr double kJoulesPerCalorie = 4.1868;
 // The position of the engine's error inside the user's text of the script.
 ERawFormulaError FormulaError(const TAbstScript& script, const QString& message)
 {
-    const TScriptEngine& fs = script.Engine();
-    const int line = fs.ErrorLine() - script.PrologueLines();
-    return line >= 1 ? ERawFormulaError(message, line, fs.ErrorColumn()) : ERawFormulaError(message, 0, 0);
+    const auto [line, column] = script.UserErrorPosition();
+    return ERawFormulaError(message, line, column);
 }
 
 } // namespace
