@@ -405,6 +405,7 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
     ExecFIBSQL(db, QStringLiteral("savepoint RCP_SAVE"), {}, tran);
     try {
         WriteRows(rcp, db, tran, images.Rows, present);
+        rcp.SaveExtraData();
     } catch (...) {
         try {
             ExecFIBSQL(db, QStringLiteral("rollback to savepoint RCP_SAVE"), {}, tran);

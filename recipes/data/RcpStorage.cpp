@@ -341,6 +341,7 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
         ReadParams(*rcp, db, tran);
         ReadConstraints(*rcp, db, tran);
         ReadLines(*rcp, db, tran);
+        rcp->LoadExtraData();
         ReadCurrencyRates(*rcp, db, tran);
         rcp->FermentAdditivityData().Reset();
         rcp->CalcIntegrals();

@@ -389,6 +389,10 @@ public:
     // The kind's own columns of the recipe row: written on save, read on load.
     virtual void WriteKindColumns(TRcpKindColumns& columns) const {}
     virtual void ReadKindColumns(const TRcpKindColumns& columns) {}
+    // The kind's own rows of other tables, in the recipe's transaction: read
+    // after the lines, written after the lines have their row keys.
+    virtual void LoadExtraData() {}
+    virtual void SaveExtraData() {}
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 

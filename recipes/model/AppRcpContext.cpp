@@ -26,6 +26,10 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
     result.MultiplePriceLists = settings.MultiplePriceLists();
     result.CurrencyShortName = settings.CurrencyShortName();
+    result.PremixAntiOxidant = settings.IAntiOxidant();
+    result.PremixEqualizeDozes = settings.PremixTechCardEqualizeDozes();
+    result.PremixRoundTechCard05 = settings.RoundPremixTechCard05();
+    result.PremixRawPricePerTonna = settings.PremixRawPricePerTonna();
     return result;
 }
 

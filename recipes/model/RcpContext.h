@@ -39,6 +39,13 @@ struct TRcpSettings {
     bool MultiplePriceLists = false;
     // The short name of the primary currency ("руб.").
     QString CurrencyShortName;
+    // Premixes: the antioxidants follow the iodine salt, the batch is split
+    // into equal mixer loads, the weights of the card are rounded to fives,
+    // raw prices are typed per tonne (else per kilogram).
+    bool PremixAntiOxidant = false;
+    bool PremixEqualizeDozes = false;
+    bool PremixRoundTechCard05 = false;
+    bool PremixRawPricePerTonna = false;
     int PriceRoundDigits() const { return PrimaryCurrencyHasParts ? 2 : 0; }
 };
 

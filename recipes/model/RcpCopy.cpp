@@ -197,9 +197,3 @@ void TMixedFeedRcpData::Assign(const TAbstRcpData& source)
     }
 }
 
-void TPremixRcpData::Assign(const TAbstRcpData& source)
-{
-    TMixedFeedRcpData::Assign(source);
-    if (const auto* premix = dynamic_cast<const TPremixRcpData*>(&source))
-        FConcentration = premix->FConcentration;
-}

@@ -1,4 +1,5 @@
 #include "recipes/model/RcpKinds.h"
+#include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RacionRcpData.h"
 
 #include "core/NumericHelpers.h"
@@ -32,12 +33,6 @@ double TMixedFeedRaw::GetConcCost() const
     if (!FRcp)
         return 0;
     return RoundToDigits(FRcp->PctToAbsCoeff() * RawPrice() * FRcp->ConcPctToAbsCoeff() * RawPctInConc(), 2);
-}
-
-void TPremixRaw::DoSetRawPct(double value)
-{
-    if (value != FRawPct)
-        TMixedFeedRaw::DoSetRawPct(value);
 }
 
 double TMixedFeedQlt::GetDelta() const
@@ -102,16 +97,4 @@ void RegisterRecipeKinds(TRcpKindRegistry& registry)
     registry.RegisterKind<TMixedFeedRcpData>(RcpIDs::DocConcentrate);
     registry.RegisterKind<TPremixRcpData>(RcpIDs::DocPremix);
     registry.RegisterKind<TRacionRcpData>(RcpIDs::DocRacion);
-}
-
-void TPremixRcpData::WriteKindColumns(TRcpKindColumns& columns) const
-{
-    TMixedFeedRcpData::WriteKindColumns(columns);
-    columns.insert(QStringLiteral("PRMX_CONC"), FConcentration);
-}
-
-void TPremixRcpData::ReadKindColumns(const TRcpKindColumns& columns)
-{
-    TMixedFeedRcpData::ReadKindColumns(columns);
-    FConcentration = columns.value(QStringLiteral("PRMX_CONC")).toDouble();
 }

@@ -28,16 +28,6 @@ protected:
     double GetConcCost() const override;
 };
 
-class TPremixRaw : public TMixedFeedRaw {
-public:
-    using TMixedFeedRaw::TMixedFeedRaw;
-    QString ClassName() const override { return QStringLiteral("TPremixRaw"); }
-
-protected:
-    // Only a changed share is written.
-    void DoSetRawPct(double value) override;
-};
-
 // The deviation of a constraint: the percentage by which its rounded value
 // in the current unit lies below its minimum (negative) or above its
 // maximum (positive).
@@ -269,29 +259,7 @@ private:
     QString FOptMsgSuccess;
 };
 
-class TPremixRcpData : public TMixedFeedRcpData {
-public:
-    using TMixedFeedRcpData::TMixedFeedRcpData;
-    static int DefaultDocTypeID() { return RcpIDs::DocPremix; }
-    bool IsPremix() const override { return true; }
-    // A premix has no concentrate price.
-    bool HasConcCalculator() const override { return false; }
-    double Concentration() const override { return FConcentration; }
-    void SetConcentration(double value) { FConcentration = value; }
-    void Assign(const TAbstRcpData& source) override;
-    void InitQltRounding(TRcpQlt& qlt) override;
-    // The input rate is the premix's own column (PRMX_CONC).
-    void WriteKindColumns(TRcpKindColumns& columns) const override;
-    void ReadKindColumns(const TRcpKindColumns& columns) override;
-    std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TPremixRaw>(this); }
-
-protected:
-    TRcpType GetRcpType() const override { return rtPrmx; }
-
-private:
-    double FConcentration = 0;
-};
-
+// The premix (TPremixRcpData) is declared in PremixRcpData.h.
 // The ration (TRacionRcpData) is declared in RacionRcpData.h.
 
 // The recipe kinds by document type and the print modules by kind. The

@@ -1,5 +1,6 @@
 // The linear problem of a recipe: columns, rows and objective.
 #include "recipes/optimisation/SOptimizer.h"
+#include "recipes/optimisation/PremixOptimizer.h"
 #include "recipes/optimisation/RacionOptimizer.h"
 
 #include "core/NumericHelpers.h"
@@ -481,6 +482,7 @@ std::unique_ptr<TSOptimizer> TOptimizerKinds::Make(TMixedFeedRcpData& rcp, const
 
 void RegisterOptimizerKinds(TOptimizerKinds& kinds)
 {
-    // Compound feeds, concentrates and premixes use the plain optimiser.
+    // Compound feeds and concentrates use the plain optimiser.
     kinds.Register<TRacionOptimizer>(RcpIDs::DocRacion);
+    kinds.Register<TPremixOptimizer>(RcpIDs::DocPremix);
 }

@@ -8,6 +8,7 @@
 
 #include "dictionaries/raw/Prod.h"
 #include "platform/firebird/FbTransaction.h"
+#include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
 

@@ -1,0 +1,814 @@
+#include "recipes/model/PremixRcpData.h"
+
+#include "core/NumericHelpers.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawInputNorms.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpRawQlt.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace PremixIDs;
+
+// The factor from one unit into another, none when they do not convert.
+std::optional<double> Conversion(const TMeasure* from, const TMeasure* to)
+{
+    if (!from || !to)
+        return std::nullopt;
+    if (from == to || from->ID() == to->ID())
+        return 1.0;
+    double factor = 0;
+    if (from->TryConvertTo(to->ID(), false, factor))
+        return factor;
+    return std::nullopt;
+}
+
+TFbDatabase* DatabaseOf(const TAbstRcpData& rcp)
+{
+    return rcp.Tran() ? rcp.Tran()->DefaultDatabase() : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TPremixRaw
+
+TPremixRcpData* TPremixRaw::PrmxRcp() const
+{
+    return dynamic_cast<TPremixRcpData*>(FRcp);
+}
+
+void TPremixRaw::DoSetRawPct(double value)
+{
+    if (value != FRawPct)
+        TMixedFeedRaw::DoSetRawPct(value);
+}
+
+double TPremixRaw::GetCost() const
+{
+    return RoundToDigits(RawPct() * RawPrice() / 100, 2);
+}
+
+void TPremixRaw::SetDozeInFeed(double value)
+{
+    if (value == FInFeed)
+        return;
+    FInFeed = value;
+    TPremixRcpData* premix = PrmxRcp();
+    if (PrimaryQltID() == 0) {
+        const double conc = premix ? premix->Concentration() : 0;
+        SetRawPct(conc == 0 ? 0 : RoundToDigits(value / (conc * 100), RoundDigits() + 4));
+    }
+    if (premix && !premix->IsLoading())
+        premix->CalcIntegrals();
+}
+
+double TPremixRaw::RawOutput() const
+{
+    const TPremixRcpData* premix = PrmxRcp();
+    if (!premix)
+        return 0;
+    if (premix->MixerCapacity() != 0)
+        return premix->MixerDozeCount() * FFirstDozeWeight + FLastDozeWeight;
+    return std::round(RawPct() * DosePerPercent * premix->ProdQnt() * CoeffLost());
+}
+
+void TPremixRaw::CalcDozes()
+{
+    const TPremixRcpData* premix = PrmxRcp();
+    if (!premix)
+        return;
+    const double k = CoeffLost();
+    FFirstDozeWeight = RawPct() * 10 * premix->FirstDoze() * k;
+    FLastDozeWeight = RawPct() * 10 * premix->LastDoze() * k;
+    if (!premix->Context().Settings().PremixRoundTechCard05)
+        return;
+    FFirstDozeWeight = FFirstDozeWeight < 5 ? RoundToDigits(FFirstDozeWeight, 0) : RoundToFive(FFirstDozeWeight);
+    if (FLastDozeWeight < 5)
+        FLastDozeWeight = std::nearbyint(RoundToDigits(FLastDozeWeight, 2));
+    else
+        FLastDozeWeight = RoundToFive(FLastDozeWeight);
+}
+
+double TPremixRaw::CalcPctInput() const
+{
+    const TPremixRcpData* premix = PrmxRcp();
+    if (!premix || PrimaryQltID() == 0)
+        return 0;
+    const double activity = const_cast<TPremixRaw*>(this)->Activity();
+    if (activity == 0)
+        return 0;
+    const auto* qlt = dynamic_cast<const TPremixQlt*>(premix->GetQltByID(PrimaryQltID()));
+    if (!qlt)
+        return 0;
+    double need = qlt->QltMin();
+    if (premix->IsBlendBased() && !IsBlend())
+        need = std::max(0.0, need - qlt->ValueInBlends());
+    double input = need / activity * FRawRatio / 100;
+    if (const std::optional<double> factor = Conversion(qlt->CurrentMeasure(), premix->Measure(DoseMeasure)))
+        input *= *factor;
+    return input;
+}
+
+void TPremixRaw::SetActivity(double value)
+{
+    TPremixRcpData* premix = PrmxRcp();
+    TRcpRawQlt* rawQlt = premix ? premix->GetRawQltByID(RawID(), PrimaryQltID()) : nullptr;
+    if (!rawQlt)
+        return;
+    TRaw::SetActivity(value);
+    premix->CalcIntegrals();
+}
+
+void TPremixRaw::SetIsFiller(bool value, bool loading)
+{
+    TMixedFeedRaw::SetIsFiller(value);
+    if (loading || value)
+        return;
+    FRawRatio = 0;
+    FRawPct = 0;
+}
+
+void TPremixRaw::SetIsFiller(bool value)
+{
+    if (value != IsFiller())
+        SetIsFiller(value, false);
+}
+
+void TPremixRaw::AssignProperties(const TAbstDctObject& source)
+{
+    TMixedFeedRaw::AssignProperties(source);
+    if (const auto* line = dynamic_cast<const TPremixRaw*>(&source)) {
+        TMixedFeedRaw::SetIsFiller(line->IsFiller());
+        FInFeed = line->DozeInFeed();
+        FRawRatio = line->FRawRatio;
+        FMeasureID = line->FMeasureID;
+    }
+}
+
+int TPremixRaw::SortingValue() const
+{
+    // Carriers in the order of their nutrients, then the other
+    // components, then the fillers.
+    if (PrimaryQltID() != 0 && FRcp)
+        if (const TRcpQlt* qlt = FRcp->GetQltByID(PrimaryQltID()))
+            return qlt->SequenceID();
+    return SequenceID() + 79000000 + (IsFiller() ? 90000000 : 0);
+}
+
+// ---------------------------------------------------------------------------
+// TPremixQlt
+
+TPremixRcpData* TPremixQlt::PrmxRcp() const
+{
+    return dynamic_cast<TPremixRcpData*>(FRcp);
+}
+
+double TPremixQlt::ValueInBlends() const
+{
+    const TPremixRcpData* premix = PrmxRcp();
+    if (!premix)
+        return 0;
+    double sum = 0;
+    for (const auto& item : premix->RawList()) {
+        const auto* line = dynamic_cast<const TPremixRaw*>(item.get());
+        if (!line || !line->IsBlend() || (IsTraceElement() && line->IsFiller()))
+            continue;
+        const TRcpRawQlt* value = premix->GetRawQltByID(line->RawID(), ID());
+        if (!value || value->ValueWOFerment() == 0)
+            continue;
+        sum += RoundToDigits(line->RawPct() * 0.01 * value->Value(), RoundDigits());
+    }
+    return sum;
+}
+
+void TPremixQlt::DoSetQltMin(double value)
+{
+    TMixedFeedQlt::DoSetQltMin(value);
+    const TPremixRcpData* premix = PrmxRcp();
+    if (!premix)
+        return;
+    // The content in the feed follows (without coming back to the minimum).
+    FValueInFeed = RoundToDigits(value * premix->Concentration() / 100, RoundDigits() + 2);
+    if (!premix->IsLoading())
+        PrmxRcp()->CalcIntegrals();
+}
+
+void TPremixQlt::DoSetValueInFeed(double value)
+{
+    FValueInFeed = value;
+    TPremixRcpData* premix = PrmxRcp();
+    if (!premix)
+        return;
+    const double conc = premix->Concentration();
+    const double min = conc == 0 ? 0 : RoundToDigits(value * 100 / conc, RoundDigits());
+    if (min != FQltMin)
+        TMixedFeedQlt::DoSetQltMin(min);
+    if (!premix->IsLoading())
+        premix->CalcIntegrals();
+}
+
+// ---------------------------------------------------------------------------
+// TPremixRcpData
+
+TPremixRcpData::TPremixRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID,
+                               bool needLock, int docGroupID)
+    : TMixedFeedRcpData(context, tran, rcpID, docTypeID, feedPrgID, needLock, docGroupID)
+{}
+
+QString TPremixRcpData::NoFillerText()
+{
+    return QStringLiteral("В состав премикса не включен ни один наполнитель.");
+}
+
+QString TPremixRcpData::FillerRatioText()
+{
+    return QStringLiteral("Суммарный процент ввода наполнителя не равен 100%.");
+}
+
+QString TPremixRcpData::ImpossiblePremixText()
+{
+    return QStringLiteral(
+        "При заданных активностях ингредиентов и нормах ввода БАВ получение премикса невозможно.");
+}
+
+QString TPremixRcpData::NegativeFillerText()
+{
+    return QStringLiteral("При данной концентрации премикса количество наполнителя получается отрицательным");
+}
+
+QString TPremixRcpData::DoseBelowPrecisionText()
+{
+    return QStringLiteral("Ввод компонента %s (%s г/т) меньше точности округления (%d знаков после запятой): он "
+                          "округлён до нуля. Увеличьте точность округления компонента.");
+}
+
+TPremixRaw* TPremixRcpData::PremixLine(int index) const
+{
+    return dynamic_cast<TPremixRaw*>(RawList().Items(index));
+}
+
+double TPremixRcpData::PctBase() const
+{
+    const double base = TMixedFeedRcpData::PctBase();
+    return FConcentration == 0 ? base : base * 100 / FConcentration;
+}
+
+double TPremixRcpData::GetRawPctSum() const
+{
+    return RoundToDigits(TMixedFeedRcpData::GetRawPctSum(), 3);
+}
+
+TCalcState TPremixRcpData::GetCalcState() const
+{
+    return FillerQnt() > 0 && RoundToDigits(RawPctSum(), 4) == 100 ? rcsRcpOptimal : rcsRcpNotCalc;
+}
+
+void TPremixRcpData::Assign(const TAbstRcpData& source)
+{
+    TMixedFeedRcpData::Assign(source);
+    if (const auto* premix = dynamic_cast<const TPremixRcpData*>(&source)) {
+        FConcentration = premix->FConcentration;
+        FMixerCapacity = premix->FMixerCapacity;
+    }
+}
+
+void TPremixRcpData::WriteKindColumns(TRcpKindColumns& columns) const
+{
+    TMixedFeedRcpData::WriteKindColumns(columns);
+    columns.insert(QStringLiteral("PRMX_CONC"), FConcentration);
+    columns.insert(QStringLiteral("PRMX_MIXER_CAPACITY"), FMixerCapacity);
+}
+
+void TPremixRcpData::ReadKindColumns(const TRcpKindColumns& columns)
+{
+    TMixedFeedRcpData::ReadKindColumns(columns);
+    SetCalcNativeBAV(false);
+    FConcentration = columns.value(QStringLiteral("PRMX_CONC")).toDouble();
+    const QVariant capacity = columns.value(QStringLiteral("PRMX_MIXER_CAPACITY"));
+    FMixerCapacity = capacity.isNull() ? 500.0 : capacity.toDouble();
+}
+
+void TPremixRcpData::LoadExtraData()
+{
+    TMixedFeedRcpData::LoadExtraData();
+    TFbDatabase* db = DatabaseOf(*this);
+    if (!db)
+        return;
+    const IGCFIBQuery q = ExecFIBSQL(db,
+                                     QStringLiteral("select rr.raw_id, prl.is_filler, prl.in_feed, prl.raw_ratio from "
+                                                    "prmx_raw_list prl join rcprep rr on rr.rcprep_id = prl.rcprep_id "
+                                                    "where rr.rcp_id = ?p"),
+                                     {RcpID()}, Tran());
+    for (; !q->Eof(); q->Next()) {
+        auto* line = dynamic_cast<TPremixRaw*>(GetRawByID(q->Fields(0).AsInteger()));
+        if (!line)
+            continue;
+        line->SetIsFiller(q->Fields(1).AsInteger() == 1, true);
+        line->FInFeed = q->Fields(2).AsDouble();
+        line->FRawRatio = q->Fields(3).AsDouble();
+    }
+}
+
+void TPremixRcpData::SaveExtraData()
+{
+    TMixedFeedRcpData::SaveExtraData();
+    TFbDatabase* db = DatabaseOf(*this);
+    if (!db)
+        return;
+    const IGCFIBQuery q = PrepareFIBSQLQuery(
+        db,
+        QStringLiteral("update or insert into prmx_raw_list ( RCPREP_ID, IS_FILLER, IN_FEED, RAW_RATIO)values ( ?p1, ?p2, "
+                       "?p3, ?p4)"),
+        Tran());
+    for (const auto& item : RawList()) {
+        const auto* line = dynamic_cast<const TPremixRaw*>(item.get());
+        if (!line || item->RcpRepID() == 0)
+            continue;
+        ExecPreparedFIBSQL(q, {line->RcpRepID(), line->IsFiller() ? 1 : 0, line->DozeInFeed(), line->RawRatio()});
+    }
+}
+
+// ---- Concentration and mixer
+
+void TPremixRcpData::SetConcentration(double value)
+{
+    if (!(value > 0))
+        throw ERcpEditRefused(QStringLiteral("Концентрация премикса должна быть больше нуля."));
+    FConcentration = value;
+    {
+        // One calculation at the end, not one per nutrient.
+        BeginLoading();
+        const auto done = ScopeExit([this] { EndLoading(); });
+        for (const auto& qlt : QltList()) {
+            const double min = RoundToDigits(qlt->ValueInFeed() / (value * 0.01), qlt->RoundDigits());
+            qlt->SetQltMin(min);
+        }
+        for (int i = 0; i < RawList().Count(); ++i) {
+            TPremixRaw* line = PremixLine(i);
+            if (line && line->PrimaryQltID() == 0 && !line->IsFiller())
+                line->StoreRawPct(RoundToDigits(line->DozeInFeed() / (value * 0.01), 0) / DosePerPercent);
+        }
+    }
+    CalcIntegrals();
+}
+
+void TPremixRcpData::SetMixerCapacity(double value)
+{
+    FMixerCapacity = value;
+    CalcIntegrals();
+    RefreshRequired(nullptr);
+}
+
+// ---- Components
+
+TPremixRaw* TPremixRcpData::PrmxAddIngredient(int rawID, double rawRatio, int hotRawListID, int rcpID)
+{
+    auto* line = dynamic_cast<TPremixRaw*>(AddIngredient(rawID, hotRawListID, rcpID));
+    if (!line)
+        return nullptr;
+    line->SetIsOuterDoze(false);
+    line->SetRawRatio(rawRatio);
+    int primary = 0;
+    TRawDct* raws = Context().RawDct();
+    TRaw* raw = raws && rcpID == 0 ? raws->GetByID(rawID) : nullptr;
+    if (raw && raw->PrimaryQltID() != 0) {
+        const TRcpQlt* qlt = GetQltByID(raw->PrimaryQltID());
+        const auto& shown = DisplayedQltList();
+        if (qlt && (std::find(shown.begin(), shown.end(), qlt) != shown.end() || qlt->QltMin() > 0))
+            primary = raw->PrimaryQltID();
+    }
+    line->SetPrimaryQltID(primary);
+    if (raw && raw->IsFerment())
+        line->SetDozeInFeed(raw->Doze());
+    CalcIntegrals();
+    return line;
+}
+
+TRcpQlt* TPremixRcpData::PrmxAddQltConstraint(int qltID)
+{
+    TRcpQlt* qlt = GetQltByID(qltID);
+    if (!qlt || qlt->Visible())
+        return qlt;
+    TRcpQlt* added = AddQltConstraint(qltID);
+    if (const int carrier = GetSynchRawIDByQltID(qltID); carrier != 0 && !GetRawByID(carrier)) {
+        if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, HotRawListID(), 0))
+            line->SetPrimaryQltID(qltID);
+    }
+    return added;
+}
+
+int TPremixRcpData::GetSynchRawIDByQltID(int qltID) const
+{
+    if (TFbDatabase* db = DatabaseOf(*this)) {
+        const IGCFIBQuery fromList = ExecFIBSQL(
+            db,
+            QStringLiteral("select   rl.raw_id,   coalesce(     (select max(rrr.rcprep_id)      from doc_dct ddd      join "
+                           "rcprep rrr on rrr.rcp_id=ddd.doc_id and ddd.doc_type_id=22 and rrr.raw_id=rl.raw_id      ), 0) "
+                           "m_id from hot_raw_list rl   join raw_dict_raw rr on rr.raw_id=rl.raw_id and rr.primary_qlt_id = "
+                           "?qid where rl.hot_raw_list_id=?hrlid order by m_id desc "),
+            {qltID, HotRawListID()}, Tran());
+        if (!fromList->Eof())
+            return fromList->Fields(0).AsInteger();
+        QString sql = QStringLiteral(
+            "select rr.raw_id from rcprep rr   join raw_dict_raw rd on rd.raw_id=rr.raw_id and "
+            "rd.primary_qlt_id=rr.qlt_id where rr.qlt_id = ?q1 and  rcp_id = (select max(rl.rcp_id)          from rcplist "
+            "rl             join rcprep rr on rr.rcp_id = rl.rcp_id             join hot_raw_lists hrl on "
+            "hrl.hot_raw_list_id = rr.hot_raw_list_id          where rr.qlt_id = ?q2              and rl.rcp_id <> "
+            "?rcp_id              and hrl.hot_raw_list_id = ?hrl) ");
+        if (Context().Raws().EnableRawBlocking())
+            sql += QStringLiteral(
+                " and not exists (select 1 from RAW_BLOCKING_LIST rbl where rbl.raw_id = rd.raw_id) ");
+        const IGCFIBQuery latest = ExecFIBSQL(db, sql, {qltID, qltID, RcpID(), HotRawListID()}, Tran());
+        if (!latest->Eof() && latest->Fields(0).AsInteger() != 0)
+            return latest->Fields(0).AsInteger();
+    }
+    TRawDct* raws = Context().RawDct();
+    return raws ? raws->GetPremixRawByPrimaryQltID(qltID) : 0;
+}
+
+TPremixRaw* TPremixRcpData::GetRawByPrimaryQltID(int qltID) const
+{
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (TPremixRaw* line = PremixLine(i); line && line->PrimaryQltID() == qltID)
+            return line;
+    return nullptr;
+}
+
+void TPremixRcpData::RemoveIngredient(int rawID, int docID)
+{
+    if (!GetRawByID(rawID))
+        return;
+    TMixedFeedRcpData::RemoveIngredient(rawID, docID);
+    CalcIntegrals();
+}
+
+// ---- A new premix
+
+void TPremixRcpData::InitNewRecipe()
+{
+    TMixedFeedRcpData::InitNewRecipe();
+    TProd* prod = CurrProd();
+    FConcentration = prod && prod->PremixConc() != 0 ? prod->PremixConc() : 1.0;
+    if (!prod)
+        return;
+    BeginLoading();
+    {
+        const auto done = ScopeExit([this] { EndLoading(); });
+        const TRawInputNorms& norms = prod->RawInputNorms();
+        for (int i = 0; i < norms.Count(); ++i) {
+            const TRawInputNormValue* norm = norms.Items(i);
+            if (norm->RawID() == 0)
+                continue;
+            if (TPremixRaw* line = PrmxAddIngredient(norm->RawID(), 100, HotRawListID(), 0))
+                line->SetDozeInFeed(norm->RawMin());
+        }
+        for (const auto& [key, requirement] : prod->ProdQltList().Items()) {
+            if (requirement->IsRatio())
+                continue;
+            const int qltID = requirement->ID();
+            const int carrier = GetSynchRawIDByQltID(qltID);
+            TRcpQlt* qlt = AddQltConstraint(qltID);
+            if (!qlt)
+                continue;
+            if (carrier != 0) {
+                if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, HotRawListID(), 0))
+                    line->SetPrimaryQltID(qltID);
+            } else {
+                // The premix lacks that carrier: said, not guessed.
+                PrintStatusMessage(Fmt(QStringLiteral("Для показателя %s не найдено сырьё-носитель."), qlt->QltName()),
+                                   true);
+            }
+            if (requirement->CurrentMeasureID() != 0)
+                qlt->SetCurrentMeasureID(requirement->CurrentMeasureID());
+            qlt->SetQltMin(requirement->QltMin());
+            qlt->SetQltMax(requirement->QltMin());
+            qlt->SetValueInFeed(requirement->InFeed());
+            qlt->SetBalanced(true);
+            qlt->SetVisible(true);
+            qlt->SetPrintable(true);
+            if (qlt->pkgen_id() == 0)
+                qlt->Setpkgen_id(Context().GenID(QStringLiteral("RCPCORRQ_GEN"), 1));
+        }
+        RebuildQltLists();
+        AddFillersOfLatestPremix();
+        if (FillerCount() == 0) {
+            int filler = 0;
+            if (TRawDct* raws = Context().RawDct())
+                filler = raws->GetPremixFiller();
+            if (filler != 0)
+                if (TPremixRaw* line = PrmxAddIngredient(filler, 100, 0, 0))
+                    line->SetIsFiller(true, true);
+            if (FillerCount() == 0)
+                PrintStatusMessage(NoFillerText(), true);
+        }
+    }
+    CalcIntegrals();
+}
+
+void TPremixRcpData::AddFillersOfLatestPremix()
+{
+    TFbDatabase* db = DatabaseOf(*this);
+    if (!db || HotRawListID() == 0)
+        return;
+    const IGCFIBQuery q = ExecFIBSQL(
+        db,
+        QStringLiteral("select RR1.RAW_ID, PRL1.RAW_RATIO from RCPREP RR1   join PRMX_RAW_LIST PRL1 on RR1.RCPREP_ID = "
+                       "PRL1.RCPREP_ID where PRL1.IS_FILLER = 1 and RCP_ID = (select max(RL.RCP_ID)          from RCPLIST "
+                       "RL            join RCPREP RR on RR.RCP_ID + 0 = RL.RCP_ID + 0            join prmx_raw_list prl on "
+                       "rr.rcprep_id = prl.rcprep_id            join hot_raw_lists hrl on hrl.hot_raw_list_id = "
+                       "rr.hot_raw_list_id          where prl.is_filler = 1            and RL.RCP_ID <> :RCP_ID            "
+                       "and hrl.hot_raw_list_id = :hrl_id)"),
+        {RcpID(), HotRawListID()}, Tran());
+    for (; !q->Eof(); q->Next())
+        if (TPremixRaw* line = PrmxAddIngredient(q->Fields(0).AsInteger(), q->Fields(1).AsDouble(), HotRawListID(), 0)) {
+            line->SetIsFiller(true, true);
+            line->SetRawRatio(q->Fields(1).AsDouble());
+        }
+}
+
+// ---- The dose calculation
+
+void TPremixRcpData::CalcMixerDozes()
+{
+    const double p = ProdQnt() * 1000;
+    const double m = FMixerCapacity;
+    if (m > p) {
+        FFirstDoze = p;
+        FMixerDozeCount = 1;
+        FLastDoze = 0;
+    } else if (Context().Settings().PremixEqualizeDozes) {
+        FMixerDozeCount = m == 0 ? 0 : static_cast<int>(std::ceil(p / m));
+        FFirstDoze = FMixerDozeCount == 0 ? 0 : std::floor(p / FMixerDozeCount);
+        FLastDoze = 0;
+    } else {
+        FFirstDoze = m;
+        FMixerDozeCount = m == 0 ? 0 : static_cast<int>(std::floor(p / m));
+        FLastDoze = p - FMixerDozeCount * m;
+        FLastDoze = std::fabs(FLastDoze) < 1 ? 0 : RoundToDigits(FLastDoze, 0);
+    }
+    FLastToFirstDoze = FFirstDoze == 0 ? 0 : FLastDoze / FFirstDoze;
+}
+
+double TPremixRcpData::WholePackages(const TPremixRaw& line, double x) const
+{
+    const double quantum = line.DosePerQuantum();
+    const double qnt = ProdQnt();
+    if (quantum == 0 || qnt == 0)
+        return x;
+    const double a = x * qnt;
+    double n = std::trunc(a / quantum);
+    if (std::fabs(a - n * quantum) > quantum / 2)
+        n += 1;
+    return quantum * n / qnt;
+}
+
+int TPremixRcpData::QltGroupOf(int qltID) const
+{
+    if (qltID == 0 || !GetQltByID(qltID))
+        return 0;
+    TQltDct* nutrients = Context().Raws().QltDct();
+    const TQltDctItem* item = nutrients ? nutrients->GetByID(qltID) : nullptr;
+    return item ? item->GroupID() : 0;
+}
+
+void TPremixRcpData::AccumulateLine(TPremixRaw& line)
+{
+    line.CalcDozes();
+    if (line.IsFiller()) {
+        FFirstFillerDoze2 += line.FirstDozeWeight();
+        FLastFillerDoze2 += line.LastDozeWeight();
+        return;
+    }
+    FFirstDozeSumm += line.FirstDozeWeight();
+    FLastDozeSumm += line.LastDozeWeight();
+    const int group = QltGroupOf(line.PrimaryQltID());
+    if (group == VitaminsQltGroup) {
+        FFirstDozeVitamins += line.FirstDozeWeight();
+        FLastDozeVitamins += line.LastDozeWeight();
+    } else if (group == MineralsQltGroup) {
+        FFirstDozeMinerals += line.FirstDozeWeight();
+        FLastDozeMinerals += line.LastDozeWeight();
+    }
+}
+
+void TPremixRcpData::CalcIntegrals()
+{
+    if (FCalculating)
+        return;
+    FCalculating = true;
+    const auto done = ScopeExit([this] { FCalculating = false; });
+    CalcVirtualPhytase();
+    CalcMixerDozes();
+    FFirstDozeSumm = FLastDozeSumm = 0;
+    FFirstDozeVitamins = FLastDozeVitamins = FFirstDozeMinerals = FLastDozeMinerals = 0;
+    FFirstFillerDoze2 = FLastFillerDoze2 = 0;
+    const bool antiOxidant = Context().Settings().PremixAntiOxidant;
+    const auto isAntiOxidant = [](const TPremixRaw& line) {
+        return line.RawID() == AntiOxidantRaw || line.RawID() == AntiOxidantRaw2;
+    };
+    for (int i = 0; i < RawList().Count(); ++i) {
+        TPremixRaw* line = PremixLine(i);
+        if (!line || line->IsFiller() || (antiOxidant && isAntiOxidant(*line)))
+            continue;
+        double x = 0;
+        if (line->DosePerMixer() != 0 && FMixerCapacity != 0) {
+            x = line->DosePerMixer() * 1000 / FMixerCapacity;
+        } else if (line->PrimaryQltID() != 0) {
+            const double exact = line->CalcPctInput();
+            x = RoundToDigits(RoundToDigits(exact, line->RoundDigits()), 4);
+            if (exact > 0 && x == 0)
+                ReportDoseBelowPrecision(*line, exact);
+        } else {
+            x = line->RawPct() * DosePerPercent;
+            if (line->DozeInFeed() > 0 && x == 0)
+                ReportDoseBelowPrecision(*line, line->DozeInFeed() / (FConcentration * 0.01));
+        }
+        x = WholePackages(*line, x) / DosePerPercent;
+        if (x != line->RawPct())
+            line->StoreRawPct(x);
+        AccumulateLine(*line);
+    }
+    if (RawList().Count() > 0 && antiOxidant) {
+        const double iodine = IodineSaltQnt();
+        for (const auto& [rawID, factor] : {std::pair{AntiOxidantRaw, 0.02}, std::pair{AntiOxidantRaw2, 0.06}})
+            if (auto* line = dynamic_cast<TPremixRaw*>(GetRawByID(rawID))) {
+                line->StoreRawPct(RoundToDigits(iodine * factor, 4));
+                AccumulateLine(*line);
+            }
+    }
+    if (RawList().Count() > 0)
+        CalcFillers();
+    SetCalcState(FillerQnt() >= 0 ? rcsRcpOptimal : rcsRcpNotCalc, true);
+}
+
+void TPremixRcpData::CalcFillers()
+{
+    const double k = RawList().Items(RawList().Count() - 1)->CoeffLost();
+    FFirstFillerDoze = FFirstDoze * 1000 * k - FFirstDozeSumm;
+    FLastFillerDoze = FLastDoze * 1000 * k - FLastDozeSumm;
+    const double quantity = FillerQnt();
+    if (quantity < 0)
+        ReportNegativeFiller(quantity);
+    // A negative quantity leaves the fillers empty, not below zero.
+    const double fill = std::max(0.0, quantity);
+    TPremixRaw* first = FirstFillerIng();
+    if (!first)
+        return;
+    const auto place = [&](TPremixRaw& line) {
+        const double pct = RoundToDigits(fill * 0.01 * line.RawRatio(), 4);
+        if (pct != line.RawPct())
+            line.StoreRawPct(pct);
+        AccumulateLine(line);
+    };
+    bool anyRatio = false;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (TPremixRaw* line = PremixLine(i); line && line->IsFiller()) {
+            anyRatio = anyRatio || line->RawRatio() > 0;
+            place(*line);
+        }
+    if (!anyRatio) {
+        first->SetRawRatio(100);
+        FFirstFillerDoze2 -= first->FirstDozeWeight();
+        FLastFillerDoze2 -= first->LastDozeWeight();
+        place(*first);
+    }
+    // The first filler takes what the rounding left of each load.
+    first->FFirstDozeWeight += FFirstFillerDoze - FFirstFillerDoze2;
+    first->FLastDozeWeight += FLastFillerDoze - FLastFillerDoze2;
+}
+
+void TPremixRcpData::ReportNegativeFiller(double fillerQnt)
+{
+    if (fillerQnt == FLastFieredFillerDose)
+        return;
+    FLastFieredFillerDose = fillerQnt;
+    PrintStatusMessage(NegativeFillerText(), true);
+    Warn(NegativeFillerText());
+}
+
+void TPremixRcpData::ReportDoseBelowPrecision(const TPremixRaw& line, double dose)
+{
+    if (!FReportedDoses.insert({line.RawID(), dose}).second)
+        return;
+    const QString text = Fmt(DoseBelowPrecisionText(), line.RawName(), Fmt(QStringLiteral("%g"), dose),
+                             line.RoundDigits());
+    PrintStatusMessage(text, true);
+    Warn(text);
+}
+
+// ---- Totals
+
+double TPremixRcpData::ActiveSubstTotal() const
+{
+    double sum = 0;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (const TPremixRaw* line = PremixLine(i); line && !line->IsFiller())
+            sum += line->RawPct();
+    return sum;
+}
+
+double TPremixRcpData::FillerQnt() const
+{
+    const double quantity = 100 - ActiveSubstTotal();
+    return std::fabs(quantity) < 1e-6 ? 0 : quantity;
+}
+
+double TPremixRcpData::FillerOutput() const
+{
+    return RoundToDigits(ProdQnt() * 1000000 - FMixerDozeCount * FFirstDozeSumm - FLastDozeSumm, MaxRoundDigits());
+}
+
+double TPremixRcpData::FillerPrice() const
+{
+    double sum = 0;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (const TPremixRaw* line = PremixLine(i); line && line->IsFiller())
+            sum += RoundToDigits(line->RawPrice() * line->RawRatio() / 1000, 2);
+    return sum;
+}
+
+int TPremixRcpData::FillerCount() const
+{
+    int count = 0;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (const TPremixRaw* line = PremixLine(i); line && line->IsFiller())
+            ++count;
+    return count;
+}
+
+TPremixRaw* TPremixRcpData::FillerIng() const
+{
+    return IsMultiFiller() ? nullptr : FirstFillerIng();
+}
+
+TPremixRaw* TPremixRcpData::FirstFillerIng() const
+{
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (TPremixRaw* line = PremixLine(i); line && line->IsFiller())
+            return line;
+    return nullptr;
+}
+
+bool TPremixRcpData::FillerRatiosClose100() const
+{
+    double sum = 0;
+    bool any = false;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (const TPremixRaw* line = PremixLine(i); line && line->IsFiller()) {
+            sum += line->RawRatio();
+            any = any || line->RawRatio() != 0;
+        }
+    return !any || std::fabs(sum - 100) < 1e-6;
+}
+
+double TPremixRcpData::IodineSaltQnt() const
+{
+    double sum = 0;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (const TPremixRaw* line = PremixLine(i); line && line->PrimaryQltID() == IodineSaltQlt)
+            sum += line->RawPct();
+    return sum;
+}
+
+bool TPremixRcpData::IsBlendBased() const
+{
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (const TPremixRaw* line = PremixLine(i); line && line->IsBlend())
+            return true;
+    return false;
+}
+
+double TPremixRcpData::GroupSummary(int qltGroupID) const
+{
+    double sum = 0;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (const TPremixRaw* line = PremixLine(i); line && QltGroupOf(line->PrimaryQltID()) == qltGroupID)
+            sum += line->RawPct() * DosePerPercent;
+    return sum;
+}
+
+QString TPremixRcpData::ValidateErrorText() const
+{
+    QStringList lines;
+    if (const QString base = TMixedFeedRcpData::ValidateErrorText(); !base.isEmpty())
+        lines << base;
+    if (FillerCount() == 0)
+        lines << NoFillerText();
+    else if (!FillerRatiosClose100())
+        lines << FillerRatioText();
+    if (RawList().Count() > 0 && FillerQnt() < 0)
+        lines << ImpossiblePremixText();
+    return lines.join(QStringLiteral("\r\n"));
+}

@@ -1,0 +1,234 @@
+#pragma once
+// The premix: a small concentrated mix of active substances, each carried
+// by a raw material (its carrier), made up to 100 percent with one or more
+// fillers and added to a compound feed at a fixed rate, the concentration.
+// A premix is composed, not optimised: a carrier's share follows from the
+// dose of its nutrient, the concentration and the carrier's activity, a
+// component dosed directly from its dose in the feed, and the fillers take
+// the rest in the proportions of their ratios. The dose calculation also
+// splits the production batch into mixer loads and weighs every component
+// per load (the technological card).
+//
+// Units: a line's share is percent of the premix; doses are in the dose
+// unit (measure 20), 10,000 of which make one percent; a nutrient's
+// minimum is its content in the premix, its ValueInFeed its content in the
+// feed (minimum x concentration / 100).
+//
+//   auto premix = TAbstRcpData::CreateNewRecipe<TPremixRcpData>(ctx, &tran, prodID, 22);
+//   auto* carrier = premix->PrmxAddIngredient(cholineID, 100, priceList, 0);
+//   carrier->SetPrimaryQltID(cholineQltID);
+//   premix->QltByID(cholineQltID)->SetQltMin(50000);   // the shares follow
+//   double filler = premix->FillerQnt();
+
+#include "recipes/model/RcpKinds.h"
+
+#include <set>
+
+class TPremixRcpData;
+
+namespace PremixIDs {
+// The dose unit: 10,000 per percent.
+constexpr int DoseMeasure = 20;
+constexpr double DosePerPercent = 10000;
+constexpr int PpmMeasure = 5;
+constexpr int PercentMeasure = 4;
+// Raw group of blends; nutrient of iodine salt; nutrient groups.
+constexpr int BlendRawGroup = 29;
+constexpr int IodineSaltQlt = 76;
+constexpr int MineralsQltGroup = 5;
+constexpr int VitaminsQltGroup = 6;
+// The two antioxidant components.
+constexpr int AntiOxidantRaw = 67;
+constexpr int AntiOxidantRaw2 = 250120;
+} // namespace PremixIDs
+
+class TPremixRaw : public TMixedFeedRaw {
+public:
+    using TMixedFeedRaw::TMixedFeedRaw;
+    QString ClassName() const override { return QStringLiteral("TPremixRaw"); }
+    TPremixRcpData* PrmxRcp() const;
+
+    // The component's dose in the feed (dose unit per tonne of feed); 0 for
+    // a carrier, whose dose follows from its nutrient.
+    double DozeInFeed() const { return PrimaryQltID() == 0 ? FInFeed : 0; }
+    // Stores a changed dose; a line without primary nutrient takes the
+    // share it gives at the premix's concentration, and the premix is
+    // calculated again.
+    void SetDozeInFeed(double value);
+    void SetDozeInFeedWithoutRecalculation(double value) { FInFeed = value; }
+    // A carrier: the percentage of its nutrient's requirement it covers;
+    // a filler: its percentage of the filler quantity.
+    double RawRatio() const { return FRawRatio; }
+    void SetRawRatio(double value) { FRawRatio = value; }
+    int MeasureID() const { return FMeasureID; }
+    void SetMeasureID(int value) { FMeasureID = value; }
+    // Grams of the component in a first (full) mixer load and in the last one.
+    double FirstDozeWeight() const { return FFirstDozeWeight; }
+    double LastDozeWeight() const { return FLastDozeWeight; }
+    // Grams of the component in the whole batch.
+    double RawOutput() const;
+    // The share written as it is: no event, no recalculation.
+    void StoreRawPct(double value) { FRawPct = value; }
+    // The weights per load from the share.
+    void CalcDozes();
+    // The carrier's input in dose units per tonne of premix: 0 without a
+    // primary nutrient or without activity.
+    double CalcPctInput() const;
+    bool IsBlend() const { return GroupID() == PremixIDs::BlendRawGroup; }
+    // Sets the carrier's content of its nutrient (a fraction) and
+    // calculates the premix again.
+    void SetActivity(double value);
+    // A filler or not; unless loading, a line that stops being a filler
+    // loses its ratio and share.
+    void SetIsFiller(bool value, bool loading);
+    void SetIsFiller(bool value) override;
+    void AssignProperties(const TAbstDctObject& source) override;
+    int SortingValue() const override;
+
+protected:
+    // Only a changed share is written.
+    void DoSetRawPct(double value) override;
+    // Share x price / 100, to the kopeck.
+    double GetCost() const override;
+
+private:
+    friend class TPremixRcpData;
+    int FMeasureID = 0;
+    double FFirstDozeWeight = 0, FLastDozeWeight = 0;
+    double FInFeed = 0;
+    double FRawRatio = 0;
+};
+
+// A nutrient of a premix: its minimum (content in the premix) and its
+// content in the feed follow each other through the concentration.
+class TPremixQlt : public TMixedFeedQlt {
+public:
+    using TMixedFeedQlt::TMixedFeedQlt;
+    TPremixRcpData* PrmxRcp() const;
+    // The nutrient brought by the blend lines.
+    double ValueInBlends() const;
+
+protected:
+    void DoSetQltMin(double value) override;
+    void DoSetValueInFeed(double value) override;
+};
+
+class TPremixRcpData : public TMixedFeedRcpData {
+public:
+    TPremixRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID, bool needLock,
+                   int docGroupID);
+    static int DefaultDocTypeID() { return RcpIDs::DocPremix; }
+    bool IsPremix() const override { return true; }
+    // A premix has no concentrate price.
+    bool HasConcCalculator() const override { return false; }
+    void Assign(const TAbstRcpData& source) override;
+    void InitQltRounding(TRcpQlt& qlt) override;
+    // Its own columns of the recipe row (PRMX_CONC, PRMX_MIXER_CAPACITY).
+    void WriteKindColumns(TRcpKindColumns& columns) const override;
+    void ReadKindColumns(const TRcpKindColumns& columns) override;
+    // The lines' premix columns (PRMX_RAW_LIST).
+    void LoadExtraData() override;
+    void SaveExtraData() override;
+    std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TPremixRaw>(this); }
+    std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID) override { return std::make_unique<TPremixQlt>(this, qltID); }
+    double PctBase() const override;
+    QString ValidateErrorText() const override;
+    void RemoveIngredient(int rawID, int docID) override;
+
+    // ---- Concentration and mixer
+    // The premix's share in the feed, percent.
+    double Concentration() const override { return FConcentration; }
+    // Every nutrient keeps its content in the feed (its minimum follows),
+    // every directly dosed component its dose in the feed.
+    void SetConcentration(double value);
+    // Kilograms per mixer load.
+    double MixerCapacity() const { return FMixerCapacity; }
+    void SetMixerCapacity(double value);
+
+    // ---- Components
+    // Adds a component (none when the compound feed adds no line): an inner
+    // dose with the ratio, carrying the raw's primary nutrient when the
+    // recipe shows or requires it; an enzyme at its dose in the feed.
+    TPremixRaw* PrmxAddIngredient(int rawID, double rawRatio, int hotRawListID, int rcpID);
+    // Makes the nutrient a constraint and adds its carrier; the nutrient
+    // already shown is answered as it is. None for an unknown nutrient.
+    TRcpQlt* PrmxAddQltConstraint(int qltID);
+    // The raw that should carry a nutrient: from the price list, the latest
+    // other premix on it, or the raw dictionary; 0 when none.
+    int GetSynchRawIDByQltID(int qltID) const;
+    TPremixRaw* GetRawByPrimaryQltID(int qltID) const;
+    TPremixRaw* PremixLine(int index) const;
+
+    // ---- The dose calculation
+    void CalcIntegrals() override;
+    double ActiveSubstTotal() const;
+    // Percent of filler: 100 - the active components, 0 below 1e-6.
+    double FillerQnt() const;
+    double FillerOutput() const;
+    double FillerPrice() const;
+    int FillerCount() const;
+    bool IsMultiFiller() const { return FillerCount() > 1; }
+    // The only filler, none when there are several or none.
+    TPremixRaw* FillerIng() const;
+    TPremixRaw* FirstFillerIng() const;
+    // The fillers' ratios add up to 100 (or all are 0: the first takes all).
+    bool FillerRatiosClose100() const;
+    double IodineSaltQnt() const;
+    bool IsBlendBased() const;
+    double VitaminsSummary() const { return GroupSummary(PremixIDs::VitaminsQltGroup); }
+    double MineralsSummary() const { return GroupSummary(PremixIDs::MineralsQltGroup); }
+
+    // ---- The technological card
+    int MixerDozeCount() const { return FMixerDozeCount; }
+    double FirstDoze() const { return FFirstDoze; }
+    double LastDoze() const { return FLastDoze; }
+    double LastToFirstDoze() const { return FLastToFirstDoze; }
+    double FirstDozeSumm() const { return FFirstDozeSumm; }
+    double LastDozeSumm() const { return FLastDozeSumm; }
+    double FirstFillerDoze() const { return FFirstFillerDoze; }
+    double LastFillerDoze() const { return FLastFillerDoze; }
+    double FirstDozeVitamins() const { return FFirstDozeVitamins; }
+    double LastDozeVitamins() const { return FLastDozeVitamins; }
+    double FirstDozeMinerals() const { return FFirstDozeMinerals; }
+    double LastDozeMinerals() const { return FLastDozeMinerals; }
+
+    // The texts of the checks.
+    static QString NoFillerText();
+    static QString FillerRatioText();
+    static QString ImpossiblePremixText();
+    static QString NegativeFillerText();
+    static QString DoseBelowPrecisionText();
+
+protected:
+    TRcpType GetRcpType() const override { return rtPrmx; }
+    TCalcState GetCalcState() const override;
+    double GetRawPctSum() const override;
+    void InitNewRecipe() override;
+
+private:
+    void CalcMixerDozes();
+    double WholePackages(const TPremixRaw& line, double x) const;
+    void AccumulateLine(TPremixRaw& line);
+    void CalcFillers();
+    double GroupSummary(int qltGroupID) const;
+    int QltGroupOf(int qltID) const;
+    // The negative filler quantity and the doses lost to rounding are told
+    // once per distinct value.
+    void ReportNegativeFiller(double fillerQnt);
+    void ReportDoseBelowPrecision(const TPremixRaw& line, double dose);
+    void AddFillersOfLatestPremix();
+
+    double FFirstDozeVitamins = 0, FLastDozeVitamins = 0;
+    double FFirstDozeMinerals = 0, FLastDozeMinerals = 0;
+    double FFirstFillerDoze = 0, FLastFillerDoze = 0;
+    double FFirstFillerDoze2 = 0, FLastFillerDoze2 = 0;
+    double FFirstDozeSumm = 0, FLastDozeSumm = 0;
+    int FMixerDozeCount = 0;
+    double FFirstDoze = 0, FLastDoze = 0;
+    double FLastToFirstDoze = 0;
+    double FConcentration = 1.0;
+    double FMixerCapacity = 500.0;
+    double FLastFieredFillerDose = 0;
+    std::set<std::pair<int, double>> FReportedDoses;
+    bool FCalculating = false;
+};
