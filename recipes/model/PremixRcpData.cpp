@@ -34,6 +34,13 @@ std::optional<double> Conversion(const TMeasure* from, const TMeasure* to)
     return std::nullopt;
 }
 
+// A line's loss coefficient; one that was never set (0) loses nothing.
+double LossOf(const TRcpRaw& line)
+{
+    const double k = line.CoeffLost();
+    return k > 0 ? k : 1.0;
+}
+
 TFbDatabase* DatabaseOf(const TAbstRcpData& rcp)
 {
     return rcp.Tran() ? rcp.Tran()->DefaultDatabase() : nullptr;
@@ -81,7 +88,7 @@ double TPremixRaw::RawOutput() const
         return 0;
     if (premix->MixerCapacity() != 0)
         return premix->MixerDozeCount() * FFirstDozeWeight + FLastDozeWeight;
-    return std::round(RawPct() * DosePerPercent * premix->ProdQnt() * CoeffLost());
+    return std::round(RawPct() * DosePerPercent * premix->ProdQnt() * LossOf(*this));
 }
 
 void TPremixRaw::CalcDozes()
@@ -89,7 +96,7 @@ void TPremixRaw::CalcDozes()
     const TPremixRcpData* premix = PrmxRcp();
     if (!premix)
         return;
-    const double k = CoeffLost();
+    const double k = LossOf(*this);
     FFirstDozeWeight = RawPct() * 10 * premix->FirstDoze() * k;
     FLastDozeWeight = RawPct() * 10 * premix->LastDoze() * k;
     if (!premix->Context().Settings().PremixRoundTechCard05)
@@ -655,7 +662,7 @@ void TPremixRcpData::CalcIntegrals()
 
 void TPremixRcpData::CalcFillers()
 {
-    const double k = RawList().Items(RawList().Count() - 1)->CoeffLost();
+    const double k = LossOf(*RawList().Items(RawList().Count() - 1));
     FFirstFillerDoze = FFirstDoze * 1000 * k - FFirstDozeSumm;
     FLastFillerDoze = FLastDoze * 1000 * k - FLastDozeSumm;
     const double quantity = FillerQnt();

@@ -1,0 +1,248 @@
+// The premix: shares from doses (carriers by their nutrient and activity,
+// direct components by their dose in the feed), fillers closing the 100 %,
+// mixer loads and weights per load, the concentration keeping the contents
+// in the feed, and the refusals (no filler, fillers not adding up, too
+// much active substance, doses lost to the rounding digits).
+#include "tests/support/MemoryRcpContext.h"
+
+#include "recipes/model/PremixRcpData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kVitamin = 88;  // mg/kg, converts 1:1 into g/t
+constexpr int kMineral = 40;  // mg/kg too
+constexpr int kCarrier = -1;  // carries kVitamin, activity 0.5
+constexpr int kCarrier2 = -2; // carries kMineral, activity 0.25
+constexpr int kDirect = -3;   // dosed directly
+constexpr int kFiller = -4;
+constexpr int kFiller2 = -5;
+
+class Premix : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ctx.Raw.AddQlt(kVitamin, 6, PremixIDs::VitaminsQltGroup, 2);
+        Ctx.Raw.AddQlt(kMineral, 6, PremixIDs::MineralsQltGroup, 2);
+        Ctx.AddRaw(kCarrier, {{18, 95}, {kVitamin, 500000}})->SetPrimaryQltID(kVitamin);
+        Ctx.AddRaw(kCarrier2, {{18, 95}, {kMineral, 250000}})->SetPrimaryQltID(kMineral);
+        Ctx.AddRaw(kDirect, {{18, 95}});
+        Ctx.AddRaw(kFiller, {{18, 88}})->SetIsFiller(true);
+        Ctx.AddRaw(kFiller2, {{18, 88}})->SetIsFiller(true);
+        Rcp = Ctx.NewRecipe<TPremixRcpData>(22);
+        Rcp->OnWarning = [this](const QString& text) { Warnings << text; };
+    }
+    TPremixRaw* Add(int rawID, double ratio = 100)
+    {
+        TPremixRaw* line = Rcp->PrmxAddIngredient(rawID, ratio, 0, 0);
+        EXPECT_NE(line, nullptr);
+        return line;
+    }
+    TPremixRaw* AddFiller(int rawID, double ratio)
+    {
+        TPremixRaw* line = Add(rawID, ratio);
+        line->SetIsFiller(true, true);
+        line->SetRawRatio(ratio);
+        return line;
+    }
+    // The vitamin required at `content` (mg/kg of premix), its carrier added.
+    TPremixRaw* RequireVitamin(double content)
+    {
+        Rcp->AddQltConstraint(kVitamin)->SetQltMin(content);
+        return Add(kCarrier);
+    }
+
+    TMemoryRcpContext Ctx;
+    std::unique_ptr<TPremixRcpData> Rcp;
+    QStringList Warnings;
+};
+
+TEST_F(Premix, ACarrierTakesTheShareItsNutrientNeedsAndTheFillerTheRest)
+{
+    EXPECT_DOUBLE_EQ(Rcp->Concentration(), 1.0);
+    EXPECT_DOUBLE_EQ(Rcp->MixerCapacity(), 500.0);
+    TPremixRaw* filler = AddFiller(kFiller, 100);
+    TPremixRaw* carrier = RequireVitamin(10);
+    ASSERT_EQ(carrier->PrimaryQltID(), kVitamin);
+    // 10 / 0.5 x 100 / 100 = 20 dose units, 0.002 %.
+    EXPECT_DOUBLE_EQ(carrier->CalcPctInput(), 20);
+    EXPECT_DOUBLE_EQ(carrier->RawPct(), 0.002);
+    EXPECT_DOUBLE_EQ(filler->RawPct(), 99.998);
+    EXPECT_DOUBLE_EQ(Rcp->RawPctSum(), 100);
+    EXPECT_EQ(Rcp->CalcState(), rcsRcpOptimal);
+    EXPECT_TRUE(Rcp->ValidateErrorText().isEmpty()) << Rcp->ValidateErrorText().toStdString();
+    EXPECT_DOUBLE_EQ(Rcp->VitaminsSummary(), 20);
+    // The vitamin in the feed at 1 %.
+    EXPECT_DOUBLE_EQ(Rcp->GetQltByID(kVitamin)->ValueInFeed(), 0.1);
+}
+
+TEST_F(Premix, ADirectComponentFollowsItsDoseInTheFeedAndTheConcentration)
+{
+    AddFiller(kFiller, 100);
+    Rcp->SetConcentration(0.5);
+    TPremixRaw* direct = Add(kDirect);
+    direct->SetDozeInFeed(200);
+    EXPECT_DOUBLE_EQ(direct->RawPct(), 4) << "200 / (0.5 x 100)";
+    TPremixRaw* carrier = RequireVitamin(1000);
+    const double carrierPct = carrier->RawPct();
+    Rcp->SetConcentration(1.0);
+    EXPECT_DOUBLE_EQ(direct->RawPct(), 2) << "the dose in the feed stays";
+    EXPECT_DOUBLE_EQ(Rcp->GetQltByID(kVitamin)->QltMin(), 500) << "the content in the feed stays";
+    EXPECT_DOUBLE_EQ(carrier->RawPct(), carrierPct / 2);
+    EXPECT_THROW(Rcp->SetConcentration(0), ERcpEditRefused);
+}
+
+TEST_F(Premix, TheBatchIsSplitIntoMixerLoads)
+{
+    struct TCase {
+        double Batch, Mixer;
+        bool Equalize;
+        int Count;
+        double First, Last, Ratio;
+    };
+    for (const TCase& c : {TCase{1.23, 500, false, 2, 500, 230, 0.46}, TCase{1.23, 500, true, 3, 410, 0, 0},
+                           TCase{0.3, 500, false, 1, 300, 0, 0}, TCase{1.0, 0, false, 0, 0, 1000, 0}}) {
+        Ctx.RcpSettings.PremixEqualizeDozes = c.Equalize;
+        Rcp->SetProdQnt(c.Batch);
+        Rcp->SetMixerCapacity(c.Mixer);
+        EXPECT_EQ(Rcp->MixerDozeCount(), c.Count) << c.Batch << " t";
+        EXPECT_DOUBLE_EQ(Rcp->FirstDoze(), c.First) << c.Batch << " t";
+        EXPECT_DOUBLE_EQ(Rcp->LastDoze(), c.Last) << c.Batch << " t";
+        EXPECT_DOUBLE_EQ(Rcp->LastToFirstDoze(), c.Ratio) << c.Batch << " t";
+    }
+}
+
+TEST_F(Premix, DosesComeInWholePackagesAndWeightsRoundToFives)
+{
+    AddFiller(kFiller, 100);
+    TPremixRaw* direct = Add(kDirect);
+    Rcp->SetProdQnt(2);
+    direct->SetDosePerQuantum(25);
+    struct TCase {
+        double Target, Packed;
+    };
+    for (const TCase& c : {TCase{60, 50}, TCase{63, 75}}) {
+        direct->SetRawPct(c.Target / 2 / 10000);
+        Rcp->CalcIntegrals();
+        EXPECT_NEAR(direct->RawPct() * 10000 * 2, c.Packed, 1e-9) << c.Target;
+    }
+    direct->SetDosePerQuantum(0);
+    Rcp->SetProdQnt(1);
+    Ctx.RcpSettings.PremixRoundTechCard05 = true;
+    for (const TCase& c : {TCase{1234.6, 1235}, TCase{3.5, 4}}) {
+        direct->SetRawPct(c.Target / 5000);
+        Rcp->CalcIntegrals();
+        EXPECT_DOUBLE_EQ(direct->FirstDozeWeight(), c.Packed) << c.Target;
+    }
+}
+
+TEST_F(Premix, FillersShareTheRestByTheirRatiosAndTheFirstTakesTheRemainder)
+{
+    TPremixRaw* first = AddFiller(kFiller, 70);
+    TPremixRaw* second = AddFiller(kFiller2, 30);
+    TPremixRaw* carrier = RequireVitamin(10000);
+    Rcp->SetProdQnt(1);
+    Rcp->CalcIntegrals();
+    const double rest = 100 - carrier->RawPct();
+    EXPECT_NEAR(first->RawPct(), rest * 0.7, 1e-4);
+    EXPECT_NEAR(second->RawPct(), rest * 0.3, 1e-4);
+    EXPECT_NEAR(carrier->FirstDozeWeight() + first->FirstDozeWeight() + second->FirstDozeWeight(), 500 * 1000, 1e-6)
+        << "a load adds up to its mass";
+    EXPECT_TRUE(Rcp->ValidateErrorText().isEmpty());
+
+    first->SetRawRatio(0);
+    second->SetRawRatio(0);
+    Rcp->CalcIntegrals();
+    EXPECT_DOUBLE_EQ(first->RawRatio(), 100) << "without ratios the first takes all";
+    EXPECT_NEAR(first->RawPct(), rest, 1e-4);
+    EXPECT_DOUBLE_EQ(second->RawPct(), 0);
+}
+
+TEST_F(Premix, RefusalsAreTextsNotCrashes)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Make;
+        QString Text;
+    };
+    const std::vector<TCase> cases = {
+        {"no filler", [this] { RequireVitamin(10); }, TPremixRcpData::NoFillerText()},
+        {"fillers not adding up",
+         [this] {
+             AddFiller(kFiller, 60);
+             AddFiller(kFiller2, 30);
+         },
+         TPremixRcpData::FillerRatioText()},
+        {"too much active substance",
+         [this] {
+             AddFiller(kFiller, 100);
+             Rcp->AddQltConstraint(kMineral)->SetQltMin(300000); // / 0.25 = 120 %
+             Add(kCarrier2);
+         },
+         TPremixRcpData::ImpossiblePremixText()},
+    };
+    for (const TCase& c : cases) {
+        Rcp = Ctx.NewRecipe<TPremixRcpData>(22);
+        Rcp->OnWarning = [this](const QString& text) { Warnings << text; };
+        c.Make();
+        Rcp->CalcIntegrals();
+        EXPECT_TRUE(Rcp->ValidateErrorText().contains(c.Text)) << c.Name << ": " << Rcp->ValidateErrorText().toStdString();
+        EXPECT_EQ(Rcp->CalcState(), rcsRcpNotCalc) << c.Name;
+    }
+}
+
+TEST_F(Premix, ANegativeFillerIsToldOncePerValue)
+{
+    AddFiller(kFiller, 100);
+    TRcpQlt* mineral = Rcp->AddQltConstraint(kMineral);
+    mineral->SetQltMin(300000);
+    Add(kCarrier2);
+    Rcp->CalcIntegrals();
+    Rcp->CalcIntegrals();
+    EXPECT_EQ(Warnings.count(TPremixRcpData::NegativeFillerText()), 1);
+    EXPECT_EQ(Rcp->FirstFillerIng()->RawPct(), 0) << "no negative share";
+    mineral->SetQltMin(400000);
+    EXPECT_EQ(Warnings.count(TPremixRcpData::NegativeFillerText()), 2) << "a new value is told again";
+    EXPECT_EQ(Rcp->StatusMsg().count(TPremixRcpData::NegativeFillerText()), 1);
+}
+
+TEST_F(Premix, ADoseBelowTheRoundingDigitsIsWarnedOnce)
+{
+    AddFiller(kFiller, 100);
+    TPremixRaw* carrier = RequireVitamin(0.1); // 0.2 g/t
+    carrier->SetRoundDigits(0);
+    Rcp->CalcIntegrals();
+    Rcp->CalcIntegrals();
+    EXPECT_DOUBLE_EQ(carrier->RawPct(), 0);
+    ASSERT_EQ(Warnings.size(), 1);
+    EXPECT_TRUE(Warnings[0].contains(carrier->RawName())) << Warnings[0].toStdString();
+}
+
+TEST_F(Premix, TheLinesSortCarriersFirstAndFillersLast)
+{
+    TPremixRaw* filler = AddFiller(kFiller, 100);
+    TPremixRaw* direct = Add(kDirect);
+    TPremixRaw* carrier = RequireVitamin(10);
+    EXPECT_LT(carrier->SortingValue(), direct->SortingValue());
+    EXPECT_LT(direct->SortingValue(), filler->SortingValue());
+    EXPECT_EQ(Rcp->GetRawByPrimaryQltID(kVitamin), carrier);
+    EXPECT_EQ(Rcp->FillerIng(), filler);
+}
+
+TEST_F(Premix, ACopyKeepsThePremixColumns)
+{
+    TPremixRaw* filler = AddFiller(kFiller, 100);
+    Add(kDirect)->SetDozeInFeed(50);
+    Rcp->SetMixerCapacity(250);
+    std::unique_ptr<TAbstRcpData> copy = Rcp->Duplicate();
+    auto& premix = dynamic_cast<TPremixRcpData&>(*copy);
+    EXPECT_DOUBLE_EQ(premix.MixerCapacity(), 250);
+    auto* line = dynamic_cast<TPremixRaw*>(premix.GetRawByID(kDirect));
+    ASSERT_NE(line, nullptr);
+    EXPECT_DOUBLE_EQ(line->DozeInFeed(), 50);
+    EXPECT_TRUE(premix.GetRawByID(kFiller)->IsFiller());
+    EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRaw*>(premix.GetRawByID(kFiller))->RawRatio(), filler->RawRatio());
+}
+
+} // namespace
