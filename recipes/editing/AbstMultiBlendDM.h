@@ -225,6 +225,19 @@ protected:
     virtual void FieldDataChange(TField* field) {}
 
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
+    // Columns of the descendants: one common column, or one per recipe.
+    TField& AddCommonField(TMemTableEh& table, const QString& name, TFieldType type, TMultiBlendCollumnType kind,
+                           const QString& title = {}, bool visible = true, int size = 0);
+    struct TRcpFieldSpec {
+        const char* Suffix;
+        QString Title;
+        TMultiBlendCollumnType Kind;
+        TFieldType Type;
+    };
+    void AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible = true);
+    // The unit mark of shares in the column titles ("%" here).
+    const QString& MeaUnitMark() const { return FMeaUnitMark; }
+    void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
     int OpenDocument(int mixID, const std::function<int()>& attach);
@@ -235,15 +248,6 @@ private:
     void CreateQltGridFields(TMemTableEh& table);
     void CreateSectionFields();
     void CreateRawQltFields();
-    TField& AddCommonField(TMemTableEh& table, const QString& name, TFieldType type, TMultiBlendCollumnType kind,
-                           const QString& title = {}, bool visible = true, int size = 0);
-    struct TRcpFieldSpec {
-        const char* Suffix;
-        QString Title;
-        TMultiBlendCollumnType Kind;
-        TFieldType Type;
-    };
-    void AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible = true);
     TGridRows RawGridRows();
     void FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex);
     TGridRows RcpQntGridRows();

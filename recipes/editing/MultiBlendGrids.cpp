@@ -534,7 +534,7 @@ void TAbstMultiBlendDM::ShowRecipeChanges(TMixedFeedRcpData* changedRcp)
 void TAbstMultiBlendDM::SetFieldsReadOnly(bool apply)
 {
     static const QList<int> writable{mbctPrice, mbctMinPercent, mbctMaxPercent, mbctPrint, mbctBalance,
-                                     mbctRoundDigit, mbctConc, mbctActivity, mbctNorm, mbctInFeed,
+                                     mbctRoundDigit, mbctConc, mbctActivity, mbctNorm, mbctInFeed, mbctRawRatio,
                                      mbctFeedPrgRawMin, mbctFeedPrgRawMax};
     for (TMemTableEh* table : {&mdsMultiBlendData, &mdsRcpQltData}) {
         const bool qltGrid = table == &mdsRcpQltData;

@@ -4,6 +4,7 @@
 // of the current raw; and what the views over the tables are told (signal
 // spies on the table models): a changed share rewrites its rows only, a raw
 // that comes or goes is one row, recipes that come or go reset the views.
+#include "tests/recipes/editing/MemoryMultiBlendStore.h"
 #include "tests/support/MemoryRcpContext.h"
 
 #include "platform/base/Format.h"
@@ -20,34 +21,6 @@
 #include <map>
 
 namespace {
-
-// Documents in memory: a load hands out an exact copy of the stored
-// recipe; a save can be made to fail.
-class TMemoryStore : public IMultiBlendStore {
-public:
-    std::unique_ptr<TAbstRcpData> Load(int rcpID, bool) override
-    {
-        const auto it = Stored.find(rcpID);
-        if (it == Stored.end())
-            throw ERcpStorageErrorStub(QStringLiteral("Recipe ID=%1 not found").arg(rcpID));
-        return it->second->Duplicate();
-    }
-    void Save(TAbstRcpData& rcp) override
-    {
-        if (FailSave)
-            throw Exception(QStringLiteral("deadlock"));
-        Saved.push_back(rcp.RcpID());
-    }
-    void CommitRetaining() override { ++Commits; }
-    void RollbackRetaining() override { ++Rollbacks; }
-
-    PABULON_EXCEPTION_CLASS(ERcpStorageErrorStub, Exception)
-    std::map<int, std::unique_ptr<TAbstRcpData>> Stored;
-    std::vector<int> Saved;
-    bool FailSave = false;
-    int Commits = 0;
-    int Rollbacks = 0;
-};
 
 struct TLogEntry {
     QString Message;

@@ -1,0 +1,394 @@
+#include "recipes/editing/PremixBlendDM.h"
+
+#include "recipes/editing/GridCells.h"
+
+#include "core/NumericHelpers.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/PremixRcpData.h"
+#include "recipes/model/RcpContext.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kRawID = QStringLiteral("RAW_ID");
+const QString kQltID = QStringLiteral("QLT_ID");
+
+// Applies an item's value with the history locked, so that it records nothing.
+TUndoRedoProc Applying(TUndoRedoMgr& history, std::function<void(double)> apply)
+{
+    return [&history, apply = std::move(apply)](TAbstUndoRedoItem& item) {
+        const bool locked = history.Lock();
+        const auto unlock = ScopeExit([&] {
+            if (locked)
+                history.Unlock();
+        });
+        apply(static_cast<TDoubleUndoRedoItem&>(item).OldValue());
+    };
+}
+
+} // namespace
+
+TPrmxDM::TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
+    : TAbstMultiBlendDM(std::move(host), store, needLock)
+{
+    SetMeaUnitMark(SharesPerKilo() ? QStringLiteral("г/кг") : QStringLiteral("г/т"));
+    // The two grids follow each other: a component and the nutrient it carries.
+    auto rawScroll = mdsMultiBlendData.AfterScroll;
+    mdsMultiBlendData.AfterScroll = [this, rawScroll](TDataSet* ds) {
+        if (rawScroll)
+            rawScroll(ds);
+        RawGridScrolledToComponent();
+    };
+    mdsRcpQltData.AfterScroll = [this](TDataSet*) { QltGridScrolledToNutrient(); };
+}
+
+TPremixRcpData* TPrmxDM::ActivePremix() const
+{
+    return dynamic_cast<TPremixRcpData*>(ActiveRcp());
+}
+
+bool TPrmxDM::SharesPerKilo() const
+{
+    return Host().Rcp && Host().Rcp->Settings().ClientSignature == QStringLiteral("BREVANTA");
+}
+
+int TPrmxDM::LoadMix(int mixID)
+{
+    const int result = TAbstMultiBlendDM::LoadMix(mixID);
+    // A premix is always composed by hand; that is no edit to undo.
+    const bool locked = UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([&] {
+        if (locked)
+            UndoRedoMgr().Unlock();
+    });
+    for (int i = 0; i < RcpCount(); ++i)
+        GetRcp(i)->SetCalcMode(rcmManually);
+    return result;
+}
+
+TPremixRaw* TPrmxDM::LineOf(int rawID) const
+{
+    TPremixRcpData* premix = ActivePremix();
+    if (!premix)
+        return nullptr;
+    if (rawID == 0) {
+        TRcpRaw* current = GetCurrentRaw();
+        return dynamic_cast<TPremixRaw*>(current);
+    }
+    return dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
+}
+
+void TPrmxDM::Changed()
+{
+    if (TPremixRcpData* premix = ActivePremix())
+        RevalueRcp(*premix);
+}
+
+// ---------------------------------------------------------------- columns
+
+void TPrmxDM::SetupRawGridFields()
+{
+    TMemTableEh& t = mdsMultiBlendData;
+    TField& activity = AddCommonField(t, QStringLiteral("Activity"), ftFloat, mbctActivity, LC("Активность"));
+    activity.SetDisplayFormat(QStringLiteral("#,##0.000"));
+    activity.OnGetText = [](TField* f, QString& text, bool display) {
+        const double value = f->IsNull() ? 0 : f->AsFloat();
+        if (!display)
+            text = f->IsNull() ? QString() : f->AsString();
+        else
+            text = value == 0 ? QString() : Fmt(QStringLiteral("%n"), value);
+    };
+    activity.OnChange = [this](TField* f) {
+        if (!IsLoading())
+            FieldDataChange(f);
+    };
+    AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat}, {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
+    const QString currency = Host().CurrencyShortName;
+    const bool perTonne = Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
+    for (const auto& f : t.Fields()) {
+        switch (f->Tag()) {
+        case mbctMinPercent:
+        case mbctMaxPercent:
+        case mbctMinusPrice:
+        case mbctPlusPrice:
+        case mbctMinPrice:
+        case mbctMaxPrice:
+            f->SetVisible(false);
+            break;
+        case mbctPrice:
+            f->SetDisplayLabel(perTonne ? Fmt(LC("Цена 1т., %s"), currency) : Fmt(LC("Цена 1кг., %s"), currency));
+            break;
+        case mbctPercent:
+            f->OnGetText = nullptr;
+            f->SetDisplayFormat(QStringLiteral("#,##0.#####"));
+            break;
+        case mbctInFeed:
+        case mbctRawRatio:
+            f->OnGetText = [](TField* fld, QString& text, bool display) {
+                if (!display)
+                    text = fld->IsNull() ? QString() : fld->AsString();
+                else
+                    text = PrmxDoseText(fld->IsNull() ? 0 : fld->AsFloat());
+            };
+            break;
+        case mbctRawTotalQNT:
+            f->SetDisplayLabel(LC("Расход, кг"));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TPrmxDM::AfterCreateQltFields(TMemTableEh& table)
+{
+    if (&table != &mdsRcpQltData)
+        return;
+    AddRcpFields(table, {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
+    for (const auto& f : table.Fields())
+        switch (f->Tag()) {
+        case mbctMinPercent:
+        case mbctMaxPercent:
+        case mbctMinusPrice:
+        case mbctPlusPrice:
+        case mbctMinPrice:
+        case mbctMaxPrice:
+        case mbctBalance:
+        case mbctDelta:
+            f->SetVisible(false);
+            break;
+        default:
+            break;
+        }
+}
+
+void TPrmxDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
+{
+    const TMultiblendDataSetType t = mdstMultiblendData;
+    PutCell(row, FieldsCache().Common(t, mbctActivity), NullIfZero(line.Activity()));
+    if (const auto* premixLine = dynamic_cast<const TPremixRaw*>(&line)) {
+        PutCell(row, FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
+        PutCell(row, FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
+    }
+    PutCell(row, FieldsCache().Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercent()));
+    // Prices are shown per kilogram unless the setting says per tonne.
+    const bool perTonne = Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
+    if (!perTonne && AllowedShowRcpPrices())
+        PutCell(row, FieldsCache().Common(t, mbctPrice), line.RawPrice() / 1000);
+}
+
+QString TPrmxDM::PrmxDoseText(double value)
+{
+    if (value == 0)
+        return {};
+    // Formatted with 5 decimals; the first 3 of them decide how many show.
+    QString decimals = Fmt(QStringLiteral("%.5f"), value).section(QLatin1Char('.'), 1).left(3);
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    return Fmt(QStringLiteral("%.*n"), static_cast<int>(decimals.size()), value);
+}
+
+// ---------------------------------------------------------- entered values
+
+void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
+{
+    auto* line = dynamic_cast<TPremixRaw*>(rcp.GetRawByID(rawID));
+    if (!line) {
+        TAbstMultiBlendDM::SetRcpRawPct(rcp, rawID, value);
+        return;
+    }
+    const double pct = value / ShareUnitsPerPercent();
+    line->SetRawPct(pct);
+    line->SetDozeInFeedWithoutRecalculation(pct * rcp.Concentration() * 100);
+    RevalueRcp(rcp);
+}
+
+void TPrmxDM::SetRawPriceInAllRcps(int rawID, double value)
+{
+    const bool perTonne = Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
+    const double price = perTonne ? value : value * 1000;
+    for (int i = 0; i < RcpCount(); ++i)
+        if (TRcpRaw* line = GetRcp(i)->GetRawByID(rawID)) {
+            line->SetRawPrice(price);
+            RevalueRcp(*GetRcp(i));
+        }
+}
+
+void TPrmxDM::SetDozeInFeed(int rawID, double value)
+{
+    if (TPremixRaw* line = LineOf(rawID)) {
+        line->SetDozeInFeed(value);
+        Changed();
+    }
+}
+
+void TPrmxDM::SetRawRatio(int rawID, double value)
+{
+    if (TPremixRaw* line = LineOf(rawID)) {
+        line->SetRawRatio(value);
+        ActivePremix()->CalcIntegrals();
+        Changed();
+    }
+}
+
+void TPrmxDM::SetIsFiller(int rawID, bool isFiller)
+{
+    TPremixRaw* line = LineOf(rawID);
+    if (!line)
+        return;
+    line->SetIsFiller(isFiller);
+    if (isFiller)
+        line->SetPrimaryQltID(0);
+    ActivePremix()->CalcIntegrals();
+    BuildData(false);
+}
+
+void TPrmxDM::SetPrimaryQltID(int rawID, int primaryQltID)
+{
+    TPremixRaw* line = LineOf(rawID);
+    if (!line)
+        return;
+    line->SetPrimaryQltID(primaryQltID);
+    ActivePremix()->CalcIntegrals();
+    BuildData(false);
+}
+
+void TPrmxDM::FieldDataChange(TField* field)
+{
+    TMixedFeedRcpData* rcp = GetFieldRcp(field);
+    const double value = field->IsNull() ? 0 : field->AsFloat();
+    const bool rawGrid = field->DataSet() == &mdsMultiBlendData;
+    if (rawGrid) {
+        const int rawID = mdsMultiBlendData.FieldByName(kRawID).AsInteger();
+        switch (field->Tag()) {
+        case mbctPercent:
+            if (rcp)
+                SetRcpRawPct(*rcp, rawID, value);
+            return;
+        case mbctInFeed:
+            SetDozeInFeed(rawID, value);
+            return;
+        case mbctRawRatio:
+            SetRawRatio(rawID, value);
+            return;
+        case mbctActivity:
+            if (TPremixRaw* line = LineOf(rawID)) {
+                line->SetActivity(value);
+                Changed();
+            }
+            return;
+        case mbctPrice:
+            SetRawPriceInAllRcps(rawID, value);
+            return;
+        default:
+            break;
+        }
+    } else if (field->DataSet() == &mdsRcpQltData && rcp) {
+        TRcpQlt* qlt = rcp->GetQltByID(mdsRcpQltData.FieldByName(kQltID).AsInteger());
+        if (qlt && field->Tag() == mbctNorm) {
+            qlt->SetQltMin(value);
+            RevalueRcp(*rcp);
+            return;
+        }
+        if (qlt && field->Tag() == mbctInFeed) {
+            qlt->SetValueInFeed(value);
+            RevalueRcp(*rcp);
+            return;
+        }
+    }
+    TAbstMultiBlendDM::FieldDataChange(field);
+}
+
+// -------------------------------------------------------------- attributes
+
+double TPrmxDM::GetConcentration() const
+{
+    const TPremixRcpData* premix = ActivePremix();
+    return premix ? premix->Concentration() : 0;
+}
+
+void TPrmxDM::SetConcentration(double value)
+{
+    if (TPremixRcpData* premix = ActivePremix()) {
+        premix->SetConcentration(value);
+        BuildData(false);
+    }
+}
+
+double TPrmxDM::GetMixerVolume() const
+{
+    const TPremixRcpData* premix = ActivePremix();
+    return premix ? premix->MixerCapacity() : 0;
+}
+
+void TPrmxDM::SetMixerVolume(double value)
+{
+    TPremixRcpData* premix = ActivePremix();
+    if (!premix)
+        return;
+    UndoRedoMgr().AddDataAction(LC("Изменение Объема миксера"), putMixerVolume, value, premix->MixerCapacity(),
+                                Applying(UndoRedoMgr(), [this](double v) { SetMixerVolume(v); }),
+                                Applying(UndoRedoMgr(), [this](double v) { SetMixerVolume(v); }), nullptr);
+    premix->SetMixerCapacity(value);
+    Changed();
+}
+
+bool TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    switch (attribute) {
+    case paConcentration:
+        UndoRedoMgr().AddDataAction(LC("Изменение концентрации премикса"), putConcentration, value.toDouble(),
+                                    GetConcentration(),
+                                    Applying(UndoRedoMgr(), [this](double v) { SetConcentration(v); }),
+                                    Applying(UndoRedoMgr(), [this](double v) { SetConcentration(v); }), nullptr);
+        SetConcentration(value.toDouble());
+        return true;
+    case paMixerVolume:
+        SetMixerVolume(value.toDouble());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TPrmxDM::RefreshAttributes()
+{
+    DoAttributeChange(paConcentration, GetConcentration());
+    DoAttributeChange(paMixerVolume, GetMixerVolume());
+}
+
+// ---------------------------------------------------- grid synchronisation
+
+void TPrmxDM::RawGridScrolledToComponent()
+{
+    if (FAllreadyNavigating || mdsMultiBlendData.ControlsDisabled() || IsLoading())
+        return;
+    FAllreadyNavigating = true;
+    const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
+    const TPremixRaw* line = ActivePremix() && !mdsMultiBlendData.IsEmpty() ? LineOf(0) : nullptr;
+    if (!line || line->PrimaryQltID() == 0 || !mdsRcpQltData.Active() || mdsRcpQltData.IsEmpty())
+        return;
+    if (mdsRcpQltData.FieldByName(kQltID).AsInteger() == line->PrimaryQltID())
+        return;
+    mdsRcpQltData.Locate(kQltID, line->PrimaryQltID());
+}
+
+void TPrmxDM::QltGridScrolledToNutrient()
+{
+    if (FAllreadyNavigating || mdsRcpQltData.ControlsDisabled() || IsLoading())
+        return;
+    FAllreadyNavigating = true;
+    const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
+    TPremixRcpData* premix = ActivePremix();
+    if (!premix || !mdsRcpQltData.Active() || mdsRcpQltData.IsEmpty() || mdsMultiBlendData.IsEmpty())
+        return;
+    const int qltID = mdsRcpQltData.FieldByName(kQltID).AsInteger();
+    const TPremixRaw* current = LineOf(0);
+    if (current && current->PrimaryQltID() == qltID)
+        return;
+    if (const TPremixRaw* carrier = premix->GetRawByPrimaryQltID(qltID))
+        mdsMultiBlendData.Locate(kRawID, carrier->RawID());
+}

@@ -1,0 +1,74 @@
+#pragma once
+// TPrmxDM: the editing model of the premix editor. It holds one premix,
+// always composed by hand: shares are shown and typed in grams per tonne of
+// premix (grams per kilogram for one customer), each component also by its
+// dose in the feed (IN_FEED) and its share of the source (RawRatio: of its
+// nutrient for a carrier, of the filler quantity for a filler), and the
+// nutrient grid adds the content in the premix (NORM) and in the feed. The
+// concentration and the mixer load are attributes with undo. Moving to a
+// component moves the nutrient grid to the nutrient it carries, and back.
+//
+//   TPrmxDM dm(host, store, true);
+//   dm.Load(premixID);
+//   dm.SetRcpRawPct(*dm.ActiveRcp(), carrierID, 2500);   // 2,500 g/t = 0.25 %
+//   dm.AttributeChange(paConcentration, 0.5);
+
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+class TPremixRcpData;
+class TPremixRaw;
+
+class TPrmxDM : public TAbstMultiBlendDM {
+public:
+    // Undo tags of the premix attributes.
+    enum TPremixUndoTag { putConcentration = 51, putMixerVolume = 52 };
+
+    TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock);
+
+    TPremixRcpData* ActivePremix() const;
+    // Grams per kilogram instead of per tonne (the customer "BREVANTA").
+    bool SharesPerKilo() const;
+    // What one percent of share is in the share column's unit.
+    double ShareUnitsPerPercent() const { return SharesPerKilo() ? 10 : 10000; }
+
+    // ---- Entered values
+    // `value` in the share column's unit; the dose in the feed follows
+    // without recalculating the line.
+    void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value) override;
+    // A typed price: per tonne, or per kilogram (the recipe keeps tonnes).
+    void SetRawPriceInAllRcps(int rawID, double value);
+    void SetDozeInFeed(int rawID, double value);
+    void SetRawRatio(int rawID, double value);
+    // Raw 0 stands for the current raw line; no undo item.
+    void SetIsFiller(int rawID, bool isFiller);
+    void SetPrimaryQltID(int rawID, int primaryQltID);
+
+    // ---- Attributes
+    double GetConcentration() const;
+    void SetConcentration(double value);
+    double GetMixerVolume() const;
+    void SetMixerVolume(double value);
+    // The concentration and the mixer load with their undo items; true when
+    // the attribute was a premix one.
+    bool AttributeChange(TParamAttribute attribute, const QVariant& value);
+    void RefreshAttributes();
+
+    // The display of the dose and source-share columns: empty for 0, else
+    // thousands separators and at most 3 decimals without trailing zeros.
+    static QString PrmxDoseText(double value);
+
+protected:
+    int LoadMix(int mixID) override;
+    bool GetIsRacion() const override { return false; }
+    void SetupRawGridFields() override;
+    void AfterCreateQltFields(TMemTableEh& table) override;
+    void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) override;
+    void FieldDataChange(TField* field) override;
+
+private:
+    TPremixRaw* LineOf(int rawID) const;
+    void Changed();
+    void RawGridScrolledToComponent();
+    void QltGridScrolledToNutrient();
+    bool FAllreadyNavigating = false;
+};

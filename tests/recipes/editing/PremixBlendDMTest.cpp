@@ -1,0 +1,222 @@
+// The premix editing module without windows: a premix loads composed by
+// hand, its shares are shown and typed in grams per tonne (per kilogram for
+// one customer), the doses in the feed and the source shares are columns of
+// their own, prices are typed per kilogram or per tonne, the concentration
+// and the mixer load are undoable attributes, a filler loses its nutrient,
+// and the two grids follow a component and the nutrient it carries.
+#include "tests/recipes/editing/MemoryMultiBlendStore.h"
+#include "tests/support/MemoryRcpContext.h"
+
+#include "recipes/editing/PremixBlendDM.h"
+#include "recipes/model/PremixRcpData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kVitamin = 88;
+constexpr int kMineral = 40;
+constexpr int kCarrier = -1; // the vitamin, activity 0.5
+constexpr int kCarrier2 = -2; // the mineral, activity 0.25
+constexpr int kDirect = -3;
+constexpr int kFiller = -4;
+
+class PrmxDM : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ctx.Raw.AddQlt(kVitamin, 6, PremixIDs::VitaminsQltGroup, 2);
+        Ctx.Raw.AddQlt(kMineral, 6, PremixIDs::MineralsQltGroup, 2);
+        Ctx.AddRaw(kCarrier, {{18, 95}, {kVitamin, 500000}})->SetPrimaryQltID(kVitamin);
+        Ctx.AddRaw(kCarrier2, {{18, 95}, {kMineral, 250000}})->SetPrimaryQltID(kMineral);
+        Ctx.AddRaw(kDirect, {{18, 95}});
+        Ctx.AddRaw(kFiller, {{18, 88}})->SetIsFiller(true);
+        Host.Rcp = &Ctx;
+        Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
+    }
+    // A stored premix: the vitamin at 1,000 mg/kg and the mineral at
+    // 2,000 mg/kg with their carriers, a direct component and the filler.
+    int StorePremix()
+    {
+        auto rcp = Ctx.NewRecipe<TPremixRcpData>(22);
+        rcp->PrmxAddIngredient(kFiller, 100, 0, 0)->SetIsFiller(true, true);
+        rcp->AddQltConstraint(kVitamin)->SetQltMin(1000);
+        rcp->PrmxAddIngredient(kCarrier, 100, 0, 0)->SetRawPrice(20000);
+        rcp->AddQltConstraint(kMineral)->SetQltMin(2000);
+        rcp->PrmxAddIngredient(kCarrier2, 100, 0, 0);
+        rcp->PrmxAddIngredient(kDirect, 100, 0, 0)->SetDozeInFeed(50);
+        rcp->Doc().STRNUM = QStringLiteral("P%1").arg(rcp->RcpID());
+        const int id = rcp->RcpID();
+        Store.Stored[id] = std::move(rcp);
+        return id;
+    }
+    std::unique_ptr<TPrmxDM> Open(int id)
+    {
+        auto dm = std::make_unique<TPrmxDM>(Host, &Store, true);
+        EXPECT_EQ(dm->Load(id), 1);
+        return dm;
+    }
+    static QVariant RawCell(TPrmxDM& dm, int rawID, const QString& field)
+    {
+        TMemTableEh& t = dm.mdsMultiBlendData;
+        for (int r = 0; r < t.DisplayRowCount(); ++r) {
+            const TDataSet::TRecordScope scope(t, r);
+            if (t.FieldByName("RAW_ID").AsInteger() == rawID)
+                return t.FieldByName(field).Value();
+        }
+        return QStringLiteral("no row");
+    }
+    static QString Col(int rcpID, const char* suffix) { return QStringLiteral("RCP%1_%2").arg(rcpID).arg(suffix); }
+    TPremixRaw* Line(TPrmxDM& dm, int rawID) { return dynamic_cast<TPremixRaw*>(dm.ActivePremix()->GetRawByID(rawID)); }
+
+    TMemoryRcpContext Ctx;
+    TMemoryStore Store;
+    TMultiBlendHost Host;
+};
+
+TEST_F(PrmxDM, APremixLoadsByHandWithItsColumnsInGramsPerTonne)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    ASSERT_TRUE(dm->ActivePremix());
+    EXPECT_EQ(dm->ActivePremix()->CalcMode(), rcmManually);
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "loading records nothing";
+    // The vitamin carrier: 1,000 / 0.5 = 2,000 g/t.
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "RawRatio")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "IN_FEED")).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "PERCENT")).toDouble(), 5000) << "50 g/t of feed at 1 %";
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, "RAW_PRICE").toDouble(), 20) << "per kilogram on screen";
+    const TField& percent = dm->mdsMultiBlendData.FieldByName(Col(id, "PERCENT"));
+    EXPECT_TRUE(percent.DisplayLabel().endsWith(QStringLiteral("г/т")));
+    EXPECT_FALSE(dm->mdsMultiBlendData.FieldByName(Col(id, "MIN")).Visible());
+    EXPECT_TRUE(dm->mdsRcpQltData.FindField(Col(id, "NORM")));
+    EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9);
+}
+
+TEST_F(PrmxDM, SharesAreTypedInGramsPerTonneOrPerKilogram)
+{
+    struct TCase {
+        const char* Signature;
+        double Typed;
+    };
+    for (const TCase& c : {TCase{"", 2500}, TCase{"BREVANTA", 2.5}}) {
+        Ctx.RcpSettings.ClientSignature = QString::fromLatin1(c.Signature);
+        const int id = StorePremix();
+        auto dm = Open(id);
+        dm->SetRcpRawPct(*dm->ActiveRcp(), kDirect, c.Typed);
+        EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), 0.25) << c.Signature;
+        EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->DozeInFeed(), 25) << "0.25 x 1 % x 100";
+        EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "PERCENT")).toDouble(), c.Typed) << c.Signature;
+        EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
+    }
+}
+
+TEST_F(PrmxDM, CellEditsOfTheGridReachThePremix)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    TMemTableEh& t = dm->mdsMultiBlendData;
+    ASSERT_TRUE(t.Locate("RAW_ID", kDirect));
+    t.Edit();
+    t.FieldByName(Col(id, "IN_FEED")).SetAsFloat(80);
+    t.Post();
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), 0.8);
+    ASSERT_TRUE(t.Locate("RAW_ID", kCarrier));
+    t.Edit();
+    t.FieldByName(Col(id, "RawRatio")).SetAsFloat(50);
+    t.Post();
+    EXPECT_DOUBLE_EQ(Line(*dm, kCarrier)->RawPct(), 0.1) << "half the vitamin from this carrier";
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 1000);
+    EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9);
+}
+
+TEST_F(PrmxDM, PricesAreTypedPerKilogramOrPerTonne)
+{
+    for (const bool perTonne : {false, true}) {
+        Ctx.RcpSettings.PremixRawPricePerTonna = perTonne;
+        auto dm = Open(StorePremix());
+        dm->SetRawPriceInAllRcps(kDirect, 1.5);
+        EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), perTonne ? 1.5 : 1500);
+    }
+}
+
+TEST_F(PrmxDM, ConcentrationAndMixerLoadAreUndoable)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    std::vector<double> told;
+    dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+        if (a == paConcentration)
+            told.push_back(v.toDouble());
+    };
+    const double direct = Line(*dm, kDirect)->RawPct();
+    ASSERT_TRUE(dm->AttributeChange(paConcentration, 0.5));
+    EXPECT_DOUBLE_EQ(dm->GetConcentration(), 0.5);
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), direct * 2) << "the dose in the feed stays";
+    dm->SetMixerVolume(250);
+    ASSERT_EQ(dm->UndoRedoMgr().Count(), 2);
+    EXPECT_EQ(dm->UndoRedoMgr().Items(0)->PropertyTag(), TPrmxDM::putConcentration);
+    EXPECT_EQ(dm->UndoRedoMgr().Items(1)->PropertyTag(), TPrmxDM::putMixerVolume);
+    dm->UndoRedoMgr().Undo();
+    EXPECT_DOUBLE_EQ(dm->GetMixerVolume(), 500);
+    dm->UndoRedoMgr().Undo();
+    EXPECT_DOUBLE_EQ(dm->GetConcentration(), 1);
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), direct);
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), 2) << "undo records nothing new";
+    dm->UndoRedoMgr().Redo();
+    EXPECT_DOUBLE_EQ(dm->GetConcentration(), 0.5);
+    dm->RefreshAttributes();
+    ASSERT_FALSE(told.empty());
+    EXPECT_DOUBLE_EQ(told.back(), 0.5);
+    EXPECT_FALSE(dm->AttributeChange(paName, QStringLiteral("x")));
+}
+
+TEST_F(PrmxDM, AFillerLosesItsNutrient)
+{
+    auto dm = Open(StorePremix());
+    dm->SetIsFiller(kCarrier2, true);
+    EXPECT_TRUE(Line(*dm, kCarrier2)->IsFiller());
+    EXPECT_EQ(Line(*dm, kCarrier2)->PrimaryQltID(), 0);
+    dm->SetIsFiller(kCarrier2, false);
+    EXPECT_DOUBLE_EQ(Line(*dm, kCarrier2)->RawPct(), 0);
+    EXPECT_DOUBLE_EQ(Line(*dm, kCarrier2)->RawRatio(), 0) << "no longer a share of the filler";
+    dm->SetPrimaryQltID(kCarrier2, kMineral);
+    dm->SetRawRatio(kCarrier2, 100);
+    EXPECT_DOUBLE_EQ(Line(*dm, kCarrier2)->RawPct(), 0.8) << "it carries the mineral again: 2,000 / 0.25 g/t";
+}
+
+TEST_F(PrmxDM, TheGridsFollowAComponentAndItsNutrient)
+{
+    auto dm = Open(StorePremix());
+    TMemTableEh& raws = dm->mdsMultiBlendData;
+    TMemTableEh& qlts = dm->mdsRcpQltData;
+    ASSERT_TRUE(raws.Locate("RAW_ID", kCarrier2));
+    EXPECT_EQ(qlts.FieldByName("QLT_ID").AsInteger(), kMineral);
+    ASSERT_TRUE(qlts.Locate("QLT_ID", kVitamin));
+    EXPECT_EQ(raws.FieldByName("RAW_ID").AsInteger(), kCarrier);
+}
+
+TEST_F(PrmxDM, DosesShowAtMostThreeDecimals)
+{
+    // Separators of the program's number format left aside.
+    const QChar decimal = TPrmxDM::PrmxDoseText(0.5).at(1);
+    const auto plain = [decimal](const QString& text) {
+        QString out;
+        for (const QChar ch : text)
+            if (ch.isDigit())
+                out += ch;
+            else if (ch == decimal)
+                out += QLatin1Char('.');
+        return out;
+    };
+    struct TCase {
+        double Value;
+        const char* Text;
+    };
+    for (const TCase& c : {TCase{0.125, "0.125"}, TCase{2.0, "2"}, TCase{0, ""}, TCase{1234.5678, "1234.568"},
+                           TCase{0.12500, "0.125"}, TCase{7.1, "7.1"}})
+        EXPECT_EQ(plain(TPrmxDM::PrmxDoseText(c.Value)), QLatin1String(c.Text)) << c.Value;
+}
+
+} // namespace
