@@ -38,6 +38,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TMultiobjectUndoRedoItem;
 class TRcpQlt;
 class TRcpRaw;
 class TRcpRawQlt;
@@ -176,6 +177,59 @@ public:
     // Delay of the refresh after the raw grid's cursor moved, ms.
     static constexpr int NavigationDelay = 300;
 
+    // ---- Raw lines across the recipes (MultiBlendRaws.cpp)
+    // Every recipe of the module holds the same raws: a raw or a nested
+    // recipe comes into every recipe, or leaves every recipe, as one step
+    // of the undo history (the recipes before and after).
+    //
+    // One ingredient into one recipe, priced from the price list; the
+    // line, or none when the recipe has the raw already or does not know it.
+    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID);
+    // A raw into every recipe (a price other than 0 overrides the list's);
+    // the last recipe's line, none without recipes.
+    TRcpRaw* AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo = false);
+    // A raw into every recipe from the first used price list that prices it.
+    TRcpRaw* SmartAddRaw(int rawID);
+    // An archived recipe (its product) into every recipe; the premix
+    // concentration other than 0 bounds its share from both sides.
+    TRcpRaw* AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc = 0);
+    // Without undo, when the raw grid shows the raw.
+    void DeleteRaw(int rawID);
+    // The raw of the raw grid's row leaves every recipe (the concentrate
+    // row switches the concentrate off).
+    virtual void DelCurrRaw();
+    // An archived recipe leaves every recipe, with undo.
+    void DeleteRcpIngredient(int prodID, int rcpID);
+    // The ingredient (a nested recipe by its document) leaves every recipe;
+    // with an undo item each recipe's copies go into it.
+    virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
+    // An ingredient of a host line (0: the raw grid's row) in every recipe
+    // that holds the host; the removal changes the active recipe only.
+    void AddNestedIngredient(int rawID, int hostRawID);
+    void RemoveNestedIngredient(int rawID, int hostRawID);
+    // The raw's price per tonne in every recipe that holds it.
+    virtual void SetRawPriceInAllRcps(int rawID, double newValue);
+    // Prices, values or both again from the lines' price lists.
+    void RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
+    // Every recipe reprices its lines from their currency prices.
+    void RefreshRawPrice();
+    // The other recipes' lines take the price lists of this recipe's lines.
+    void SynchHotRawList(const TMixedFeedRcpData& source);
+    // Whether a share change makes the raw appear in or vanish from the module.
+    bool RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct, double newPct) const;
+    // The price lists the first recipe's lines name and that price their
+    // raws, in the order of the lines.
+    std::vector<int> UsedHotRawListIDs() const;
+    // The module's undo and redo of the items it records (their old value
+    // is applied).
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+
+    // ---- Concentrate (MultiBlendConcentrate.cpp)
+    // On: in every ration the concentrated feeds (feed type 1, dry matter
+    // at least 80 %) become components and the concentrate line comes in;
+    // off: the line leaves, the components are kept in the undo item.
+    void SetHasConcentrate(bool value);
+
     // ---- IRawRecipeSet
     int GetRcpCount() const override { return RcpCount(); }
 
@@ -223,6 +277,29 @@ protected:
     virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
     // The central handler of grid edits (the editing of cells lives above).
     virtual void FieldDataChange(TField* field) {}
+    // The line's place in the module's storage (programmes keep one).
+    virtual void AssignStorageID(TRcpRaw& line) {}
+    // A multi-object undo item whose entries restore recipe copies; none
+    // while the history is locked.
+    TMultiobjectUndoRedoItem* CreateRcpsUndoItem(const QString& text, int tag);
+    // Runs the change on every recipe; with an item, each recipe's copy
+    // before and after goes into it.
+    void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
+    // Restores the recipe of an undo entry from its copy.
+    void RestoreRcpCopy(TAbstUndoRedoItem& item);
+    // Fires the price-list attribute: the name below two lists, else the count.
+    void FireHotRawListAttribute();
+    QString RawShortName(int rawID) const;
+    // The line as the module's settings want it after it came in: a
+    // concentrate component, values by the calculation system.
+    void PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line);
+    // The concentrate components of every recipe (rows by recipe, raw ids
+    // padded with 0), null when there is none.
+    QVariant ConcentrateComponents() const;
+    // The concentrate line leaves every recipe, the calculation states stay.
+    void RemoveConcentrateLine();
+    // The undo of the switch: the mode, then the components it had.
+    void RestoreConcentrate(bool value, const QVariant& components);
 
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
     // Columns of the descendants: one common column, or one per recipe.

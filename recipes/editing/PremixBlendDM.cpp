@@ -193,6 +193,15 @@ QString TPrmxDM::PrmxDoseText(double value)
 
 // ---------------------------------------------------------- entered values
 
+TRcpRaw* TPrmxDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID)
+{
+    TRcpRaw* line = TAbstMultiBlendDM::AddIngredientToRcp(rcp, rawID, hotRawListID, rcpID);
+    auto* premix = dynamic_cast<TPremixRcpData*>(&rcp);
+    if (auto* component = dynamic_cast<TPremixRaw*>(line); component && premix)
+        premix->PreparePremixLine(*component, 0);
+    return line;
+}
+
 void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
 {
     auto* line = dynamic_cast<TPremixRaw*>(rcp.GetRawByID(rawID));

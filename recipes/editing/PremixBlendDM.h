@@ -31,6 +31,9 @@ public:
     // What one percent of share is in the share column's unit.
     double ShareUnitsPerPercent() const { return SharesPerKilo() ? 10 : 10000; }
 
+    // A component comes in with a source share of 0, priced from its list.
+    TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID) override;
+
     // ---- Entered values
     // `value` in the share column's unit; the dose in the feed follows
     // without recalculating the line.

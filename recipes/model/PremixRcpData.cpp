@@ -383,24 +383,28 @@ void TPremixRcpData::SetMixerCapacity(double value)
 TPremixRaw* TPremixRcpData::PrmxAddIngredient(int rawID, double rawRatio, int hotRawListID, int rcpID)
 {
     auto* line = dynamic_cast<TPremixRaw*>(AddIngredient(rawID, hotRawListID, rcpID));
-    if (!line)
-        return nullptr;
-    line->SetIsOuterDoze(false);
-    line->SetRawRatio(rawRatio);
+    if (line)
+        PreparePremixLine(*line, rawRatio);
+    return line;
+}
+
+void TPremixRcpData::PreparePremixLine(TPremixRaw& line, double rawRatio)
+{
+    line.SetIsOuterDoze(false);
+    line.SetRawRatio(rawRatio);
     int primary = 0;
     TRawDct* raws = Context().RawDct();
-    TRaw* raw = raws && rcpID == 0 ? raws->GetByID(rawID) : nullptr;
+    TRaw* raw = raws && !line.IsNestedRecipe() ? raws->GetByID(line.RawID()) : nullptr;
     if (raw && raw->PrimaryQltID() != 0) {
         const TRcpQlt* qlt = GetQltByID(raw->PrimaryQltID());
         const auto& shown = DisplayedQltList();
         if (qlt && (std::find(shown.begin(), shown.end(), qlt) != shown.end() || qlt->QltMin() > 0))
             primary = raw->PrimaryQltID();
     }
-    line->SetPrimaryQltID(primary);
+    line.SetPrimaryQltID(primary);
     if (raw && raw->IsFerment())
-        line->SetDozeInFeed(raw->Doze());
+        line.SetDozeInFeed(raw->Doze());
     CalcIntegrals();
-    return line;
 }
 
 TRcpQlt* TPremixRcpData::PrmxAddQltConstraint(int qltID)

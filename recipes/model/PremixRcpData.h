@@ -150,6 +150,8 @@ public:
     // dose with the ratio, carrying the raw's primary nutrient when the
     // recipe shows or requires it; an enzyme at its dose in the feed.
     TPremixRaw* PrmxAddIngredient(int rawID, double rawRatio, int hotRawListID, int rcpID);
+    // Makes a line the compound feed added one of the premix's components.
+    void PreparePremixLine(TPremixRaw& line, double rawRatio);
     // Makes the nutrient a constraint and adds its carrier; the nutrient
     // already shown is answered as it is. None for an unknown nutrient.
     TRcpQlt* PrmxAddQltConstraint(int qltID);

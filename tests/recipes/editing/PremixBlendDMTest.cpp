@@ -4,7 +4,7 @@
 // their own, prices are typed per kilogram or per tonne, the concentration
 // and the mixer load are undoable attributes, a filler loses its nutrient,
 // and the two grids follow a component and the nutrient it carries.
-#include "tests/recipes/editing/MemoryMultiBlendStore.h"
+#include "tests/recipes/editing/MultiBlendFixture.h"
 #include "tests/support/MemoryRcpContext.h"
 
 #include "recipes/editing/PremixBlendDM.h"
@@ -20,6 +20,7 @@ constexpr int kCarrier = -1; // the vitamin, activity 0.5
 constexpr int kCarrier2 = -2; // the mineral, activity 0.25
 constexpr int kDirect = -3;
 constexpr int kFiller = -4;
+constexpr int kCarrier3 = -6; // the vitamin too, activity 0.5
 
 class PrmxDM : public ::testing::Test {
 protected:
@@ -31,6 +32,7 @@ protected:
         Ctx.AddRaw(kCarrier2, {{18, 95}, {kMineral, 250000}})->SetPrimaryQltID(kMineral);
         Ctx.AddRaw(kDirect, {{18, 95}});
         Ctx.AddRaw(kFiller, {{18, 88}})->SetIsFiller(true);
+        Ctx.AddRaw(kCarrier3, {{18, 95}, {kVitamin, 500000}})->SetPrimaryQltID(kVitamin);
         Host.Rcp = &Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
     }
@@ -184,6 +186,23 @@ TEST_F(PrmxDM, AFillerLosesItsNutrient)
     dm->SetPrimaryQltID(kCarrier2, kMineral);
     dm->SetRawRatio(kCarrier2, 100);
     EXPECT_DOUBLE_EQ(Line(*dm, kCarrier2)->RawPct(), 0.8) << "it carries the mineral again: 2,000 / 0.25 g/t";
+}
+
+TEST_F(PrmxDM, AnAddedRawComesInAsAComponentWithoutSourceShare)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    ASSERT_TRUE(dm->AddRaw(kCarrier3, 0, 0));
+    TPremixRaw* added = Line(*dm, kCarrier3);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->PrimaryQltID(), kVitamin) << "the premix requires what it carries";
+    EXPECT_DOUBLE_EQ(added->RawRatio(), 0);
+    EXPECT_DOUBLE_EQ(added->RawPct(), 0);
+    dm->SetRawRatio(kCarrier3, 50);
+    dm->SetRawRatio(kCarrier, 50);
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier3, Col(id, "PERCENT")).toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 1000);
+    EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9);
 }
 
 TEST_F(PrmxDM, TheGridsFollowAComponentAndItsNutrient)
