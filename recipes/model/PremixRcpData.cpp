@@ -28,8 +28,9 @@ std::optional<double> Conversion(const TMeasure* from, const TMeasure* to)
         return std::nullopt;
     if (from == to || from->ID() == to->ID())
         return 1.0;
+    // The direct coefficients first, then those between kinds of unit.
     double factor = 0;
-    if (from->TryConvertTo(to->ID(), false, factor))
+    if (from->TryConvertTo(to->ID(), true, factor) || from->TryConvertTo(to->ID(), false, factor))
         return factor;
     return std::nullopt;
 }
@@ -113,7 +114,7 @@ double TPremixRaw::CalcPctInput() const
     const TPremixRcpData* premix = PrmxRcp();
     if (!premix || PrimaryQltID() == 0)
         return 0;
-    const double activity = const_cast<TPremixRaw*>(this)->Activity();
+    const double activity = CarrierActivity();
     if (activity == 0)
         return 0;
     const auto* qlt = dynamic_cast<const TPremixQlt*>(premix->GetQltByID(PrimaryQltID()));
@@ -126,6 +127,18 @@ double TPremixRaw::CalcPctInput() const
     if (const std::optional<double> factor = Conversion(qlt->CurrentMeasure(), premix->Measure(DoseMeasure)))
         input *= *factor;
     return input;
+}
+
+double TPremixRaw::CarrierActivity() const
+{
+    return const_cast<TPremixRaw*>(this)->Activity();
+}
+
+bool TPremixRaw::GetIsPremix() const
+{
+    // A premix source brings its trace elements into the premix like a
+    // premix does, whatever the recipe says of native trace elements.
+    return TMixedFeedRaw::GetIsPremix() || IsPremixSource() || PrimaryQltID() != 0;
 }
 
 void TPremixRaw::SetActivity(double value)
@@ -717,6 +730,24 @@ void TPremixRcpData::ReportDoseBelowPrecision(const TPremixRaw& line, double dos
                              line.RoundDigits());
     PrintStatusMessage(text, true);
     Warn(text);
+}
+
+void TPremixRcpData::RoundByVal(std::vector<double>& values, bool /*showSuppWarnings*/)
+{
+    RequireValuePerLine(values);
+    double sum = 0;
+    int firstFiller = -1;
+    for (int i = 0; i < RawList().Count(); ++i) {
+        const TRcpRaw* line = RawList().Items(i);
+        double& value = values[static_cast<size_t>(i)];
+        value = RoundToDigits(value, line->RoundDigits() + 4);
+        if (line->IsFiller() && firstFiller < 0)
+            firstFiller = i;
+        else if (line->IsInnerDoze() && NotExcludedRaw(line->RawID()))
+            sum += value;
+    }
+    if (firstFiller >= 0)
+        values[static_cast<size_t>(firstFiller)] = std::max(0.0, RoundToDigits(100 - sum, 4 + MaxRoundDigits()));
 }
 
 // ---- Totals

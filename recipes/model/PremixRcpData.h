@@ -74,6 +74,8 @@ public:
     // The carrier's input in dose units per tonne of premix: 0 without a
     // primary nutrient or without activity.
     double CalcPctInput() const;
+    // The carrier's content of its nutrient, as a fraction.
+    double CarrierActivity() const;
     bool IsBlend() const { return GroupID() == PremixIDs::BlendRawGroup; }
     // Sets the carrier's content of its nutrient (a fraction) and
     // calculates the premix again.
@@ -90,6 +92,7 @@ protected:
     void DoSetRawPct(double value) override;
     // Share x price / 100, to the kopeck.
     double GetCost() const override;
+    bool GetIsPremix() const override;
 
 private:
     friend class TPremixRcpData;
@@ -134,6 +137,10 @@ public:
     double PctBase() const override;
     QString ValidateErrorText() const override;
     void RemoveIngredient(int rawID, int docID) override;
+    // Shares of a premix are dosed in the dose unit: each keeps its line's
+    // digits there (four more in percent), and the first filler takes what
+    // is left of the 100 percent.
+    void RoundByVal(std::vector<double>& values, bool showSuppWarnings) override;
 
     // ---- Concentration and mixer
     // The premix's share in the feed, percent.
