@@ -184,6 +184,35 @@ TEST_F(RcpStorageTest, EveryKindLoadsBackEqualFieldByField)
     }
 }
 
+TEST_F(RcpStorageTest, APremixKeepsItsLinesPremixColumnsAndMixerLoad)
+{
+    Ctx.Tran.StartTransaction();
+    auto premix = Ctx.NewRecipe<TPremixRcpData>(RcpIDs::DocPremix);
+    TPremixRaw* filler = premix->PrmxAddIngredient(-1, 70, 0, 0);
+    filler->SetIsFiller(true, true);
+    TPremixRaw* filler2 = premix->PrmxAddIngredient(-2, 30, 0, 0);
+    filler2->SetIsFiller(true, true);
+    premix->PrmxAddIngredient(-3, 100, 0, 0)->SetDozeInFeed(40);
+    premix->SetConcentration(0.5);
+    premix->SetMixerCapacity(250);
+    TRcpStorage::Save(*premix);
+    Ctx.Tran.Commit();
+
+    TFbTransaction tran(Db.get());
+    auto loaded = TRcpStorage::Load(Ctx, &tran, premix->RcpID(), false);
+    auto* back = dynamic_cast<TPremixRcpData*>(loaded.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_DOUBLE_EQ(back->Concentration(), 0.5);
+    EXPECT_DOUBLE_EQ(back->MixerCapacity(), 250);
+    EXPECT_EQ(back->FillerCount(), 2);
+    EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRaw*>(back->GetRawByID(-2))->RawRatio(), 30);
+    const auto* direct = dynamic_cast<TPremixRaw*>(back->GetRawByID(-3));
+    EXPECT_DOUBLE_EQ(direct->DozeInFeed(), 40);
+    EXPECT_DOUBLE_EQ(direct->RawPct(), 0.8) << "40 g/t of feed at 0.5 %";
+    EXPECT_DOUBLE_EQ(back->RawPctSum(), 100);
+    tran.Rollback();
+}
+
 // Rows written by a save raise this; a save that must write nothing passes.
 void ForbidRecipeWrites(TFbDatabase* db)
 {
