@@ -29,6 +29,14 @@ TUndoRedoProc Applying(TUndoRedoMgr& history, std::function<void(double)> apply)
     };
 }
 
+// The limit and price-range columns a premix has no use for.
+bool IsHiddenInPremix(int kind)
+{
+    static const QList<int> hidden{mbctMinPercent, mbctMaxPercent, mbctMinusPrice,
+                                   mbctPlusPrice,  mbctMinPrice,   mbctMaxPrice};
+    return hidden.contains(kind);
+}
+
 } // namespace
 
 TPrmxDM::TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
@@ -109,15 +117,9 @@ void TPrmxDM::SetupRawGridFields()
     const QString currency = Host().CurrencyShortName;
     const bool perTonne = Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
     for (const auto& f : t.Fields()) {
-        switch (f->Tag()) {
-        case mbctMinPercent:
-        case mbctMaxPercent:
-        case mbctMinusPrice:
-        case mbctPlusPrice:
-        case mbctMinPrice:
-        case mbctMaxPrice:
+        if (IsHiddenInPremix(f->Tag()))
             f->SetVisible(false);
-            break;
+        switch (f->Tag()) {
         case mbctPrice:
             f->SetDisplayLabel(perTonne ? Fmt(LC("Цена 1т., %s"), currency) : Fmt(LC("Цена 1кг., %s"), currency));
             break;
@@ -149,20 +151,8 @@ void TPrmxDM::AfterCreateQltFields(TMemTableEh& table)
         return;
     AddRcpFields(table, {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
     for (const auto& f : table.Fields())
-        switch (f->Tag()) {
-        case mbctMinPercent:
-        case mbctMaxPercent:
-        case mbctMinusPrice:
-        case mbctPlusPrice:
-        case mbctMinPrice:
-        case mbctMaxPrice:
-        case mbctBalance:
-        case mbctDelta:
+        if (IsHiddenInPremix(f->Tag()) || f->Tag() == mbctBalance || f->Tag() == mbctDelta)
             f->SetVisible(false);
-            break;
-        default:
-            break;
-        }
 }
 
 void TPrmxDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)

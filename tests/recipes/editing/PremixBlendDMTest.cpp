@@ -5,7 +5,7 @@
 // and the mixer load are undoable attributes, a filler loses its nutrient,
 // and the two grids follow a component and the nutrient it carries.
 #include "tests/recipes/editing/MultiBlendFixture.h"
-#include "tests/support/MemoryRcpContext.h"
+#include "tests/recipes/model/PremixRaws.h"
 
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/model/PremixRcpData.h"
@@ -14,25 +14,20 @@
 
 namespace {
 
-constexpr int kVitamin = 88;
-constexpr int kMineral = 40;
-constexpr int kCarrier = -1; // the vitamin, activity 0.5
-constexpr int kCarrier2 = -2; // the mineral, activity 0.25
-constexpr int kDirect = -3;
-constexpr int kFiller = -4;
-constexpr int kCarrier3 = -6; // the vitamin too, activity 0.5
+using namespace PremixRaws;
+constexpr int kMineral = Mineral;
+constexpr int kCarrier = Carrier;
+constexpr int kCarrier2 = Carrier2;
+constexpr int kDirect = Direct;
+constexpr int kFiller = Filler;
+constexpr int kCarrier3 = Carrier3;
+constexpr int kVitamin = Vitamin;
 
 class PrmxDM : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ctx.Raw.AddQlt(kVitamin, 6, PremixIDs::VitaminsQltGroup, 2);
-        Ctx.Raw.AddQlt(kMineral, 6, PremixIDs::MineralsQltGroup, 2);
-        Ctx.AddRaw(kCarrier, {{18, 95}, {kVitamin, 500000}})->SetPrimaryQltID(kVitamin);
-        Ctx.AddRaw(kCarrier2, {{18, 95}, {kMineral, 250000}})->SetPrimaryQltID(kMineral);
-        Ctx.AddRaw(kDirect, {{18, 95}});
-        Ctx.AddRaw(kFiller, {{18, 88}})->SetIsFiller(true);
-        Ctx.AddRaw(kCarrier3, {{18, 95}, {kVitamin, 500000}})->SetPrimaryQltID(kVitamin);
+        PremixRaws::Add(Ctx);
         Host.Rcp = &Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
     }

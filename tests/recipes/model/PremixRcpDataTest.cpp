@@ -3,33 +3,26 @@
 // mixer loads and weights per load, the concentration keeping the contents
 // in the feed, and the refusals (no filler, fillers not adding up, too
 // much active substance, doses lost to the rounding digits).
-#include "tests/support/MemoryRcpContext.h"
-
-#include "recipes/model/PremixRcpData.h"
+#include "tests/recipes/model/PremixRaws.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kVitamin = 88;  // mg/kg, converts 1:1 into g/t
-constexpr int kMineral = 40;  // mg/kg too
-constexpr int kCarrier = -1;  // carries kVitamin, activity 0.5
-constexpr int kCarrier2 = -2; // carries kMineral, activity 0.25
-constexpr int kDirect = -3;   // dosed directly
-constexpr int kFiller = -4;
-constexpr int kFiller2 = -5;
+using namespace PremixRaws;
+constexpr int kVitamin = Vitamin;
+constexpr int kMineral = Mineral;
+constexpr int kCarrier = Carrier;
+constexpr int kCarrier2 = Carrier2;
+constexpr int kDirect = Direct;
+constexpr int kFiller = Filler;
+constexpr int kFiller2 = Filler2;
 
 class Premix : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ctx.Raw.AddQlt(kVitamin, 6, PremixIDs::VitaminsQltGroup, 2);
-        Ctx.Raw.AddQlt(kMineral, 6, PremixIDs::MineralsQltGroup, 2);
-        Ctx.AddRaw(kCarrier, {{18, 95}, {kVitamin, 500000}})->SetPrimaryQltID(kVitamin);
-        Ctx.AddRaw(kCarrier2, {{18, 95}, {kMineral, 250000}})->SetPrimaryQltID(kMineral);
-        Ctx.AddRaw(kDirect, {{18, 95}});
-        Ctx.AddRaw(kFiller, {{18, 88}})->SetIsFiller(true);
-        Ctx.AddRaw(kFiller2, {{18, 88}})->SetIsFiller(true);
+        PremixRaws::Add(Ctx);
         Rcp = Ctx.NewRecipe<TPremixRcpData>(22);
         Rcp->OnWarning = [this](const QString& text) { Warnings << text; };
     }

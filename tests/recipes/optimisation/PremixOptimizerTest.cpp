@@ -3,6 +3,7 @@
 // the solved shares are rounded in the dose unit. In memory, and from the
 // demo set: the two demo premix products composed from the demo price
 // list's carriers and filler, solved and rounded.
+#include "tests/recipes/model/PremixRaws.h"
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "recipes/model/PremixRcpData.h"
@@ -12,10 +13,10 @@
 
 namespace {
 
-constexpr int kVitamin = 88;
-constexpr int kCarrier = -1; // activity 0.5
-constexpr int kFiller = -4;
-constexpr int kFiller2 = -5;
+constexpr int kVitamin = PremixRaws::Vitamin;
+constexpr int kCarrier = PremixRaws::Carrier;
+constexpr int kFiller = PremixRaws::Filler;
+constexpr int kFiller2 = PremixRaws::Filler2;
 
 int Solve(TPremixRcpData& rcp)
 {
@@ -30,10 +31,7 @@ int Solve(TPremixRcpData& rcp)
 TEST(PremixOptimizer, FillersCloseTheHundredInTheirProportions)
 {
     TMemoryRcpContext ctx;
-    ctx.Raw.AddQlt(kVitamin, 6, PremixIDs::VitaminsQltGroup, 2);
-    ctx.AddRaw(kCarrier, {{18, 95}, {kVitamin, 500000}})->SetPrimaryQltID(kVitamin);
-    ctx.AddRaw(kFiller, {{18, 88}})->SetIsFiller(true);
-    ctx.AddRaw(kFiller2, {{18, 88}})->SetIsFiller(true);
+    PremixRaws::Add(ctx);
     struct TCase {
         double Vitamin; // mg/kg of premix
         int Result;
