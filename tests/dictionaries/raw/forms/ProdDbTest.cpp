@@ -53,7 +53,7 @@ protected:
 TEST_F(Products, TheDatabaseShipsTheDemoProductsAndTheRationProduct)
 {
     EXPECT_TRUE(Prods().IsLoaded());
-    EXPECT_EQ(Prods().Count(), 10);
+    EXPECT_EQ(Prods().Count(), 12); // with the two demo premixes
     for (int id : {1, 31, 32, 33, 34, 35, 36, 37, 104, 300, 330, 332, 336, 490, 500})
         EXPECT_TRUE(Prods().GetGroup(id)) << id;
     EXPECT_EQ(Prods().DctTree()->Root()->Item()->ID(), 1);
@@ -118,7 +118,7 @@ TEST_F(Products, AProductWithoutKindIsLeftOutButTheRationProductIsAlwaysThere)
     EXPECT_FALSE(Prods().GetByID(BrStart));
     ASSERT_TRUE(Prods().GetByID(Racion));
     EXPECT_EQ(Prod(Racion).ProdKindID(), 0);
-    EXPECT_EQ(Prods().Count(), 9);
+    EXPECT_EQ(Prods().Count(), 11);
 }
 
 TEST_F(Products, PlainAndRatioRequirementsCoexistAndRatiosTakeTheirBoundsFromThePlainOnes)

@@ -109,10 +109,10 @@ TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
 {
     auto dm = TdmAbstDict::Create<TdmRcpProdDict>(true);
     dm->BuildData(0);
-    EXPECT_EQ(dm->mdsDct.RecordCount(), 9); // ten products less the ration product 101
+    EXPECT_EQ(dm->mdsDct.RecordCount(), 11); // twelve products less the ration product 101
     EXPECT_FALSE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), 101));
     dm->SetFilterByBeast(false);
-    EXPECT_EQ(dm->mdsDct.RecordCount(), 9);
+    EXPECT_EQ(dm->mdsDct.RecordCount(), 11);
 
     // Broilers only: the products without kind and those of the broilers.
     Exec(QStringLiteral("delete from USER_BEASTS"));
@@ -390,7 +390,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
     EXPECT_EQ(others, 0) << "no product dialog";
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), before + 1);
     EXPECT_TRUE(LocateQlt(dm, added));
-    EXPECT_EQ(AppProdDct()->Count(), 10) << "no new product";
+    EXPECT_EQ(AppProdDct()->Count(), 12) << "no new product";
     const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
     if (!folder.isEmpty()) {
         QTest::qWait(300);
@@ -906,7 +906,7 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
 TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
 {
     auto* b = Open<TfmPrmxProdDict>();
-    EXPECT_EQ(b->ProdDM()->mdsDct.RecordCount(), 0); // the demo set has no premix
+    EXPECT_EQ(b->ProdDM()->mdsDct.RecordCount(), 2); // the two demo premixes
     b->SetActiveControl(b->dgrDDB);
     {
         TDialogDriver<TfmPrmxProdEntryEditor> editor([](TfmPrmxProdEntryEditor& d) {

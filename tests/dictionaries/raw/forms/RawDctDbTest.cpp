@@ -75,7 +75,7 @@ protected:
 TEST_F(RawDct, TheDistributionDatabaseShipsTheRawMaterialsAndTheDemoSet)
 {
     EXPECT_TRUE(Raws().IsLoaded());
-    EXPECT_EQ(Raws().Count(), 3 + 50 + 38);
+    EXPECT_EQ(Raws().Count(), 3 + 50 + 38 + 2) << "and the raw rows of the two demo premixes";
     for (int id : {100, 101, 110, 950, 999})
         EXPECT_TRUE(Raws().GetByID(id)) << id;
     EXPECT_TRUE(Raw(975).IsThisStubRawId());
@@ -295,7 +295,7 @@ TEST_F(RawDct, AValueDeletedGoesWithItsRow)
     raw.RawQltList().GetByID(306)->Delete(nullptr);
     EXPECT_EQ(raw.RawQltList().GetByID(306), nullptr);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_QLT where RAW_ID = ? and QLT_ID = 306"), {Maize}), 0);
-    EXPECT_EQ(Raws().GetPremixFiller(), 0);
+    EXPECT_EQ(Raws().GetPremixFiller(), 2007) << "wheat bran fills the demo premixes";
 }
 
 TEST_F(RawDct, TheNameCacheIsReadOnceWithinThirtySecondsUnlessASaveMadeItStale)
@@ -406,6 +406,7 @@ TEST_F(RawDct, ConvertingValuesIntoTensorsNeedsAnimalKindsAndNoTensors)
 TEST_F(RawDct, TheActivityOfAnEnzymeIsItsPrimaryNutrientAsAFraction)
 {
     TRaw& raw = Raw(Chol60);
+    raw.SetPrimaryQltID(0);
     EXPECT_DOUBLE_EQ(raw.Activity(), 1) << "no primary nutrient";
     raw.SetPrimaryQltID(88);
     EXPECT_NEAR(raw.Activity(), 0.448, 1e-12);
@@ -483,7 +484,7 @@ TEST_F(RawDctBlocking, BlockingIsWrittenOnlyWhenTheStateChanged)
     EXPECT_TRUE(Raw(Barley).Blocked());
     EXPECT_EQ(Raws().GetPremixRawByPrimaryQltID(88), Wheat);
     Raw(Wheat).SetBlocked(true);
-    EXPECT_EQ(Raws().GetPremixRawByPrimaryQltID(88), 0);
+    EXPECT_EQ(Raws().GetPremixRawByPrimaryQltID(88), 2029) << "the demo choline carrier";
 }
 
 TEST_F(RawDct, WithoutBlockingNothingIsBlocked)
