@@ -43,7 +43,7 @@ class TUndoRedoMgr;
 class TAbstUndoRedoItem;
 
 // The tags of undo items that a recipe applies itself.
-enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14 };
+enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14, rutOVPAlg = 53 };
 
 class TAbstRcpData : public IRawRecipe {
 public:

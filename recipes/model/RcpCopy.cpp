@@ -169,6 +169,18 @@ void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
         auto clear = ScopeExit([this] { FStrongCopy = false; });
         Assign(copy->Rcp());
         RefreshRequired(nullptr);
+    } else if (item.PropertyTag() == rutOVPAlg) {
+        // One entry per recipe changed: this recipe takes its own copy.
+        auto* multi = dynamic_cast<TMultiobjectUndoRedoItem*>(&item);
+        const auto* copy = multi && multi->CurrentUndoRedoID() == RcpID()
+                               ? dynamic_cast<const TRcpUndoCopy*>(multi->CurrentUndoRedoOldValue())
+                               : nullptr;
+        if (!copy)
+            return;
+        FStrongCopy = true;
+        auto clear = ScopeExit([this] { FStrongCopy = false; });
+        Assign(copy->Rcp());
+        RefreshRequired(nullptr);
     } else if (item.PropertyTag() == rutCalcMode) {
         if (auto* typed = dynamic_cast<TIntegerUndoRedoItem*>(&item))
             SetCalcMode(static_cast<TCalcMode>(typed->OldValue()));
