@@ -3,16 +3,13 @@
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbError.h"
+#include "recipes/data/RcpStorage.h"
 
 namespace {
 
 TFbDatabase* DatabaseOf(TFbTransaction* tran)
 {
-    if (!tran || !tran->DefaultDatabase())
-        throw ENestedRecipeRefused(QStringLiteral("A nested recipe needs a transaction on a database"));
-    if (!tran->Active())
-        tran->StartTransaction();
-    return tran->DefaultDatabase();
+    return TRcpStorage::DatabaseOf(tran);
 }
 
 double DoubleOf(TFbQuery& q, const char* name)

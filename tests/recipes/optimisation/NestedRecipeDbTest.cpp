@@ -34,13 +34,7 @@ protected:
     // The demo starter optimised, with a price row without VAT, stored.
     std::unique_ptr<TMixedFeedRcpData> StoredStarter(TFbTransaction& tran)
     {
-        auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(Ctx, &tran, ProdID, RcpIDs::DocRcp);
-        rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*rcp, Ctx.PriceLists.get(), false);
-        rcp->RebuildQltLists();
-        for (const auto& line : rcp->RawList())
-            line->SetRoundDigits(2);
-        rcp->SetCalcNativeBAV(true);
+        auto rcp = ComposeDemoFeed(Ctx, &tran, ProdID);
         TSOptimizer opt(*rcp, {});
         EXPECT_TRUE(PerformOptimize(opt));
         TOVPItem* price = rcp->OVPCalculator().AddItem(oatValue);

@@ -47,6 +47,12 @@ struct TSmallRecipe {
         Rcp->RebuildQltLists();
     }
     TRcpRaw& Line(int id) { return *Rcp->GetRawByID(id); }
+    // A selling-price sheet whose price is the raw cost.
+    void SellAtRawCost()
+    {
+        Rcp->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+        Rcp->OVPCalculator().AddItem(oatSubTotal, 2);
+    }
     QString Status() const { return Rcp->StatusMsg().join(QLatin1Char('|')); }
 };
 
@@ -126,9 +132,7 @@ TEST(SOptimizer, OptimisesAtLeastCostWithDifferenceAndShadowPrices)
 {
     TSmallRecipe small;
     TMixedFeedRcpData& rcp = *small.Rcp;
-    // The selling price is the raw cost.
-    rcp.OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
-    rcp.OVPCalculator().AddItem(oatSubTotal, 2);
+    small.SellAtRawCost();
     TSOptimizer opt(rcp, {});
     ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
     EXPECT_EQ(rcp.OptResult(), OptResults::Optimal);
@@ -292,8 +296,7 @@ TEST(SOptimizer, ANutrientsPriceDeltaIsTheSellingPriceAtOtherLimits)
         SCOPED_TRACE(c.Name);
         TSmallRecipe small;
         TMixedFeedRcpData& rcp = *small.Rcp;
-        rcp.OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
-        rcp.OVPCalculator().AddItem(oatSubTotal, 2);
+        small.SellAtRawCost();
         TSOptimizer opt(rcp, {});
         ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
         ASSERT_DOUBLE_EQ(rcp.OutCost(), 166.66);
