@@ -330,3 +330,26 @@ TEST_F(Models, TreeComesBackWhenItsRowsAreReadAnewWhileTheViewsWait)
     EXPECT_TRUE(tree.IndexOfKey(1).isValid());
     EXPECT_EQ(tree.parent(tree.IndexOfKey(5)), tree.IndexOfKey(2));
 }
+
+// A window that rebuilds its fields with the controls disabled must never see
+// a column bound to a destroyed field, and gets its new fields back at the end.
+TEST_F(Models, FieldsRebuiltWhileTheViewsWaitLeaveNoColumnOnADestroyedField)
+{
+    TDataSetTableModel model(&Source);
+    ASSERT_NE(model.ColumnField(2), nullptr);
+    T.DisableControls();
+    T.Close();
+    T.ClearFields();
+    EXPECT_EQ(model.ColumnField(2), nullptr);
+    T.AddField(QStringLiteral("CODE"), ftInteger);
+    T.AddField(QStringLiteral("TITLE"), ftWideString, 32);
+    T.CreateDataSet();
+    T.AppendRecord({7, QStringLiteral("Овёс")});
+    EXPECT_EQ(model.ColumnField(2), nullptr);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    T.EnableControls();
+    EXPECT_GE(reset.count(), 1);
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.ColumnField(1), T.FindField(QStringLiteral("TITLE")));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Овёс"));
+}
