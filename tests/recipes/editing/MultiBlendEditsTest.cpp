@@ -5,10 +5,14 @@
 // edited rows only.
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
+#include "dictionaries/raw/NestedIngredients.h"
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <functional>
 #include <set>
 
@@ -332,6 +336,142 @@ TEST_F(MultiBlendEdits, SettersRecordAndUndo)
         Dm->Redo();
         EXPECT_DOUBLE_EQ(c.Read(), now);
     }
+}
+
+} // namespace
+
+namespace {
+
+// --------------------------------------------------------------- header grid
+
+TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
+{
+    Open();
+    struct TCase {
+        const char* Field;
+        QVariant Typed;
+        std::function<QVariant(TMixedFeedRcpData&)> Read;
+        int Tag; // 0: nothing recorded
+    };
+    const std::vector<TCase> cases{
+        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.COMMENT()); }, 24},
+        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.COMMENT()); }, 0},
+        {"RCP_SUPP_NUMBER", "B-7", [](auto& r) { return QVariant(r.Doc().SuppNumber); }, 7},
+        {"RCP_MIN_PRICE", "100", [](auto& r) { return QVariant(r.MinPrice()); }, 10},
+        {"RCP_MAX_PRICE", "900", [](auto& r) { return QVariant(r.MaxPrice()); }, 11},
+        {"RCP_QNT", "25", [](auto& r) { return QVariant(r.ProdQnt()); }, 13},
+        {"RCP_NUM", "31", [](auto& r) { return QVariant(r.DOC_NUM()); }, 5},
+        {"RCP_HEAD_NUMBER", "40", [](auto& r) { return QVariant(r.HeadNumber()); }, 59},
+        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, 0},
+    };
+    std::vector<TMixedFeedRcpData*> renamed;
+    Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Field);
+        const int items = Dm->UndoRedoMgr().Count();
+        ASSERT_TRUE(Type(Dm->dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
+        EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString());
+        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
+        if (c.Tag)
+            EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+    }
+    EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>{&Rcp()});
+    EXPECT_DOUBLE_EQ(Dm->GetProdQnt(), 25);
+    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing());
+}
+
+TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
+{
+    class TSectionsDM : public TAbstMultiBlendDM {
+    public:
+        using TAbstMultiBlendDM::TAbstMultiBlendDM;
+
+    protected:
+        std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData&) const override
+        {
+            return {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 40}};
+        }
+    };
+    auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
+    ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
+    const int id = ration->RcpID();
+    Store.Stored[id] = std::move(ration);
+    TSectionsDM dm(Host, &Store, false);
+    dm.Load(id);
+    std::vector<std::pair<TParamAttribute, QVariant>> fired;
+    dm.OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
+    Dm.reset();
+    const int heads = dm.GetRcp(0)->HeadNumber();
+    TDataSetTableModel model(&dm.dsRcpQntGridData);
+    model.AutoPost = true;
+    QString error;
+    model.OnEditError = [&error](const std::exception& e) { error = static_cast<const Exception&>(e).Message(); };
+    EXPECT_FALSE(model.setData(model.index(0, model.ColumnOfField(QStringLiteral("RCP_HEAD_NUMBER"))), "12", Qt::EditRole));
+    EXPECT_EQ(error, QStringLiteral("Для данного рациона число голов задано в секциях раздачи кормов"));
+    EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), heads);
+    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
+    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+
+    dm.UpdateHeadNumberFromSections(*dm.GetRcp(0));
+    EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), 70);
+    ASSERT_FALSE(fired.empty());
+    EXPECT_EQ(fired.back(), (std::pair<TParamAttribute, QVariant>{paNumberOfHeads, 70}));
+    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), 70);
+}
+
+TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenAfterThePause)
+{
+    Open();
+    int modeEvents = 0;
+    Dm->OnCalcModeChange = [&] { ++modeEvents; };
+    Dm->mdsRcpQntGridData.Edit();
+    Rcp().SetCalcMode(rcmOptimization);
+    EXPECT_EQ(modeEvents, 0) << "not while the row is edited";
+    EXPECT_TRUE(Dm->mdsRcpQntGridData.IsEditing());
+    QEventLoop pause;
+    QTimer::singleShot(TAbstMultiBlendDM::CalcModePostDelay * 3, &pause, &QEventLoop::quit);
+    pause.exec();
+    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing()) << "posted";
+    EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
+}
+
+// -------------------------------------------------- nutrient values of a raw
+
+TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
+{
+    Open();
+    const int row = RowOfQlt(Dm->mdsRawQltData, 9);
+    ASSERT_GE(row, 0);
+    TRcpRawQlt* value = Rcp().GetRawByID(-1)->RawQltByID(9);
+    const bool before = value->IsCalcByFormula();
+    ASSERT_TRUE(Type(Dm->dsRawQltData, row, QStringLiteral("IS_CALC_BY_FORMULA"), !before));
+    EXPECT_EQ(value->IsCalcByFormula(), !before);
+    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 38);
+    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Изменение режима задания значение Q9 (ручной/по формулам) для R-1"));
+    Dm->Undo();
+    EXPECT_EQ(value->IsCalcByFormula(), before);
+
+    Ctx.AddRaw(-4, {{18, 90}, {7, 20}});
+    Rcp().GetRawByID(-1)->AddNestedIngredient(-4);
+    Rcp().GetRawByID(-1)->SetNestedIngredientPct(-4, 0.2);
+    Dm->RefreshCurrentRawQlt();
+    int nested = -1;
+    for (int r = 0; r < Dm->mdsRawQltData.DisplayRowCount(); ++r)
+        if (Cell(Dm->mdsRawQltData, r, "QLT_ID").toInt() == 0 && Cell(Dm->mdsRawQltData, r, "RAW_ID").toInt() == -4)
+            nested = r;
+    ASSERT_GE(nested, 0);
+    ASSERT_TRUE(Type(Dm->dsRawQltData, nested, QStringLiteral("QLT_VAL"), "5000"));
+    const auto pct = [&] {
+        return Rcp().GetRawByID(-1)->NestedIngredientsIfMade()->GetIngredientByRawID(-4)->Pct();
+    };
+    EXPECT_DOUBLE_EQ(pct(), 0.5);
+    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->UndoRedoMgr().CurrentItem());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->PropertyTag(), 32);
+    EXPECT_DOUBLE_EQ(item->OldValue(), 2000);
+    Dm->Undo();
+    EXPECT_DOUBLE_EQ(pct(), 0.2);
 }
 
 } // namespace
