@@ -6,6 +6,7 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpRaw.h"
@@ -398,7 +399,8 @@ TParamStore TSingleRcpDM::InternalSaveAsNew(TParamStore params)
     IRcpContext* context = Host().Rcp;
     if (!rcp || !context || !context->Kinds() || !Store())
         return params;
-    std::unique_ptr<TAbstRcpData> copy = context->Kinds()->Create(*context, Store()->Transaction(), 0, rcp->DocTypeID());
+    TFbTransaction* tran = Store()->Transaction() ? Store()->Transaction() : rcp->Tran();
+    std::unique_ptr<TAbstRcpData> copy = context->Kinds()->Create(*context, tran, 0, rcp->DocTypeID());
     copy->Assign(*rcp);
     Store()->Save(*copy);
     Store()->CommitRetaining();
@@ -435,17 +437,24 @@ void TSingleRcpDM::DelCurrRaw()
     TMemTableEh& raws = mdsMultiBlendData;
     if (!raws.Active() || raws.IsEmpty())
         return;
+    // The row below is found first: a recipe that loses a line asks for a
+    // rebuild at once.
     const int rawID = raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
-    for (int i = 0; i < RcpCount(); ++i)
-        GetRcp(i)->RemoveIngredient(rawID, 0);
+    raws.DisableControls();
     raws.Next();
     const bool atEnd = raws.Eof();
     const int nextRawID = atEnd ? 0 : raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+    raws.EnableControls();
+    DisableBuildData();
+    {
+        const auto enable = ScopeExit([this] { EnableBuildData(true); });
+        for (int i = 0; i < RcpCount(); ++i) {
+            GetRcp(i)->RemoveIngredient(rawID, 0);
+            GetRcp(i)->CalcIntegrals();
+        }
+    }
     BuildData(false, nextRawID);
+    GetTotalCost(false);
     if (atEnd)
         raws.Last();
-    for (int i = 0; i < RcpCount(); ++i)
-        GetRcp(i)->CalcIntegrals();
-    ShowRecipeChanges();
-    GetTotalCost(false);
 }
