@@ -263,6 +263,9 @@ public:
     // while the row was being edited, ms.
     static constexpr int CalcModePostDelay = 200;
 
+    // A number typed on the panel: empty, null or not a number is 0.
+    static double AttributeFloat(const QVariant& value);
+
     // ---- Document numbers, printing, economics (MultiBlendDocNum.cpp)
     // True unless another document of the kind has the number (in the
     // numbering period) and the user declines to keep it.
@@ -348,6 +351,11 @@ private:
     void HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp);
     void HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp);
     void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
+    // The first recipe's line of a raw (raw 0: the raw grid's current one).
+    TRcpRaw* FirstRcpRaw(int& rawID) const;
+    // Changes the raw's line in every recipe that holds it, then values
+    // the recipes again and shows them.
+    void ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change);
     int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
     TMultiblendDataSetType DataSetType(const TDataSet& table) const;

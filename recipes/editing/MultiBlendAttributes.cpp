@@ -8,16 +8,34 @@
 #include "platform/base/Format.h"
 #include "recipes/model/RcpRaw.h"
 
-namespace {
-
-double FloatOf(const QVariant& value)
+double TAbstMultiBlendDM::AttributeFloat(const QVariant& value)
 {
     bool ok = false;
     const double result = value.isNull() ? 0 : value.toDouble(&ok);
     return ok ? result : 0;
 }
 
-} // namespace
+TRcpRaw* TAbstMultiBlendDM::FirstRcpRaw(int& rawID) const
+{
+    if (rawID == 0) {
+        const TRcpRaw* current = FRcpList.empty() ? nullptr : GetCurrentRaw();
+        if (!current)
+            return nullptr;
+        rawID = current->RawID();
+    }
+    return FRcpList.empty() ? nullptr : GetRcpRawByID(FRcpList.front().get(), rawID);
+}
+
+void TAbstMultiBlendDM::ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change)
+{
+    for (const auto& rcp : FRcpList)
+        if (TRcpRaw* line = rcp->GetRawByID(rawID)) {
+            change(*line);
+            rcp->CalcIntegrals();
+        }
+    ShowRecipeChanges();
+    GetTotalCost(false);
+}
 
 void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
 {
@@ -38,7 +56,7 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
         SetHeadNumber(value.toInt());
         break;
     case paMixerVolume:
-        SetMixerVolume(FloatOf(value));
+        SetMixerVolume(AttributeFloat(value));
         break;
     case paRcpStatus:
         SetStatus(value.toInt());
@@ -47,7 +65,7 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
         SetHumidityNormalisation(value.toInt());
         break;
     case paConcentratePercent:
-        SetConcentratePercent(FloatOf(value));
+        SetConcentratePercent(AttributeFloat(value));
         break;
     default:
         break;
@@ -206,65 +224,44 @@ void TAbstMultiBlendDM::SetConcentratePercent(double value)
 
 void TAbstMultiBlendDM::SetManualQltCalc(int rawID, bool value)
 {
-    const TRcpRaw* first = FRcpList.empty() ? nullptr : GetRcpRawByID(FRcpList.front().get(), rawID);
+    const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
     RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
                      first->RawShortName()),
                  37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID))
-            line->SetManualQltCalc(value);
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
     RefreshCurrentRawQlt();
 }
 
 void TAbstMultiBlendDM::SetQltByDMSate(int rawID, bool state)
 {
-    const TRcpRaw* first = FRcpList.empty() ? nullptr : GetRcpRawByID(FRcpList.front().get(), rawID);
+    const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
     RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
                      first->RawShortName()),
                  39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID))
-            line->SetQltByDM(state);
+    ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
     RefreshCurrentRawQlt();
 }
 
 void TAbstMultiBlendDM::SetIsOuterDoze(int rawID, bool value)
 {
-    if (rawID == 0) {
-        const TRcpRaw* current = GetCurrentRaw();
-        if (!current)
-            return;
-        rawID = current->RawID();
-    }
-    const TRcpRaw* first = FRcpList.empty() ? nullptr : GetRcpRawByID(FRcpList.front().get(), rawID);
+    const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
     RegisterUndo(Fmt(LC("Изменение режима \"сверх 100%%\" для %s"), first->RawShortName()), 45, value,
                  first->IsOuterDoze(), {{QStringLiteral("RAWID"), rawID}});
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID)) {
-            line->SetIsOuterDoze(value);
-            rcp->CalcIntegrals();
-        }
-    ShowRecipeChanges();
-    GetTotalCost(false);
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsOuterDoze(value); });
 }
 
 void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
 {
-    if (rawID == 0) {
-        const TRcpRaw* current = GetCurrentRaw();
-        if (!current)
-            return;
-        rawID = current->RawID();
-    }
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID))
-            line->SetIsDavalRaw(value);
+    if (FirstRcpRaw(rawID) || rawID != 0)
+        for (const auto& rcp : FRcpList)
+            if (TRcpRaw* line = rcp->GetRawByID(rawID))
+                line->SetIsDavalRaw(value);
 }
 
 void TAbstMultiBlendDM::SetPriceCalcPerKg(bool value)

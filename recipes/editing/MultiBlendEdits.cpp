@@ -281,13 +281,7 @@ void TAbstMultiBlendDM::ChangeRawPrice(int rawID, double price)
         return;
     RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, price, first->RawPrice(),
                  {{QStringLiteral("RAWID"), rawID}});
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID)) {
-            line->SetRawPrice(price);
-            rcp->CalcIntegrals();
-        }
-    ShowRecipeChanges();
-    GetTotalCost(false);
+    ChangeRawInAllRcps(rawID, [price](TRcpRaw& line) { line.SetRawPrice(price); });
 }
 
 // ---------------------------------------------------- nutrients and ratios

@@ -13,13 +13,6 @@
 
 namespace {
 
-double FloatOf(const QVariant& value)
-{
-    bool ok = false;
-    const double result = value.isNull() ? 0 : value.toDouble(&ok);
-    return ok ? result : 0;
-}
-
 int IntOf(const QVariant& value)
 {
     return value.isNull() ? 0 : value.toInt();
@@ -285,13 +278,13 @@ void TSingleRcpDM::AttributeChange(TParamAttribute attribute, const QVariant& va
         SetMixNum(IntOf(value));
         break;
     case paProdQnt:
-        SetProdQnt(FloatOf(value));
+        SetProdQnt(AttributeFloat(value));
         break;
     case paMinPrice:
-        SetMinPrice(FloatOf(value));
+        SetMinPrice(AttributeFloat(value));
         break;
     case paMaxPrice:
-        SetMaxPrice(FloatOf(value));
+        SetMaxPrice(AttributeFloat(value));
         break;
     case paProdType:
         SetProdtype(IntOf(value));
