@@ -263,6 +263,16 @@ public:
     // while the row was being edited, ms.
     static constexpr int CalcModePostDelay = 200;
 
+    // The first recipe's phytase activity version (0: none).
+    int PhytaseTensorListVersion() const;
+    void SetPhytaseTensorListVersion(int value);
+    // Economics is shown while some recipe has it; a change is announced
+    // (turning off resets the economic type first).
+    bool UpdateEconomicsState();
+    virtual void SetEconomicType(int) {}
+    // Nothing in a module of several recipes.
+    virtual void SetIsEconomics(bool) {}
+    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnEconomicStateChange;
     // A number typed on the panel: empty, null or not a number is 0.
     static double AttributeFloat(const QVariant& value);
 
@@ -433,4 +443,5 @@ private:
     QTimer FNavigationDelayTimer;
     QTimer FPostDelayOnRcpQntCalcMode;
     int FClientID = 0;
+    bool FPrevEconomicsState = false;
 };

@@ -64,6 +64,10 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
     case paHumidityNormalisation:
         SetHumidityNormalisation(value.toInt());
         break;
+    case paPhytaseTensorListVersion:
+        SetPhytaseTensorListVersion(value.toInt());
+        BuildData(false);
+        break;
     case paConcentratePercent:
         SetConcentratePercent(AttributeFloat(value));
         break;
@@ -91,6 +95,7 @@ void TAbstMultiBlendDM::RefreshAttributes()
     DoAttributeChange(paMixerVolume, MixerVolume());
     DoAttributeChange(paCostWLost, GetCostWLost(0));
     DoAttributeChange(paRcpStatus, Status());
+    DoAttributeChange(paPhytaseTensorListVersion, PhytaseTensorListVersion());
     DoAttributeChange(paHumidityNormalisation, HumidityNormalisation());
     DoAttributeChange(paConcentratePercent, ConcentratePercent());
 }
@@ -262,6 +267,39 @@ void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
         for (const auto& rcp : FRcpList)
             if (TRcpRaw* line = rcp->GetRawByID(rawID))
                 line->SetIsDavalRaw(value);
+}
+
+int TAbstMultiBlendDM::PhytaseTensorListVersion() const
+{
+    return FRcpList.empty() ? 0 : FRcpList.front()->PhytaseTensorListVersionID();
+}
+
+void TAbstMultiBlendDM::SetPhytaseTensorListVersion(int value)
+{
+    if (FRcpList.empty())
+        return;
+    RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
+    for (const auto& rcp : FRcpList) {
+        rcp->SetPhytaseTensorListVersionID(value);
+        rcp->CalcIntegrals();
+    }
+}
+
+bool TAbstMultiBlendDM::UpdateEconomicsState()
+{
+    if (IsLoading())
+        return FPrevEconomicsState;
+    bool state = false;
+    for (const auto& rcp : FRcpList)
+        state = state || rcp->IsEconomics();
+    const bool changed = state != FPrevEconomicsState;
+    FPrevEconomicsState = state;
+    if (changed && OnEconomicStateChange) {
+        if (!state)
+            SetEconomicType(etNone);
+        OnEconomicStateChange(this, state);
+    }
+    return state;
 }
 
 void TAbstMultiBlendDM::SetPriceCalcPerKg(bool value)

@@ -91,7 +91,7 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         ChangeRcpRawPct(GetRcpRawByID(rcp, rawID), value);
         if (rcp && rcp->ManualModifiedRcp()) {
             QString message;
-            rcp->ValidateRcp(message, false);
+            rcp->ValidateRcp(message, true);
         }
         break;
     }

@@ -88,6 +88,11 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
             DoAttributeChange(paBeastID, r->BeastType());
         }
         return;
+    case 20:
+        SetPhytaseTensorListVersion(OldOf<int>(item));
+        DoAttributeChange(paPhytaseTensorListVersion, OldOf<int>(item));
+        BuildData(true);
+        return;
     case 21:
         SetStatus(OldOf<int>(item));
         DoAttributeChange(paRcpStatus, OldOf<int>(item));

@@ -222,6 +222,24 @@ void TSingleRcpDM::SetProdQnt(double value)
     GetTotalCost(false);
 }
 
+void TSingleRcpDM::SetEconomicType(int value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp)
+        return;
+    if ((value == etNone) != (rcp->EconomicType() == etNone))
+        rcp->Doc().EconomicData.clear();
+    rcp->SetEconomicType(value);
+}
+
+void TSingleRcpDM::SetIsEconomics(bool value)
+{
+    if (!ActiveRcp())
+        return;
+    ActiveRcp()->SetIsEconomics(value);
+    UpdateEconomicsState();
+}
+
 void TSingleRcpDM::SetClientID(int value)
 {
     if (TMixedFeedRcpData* rcp = ActiveRcp(); rcp && rcp->CLIENT_ID() != value)

@@ -53,6 +53,9 @@ public:
     QString ExternalID() const;
     void SetExternalID(const QString& value);
     void SetProdQnt(double value);
+    // Switching between no economics and a kind of it empties the worksheet.
+    void SetEconomicType(int value) override;
+    void SetIsEconomics(bool value) override;
     // Switches the recipe's price list; undone by restoring the whole recipe.
     void SetHotRawListID(int value);
 

@@ -155,3 +155,30 @@ TEST_F(SingleRcpDM, SavedAsNewThroughTheStoreAndRefreshed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SingleRcpDM, EconomicsStateFollowsTheRecipe)
+{
+    Open();
+    std::vector<bool> states;
+    Dm->OnEconomicStateChange = [&](TAbstMultiBlendDM*, bool value) { states.push_back(value); };
+    Dm->SetEconomicType(etLayer);
+    Rcp().Doc().EconomicData = "sheet";
+    Dm->SetIsEconomics(true);
+    Dm->SetIsEconomics(true);
+    EXPECT_EQ(states, std::vector<bool>{true}) << "announced when it changes";
+    Dm->SetEconomicType(etBroiler);
+    EXPECT_EQ(Rcp().Doc().EconomicData, QByteArray("sheet")) << "one kind for another keeps the sheet";
+    Dm->SetIsEconomics(false);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Rcp().EconomicType(), etNone) << "reset before the announcement";
+    EXPECT_TRUE(Rcp().Doc().EconomicData.isEmpty());
+    EXPECT_TRUE(Dm->CanPrint(0));
+    EXPECT_TRUE(Dm->CanPrint(A));
+    EXPECT_FALSE(Dm->CanPrint(4711)) << "not in the module";
+    Rcp().SetCalcState(rcsRcpNotCalc, true);
+    EXPECT_FALSE(Dm->CanPrint(0));
+}
+
+} // namespace
