@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -209,6 +210,17 @@ void TfmAbstMixEditor::Initialize()
             table->First();
     UpdateCaption();
     SetActiveRcp(GetRcpOfSelectedColumn());
+}
+
+void TfmAbstMixEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    // Once the window stands: a recipe whose selling-price sheet is faulty
+    // says so, one box per recipe.
+    QTimer::singleShot(0, this, [this] { CheckAllOVPErrors(); });
 }
 
 void TfmAbstMixEditor::RefreshActions()

@@ -156,6 +156,7 @@ protected:
     virtual void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
     virtual void RefreshView() {}
     virtual void SaveRcp();
+    void showEvent(QShowEvent* event) override;
 
 private:
     // ---- Window (AbstMixEditor.cpp)
@@ -214,6 +215,7 @@ private:
     int fNotifyRcpCalcError = 0;
     int fLockColEnter = 0;
     bool FInitialized = false;
+    bool FShown = false;
     // The last costs the module reported.
     double FPrevCost = 0;
     double FTotalCost = 0;

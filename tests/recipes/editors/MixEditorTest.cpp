@@ -12,6 +12,7 @@
 #include "recipes/editors/AbstMixEditor.h"
 #include "recipes/model/OVPTemplateDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
+#include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/RcpIngredients.h"
@@ -28,6 +29,7 @@ namespace {
 class TTestMixEditor : public TfmAbstMixEditor {
 public:
     explicit TTestMixEditor(TMixEditorArgs args) : TfmAbstMixEditor(std::move(args)) {}
+    using TfmAbstMixEditor::ShowCalcStatus;
 
 protected:
     QString GetDocKindName() const override { return QStringLiteral("Рецепт"); }
@@ -118,12 +120,17 @@ protected:
         rcp->Doc().STRNUM = number;
         return rcp;
     }
-    void Open(std::initializer_list<std::pair<const char*, const char*>> feeds)
+    void Open(std::initializer_list<std::pair<const char*, const char*>> feeds,
+              const std::function<void(TMixedFeedRcpData&)>& prepare = {})
     {
         Dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
         Dm->BeginLoading();
-        for (const auto& [product, number] : feeds)
-            Dm->AttachRcp(Compose(product, QString::fromUtf8(number)));
+        for (const auto& [product, number] : feeds) {
+            auto rcp = Compose(product, QString::fromUtf8(number));
+            if (prepare)
+                prepare(*rcp);
+            Dm->AttachRcp(std::move(rcp));
+        }
         Dm->EndLoading();
         Dm->SetActiveRcp(Dm->GetRcp(0));
         Dm->BuildData(true);
@@ -339,6 +346,95 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
     EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Изменять ограничение можно только у показателя питательности")));
     EXPECT_EQ(minColumn->Field()->Value(), kept);
     EXPECT_EQ(table.State(), dsBrowse);
+}
+
+TEST_F(MixEditor, TheActiveRecipeOfSeveralIsFramed)
+{
+    const auto frameAt = [this](TColumnEh* column) {
+        TDBGridEh& grid = *Editor->dgrDDB;
+        const QImage image = grid.viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const int x = grid.columnViewportPosition(column->Index());
+        const int y = grid.rowViewportPosition(0) + 4;
+        return image.pixelColor(QPoint(x, y) * ratio) == QColor(Qt::black);
+    };
+    Open({{"BR_START", "BR-1"}});
+    EXPECT_FALSE(frameAt(RcpColumn(0, mdstMultiblendData, mbctPercent))) << "one recipe: no frame";
+    Editor.reset();
+    Dm.reset();
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    EXPECT_TRUE(frameAt(RcpColumn(0, mdstMultiblendData, mbctPercent)));
+    EXPECT_FALSE(frameAt(RcpColumn(1, mdstMultiblendData, mbctPercent)));
+}
+
+TEST_F(MixEditor, ARecipeComposedByHandIsJudgedByItsShares)
+{
+    Open({{"BR_START", "BR-1"}});
+    Optimise();
+    Editor->acCalcMixByManually->trigger();
+    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    ASSERT_EQ(rcp.CalcMode(), rcmManually);
+    TRcpRaw* line = rcp.RawList().Items(0);
+    const double share = line->RawPct();
+    TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
+
+    Dm->SetRcpRawPct(rcp, line->ID(), share - 0.1);
+    EXPECT_EQ(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcsRcpNotCalc, false));
+    EXPECT_EQ(FooterNumber(pct->Footers(0).Value()), 99.9);
+    EXPECT_EQ(PctSumColor(FooterNumber(pct->Footers(0).Value())), QColor(Qt::blue));
+
+    Dm->SetRcpRawPct(rcp, line->ID(), share);
+    EXPECT_NE(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false));
+    EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100"));
+}
+
+TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
+{
+    Open({{"BR_START", "BR-1"}}, [](TMixedFeedRcpData& rcp) { rcp.AddQltRelConstraint(RcpIDs::Protein, 18); });
+    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    ASSERT_GT(Dm->mdsRcpRelData.RecordCount(), 0);
+    const TRcpQltRelation* ratio = rcp.QltRelList().begin()->get();
+    ASSERT_TRUE(rcp.OnRcpCalcError);
+    rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
+    EXPECT_EQ(Editor->pgcRcpQM->currentWidget(), Editor->tsRcpRelations);
+    EXPECT_EQ(Dm->mdsRcpRelData.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger(), 18);
+    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->mdsRcpRelData);
+
+    // The same text in the status lines and the errors is shown once.
+    rcp.StatusMsg() = QStringList{QStringLiteral("Отношение не выполнено")};
+    Boxes.clear();
+    Editor->ShowCalcStatus({});
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Отношение не выполнено"));
+
+    // Nothing to say is said as such.
+    rcp.StatusMsg().clear();
+    Editor->SetMsgCalcError({});
+    Boxes.clear();
+    Editor->ShowCalcStatus({});
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Анализ выполнен. Ошибочных данных не обнаружено."));
+}
+
+TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
+{
+    EXPECT_EQ(GetCalcStateColor(rcsRcpNotCalc, false), QColor(0xFA, 0xC4, 0xC4));
+    EXPECT_EQ(GetCalcStateColor(rcsRcpOptimal, false), QColor(0xCC, 0xFF, 0xCC));
+    EXPECT_EQ(GetCalcStateColor(rcsRcpOptimalDelta, true), QColor(0xEC, 0xEC, 0x00));
+    EXPECT_EQ(GetCalcStateCaption(rcsRcpOptimalDelta), QStringLiteral("Рецепт с отклонениями"));
+    struct TFooterCase {
+        const char* Text;
+        QColor Color;
+    };
+    for (const TFooterCase& c : {TFooterCase{"99.999999", QColor(Qt::blue)}, TFooterCase{"100", QColor()},
+                                 TFooterCase{"100,000001", QColor(Qt::red)}, TFooterCase{"NAN", QColor(Qt::blue)},
+                                 TFooterCase{"1 000", QColor(Qt::red)}, TFooterCase{"abc", QColor(Qt::blue)}})
+        EXPECT_EQ(PctSumColor(FooterNumber(QString::fromLatin1(c.Text))), c.Color) << c.Text;
+    EXPECT_EQ(GetDeltaCostColor(-1), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(GetDeltaCostColor(1), QColor(0xC8, 0x00, 0x00));
+    EXPECT_FALSE(GetDeltaCostColor(0).isValid());
 }
 
 TEST_F(MixEditor, Screenshots)
