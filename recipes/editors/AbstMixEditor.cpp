@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/model/undo/UndoRedoMgr.h"
 #include "recipes/optimisation/SOptimizer.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -127,10 +129,16 @@ void TfmAbstMixEditor::CreateComponents()
     auto* form = new QFormLayout;
     attrLayout->addLayout(form);
     attrLayout->addStretch();
-    // Names and descriptions are edited through the module's attributes
-    // (with their undo); until then the panel shows them.
+    // A description typed here goes to the module as an attribute (with its
+    // undo item); the costs and lists are the module's to tell.
     edtAttrName = AttrEdit(form, "edtAttrName", LC("Наименование:"), true);
-    edtAttrDesc = AttrEdit(form, "edtAttrDesc", LC("Описание:"), true);
+    edtAttrDesc = AttrEdit(form, "edtAttrDesc", LC("Описание:"), false);
+    connect(edtAttrDesc, &QLineEdit::editingFinished, this, [this] {
+        if (FInitialized && edtAttrDesc->isModified()) {
+            edtAttrDesc->setModified(false);
+            AttributeEdited(paDescription, edtAttrDesc->text());
+        }
+    });
     edtAttrCost1T = AttrEdit(form, "edtAttrCost1T", LC("Стоимость, 1 т:"), true);
     edtAttrPrevCost = AttrEdit(form, "edtAttrPrevCost", LC("Предыдущая цена:"), true);
     edtAttrCost = AttrEdit(form, "edtAttrCost", LC("Текущая цена:"), true);
@@ -184,6 +192,90 @@ void TfmAbstMixEditor::CreateActions()
         rcpMenu->addAction(action);
         tbMain->addAction(action);
     }
+
+    QMenu* editMenu = mmMain->addMenu(LC("Правка"));
+    editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    acUndo = make("acUndo", LC("Отменить"));
+    acUndo->setShortcut(QKeySequence::Undo);
+    connect(acUndo, &QAction::triggered, this, [this] { UndoSteps(1); });
+    acRedo = make("acRedo", LC("Вернуть"));
+    acRedo->setShortcut(QKeySequence::Redo);
+    connect(acRedo, &QAction::triggered, this, [this] { RedoSteps(1); });
+    editMenu->addAction(acUndo);
+    editMenu->addAction(acRedo);
+    tbMain->addSeparator();
+    pmUndoList = new QMenu(this);
+    pmUndoList->setObjectName(QStringLiteral("pmUndoList"));
+    connect(pmUndoList, &QMenu::aboutToShow, this, [this] { FillUndoList(); });
+    btnUndoList = new QToolButton(this);
+    btnUndoList->setObjectName(QStringLiteral("btnUndoList"));
+    btnUndoList->setDefaultAction(acUndo);
+    btnUndoList->setMenu(pmUndoList);
+    btnUndoList->setPopupMode(QToolButton::MenuButtonPopup);
+    btnUndoList->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbMain->addWidget(btnUndoList);
+    tbMain->addAction(acRedo);
+}
+
+void TfmAbstMixEditor::RefreshUndoActions()
+{
+    const TUndoRedoMgr& history = FMixDM->UndoRedoMgr();
+    const auto describe = [](QAction* action, const TAbstUndoRedoItem* item) {
+        action->setToolTip(item ? action->text() + QStringLiteral(" \"") + item->Description() + QLatin1Char('"')
+                                : action->text());
+    };
+    acUndo->setEnabled(FMixDM->CanUndo());
+    describe(acUndo, FMixDM->CanUndo() ? history.CurrentItem() : nullptr);
+    acRedo->setEnabled(FMixDM->CanRedo());
+    describe(acRedo, FMixDM->CanRedo() ? history.Items(history.CurrentItemIndex() + 1) : nullptr);
+}
+
+void TfmAbstMixEditor::FillUndoList()
+{
+    pmUndoList->clear();
+    const std::vector<TAbstUndoRedoItem*> applied = FMixDM->UndoRedoMgr().FillUndoList();
+    // The newest first: choosing an entry undoes it and everything after it.
+    for (int i = static_cast<int>(applied.size()) - 1, steps = 1; i >= 0; --i, ++steps) {
+        QAction* entry = pmUndoList->addAction(applied[static_cast<size_t>(i)]->Description());
+        connect(entry, &QAction::triggered, this, [this, steps] { UndoSteps(steps); });
+    }
+}
+
+void TfmAbstMixEditor::UndoSteps(int steps)
+{
+    RunReportedCommand([this, steps] {
+        PostGridEdits();
+        for (int i = 0; i < steps && FMixDM->CanUndo(); ++i)
+            FMixDM->Undo();
+    });
+    RefreshAfterUndo();
+}
+
+void TfmAbstMixEditor::RedoSteps(int steps)
+{
+    RunReportedCommand([this, steps] {
+        PostGridEdits();
+        for (int i = 0; i < steps && FMixDM->CanRedo(); ++i)
+            FMixDM->Redo();
+    });
+    RefreshAfterUndo();
+}
+
+void TfmAbstMixEditor::RefreshAfterUndo()
+{
+    RefreshView();
+    UpdateRcpColumnsReadOnly();
+    RefreshGridColumns();
+    RefreshPctFooters();
+    RefreshCostAttributes();
+    RefreshActions();
+    dgrDDB->viewport()->update();
+}
+
+void TfmAbstMixEditor::AttributeEdited(TParamAttribute attribute, const QString& text)
+{
+    RunReportedCommand([this, attribute, &text] { FMixDM->AttributeChange(attribute, text); });
+    RefreshUndoActions();
 }
 
 void TfmAbstMixEditor::RunReportedCommand(const std::function<void()>& command)
@@ -231,6 +323,7 @@ void TfmAbstMixEditor::RefreshActions()
     acCalcMixByManually->setVisible(rcp != nullptr);
     acCalcMixByManually->setChecked(rcp && rcp->CalcMode() == rcmManually);
     acSave->setVisible(FMixDM->Store() != nullptr);
+    RefreshUndoActions();
     ShowCalcStateCaption();
 }
 

@@ -111,6 +111,11 @@ public:
     QAction* acRcpOptimization = nullptr;
     QAction* acSave = nullptr;
     QAction* acCalcMixByManually = nullptr;
+    QAction* acUndo = nullptr;
+    QAction* acRedo = nullptr;
+    // The pop-up list of the undo history: a choice undoes down to it.
+    QToolButton* btnUndoList = nullptr;
+    QMenu* pmUndoList = nullptr;
     TDBGridEh* dgrDDB = nullptr;
     QTabWidget* pgcRcpQM = nullptr;
     QWidget* tsRcpQM = nullptr;
@@ -167,6 +172,12 @@ private:
     void UpdateRcpColumnsReadOnly();
     void ShowCalcStateCaption();
     void RunReportedCommand(const std::function<void()>& command);
+    void RefreshUndoActions();
+    void FillUndoList();
+    void UndoSteps(int steps);
+    void RedoSteps(int steps);
+    void RefreshAfterUndo();
+    void AttributeEdited(TParamAttribute attribute, const QString& text);
     void ShowRelationsPage(bool relations);
 
     // ---- Columns (MixEditorColumns.cpp)

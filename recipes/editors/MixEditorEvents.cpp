@@ -47,6 +47,18 @@ void TfmAbstMixEditor::InitMixDM()
     dm.OnPercentChange = [this] { DoPercentChange(); };
     dm.OnCalcModeChange = [this] { DoRcpDataChange(); };
     dm.OnCalcStateChange = [this] { DoGridsColumnsChange(); };
+    dm.OnFieldDataChange = [this](TField*) {
+        RefreshGridColumns();
+        RefreshUndoActions();
+    };
+    dm.OnRcpStrnumChange = [this](TMixedFeedRcpData*) {
+        RefreshColumnTitles(*dgrDDB);
+        RefreshColumnTitles(*dgrRcpQM);
+        UpdateCaption();
+    };
+    dm.OnConfirm = [](const QString& question) {
+        return AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
+    };
     dm.OnAfterBuildData = [this] {
         // New recipes or new columns in the tables: the grids follow them.
         if (FInitialized && FColumnsCache.RcpCount() != FMixDM->RcpCount())
@@ -54,10 +66,13 @@ void TfmAbstMixEditor::InitMixDM()
         BindRcpCalcErrors();
         AdjustGridColumns();
     };
-    if (FOwnMixDM && FSelKey != 0)
+    if (FOwnMixDM && FSelKey != 0) {
         dm.Load(FSelKey);
-    else if (dm.RcpCount() > 0 && !dm.mdsMultiBlendData.Active())
-        dm.BuildData(true);
+    } else {
+        if (dm.RcpCount() > 0 && !dm.mdsMultiBlendData.Active())
+            dm.BuildData(true);
+        dm.RefreshAttributes();
+    }
     BindRcpCalcErrors();
     ConnectGridHandlers(*dgrDDB);
     ConnectGridHandlers(*dgrRcpQM);
@@ -120,11 +135,8 @@ void TfmAbstMixEditor::RefreshCostAttributes()
         DoAttributeChange(paDeltaCost, FTotalCost - FPrevCost);
     else
         DoAttributeChange(paDeltaCost, 0.0);
-    if (const TMixedFeedRcpData* rcp = ActiveRcp()) {
+    if (const TMixedFeedRcpData* rcp = ActiveRcp())
         DoAttributeChange(paCost1T, rcp->OutCost());
-        DoAttributeChange(paName, rcp->Doc().STRNUM);
-        DoAttributeChange(paHotRawList, rcp->HotRawListName());
-    }
     RefreshPriceFooters();
 }
 
@@ -160,6 +172,7 @@ void TfmAbstMixEditor::DoGridsColumnsChange()
 
 void TfmAbstMixEditor::DoPercentChange()
 {
+    RefreshUndoActions();
     for (int i = 0; i < FMixDM->RcpCount(); ++i)
         if (FMixDM->GetRcp(i)->ManualModifiedRcp())
             UpdateManualCalcState(*FMixDM->GetRcp(i));

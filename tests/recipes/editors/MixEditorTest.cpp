@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -327,6 +329,19 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
     QTest::keyClicks(editor, QStringLiteral("2"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(pct->Field()->AsFloat(), 42);
+    EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+
+    // The pop-up list of the history undoes down to the entry chosen.
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    QMenu* list = Editor->btnUndoList->menu();
+    emit list->aboutToShow();
+    ASSERT_GE(list->actions().size(), 2) << "the share and the calculation mode";
+    list->actions().at(0)->trigger();
+    EXPECT_NE(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+    EXPECT_EQ(pct->Field()->DisplayText(), before);
+    EXPECT_TRUE(Editor->acRedo->isEnabled());
+    Editor->acRedo->trigger();
+    EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
 
     // The "+Ф" row of a nutrient that enzymes change cannot have its limits
     // typed (the demo feeds have no enzyme: the first row plays one).
