@@ -150,6 +150,13 @@ void TfmAbstMixEditor::CreateComponents()
     dgrRawQM = new TDBGridEh;
     dgrRawQM->setObjectName(QStringLiteral("dgrRawQM"));
     pgcMixRaws->addTab(dgrRawQM, LC("Питательность"));
+    // The column widths are counted for the small font of dense grids.
+    for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
+        QFont font = grid->font();
+        if (font.pointSizeF() > 8)
+            font.setPointSizeF(8);
+        grid->setFont(font);
+    }
     main->setStretchFactor(0, 4);
     main->setStretchFactor(1, 1);
     layout->addWidget(main, 1);

@@ -50,6 +50,8 @@ struct TMixEditorSettings {
     bool CurrencyHasParts = true;
     bool DisplayExternalID = false;
     bool HighlightEmptyExternalID = false;
+    // The user may edit a raw's nutrient values in a recipe.
+    bool AllowEditingRcpRawQlt = false;
     bool ThemeActive = false;
     TMixColumnWidths Widths;
 };
@@ -184,6 +186,9 @@ private:
     void SetupMixAndQMGrids();
     void SetupRcpQMGridColumns();
     void SetupRawQMGridColumns();
+    void RefreshRawQltEditing();
+    void CanEditRawQlt(TColCellParamsEh& params);
+    void RawQltCellLook(TColumnEh* column, TColCellParamsEh& params);
     void BuildMixColumns();
     void BuildQltColumns(TDataSource* source);
     TColumnEh* AddGridColumn(TDBGridEh& grid, const TField& field, int width, bool visible = true);

@@ -6,8 +6,10 @@
 
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/model/RcpRaw.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
 
 namespace {
 
@@ -257,7 +259,56 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
 
 void TfmAbstMixEditor::SetupRawQMGridColumns()
 {
-    dgrRawQM->SetDataSource(&FMixDM->dsRawQltData);
+    TDBGridEh& grid = *dgrRawQM;
+    grid.SetDataSource(&FMixDM->dsRawQltData);
+    grid.SetAllowedOperations(alopUpdateEh);
+    grid.OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
+        RawQltCellLook(column, params);
+    };
+    RefreshRawQltEditing();
+}
+
+void TfmAbstMixEditor::RefreshRawQltEditing()
+{
+    // Without the user's right the values of a raw are only shown here.
+    for (const char* name : {"QLT_VAL", "ASV", "IS_CALC_BY_FORMULA"})
+        if (TColumnEh* column = dgrRawQM->FindFieldColumn(QLatin1String(name))) {
+            column->SetReadOnly(!FSettings.AllowEditingRcpRawQlt);
+            if (QLatin1String(name) == QLatin1String("QLT_VAL"))
+                column->OnGetCellParams = [this](TColumnEh*, bool editMode, TColCellParamsEh& params) {
+                    if (editMode)
+                        CanEditRawQlt(params);
+                };
+        }
+}
+
+void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)
+{
+    // The virtual concentrate line has no values of its own, and a row the
+    // module marks fixed takes no input.
+    const TField* rawID = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctID);
+    const TField* canEdit = FMixDM->mdsRawQltData.FindField(QStringLiteral("CAN_EDIT"));
+    if ((rawID && FMixDM->mdsMultiBlendData.Active() && rawID->AsInteger() == kConcentrateRawID)
+        || (canEdit && !canEdit->IsNull() && !canEdit->AsBoolean()))
+        params.ReadOnly = true;
+}
+
+void TfmAbstMixEditor::RawQltCellLook(TColumnEh* column, TColCellParamsEh& params)
+{
+    const QString name = column->FieldName();
+    const bool editing = FMixDM->mdsRawQltData.State() == dsEdit;
+    if ((params.State & gdSelected) && !editing)
+        return;
+    if (name == QLatin1String("QLT_VAL") && FSettings.AllowEditingRcpRawQlt)
+        params.Background = MixColors::EditableRawQlt;
+    if (name != QLatin1String("QLT_NAME") || FMixDM->RawSrc() != rsRcp || !ActiveRcp())
+        return;
+    const TField* qltID = FMixDM->mdsRawQltData.FindField(QStringLiteral("QLT_ID"));
+    TRcpRaw* raw = FMixDM->GetCurrentRaw();
+    std::vector<int> errors;
+    if (qltID && raw && !raw->VerifyQlt(ActiveRcp(), &errors)
+        && std::find(errors.begin(), errors.end(), qltID->AsInteger()) != errors.end())
+        params.FontColor = MixColors::RawFault;
 }
 
 int TfmAbstMixEditor::CalcPctColumnWidth(const TDBGridEh& grid, const TColumnEh&) const

@@ -47,6 +47,7 @@ void TfmAbstMixEditor::InitMixDM()
     dm.OnPercentChange = [this] { DoPercentChange(); };
     dm.OnCalcModeChange = [this] { DoRcpDataChange(); };
     dm.OnCalcStateChange = [this] { DoGridsColumnsChange(); };
+    dm.OnRawScroll = [this](TRcpRaw*) { RefreshRawQltEditing(); };
     dm.OnFieldDataChange = [this](TField*) {
         RefreshGridColumns();
         RefreshUndoActions();
