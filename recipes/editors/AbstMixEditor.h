@@ -189,6 +189,8 @@ private:
     void RefreshRawQltEditing();
     void CanEditRawQlt(TColCellParamsEh& params);
     void RawQltCellLook(TColumnEh* column, TColCellParamsEh& params);
+    // Empties the grid's columns for a build; false without recipes.
+    bool StartColumns(TDBGridEh& grid, TDataSource* source);
     void BuildMixColumns();
     void BuildQltColumns(TDataSource* source);
     TColumnEh* AddGridColumn(TDBGridEh& grid, const TField& field, int width, bool visible = true);

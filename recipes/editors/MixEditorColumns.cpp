@@ -30,6 +30,21 @@ TColumnEh* TfmAbstMixEditor::AddGridColumn(TDBGridEh& grid, const TField& field,
     return column;
 }
 
+bool TfmAbstMixEditor::StartColumns(TDBGridEh& grid, TDataSource* source)
+{
+    // The cache lets go of the columns before they go.
+    FColumnsCache.Reset(grid);
+    grid.SetDataSource(source);
+    grid.Columns().Clear();
+    if (FMixDM->RcpCount() == 0)
+        return false;
+    // Cells, not rows, are chosen; the widths and the order are the editor's.
+    grid.SetOption(dgRowSelect, false);
+    grid.SetOption(dgColumnResize, false);
+    grid.SetOptionEh(dghColumnMove, false);
+    return true;
+}
+
 void TfmAbstMixEditor::SetupGrids()
 {
     SetupMixGridColumns();
@@ -73,14 +88,8 @@ void TfmAbstMixEditor::BuildMixColumns()
         grid.Columns().EndUpdate();
         grid.SetFrozenCols(2);
     });
-    FColumnsCache.Reset(grid);
-    grid.SetDataSource(&FMixDM->dsMultiBlendData);
-    grid.Columns().Clear();
-    if (FMixDM->RcpCount() == 0)
+    if (!StartColumns(grid, &FMixDM->dsMultiBlendData))
         return;
-    grid.SetOption(dgRowSelect, false);
-    grid.SetOption(dgColumnResize, false);
-    grid.SetOptionEh(dghColumnMove, false);
     const auto common = [&](TMultiBlendCollumnType kind, int width) -> TColumnEh* {
         const TField* field = fields.CommonField(t, kind);
         return field ? AddGridColumn(grid, *field, width) : nullptr;
@@ -151,15 +160,8 @@ void TfmAbstMixEditor::BuildQltColumns(TDataSource* source)
         grid.Columns().EndUpdate();
         grid.SetFrozenCols(grid.Columns().Count() > 3 ? 3 : 0);
     });
-    // The cache lets go of the columns before they go.
-    FColumnsCache.Reset(grid);
-    grid.SetDataSource(source);
-    grid.Columns().Clear();
-    if (FMixDM->RcpCount() == 0)
+    if (!StartColumns(grid, source))
         return;
-    grid.SetOption(dgRowSelect, false);
-    grid.SetOption(dgColumnResize, false);
-    grid.SetOptionEh(dghColumnMove, false);
     const auto common = [&](TMultiBlendCollumnType kind, int width) -> TColumnEh* {
         const TField* field = fields.CommonField(t, kind);
         return field ? AddGridColumn(grid, *field, width) : nullptr;
