@@ -2,7 +2,7 @@
 // and 150 nutrients, all of them constraints: opening it (the module's
 // tables, the grids' columns and the first paint of the window), and one
 // optimisation through the window's road (optimise, rebuild the tables,
-// repaint).
+// repaint), next to the optimisation alone.
 #include "bench/BenchMixContext.h"
 
 #include "platform/ui/AppForms.h"
@@ -108,8 +108,19 @@ void BM_OptimiseAndRepaint(benchmark::State& state)
     state.counters["state"] = open.DM->GetRcp(0)->CalcState();
 }
 
+// The optimiser alone through the module (what the window's road adds is
+// the difference to the benchmark above).
+void BM_OptimiseOnly(benchmark::State& state)
+{
+    TBenchContext ctx;
+    TOpenEditor open(ctx);
+    for (auto _ : state)
+        open.DM->PerformOptimization(*open.DM->GetRcp(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_OptimiseOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_OpenEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_OptimiseAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
