@@ -8,7 +8,7 @@
 // composed by hand goes the way of a user's edit, with its undo item.
 
 #include "bench/BenchMain.h"
-#include "tests/support/MemoryRcpContext.h"
+#include "bench/BenchMixContext.h"
 
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RcpKinds.h"
@@ -18,24 +18,11 @@
 
 namespace {
 
-constexpr int kLines = 60;
-constexpr int kNutrients = 150;
+constexpr int kLines = BenchMix::Lines;
 constexpr int kShown = 40;
-constexpr int kFirstRaw = 200001;
-constexpr int kFirstQlt = 6001;
-
-struct TBenchContext : TMemoryRcpContext {
-    TBenchContext()
-    {
-        for (int q = 0; q < kNutrients; ++q)
-            Raw.AddQlt(kFirstQlt + q, 4, 2, 2);
-        for (int r = 0; r < kLines; ++r) {
-            TRaw* raw = AddRaw(kFirstRaw + r, {{18, 85 + r % 10}});
-            for (int q = 0; q < kNutrients; ++q)
-                raw->RawQltList().GetByID(kFirstQlt + q)->SetValue(1 + (r * 7 + q * 13) % 97 / 10.0);
-        }
-    }
-};
+constexpr int kFirstRaw = BenchMix::FirstRaw;
+constexpr int kFirstQlt = BenchMix::FirstQlt;
+using TBenchContext = TBenchMixContext;
 
 std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& ctx, int variant)
 {
