@@ -71,6 +71,23 @@ void BM_DataSetOpen(benchmark::State& state)
 }
 BENCHMARK(BM_DataSetOpen)->Unit(benchmark::kMillisecond);
 
+// One dataset opened again and again, as a window refreshes its list: next
+// to BM_DataSetOpen it shows what a new dataset per open costs.
+void BM_DataSetReopen(benchmark::State& state)
+{
+    TBenchDb& b = BenchDb();
+    TpFIBDataSet ds;
+    ds.SetDatabase(b.Db.get());
+    ds.SetSelectSQL(kSelect);
+    for (auto _ : state) {
+        ds.Open();
+        benchmark::DoNotOptimize(ds.RecordCount());
+        ds.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kDbRows);
+}
+BENCHMARK(BM_DataSetReopen)->Unit(benchmark::kMillisecond);
+
 // Opening, then every cell's display text through the model and the cursor
 // moved to every row, as a grid scrolled end to end does.
 void BM_DataSetOpenAndScrollModel(benchmark::State& state)
