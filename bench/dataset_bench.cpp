@@ -4,6 +4,9 @@
 // table, then located, sorted and filtered; and a 20,000-row list with and
 // without a memo column opened over a Firebird server (the one that
 // scripts/fbserver starts; PABULON_FB_* name it), as workstations read it.
+// A new dataset per open (BM_DataSetOpen) against one reopened shows what
+// the allocator's handling of freed memory costs.
+#include "bench/BenchMain.h"
 #include "bench/BenchWideTable.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
@@ -301,4 +304,10 @@ BENCHMARK(BM_ServerListOpenWithMemoFirstScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    AllocateAsTheProgram();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
