@@ -241,6 +241,27 @@ TEST_F(Models, TreeOverSelfReferencingRows)
     EXPECT_EQ(tree.rowCount(), 1);
 }
 
+TEST_F(Models, TreeAnnouncesAMovedRowAloneWithoutReadingTheOthers)
+{
+    TDataSetTreeModel tree;
+    QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    BindTree(tree);
+    QSignalSpy resets(&tree, &QAbstractItemModel::modelReset);
+    QSignalSpy moves(&tree, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changes(&tree, &QAbstractItemModel::dataChanged);
+    T.Locate(QStringLiteral("ID"), 5);
+    T.Edit();
+    T.FieldByName(QStringLiteral("PARENT")).SetValue(4);
+    changes.clear(); // the edited row's texts while it is edited
+    T.Post();
+    EXPECT_EQ(tree.KeyOf(tree.parent(tree.IndexOfKey(5))).toInt(), 4);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(moves.count(), 1);
+    ASSERT_EQ(changes.count(), 1) << "only the moved row is announced";
+    EXPECT_EQ(changes[0][0].value<QModelIndex>(), tree.IndexOfKey(5));
+    EXPECT_EQ(tree.CurrentIndex(), tree.IndexOfKey(5));
+}
+
 TEST_F(Models, TreeViewFollowsTheCursor)
 {
     QTreeView view;
