@@ -39,6 +39,8 @@
 #include <vector>
 
 class TMultiobjectUndoRedoItem;
+class TRacionRcpData;
+class TSection;
 class TRcpQlt;
 class TRcpRaw;
 class TRcpRawQlt;
@@ -220,9 +222,40 @@ public:
     // The price lists the first recipe's lines name and that price their
     // raws, in the order of the lines.
     std::vector<int> UsedHotRawListIDs() const;
+    // The warning about price lists changed since the recipes (or the
+    // active recipe's programme) last read them, empty when none did; the
+    // flags are deleted in the module's transaction (kept by the next save).
+    QString CheckHotRawListPriceChangeFlag();
     // The module's undo and redo of the items it records (their old value
     // is applied).
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+
+    // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
+    // A nutrient shown in every recipe; one undo step unless it was shown.
+    virtual void AddRcpQlt(int qltID);
+    // 0: the nutrient grid's row.
+    void DeleteRcpQlt(int qltID);
+    void AddRcpRelation(int qltID, int qltID_2);
+    // 0: the ratio grid's row.
+    void DeleteRcpRelation(int qltID, int qltID_2);
+    // Every recipe shows what any recipe shows, and holds every ratio any
+    // recipe holds (a ratio it gets is not balanced).
+    void CorrectQltList();
+    void CorrectRelationList();
+    void CorrectRcpLists();
+    // The active recipe shows exactly the listed nutrients; the others show
+    // them too.
+    virtual void ApplyQltIDList(const std::vector<int>& qltIDs);
+    // The nutrients of an alternative nutrient group (read in the store's transaction).
+    virtual void SyncRcpQltListWithQltGroup(int altQltGroupID);
+    // The active recipe's nutrient formula book.
+    int QltCalcSystem() const;
+    // Every recipe values its lines by the book (0 keeps the values), one undo step.
+    void SetQltCalcSystem(int value);
+    TSection* AddSection(TRacionRcpData& rcp, const QString& name);
+    // 0: the sections table's row; every ration deletes its section of that id.
+    void DeleteSection(int sectionID);
+    int SectionsCount() const;
 
     // ---- Concentrate (MultiBlendConcentrate.cpp)
     // On: in every ration the concentrated feeds (feed type 1, dry matter
@@ -300,6 +333,10 @@ protected:
     void RemoveConcentrateLine();
     // The undo of the switch: the mode, then the components it had.
     void RestoreConcentrate(bool value, const QVariant& components);
+    QString QltShortName(int qltID) const;
+    QString RelationName(int qltID, int qltID_2) const;
+    // The table that shows the ratios.
+    TMemTableEh& RelationTable();
 
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
 

@@ -76,6 +76,8 @@ struct TMultiBlendHost {
     bool ShowRelationsInQltList = false;
     bool SortingBalansedQltFirst = false;
     bool UseRawFullNameInWindows = false;
+    // The user does not want to hear of changed price lists.
+    bool DoNotWarnAboutPriceChanges = false;
 
     // Denied without an answer; `full` asks for full access, else for any
     // level that is not hidden or read-only.

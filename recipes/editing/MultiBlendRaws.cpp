@@ -193,7 +193,7 @@ void TAbstMultiBlendDM::DeleteRcpIngredient(int prodID, int rcpID)
 void TAbstMultiBlendDM::DelCurrRaw()
 {
     TMemTableEh& grid = mdsMultiBlendData;
-    if (!grid.Active() || grid.IsEmpty() || grid.Eof())
+    if (!grid.Active() || grid.IsEmpty())
         return;
     const int rawID = grid.FieldByName(kRawID).AsInteger();
     if (rawID == RcpIDs::VirtualConcentrateRaw) {

@@ -72,6 +72,23 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
                 RemoveNestedIngredient(typed->Value(), ParamInt(item, "RAWID"));
         }
         break;
+    case mutQlt:
+        if (auto* typed = dynamic_cast<TIntegerUndoRedoItem*>(&item)) {
+            if (typed->OldValue() != 0)
+                AddRcpQlt(typed->OldValue());
+            else
+                DeleteRcpQlt(typed->Value());
+        }
+        break;
+    case mutRelation:
+        // The value in effect tells which way to go.
+        if (auto* typed = dynamic_cast<TBooleanUndoRedoItem*>(&item)) {
+            if (typed->Value())
+                DeleteRcpRelation(ParamInt(item, "QLTID"), ParamInt(item, "QLTID_2"));
+            else
+                AddRcpRelation(ParamInt(item, "QLTID"), ParamInt(item, "QLTID_2"));
+        }
+        break;
     case mutConcentrate:
         if (auto* typed = dynamic_cast<TBooleanUndoRedoItem*>(&item))
             RestoreConcentrate(typed->OldValue(), item.Params().value(QStringLiteral("RAWIDARRAY")));
