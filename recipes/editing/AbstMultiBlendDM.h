@@ -39,6 +39,7 @@
 #include <vector>
 
 class TMultiobjectUndoRedoItem;
+class TParamStore;
 class TRacionRcpData;
 class TSection;
 class TRcpQlt;
@@ -179,6 +180,19 @@ public:
     // Delay of the refresh after the raw grid's cursor moved, ms.
     static constexpr int NavigationDelay = 300;
 
+    // ---- New recipes and new documents (MultiBlendCreate.cpp)
+    // The window message sent to every window after a document was saved as new.
+    static constexpr int SavedAsNewMessage = 1034;
+    // One new recipe per product, in order; a module that held a recipe
+    // gives them its raws at its prices; raws no recipe allows then leave.
+    void CreateRecipes(const std::vector<int>& prodIDs,
+                       const std::function<void(TMixedFeedRcpData& rcp, int count, int done)>& progress = {});
+    // Stores the document again under a new id ("ID", and "DOC_NUM", in the
+    // parameters) and goes on with the new one.
+    TParamStore& SaveAsNew(TParamStore& params);
+    // The price list new recipes take.
+    virtual int GetHotRawListID() const;
+
     // ---- Raw lines across the recipes (MultiBlendRaws.cpp)
     // Every recipe of the module holds the same raws: a raw or a nested
     // recipe comes into every recipe, or leaves every recipe, as one step
@@ -310,6 +324,13 @@ protected:
     virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
     // The central handler of grid edits (the editing of cells lives above).
     virtual void FieldDataChange(TField* field) {}
+    // The kind, type and folder of the recipes CreateRecipes makes.
+    virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
+    virtual int GetNewRcpDocTypeID() const { return 21; }
+    virtual int GetNewRcpDocGroupID() const { return 2; }
+    // A recipe made by CreateRecipes joins the document (the base attaches it).
+    virtual int AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp);
+    virtual void InternalSaveAsNew(TParamStore& params);
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
     // A multi-object undo item whose entries restore recipe copies; none

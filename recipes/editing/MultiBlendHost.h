@@ -69,6 +69,8 @@ struct TMultiBlendHost {
     // that name under a folder; false when the id is neither.
     std::function<bool(int clientID, int priceListID, const QString& name, const TMixedFeedRcpData& rcp)>
         SaveRecipeAsPriceList;
+    // Sends a window message to every window of the program (message, two values).
+    std::function<void(int message, int wParam, int lParam)> Broadcast;
     // The optimiser of one recipe (none: the module cannot optimise).
     std::function<void(TMixedFeedRcpData& rcp)> Optimise;
 
@@ -76,6 +78,8 @@ struct TMultiBlendHost {
     bool ShowRelationsInQltList = false;
     bool SortingBalansedQltFirst = false;
     bool UseRawFullNameInWindows = false;
+    // The nutrient formula book of new recipes while no recipe is active.
+    int CurrentQltCalcSystem = 0;
     // The user does not want to hear of changed price lists.
     bool DoNotWarnAboutPriceChanges = false;
 

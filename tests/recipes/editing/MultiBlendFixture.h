@@ -30,12 +30,15 @@ public:
         Saved.push_back(rcp.RcpID());
     }
     void CommitRetaining() override { ++Commits; }
+    TFbTransaction* Transaction() override { return Tran; }
     void RollbackRetaining() override { ++Rollbacks; }
 
     PABULON_EXCEPTION_CLASS(ERcpStorageErrorStub, Exception)
     std::map<int, std::unique_ptr<TAbstRcpData>> Stored;
     std::vector<int> Saved;
     bool FailSave = false;
+    // The transaction new recipes are made on (none by default).
+    TFbTransaction* Tran = nullptr;
     int Commits = 0;
     int Rollbacks = 0;
 };
