@@ -276,6 +276,17 @@ public:
     // at least 80 %) become components and the concentrate line comes in;
     // off: the line leaves, the components are kept in the undo item.
     void SetHasConcentrate(bool value);
+    // The window message sent to every window after a concentrate was archived.
+    static constexpr int ConcentrateSavedMessage = 1031;
+    // The active ration's concentrate as a concentrate recipe of the
+    // archive, written in a transaction of its own (nothing is written
+    // when a step fails); its id, 0 when nothing was saved.
+    int SaveConcentrateToArchive();
+    // The text of the concentrate-membership column: "False" on the
+    // concentrate row.
+    static QString ConcFieldGetText(int rawID, bool value);
+    // What the window tells the user after a command did its work.
+    std::function<void(const QString& text)> OnInformation;
 
     // ---- IRawRecipeSet
     int GetRcpCount() const override { return RcpCount(); }
