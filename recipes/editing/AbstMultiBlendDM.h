@@ -285,6 +285,11 @@ public:
     // The text of the concentrate-membership column: "False" on the
     // concentrate row.
     static QString ConcFieldGetText(int rawID, bool value);
+    // The rounding digits of the raw lines (or of the nutrients) of a
+    // recipe (0: the active one) set up in the program's dialog at the id
+    // (0: the grid's row), then carried to every other recipe; one undo
+    // step; false when cancelled or without a recipe.
+    bool SetupRoundDigits(bool setupRaw, int id, int rcpID);
     // What the window tells the user after a command did its work.
     std::function<void(const QString& text)> OnInformation;
 

@@ -78,6 +78,9 @@ struct TMultiBlendHost {
     // The product, archive folder and comment of a concentrate to be
     // saved (the dialog "Новый концентрат"); false when cancelled.
     std::function<bool(int& prodID, int& docGroupID, QString& comment)> SelectConcentrateProduct;
+    // The rounding-digit dialog over one recipe's raw lines or nutrients,
+    // at the line or nutrient of the id; it edits the recipe; false when cancelled.
+    std::function<bool(TMixedFeedRcpData& rcp, bool setupRaw, int currKey)> SetupRoundDigits;
     // Sends a window message to every window of the program (message, two values).
     std::function<void(int message, int wParam, int lParam)> Broadcast;
     // The optimiser of one recipe (none: the module cannot optimise).

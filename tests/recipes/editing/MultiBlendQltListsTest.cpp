@@ -188,3 +188,41 @@ TEST_F(MultiBlendQltLists, SectionsOfTheRationsComeAndGo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MultiBlendQltLists, RoundingDigitsSetUpInOneRecipeReachTheOthersAsOneUndoStep)
+{
+    Host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
+        EXPECT_TRUE(setupRaw);
+        EXPECT_EQ(currKey, -1);
+        rcp.GetRawByID(-1)->SetRoundDigits(4);
+        return true;
+    };
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    const int b = StoreRecipe({{-1, 50, 200}, {-2, 50, 500}});
+    const int c = StoreRecipe({{-2, 100, 500}});
+    auto dm = NewDM();
+    dm->LoadRecipes({a, b, c});
+    const int before = dm->GetRcp(1)->GetRawByID(-1)->RoundDigits();
+
+    EXPECT_TRUE(dm->SetupRoundDigits(true, -1, a));
+
+    for (const int id : {a, b})
+        EXPECT_EQ(dm->GetRcpByID(id)->GetRawByID(-1)->RoundDigits(), 4);
+    EXPECT_EQ(dm->GetRcpByID(c)->GetRawByID(-1), nullptr);
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), 1);
+    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Изменение настройки точности округления процентов ввода сырья"));
+    dm->UndoRedoMgr().Undo();
+    for (const int id : {a, b})
+        EXPECT_EQ(dm->GetRcpByID(id)->GetRawByID(-1)->RoundDigits(), before) << "the edited recipe too";
+
+    Host.SetupRoundDigits = [](TMixedFeedRcpData&, bool, int) { return false; };
+    auto cancelled = NewDM();
+    cancelled->LoadRecipes({a});
+    EXPECT_FALSE(cancelled->SetupRoundDigits(true, -1, 0));
+    EXPECT_EQ(cancelled->UndoRedoMgr().Count(), 0);
+}
+
+} // namespace
