@@ -12,16 +12,6 @@ namespace {
 
 class MultiBlendAdd : public TMultiBlendFixture {
 protected:
-    // A module of n stored recipes, each of raws -1 and -2.
-    std::unique_ptr<TAbstMultiBlendDM> ModuleOf(int n)
-    {
-        std::vector<int> ids;
-        for (int i = 0; i < n; ++i)
-            ids.push_back(StoreRecipe({{-1, 60, 200}, {-2, 40, 500}}));
-        auto dm = NewDM();
-        dm->LoadRecipes(ids);
-        return dm;
-    }
     static int LinesOf(TAbstMultiBlendDM& dm, int rawID)
     {
         int n = 0;

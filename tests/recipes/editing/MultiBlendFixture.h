@@ -116,6 +116,16 @@ protected:
     {
         return std::make_unique<TAbstMultiBlendDM>(Host, &Store, true);
     }
+    // A module of n stored recipes, each of raws -1 (60 % at 200) and -2 (40 % at 500).
+    std::unique_ptr<TAbstMultiBlendDM> ModuleOf(int n)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < n; ++i)
+            ids.push_back(StoreRecipe({{-1, 60, 200}, {-2, 40, 500}}));
+        auto dm = NewDM();
+        dm->LoadRecipes(ids);
+        return dm;
+    }
     static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)
     {
         TMemTableEh& t = dm.mdsMultiBlendData;

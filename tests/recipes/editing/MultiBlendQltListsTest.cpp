@@ -10,15 +10,6 @@ namespace {
 
 class MultiBlendQltLists : public TMultiBlendFixture {
 protected:
-    std::unique_ptr<TAbstMultiBlendDM> ModuleOf(int n)
-    {
-        std::vector<int> ids;
-        for (int i = 0; i < n; ++i)
-            ids.push_back(StoreRecipe({{-1, 60, 200}, {-2, 40, 500}}));
-        auto dm = NewDM();
-        dm->LoadRecipes(ids);
-        return dm;
-    }
     static int Shown(TAbstMultiBlendDM& dm, int qltID)
     {
         int n = 0;

@@ -2,35 +2,19 @@
 // (and a programme holding it) when a row or a nutrient value of a price
 // list its lines use changes, and not for a change that changes nothing;
 // the editing module turns the flags into one warning and deletes them.
-#include "tests/support/MemoryRcpContext.h"
+#include "tests/recipes/editing/MultiBlendDbFixture.h"
 
-#include "core/QueryHelpers.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/editing/AbstMultiBlendDM.h"
-#include "tests/support/TestDb.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
 constexpr int kList = 2;
 
-class TDbRcpContext : public TMemoryRcpContext {
-public:
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
-};
-
-class PriceListFlagsDbTest : public ::testing::Test {
+class PriceListFlagsDbTest : public TMultiBlendDbFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        const QString file = Dir.filePath(QStringLiteral("flags.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(file));
-        Db = testing_support::OpenDb(file);
-        Ctx.Raw.Db = Db.get();
-        Ctx.Tran.SetDefaultDatabase(Db.get());
+        TMultiBlendDbFixture::SetUp();
         // Three raws of the demo price list: the recipe uses the first two.
         for (IGCFIBQuery q = ExecFIBSQL(Db.get(), QStringLiteral("select first 3 RAW_ID from HOT_RAW_LIST where "
                                                                  "HOT_RAW_LIST_ID = ?l order by RAW_ID"),
@@ -50,13 +34,6 @@ protected:
         TRcpStorage::Save(*rcp);
         Ctx.Tran.Commit();
         RcpID = rcp->RcpID();
-        Host.Rcp = &Ctx;
-    }
-    void TearDown() override
-    {
-        if (Ctx.Tran.Active())
-            Ctx.Tran.Rollback();
-        Ctx.Raw.Db = nullptr;
     }
     int Flags(const char* table, const char* key, int id)
     {
@@ -68,10 +45,6 @@ protected:
     }
     void Exec(const QString& sql) { testing_support::ExecSql(Db.get(), sql); }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
-    TDbRcpContext Ctx;
-    TMultiBlendHost Host;
     std::vector<int> Raws;
     int RcpID = 0;
 };
