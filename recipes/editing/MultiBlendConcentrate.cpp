@@ -167,8 +167,8 @@ int TAbstMultiBlendDM::SaveConcentrateToArchive()
         newID = conc->RcpID();
         number = conc->Doc().STRNUM;
     });
-    if (FHost.Broadcast)
-        FHost.Broadcast(ConcentrateSavedMessage, newID, 0);
+    if (FHost.BroadcastMessage)
+        FHost.BroadcastMessage(ConcentrateSavedMessage, newID, 0);
     if (OnInformation)
         OnInformation(Fmt(LC("Концентрат успешно сохранен в архив с номером %s"), number));
     if (FHost.InvalidateDocumentList)

@@ -92,8 +92,8 @@ TParamStore& TAbstMultiBlendDM::SaveAsNew(TParamStore& params)
         TMixedFeedRcpData* active = FActiveRcp;
         SetActiveRcp(nullptr);
         SetActiveRcp(active);
-        if (FHost.Broadcast)
-            FHost.Broadcast(SavedAsNewMessage, FMixID, 0);
+        if (FHost.BroadcastMessage)
+            FHost.BroadcastMessage(SavedAsNewMessage, FMixID, 0);
     }
     return params;
 }

@@ -81,12 +81,18 @@ struct TMultiBlendHost {
     // The rounding-digit dialog over one recipe's raw lines or nutrients,
     // at the line or nutrient of the id; it edits the recipe; false when cancelled.
     std::function<bool(TMixedFeedRcpData& rcp, bool setupRaw, int currKey)> SetupRoundDigits;
-    // Sends a window message to every window of the program (message, two values).
-    std::function<void(int message, int wParam, int lParam)> Broadcast;
+    // A message to every window of the program (message, wParam, lParam).
+    std::function<void(int message, int wParam, int lParam)> BroadcastMessage;
     // The optimiser of one recipe (none: the module cannot optimise).
     std::function<void(TMixedFeedRcpData& rcp)> Optimise;
 
+    // The name of an enterprise (none: no name shown).
+    std::function<QString(int enterpriseID)> EnterpriseName;
+
     QString CurrencyShortName;
+    // "App.AutoNumberingPeriod": document numbers repeat per year (0), per
+    // month (1), or never (2 and above).
+    int AutoNumberingPeriod = 0;
     bool ShowRelationsInQltList = false;
     bool SortingBalansedQltFirst = false;
     bool UseRawFullNameInWindows = false;

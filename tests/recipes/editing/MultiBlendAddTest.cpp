@@ -8,6 +8,8 @@
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpCopy.h"
 
+using namespace multiblend_test;
+
 namespace {
 
 class MultiBlendAdd : public TMultiBlendFixture {
@@ -345,7 +347,7 @@ TEST_F(MultiBlendConcentrate, TheConcentrateGoesToTheArchiveWithItsComponentsOnl
         return true;
     };
     std::vector<std::pair<int, int>> messages;
-    Host.Broadcast = [&](int message, int wParam, int) { messages.emplace_back(message, wParam); };
+    Host.BroadcastMessage = [&](int message, int wParam, int) { messages.emplace_back(message, wParam); };
     auto module = NewDM();
     module->Load(a);
     module->SetHasConcentrate(true);

@@ -4,6 +4,8 @@
 
 #include "core/ParamStore.h"
 
+using namespace multiblend_test;
+
 namespace {
 
 class MultiBlendCreate : public TMultiBlendFixture {
@@ -61,7 +63,7 @@ TEST_F(MultiBlendCreate, AnEmptyModuleGetsOneRecipePerProduct)
 TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
 {
     const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
-    Host.Broadcast = [this](int message, int wParam, int) { Messages.emplace_back(message, wParam); };
+    Host.BroadcastMessage = [this](int message, int wParam, int) { Messages.emplace_back(message, wParam); };
     auto dm = NewDM();
     dm->Load(a);
     dm->UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);

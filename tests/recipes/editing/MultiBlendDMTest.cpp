@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace multiblend_test;
+
 class MultiBlendDM : public TMultiBlendFixture {};
 
 // ---------------------------------------------------------------- documents

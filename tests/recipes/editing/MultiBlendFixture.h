@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+
+namespace multiblend_test {
 
 // Documents in memory: a load hands out an exact copy of the stored
 // recipe; a save can be made to fail.
@@ -157,3 +160,5 @@ protected:
     std::optional<TAccessType> UserAccess = atAllAccess;
     std::optional<TAccessType> ListAccess = atAllAccess;
 };
+
+} // namespace multiblend_test

@@ -6,6 +6,8 @@
 
 #include "recipes/model/RacionRcpData.h"
 
+using namespace multiblend_test;
+
 namespace {
 
 class MultiBlendQltLists : public TMultiBlendFixture {
