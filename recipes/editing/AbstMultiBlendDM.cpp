@@ -139,6 +139,8 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
     taken->SetUndoRedoMgr(FUndoRedoMgr.get());
     BindRcpEvents(*taken);
     taken->SetCalcFmntAffection(useFmnt);
+    if (!IsLoading())
+        CorrectRcpLists();
     if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
         taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
     DoAttributeChange(paProdQnt, GetProdQnt());

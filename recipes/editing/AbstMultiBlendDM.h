@@ -39,6 +39,10 @@
 #include <unordered_map>
 #include <vector>
 
+class TMultiobjectUndoRedoItem;
+class TParamStore;
+class TRacionRcpData;
+class TSection;
 class TRcpQlt;
 class TRcpRaw;
 class TRcpRawQlt;
@@ -177,6 +181,116 @@ public:
     // Delay of the refresh after the raw grid's cursor moved, ms.
     static constexpr int NavigationDelay = 300;
 
+    // ---- New recipes and new documents (MultiBlendCreate.cpp)
+    // The window message sent to every window after a document was saved as new.
+    static constexpr int SavedAsNewMessage = 1034;
+    // One new recipe per product, in order; a module that held a recipe
+    // gives them its raws at its prices; raws no recipe allows then leave.
+    void CreateRecipes(const std::vector<int>& prodIDs,
+                       const std::function<void(TMixedFeedRcpData& rcp, int count, int done)>& progress = {});
+    // Stores the document again under a new id ("ID", and "DOC_NUM", in the
+    // parameters) and goes on with the new one.
+    TParamStore& SaveAsNew(TParamStore& params);
+    // The price list new recipes take.
+    virtual int GetHotRawListID() const;
+
+    // ---- Raw lines across the recipes (MultiBlendRaws.cpp)
+    // Every recipe of the module holds the same raws: a raw or a nested
+    // recipe comes into every recipe, or leaves every recipe, as one step
+    // of the undo history (the recipes before and after).
+    //
+    // One ingredient into one recipe, priced from the price list; the
+    // line, or none when the recipe has the raw already or does not know it.
+    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID);
+    // A raw into every recipe (a price other than 0 overrides the list's);
+    // the last recipe's line, none without recipes.
+    TRcpRaw* AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo = false);
+    // A raw into every recipe from the first used price list that prices it.
+    TRcpRaw* SmartAddRaw(int rawID);
+    // An archived recipe (its product) into every recipe; the premix
+    // concentration other than 0 bounds its share from both sides.
+    TRcpRaw* AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc = 0);
+    // Without undo, when the raw grid shows the raw.
+    void DeleteRaw(int rawID);
+    // The raw of the raw grid's row leaves every recipe (the concentrate
+    // row switches the concentrate off).
+    virtual void DelCurrRaw();
+    // An archived recipe leaves every recipe, with undo.
+    void DeleteRcpIngredient(int prodID, int rcpID);
+    // The ingredient (a nested recipe by its document) leaves every recipe;
+    // with an undo item each recipe's copies go into it.
+    virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
+    // An ingredient of a host line (0: the raw grid's row) in every recipe
+    // that holds the host; the removal changes the active recipe only.
+    void AddNestedIngredient(int rawID, int hostRawID);
+    void RemoveNestedIngredient(int rawID, int hostRawID);
+    // The raw's price per tonne in every recipe that holds it.
+    virtual void SetRawPriceInAllRcps(int rawID, double newValue);
+    // Prices, values or both again from the lines' price lists.
+    void RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
+    // Every recipe reprices its lines from their currency prices.
+    void RefreshRawPrice();
+    // The other recipes' lines take the price lists of this recipe's lines.
+    void SynchHotRawList(const TMixedFeedRcpData& source);
+    // Whether a share change makes the raw appear in or vanish from the module.
+    bool RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct, double newPct) const;
+    // The price lists the first recipe's lines name and that price their
+    // raws, in the order of the lines.
+    std::vector<int> UsedHotRawListIDs() const;
+    // The warning about price lists changed since the recipes (or the
+    // active recipe's programme) last read them, empty when none did; the
+    // flags are deleted in the module's transaction (kept by the next save).
+    QString CheckHotRawListPriceChangeFlag();
+
+    // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
+    // A nutrient shown in every recipe; one undo step unless it was shown.
+    virtual void AddRcpQlt(int qltID);
+    // 0: the nutrient grid's row.
+    void DeleteRcpQlt(int qltID);
+    void AddRcpRelation(int qltID, int qltID_2);
+    // 0: the ratio grid's row.
+    void DeleteRcpRelation(int qltID, int qltID_2);
+    // Every recipe shows what any recipe shows, and holds every ratio any
+    // recipe holds (a ratio it gets is not balanced).
+    void CorrectQltList();
+    void CorrectRelationList();
+    void CorrectRcpLists();
+    // The active recipe shows exactly the listed nutrients; the others show
+    // them too.
+    virtual void ApplyQltIDList(const std::vector<int>& qltIDs);
+    // The nutrients of an alternative nutrient group (read in the store's transaction).
+    virtual void SyncRcpQltListWithQltGroup(int altQltGroupID);
+    // The active recipe's nutrient formula book.
+    int QltCalcSystem() const;
+    // Every recipe values its lines by the book (0 keeps the values), one undo step.
+    void SetQltCalcSystem(int value);
+    TSection* AddSection(TRacionRcpData& rcp, const QString& name);
+    // 0: the sections table's row; every ration deletes its section of that id.
+    void DeleteSection(int sectionID);
+    int SectionsCount() const;
+
+    // ---- Concentrate (MultiBlendConcentrate.cpp)
+    // On: in every ration the concentrated feeds (feed type 1, dry matter
+    // at least 80 %) become components and the concentrate line comes in;
+    // off: the line leaves, the components are kept in the undo item.
+    void SetHasConcentrate(bool value);
+    // The window message sent to every window after a concentrate was archived.
+    static constexpr int ConcentrateSavedMessage = 1031;
+    // The active ration's concentrate as a concentrate recipe of the
+    // archive, written in a transaction of its own (nothing is written
+    // when a step fails); its id, 0 when nothing was saved.
+    int SaveConcentrateToArchive();
+    // The text of the concentrate-membership column: "False" on the
+    // concentrate row.
+    static QString ConcFieldGetText(int rawID, bool value);
+    // The rounding digits of the raw lines (or of the nutrients) of a
+    // recipe (0: the active one) set up in the program's dialog at the id
+    // (0: the grid's row), then carried to every other recipe; one undo
+    // step; false when cancelled or without a recipe.
+    bool SetupRoundDigits(bool setupRaw, int id, int rcpID);
+    // What the window tells the user after a command did its work.
+    std::function<void(const QString& text)> OnInformation;
+
     // ---- IRawRecipeSet
     int GetRcpCount() const override { return RcpCount(); }
 
@@ -206,8 +320,6 @@ public:
     bool SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo = false);
     void SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue);
     void SetRawQltCalcByFormula(int rawID, int qltID, bool value);
-    // The price (per tonne) of a raw in every recipe that holds it.
-    void ChangeRawPrice(int rawID, double price);
     static TRcpQlt* GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2);
     double RawPctSum(int rawID, const TMixedFeedRcpData* excluded) const;
     // The share of a line as its column shows it (g/t for a dose over 100 %).
@@ -335,6 +447,40 @@ protected:
         const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
         FUndoRedoMgr->AddDataAction(description, tag, newValue, oldValue, proc, proc, params.isEmpty() ? nullptr : &params);
     }
+    // The kind, type and folder of the recipes CreateRecipes makes.
+    virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
+    virtual int GetNewRcpDocTypeID() const { return 21; }
+    virtual int GetNewRcpDocGroupID() const { return 2; }
+    // A recipe made by CreateRecipes joins the document (the base attaches it).
+    virtual int AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp);
+    virtual void InternalSaveAsNew(TParamStore& params);
+    // The line's place in the module's storage (programmes keep one).
+    virtual void AssignStorageID(TRcpRaw& line) {}
+    // A multi-object undo item whose entries restore recipe copies; none
+    // while the history is locked.
+    TMultiobjectUndoRedoItem* CreateRcpsUndoItem(const QString& text, int tag);
+    // Runs the change on every recipe; with an item, each recipe's copy
+    // before and after goes into it.
+    void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
+    // Restores the recipe of an undo entry from its copy.
+    void RestoreRcpCopy(TAbstUndoRedoItem& item);
+    // Fires the price-list attribute: the name below two lists, else the count.
+    void FireHotRawListAttribute();
+    QString RawShortName(int rawID) const;
+    // The line as the module's settings want it after it came in: a
+    // concentrate component, values by the calculation system.
+    void PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line);
+    // The concentrate components of every recipe (rows by recipe, raw ids
+    // padded with 0), null when there is none.
+    QVariant ConcentrateComponents() const;
+    // The concentrate line leaves every recipe, the calculation states stay.
+    void RemoveConcentrateLine();
+    // The undo of the switch: the mode, then the components it had.
+    void RestoreConcentrate(bool value, const QVariant& components);
+    QString QltShortName(int qltID) const;
+    QString RelationName(int qltID, int qltID_2) const;
+    // The table that shows the ratios.
+    TMemTableEh& RelationTable();
 
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
 

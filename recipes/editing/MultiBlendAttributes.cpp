@@ -85,8 +85,7 @@ void TAbstMultiBlendDM::RefreshAttributes()
     DoAttributeChange(paClientName, GetClientName());
     DoAttributeChange(paPrevCost, FPrevCost);
     DoAttributeChange(paDeltaCost, FCurrCost == 0 || FPrevCost == 0 ? 0.0 : FCurrCost - FPrevCost);
-    const int lists = GetUsedPriceListsCount();
-    DoAttributeChange(paHotRawList, lists < 2 ? QVariant(GetHotRawListName()) : QVariant(lists));
+    FireHotRawListAttribute();
     DoAttributeChange(paAvgCost, GetAverageCost());
     DoAttributeChange(paProdQnt, GetProdQnt());
     DoAttributeChange(paEnterpriseName, EnterpriseName());

@@ -81,7 +81,7 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         if (line && line->HotRawListID() != 0 && !FHost.HasPriceListAccess(line->HotRawListID()))
             RefuseEdit(table);
         PostEdit(table);
-        ChangeRawPrice(rawID, value);
+        SetRawPriceInAllRcps(rawID, value);
         if (OnPriceChange)
             OnPriceChange();
         break;
@@ -269,19 +269,6 @@ void TAbstMultiBlendDM::SetRawDMValue(TRcpRaw* raw, double newValue)
     if (OnPriceChange)
         OnPriceChange();
     ShowRcpEdit(rcp, true);
-}
-
-void TAbstMultiBlendDM::ChangeRawPrice(int rawID, double price)
-{
-    TRcpRaw* first = nullptr;
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID); line && !first)
-            first = line;
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, price, first->RawPrice(),
-                 {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [price](TRcpRaw& line) { line.SetRawPrice(price); });
 }
 
 // ---------------------------------------------------- nutrients and ratios

@@ -5,6 +5,7 @@
 // the history is locked, and leaves the tables as after a user's edit.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
+#include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
@@ -28,42 +29,43 @@ const T& OldOf(const TAbstUndoRedoItem& item)
 
 } // namespace
 
+void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
+{
+    const TRcpUndoCopy* copy = nullptr;
+    TMixedFeedRcpData* rcp = nullptr;
+    if (auto* multi = dynamic_cast<TMultiobjectUndoRedoItem*>(&item)) {
+        copy = dynamic_cast<const TRcpUndoCopy*>(multi->CurrentUndoRedoOldValue());
+        rcp = GetRcpByID(multi->CurrentUndoRedoID());
+    } else if (auto* object = dynamic_cast<TObjectUndoRedoItem*>(&item)) {
+        copy = dynamic_cast<const TRcpUndoCopy*>(object->OldValue().get());
+        rcp = copy ? GetRcpByID(copy->Rcp().RcpID()) : nullptr;
+    }
+    if (rcp && copy) {
+        rcp->SetStrongCopy(true);
+        const auto weak = ScopeExit([rcp] { rcp->SetStrongCopy(false); });
+        rcp->Assign(copy->Rcp());
+        if (item.PropertyTag() == 53)
+            rcp->RefreshOutCost();
+    }
+    ShowRecipeChanges();
+    GetTotalCost(false);
+    FireHotRawListAttribute();
+    if (item.PropertyTag() == 56 && FActiveRcp)
+        DoAttributeChange(paQltCalcSystem, FActiveRcp->CurrentQltCalcSystem());
+}
+
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     const int tag = item.PropertyTag();
     const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
     const auto line = [&] { return GetRcpRawByID(rcp(), Param(item, "RAWID")); };
     switch (tag) {
-    case 3: {
-        // A recipe restored whole from its copy.
-        const TRcpUndoCopy* copy = nullptr;
-        int rcpID = 0;
-        if (auto* multi = dynamic_cast<TMultiobjectUndoRedoItem*>(&item)) {
-            copy = dynamic_cast<const TRcpUndoCopy*>(multi->CurrentUndoRedoOldValue());
-            rcpID = multi->CurrentUndoRedoID();
-        } else if (auto* single = dynamic_cast<TObjectUndoRedoItem*>(&item)) {
-            copy = dynamic_cast<const TRcpUndoCopy*>(single->OldValue().get());
-            rcpID = copy ? copy->Rcp().RcpID() : 0;
-        }
-        TMixedFeedRcpData* target = GetRcpByID(rcpID);
-        if (!copy || !target)
-            return;
-        target->SetStrongCopy(true);
-        {
-            const auto weak = [target] { target->SetStrongCopy(false); };
-            try {
-                target->Assign(copy->Rcp());
-            } catch (...) {
-                weak();
-                throw;
-            }
-            weak();
-        }
-        BuildData(true);
-        const int lists = GetUsedPriceListsCount();
-        DoAttributeChange(paHotRawList, lists < 2 ? QVariant(GetHotRawListName()) : QVariant(lists));
+    case rutWholeRecipe:
+    case 53: // the OVP calculation
+    case 56: // nutrient calculation system
+        // Recipes put back whole from their copies.
+        RestoreRcpCopy(item);
         return;
-    }
     case 15:
         SetClientID(OldOf<int>(item));
         return;
@@ -122,7 +124,7 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         ChangeRcpRawPct(line(), OldOf<double>(item));
         return;
     case 31:
-        ChangeRawPrice(Param(item, "RAWID"), OldOf<double>(item));
+        SetRawPriceInAllRcps(Param(item, "RAWID"), OldOf<double>(item));
         return;
     case 32:
         SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), OldOf<double>(item));
@@ -134,6 +136,27 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
                              recalc == item.Params().constEnd() || recalc->toBool());
         }
         return;
+    case 34:
+        // A nutrient added (old value 0) or removed (old value its id).
+        if (const int old = OldOf<int>(item); old != 0)
+            AddRcpQlt(old);
+        else
+            DeleteRcpQlt(static_cast<const TIntegerUndoRedoItem&>(item).Value());
+        return;
+    case 35:
+        // A ratio: the value in effect tells which way to go.
+        if (static_cast<const TBooleanUndoRedoItem&>(item).Value())
+            DeleteRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
+        else
+            AddRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
+        return;
+    case 36:
+        // A nested ingredient added (old value 0) or removed.
+        if (const int old = OldOf<int>(item); old != 0)
+            AddNestedIngredient(old, Param(item, "RAWID"));
+        else
+            RemoveNestedIngredient(static_cast<const TIntegerUndoRedoItem&>(item).Value(), Param(item, "RAWID"));
+        return;
     case 37:
         SetManualQltCalc(Param(item, "RAWID"), OldOf<bool>(item));
         return;
@@ -142,6 +165,9 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         return;
     case 39:
         SetQltByDMSate(Param(item, "RAWID"), OldOf<bool>(item));
+        return;
+    case 40:
+        RestoreConcentrate(OldOf<bool>(item), item.Params().value(QStringLiteral("RAWIDARRAY")));
         return;
     case 41:
         SetRawConcentrated(rcp(), Param(item, "RAWID"), OldOf<bool>(item));

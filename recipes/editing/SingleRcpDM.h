@@ -72,8 +72,8 @@ public:
     // stays on the row that followed (or the new last row).
     void DelCurrRaw();
 
-    int GetNewRcpDocTypeID() const { return 24; }
-    int GetNewRcpDocGroupID() const { return 5; }
+    int GetNewRcpDocTypeID() const override { return 24; }
+    int GetNewRcpDocGroupID() const override { return 5; }
 
 protected:
     int LoadMix(int mixID) override;

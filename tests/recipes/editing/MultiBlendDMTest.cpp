@@ -23,6 +23,8 @@ namespace {
 
 using namespace multiblend_test;
 
+class MultiBlendDM : public TMultiBlendFixture {};
+
 // ---------------------------------------------------------------- documents
 
 TEST_F(MultiBlendDM, OneRecipeLoadsWithItsTables)

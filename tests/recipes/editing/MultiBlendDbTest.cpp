@@ -3,42 +3,23 @@
 // a save the database refuses keeps the edit and its undo history. The
 // single-recipe module numbers, saves and saves as new; the number check
 // and the economics template read the database.
-#include "tests/support/MemoryRcpContext.h"
+#include "tests/recipes/editing/MultiBlendDbFixture.h"
 
-#include "core/QueryHelpers.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/SingleRcpDM.h"
-#include "tests/support/TestDb.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-class TDbRcpContext : public TMemoryRcpContext {
-public:
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
-};
-
-class MultiBlendDbTest : public ::testing::Test {
+class MultiBlendDbTest : public TMultiBlendDbFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        const QString file = Dir.filePath(QStringLiteral("editing.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(file));
-        Db = testing_support::OpenDb(file);
-        Ctx.Raw.Db = Db.get();
+        TMultiBlendDbFixture::SetUp();
         Ctx.Raw.AddQlt(7, 4);
         Ctx.AddRaw(-1, {{18, 88}, {7, 10}});
         Ctx.AddRaw(-2, {{18, 90}, {7, 40}});
-        Ctx.Tran.SetDefaultDatabase(Db.get());
         // Rows of recipe lines are refused while the connection says so.
-        testing_support::ExecSql(Db.get(), QStringLiteral("create exception E_FAIL 'failed'"));
-        testing_support::ExecSql(Db.get(), QStringLiteral("create trigger T_FAIL for RCPREP before update as begin "
-                                                          "if (rdb$get_context('USER_SESSION', 'FAIL') = '1') then "
-                                                          "exception E_FAIL; end"));
+        FailLineRowsOn(QStringLiteral("update"));
         Ctx.Tran.StartTransaction();
         auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
         rcp->AddIngredient(-1, 0, 0)->SetRawPct(60);
@@ -47,19 +28,6 @@ protected:
         TRcpStorage::Save(*rcp);
         Ctx.Tran.Commit();
         RcpID = rcp->RcpID();
-        Host.Rcp = &Ctx;
-    }
-    void TearDown() override
-    {
-        if (Ctx.Tran.Active())
-            Ctx.Tran.Rollback();
-        Ctx.Raw.Db = nullptr;
-    }
-    void RefuseLineRows(bool refuse)
-    {
-        testing_support::ExecSql(Db.get(), QStringLiteral("execute block as begin "
-                                                          "rdb$set_context('USER_SESSION', 'FAIL', '%1'); end")
-                                               .arg(refuse ? 1 : 0));
     }
     double StoredPct(int rawID)
     {
@@ -71,10 +39,6 @@ protected:
         return pct;
     }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
-    TDbRcpContext Ctx;
-    TMultiBlendHost Host;
     int RcpID = 0;
 };
 

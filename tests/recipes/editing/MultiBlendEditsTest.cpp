@@ -20,7 +20,7 @@ namespace {
 
 using namespace multiblend_test;
 
-class MultiBlendEdits : public MultiBlendDM {
+class MultiBlendEdits : public TMultiBlendFixture {
 protected:
     // Wheat -1 and soy -2 by hand, nutrients 7 (min 16) and 9, the ratio 7/9.
     void Open()
@@ -220,6 +220,9 @@ TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
     std::unique_ptr<TMixedFeedRcpData> second(static_cast<TMixedFeedRcpData*>(Store.Load(b, false).release()));
     Dm->AttachRcp(std::move(second));
     Dm->GetRcpByID(b)->RemoveIngredient(-2, 0);
+    // The module gave the attached recipe the ratio too; it leaves again.
+    if (const TRcpQlt* ratio = Dm->GetRcpByID(b)->GetQltByID(7, 9))
+        Dm->GetRcpByID(b)->RemoveQltConstraint(ratio->pkgen_id());
     ASSERT_EQ(Dm->GetRcpByID(b)->GetQltByID(7, 9), nullptr) << "the ratio is the first recipe's";
     const int items = Dm->UndoRedoMgr().Count();
 

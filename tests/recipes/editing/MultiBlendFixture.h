@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of the editing module's tests: documents kept in memory, the
-// event log collected, and a spy of what a view over one table is told.
+// What the tests of the editing module share: documents in memory, a spy
+// on what the views over a table are told, and a fixture with three raws
+// and recipes stored in memory.
 #include "tests/support/MemoryRcpContext.h"
 
 #include "platform/base/Format.h"
@@ -32,12 +33,15 @@ public:
         Saved.push_back(rcp.RcpID());
     }
     void CommitRetaining() override { ++Commits; }
+    TFbTransaction* Transaction() override { return Tran; }
     void RollbackRetaining() override { ++Rollbacks; }
 
     PABULON_EXCEPTION_CLASS(ERcpStorageErrorStub, Exception)
     std::map<int, std::unique_ptr<TAbstRcpData>> Stored;
     std::vector<int> Saved;
     bool FailSave = false;
+    // The transaction new recipes are made on (none by default).
+    TFbTransaction* Tran = nullptr;
     int Commits = 0;
     int Rollbacks = 0;
 };
@@ -77,7 +81,7 @@ struct TViewSpy {
     QSignalSpy Resets, Changed, Inserted, Removed;
 };
 
-class MultiBlendDM : public ::testing::Test {
+class TMultiBlendFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -114,6 +118,16 @@ protected:
     std::unique_ptr<TAbstMultiBlendDM> NewDM()
     {
         return std::make_unique<TAbstMultiBlendDM>(Host, &Store, true);
+    }
+    // A module of n stored recipes, each of raws -1 (60 % at 200) and -2 (40 % at 500).
+    std::unique_ptr<TAbstMultiBlendDM> ModuleOf(int n)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < n; ++i)
+            ids.push_back(StoreRecipe({{-1, 60, 200}, {-2, 40, 500}}));
+        auto dm = NewDM();
+        dm->LoadRecipes(ids);
+        return dm;
     }
     static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)
     {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace multiblend_test;
 
-class SingleRcpDM : public MultiBlendDM {
+class SingleRcpDM : public TMultiBlendFixture {
 protected:
     void Open()
     {

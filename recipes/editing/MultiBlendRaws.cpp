@@ -1,0 +1,349 @@
+// The raw lines of the module's recipes kept in step: a raw, an archived
+// recipe or a nested ingredient comes into every recipe or leaves every
+// recipe as one step of the undo history; prices and nutrient values follow
+// the price lists. The tables show the change row by row.
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+#include "dictionaries/raw/RawDct.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpCopy.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawFormulas.h"
+
+namespace {
+
+const QString kRawID = QStringLiteral("RAW_ID");
+const QString kDocID = QStringLiteral("DOC_ID");
+
+// The line takes the price list's row of its raw: values, price, currency
+// and the list's id; a list that does not price the raw leaves the line
+// without a list.
+void TakePriceListRow(IRcpContext& context, TRcpRaw& line, int hotRawListID)
+{
+    line.SetHotRawListID(0);
+    TRcpPriceEntry entry;
+    if (hotRawListID != 0 && context.PriceListEntry(hotRawListID, line.RawID(), entry)) {
+        if (entry.Raw) {
+            line.SetManualQltCalc(entry.Raw->ManualQltCalc());
+            line.LoadRawQltFromPriceList(*entry.Raw);
+            line.AssignTensorsFrom(*entry.Raw);
+        }
+        line.SetHotRawListID(hotRawListID);
+        line.SetCurrencyID(entry.CurrencyID != 0 ? entry.CurrencyID : 1);
+        line.SetCurrencyPrice(entry.CurrencyPrice);
+        line.SetRawPrice(entry.Price);
+    }
+    line.SetModified(false);
+}
+
+// Whether the raw grid has a row whose field holds the value (the cursor
+// stays where it was).
+bool GridHasRow(const TMemTableEh& table, const QString& field, int value)
+{
+    return table.Active() && value != 0 && !table.Lookup(field, value, field).isNull();
+}
+
+} // namespace
+
+// --------------------------------------------------------------- undo items
+
+TMultiobjectUndoRedoItem* TAbstMultiBlendDM::CreateRcpsUndoItem(const QString& text, int tag)
+{
+    if (FRcpList.empty())
+        return nullptr;
+    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+    return FUndoRedoMgr->CreateMultidataAction(text, tag, proc, proc, nullptr);
+}
+
+void TAbstMultiBlendDM::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
+                                       const std::function<void(TMixedFeedRcpData&)>& change)
+{
+    // The list may not change under the walk: the recipes are taken first.
+    std::vector<TMixedFeedRcpData*> recipes;
+    for (const auto& rcp : FRcpList)
+        recipes.push_back(rcp.get());
+    for (TMixedFeedRcpData* rcp : recipes) {
+        std::unique_ptr<TAbstRcpData> before = item ? rcp->Duplicate() : nullptr;
+        change(*rcp);
+        if (item)
+            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
+    }
+}
+
+void TAbstMultiBlendDM::FireHotRawListAttribute()
+{
+    const int lists = GetUsedPriceListsCount();
+    DoAttributeChange(paHotRawList, lists < 2 ? QVariant(GetHotRawListName()) : QVariant(lists));
+}
+
+QString TAbstMultiBlendDM::RawShortName(int rawID) const
+{
+    TRawDct* raws = FHost.Rcp ? FHost.Rcp->RawDct() : nullptr;
+    const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
+    return raw ? raw->RawShortName() : QString();
+}
+
+// ------------------------------------------------------------ adding lines
+
+TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID)
+{
+    TRcpRaw* line = rcp.AddIngredient(rawID, rcpID == 0 ? hotRawListID : 0, rcpID);
+    if (!line)
+        return nullptr;
+    if (rcpID == 0 && FHost.Rcp)
+        TakePriceListRow(*FHost.Rcp, *line, hotRawListID);
+    AssignStorageID(*line);
+    return line;
+}
+
+void TAbstMultiBlendDM::PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
+{
+    if (IsRacion() && FHasConcentrate && (line.FeedTypeID() == 1 || line.IsNestedRecipe()))
+        line.SetConcentrated(true);
+    if (const int book = rcp.CurrentQltCalcSystem())
+        RecalcRawQltByFormulas(line, book);
+}
+
+TRcpRaw* TAbstMultiBlendDM::AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo)
+{
+    TMultiobjectUndoRedoItem* item =
+        disableUndoRedo ? nullptr : CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+    TRcpRaw* last = nullptr;
+    ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
+        last = AddIngredientToRcp(rcp, rawID, hotRawListID, 0);
+        if (!last)
+            return;
+        PrepareAddedLine(rcp, *last);
+        if (price != 0)
+            last->SetRawPrice(price);
+    });
+    if (!FRcpList.empty()) {
+        ShowRecipeChanges();
+        FireHotRawListAttribute();
+    }
+    return last;
+}
+
+TRcpRaw* TAbstMultiBlendDM::SmartAddRaw(int rawID)
+{
+    // The used price lists in the order the recipes' lines name them.
+    for (const int listID : UsedHotRawListIDs()) {
+        TRcpPriceEntry entry;
+        if (FHost.Rcp && FHost.Rcp->PriceListEntry(listID, rawID, entry))
+            return AddRaw(rawID, listID, 0, false);
+    }
+    return AddRaw(rawID, 0, 0, false);
+}
+
+TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc)
+{
+    if (rcpID != 0 && GetRcpByID(rcpID))
+        throw EMultiBlendError(Fmt(LC("Нельзя добавлять %s в состав самого себя"), KindWord().toLower()));
+    if (rcpID == 0 && FActiveRcp && FActiveRcp->GetRawByID(prodID))
+        throw EMultiBlendError(
+            Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"), KindWord().toLower()));
+    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    TRcpRaw* last = nullptr;
+    ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
+        last = AddIngredientToRcp(rcp, prodID, hotRawListID, rcpID);
+        if (!last)
+            return;
+        if (prmxConc != 0) {
+            last->SetRawMin(prmxConc);
+            last->SetRawMax(prmxConc);
+        }
+        PrepareAddedLine(rcp, *last);
+    });
+    if (!FRcpList.empty()) {
+        ShowRecipeChanges();
+        FireHotRawListAttribute();
+    }
+    return last;
+}
+
+// ---------------------------------------------------------- removing lines
+
+void TAbstMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
+{
+    ChangeEveryRcp(undoItem, [&](TMixedFeedRcpData& rcp) { rcp.RemoveIngredient(rawID, nestedRcpID); });
+    ShowRecipeChanges();
+    FireHotRawListAttribute();
+}
+
+void TAbstMultiBlendDM::DeleteRaw(int rawID)
+{
+    if (GridHasRow(mdsMultiBlendData, kRawID, rawID))
+        RemoveIngredientFromAllRcps(rawID, 0, nullptr);
+}
+
+void TAbstMultiBlendDM::DeleteRcpIngredient(int prodID, int rcpID)
+{
+    if (!GridHasRow(mdsMultiBlendData, kDocID, rcpID))
+        return;
+    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    RemoveIngredientFromAllRcps(prodID, rcpID, item);
+}
+
+void TAbstMultiBlendDM::DelCurrRaw()
+{
+    TMemTableEh& grid = mdsMultiBlendData;
+    if (!grid.Active() || grid.IsEmpty())
+        return;
+    const int rawID = grid.FieldByName(kRawID).AsInteger();
+    if (rawID == RcpIDs::VirtualConcentrateRaw) {
+        SetHasConcentrate(false);
+        return;
+    }
+    // The row after it keeps the cursor; the last row's goes to the new last.
+    const int row = grid.RecNo();
+    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+    const int docID = grid.FieldByName(kDocID).AsInteger();
+    RemoveIngredientFromAllRcps(rawID, docID > 0 ? docID : 0, item);
+    if (grid.Active() && !grid.IsEmpty())
+        grid.SetRecNo(std::min(row, grid.RecordCount()));
+}
+
+// ------------------------------------------------------- nested ingredients
+
+void TAbstMultiBlendDM::AddNestedIngredient(int rawID, int hostRawID)
+{
+    if (hostRawID == 0)
+        if (const TRcpRaw* current = GetCurrentRaw())
+            hostRawID = current->RawID();
+    if (hostRawID == 0)
+        return;
+    QString host = RawShortName(hostRawID);
+    if (host.isEmpty())
+        host = LC(" Вложенный рецепт");
+    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+    const TUndoParams params{{QStringLiteral("RAWID"), hostRawID}};
+    FUndoRedoMgr->AddDataAction(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36,
+                                rawID, 0, proc, proc, &params);
+    for (const auto& rcp : FRcpList)
+        if (TRcpRaw* line = rcp->GetRawByID(hostRawID))
+            line->AddNestedIngredient(rawID);
+    BuildRawQltData(rsRcp, hostRawID);
+    if (mdsRawQltData.Active())
+        mdsRawQltData.Locate(kRawID, rawID);
+}
+
+void TAbstMultiBlendDM::RemoveNestedIngredient(int rawID, int hostRawID)
+{
+    if (hostRawID == 0)
+        if (const TRcpRaw* current = GetCurrentRaw())
+            hostRawID = current->RawID();
+    if (hostRawID == 0)
+        return;
+    const TRcpRaw* hostLine = GetRcpRawByID(FActiveRcp, hostRawID);
+    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+    const TUndoParams params{{QStringLiteral("RAWID"), hostRawID}};
+    FUndoRedoMgr->AddDataAction(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
+                                    hostLine ? hostLine->RawShortName() : QString()),
+                                36, 0, rawID, proc, proc, &params);
+    // Every recipe that holds the host, as the adding did: an undone
+    // addition leaves no recipe with the ingredient.
+    bool changed = false;
+    for (const auto& rcp : FRcpList)
+        if (TRcpRaw* line = rcp->GetRawByID(hostRawID)) {
+            line->RemoveNestedIngredient(rawID);
+            changed = true;
+        }
+    if (changed)
+        ShowRecipeChanges();
+}
+
+// ------------------------------------------------------------------ prices
+
+void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
+{
+    TRcpRaw* first = nullptr;
+    for (const auto& rcp : FRcpList)
+        if (TRcpRaw* line = rcp->GetRawByID(rawID); line && !first)
+            first = line;
+    if (!first)
+        return;
+    RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, newValue, first->RawPrice(),
+                 {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [newValue](TRcpRaw& line) { line.SetRawPrice(newValue); });
+}
+
+void TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
+                                     bool calcRawPctByDM)
+{
+    QString text;
+    switch (refreshType) {
+    case prBoth:
+        text = LC("Сверить цены и качество с прайслистом");
+        break;
+    case prPrice:
+        text = LC("Сверить цены с прайслистом");
+        break;
+    case prQlt:
+        text = LC("Сверить качество с прайслистом");
+        break;
+    default:
+        text = QStringLiteral("???");
+    }
+    ChangeEveryRcp(CreateRcpsUndoItem(text, rutWholeRecipe), [&](TMixedFeedRcpData& rcp) {
+        rcp.ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID, calcRawPctByDM);
+        rcp.CalcIntegrals();
+    });
+    ShowRecipeChanges();
+    GetTotalCost(false);
+    const int lists = GetUsedPriceListsCount();
+    if (lists > 1)
+        DoAttributeChange(paHotRawList, lists);
+    else if (FActiveRcp)
+        DoAttributeChange(paHotRawList, FActiveRcp->HotRawListName());
+}
+
+void TAbstMultiBlendDM::RefreshRawPrice()
+{
+    for (const auto& rcp : FRcpList) {
+        rcp->RefreshRawPrice();
+        rcp->CalcIntegrals();
+    }
+    ShowRecipeChanges();
+    GetTotalCost(false);
+}
+
+void TAbstMultiBlendDM::SynchHotRawList(const TMixedFeedRcpData& source)
+{
+    for (const auto& rcp : FRcpList) {
+        if (rcp.get() == &source)
+            continue;
+        for (const auto& line : source.RawList())
+            if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
+                other->SetHotRawListID(line->HotRawListID());
+    }
+}
+
+bool TAbstMultiBlendDM::RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct,
+                                        double newPct) const
+{
+    double sum = 0;
+    for (const auto& rcp : FRcpList)
+        if (rcp.get() != excludedRcp)
+            if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+                sum += line->RawPct();
+    return sum == 0 && ((oldPct == 0) != (newPct == 0));
+}
+
+std::vector<int> TAbstMultiBlendDM::UsedHotRawListIDs() const
+{
+    std::vector<int> ids;
+    if (FRcpList.empty())
+        return ids;
+    for (const auto& line : FRcpList.front()->RawList()) {
+        const int id = line->HotRawListID();
+        if (id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end())
+            continue;
+        TRcpPriceEntry entry;
+        if (FHost.Rcp && FHost.Rcp->PriceListEntry(id, line->RawID(), entry))
+            ids.push_back(id);
+    }
+    return ids;
+}
