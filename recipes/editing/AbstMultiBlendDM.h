@@ -214,8 +214,8 @@ protected:
     int AttachStoredRecipes(const std::vector<int>& rcpIDs);
     virtual bool GetIsRacion() const;
     virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
-    // The feeding sections of a ration (none in the base).
-    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const { return {}; }
+    // The feeding sections of a ration (none for other recipes).
+    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const;
     // Hooks of the descendants' own columns and cells.
     virtual void SetupRawGridFields() {}
     virtual void AfterCreateQltFields(TMemTableEh& table) {}
