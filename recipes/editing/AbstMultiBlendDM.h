@@ -261,6 +261,8 @@ private:
     void BuildRawQltTable(int rawID, TRawSrc source);
     TGridRows RawQltRowsFromRcp(int rawID);
     TGridRows RawQltRowsFromRawDict(int rawID);
+    TGridRows RawQltRowsFromPriceList(int rawID);
+    TGridRows RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList);
     void SetRawQltCanEdit(TGridRows& rows, int rawID);
     void RawQltValueGetText(TField* field, QString& text, bool displayText);
     void RawGridScrolled();

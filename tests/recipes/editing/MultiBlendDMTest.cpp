@@ -631,6 +631,38 @@ TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
     t.Cancel();
 }
 
+TEST_F(MultiBlendDM, ARawOfThePriceListShowsTheListsValues)
+{
+    // The list's row of raw -1: its own values, kept by hand; -9 stands for it.
+    TRaw* row = Ctx.AddRaw(-9, {{18, 87}, {7, 11.5}, {9, 4}});
+    row->RawQltList().GetByID(7)->SetIsCalcByFormula(true);
+    TRcpPriceEntry entry;
+    entry.Raw = row;
+    Ctx.PriceLists[5].Rows[-1] = entry;
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    Store.Stored[a]->SetHotRawListID(5);
+    auto dm = NewDM();
+    dm->Load(a);
+    TMemTableEh& t = dm->mdsRawQltData;
+    struct TCase {
+        bool Manual;
+        bool ByFormula;
+    };
+    for (const TCase& c : {TCase{false, true}, TCase{true, false}}) {
+        SCOPED_TRACE(c.Manual);
+        row->SetManualQltCalc(c.Manual);
+        dm->BuildRawQltData(rsHotRawList, -1);
+        EXPECT_EQ(dm->RawSrc(), rsHotRawList);
+        ASSERT_GE(RowOfQlt(t, 7), 0);
+        EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 7), "QLT_VAL").toDouble(), 11.5) << "the list's value, not the dictionary's 10";
+        EXPECT_EQ(Cell(t, RowOfQlt(t, 7), "IS_CALC_BY_FORMULA").toBool(), c.ByFormula);
+        EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 9), "QLT_VAL").toDouble(), 4);
+        EXPECT_EQ(RowOfQlt(t, 18), -1) << "only the nutrients the recipe shows";
+    }
+    dm->BuildRawQltData(rsHotRawList, -2);
+    EXPECT_EQ(t.RecordCount(), 0) << "a raw the list does not price";
+}
+
 TEST_F(MultiBlendDM, ScrollingRefreshesTheRawValuesOnceAfterThePause)
 {
     const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}, {-3, 10, 100}});
