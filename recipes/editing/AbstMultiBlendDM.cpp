@@ -39,6 +39,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
     CreateRcpQntGridFields();
     CreateRawQltFields();
+    BindEditHandlers();
     mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
     mdsRawQltData.BeforeEdit = [this](TDataSet*) {
         if (!IsLoading() && FRawSrc != rsRcp)
@@ -192,6 +193,10 @@ void TAbstMultiBlendDM::RcpCalcStateChange()
 
 void TAbstMultiBlendDM::RcpCalcModeChange()
 {
+    if (mdsRcpQntGridData.IsEditing()) {
+        FPostDelayOnRcpQntCalcMode.start();
+        return;
+    }
     if (!IsLoading())
         ShowRecipeChanges();
     if (OnCalcModeChange)

@@ -21,6 +21,7 @@
 //   dm.Save(false);
 
 #include "dictionaries/raw/Raw.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -190,6 +191,109 @@ public:
     // A forecast of a recipe's price (none: no forecast column).
     std::function<void(int mixID, double& value)> OnPrognosisQuery;
 
+    // ---- Grid edits (MultiBlendEdits.cpp). Each changes the recipes,
+    // records its undo item (none while the history is locked) and shows
+    // the change in the tables.
+    void ChangeRcpRawPct(TRcpRaw* raw, double newValue);
+    void SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax);
+    void SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value);
+    void SetRawDMValue(TRcpRaw* raw, double newValue);
+    void SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax);
+    void SetQltPrintable(int qltID, int qltID2, bool value);
+    // Refuses a ratio the recipe does not hold ("Не удалось включить данное отношение.").
+    void SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value);
+    // False when the value was refused (nothing changed).
+    bool SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo = false);
+    void SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue);
+    void SetRawQltCalcByFormula(int rawID, int qltID, bool value);
+    // The price (per tonne) of a raw in every recipe that holds it.
+    void ChangeRawPrice(int rawID, double price);
+    static TRcpQlt* GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2);
+    double RawPctSum(int rawID, const TMixedFeedRcpData* excluded) const;
+    // The share of a line as its column shows it (g/t for a dose over 100 %).
+    static double ShownRawPct(const TRcpRaw& raw);
+    // Copies the line's nutrient values to the same raw in the other recipes.
+    void SyncRawQltWithOtherRcps(TRcpRaw& raw);
+    // Asked before humidity or dry matter corrects the other values, and
+    // before a recipe number already in use is kept; no answer is No.
+    std::function<bool(const QString& question)> OnConfirm;
+    std::function<void(TField* sender)> OnFieldDataChange;
+    std::function<void(TMixedFeedRcpData* rcp)> OnRcpStrnumChange;
+    // A ration fed in sections takes the sum of their heads.
+    void UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp);
+
+    // ---- Attributes and setters (MultiBlendAttributes.cpp)
+    // An attribute edited on the editor's panel.
+    virtual void AttributeChange(TParamAttribute attribute, const QVariant& value);
+    // Fires every attribute again.
+    virtual void RefreshAttributes();
+    virtual void RefreshAll();
+    virtual QString GetDescription() const;
+    virtual void SetDescription(const QString& value);
+    virtual QString GetHotRawListName() const;
+    virtual QString GetClientName() const { return {}; }
+    virtual void SetMixName(const QString&) {}
+    virtual TDateTime GetMixDate() const;
+    virtual void SetMixDate(const TDateTime&) {}
+    int ClientID() const { return FClientID; }
+    virtual void SetClientID(int value);
+    int DaysOfFeeding() const { return FActiveRcp ? FActiveRcp->DaysOfFeeding() : 0; }
+    virtual void SetDaysOfFeeding(int value);
+    int HeadNumber() const { return FActiveRcp ? FActiveRcp->HeadNumber() : 0; }
+    virtual void SetHeadNumber(int value);
+    // The first recipe's status, -1 without recipes.
+    int Status() const;
+    void SetStatus(int value);
+    int HumidityNormalisation() const;
+    void SetHumidityNormalisation(int value);
+    int EnterpriseID() const;
+    QString EnterpriseName() const;
+    void SetEnterpriseID(int value);
+    double MixerVolume() const;
+    virtual void SetMixerVolume(double value);
+    double ConcentratePercent() const;
+    void SetConcentratePercent(double value);
+    void SetManualQltCalc(int rawID, bool value);
+    void SetQltByDMSate(int rawID, bool state);
+    // Raw 0 is the raw under the raw grid's cursor.
+    void SetIsOuterDoze(int rawID, bool value);
+    void SetIsDavalRaw(int rawID, bool value);
+    void SetPriceCalcPerKg(bool value);
+    // Delay of the header row's post after a calculation-mode change made
+    // while the row was being edited, ms.
+    static constexpr int CalcModePostDelay = 200;
+
+    // The first recipe's phytase activity version (0: none).
+    int PhytaseTensorListVersion() const;
+    void SetPhytaseTensorListVersion(int value);
+    // Economics is shown while some recipe has it; a change is announced
+    // (turning off resets the economic type first).
+    bool UpdateEconomicsState();
+    virtual void SetEconomicType(int) {}
+    // Nothing in a module of several recipes.
+    virtual void SetIsEconomics(bool) {}
+    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnEconomicStateChange;
+    // A number typed on the panel: empty, null or not a number is 0.
+    static double AttributeFloat(const QVariant& value);
+
+    // ---- Document numbers, printing, economics (MultiBlendDocNum.cpp)
+    // True unless another document of the kind has the number (in the
+    // numbering period) and the user declines to keep it.
+    bool CheckDocNumIsUnique(int newNum);
+    // The recipe of that id (0: every recipe) can be printed; false for an
+    // id not in the module.
+    bool CanPrint(int rcpID) const;
+    // The economics template of the recipes' animal kind, when economics is on.
+    bool GetEconomicTemplate(QByteArray& stream);
+
+    // ---- Undo and redo (MultiBlendUndo.cpp)
+    bool CanUndo() const { return FUndoRedoMgr->UndoItemCount() > 0; }
+    bool CanRedo() const { return FUndoRedoMgr->RedoItemCount() > 0; }
+    void Undo() { FUndoRedoMgr->Undo(); }
+    void Redo() { FUndoRedoMgr->Redo(); }
+    // Applies an item's old value through the operation that recorded it.
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+
     TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
     const TMultiBlendHost& Host() const { return FHost; }
@@ -221,12 +325,47 @@ protected:
     virtual void AfterCreateQltFields(TMemTableEh& table) {}
     virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
     virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
-    // The central handler of grid edits (the editing of cells lives above).
-    virtual void FieldDataChange(TField* field) {}
+    // The central handler of grid edits (MultiBlendEdits.cpp).
+    virtual void FieldDataChange(TField* field);
+    // Registers an undo item whose procedure is this module's UndoRedoProc.
+    template <class T>
+    void RegisterUndo(const QString& description, int tag, const T& newValue, const T& oldValue,
+                      const TUndoParams& params = {})
+    {
+        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+        FUndoRedoMgr->AddDataAction(description, tag, newValue, oldValue, proc, proc, params.isEmpty() ? nullptr : &params);
+    }
 
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
 
 private:
+    // Grid edits (MultiBlendEdits.cpp).
+    void BindEditHandlers();
+    void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    void RawQltValueChange(TField* field);
+    void RawQltCalcByFormulaChange(TField* field);
+    bool ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM);
+    void RefreshRawQltData();
+    // Header-grid edits (MultiBlendHeaderEdits.cpp).
+    void BindHeaderEditHandlers();
+    void HeaderEditDone(TField* field, TMixedFeedRcpData* rcp);
+    void HeaderNameChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderNumChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderQntChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderSuppNumberChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderProdChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp);
+    void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
+    // The first recipe's line of a raw (raw 0: the raw grid's current one).
+    TRcpRaw* FirstRcpRaw(int& rawID) const;
+    // Changes the raw's line in every recipe that holds it, then values
+    // the recipes again and shows them.
+    void ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change);
     int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
     TMultiblendDataSetType DataSetType(const TDataSet& table) const;
@@ -304,4 +443,7 @@ private:
     bool FChangingRcpRawQlt = false;
     QString FMeaUnitMark = QStringLiteral("%");
     QTimer FNavigationDelayTimer;
+    QTimer FPostDelayOnRcpQntCalcMode;
+    int FClientID = 0;
+    bool FPrevEconomicsState = false;
 };

@@ -69,10 +69,18 @@ struct TMultiBlendHost {
     // that name under a folder; false when the id is neither.
     std::function<bool(int clientID, int priceListID, const QString& name, const TMixedFeedRcpData& rcp)>
         SaveRecipeAsPriceList;
+    // A message to every window of the program (message, wParam, lParam).
+    std::function<void(int message, int wParam, int lParam)> BroadcastMessage;
     // The optimiser of one recipe (none: the module cannot optimise).
     std::function<void(TMixedFeedRcpData& rcp)> Optimise;
 
+    // The name of an enterprise (none: no name shown).
+    std::function<QString(int enterpriseID)> EnterpriseName;
+
     QString CurrencyShortName;
+    // "App.AutoNumberingPeriod": document numbers repeat per year (0), per
+    // month (1), or never (2 and above).
+    int AutoNumberingPeriod = 0;
     bool ShowRelationsInQltList = false;
     bool SortingBalansedQltFirst = false;
     bool UseRawFullNameInWindows = false;

@@ -4,7 +4,7 @@
 // of the current raw; and what the views over the tables are told (signal
 // spies on the table models): a changed share rewrites its rows only, a raw
 // that comes or goes is one row, recipes that come or go reset the views.
-#include "tests/support/MemoryRcpContext.h"
+#include "tests/recipes/editing/MultiBlendFixture.h"
 
 #include "platform/base/Format.h"
 #include "platform/dataset/DataSetTableModel.h"
@@ -21,138 +21,7 @@
 
 namespace {
 
-// Documents in memory: a load hands out an exact copy of the stored
-// recipe; a save can be made to fail.
-class TMemoryStore : public IMultiBlendStore {
-public:
-    std::unique_ptr<TAbstRcpData> Load(int rcpID, bool) override
-    {
-        const auto it = Stored.find(rcpID);
-        if (it == Stored.end())
-            throw ERcpStorageErrorStub(QStringLiteral("Recipe ID=%1 not found").arg(rcpID));
-        return it->second->Duplicate();
-    }
-    void Save(TAbstRcpData& rcp) override
-    {
-        if (FailSave)
-            throw Exception(QStringLiteral("deadlock"));
-        Saved.push_back(rcp.RcpID());
-    }
-    void CommitRetaining() override { ++Commits; }
-    void RollbackRetaining() override { ++Rollbacks; }
-
-    PABULON_EXCEPTION_CLASS(ERcpStorageErrorStub, Exception)
-    std::map<int, std::unique_ptr<TAbstRcpData>> Stored;
-    std::vector<int> Saved;
-    bool FailSave = false;
-    int Commits = 0;
-    int Rollbacks = 0;
-};
-
-struct TLogEntry {
-    QString Message;
-    int Type;
-};
-
-// What a view over one table is told.
-struct TViewSpy {
-    explicit TViewSpy(TDataSource& source)
-        : Model(&source), Resets(&Model, &QAbstractItemModel::modelReset),
-          Changed(&Model, &QAbstractItemModel::dataChanged), Inserted(&Model, &QAbstractItemModel::rowsInserted),
-          Removed(&Model, &QAbstractItemModel::rowsRemoved)
-    {
-    }
-    void Clear()
-    {
-        Resets.clear();
-        Changed.clear();
-        Inserted.clear();
-        Removed.clear();
-    }
-    // The rows of the dataChanged announcements, each one row only.
-    std::vector<int> ChangedRows() const
-    {
-        std::vector<int> rows;
-        for (const QList<QVariant>& args : Changed) {
-            const auto from = args[0].value<QModelIndex>(), to = args[1].value<QModelIndex>();
-            EXPECT_EQ(from.row(), to.row()) << "a row-exact announcement";
-            rows.push_back(from.row());
-        }
-        return rows;
-    }
-    TDataSetTableModel Model;
-    QSignalSpy Resets, Changed, Inserted, Removed;
-};
-
-class MultiBlendDM : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Ctx.Raw.AddQlt(7, 4, 2, 2);
-        Ctx.Raw.AddQlt(9, 4, 2, 2);
-        Ctx.Raw.AddQlt(40, 4, 5, 3)->SetIsTraceElement(true);
-        Ctx.AddRaw(-1, {{18, 88}, {7, 10}, {9, 3}, {40, 1}});
-        Ctx.AddRaw(-2, {{18, 90}, {7, 40}, {9, 5}});
-        Ctx.AddRaw(-3, {{18, 86}, {7, 12}, {9, 2}});
-        Host.Rcp = &Ctx;
-        Host.WriteLog = [this](const QString& message, const QString&, int type, bool) { Log.push_back({message, type}); };
-        Host.PrivilegeAccess = [this](const QString&) { return UserAccess; };
-        Host.PriceListAccess = [this](int) { return ListAccess; };
-    }
-
-    // A stored compound feed of the raws with their shares and prices,
-    // nutrients 7 and 9 shown, calculated.
-    int StoreRecipe(std::initializer_list<std::tuple<int, double, double>> lines)
-    {
-        auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        for (const auto& [rawID, pct, price] : lines) {
-            TRcpRaw* line = rcp->AddIngredient(rawID, 0, 0);
-            line->SetRawPct(pct);
-            line->SetRawPrice(price);
-        }
-        rcp->AddQltConstraint(7)->SetQltMin(16);
-        rcp->AddQltConstraint(9);
-        rcp->Doc().STRNUM = QStringLiteral("N%1").arg(rcp->RcpID());
-        rcp->SetCalcState(rcsRcpOptimal, true);
-        const int id = rcp->RcpID();
-        Store.Stored[id] = std::move(rcp);
-        return id;
-    }
-    std::unique_ptr<TAbstMultiBlendDM> NewDM()
-    {
-        return std::make_unique<TAbstMultiBlendDM>(Host, &Store, true);
-    }
-    static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)
-    {
-        TMemTableEh& t = dm.mdsMultiBlendData;
-        for (int r = 0; r < t.DisplayRowCount(); ++r) {
-            const TDataSet::TRecordScope scope(t, r);
-            if (t.FieldByName("RAW_ID").AsInteger() == rawID && t.FieldByName("CONC_RCPID").AsInteger() == concRcpID)
-                return r;
-        }
-        return -1;
-    }
-    static QVariant Cell(TMemTableEh& t, int row, const QString& field)
-    {
-        const TDataSet::TRecordScope scope(t, row);
-        return t.FieldByName(field).Value();
-    }
-    static int RowOfQlt(TMemTableEh& t, int qltID)
-    {
-        for (int r = 0; r < t.DisplayRowCount(); ++r)
-            if (Cell(t, r, "QLT_ID").toInt() == qltID)
-                return r;
-        return -1;
-    }
-    static QString Col(int rcpID, const char* suffix) { return QStringLiteral("RCP%1_%2").arg(rcpID).arg(suffix); }
-
-    TMemoryRcpContext Ctx;
-    TMemoryStore Store;
-    TMultiBlendHost Host;
-    std::vector<TLogEntry> Log;
-    std::optional<TAccessType> UserAccess = atAllAccess;
-    std::optional<TAccessType> ListAccess = atAllAccess;
-};
+using namespace multiblend_test;
 
 // ---------------------------------------------------------------- documents
 

@@ -1,7 +1,9 @@
 // The editing module on a database through the embedded engine: a stored
 // recipe loaded with its row lock, a share changed, saved and committed;
-// a save the database refuses keeps the edit and its undo history; a
-// recipe with an enzyme shows the enzyme rows of the nutrient it changes.
+// a save the database refuses keeps the edit and its undo history. The
+// single-recipe module numbers, saves and saves as new; the number check
+// and the economics template read the database. A recipe with an enzyme
+// shows the enzyme rows of the nutrient it changes.
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
@@ -9,6 +11,7 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/editing/SingleRcpDM.h"
 #include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>
@@ -163,6 +166,104 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     EXPECT_EQ(Cell(t, enzymeRow + 1, "FMNT_AFFECTED").toInt(), 0);
     EXPECT_DOUBLE_EQ(Cell(t, enzymeRow + 1, "QLT_VAL").toDouble(), 3) << "the stored value";
     EXPECT_TRUE(Cell(t, enzymeRow + 1, "CAN_EDIT").toBool());
+TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
+{
+    // Another recipe of the kind holds number 55 this year.
+    {
+        auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+        rcp->AddIngredient(-1, 0, 0)->SetRawPct(100);
+        rcp->SetDOC_NUM(55);
+        TRcpStorage::Save(*rcp);
+        Ctx.Tran.Commit();
+    }
+    TFbTransaction tran(Db.get());
+    TRcpDbStore store(Ctx, tran);
+    std::vector<std::tuple<int, int, int>> broadcast;
+    Host.BroadcastMessage = [&](int message, int w, int l) { broadcast.emplace_back(message, w, l); };
+    TSingleRcpDM dm(Host, &store, true);
+    try {
+        dm.Load(987654);
+        ADD_FAILURE() << "loaded";
+    } catch (const EMultiBlendError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Recipe ID=987654 not found"));
+    }
+    EXPECT_EQ(dm.RcpCount(), 0);
+    EXPECT_THROW(dm.MixNum(), EMultiBlendError) << "Recipe is not loaded";
+
+    ASSERT_EQ(dm.Load(RcpID), 1);
+    dm.SetMixNum(77);
+    dm.SetDescription(QStringLiteral("winter"));
+    dm.SetMixSuppNum(QStringLiteral("S-1"));
+    EXPECT_EQ(dm.UndoRedoMgr().Count(), 3);
+    dm.Save();
+    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    const auto stored = [&](int id) {
+        TFbTransaction reader(Db.get());
+        reader.StartTransaction();
+        const auto q = ExecFIBSQL(Db.get(), QStringLiteral("select doc_num, comment from doc_dct where doc_id = ?d"), {id},
+                                  &reader);
+        const std::pair<int, QString> row{q->Eof() ? -1 : q->Fields(0).AsInteger(), q->Eof() ? QString() : q->Fields(1).AsString()};
+        reader.Rollback();
+        return row;
+    };
+    EXPECT_EQ(stored(RcpID), (std::pair<int, QString>{77, QStringLiteral("winter")}));
+
+    std::vector<QString> asked;
+    bool answer = false;
+    dm.OnConfirm = [&](const QString& question) {
+        asked.push_back(question);
+        return answer;
+    };
+    EXPECT_TRUE(dm.CheckDocNumIsUnique(56));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(dm.CheckDocNumIsUnique(55));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral(" Номер рецепта 55 уже был назначен. Продолжать?"));
+    answer = true;
+    EXPECT_TRUE(dm.CheckDocNumIsUnique(55));
+    EXPECT_TRUE(dm.CheckDocNumIsUnique(77)) << "its own number";
+
+    // Saved as new: a second document with the same lines.
+    TParamStore params = dm.SaveAsNew({});
+    const int newID = params.GetVar(QStringLiteral("ID")).toInt();
+    ASSERT_NE(newID, 0);
+    EXPECT_NE(newID, RcpID);
+    EXPECT_EQ(stored(newID).second, QStringLiteral("winter"));
+    EXPECT_EQ(stored(newID).first, params.GetVar(QStringLiteral("DOC_NUM")).toInt());
+    {
+        TFbTransaction reader(Db.get());
+        reader.StartTransaction();
+        EXPECT_EQ(ExecFIBSQL(Db.get(), QStringLiteral("select count(*) from rcprep where rcp_id = ?r"), {newID}, &reader)
+                      ->Fields(0)
+                      .AsInteger(),
+                  2);
+        reader.Rollback();
+    }
+    ASSERT_EQ(broadcast.size(), 1u);
+    EXPECT_EQ(std::get<0>(broadcast[0]), TSingleRcpDM::SavedAsNewMessage);
+    EXPECT_EQ(dm.ActiveRcp()->RcpID(), RcpID) << "the module keeps editing its own recipe";
+    tran.Rollback();
+}
+
+TEST_F(MultiBlendDbTest, TheEconomicsTemplateOfTheRecipesAnimalKind)
+{
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into beast (bst_id, economic_tpl) "
+                                                      "values (24, 'layer template')"));
+    TFbTransaction tran(Db.get());
+    TRcpDbStore store(Ctx, tran);
+    TSingleRcpDM dm(Host, &store, true);
+    dm.Load(RcpID);
+    QByteArray stream;
+    EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "economics off";
+    dm.ActiveRcp()->SetIsEconomics(true);
+    dm.ActiveRcp()->SetEconomicType(etLayer);
+    ASSERT_TRUE(dm.GetEconomicTemplate(stream));
+    EXPECT_EQ(stream, QByteArray("layer template"));
+    dm.ActiveRcp()->SetEconomicType(etBroiler);
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into beast (bst_id, economic_tpl) values (25, null)"));
+    tran.CommitRetaining();
+    EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "no template";
+    tran.Rollback();
 }
 
 } // namespace
