@@ -166,6 +166,8 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     EXPECT_EQ(Cell(t, enzymeRow + 1, "FMNT_AFFECTED").toInt(), 0);
     EXPECT_DOUBLE_EQ(Cell(t, enzymeRow + 1, "QLT_VAL").toDouble(), 3) << "the stored value";
     EXPECT_TRUE(Cell(t, enzymeRow + 1, "CAN_EDIT").toBool());
+}
+
 TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
 {
     // Another recipe of the kind holds number 55 this year.
