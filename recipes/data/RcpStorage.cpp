@@ -18,15 +18,6 @@
 
 namespace {
 
-TFbDatabase* DatabaseOf(TFbTransaction* tran)
-{
-    if (!tran || !tran->DefaultDatabase())
-        throw ERcpStorageError(QStringLiteral("A recipe needs a transaction on a database"));
-    if (!tran->Active())
-        tran->StartTransaction();
-    return tran->DefaultDatabase();
-}
-
 int IntOf(TFbQuery& q, const char* name)
 {
     return q.FieldByName(QLatin1String(name)).AsInteger();
@@ -292,6 +283,15 @@ QString CopyLogText(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
 }
 
 } // namespace
+
+TFbDatabase* TRcpStorage::DatabaseOf(TFbTransaction* tran)
+{
+    if (!tran || !tran->DefaultDatabase())
+        throw ERcpStorageError(QStringLiteral("A recipe needs a transaction on a database"));
+    if (!tran->Active())
+        tran->StartTransaction();
+    return tran->DefaultDatabase();
+}
 
 int TRcpStorage::DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID)
 {

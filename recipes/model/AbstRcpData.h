@@ -33,6 +33,7 @@
 #include <vector>
 
 class TAbstUndoRedoItem;
+class TRcpUndoCopy;
 class TAbstQltTensorList;
 class TClientInfo;
 class TFbTransaction;
@@ -43,7 +44,7 @@ class TUndoRedoMgr;
 class TAbstUndoRedoItem;
 
 // The tags of undo items that a recipe applies itself.
-enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14 };
+enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14, rutOVPAlg = 53 };
 
 class TAbstRcpData : public IRawRecipe {
 public:
@@ -382,8 +383,11 @@ public:
     // A new exact copy of the same kind, owned by the caller.
     std::unique_ptr<TAbstRcpData> Duplicate() const;
     // Applies an undo or redo item: tag 3 puts back a whole recipe (a
-    // TRcpUndoCopy), tag 14 the calculation mode.
+    // TRcpUndoCopy), tag 53 the whole recipe of its entry in a multi-object
+    // item (a selling-price sheet set up), tag 14 the calculation mode.
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+    // Becomes the recipe an undo item kept (exactly); nothing without one.
+    void ApplyUndoCopy(const TRcpUndoCopy* copy);
 
     // ---- Class hooks of the kinds
     // The kind's own columns of the recipe row: written on save, read on load.
