@@ -342,6 +342,7 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
         ReadConstraints(*rcp, db, tran);
         ReadLines(*rcp, db, tran);
         ReadCurrencyRates(*rcp, db, tran);
+        rcp->LoadKindRows();
         rcp->FermentAdditivityData().Reset();
         rcp->CalcIntegrals();
     }

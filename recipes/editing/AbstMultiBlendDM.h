@@ -430,8 +430,8 @@ protected:
     int AttachStoredRecipes(const std::vector<int>& rcpIDs);
     virtual bool GetIsRacion() const;
     virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
-    // The feeding sections of a ration (none in the base).
-    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const { return {}; }
+    // The feeding sections of a ration (none for other recipes).
+    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const;
     // Hooks of the descendants' own columns and cells.
     virtual void SetupRawGridFields() {}
     virtual void AfterCreateQltFields(TMemTableEh& table) {}
@@ -546,6 +546,8 @@ private:
     void BuildRawQltTable(int rawID, TRawSrc source);
     TGridRows RawQltRowsFromRcp(int rawID);
     TGridRows RawQltRowsFromRawDict(int rawID);
+    TGridRows RawQltRowsFromPriceList(int rawID);
+    TGridRows RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList);
     void SetRawQltCanEdit(TGridRows& rows, int rawID);
     void RawQltValueGetText(TField* field, QString& text, bool displayText);
     void RawGridScrolled();

@@ -393,6 +393,13 @@ public:
     // The kind's own columns of the recipe row: written on save, read on load.
     virtual void WriteKindColumns(TRcpKindColumns& columns) const {}
     virtual void ReadKindColumns(const TRcpKindColumns& columns) {}
+    // The kind's own rows beside the recipe (a ration's sections and animal
+    // parameters), in the recipe's transaction: read after the recipe's
+    // rows; brought into the header (PrepareKindRows) before a save compares
+    // what changed; written last inside the save's savepoint.
+    virtual void LoadKindRows() {}
+    virtual void PrepareKindRows() {}
+    virtual void SaveKindRows() {}
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 

@@ -18,6 +18,8 @@ class TAbstRcpData;
 class TAbstOVPCalculator;
 class TOVPTemplates;
 class TRacionScriptList;
+class TRcpParamsDct;
+class TRcpParamScriptList;
 class TRaw;
 class TFbTransaction;
 
@@ -113,6 +115,10 @@ public:
     virtual IRcpViews* Views() { return nullptr; }
     // The requirement scripts of rations; none: rations get no limits from scripts.
     virtual TRacionScriptList* RacionScripts() { return nullptr; }
+    // The ration parameters and the scripts of the computed ones; none:
+    // a ration's parameters are only its chosen values.
+    virtual TRcpParamsDct* RcpParams() { return nullptr; }
+    virtual TRcpParamScriptList* RcpParamScripts() { return nullptr; }
     // The name of a price list; false when the price lists do not know it.
     virtual bool PriceListName(int listID, QString& name) { return false; }
     // The row of a raw material in a price list; false when the list does

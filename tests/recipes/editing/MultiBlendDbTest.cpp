@@ -2,10 +2,15 @@
 // recipe loaded with its row lock, a share changed, saved and committed;
 // a save the database refuses keeps the edit and its undo history. The
 // single-recipe module numbers, saves and saves as new; the number check
-// and the economics template read the database.
+// and the economics template read the database. A recipe with an enzyme
+// shows the enzyme rows of the nutrient it changes.
 #include "tests/recipes/editing/MultiBlendDbFixture.h"
+#include "tests/support/MemoryRcpContext.h"
 
 #include "recipes/data/RcpStorage.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "dictionaries/raw/FmntAffection.h"
+#include "recipes/model/RcpRaw.h"
 #include "recipes/editing/SingleRcpDM.h"
 
 namespace {
@@ -64,6 +69,69 @@ TEST_F(MultiBlendDbTest, AStoredRecipeIsEditedAndSavedInTheModulesTransaction)
     EXPECT_TRUE(tran.Active()) << "committed keeping the transaction and its lock";
     EXPECT_DOUBLE_EQ(StoredPct(-1), 55);
     tran.Rollback();
+}
+
+// A cell of a table's display row.
+QVariant Cell(TMemTableEh& t, int row, const char* field)
+{
+    const TDataSet::TRecordScope scope(t, row);
+    return t.FieldByName(QLatin1String(field)).Value();
+}
+
+int RowOfQlt(TMemTableEh& t, int qltID)
+{
+    for (int r = 0; r < t.DisplayRowCount(); ++r)
+        if (Cell(t, r, "QLT_ID").toInt() == qltID)
+            return r;
+    return -1;
+}
+
+TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
+{
+    // Raws of group 10 (grains) and an enzyme of group 30 that raises the
+    // fat of grains by 10 %.
+    Ctx.Raw.Raws.LoadGroupRows({{1, 0, 1, QStringLiteral("root"), {}},
+                                {10, 1, 1, QStringLiteral("grains"), {}},
+                                {30, 1, 2, QStringLiteral("additives"), {}}});
+    Ctx.Raw.AddQlt(9, 4, 2, 2);
+    Ctx.AddRaw(-21, {{18, 88}, {7, 10}, {9, 3}}, 10);
+    TRaw* enzyme = Ctx.AddRaw(-22, {{18, 90}}, 30);
+    enzyme->SetIsFerment(true);
+    enzyme->FmntAffection().SetQltDiff(10, QVariant(), 9, 10);
+    Ctx.Raw.Raws.FileLoadedObjects();
+    enzyme->FmntAffection().RefreshAffValue();
+    auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+    rcp->SetCalcMode(rcmManually);
+    rcp->AddIngredient(-21, 0, 0)->SetRawPct(99);
+    rcp->AddIngredient(-22, 0, 0)->SetRawPct(1);
+    rcp->AddQltConstraint(7);
+    rcp->AddQltConstraint(9);
+    auto dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
+    dm->AttachRcp(std::move(rcp));
+
+    TMemTableEh& q = dm->mdsRcpQltData;
+    std::vector<std::pair<QString, bool>> fatRows;
+    for (int r = 0; r < q.DisplayRowCount(); ++r)
+        if (Cell(q, r, "QLT_ID").toInt() == 9)
+            fatRows.emplace_back(Cell(q, r, "QLT_NAME").toString(), Cell(q, r, "CAN_EDIT").toBool());
+    ASSERT_FALSE(fatRows.empty());
+    EXPECT_TRUE(fatRows.front().first.endsWith(QStringLiteral("+Ф"))) << fatRows.front().first.toStdString();
+    EXPECT_TRUE(fatRows.front().second) << "the enzyme row takes the limits";
+    if (fatRows.size() > 1)
+        EXPECT_FALSE(fatRows[1].second) << "the plain row does not";
+
+    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -21));
+    dm->RefreshCurrentRawQlt();
+    TMemTableEh& t = dm->mdsRawQltData;
+    const int enzymeRow = RowOfQlt(t, 9);
+    ASSERT_GE(enzymeRow, 0);
+    EXPECT_EQ(Cell(t, enzymeRow, "FMNT_AFFECTED").toInt(), 1) << "the row with the effect comes first";
+    EXPECT_NEAR(Cell(t, enzymeRow, "QLT_VAL").toDouble(), 3.3, 1e-9);
+    EXPECT_FALSE(Cell(t, enzymeRow, "CAN_EDIT").toBool());
+    EXPECT_EQ(Cell(t, enzymeRow + 1, "QLT_ID").toInt(), 9);
+    EXPECT_EQ(Cell(t, enzymeRow + 1, "FMNT_AFFECTED").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Cell(t, enzymeRow + 1, "QLT_VAL").toDouble(), 3) << "the stored value";
+    EXPECT_TRUE(Cell(t, enzymeRow + 1, "CAN_EDIT").toBool());
 }
 
 TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
