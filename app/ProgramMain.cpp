@@ -15,6 +15,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
+#include "platform/system/MemoryReuse.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/TerminationSignals.h"
 
@@ -35,6 +36,7 @@ int ProgramMain(int argc, char** argv)
 {
     // Before Qt or the database client start any thread.
     TTerminationSignals::BlockInThisProcess();
+    KeepFreedMemoryForReuse();
     TQtApplication qtApp(argc, argv);
     TTerminationSignals terminationSignals;
     QCoreApplication::setOrganizationName(QStringLiteral("qel"));

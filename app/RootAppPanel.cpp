@@ -171,7 +171,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         TParamStore params;
         params.SetVar(QStringLiteral("SelKey"), 0);
         params.SetVar(QStringLiteral("ClientID"), 0);
-        TfmAbstDctBrowser::ShowModalBrowser<TfmPriceList>(&params, bm4Browse);
+        ShowModalBrowser<TfmPriceList>(&params, bm4Browse);
     });
     // The reference books of the components.
     connect(miRawProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(1, -1, this); });
@@ -180,7 +180,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         FClosingByMenu = true;
         close();
     });
-    connect(miLangSetting, &QAction::triggered, this, [] { TfmAppDlg::ShowDialog<TfmLangSettingDlg>(nullptr); });
+    connect(miLangSetting, &QAction::triggered, this, [] { ShowDialog<TfmLangSettingDlg>(nullptr); });
     connect(acShowLogMessages, &QAction::triggered, this, [] { TLogMessagesViewerForm::ShowDialog(nullptr); });
     connect(miTransDB, &QAction::triggered, this, [] {
         TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
@@ -191,7 +191,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     connect(miManageDB, &QAction::triggered, this, &TfmRootAppPanel::ShowDatabaseList);
     connect(acUserGroup, &QAction::triggered, this, &TfmRootAppPanel::ShowUsersAndGroups);
     connect(miGeneralStng, &QAction::triggered, this, [this] {
-        TfmAppDlg::ShowDialog<TfmPabulonConfDlg>(nullptr);
+        ShowDialog<TfmPabulonConfDlg>(nullptr);
         UpdateStorageMenu();
     });
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);

@@ -75,6 +75,7 @@ TThisApp::TThisApp()
     FContext.CurrentUserID = [this] { return CurrentUserID(); };
     FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
     FContext.CurrentUserIsAdmin = [] { return SecDM && SecDM->IsAdmin(); };
+    FContext.DebugMode = [this] { return RunInDebugMode; };
     FContext.Settings = this;
     FContext.Customer = &FCustomer;
     FContext.Dictionaries = FDictionaries.get();

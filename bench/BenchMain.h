@@ -3,15 +3,25 @@
 // engine: a core application, the Firebird client, then the runs asked for.
 
 #include "platform/firebird/FbClient.h"
+#include "platform/system/MemoryReuse.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
 
+// Frees and reuses memory as the program does (ProgramMain);
+// PABULON_BENCH_DEFAULT_MALLOC=1 measures with the C library's defaults.
+inline void AllocateAsTheProgram()
+{
+    if (qEnvironmentVariableIntValue("PABULON_BENCH_DEFAULT_MALLOC") == 0)
+        KeepFreedMemoryForReuse();
+}
+
 // Loads the Firebird client and runs the benchmarks asked for, once the
 // caller has made its application.
 inline void LoadClientAndRunBenchmarks(int& argc, char** argv)
 {
+    AllocateAsTheProgram();
     QString error;
     if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
         qFatal("cannot load the Firebird client: %s", qPrintable(error));

@@ -4,6 +4,9 @@
 // table, then located, sorted and filtered; and a 20,000-row list with and
 // without a memo column opened over a Firebird server (the one that
 // scripts/fbserver starts; PABULON_FB_* name it), as workstations read it.
+// A new dataset per open (BM_DataSetOpen) against one reopened shows what
+// the allocator's handling of freed memory costs.
+#include "bench/BenchMain.h"
 #include "bench/BenchWideTable.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
@@ -70,6 +73,23 @@ void BM_DataSetOpen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kDbRows);
 }
 BENCHMARK(BM_DataSetOpen)->Unit(benchmark::kMillisecond);
+
+// One dataset opened again and again, as a window refreshes its list: next
+// to BM_DataSetOpen it shows what a new dataset per open costs.
+void BM_DataSetReopen(benchmark::State& state)
+{
+    TBenchDb& b = BenchDb();
+    TpFIBDataSet ds;
+    ds.SetDatabase(b.Db.get());
+    ds.SetSelectSQL(kSelect);
+    for (auto _ : state) {
+        ds.Open();
+        benchmark::DoNotOptimize(ds.RecordCount());
+        ds.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kDbRows);
+}
+BENCHMARK(BM_DataSetReopen)->Unit(benchmark::kMillisecond);
 
 // Opening, then every cell's display text through the model and the cursor
 // moved to every row, as a grid scrolled end to end does.
@@ -284,4 +304,10 @@ BENCHMARK(BM_ServerListOpenWithMemoFirstScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    AllocateAsTheProgram();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -4,10 +4,11 @@
 // and a changed share of one line with the recipe valued again and the
 // tables following it cell by cell (no table built anew). The recipes are
 // made in memory: 60 raw materials with 150 nutrients each, 40 of them
-// shown as constraints, 2 ratios.
+// shown as constraints, 2 ratios. A share typed into the grid of a recipe
+// composed by hand goes the way of a user's edit, with its undo item.
 
 #include "bench/BenchMain.h"
-#include "tests/support/MemoryRcpContext.h"
+#include "bench/BenchMixContext.h"
 
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RcpKinds.h"
@@ -17,24 +18,11 @@
 
 namespace {
 
-constexpr int kLines = 60;
-constexpr int kNutrients = 150;
+constexpr int kLines = BenchMix::Lines;
 constexpr int kShown = 40;
-constexpr int kFirstRaw = 200001;
-constexpr int kFirstQlt = 6001;
-
-struct TBenchContext : TMemoryRcpContext {
-    TBenchContext()
-    {
-        for (int q = 0; q < kNutrients; ++q)
-            Raw.AddQlt(kFirstQlt + q, 4, 2, 2);
-        for (int r = 0; r < kLines; ++r) {
-            TRaw* raw = AddRaw(kFirstRaw + r, {{18, 85 + r % 10}});
-            for (int q = 0; q < kNutrients; ++q)
-                raw->RawQltList().GetByID(kFirstQlt + q)->SetValue(1 + (r * 7 + q * 13) % 97 / 10.0);
-        }
-    }
-};
+constexpr int kFirstRaw = BenchMix::FirstRaw;
+constexpr int kFirstQlt = BenchMix::FirstQlt;
+using TBenchContext = TBenchMixContext;
 
 std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& ctx, int variant)
 {
@@ -93,8 +81,34 @@ void BM_ChangeOneShareAndRevalue(benchmark::State& state)
         state.SkipWithError("a table was built anew");
 }
 
+// A share typed into the raw grid of a recipe composed by hand, as the
+// grid's editor writes it: the cell, the undo item, the recipe valued again
+// and the tables following it.
+void BM_TypeOneShareInTheGrid(benchmark::State& state)
+{
+    TBenchModule module(static_cast<int>(state.range(0)));
+    TMixedFeedRcpData& rcp = *module.DM->GetRcp(0);
+    rcp.SetCalcMode(rcmManually);
+    module.DM->BuildData(false);
+    TMemTableEh& raws = module.DM->mdsMultiBlendData;
+    TField* share = module.DM->FieldsCache().RcpField(0, mdstMultiblendData, mbctPercent);
+    raws.Locate(QStringLiteral("RAW_ID"), kFirstRaw + 7);
+    const int builds = module.DM->BuildCount();
+    bool up = false;
+    for (auto _ : state) {
+        up = !up;
+        raws.Edit();
+        share->SetText(up ? QStringLiteral("2.5") : QString::number(100.0 / kLines));
+        raws.Post();
+    }
+    if (module.DM->BuildCount() != builds)
+        state.SkipWithError("a table was built anew");
+    state.counters["undo items"] = module.DM->UndoRedoMgr().Count();
+}
+
 } // namespace
 
+BENCHMARK(BM_TypeOneShareInTheGrid)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_BuildTables)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ChangeOneShareAndRevalue)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 

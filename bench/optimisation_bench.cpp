@@ -6,6 +6,7 @@
 // its protein limits raised to 32-34 %) times the relaxation stages. A copy
 // of the distribution database in a temporary folder; wall-clock time.
 
+#include "bench/BenchClp.h"
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "tests/support/DemoRcpContext.h"
@@ -14,7 +15,6 @@
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
 
-#include <ClpSimplex.hpp>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -62,37 +62,6 @@ std::unique_ptr<TMixedFeedRcpData> Compose(int product)
         protein->SetQltMin(32);
     }
     return rcp;
-}
-
-double SolveWithClp(const TLinearProblem& p)
-{
-    const int rows = p.RowCount(), columns = p.ColumnCount();
-    std::vector<std::vector<std::pair<int, double>>> byColumn(columns);
-    for (int r = 0; r < rows; ++r)
-        for (size_t k = 0; k < p.Rows[r].Columns.size(); ++k)
-            byColumn[p.Rows[r].Columns[k]].push_back({r, p.Rows[r].Values[k]});
-    std::vector<int> starts{0}, index;
-    std::vector<double> elements, colLower(columns, 0), colUpper(columns, COIN_DBL_MAX), cost(columns);
-    for (int j = 0; j < columns; ++j) {
-        for (const auto& [r, v] : byColumn[j]) {
-            index.push_back(r);
-            elements.push_back(v);
-        }
-        starts.push_back(static_cast<int>(index.size()));
-        cost[j] = p.Columns[j].Cost;
-    }
-    std::vector<double> rowLower(rows), rowUpper(rows);
-    for (int r = 0; r < rows; ++r) {
-        const TLinearRow& row = p.Rows[r];
-        rowLower[r] = row.Sense == TRowSense::LessOrEqual ? -COIN_DBL_MAX : row.Rhs;
-        rowUpper[r] = row.Sense == TRowSense::GreaterOrEqual ? COIN_DBL_MAX : row.Rhs;
-    }
-    ClpSimplex model;
-    model.setLogLevel(0);
-    model.loadProblem(columns, rows, starts.data(), index.data(), elements.data(), colLower.data(), colUpper.data(),
-                      cost.data(), rowLower.data(), rowUpper.data());
-    model.dual();
-    return model.objectiveValue();
 }
 
 void BM_WholeRoad(benchmark::State& state)

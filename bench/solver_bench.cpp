@@ -2,10 +2,12 @@
 // minima, 29 nutrient maxima, every raw in every row), loaded and solved
 // from scratch as the optimiser does for every solve; the same problem
 // through COIN-OR CLP beside it for comparison.
+
+// Beside this file: the solver layer's view has no source root.
+#include "BenchClp.h"
 #include "solver/LpModel.h"
 #include "solver/SimplexPBlock.h"
 
-#include <ClpSimplex.hpp>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -115,38 +117,6 @@ void FillBlock(TSimplexPBlock& block)
     mass->SetIsMinLimitMandatory(true);
     mass->SetIsMaxLimitMandatory(true);
     block.AddConstraintRow(std::move(mass));
-}
-
-double SolveWithClp(const TLinearProblem& p)
-{
-    // Column-major copy of the dense rows, as CLP loads it.
-    const TFeed& f = Feed();
-    const int rows = p.RowCount();
-    std::vector<int> starts{0}, index;
-    std::vector<double> elements, colLower(Raws, 0), colUpper(f.RawMax), cost(f.Price);
-    for (int j = 0; j < Raws; ++j) {
-        for (int r = 0; r < rows; ++r) {
-            index.push_back(r);
-            elements.push_back(p.Rows[r].Values[j]);
-        }
-        starts.push_back(static_cast<int>(index.size()));
-    }
-    std::vector<double> rowLower(rows), rowUpper(rows);
-    for (int r = 0; r < rows; ++r) {
-        const TLinearRow& row = p.Rows[r];
-        rowLower[r] = row.Sense == TRowSense::LessOrEqual ? -COIN_DBL_MAX : row.Rhs;
-        rowUpper[r] = row.Sense == TRowSense::GreaterOrEqual ? COIN_DBL_MAX : row.Rhs;
-    }
-    ClpSimplex model;
-    model.setLogLevel(0);
-    model.loadProblem(Raws, rows, starts.data(), index.data(), elements.data(), colLower.data(), colUpper.data(),
-                      cost.data(), rowLower.data(), rowUpper.data());
-    model.dual();
-    if (model.status() != 0) {
-        std::fprintf(stderr, "CLP did not solve the feed problem (status %d)\n", model.status());
-        std::abort();
-    }
-    return model.objectiveValue();
 }
 
 double SolveWithLpSolve(const TLinearProblem& p, bool sensitivity)

@@ -1,7 +1,7 @@
 // The data-aware tree view over a self-referencing table of groups, built
-// and searched at two sizes: finding every node by its key and keeping the
-// tree in step after a row moves cost in proportion to the number of rows,
-// not to its square.
+// and searched at two sizes: finding every node by its key costs in
+// proportion to the number of rows, not to its square; a moved row costs
+// the same at any size, against a sync of every row.
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -77,6 +77,27 @@ void BM_TreeFollowsAMovedRow(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TreeFollowsAMovedRow)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same move told as a change of the whole dataset (the announcement
+// every row change made before the tree followed one row): every row is
+// read again.
+void BM_TreeFollowsAMovedRowReadingAllRows(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    TTree tree(rows);
+    int parent = 2;
+    for (auto _ : state) {
+        tree.Table.Locate(QStringLiteral("ID"), rows);
+        tree.Table.DisableControls();
+        tree.Table.Edit();
+        tree.Table.FieldByName(QStringLiteral("PARENT")).SetValue(parent);
+        tree.Table.Post();
+        tree.Table.EnableControls();
+        parent = parent == 2 ? 3 : 2;
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TreeFollowsAMovedRowReadingAllRows)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 

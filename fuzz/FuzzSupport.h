@@ -9,6 +9,7 @@
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -43,6 +44,15 @@ inline void Init()
                                            WorkDir() + QStringLiteral("/machine/registry.ini"));
     SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
     SetLCStringDefaults();
+    // Laying out text measures it with fonts, which need an application of
+    // the graphical kind; the off-screen one draws nowhere. It lives to the
+    // end of the process: destroyed at exit it would orphan Qt's font caches.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "pabulon-fuzz";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QGuiApplication(argc, argv);
+    (void)app;
 }
 
 // A rule of the code under test does not hold: stop as a crash.

@@ -1282,6 +1282,21 @@ const TLCStringEntry kTable[] = {
     {"SETTINGS_DLG_78", "Шифр КХП (BY):"},
     {"5091D01F-3E7A-4AB9-84BE-9D3479524F38", "Группы сырья"},
     {"D5996E4F-96D7-48D4-ACC5-FF5C4FC26915", "Введите название для поиска"},
+    {"MIXEDITOR_PAGE_QLT", "Требования к питательности"},
+    {"MIXEDITOR_PAGE_RELATIONS", "Отношения"},
+    {"MIXEDITOR_PAGE_RAW_QLT", "Питательность"},
+    {"MIXEDITOR_ATTR_NAME", "Наименование:"},
+    {"MIXEDITOR_ATTR_COST1T", "Стоимость, 1 т:"},
+    {"MIXEDITOR_ATTR_PREV_COST", "Предыдущая цена:"},
+    {"MIXEDITOR_ATTR_COST", "Текущая цена:"},
+    {"MIXEDITOR_ATTR_DELTA_COST", "Разница в цене:"},
+    {"MIXEDITOR_ATTR_CLIENT", "Клиент:"},
+    {"MIXEDITOR_ATTR_PRICE_LIST", "Прайс-лист:"},
+    {"MIXEDITOR_MENU_EDIT", "Правка"},
+    {"MIXEDITOR_AC_MANUAL", "Составление рецепта вручную"},
+    {"MIXEDITOR_AC_SAVE", "Сохранить рецепт"},
+    {"MIXEDITOR_AC_UNDO", "Отменить"},
+    {"MIXEDITOR_AC_REDO", "Вернуть"},
 };
 
 } // namespace

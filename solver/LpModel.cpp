@@ -111,11 +111,54 @@ void TLpModel::Reset()
     FStatus = TSolveStatus::NotSolved;
     FLoaded = false;
     FSensitivity = false;
+    FLoadedProblem = TLinearProblem();
+    FFreshBasis = true;
+}
+
+bool TLpModel::SameMatrix(const TLinearProblem& problem, bool sensitivity) const
+{
+    if (!FLoaded || sensitivity != FSensitivity || problem.ColumnCount() != FLoadedProblem.ColumnCount()
+        || problem.RowCount() != FLoadedProblem.RowCount())
+        return false;
+    for (int r = 0; r < problem.RowCount(); ++r) {
+        const TLinearRow& a = problem.Rows[r];
+        const TLinearRow& b = FLoadedProblem.Rows[r];
+        if (a.Sense != b.Sense || a.Columns != b.Columns || a.Values != b.Values)
+            return false;
+    }
+    return true;
+}
+
+bool TLpModel::UpdateInPlace(const TLinearProblem& problem)
+{
+    const double infinity = get_infinite(FLp);
+    bool ok = true;
+    for (int r = 0; ok && r < problem.RowCount(); ++r)
+        if (problem.Rows[r].Rhs != FLoadedProblem.Rows[r].Rhs)
+            ok = set_rh(FLp, r + 1, problem.Rows[r].Rhs);
+    for (int c = 0; ok && c < problem.ColumnCount(); ++c) {
+        const TLinearColumn& now = problem.Columns[c];
+        const TLinearColumn& was = FLoadedProblem.Columns[c];
+        if (now.Lower != was.Lower || now.Upper != was.Upper)
+            ok = set_bounds(FLp, c + 1, ToSolver(now.Lower, infinity), ToSolver(now.Upper, infinity));
+        if (ok && now.Cost != was.Cost)
+            ok = set_mat(FLp, 0, c + 1, now.Cost);
+    }
+    return ok;
 }
 
 bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
 {
     ValidateLinearProblem(problem);
+    // The same rows with other limits, bounds or costs (the stages of a
+    // relaxation, a raw priced out): changed in place, and the next solve
+    // starts from the basis of the last one.
+    if (SameMatrix(problem, sensitivity)) {
+        if (UpdateInPlace(problem)) {
+            FLoadedProblem = problem;
+            return true;
+        }
+    }
     Reset();
     const double infinity = get_infinite(FLp);
     const int columns = problem.ColumnCount();
@@ -160,6 +203,7 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
         set_presolve(FLp, PRESOLVE_SENSDUALS, get_presolveloops(FLp));
     FSensitivity = sensitivity;
     FLoaded = true;
+    FLoadedProblem = problem;
     return true;
 }
 
@@ -175,7 +219,9 @@ TSolveStatus TLpModel::Solve()
 {
     if (!FLoaded)
         return FStatus = TSolveStatus::NotSolved;
-    set_BFP(FLp, nullptr); // the default basis factorisation
+    if (FFreshBasis)
+        set_BFP(FLp, nullptr); // the default basis factorisation
+    FFreshBasis = false;
     FStatus = StatusOf(solve(FLp));
     return FStatus;
 }

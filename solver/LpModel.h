@@ -74,10 +74,13 @@ public:
 
     // Empties the model (a new, empty lp_solve model).
     void Reset();
-    // Resets and loads the problem: columns with bounds, the rows in
-    // row-entry mode, the costs. Throws ESolverProblemError (nothing
-    // loaded) for a problem ValidateLinearProblem refuses. Returns false
-    // when lp_solve refused an addition; the model is then left empty.
+    // Loads the problem: columns with bounds, the rows in row-entry mode,
+    // the costs. A problem that differs from the one loaded only in its
+    // limits, bounds or costs is written into the model in place and
+    // solved from the last basis; any other is loaded afresh. Throws
+    // ESolverProblemError (nothing loaded) for a problem
+    // ValidateLinearProblem refuses. Returns false when lp_solve refused
+    // an addition; the model is then left empty.
     // With `sensitivity` the solve computes duals and ranging (they must
     // be asked for before the solve; they cost about a fifth of it).
     bool Load(const TLinearProblem& problem, bool sensitivity = true);
@@ -105,7 +108,16 @@ public:
     bool WriteLp(const std::function<void(const char*)>& write) const;
 
 private:
+    // The problem loaded has the same rows and columns as `problem`
+    // (limits, bounds and costs aside), for the same kind of solve.
+    bool SameMatrix(const TLinearProblem& problem, bool sensitivity) const;
+    // Writes the limits, bounds and costs that differ into the model.
+    bool UpdateInPlace(const TLinearProblem& problem);
+
     _lprec* FLp = nullptr;
+    // What the model holds now, to tell what the next load changes.
+    TLinearProblem FLoadedProblem;
+    bool FFreshBasis = true;
     TSolveStatus FStatus = TSolveStatus::NotSolved;
     bool FLoaded = false;
     bool FSensitivity = false;

@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
@@ -99,26 +100,27 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBA
     tbMaintenance->setObjectName(QStringLiteral("tbMaintenance"));
     layout->addWidget(tbMaintenance);
     QToolBar* bar = tbActions;
-    const auto action = [this, &bar](const char* name, const QString& caption, bool shown) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setVisible(shown);
+    for (QToolBar* b : {tbActions, tbMaintenance})
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto action = [this, &bar](const char* name, const QString& caption, const TActionLook& look) {
+        QAction* a = NewAction(this, name, caption, look);
         bar->addAction(a);
         return a;
     };
-    acInsert = action("acInsert", LC("Добавить"), true);
-    acDelete = action("acDelete", LC("Удалить"), true);
-    acNewDB = action("acNewDB", LC("Создать новую БД"), true);
+    acInsert = action("acInsert", LC("Добавить"), {.Icon = "list-add"});
+    acDelete = action("acDelete", LC("Удалить"), {.Icon = "list-remove"});
+    acNewDB = action("acNewDB", LC("Создать новую БД"), {.Icon = "document-new"});
     bar = tbMaintenance;
-    acDefragDB = action("acDefragDB", LC("Дефрагментация БД"), true);
-    acUpdateDB = action("acUpdateDB", LC("Обновление структуры БД"), true);
-    acCheckIntegrityDB = action("acCheckIntegrityDB", LC("Проверить целостность БД"), true);
-    acObfuscationDB = action("acObfuscationDB", LC("Выполнить обфускацию БД"), true);
-    acObfuscationDB->setToolTip(LC("Выполнить обфускацию БД (зашифровать данные)"));
+    acDefragDB = action("acDefragDB", LC("Дефрагментация БД"), {.Icon = "emblem-system"});
+    acUpdateDB = action("acUpdateDB", LC("Обновление структуры БД"), {.Icon = "system-software-update"});
+    acCheckIntegrityDB = action("acCheckIntegrityDB", LC("Проверить целостность БД"), {.Icon = "tools-check-spelling"});
+    acObfuscationDB = action("acObfuscationDB", LC("Выполнить обфускацию БД"),
+                             {.Icon = "security-high", .Hint = LC("Выполнить обфускацию БД (зашифровать данные)")});
     // Backup to the backup folder is offered here too; a restore is not.
-    acBackupDB = action("acBackupDB", LC("Создать резервную копию БД"), true);
-    acRestoreDB = action("acRestoreDB", LC("Восстановить резервную копию БД"), false);
-    acSendMailDB = action("acSendMailDB", LC("Выслать БД разработчику по элект. почте"), true);
+    acBackupDB = action("acBackupDB", LC("Создать резервную копию БД"), {.Icon = "document-save-as"});
+    acRestoreDB = action("acRestoreDB", LC("Восстановить резервную копию БД"), {.Icon = "document-revert"});
+    acRestoreDB->setVisible(false);
+    acSendMailDB = action("acSendMailDB", LC("Выслать БД разработчику по элект. почте"), {.Icon = "mail-send"});
 
     dgrDBList = new QTableWidget(0, colCount, this);
     dgrDBList->setObjectName(QStringLiteral("dgrDBList"));

@@ -13,6 +13,7 @@
 #include "core/WindowList.h"
 #include "core/forms/ControlDescriptors.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
@@ -123,20 +124,6 @@ const TCheckItem kCurrencies[] = {
     {"Работа с разными валютами", "UseMultipleCurrencies"},
     {"Есть ли копейки у валюты?", "PrimaryCurrencyHasParts"},
 };
-
-QListWidget* CheckList(QWidget* parent, const char* name)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    return list;
-}
-
-template <class T>
-T* Named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLineEdit* Edit(QWidget* parent, const char* name, int maxLength = 250)
 {
@@ -281,7 +268,7 @@ void TfmPabulonConfDlg::BuildPages()
         cbRcpExportToProgramm->addItems({LC("Складская программа клиента"), LC("АИС КХП"), QStringLiteral("ПК \"ЗЕРНО\"")});
         form->addRow(LC("В какую программу выгружаем рецепты?"), cbRcpExportToProgramm);
         box->addLayout(form);
-        clbSystemCommon = CheckList(page, "clbSystemCommon");
+        clbSystemCommon = NewNamed<QListWidget>(page, "clbSystemCommon");
         box->addWidget(clbSystemCommon, 1);
         pcSystem->addTab(page, LC("Общие настройки"));
     }
@@ -303,7 +290,7 @@ void TfmPabulonConfDlg::BuildPages()
         form->addRow(lblKHPCodeBy, edKHPCodeBy);
         form->addRow(LC("Пользовательский формат шифра:"), edUserRCPCodeFormat = Edit(page, "edUserRCPCodeFormat"));
         box->addLayout(form);
-        clbSystemRcpNumbering = CheckList(page, "clbSystemRcpNumbering");
+        clbSystemRcpNumbering = NewNamed<QListWidget>(page, "clbSystemRcpNumbering");
         clbSystemRcpNumbering->setToolTip(LC("Установить генераторы номеров рецептов"));
         box->addWidget(clbSystemRcpNumbering);
         btnSetGeneratorsValues = Named(new QPushButton(LC("Задать номера документов"), page), "btnSetGeneratorsValues");
@@ -359,7 +346,7 @@ void TfmPabulonConfDlg::BuildPages()
         edPremixPctDigits->setRange(0, 10);
         form->addRow(LC("Точность представления процентов ввода:"), edPremixPctDigits);
         box->addLayout(form);
-        clbPremixOptions = CheckList(tsPremix, "clbPremixOptions");
+        clbPremixOptions = NewNamed<QListWidget>(tsPremix, "clbPremixOptions");
         box->addWidget(clbPremixOptions);
     }
     pcMain->addTab(tsPremix, LC("Премикс"));
@@ -369,9 +356,9 @@ void TfmPabulonConfDlg::BuildPages()
         auto* page = new QWidget;
         auto* box = new QVBoxLayout(page);
         auto* g1 = new QGroupBox(LC("Форма качественного удостоверения по ГОСТ Р 51849-2001"), page);
-        (new QVBoxLayout(g1))->addWidget(clbQltCert51849_2001 = CheckList(g1, "clbQltCert51849_2001"));
+        (new QVBoxLayout(g1))->addWidget(clbQltCert51849_2001 = NewNamed<QListWidget>(g1, "clbQltCert51849_2001"));
         auto* g2 = new QGroupBox(LC("Общие настройки:"), page);
-        (new QVBoxLayout(g2))->addWidget(clbQltCertCommon = CheckList(g2, "clbQltCertCommon"));
+        (new QVBoxLayout(g2))->addWidget(clbQltCertCommon = NewNamed<QListWidget>(g2, "clbQltCertCommon"));
         box->addWidget(g1);
         box->addWidget(g2);
         pcMain->addTab(page, LC("Качественное удостоверение"));
@@ -407,7 +394,7 @@ void TfmPabulonConfDlg::BuildPages()
     {
         auto* page = new QWidget;
         auto* g = new QGroupBox(LC("Печать"), page);
-        (new QVBoxLayout(g))->addWidget(clbPrintOptions = CheckList(g, "clbPrintOptions"));
+        (new QVBoxLayout(g))->addWidget(clbPrintOptions = NewNamed<QListWidget>(g, "clbPrintOptions"));
         (new QVBoxLayout(page))->addWidget(g);
         pcPrint->addTab(page, LC("Опции"));
     }
@@ -447,10 +434,10 @@ void TfmPabulonConfDlg::BuildPages()
         auto* page = new QWidget;
         auto* box = new QVBoxLayout(page);
         auto* g1 = new QGroupBox(LC("Политика формирования цен:"), page);
-        (new QVBoxLayout(g1))->addWidget(clbPricePolicy = CheckList(g1, "clbPricePolicy"));
+        (new QVBoxLayout(g1))->addWidget(clbPricePolicy = NewNamed<QListWidget>(g1, "clbPricePolicy"));
         auto* g2 = new QGroupBox(LC("Валюта:"), page);
         auto* g2box = new QVBoxLayout(g2);
-        g2box->addWidget(clbCurrencies = CheckList(g2, "clbCurrencies"));
+        g2box->addWidget(clbCurrencies = NewNamed<QListWidget>(g2, "clbCurrencies"));
         auto* form = new QFormLayout;
         form->addRow(LC("Наименование основной валюты:"), edCurrencyShortName = Edit(g2, "edCurrencyShortName", 16));
         g2box->addLayout(form);
@@ -472,7 +459,7 @@ void TfmPabulonConfDlg::BuildPages()
         btnUserBeast = Named(new QPushButton(QStringLiteral("..."), tsBeasts), "btnUserBeast");
         line->addWidget(btnUserBeast);
         box->addLayout(line);
-        lstBeast = CheckList(tsBeasts, "lstBeast");
+        lstBeast = NewNamed<QListWidget>(tsBeasts, "lstBeast");
         lstBeast->setContextMenuPolicy(Qt::CustomContextMenu);
         box->addWidget(lstBeast);
         connect(lstBeast, &QListWidget::itemChanged, this, [this] { fNeedSaveUserBeasts = true; });

@@ -22,7 +22,7 @@ using TOpener = std::function<QWidget*(QWidget*)>;
 template <class T>
 TOpener Browser()
 {
-    return [](QWidget* owner) -> QWidget* { return TfmAbstDctBrowser::ShowBrowser<T>(owner, nullptr, bm4Browse); };
+    return [](QWidget* owner) -> QWidget* { return ShowBrowser<T>(owner); };
 }
 
 // A window shown modally: nothing stays open.
@@ -45,22 +45,22 @@ std::vector<TBasicDctEntry> BasicDctEntries()
     // Made at each call: the captions follow the language of the moment.
     // Two pairs share a key as the module always had them: Ctrl+F7 and Shift+F10.
     return {
-        {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), [](QWidget* o) -> QWidget* { return TfmRawDict::ShowRawDict(o); },
+        {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), Browser<TfmRawDict>(),
          Key(Qt::Key_F5), 15},
         {LC("Нормативы кормления"), QStringLiteral("TfmRcpProdDict"),
          [](QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(o, 21); }, Key(Qt::Key_F6), 16},
         {LC("Показатели питательности"), QStringLiteral("TfmQltDict"), Browser<TfmQltDict>(), Key(Qt::SHIFT | Qt::Key_F7), 17},
         {LC("Группы показателей питательности"), QStringLiteral("TfmAltQltGroupsDict"), Browser<TfmAltQltGroupsDict>(),
          Key(Qt::CTRL | Qt::Key_F7), 17},
-        {LC("Клиенты"), QStringLiteral("TfmClientsDct"), [](QWidget* o) -> QWidget* { return TfmClientsDct::ShowClients(o); },
+        {LC("Клиенты"), QStringLiteral("TfmClientsDct"), Browser<TfmClientsDct>(),
          Key(Qt::Key_F10), 20},
         {LC("Виды продукции"), QStringLiteral("TfmProdKindsDct"), Browser<TfmProdKindsDct>(), Key(Qt::Key_F11), 46},
         {LC("Рекомендации по вводу компонентов"), QStringLiteral("TfmRawInputNorms"),
-         [](QWidget* o) -> QWidget* { return TfmRawInputNorms::ShowNorms(o); }, Key(Qt::SHIFT | Qt::Key_F10), 59},
+         Browser<TfmRawInputNorms>(), Key(Qt::SHIFT | Qt::Key_F10), 59},
         {LC("Валюты"), QStringLiteral("TfmCurrencyDct"), Browser<TfmCurrencyDct>(), Key(Qt::SHIFT | Qt::Key_F11), -1},
         {LC("Технологическая схема ККЗ"), QStringLiteral("TfmTechEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F10), 145},
         {LC("Виды упаковки продукции"), QStringLiteral("TfmPackingTypesDct"),
-         [](QWidget* o) -> QWidget* { return TfmPackingTypesDct::ShowPackingTypes(o); }, {}, -1},
+         Browser<TfmPackingTypesDct>(), {}, -1},
         {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), kNotYet, Key(Qt::SHIFT | Qt::Key_F10), 67},
         {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), kNotYet, Key(Qt::CTRL | Qt::Key_F12), -1},
         {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), kNotYet, Key(Qt::CTRL | Qt::Key_F11), -1},
@@ -74,7 +74,7 @@ std::vector<TBasicDctEntry> BasicDctEntries()
          Modal([](QWidget* o) { TfmPhytaseTensorDict::ShowAppVersions(o); }), {}, 184},
         // The units of measure have no other place in the menus.
         {LCKey(QStringLiteral("MEASURES")), QStringLiteral("TfmMeasureDct"),
-         [](QWidget* o) -> QWidget* { return TfmMeasureDct::ShowMeasures(o); }, {}, -1},
+         Browser<TfmMeasureDct>(), {}, -1},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "app/ThisApp.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/base/Format.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
@@ -65,9 +66,18 @@ bool LooksLikeText(const QString& field)
            || f.contains(QLatin1String("EXTERNAL")) || f.contains(QLatin1String("CODE"));
 }
 
+// What the program would answer for a variable it names: a sample.
+void SampleValue(const QString& name, QVariant& value)
+{
+    if (name.contains(QLatin1String("Name"), Qt::CaseInsensitive))
+        value = QStringLiteral("«%1»").arg(name);
+    else
+        value = 1.5;
+}
+
 // Sample rows for every data set the template reads: five rows, texts
 // "Образец N", numbers growing from row to row, keys 1..5.
-class TSampleData {
+class TSampleData : public TReportPreviewData {
 public:
     explicit TSampleData(const QString& text)
     {
@@ -90,27 +100,12 @@ public:
             FTables.push_back(std::move(table));
         }
     }
-    void Enable(TfrxReport& report)
-    {
-        for (const auto& ds : FSets)
-            report.EnableDataSet(ds.get());
-    }
-    TfrxDataSetOwner& Owner() { return FOwner; }
+    void Apply(TfrxReport& report) override { report.OnGetValue = SampleValue; }
 
 private:
-    TfrxDataSetOwner FOwner;
     std::vector<std::unique_ptr<TMemTableEh>> FTables;
     std::vector<std::unique_ptr<TfrxDBDataset>> FSets;
 };
-
-// What the program would answer for a variable it names: a sample.
-void SampleValue(const QString& name, QVariant& value)
-{
-    if (name.contains(QLatin1String("Name"), Qt::CaseInsensitive))
-        value = QStringLiteral("«%1»").arg(name);
-    else
-        value = 1.5;
-}
 
 // The line of the object `name` in the template text, 0 when not found.
 int LineOfObject(const QString& text, const QString& name)
@@ -121,8 +116,9 @@ int LineOfObject(const QString& text, const QString& name)
 
 } // namespace
 
-TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& customerDir, const QString& userDir, QWidget* parent)
-    : QDialog(parent), FReportsDir(reportsDir), FCustomerDir(customerDir), FUserDir(userDir)
+TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& customerDir, const QString& userDir,
+                                 TReportPreviewSources sources, QWidget* parent)
+    : QDialog(parent), FReportsDir(reportsDir), FCustomerDir(customerDir), FUserDir(userDir), FSources(std::move(sources))
 {
     setObjectName(QStringLiteral("fmReportEditor"));
     setWindowTitle(LC("Настройка отчётов"));
@@ -201,7 +197,7 @@ void TfmReportEditor::ShowEditor(QWidget* parent)
     const QString signature = ThisApp->ClientSignature();
     const QString customer = signature.isEmpty() ? QString()
                                                  : ThisApp->ReportsDir + QStringLiteral("ClientReports/") + signature + QLatin1Char('/');
-    TfmReportEditor editor(ThisApp->ReportsDir, customer, ThisApp->UserReportsDir, parent);
+    TfmReportEditor editor(ThisApp->ReportsDir, customer, ThisApp->UserReportsDir, PriceListPreviewSources(), parent);
     ExecModal(editor);
 }
 
@@ -317,8 +313,8 @@ QString TfmReportEditor::CheckTemplate(int* faultLine)
     try {
         report.LoadFromString(text, FCurrent);
         // Expressions are compiled when the report is printed: print it on the sample.
-        sample.Enable(report);
-        report.OnGetValue = SampleValue;
+        sample.EnableDataSets(report);
+        sample.Apply(report);
         report.PrepareReport();
     } catch (const EReportTemplateError& e) {
         fault = e.Message();
@@ -385,11 +381,18 @@ void TfmReportEditor::PreviewTemplate()
 {
     if (!CheckTemplate().isEmpty())
         return;
-    TSampleData sample(Text());
-    TfrxReport report(&sample.Owner());
+    // The report's own data where the database has it, else sample rows.
+    const QString suffix = QFileInfo(FCurrent).suffix();
+    const auto source = FSources.find(suffix.isEmpty() ? FCurrent : FCurrent.chopped(suffix.size() + 1));
+    std::unique_ptr<TReportPreviewData> data;
+    if (source != FSources.end() && source->second)
+        data = source->second();
+    if (!data)
+        data = std::make_unique<TSampleData>(Text());
+    TfrxReport report(&data->Owner());
     report.LoadFromString(Text(), FCurrent);
-    sample.Enable(report);
-    report.OnGetValue = SampleValue;
+    data->EnableDataSets(report);
+    data->Apply(report);
     if (report.ReportTitle.isEmpty())
         report.ReportTitle = QFileInfo(FCurrent).completeBaseName();
     report.ShowReport(true, this);

@@ -2,9 +2,12 @@
 // The report template editor ("Настройка отчётов"): the templates of the
 // program's reports folder and of the customer's folder in a tree, the
 // chosen one in an XML editor, a check that names the line of a fault, a
-// preview on sample rows, and saving into the user's own folder, whose
+// preview on the report's own data from the database (sample rows where
+// it has none), and saving into the user's own folder, whose
 // copy the program then prints with while the shipped template stays as
 // it was.
+
+#include "platform/report/ReportPreviewData.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,9 +21,10 @@ class TfmReportEditor : public QDialog {
     Q_OBJECT
 public:
     // `reportsDir`: the shipped templates; `customerDir`: the customer's
-    // copies (may be empty or missing); `userDir`: where edits are saved.
+    // copies (may be empty or missing); `userDir`: where edits are saved;
+    // `sources`: the data of the reports that have their own.
     TfmReportEditor(const QString& reportsDir, const QString& customerDir, const QString& userDir,
-                    QWidget* parent = nullptr);
+                    TReportPreviewSources sources = {}, QWidget* parent = nullptr);
     // The editor on the program's folders.
     static void ShowEditor(QWidget* parent);
 
@@ -41,6 +45,8 @@ public:
     bool SaveTemplate();
     // Removes the user's copy: the shipped template is used again.
     bool RestoreShipped();
+    // Prints the text on the report's own data when its source gives any,
+    // else on sample rows, and shows it.
     void PreviewTemplate();
     // The file the program prints the template from.
     QString EffectiveFile(const QString& relativeName) const;
@@ -66,5 +72,6 @@ private:
 
     QString FReportsDir, FCustomerDir, FUserDir;
     QString FCurrent;
+    TReportPreviewSources FSources;
     int FFaultMarker = 0;
 };

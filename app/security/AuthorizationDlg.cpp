@@ -3,6 +3,7 @@
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/WidgetKit.h"
 #include "localisation/TransUIMgr.h"
 
 #include <QComboBox>
@@ -16,14 +17,6 @@
 namespace {
 constexpr int kMaxPasswordLength = 16;
 
-QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    edit->setToolTip(hint);
-    return edit;
-}
 } // namespace
 
 TfmAuthorizationDlg::TfmAuthorizationDlg(TSecDM* secDM, QWidget* parent) : QDialog(parent), FSecDM(secDM)
@@ -44,8 +37,8 @@ TfmAuthorizationDlg::TfmAuthorizationDlg(TSecDM* secDM, QWidget* parent) : QDial
     edtPwd->setMaxLength(kMaxPasswordLength);
     edtPwd->setToolTip(QStringLiteral("Пароль пользователя"));
 
-    edtDBName = MakeReadOnlyEdit(this, "edtDBName", QStringLiteral("Пользовательское название базы данных"));
-    edtDBPath = MakeReadOnlyEdit(this, "edtDBPath", QStringLiteral("Путь к базе данных"));
+    edtDBName = NewReadOnlyEdit(this, "edtDBName", QStringLiteral("Пользовательское название базы данных"));
+    edtDBPath = NewReadOnlyEdit(this, "edtDBPath", QStringLiteral("Путь к базе данных"));
 
     auto* form = new QFormLayout;
     const auto addRow = [this, form](const char* labelName, const QString& caption, QWidget* field) {

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <utility>
 
 class QPushButton;
 class QShowEvent;
@@ -66,3 +67,12 @@ protected:
 private:
     void ApplyCaption(const QString& caption, bool alwaysSet);
 };
+
+// The one way to open a modal dialog and get its modal result: the dialog
+// class's own ShowDialog with its arguments (a parameter bag and caption
+// for the small dialogs, the object for a property dialog).
+template <class T, class... Args>
+int ShowDialog(Args&&... args)
+{
+    return T::template ShowDialog<T>(std::forward<Args>(args)...);
+}

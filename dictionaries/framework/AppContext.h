@@ -38,6 +38,9 @@ public:
     std::function<bool(const QString& privilegeName)> HasFullAccess;
     // The signed-in user is an administrator.
     std::function<bool()> CurrentUserIsAdmin;
+    // The program runs in the developers' mode (program objects editable,
+    // internal keys shown); empty: it does not.
+    std::function<bool()> DebugMode;
     // The program settings (null before the application exists).
     TProgramSettings* Settings = nullptr;
     // What the installation's customer switches on (null: nothing).
@@ -57,6 +60,7 @@ public:
     TFbDatabase* DatabaseOrNull() const { return Database ? Database() : nullptr; }
     int UserID() const { return CurrentUserID ? CurrentUserID() : -1; }
     bool UserIsAdmin() const { return CurrentUserIsAdmin && CurrentUserIsAdmin(); }
+    bool InDebugMode() const { return DebugMode && DebugMode(); }
     // The owned dictionary of a slot, typed; null when it is absent.
     template <class T>
     T* Dct(TOwnedDctKey slot) const

@@ -38,7 +38,7 @@ const QByteArray& TBeast::EconomicTPL()
 // ---------------------------------------------------------------------------
 // TBeastDct
 
-TBeastDct::TBeastDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+TBeastDct::TBeastDct(const TAppContext* context) : FContext(context) {}
 
 TBeastDct::~TBeastDct()
 {
@@ -48,7 +48,7 @@ TBeastDct::~TBeastDct()
 
 TFbDatabase* TBeastDct::Database() const
 {
-    return FDatabase ? FDatabase() : AppMainDatabase();
+    return MainDatabaseOf(FContext);
 }
 
 void TBeastDct::Load()
@@ -190,18 +190,21 @@ bool TBeastList::HasBeastFromList(const TBeastList* list, const TBeastDct* dct) 
 // ---------------------------------------------------------------------------
 // TUserBeastDct
 
-TUserBeastDct::TUserBeastDct(TServices services) : FServices(std::move(services)) {}
+TUserBeastDct::TUserBeastDct(const TAppContext* context) : FContext(context) {}
+
+const TAppContext& TUserBeastDct::Context() const
+{
+    return FContext ? *FContext : AppContext();
+}
 
 TFbDatabase* TUserBeastDct::Database() const
 {
-    return FServices.Database ? FServices.Database() : AppMainDatabase();
+    return Context().MainDatabase();
 }
 
 const TBeastDct* TUserBeastDct::Beasts() const
 {
-    if (FServices.Beasts)
-        return FServices.Beasts();
-    return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
+    return Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
 }
 
 bool TUserBeastDct::Modified() const
@@ -285,9 +288,8 @@ TBeastList* TUserBeastDct::TryGetValue(int userID) const
 
 TBeastList* TUserBeastDct::CurrUserBeastList() const
 {
-    if (FServices.CurrentUserID)
-        return TryGetValue(FServices.CurrentUserID());
-    return AppContext().CurrentUserID ? TryGetValue(AppContext().CurrentUserID()) : nullptr;
+    const TAppContext& context = Context();
+    return context.CurrentUserID ? TryGetValue(context.CurrentUserID()) : nullptr;
 }
 
 // ---------------------------------------------------------------------------

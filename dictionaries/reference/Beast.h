@@ -54,7 +54,8 @@ struct TBeastRow {
 
 class TBeastDct : public IOwnedDictionary {
 public:
-    explicit TBeastDct(TDatabaseProvider database = {});
+    // The context whose working database it reads (null: the application's).
+    explicit TBeastDct(const TAppContext* context = nullptr);
     ~TBeastDct() override;
 
     // Reads the tree below kind 1 (sp_sel_beast_groups) anew.
@@ -76,7 +77,7 @@ public:
 private:
     TFbDatabase* Database() const;
 
-    TDatabaseProvider FDatabase;
+    const TAppContext* FContext = nullptr;
     TGenericObjectTree<TBeast> FDctTree;
     std::unordered_map<int, TBeast*> FItems;
 };
@@ -116,13 +117,9 @@ private:
 // The kinds of each program user (table user_beasts).
 class TUserBeastDct : public IOwnedDictionary {
 public:
-    // Empty members stand for the application's connection, kind dictionary and signed-in user.
-    struct TServices {
-        TDatabaseProvider Database;
-        std::function<const TBeastDct*()> Beasts;
-        std::function<int()> CurrentUserID;
-    };
-    explicit TUserBeastDct(TServices services = {});
+    // The context gives the connection, the kind dictionary and the
+    // signed-in user (null: the application's).
+    explicit TUserBeastDct(const TAppContext* context = nullptr);
 
     // The application loads it, forced, with its dictionaries.
     void Load() override { Load(true); }
@@ -148,8 +145,9 @@ public:
 private:
     TFbDatabase* Database() const;
     const TBeastDct* Beasts() const;
+    const TAppContext& Context() const;
 
-    TServices FServices;
+    const TAppContext* FContext = nullptr;
     std::map<int, std::unique_ptr<TBeastList>> FItems;
     bool FLoaded = false;
     bool FModified = false;

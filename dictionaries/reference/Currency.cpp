@@ -21,11 +21,11 @@ void TCurrency::Assign(const TCurrency& source)
     FExchangeRate = source.FExchangeRate;
 }
 
-TCurrencyDct::TCurrencyDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+TCurrencyDct::TCurrencyDct(const TAppContext* context) : FContext(context) {}
 
 TFbDatabase* TCurrencyDct::Database() const
 {
-    return FDatabase ? FDatabase() : AppMainDatabase();
+    return MainDatabaseOf(FContext);
 }
 
 void TCurrencyDct::Load()

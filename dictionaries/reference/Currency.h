@@ -42,7 +42,8 @@ protected:
 
 class TCurrencyDct : public IOwnedDictionary {
 public:
-    explicit TCurrencyDct(TDatabaseProvider database = {});
+    // The context whose working database it reads (null: the application's).
+    explicit TCurrencyDct(const TAppContext* context = nullptr);
 
     // Every currency of the load query, in its order.
     void Load() override;
@@ -63,6 +64,6 @@ protected:
     TFbDatabase* Database() const;
 
 private:
-    TDatabaseProvider FDatabase;
+    const TAppContext* FContext = nullptr;
     std::vector<std::unique_ptr<TCurrency>> FItems;
 };

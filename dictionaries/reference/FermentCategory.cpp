@@ -43,11 +43,11 @@ QString TFermentCategoriesList::Names(const QString& separator) const
 // ---------------------------------------------------------------------------
 // TFermentCategoryDct
 
-TFermentCategoryDct::TFermentCategoryDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+TFermentCategoryDct::TFermentCategoryDct(const TAppContext* context) : FContext(context) {}
 
 TFbDatabase* TFermentCategoryDct::Database() const
 {
-    return FDatabase ? FDatabase() : AppMainDatabase();
+    return MainDatabaseOf(FContext);
 }
 
 void TFermentCategoryDct::Load()

@@ -65,7 +65,8 @@ private:
 
 class TFermentCategoryDct : public IOwnedDictionary {
 public:
-    explicit TFermentCategoryDct(TDatabaseProvider database = {});
+    // The context whose working database it reads (null: the application's).
+    explicit TFermentCategoryDct(const TAppContext* context = nullptr);
 
     // Reads every category anew.
     void Load() override;
@@ -82,7 +83,7 @@ public:
 private:
     TFbDatabase* Database() const;
 
-    TDatabaseProvider FDatabase;
+    const TAppContext* FContext = nullptr;
     std::vector<std::unique_ptr<TFermentCategory>> FItems;
 };
 

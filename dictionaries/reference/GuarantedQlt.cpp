@@ -43,11 +43,11 @@ void TGuarantedQltGroup::Load()
     FLoaded = true;
 }
 
-TGuarantedQltDct::TGuarantedQltDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+TGuarantedQltDct::TGuarantedQltDct(const TAppContext* context) : FContext(context) {}
 
 TFbDatabase* TGuarantedQltDct::Database() const
 {
-    return FDatabase ? FDatabase() : AppMainDatabase();
+    return MainDatabaseOf(FContext);
 }
 
 void TGuarantedQltDct::Load()

@@ -58,7 +58,8 @@ private:
 
 class TGuarantedQltDct : public IOwnedDictionary {
 public:
-    explicit TGuarantedQltDct(TDatabaseProvider database = {});
+    // The context whose working database it reads (null: the application's).
+    explicit TGuarantedQltDct(const TAppContext* context = nullptr);
     // All lists, ordered by name; their nutrients are read on demand.
     void Load() override;
     // The first list with that key, or none.
@@ -68,6 +69,6 @@ public:
     TFbDatabase* Database() const;
 
 private:
-    TDatabaseProvider FDatabase;
+    const TAppContext* FContext = nullptr;
     std::vector<std::unique_ptr<TGuarantedQltGroup>> FItems;
 };

@@ -48,7 +48,7 @@ int TMeasure::CollectConvertable(std::vector<TMeasure*>& list, bool onlyCompatib
 // ---------------------------------------------------------------------------
 // TMeasureDct
 
-TMeasureDct::TMeasureDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+TMeasureDct::TMeasureDct(const TAppContext* context) : FContext(context) {}
 
 quint64 TMeasureDct::Key(int from, int to)
 {
@@ -78,7 +78,7 @@ TMeasure* TMeasureDct::GetByID(int measureID) const
 
 void TMeasureDct::Load()
 {
-    TFbDatabase* db = FDatabase ? FDatabase() : AppMainDatabase();
+    TFbDatabase* db = MainDatabaseOf(FContext);
     std::vector<TMeasureRow> units;
     IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select MEASURE_ID, MEASURE_NAME, MEASURE_NAME_RPT, MEASURE_TYPE, "
                                                   " ROUND_DIGITS, GUID from V_MEA_DICT"));

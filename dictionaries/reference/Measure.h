@@ -80,7 +80,8 @@ struct TMeasureCoeffRow {
 
 class TMeasureDct : public IOwnedDictionary {
 public:
-    explicit TMeasureDct(TDatabaseProvider database = {});
+    // The context whose working database it reads (null: the application's).
+    explicit TMeasureDct(const TAppContext* context = nullptr);
 
     // Reads V_MEA_DICT, mea_conv_coeffs and mea_type_conv_coeffs and builds
     // the dictionary anew. Database errors pass on.
@@ -105,7 +106,7 @@ private:
     static void AddPair(TCoeffMap& map, int from, int to, double coefficient);
     const TCoeffMap& Map(bool direct) const { return direct ? FConvertionList : FTypeConvertionList; }
 
-    TDatabaseProvider FDatabase;
+    const TAppContext* FContext = nullptr;
     std::vector<std::unique_ptr<TMeasure>> FItems;
     TCoeffMap FConvertionList;
     TCoeffMap FTypeConvertionList;

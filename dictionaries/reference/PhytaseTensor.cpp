@@ -185,13 +185,13 @@ void TPhytaseTensorListVersion::Save(TFbTransaction* tran)
 // ---------------------------------------------------------------------------
 // TPhytaseTensorListVersionDct
 
-TPhytaseTensorListVersionDct::TPhytaseTensorListVersionDct(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+TPhytaseTensorListVersionDct::TPhytaseTensorListVersionDct(const TAppContext* context) : FContext(context) {}
 
 TPhytaseTensorListVersionDct::~TPhytaseTensorListVersionDct() = default;
 
 TFbDatabase* TPhytaseTensorListVersionDct::Database() const
 {
-    return FDatabase ? FDatabase() : AppMainDatabase();
+    return MainDatabaseOf(FContext);
 }
 
 TPhytaseTensorListVersion* TPhytaseTensorListVersionDct::Add(TEntry entry)

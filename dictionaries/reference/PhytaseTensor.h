@@ -126,7 +126,8 @@ private:
 
 class TPhytaseTensorListVersionDct : public IOwnedDictionary {
 public:
-    explicit TPhytaseTensorListVersionDct(TDatabaseProvider database = {});
+    // The context whose working database it reads (null: the application's).
+    explicit TPhytaseTensorListVersionDct(const TAppContext* context = nullptr);
     ~TPhytaseTensorListVersionDct() override;
 
     // Reads every version of MAIN_QLT_ID 111 with all its matrices. A
@@ -174,7 +175,7 @@ private:
     void WriteChanges(TFbTransaction* tran);
     void MarkSaved();
 
-    TDatabaseProvider FDatabase;
+    const TAppContext* FContext = nullptr;
     std::vector<TEntry> FItems;
     std::vector<TEntry> FDeletedTensorVersionList;
     bool FModified = false;

@@ -1,7 +1,6 @@
 // The one place where the raw materials reach the application: its context.
 #include "dictionaries/reference/RawContext.h"
 
-#include "core/AbstApplication.h"
 #include "core/CustomerSwitches.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
@@ -44,7 +43,7 @@ public:
     bool EnableRawBlocking() override
     {
         const TCustomerSwitches* customer = AppContext().Customer;
-        return (customer && customer->EnableRawBlocking()) || (AbstApp() && AbstApp()->RunInDebugMode);
+        return (customer && customer->EnableRawBlocking()) || AppContext().InDebugMode();
     }
     int CurrentQltCalcSystem() override { return Settings() ? Settings()->CurrentQltCalcSystem() : 0; }
     void InvalidateRawDct() override { AppContext().InvalidateDocumentList(dltRawDict); }

@@ -38,11 +38,11 @@ QString TextOf(const TFbField& field)
 // ---------------------------------------------------------------------------
 // TRestrictionTriggerList
 
-TRestrictionTriggerList::TRestrictionTriggerList(TDatabaseProvider database) : FDatabase(std::move(database)) {}
+TRestrictionTriggerList::TRestrictionTriggerList(const TAppContext* context) : FContext(context) {}
 
 void TRestrictionTriggerList::Load()
 {
-    TFbDatabase* db = FDatabase ? FDatabase() : RawContext().MainDatabase();
+    TFbDatabase* db = MainDatabaseOf(FContext);
     std::map<int, std::unique_ptr<TRestrictionTrigger>> items;
     IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RUCT_ID, RUCT_TYPE, RUCT_NAME from V_RAW_USAGE_CONSTR_TRIGGERS"));
     for (; !q->Eof(); q->Next()) {

@@ -46,7 +46,8 @@ private:
 // The triggers by key. The application loads it once with its dictionaries.
 class TRestrictionTriggerList : public IOwnedDictionary {
 public:
-    explicit TRestrictionTriggerList(TDatabaseProvider database = {});
+    // The context whose working database it reads (null: the application's).
+    explicit TRestrictionTriggerList(const TAppContext* context = nullptr);
     // Reads V_RAW_USAGE_CONSTR_TRIGGERS anew; a type outside 0 to 2 reads as none.
     void Load() override;
     void Add(int id, const QString& name, TRestrictionValueType valueType);
@@ -57,7 +58,7 @@ public:
     const std::map<int, std::unique_ptr<TRestrictionTrigger>>& Items() const { return FItems; }
 
 private:
-    TDatabaseProvider FDatabase;
+    const TAppContext* FContext = nullptr;
     std::map<int, std::unique_ptr<TRestrictionTrigger>> FItems;
 };
 

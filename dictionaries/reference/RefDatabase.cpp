@@ -8,9 +8,9 @@
 #include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 
-TDatabaseProvider MainDatabaseOf(const TAppContext& context)
+TFbDatabase* MainDatabaseOf(const TAppContext* context)
 {
-    return context.Database;
+    return context ? context->MainDatabase() : AppMainDatabase();
 }
 
 TFbDatabase* AppMainDatabase()

@@ -26,8 +26,9 @@ struct TNamedID {
 };
 using TNamedIDList = std::vector<TNamedID>;
 
-// The application's working database, as the context gives it.
-TDatabaseProvider MainDatabaseOf(const TAppContext& context);
+// The working database of a context (null: the application's); raises when
+// there is none.
+TFbDatabase* MainDatabaseOf(const TAppContext* context);
 // The working database of the application's context; raises when there is none.
 TFbDatabase* AppMainDatabase();
 // The working database of the dictionary's context; raises when there is none.

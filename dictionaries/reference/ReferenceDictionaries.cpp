@@ -17,12 +17,12 @@
 void RegisterReferenceDictionaries()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::MeasureDct,
-                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(MainDatabaseOf(ctx)); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(&ctx); },
                              .LoadOrder = 50,
                              .StartupName = "Единицы измерения",
                              .FreeOrder = 150});
     RegisterOwnedDictionary({.Key = OwnedDct::CurrencyDct,
-                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TCurrencyDct>(MainDatabaseOf(ctx)); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TCurrencyDct>(&ctx); },
                              .LoadOrder = 60,
                              .StartupName = "Валюты",
                              .FreeOrder = 70});
@@ -41,7 +41,7 @@ void RegisterReferenceDictionaries()
                              .FreeOrder = 40});
     RegisterOwnedDictionary({.Key = OwnedDct::PhytaseTensorDct,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TPhytaseTensorListVersionDct>(MainDatabaseOf(ctx));
+                                 return std::make_unique<TPhytaseTensorListVersionDct>(&ctx);
                              },
                              .LoadOrder = 100,
                              .StartupName = "Фитазная активность",
@@ -56,7 +56,7 @@ void RegisterReferenceDictionaries()
                              .FreeOrder = 80});
     RegisterOwnedDictionary({.Key = OwnedDct::FermentCategoryDct,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TFermentCategoryDct>(MainDatabaseOf(ctx));
+                                 return std::make_unique<TFermentCategoryDct>(&ctx);
                              },
                              .LoadOrder = 130,
                              .StartupName = "Категории ферментов",
@@ -71,32 +71,24 @@ void RegisterReferenceDictionaries()
                              .FreeOrder = 230});
     RegisterOwnedDictionary({.Key = OwnedDct::GuarantedQltDct,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TGuarantedQltDct>(MainDatabaseOf(ctx));
+                                 return std::make_unique<TGuarantedQltDct>(&ctx);
                              },
                              .LoadOrder = 190,
                              .StartupName = "Гарантируемые показатели питательности",
                              .FreeOrder = 20});
     RegisterOwnedDictionary({.Key = OwnedDct::UserBeastDct,
-                             .Factory = [](const TAppContext& ctx) {
-                                 TUserBeastDct::TServices services;
-                                 services.Database = MainDatabaseOf(ctx);
-                                 services.Beasts = [&ctx]() -> const TBeastDct* {
-                                     return ctx.FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
-                                 };
-                                 services.CurrentUserID = [&ctx] { return ctx.UserID(); };
-                                 return std::make_unique<TUserBeastDct>(std::move(services));
-                             },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TUserBeastDct>(&ctx); },
                              .LoadOrder = 200,
                              .StepBefore = "Загрузка вспомогательных справочников",
                              .FreeOrder = 120});
     RegisterOwnedDictionary({.Key = OwnedDct::RestrictionTriggerList,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TRestrictionTriggerList>(MainDatabaseOf(ctx));
+                                 return std::make_unique<TRestrictionTriggerList>(&ctx);
                              },
                              .LoadOrder = 260,
                              .FreeOrder = 210});
     // The animal kinds: made and loaded on first use.
     RegisterOwnedDictionary({.Key = OwnedDct::BeastDct,
-                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TBeastDct>(MainDatabaseOf(ctx)); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TBeastDct>(&ctx); },
                              .FreeOrder = 130});
 }

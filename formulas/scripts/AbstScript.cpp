@@ -169,6 +169,63 @@ int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, 
     return static_cast<int>(tokens.size());
 }
 
+const QString& TAbstScriptParser::Delimiters()
+{
+    static const QString delimiters = QStringLiteral("!@()|\\;:\"/?>,<*+-='\r\n");
+    return delimiters;
+}
+
+bool TAbstScriptParser::TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
+                                     TScriptDisplayMode) const
+{
+    return tokens.at(i).trimmed().compare(source[size_t(j)].Text.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// The blanks and control characters at the start (or end) of a token, as spaces.
+QString Blanks(const QString& token, bool leading)
+{
+    qsizetype n = 0;
+    if (leading)
+        while (n < token.size() && token.at(n) <= QLatin1Char(' '))
+            ++n;
+    else
+        while (n < token.size() && token.at(token.size() - 1 - n) <= QLatin1Char(' '))
+            ++n;
+    return QString(n, QLatin1Char(' '));
+}
+
+} // namespace
+
+bool TAbstScriptParser::ConvertText(TScriptDisplayMode mode, int bookID, QString& scriptText)
+{
+    FScriptText.clear();
+    FScriptDisplayMode = mode;
+    if (mode == TScriptDisplayMode::sdmNone)
+        return false;
+    const std::vector<TEntry>& source = mode == TScriptDisplayMode::sdmID ? FParamNameList : FParamIDList;
+    const std::vector<TEntry>& target = mode == TScriptDisplayMode::sdmID ? FParamIDList : FParamNameList;
+    QStringList tokens;
+    if (Tokenize(scriptText, Delimiters(), tokens) == 0)
+        return false;
+    QString out;
+    for (int i = 0; i < tokens.size(); ++i) {
+        const QString& token = tokens.at(i);
+        int match = -1;
+        for (int j = 0; j < static_cast<int>(source.size()) && match < 0; ++j)
+            if (TokenMatches(tokens, source, i, j, mode))
+                match = j;
+        if (match < 0)
+            out += token;
+        else
+            out += Blanks(token, true) + Replacement(mode, bookID, token, target[size_t(match)]) + Blanks(token, false);
+    }
+    scriptText = out;
+    FScriptText = out;
+    return true;
+}
+
 std::pair<int, int> TAbstScript::UserErrorPosition() const
 {
     const int line = FEngine->ErrorLine() - FPrologueLines;

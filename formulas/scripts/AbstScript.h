@@ -192,9 +192,24 @@ public:
     };
     const std::vector<TEntry>& ParamIDList() const { return FParamIDList; }
     const std::vector<TEntry>& ParamNameList() const { return FParamNameList; }
+    // The delimiters of the conversion, in their order.
+    static const QString& Delimiters();
 
 protected:
     virtual bool IsKnownName(const QString& name) const = 0;
+    // Whether token `i` stands for entry `j` of `source`: by default equal
+    // to it, both trimmed, letter case ignored.
+    virtual bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
+                              TScriptDisplayMode mode) const;
+    // What a matched token becomes: the target entry's text by default (the
+    // instances look their global scripts up for the book).
+    virtual QString Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const
+    {
+        return target.Text;
+    }
+    // The conversion loop of the instances: every token that matches a
+    // source entry becomes its replacement, keeping its blanks as spaces.
+    bool ConvertText(TScriptDisplayMode mode, int bookID, QString& scriptText);
 
     TScriptDisplayMode FScriptDisplayMode = TScriptDisplayMode::sdmNone;
     QString FScriptText;

@@ -10,31 +10,12 @@ int KindOf(TRawScriptTagID kind)
     return static_cast<int>(kind);
 }
 
-// The blanks and control characters at the start (or end) of a token, as spaces.
-QString Blanks(const QString& token, bool leading)
-{
-    qsizetype n = 0;
-    if (leading)
-        while (n < token.size() && token.at(n) <= QLatin1Char(' '))
-            ++n;
-    else
-        while (n < token.size() && token.at(token.size() - 1 - n) <= QLatin1Char(' '))
-            ++n;
-    return QString(n, QLatin1Char(' '));
-}
-
 } // namespace
 
 TRawScriptParser::TRawScriptParser(TFbDatabase* db, std::vector<std::pair<int, QString>> nutrients)
     : FDatabase(db), FNutrients(std::move(nutrients))
 {
     Refresh();
-}
-
-const QString& TRawScriptParser::Delimiters()
-{
-    static const QString delimiters = QStringLiteral("!@()|\\;:\"/?>,<*+-='\r\n");
-    return delimiters;
 }
 
 void TRawScriptParser::Add(int id, const QString& name, int kind)
@@ -92,7 +73,7 @@ bool TRawScriptParser::TokenMatches(const QStringList& tokens, const std::vector
                                     TScriptDisplayMode mode) const
 {
     const TEntry& entry = source[size_t(j)];
-    const bool equal = tokens.at(i).trimmed().compare(entry.Text.trimmed(), Qt::CaseInsensitive) == 0;
+    const bool equal = TAbstScriptParser::TokenMatches(tokens, source, i, j, mode);
     const bool system = entry.Kind == KindOf(TRawScriptTagID::idQltSysID), global = entry.Kind == KindOf(TRawScriptTagID::idGSID);
     if (mode == TScriptDisplayMode::sdmName || !equal || (!system && !global))
         return equal;
@@ -106,12 +87,14 @@ bool TRawScriptParser::TokenMatches(const QStringList& tokens, const std::vector
     return false;
 }
 
-QString TRawScriptParser::GlobalScriptReplacement(TScriptDisplayMode mode, int bookID, const QString& token, const QString& fallback) const
+QString TRawScriptParser::Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const
 {
+    if (target.Kind != KindOf(TRawScriptTagID::idGSID))
+        return target.Text;
     if (mode == TScriptDisplayMode::sdmID) {
         const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select raw_id from lib_qm_glob_script where book_id=:p1 and lower(gs_name)=lower(:p2)"),
                                          {bookID, token.trimmed()});
-        return q->Eof() ? fallback : TRawScriptList::ScriptParamToStr(q->Fields(0).AsInteger(), TRawScriptTagID::idGSID);
+        return q->Eof() ? target.Text : TRawScriptList::ScriptParamToStr(q->Fields(0).AsInteger(), TRawScriptTagID::idGSID);
     }
     const int id = TRawScriptList::ScriptParamToID(token.trimmed(), TRawScriptTagID::idGSID, true);
     const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select gs_name from lib_qm_glob_script where book_id=:p1 and raw_id=:p2"), {bookID, id});
@@ -120,33 +103,5 @@ QString TRawScriptParser::GlobalScriptReplacement(TScriptDisplayMode mode, int b
 
 bool TRawScriptParser::Parser(TScriptDisplayMode mode, int bookID, QString& scriptText)
 {
-    FScriptText.clear();
-    FScriptDisplayMode = mode;
-    if (mode == TScriptDisplayMode::sdmNone)
-        return false;
-    const std::vector<TEntry>& source = mode == TScriptDisplayMode::sdmID ? FParamNameList : FParamIDList;
-    const std::vector<TEntry>& target = mode == TScriptDisplayMode::sdmID ? FParamIDList : FParamNameList;
-    QStringList tokens;
-    if (Tokenize(scriptText, Delimiters(), tokens) == 0)
-        return false;
-    QString out;
-    for (int i = 0; i < tokens.size(); ++i) {
-        const QString& token = tokens.at(i);
-        int match = -1;
-        for (int j = 0; j < static_cast<int>(source.size()) && match < 0; ++j)
-            if (TokenMatches(tokens, source, i, j, mode))
-                match = j;
-        if (match < 0) {
-            out += token;
-            continue;
-        }
-        const TEntry& replacement = target[size_t(match)];
-        const QString text = replacement.Kind == KindOf(TRawScriptTagID::idGSID)
-                                 ? GlobalScriptReplacement(mode, bookID, token, replacement.Text)
-                                 : replacement.Text;
-        out += Blanks(token, true) + text + Blanks(token, false);
-    }
-    scriptText = out;
-    FScriptText = out;
-    return true;
+    return ConvertText(mode, bookID, scriptText);
 }

@@ -21,17 +21,15 @@ public:
     bool Parser(TScriptDisplayMode mode, int bookID, QString& scriptText) override;
     void Refresh() override;
     void RefreshGS() override;
-    // The delimiters of the conversion, in their order.
-    static const QString& Delimiters();
 
 protected:
     bool IsKnownName(const QString& name) const override;
-    // Whether token `i` stands for entry `j` of `source`.
-    bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j, TScriptDisplayMode mode) const;
+    bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
+                      TScriptDisplayMode mode) const override;
+    QString Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const override;
 
 private:
     void Add(int id, const QString& name, int kind);
-    QString GlobalScriptReplacement(TScriptDisplayMode mode, int bookID, const QString& token, const QString& fallback) const;
 
     TFbDatabase* FDatabase;
     std::vector<std::pair<int, QString>> FNutrients;

@@ -69,21 +69,16 @@ TfmTransEditorDB::~TfmTransEditorDB()
 
 void TfmTransEditorDB::CreateActions()
 {
-    acTransNativeValue = AddTransEditorAction(this, "acTransNativeValue", QStringLiteral("Перевести текущее значение"), Qt::Key_F5);
-    acTransField = AddTransEditorAction(this, "acTransField", QStringLiteral("Перевести текущее поле"), Qt::Key_F6);
-    acTransTable = AddTransEditorAction(this, "acTransTable", QStringLiteral("Перевести текущую таблицу"), Qt::Key_F7);
-    acTransAllTables = AddTransEditorAction(this, "acTransAllTables", QStringLiteral("Перевести все таблицы"), Qt::Key_F9);
-    acSaveTransCurrNativeName = AddTransEditorAction(this, "acSaveTransCurrNativeName",
-                                                     QStringLiteral("Сохранить перевод текущего наименования"), Qt::SHIFT | Qt::Key_F5);
-    acSaveTransCurrField = AddTransEditorAction(this, "acSaveTransCurrField", QStringLiteral("Сохранить перевод текущего поля"),
-                                                Qt::SHIFT | Qt::Key_F6);
-    acSaveTransCurrTable = AddTransEditorAction(this, "acSaveTransCurrTable", QStringLiteral("Сохранить перевод текущей таблицы"),
-                                                Qt::SHIFT | Qt::Key_F7);
-    acSaveTransAllTables = AddTransEditorAction(this, "acSaveTransAllTables", QStringLiteral("Сохранить перевод всех таблиц"),
-                                                Qt::SHIFT | Qt::Key_F9);
-    acRefresh = AddTransEditorAction(this, "acRefresh", QStringLiteral("Затянуть данные из БД"));
-    acCheckSaveTransAllLangs = AddTransEditorAction(this, "acCheckSaveTransAllLangs",
-                                                    QStringLiteral("Сохранять изменения сразу на всех языках"));
+    acTransNativeValue = NewAction(this, "acTransNativeValue", QStringLiteral("Перевести текущее значение"), {.Key = Qt::Key_F5, .FormShortcut = false});
+    acTransField = NewAction(this, "acTransField", QStringLiteral("Перевести текущее поле"), {.Key = Qt::Key_F6, .FormShortcut = false});
+    acTransTable = NewAction(this, "acTransTable", QStringLiteral("Перевести текущую таблицу"), {.Key = Qt::Key_F7, .FormShortcut = false});
+    acTransAllTables = NewAction(this, "acTransAllTables", QStringLiteral("Перевести все таблицы"), {.Key = Qt::Key_F9, .FormShortcut = false});
+    acSaveTransCurrNativeName = NewAction(this, "acSaveTransCurrNativeName", QStringLiteral("Сохранить перевод текущего наименования"), {.Key = Qt::SHIFT | Qt::Key_F5, .FormShortcut = false});
+    acSaveTransCurrField = NewAction(this, "acSaveTransCurrField", QStringLiteral("Сохранить перевод текущего поля"), {.Key = Qt::SHIFT | Qt::Key_F6, .FormShortcut = false});
+    acSaveTransCurrTable = NewAction(this, "acSaveTransCurrTable", QStringLiteral("Сохранить перевод текущей таблицы"), {.Key = Qt::SHIFT | Qt::Key_F7, .FormShortcut = false});
+    acSaveTransAllTables = NewAction(this, "acSaveTransAllTables", QStringLiteral("Сохранить перевод всех таблиц"), {.Key = Qt::SHIFT | Qt::Key_F9, .FormShortcut = false});
+    acRefresh = NewAction(this, "acRefresh", QStringLiteral("Затянуть данные из БД"), {.FormShortcut = false});
+    acCheckSaveTransAllLangs = NewAction(this, "acCheckSaveTransAllLangs", QStringLiteral("Сохранять изменения сразу на всех языках"), {.FormShortcut = false});
     acCheckSaveTransAllLangs->setCheckable(true);
     acCheckSaveTransAllLangs->setToolTip(QStringLiteral("Не действует на таблицы QLT_DICT_LNG,  PROD_KINDS_LNG"));
     const QList<QAction*> translations{acTransNativeValue, acTransField, acTransTable, acTransAllTables};

@@ -214,16 +214,6 @@ void SetupTransEditorGrid(TDBGridEh* grid)
     grid->SetAllowedOperations(alopUpdateEh);
 }
 
-QAction* AddTransEditorAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& key)
-{
-    auto* action = new QAction(caption, form);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
-}
-
 QMenu* NewTransEditorMenu(QWidget* form, const char* name, const QList<QAction*>& actions)
 {
     auto* menu = NewNamed<QMenu>(form, name);

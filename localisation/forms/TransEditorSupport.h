@@ -3,6 +3,7 @@
 // service boxes, the translation services of the installation, the store
 // of their layouts and choices, and the way they run a command.
 
+#include "core/forms/WidgetKit.h"
 #include "localisation/Translator.h"
 
 #include <QKeySequence>
@@ -72,16 +73,6 @@ QLabel* TransEditorTitle(const QString& text, QWidget* parent);
 QWidget* TransEditorLegendItem(const QColor& colour, const QString& text, const char* name, QWidget* parent);
 QWidget* TransEditorLabelled(const QString& text, QWidget* box, QWidget* parent);
 void SetupTransEditorGrid(TDBGridEh* grid);
-// A widget of a window named as the editors' layouts and language files know it.
-template <typename T>
-T* NewNamed(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-// An action of the window (its key works anywhere in the window).
-QAction* AddTransEditorAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& key = {});
 QMenu* NewTransEditorMenu(QWidget* form, const char* name, const QList<QAction*>& actions);
 // A button that runs the action and drops down the menu.
 QToolButton* NewSplitButton(QWidget* parent, const char* name, QAction* action, QMenu* menu);

@@ -86,20 +86,18 @@ QColor TfmTransEditorUI::StateColor(int state)
 
 void TfmTransEditorUI::CreateActions()
 {
-    acRefresh = AddTransEditorAction(this, "acRefresh", QStringLiteral("Затянуть данные из XML"));
-    acTransProperty = AddTransEditorAction(this, "acTransProperty", QStringLiteral("Перевести текущее свойство"), Qt::Key_F5);
-    acTransComponent = AddTransEditorAction(this, "acTransComponent", QStringLiteral("Перевести текущий компонент"), Qt::Key_F6);
-    acTransObj = AddTransEditorAction(this, "acTransObj", QStringLiteral("Перевести текущий объект"), Qt::Key_F7);
-    acTransAllForms = AddTransEditorAction(this, "acTransAllForms", QStringLiteral("Перевести все формы"));
-    acTransAllStrings = AddTransEditorAction(this, "acTransAllStrings", QStringLiteral("Перевести все строки"));
-    acSaveTransAll = AddTransEditorAction(this, "acSaveTransAll", QStringLiteral("Сохранить перевод"));
-    acTransAllObjects = AddTransEditorAction(this, "acTransAllObjects", QStringLiteral("Перевести все объекты"), Qt::Key_F9);
+    acRefresh = NewAction(this, "acRefresh", QStringLiteral("Затянуть данные из XML"), {.FormShortcut = false});
+    acTransProperty = NewAction(this, "acTransProperty", QStringLiteral("Перевести текущее свойство"), {.Key = Qt::Key_F5, .FormShortcut = false});
+    acTransComponent = NewAction(this, "acTransComponent", QStringLiteral("Перевести текущий компонент"), {.Key = Qt::Key_F6, .FormShortcut = false});
+    acTransObj = NewAction(this, "acTransObj", QStringLiteral("Перевести текущий объект"), {.Key = Qt::Key_F7, .FormShortcut = false});
+    acTransAllForms = NewAction(this, "acTransAllForms", QStringLiteral("Перевести все формы"), {.FormShortcut = false});
+    acTransAllStrings = NewAction(this, "acTransAllStrings", QStringLiteral("Перевести все строки"), {.FormShortcut = false});
+    acSaveTransAll = NewAction(this, "acSaveTransAll", QStringLiteral("Сохранить перевод"), {.FormShortcut = false});
+    acTransAllObjects = NewAction(this, "acTransAllObjects", QStringLiteral("Перевести все объекты"), {.Key = Qt::Key_F9, .FormShortcut = false});
     // F9 runs the first of its two actions, the translation of everything;
     // the hash reset of an entry is reached through its menu entry.
-    acResetCurrPropHash = AddTransEditorAction(this, "acResetCurrPropHash",
-                                               QStringLiteral("Установить \"Hash\" свойства как у базового"));
-    acResetCurrCompHash = AddTransEditorAction(this, "acResetCurrCompHash",
-                                               QStringLiteral("Установить \"Hash\" компонента как у базового"), Qt::Key_F10);
+    acResetCurrPropHash = NewAction(this, "acResetCurrPropHash", QStringLiteral("Установить \"Hash\" свойства как у базового"), {.FormShortcut = false});
+    acResetCurrCompHash = NewAction(this, "acResetCurrCompHash", QStringLiteral("Установить \"Hash\" компонента как у базового"), {.Key = Qt::Key_F10, .FormShortcut = false});
     const QList<QAction*> translations{acTransProperty,   acTransComponent,  acTransObj,
                                        acTransAllForms, acTransAllStrings, acTransAllObjects};
     for (QAction* a : translations)

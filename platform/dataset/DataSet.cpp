@@ -133,6 +133,7 @@ void TDataSet::RemoveField(TField* field)
 {
     CheckInactive();
     FFields.Remove(field);
+    NotifyFieldsDestroyed();
     DataEvent(deLayoutChange);
 }
 
@@ -140,6 +141,7 @@ void TDataSet::ClearFields()
 {
     CheckInactive();
     FFields.Clear();
+    NotifyFieldsDestroyed();
     DataEvent(deLayoutChange);
 }
 
@@ -1607,6 +1609,7 @@ void TDataSet::DisableControls()
     if (FDisableCount == 0) {
         FStateAtDisable = FState;
         FPendingChange = false;
+        FPendingLayout = false;
     }
     ++FDisableCount;
 }
@@ -1619,6 +1622,10 @@ void TDataSet::EnableControls()
         return;
     if (FState != FStateAtDisable)
         Notify(deUpdateState, nullptr);
+    if (FPendingLayout) {
+        FPendingLayout = false;
+        Notify(deLayoutChange, nullptr);
+    }
     if (FPendingChange) {
         FPendingChange = false;
         Notify(deDataSetChange, nullptr);
@@ -1663,6 +1670,8 @@ void TDataSet::DataEvent(TDataEvent event, TField* field)
             if (f->FDataSet)
                 ++f->FDataSet->FCalcGeneration;
     if (FDisableCount > 0) {
+        if (event == deLayoutChange)
+            FPendingLayout = true;
         if (event != deUpdateRecord && event != deCheckBrowseMode && event != deUpdateState)
             FPendingChange = true;
         return;
@@ -1683,6 +1692,13 @@ void TDataSet::Notify(TDataEvent event, TField* field)
     const auto sources = FDataSources;
     for (TDataSource* s : sources)
         s->NotifyDataEvent(event, field);
+}
+
+void TDataSet::NotifyFieldsDestroyed()
+{
+    const auto sources = FDataSources;
+    for (TDataSource* s : sources)
+        s->NotifyFieldsDestroyed();
 }
 
 void TDataSet::RegisterDataSource(TDataSource* source)

@@ -343,6 +343,7 @@ private:
     std::vector<TRecordData*> PendingRecords() const;
     void CheckRequiredFields();
     void Notify(TDataEvent event, TField* field);
+    void NotifyFieldsDestroyed();
     void RegisterDataSource(TDataSource* source);
     void UnregisterDataSource(TDataSource* source);
 
@@ -391,6 +392,7 @@ private:
     int FDisableCount = 0;
     int FChangedRow = -1;
     bool FPendingChange = false;
+    bool FPendingLayout = false; // fields changed while the controls were disabled
     TDataSetState FStateAtDisable = dsInactive;
     size_t FSlotCount = 0;
     std::vector<int> FCoerceSlots; // declared fields whose type differs from the column's

@@ -195,6 +195,13 @@ std::vector<quint64> TDataSetTableModel::CurrentKeys() const
     return keys;
 }
 
+// The columns keep their names; their fields are looked up again on the next
+// reset, and until then a column has no field rather than a dangling one.
+void TDataSetTableModel::ForgetFields()
+{
+    std::fill(FColumnFields.begin(), FColumnFields.end(), nullptr);
+}
+
 void TDataSetTableModel::ResetAll()
 {
     beginResetModel();

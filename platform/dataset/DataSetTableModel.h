@@ -164,12 +164,14 @@ private:
         void RecordChanged(TField* field) override { FModel.CurrentRecordChanged(field); }
         void EditingChanged() override { FModel.CurrentRecordChanged(nullptr); emit FModel.EditingChanged(); }
         void LayoutChanged() override { FModel.ResetAll(); }
+        void FieldsDestroyed() override { FModel.ForgetFields(); }
         void UpdateData() override { if (FModel.OnUpdateData) FModel.OnUpdateData(); }
     private:
         TDataSetTableModel& FModel;
     };
 
     void ResetAll();
+    void ForgetFields();
     void RowsChanged();
     void RowValuesChanged(int displayRow);
     void Scrolled();

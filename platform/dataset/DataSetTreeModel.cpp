@@ -444,6 +444,47 @@ void TDataSetTreeModel::DataSetChanged()
     SyncView();
 }
 
+void TDataSetTreeModel::RowValuesChanged(int displayRow)
+{
+    if (!FollowRow(displayRow))
+        Synchronize();
+    emit CurrentNodeChanged(CurrentIndex());
+    SyncView();
+}
+
+bool TDataSetTreeModel::FollowRow(int displayRow)
+{
+    TDataSet* ds = DataSet();
+    if (FCleared || !Readable() || FTop.empty() || ds->State() != dsBrowse || displayRow < 0
+        || displayRow >= ds->DisplayRowCount())
+        return false;
+    TRowInfo row;
+    {
+        TDataSet::TRecordScope scope(*ds, displayRow);
+        row = {ds->FindField(FKeyField)->Value(), ds->FindField(FParentField)->Value(), ds->BookmarkAt(displayRow)};
+    }
+    TNode* n = NodeOfBookmark(row.Bookmark);
+    // A new key re-parents the rows below it: every row must be read.
+    if (!n || !FieldValuesEqual(n->Key, row.Key))
+        return false;
+    if (!FieldValuesEqual(n->Parent, row.Parent)) {
+        // The root node stays whatever its row's parent says.
+        const bool keepsPlace = !FRootID.isNull() && !n->ParentNode;
+        if (!keepsPlace) {
+            TNode* wanted = NodeOfKey(row.Parent);
+            // A row that becomes a top row or leaves the tree is the full sync's.
+            if (!wanted || Reaches(wanted, n))
+                return false;
+            if (wanted != n->ParentNode)
+                Move(n, wanted);
+        }
+        n->Parent = row.Parent;
+        n->Data.ParentID = KeyInt(row.Parent);
+    }
+    emit dataChanged(IndexOfNode(n, 0), IndexOfNode(n, columnCount() - 1));
+    return true;
+}
+
 void TDataSetTreeModel::Scrolled()
 {
     emit CurrentNodeChanged(CurrentIndex());

@@ -126,6 +126,7 @@ private:
         void DataSetScrolled() override { FModel.Scrolled(); }
         void RecordChanged(TField* field) override { FModel.RecordChanged(field); }
         void LayoutChanged() override { FModel.Reopened(); }
+        void RowValuesChanged(int displayRow) override { FModel.RowValuesChanged(displayRow); }
     private:
         TDataSetTreeModel& FModel;
     };
@@ -136,6 +137,10 @@ private:
     void DataSetChanged();
     void Scrolled();
     void RecordChanged(TField* field);
+    // One row's values changed in place: only its node follows (a new
+    // parent moves it); what one row cannot settle syncs every row.
+    void RowValuesChanged(int displayRow);
+    bool FollowRow(int displayRow);
     std::vector<std::unique_ptr<TNode>>& Siblings(TNode* parentNode);
     static std::unique_ptr<TNode> NewNode(const TRowInfo& row);
     // A node of the row under `parentNode`, placed last, during a build.

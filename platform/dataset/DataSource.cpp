@@ -147,6 +147,14 @@ void TDataSource::RemoveLink(TDataLink* link)
     FLinks.erase(std::remove(FLinks.begin(), FLinks.end(), link), FLinks.end());
 }
 
+void TDataSource::NotifyFieldsDestroyed()
+{
+    const auto links = FLinks;
+    for (TDataLink* l : links)
+        if (std::find(FLinks.begin(), FLinks.end(), l) != FLinks.end())
+            l->FieldsDestroyed();
+}
+
 void TDataSource::NotifyDataEvent(TDataEvent event, TField* field)
 {
     if (!FEnabled && event != deUpdateState)

@@ -40,6 +40,9 @@ protected:
     virtual void RecordChanged(TField*) {}  // the current row's values; null: the whole row
     virtual void EditingChanged() {}        // entered or left edit/insert state
     virtual void LayoutChanged() {}         // fields or their display attributes
+    // Fields were destroyed: drop every pointer to them now, even with the
+    // controls disabled or the link inactive (the layout change follows later).
+    virtual void FieldsDestroyed() {}
     virtual void UpdateData() {}            // write pending input into the fields
     virtual void BeforeRowChange() {}       // the row is about to change; raise to refuse
     virtual void StateChanged() {}
@@ -84,6 +87,7 @@ private:
     friend class TDataSet;
     friend class TDataLink;
     void NotifyDataEvent(TDataEvent event, TField* field);
+    void NotifyFieldsDestroyed();
     void AddLink(TDataLink* link);
     void RemoveLink(TDataLink* link);
 

@@ -202,6 +202,11 @@ int TfrxPreviewForm::PageCount() const
     return FPages.Count();
 }
 
+QStringList TfrxPreviewForm::PageTexts(int index) const
+{
+    return FPages.PageTexts(index);
+}
+
 int TfrxPreviewForm::CurrentPage() const
 {
     return FView->PageIndex();

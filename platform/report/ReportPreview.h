@@ -8,6 +8,7 @@
 #include "platform/report/ReportExport.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -50,6 +51,8 @@ public:
 
     int PageCount() const;
     int CurrentPage() const;
+    // The texts of a prepared page, in item order.
+    QStringList PageTexts(int index) const;
     void SetCurrentPage(int index);
     // Zoom in percent, or the two fitting modes.
     void SetZoom(int percent);

@@ -398,6 +398,7 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
         tran->StartTransaction();
     TFbDatabase* db = tran->DefaultDatabase();
     AssignKeys(rcp);
+    rcp.PrepareKindRows();
     const std::map<QString, QVariantList> present = PresentRows(rcp);
     TRcpRowImages& images = Images(rcp);
     // A savepoint, so that a failure takes back this save only: the
@@ -405,7 +406,7 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
     ExecFIBSQL(db, QStringLiteral("savepoint RCP_SAVE"), {}, tran);
     try {
         WriteRows(rcp, db, tran, images.Rows, present);
-        rcp.SaveExtraData();
+        rcp.SaveKindRows();
     } catch (...) {
         try {
             ExecFIBSQL(db, QStringLiteral("rollback to savepoint RCP_SAVE"), {}, tran);

@@ -18,15 +18,6 @@
 
 namespace {
 
-TFbDatabase* DatabaseOf(TFbTransaction* tran)
-{
-    if (!tran || !tran->DefaultDatabase())
-        throw ERcpStorageError(QStringLiteral("A recipe needs a transaction on a database"));
-    if (!tran->Active())
-        tran->StartTransaction();
-    return tran->DefaultDatabase();
-}
-
 int IntOf(TFbQuery& q, const char* name)
 {
     return q.FieldByName(QLatin1String(name)).AsInteger();
@@ -293,6 +284,15 @@ QString CopyLogText(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
 
 } // namespace
 
+TFbDatabase* TRcpStorage::DatabaseOf(TFbTransaction* tran)
+{
+    if (!tran || !tran->DefaultDatabase())
+        throw ERcpStorageError(QStringLiteral("A recipe needs a transaction on a database"));
+    if (!tran->Active())
+        tran->StartTransaction();
+    return tran->DefaultDatabase();
+}
+
 int TRcpStorage::DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID)
 {
     auto q = ExecFIBSQL(db, QStringLiteral("select doc_type_id from doc_dct where doc_id = :p"), {docID}, tran);
@@ -341,8 +341,8 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
         ReadParams(*rcp, db, tran);
         ReadConstraints(*rcp, db, tran);
         ReadLines(*rcp, db, tran);
-        rcp->LoadExtraData();
         ReadCurrencyRates(*rcp, db, tran);
+        rcp->LoadKindRows();
         rcp->FermentAdditivityData().Reset();
         rcp->CalcIntegrals();
     }

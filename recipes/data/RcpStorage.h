@@ -53,6 +53,9 @@ public:
     // computes), else none.
     static std::unique_ptr<TAbstRcpData> CopyRecipe(IRcpContext& context, TFbTransaction* tran, int rcpID, int docGroupID,
                                                     const TRcpNumbering& numbering);
+    // The database of a recipe's transaction, which is started when it is
+    // not; ERcpStorageError without one.
+    static TFbDatabase* DatabaseOf(TFbTransaction* tran);
     // The document type of a stored document, 0 when there is none.
     static int DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID);
     // "Рецепт №<number>\r\nиспользуется другим пользователем!"

@@ -39,6 +39,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
     CreateRcpQntGridFields();
     CreateRawQltFields();
+    BindEditHandlers();
     mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
     mdsRawQltData.BeforeEdit = [this](TDataSet*) {
         if (!IsLoading() && FRawSrc != rsRcp)
@@ -138,6 +139,8 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
     taken->SetUndoRedoMgr(FUndoRedoMgr.get());
     BindRcpEvents(*taken);
     taken->SetCalcFmntAffection(useFmnt);
+    if (!IsLoading())
+        CorrectRcpLists();
     if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
         taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
     DoAttributeChange(paProdQnt, GetProdQnt());
@@ -192,6 +195,10 @@ void TAbstMultiBlendDM::RcpCalcStateChange()
 
 void TAbstMultiBlendDM::RcpCalcModeChange()
 {
+    if (mdsRcpQntGridData.IsEditing()) {
+        FPostDelayOnRcpQntCalcMode.start();
+        return;
+    }
     if (!IsLoading())
         ShowRecipeChanges();
     if (OnCalcModeChange)

@@ -21,6 +21,7 @@
 //   dm.Save(false);
 
 #include "dictionaries/raw/Raw.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -39,6 +40,9 @@
 #include <vector>
 
 class TMultiobjectUndoRedoItem;
+class TParamStore;
+class TRacionRcpData;
+class TSection;
 class TRcpQlt;
 class TRcpRaw;
 class TRcpRawQlt;
@@ -177,6 +181,19 @@ public:
     // Delay of the refresh after the raw grid's cursor moved, ms.
     static constexpr int NavigationDelay = 300;
 
+    // ---- New recipes and new documents (MultiBlendCreate.cpp)
+    // The window message sent to every window after a document was saved as new.
+    static constexpr int SavedAsNewMessage = 1034;
+    // One new recipe per product, in order; a module that held a recipe
+    // gives them its raws at its prices; raws no recipe allows then leave.
+    void CreateRecipes(const std::vector<int>& prodIDs,
+                       const std::function<void(TMixedFeedRcpData& rcp, int count, int done)>& progress = {});
+    // Stores the document again under a new id ("ID", and "DOC_NUM", in the
+    // parameters) and goes on with the new one.
+    TParamStore& SaveAsNew(TParamStore& params);
+    // The price list new recipes take.
+    virtual int GetHotRawListID() const;
+
     // ---- Raw lines across the recipes (MultiBlendRaws.cpp)
     // Every recipe of the module holds the same raws: a raw or a nested
     // recipe comes into every recipe, or leaves every recipe, as one step
@@ -220,15 +237,59 @@ public:
     // The price lists the first recipe's lines name and that price their
     // raws, in the order of the lines.
     std::vector<int> UsedHotRawListIDs() const;
-    // The module's undo and redo of the items it records (their old value
-    // is applied).
-    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+    // The warning about price lists changed since the recipes (or the
+    // active recipe's programme) last read them, empty when none did; the
+    // flags are deleted in the module's transaction (kept by the next save).
+    QString CheckHotRawListPriceChangeFlag();
+
+    // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
+    // A nutrient shown in every recipe; one undo step unless it was shown.
+    virtual void AddRcpQlt(int qltID);
+    // 0: the nutrient grid's row.
+    void DeleteRcpQlt(int qltID);
+    void AddRcpRelation(int qltID, int qltID_2);
+    // 0: the ratio grid's row.
+    void DeleteRcpRelation(int qltID, int qltID_2);
+    // Every recipe shows what any recipe shows, and holds every ratio any
+    // recipe holds (a ratio it gets is not balanced).
+    void CorrectQltList();
+    void CorrectRelationList();
+    void CorrectRcpLists();
+    // The active recipe shows exactly the listed nutrients; the others show
+    // them too.
+    virtual void ApplyQltIDList(const std::vector<int>& qltIDs);
+    // The nutrients of an alternative nutrient group (read in the store's transaction).
+    virtual void SyncRcpQltListWithQltGroup(int altQltGroupID);
+    // The active recipe's nutrient formula book.
+    int QltCalcSystem() const;
+    // Every recipe values its lines by the book (0 keeps the values), one undo step.
+    void SetQltCalcSystem(int value);
+    TSection* AddSection(TRacionRcpData& rcp, const QString& name);
+    // 0: the sections table's row; every ration deletes its section of that id.
+    void DeleteSection(int sectionID);
+    int SectionsCount() const;
 
     // ---- Concentrate (MultiBlendConcentrate.cpp)
     // On: in every ration the concentrated feeds (feed type 1, dry matter
     // at least 80 %) become components and the concentrate line comes in;
     // off: the line leaves, the components are kept in the undo item.
     void SetHasConcentrate(bool value);
+    // The window message sent to every window after a concentrate was archived.
+    static constexpr int ConcentrateSavedMessage = 1031;
+    // The active ration's concentrate as a concentrate recipe of the
+    // archive, written in a transaction of its own (nothing is written
+    // when a step fails); its id, 0 when nothing was saved.
+    int SaveConcentrateToArchive();
+    // The text of the concentrate-membership column: "False" on the
+    // concentrate row.
+    static QString ConcFieldGetText(int rawID, bool value);
+    // The rounding digits of the raw lines (or of the nutrients) of a
+    // recipe (0: the active one) set up in the program's dialog at the id
+    // (0: the grid's row), then carried to every other recipe; one undo
+    // step; false when cancelled or without a recipe.
+    bool SetupRoundDigits(bool setupRaw, int id, int rcpID);
+    // What the window tells the user after a command did its work.
+    std::function<void(const QString& text)> OnInformation;
 
     // ---- IRawRecipeSet
     int GetRcpCount() const override { return RcpCount(); }
@@ -243,6 +304,107 @@ public:
     std::function<void(TRcpRaw* line)> OnRawScroll;
     // A forecast of a recipe's price (none: no forecast column).
     std::function<void(int mixID, double& value)> OnPrognosisQuery;
+
+    // ---- Grid edits (MultiBlendEdits.cpp). Each changes the recipes,
+    // records its undo item (none while the history is locked) and shows
+    // the change in the tables.
+    void ChangeRcpRawPct(TRcpRaw* raw, double newValue);
+    void SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax);
+    void SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value);
+    void SetRawDMValue(TRcpRaw* raw, double newValue);
+    void SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax);
+    void SetQltPrintable(int qltID, int qltID2, bool value);
+    // Refuses a ratio the recipe does not hold ("Не удалось включить данное отношение.").
+    void SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value);
+    // False when the value was refused (nothing changed).
+    bool SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo = false);
+    void SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue);
+    void SetRawQltCalcByFormula(int rawID, int qltID, bool value);
+    static TRcpQlt* GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2);
+    double RawPctSum(int rawID, const TMixedFeedRcpData* excluded) const;
+    // The share of a line as its column shows it (g/t for a dose over 100 %).
+    static double ShownRawPct(const TRcpRaw& raw);
+    // Copies the line's nutrient values to the same raw in the other recipes.
+    void SyncRawQltWithOtherRcps(TRcpRaw& raw);
+    // Asked before humidity or dry matter corrects the other values, and
+    // before a recipe number already in use is kept; no answer is No.
+    std::function<bool(const QString& question)> OnConfirm;
+    std::function<void(TField* sender)> OnFieldDataChange;
+    std::function<void(TMixedFeedRcpData* rcp)> OnRcpStrnumChange;
+    // A ration fed in sections takes the sum of their heads.
+    void UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp);
+
+    // ---- Attributes and setters (MultiBlendAttributes.cpp)
+    // An attribute edited on the editor's panel.
+    virtual void AttributeChange(TParamAttribute attribute, const QVariant& value);
+    // Fires every attribute again.
+    virtual void RefreshAttributes();
+    virtual void RefreshAll();
+    virtual QString GetDescription() const;
+    virtual void SetDescription(const QString& value);
+    virtual QString GetHotRawListName() const;
+    virtual QString GetClientName() const { return {}; }
+    virtual void SetMixName(const QString&) {}
+    virtual TDateTime GetMixDate() const;
+    virtual void SetMixDate(const TDateTime&) {}
+    int ClientID() const { return FClientID; }
+    virtual void SetClientID(int value);
+    int DaysOfFeeding() const { return FActiveRcp ? FActiveRcp->DaysOfFeeding() : 0; }
+    virtual void SetDaysOfFeeding(int value);
+    int HeadNumber() const { return FActiveRcp ? FActiveRcp->HeadNumber() : 0; }
+    virtual void SetHeadNumber(int value);
+    // The first recipe's status, -1 without recipes.
+    int Status() const;
+    void SetStatus(int value);
+    int HumidityNormalisation() const;
+    void SetHumidityNormalisation(int value);
+    int EnterpriseID() const;
+    QString EnterpriseName() const;
+    void SetEnterpriseID(int value);
+    double MixerVolume() const;
+    virtual void SetMixerVolume(double value);
+    double ConcentratePercent() const;
+    void SetConcentratePercent(double value);
+    void SetManualQltCalc(int rawID, bool value);
+    void SetQltByDMSate(int rawID, bool state);
+    // Raw 0 is the raw under the raw grid's cursor.
+    void SetIsOuterDoze(int rawID, bool value);
+    void SetIsDavalRaw(int rawID, bool value);
+    void SetPriceCalcPerKg(bool value);
+    // Delay of the header row's post after a calculation-mode change made
+    // while the row was being edited, ms.
+    static constexpr int CalcModePostDelay = 200;
+
+    // The first recipe's phytase activity version (0: none).
+    int PhytaseTensorListVersion() const;
+    void SetPhytaseTensorListVersion(int value);
+    // Economics is shown while some recipe has it; a change is announced
+    // (turning off resets the economic type first).
+    bool UpdateEconomicsState();
+    virtual void SetEconomicType(int) {}
+    // Nothing in a module of several recipes.
+    virtual void SetIsEconomics(bool) {}
+    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnEconomicStateChange;
+    // A number typed on the panel: empty, null or not a number is 0.
+    static double AttributeFloat(const QVariant& value);
+
+    // ---- Document numbers, printing, economics (MultiBlendDocNum.cpp)
+    // True unless another document of the kind has the number (in the
+    // numbering period) and the user declines to keep it.
+    bool CheckDocNumIsUnique(int newNum);
+    // The recipe of that id (0: every recipe) can be printed; false for an
+    // id not in the module.
+    bool CanPrint(int rcpID) const;
+    // The economics template of the recipes' animal kind, when economics is on.
+    bool GetEconomicTemplate(QByteArray& stream);
+
+    // ---- Undo and redo (MultiBlendUndo.cpp)
+    bool CanUndo() const { return FUndoRedoMgr->UndoItemCount() > 0; }
+    bool CanRedo() const { return FUndoRedoMgr->RedoItemCount() > 0; }
+    void Undo() { FUndoRedoMgr->Undo(); }
+    void Redo() { FUndoRedoMgr->Redo(); }
+    // Applies an item's old value through the operation that recorded it.
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
 
     TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
@@ -268,15 +430,30 @@ protected:
     int AttachStoredRecipes(const std::vector<int>& rcpIDs);
     virtual bool GetIsRacion() const;
     virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
-    // The feeding sections of a ration (none in the base).
-    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const { return {}; }
+    // The feeding sections of a ration (none for other recipes).
+    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const;
     // Hooks of the descendants' own columns and cells.
     virtual void SetupRawGridFields() {}
     virtual void AfterCreateQltFields(TMemTableEh& table) {}
     virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
     virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
-    // The central handler of grid edits (the editing of cells lives above).
-    virtual void FieldDataChange(TField* field) {}
+    // The central handler of grid edits (MultiBlendEdits.cpp).
+    virtual void FieldDataChange(TField* field);
+    // Registers an undo item whose procedure is this module's UndoRedoProc.
+    template <class T>
+    void RegisterUndo(const QString& description, int tag, const T& newValue, const T& oldValue,
+                      const TUndoParams& params = {})
+    {
+        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+        FUndoRedoMgr->AddDataAction(description, tag, newValue, oldValue, proc, proc, params.isEmpty() ? nullptr : &params);
+    }
+    // The kind, type and folder of the recipes CreateRecipes makes.
+    virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
+    virtual int GetNewRcpDocTypeID() const { return 21; }
+    virtual int GetNewRcpDocGroupID() const { return 2; }
+    // A recipe made by CreateRecipes joins the document (the base attaches it).
+    virtual int AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp);
+    virtual void InternalSaveAsNew(TParamStore& params);
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
     // A multi-object undo item whose entries restore recipe copies; none
@@ -300,6 +477,10 @@ protected:
     void RemoveConcentrateLine();
     // The undo of the switch: the mode, then the components it had.
     void RestoreConcentrate(bool value, const QVariant& components);
+    QString QltShortName(int qltID) const;
+    QString RelationName(int qltID, int qltID_2) const;
+    // The table that shows the ratios.
+    TMemTableEh& RelationTable();
 
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
     // Columns of the descendants: one common column, or one per recipe.
@@ -317,6 +498,33 @@ protected:
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
+    // Grid edits (MultiBlendEdits.cpp).
+    void BindEditHandlers();
+    void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    void RawQltValueChange(TField* field);
+    void RawQltCalcByFormulaChange(TField* field);
+    bool ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM);
+    void RefreshRawQltData();
+    // Header-grid edits (MultiBlendHeaderEdits.cpp).
+    void BindHeaderEditHandlers();
+    void HeaderEditDone(TField* field, TMixedFeedRcpData* rcp);
+    void HeaderNameChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderNumChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderQntChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderSuppNumberChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderProdChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp);
+    void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
+    // The first recipe's line of a raw (raw 0: the raw grid's current one).
+    TRcpRaw* FirstRcpRaw(int& rawID) const;
+    // Changes the raw's line in every recipe that holds it, then values
+    // the recipes again and shows them.
+    void ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change);
     int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
     TMultiblendDataSetType DataSetType(const TDataSet& table) const;
@@ -342,6 +550,8 @@ private:
     void BuildRawQltTable(int rawID, TRawSrc source);
     TGridRows RawQltRowsFromRcp(int rawID);
     TGridRows RawQltRowsFromRawDict(int rawID);
+    TGridRows RawQltRowsFromPriceList(int rawID);
+    TGridRows RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList);
     void SetRawQltCanEdit(TGridRows& rows, int rawID);
     void RawQltValueGetText(TField* field, QString& text, bool displayText);
     void RawGridScrolled();
@@ -383,4 +593,7 @@ private:
     bool FChangingRcpRawQlt = false;
     QString FMeaUnitMark = QStringLiteral("%");
     QTimer FNavigationDelayTimer;
+    QTimer FPostDelayOnRcpQntCalcMode;
+    int FClientID = 0;
+    bool FPrevEconomicsState = false;
 };

@@ -4,6 +4,8 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
 namespace {
@@ -96,4 +98,80 @@ void TAbstMultiBlendDM::RestoreConcentrate(bool value, const QVariant& component
     for (const auto& rcp : FRcpList)
         rcp->CalcIntegrals();
     ShowRecipeChanges();
+}
+
+QString TAbstMultiBlendDM::ConcFieldGetText(int rawID, bool value)
+{
+    return rawID == RcpIDs::VirtualConcentrateRaw || !value ? QStringLiteral("False") : QStringLiteral("True");
+}
+
+int TAbstMultiBlendDM::SaveConcentrateToArchive()
+{
+    TMixedFeedRcpData* active = FActiveRcp;
+    const TRcpRaw* concLine = active ? active->GetRawByID(RcpIDs::VirtualConcentrateRaw) : nullptr;
+    if (!concLine || !FStore || !FHost.Rcp || !FHost.SelectConcentrateProduct)
+        return 0;
+    int prodID = 0, docGroupID = 0;
+    QString comment;
+    if (!FHost.SelectConcentrateProduct(prodID, docGroupID, comment))
+        return 0;
+    if (prodID == 0)
+        throw EMultiBlendError(LC("Для сохранения концентрата необходимо указать тип продукции."));
+    if (docGroupID == 0)
+        throw EMultiBlendError(LC("Для сохранения концентрата необходимо указать папку в архиве."));
+    int newID = 0;
+    QString number;
+    // Everything in one transaction of its own: a step that fails leaves
+    // nothing of the concentrate in the archive.
+    FStore->InSeparateTransaction([&](TFbTransaction* tran) {
+        std::unique_ptr<TMixedFeedRcpData> conc = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
+            *FHost.Rcp, tran, prodID, RcpIDs::DocConcentrate, docGroupID, 0, nullptr, active->HotRawListID());
+        conc->SetCOMMENT(comment);
+        conc->Clear();
+        for (const auto& line : active->RawList()) {
+            if (!line->Concentrated() || line->RawPctInConc() == 0)
+                continue;
+            const bool nested = line->DocID() > 0;
+            TRcpRaw* added = conc->AddIngredient(nested ? line->RawProdID() : line->RawID(), 0, nested ? line->DocID() : 0);
+            if (!added)
+                continue;
+            added->LoadRawQltFromPriceList(*line);
+            added->SetRawPct(line->RawPctInConc());
+            added->SetRawPrice(line->RawPrice());
+        }
+        for (const auto& qlt : active->QltList()) {
+            TRcpQlt* target = conc->GetQltByID(qlt->ID());
+            if (!target)
+                continue;
+            target->SetVisible(qlt->Visible());
+            target->SetBalanced(qlt->Balanced());
+            target->SetPrintable(qlt->Printable());
+            conc->InitQltRounding(*target);
+        }
+        conc->RebuildQltLists();
+        conc->SetCalcMode(rcmManually);
+        conc->CalcIntegrals();
+        conc->SetCalcState(rcsRcpOptimal, true);
+        if (const TOVPCalculator* sheet = active->ConcOVPCalculator()) {
+            conc->OVPCalculator().Assign(*sheet);
+            conc->OVPCalculator().Upsize(conc->RawCost());
+            if (TOVPCalculator* concSheet = conc->ConcOVPCalculator()) {
+                concSheet->Assign(*sheet);
+                concSheet->Upsize(conc->RawCost());
+            }
+        }
+        conc->SetCLIENT_ID(active->CLIENT_ID());
+        conc->Doc().ConcentratePercent = concLine->RawPct();
+        conc->SetConcentratePercent(concLine->RawPct());
+        FStore->Save(*conc);
+        newID = conc->RcpID();
+        number = conc->Doc().STRNUM;
+    });
+    if (FHost.BroadcastMessage)
+        FHost.BroadcastMessage(ConcentrateSavedMessage, newID, 0);
+    if (OnInformation)
+        OnInformation(Fmt(LC("Концентрат успешно сохранен в архив с номером %s"), number));
+    if (FHost.InvalidateDocumentList)
+        FHost.InvalidateDocumentList(RcpIDs::DocConcentrate);
+    return newID;
 }

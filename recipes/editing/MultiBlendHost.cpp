@@ -1,5 +1,6 @@
 #include "recipes/editing/MultiBlendHost.h"
 
+#include "core/QueryHelpers.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/AbstRcpData.h"
@@ -12,6 +13,18 @@ std::unique_ptr<TAbstRcpData> TRcpDbStore::Load(int rcpID, bool needLock)
 void TRcpDbStore::Save(TAbstRcpData& rcp)
 {
     TRcpStorage::Save(rcp);
+}
+
+void TRcpDbStore::InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write)
+{
+    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(FTran.DefaultDatabase());
+    try {
+        write(tran.get());
+        tran->Commit();
+    } catch (...) {
+        tran->Rollback();
+        throw;
+    }
 }
 
 void TRcpDbStore::CommitRetaining()

@@ -34,6 +34,11 @@ public:
     virtual void RollbackRetaining() = 0;
     // The transaction of the recipes' reads, none for a store in memory.
     virtual TFbTransaction* Transaction() { return nullptr; }
+    // Runs `write` in a transaction of its own (a new document written
+    // apart from the open ones): committed when `write` returns, rolled
+    // back when it throws, so that nothing is left half-written. A store
+    // in memory runs it on its own transaction.
+    virtual void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) { write(Transaction()); }
 };
 
 // The documents in the database through the recipe storage, on one transaction.
@@ -45,6 +50,7 @@ public:
     void CommitRetaining() override;
     void RollbackRetaining() override;
     TFbTransaction* Transaction() override { return &FTran; }
+    void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) override;
 
 private:
     IRcpContext& FContext;
@@ -69,13 +75,31 @@ struct TMultiBlendHost {
     // that name under a folder; false when the id is neither.
     std::function<bool(int clientID, int priceListID, const QString& name, const TMixedFeedRcpData& rcp)>
         SaveRecipeAsPriceList;
+    // The product, archive folder and comment of a concentrate to be
+    // saved (the dialog "Новый концентрат"); false when cancelled.
+    std::function<bool(int& prodID, int& docGroupID, QString& comment)> SelectConcentrateProduct;
+    // The rounding-digit dialog over one recipe's raw lines or nutrients,
+    // at the line or nutrient of the id; it edits the recipe; false when cancelled.
+    std::function<bool(TMixedFeedRcpData& rcp, bool setupRaw, int currKey)> SetupRoundDigits;
+    // A message to every window of the program (message, wParam, lParam).
+    std::function<void(int message, int wParam, int lParam)> BroadcastMessage;
     // The optimiser of one recipe (none: the module cannot optimise).
     std::function<void(TMixedFeedRcpData& rcp)> Optimise;
 
+    // The name of an enterprise (none: no name shown).
+    std::function<QString(int enterpriseID)> EnterpriseName;
+
     QString CurrencyShortName;
+    // "App.AutoNumberingPeriod": document numbers repeat per year (0), per
+    // month (1), or never (2 and above).
+    int AutoNumberingPeriod = 0;
     bool ShowRelationsInQltList = false;
     bool SortingBalansedQltFirst = false;
     bool UseRawFullNameInWindows = false;
+    // The nutrient formula book of new recipes while no recipe is active.
+    int CurrentQltCalcSystem = 0;
+    // The user does not want to hear of changed price lists.
+    bool DoNotWarnAboutPriceChanges = false;
 
     // Denied without an answer; `full` asks for full access, else for any
     // level that is not hidden or read-only.

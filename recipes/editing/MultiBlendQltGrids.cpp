@@ -6,6 +6,7 @@
 
 #include "core/NumericHelpers.h"
 #include "localisation/LCStrings.h"
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"
 
@@ -246,6 +247,17 @@ void TAbstMultiBlendDM::CreateSectionFields()
         f.SetTag(rcp->RcpID());
     }
     mdsSections.CreateDataSet();
+}
+
+std::vector<TRcpSection> TAbstMultiBlendDM::RcpSections(const TMixedFeedRcpData& rcp) const
+{
+    std::vector<TRcpSection> sections;
+    if (const auto* racion = dynamic_cast<const TRacionRcpData*>(&rcp))
+        for (int i = 0; i < racion->Sections().Count(); ++i) {
+            const TSection* section = racion->Sections().Items(i);
+            sections.push_back({section->ID(), section->Name(), section->HeadNumber()});
+        }
+    return sections;
 }
 
 TGridRows TAbstMultiBlendDM::SectionRows() const

@@ -1,7 +1,7 @@
 // The nutrient values of one raw material beside the raw grid: of the
 // active recipe's line under the raw grid's cursor, or of a raw of the
-// dictionary while a source list is browsed; and, row by row, whether a
-// value may be edited. The table follows the raw grid's cursor 300 ms after
+// recipe's price list or of the dictionary while a source list is browsed;
+// and, row by row, whether a value may be edited. The table follows the raw grid's cursor 300 ms after
 // the last move, so that fast scrolling refreshes it once.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
@@ -11,11 +11,13 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -27,6 +29,27 @@ enum TRawQltColumn {
 
 constexpr int kDryMatter = 18;
 constexpr int kIngredientSeqShift = 1000000000;
+
+// One row per nested ingredient, in grams per tonne, ahead of the nutrients.
+void AppendIngredientRows(TGridRows& rows, const TNestedIngredientsList* ingredients, bool fullNames)
+{
+    if (!ingredients)
+        return;
+    for (int i = 0; i < ingredients->Count(); ++i) {
+        const TNestedIngredient* entry = ingredients->Items(i);
+        const TRaw* raw = entry->Ingredient();
+        std::vector<QVariant> row(rqColumnCount);
+        row[rqQltID] = 0;
+        row[rqRoundDigits] = 0;
+        row[rqRawID] = raw->ID();
+        row[rqQltName] = fullNames ? raw->RawName() : raw->RawShortName();
+        row[rqMeasureName] = QStringLiteral("г/т");
+        row[rqQltVal] = entry->Pct() * 10000;
+        row[rqSequenceID] = raw->SequenceID() - kIngredientSeqShift;
+        row[rqFmntAffected] = 0;
+        rows.push_back(std::move(row));
+    }
+}
 
 } // namespace
 
@@ -112,21 +135,7 @@ TGridRows TAbstMultiBlendDM::RawQltRowsFromRcp(int rawID)
     TRcpRaw* line = FActiveRcp->GetRawByID(rawID);
     if (!line)
         return rows;
-    if (const TNestedIngredientsList* ingredients = line->NestedIngredientsIfMade())
-        for (int i = 0; i < ingredients->Count(); ++i) {
-            const TNestedIngredient* entry = ingredients->Items(i);
-            const TRaw* raw = entry->Ingredient();
-            std::vector<QVariant> row(rqColumnCount);
-            row[rqQltID] = 0;
-            row[rqRoundDigits] = 0;
-            row[rqRawID] = raw->ID();
-            row[rqQltName] = FHost.UseRawFullNameInWindows ? raw->RawName() : raw->RawShortName();
-            row[rqMeasureName] = QStringLiteral("г/т");
-            row[rqQltVal] = entry->Pct() * 10000;
-            row[rqSequenceID] = raw->SequenceID() - kIngredientSeqShift;
-            row[rqFmntAffected] = 0;
-            rows.push_back(std::move(row));
-        }
+    AppendIngredientRows(rows, line->NestedIngredientsIfMade(), FHost.UseRawFullNameInWindows);
     const auto& displayed = FActiveRcp->DisplayedQltList();
     for (const auto& qlt : FActiveRcp->QltList()) {
         if (qlt->IsVirtualNutrient())
@@ -171,50 +180,59 @@ TGridRows TAbstMultiBlendDM::RawQltRowsFromRcp(int rawID)
 
 TGridRows TAbstMultiBlendDM::RawQltRowsFromRawDict(int rawID)
 {
-    TGridRows rows;
     TRawDct* dct = FHost.Rcp ? FHost.Rcp->RawDct() : nullptr;
     TRaw* raw = dct ? dct->GetByID(rawID) : nullptr;
-    if (!raw)
-        return rows;
-    if (const TNestedIngredientsList* ingredients = raw->NestedIngredientsIfMade())
-        for (int i = 0; i < ingredients->Count(); ++i) {
-            const TNestedIngredient* entry = ingredients->Items(i);
-            std::vector<QVariant> row(rqColumnCount);
-            row[rqQltID] = 0;
-            row[rqRoundDigits] = 0;
-            row[rqRawID] = entry->Ingredient()->ID();
-            row[rqQltName] = FHost.UseRawFullNameInWindows ? entry->Ingredient()->RawName()
-                                                           : entry->Ingredient()->RawShortName();
-            row[rqMeasureName] = QStringLiteral("г/т");
-            row[rqQltVal] = entry->Pct() * 10000;
-            row[rqSequenceID] = entry->Ingredient()->SequenceID() - kIngredientSeqShift;
-            rows.push_back(std::move(row));
-        }
+    return raw ? RawQltRowsOfRaw(*raw, rawID, false) : TGridRows{};
+}
+
+TGridRows TAbstMultiBlendDM::RawQltRowsFromPriceList(int rawID)
+{
+    TRcpPriceEntry entry;
+    const int listID = FActiveRcp->HotRawListID();
+    if (!FHost.Rcp || listID == 0 || !FHost.Rcp->PriceListEntry(listID, rawID, entry) || !entry.Raw)
+        return {};
+    return RawQltRowsOfRaw(*entry.Raw, rawID, true);
+}
+
+// The values of a raw of a source list. The dictionary lists the nutrients
+// the recipe shows and, for a premix, its trace elements; a price list lists
+// the nutrients shown (a value is by formula only when the row is not kept
+// by hand), then a premix's further trace elements as they are stored.
+TGridRows TAbstMultiBlendDM::RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList)
+{
+    TGridRows rows;
+    AppendIngredientRows(rows, raw.NestedIngredientsIfMade(), FHost.UseRawFullNameInWindows);
     const auto& displayed = FActiveRcp->DisplayedQltList();
-    for (const auto& qlt : FActiveRcp->QltList()) {
-        if (qlt->IsVirtualNutrient())
-            continue;
-        const bool listed = (raw->IsPremix() && qlt->IsTraceElement())
-                            || std::find(displayed.begin(), displayed.end(), qlt.get()) != displayed.end();
-        if (!listed)
-            continue;
-        const TRawQlt* value = raw->RawQltList().GetByID(qlt->ID());
-        const double factor = qlt->BaseToCurrent();
+    const auto shown = [&displayed](const TRcpQlt* qlt) {
+        return std::find(displayed.begin(), displayed.end(), qlt) != displayed.end();
+    };
+    std::set<int> listedIDs;
+    const auto append = [&](const TRcpQlt& qlt, bool converted, bool manual) {
+        const TRawQlt* value = raw.RawQltList().GetByID(qlt.ID());
+        const double factor = converted ? qlt.BaseToCurrent() : 1.0;
         std::vector<QVariant> row(rqColumnCount);
         row[rqQltVal] = value ? value->Value() * factor : 0.0;
         row[rqASV] = value ? value->ValueInDM() * factor : 0.0;
-        row[rqIsCalcByFormula] = value ? value->IsCalcByFormula() : true;
+        row[rqIsCalcByFormula] = value ? value->IsCalcByFormula() && !manual : true;
         row[rqRawID] = rawID;
-        row[rqQltID] = qlt->ID();
-        row[rqRoundDigits] = qlt->RoundDigits();
-        row[rqQltGroupID] = qlt->GroupID();
+        row[rqQltID] = qlt.ID();
+        row[rqRoundDigits] = qlt.RoundDigits();
+        row[rqQltGroupID] = qlt.GroupID();
         row[rqFmntAffected] = 0;
-        row[rqQltName] = qlt->QltName();
-        row[rqMeasureName] = qlt->MeasureName();
-        row[rqMeasureID] = qlt->MeasureID();
-        row[rqSequenceID] = qlt->SequenceID();
+        row[rqQltName] = qlt.QltName();
+        row[rqMeasureName] = qlt.MeasureName();
+        row[rqMeasureID] = qlt.MeasureID();
+        row[rqSequenceID] = qlt.SequenceID();
         rows.push_back(std::move(row));
-    }
+        listedIDs.insert(qlt.ID());
+    };
+    for (const auto& qlt : FActiveRcp->QltList())
+        if (!qlt->IsVirtualNutrient() && (shown(qlt.get()) || (!priceList && raw.IsPremix() && qlt->IsTraceElement())))
+            append(*qlt, true, priceList && raw.ManualQltCalc());
+    if (priceList && raw.IsPremix())
+        for (const auto& qlt : FActiveRcp->QltList())
+            if (!qlt->IsVirtualNutrient() && qlt->IsTraceElement() && !listedIDs.count(qlt->ID()))
+                append(*qlt, false, false);
     return rows;
 }
 
@@ -257,11 +275,9 @@ void TAbstMultiBlendDM::BuildRawQltTable(int rawID, TRawSrc source)
         mdsRawQltData.EnableControls();
         EndLoading();
     });
-    // The price list's own values are read by the source lists of the
-    // editor; here the recipe and the dictionary give them.
-    TGridRows rows = source == rsRcp ? RawQltRowsFromRcp(rawID)
-                     : source == rsAllRaw ? RawQltRowsFromRawDict(rawID)
-                                          : TGridRows{};
+    TGridRows rows = source == rsRcp        ? RawQltRowsFromRcp(rawID)
+                     : source == rsAllRaw   ? RawQltRowsFromRawDict(rawID)
+                                            : RawQltRowsFromPriceList(rawID);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         const int sa = a[rqSequenceID].toInt(), sb = b[rqSequenceID].toInt();
         return sa != sb ? sa < sb : a[rqRawID].toInt() < b[rqRawID].toInt();

@@ -76,10 +76,7 @@ void TAbstMultiBlendDM::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
 void TAbstMultiBlendDM::FireHotRawListAttribute()
 {
     const int lists = GetUsedPriceListsCount();
-    if (lists < 2)
-        DoAttributeChange(paHotRawList, FActiveRcp ? FActiveRcp->HotRawListName() : QString());
-    else
-        DoAttributeChange(paHotRawList, lists);
+    DoAttributeChange(paHotRawList, lists < 2 ? QVariant(GetHotRawListName()) : QVariant(lists));
 }
 
 QString TAbstMultiBlendDM::RawShortName(int rawID) const
@@ -193,7 +190,7 @@ void TAbstMultiBlendDM::DeleteRcpIngredient(int prodID, int rcpID)
 void TAbstMultiBlendDM::DelCurrRaw()
 {
     TMemTableEh& grid = mdsMultiBlendData;
-    if (!grid.Active() || grid.IsEmpty() || grid.Eof())
+    if (!grid.Active() || grid.IsEmpty())
         return;
     const int rawID = grid.FieldByName(kRawID).AsInteger();
     if (rawID == RcpIDs::VirtualConcentrateRaw) {
@@ -262,17 +259,15 @@ void TAbstMultiBlendDM::RemoveNestedIngredient(int rawID, int hostRawID)
 
 void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
 {
-    const TRcpRaw* first = FRcpList.empty() ? nullptr : FRcpList.front()->GetRawByID(rawID);
-    const double oldPrice = first ? first->RawPrice() : 0;
-    const QString name = first ? first->RawShortName() : QString();
+    TRcpRaw* first = nullptr;
     for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID))
-            line->SetRawPrice(newValue);
-    ShowRecipeChanges();
-    GetTotalCost(false);
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    const TUndoParams params{{QStringLiteral("RAWID"), rawID}};
-    FUndoRedoMgr->AddDataAction(Fmt(LC("Изменение цены %s"), name), 31, newValue, oldPrice, proc, proc, &params);
+        if (TRcpRaw* line = rcp->GetRawByID(rawID); line && !first)
+            first = line;
+    if (!first)
+        return;
+    RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, newValue, first->RawPrice(),
+                 {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [newValue](TRcpRaw& line) { line.SetRawPrice(newValue); });
 }
 
 void TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,

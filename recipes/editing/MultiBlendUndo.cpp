@@ -1,28 +1,30 @@
-// The module's undo and redo: an item's old value is applied through the
-// operation that recorded it (the history is locked meanwhile, so nothing
-// is recorded again); recipe copies are put back whole.
+// Undo and redo of the module's edits: the history locks itself, calls
+// UndoRedoProc with the item whose old value is the one to apply, and swaps
+// the values afterwards. The procedure applies the value through the same
+// operation that recorded the item; that operation records nothing while
+// the history is locked, and leaves the tables as after a user's edit.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpCopy.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
 namespace {
 
-// Undo tags of the module's own items.
-enum TModuleUndoTag {
-    mutRawPrice = 31,
-    mutQlt = 34,
-    mutRelation = 35,
-    mutNestedIngredient = 36,
-    mutConcentrate = 40,
-    mutOVP = 53,
-    mutQltCalcSystem = 56
-};
-
-int ParamInt(const TAbstUndoRedoItem& item, const char* name)
+// A named integer of the item's bag; a missing one is an error of the bag.
+int Param(const TAbstUndoRedoItem& item, const char* name)
 {
-    return item.Params().value(QString::fromLatin1(name)).toInt();
+    const auto it = item.Params().constFind(QLatin1String(name));
+    if (it == item.Params().constEnd())
+        throw Exception(QStringLiteral("Variable with name \"%1\" not found in param storage").arg(QLatin1String(name)));
+    return it->toInt();
+}
+
+template <class T>
+const T& OldOf(const TAbstUndoRedoItem& item)
+{
+    return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
 }
 
 } // namespace
@@ -42,41 +44,162 @@ void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
         rcp->SetStrongCopy(true);
         const auto weak = ScopeExit([rcp] { rcp->SetStrongCopy(false); });
         rcp->Assign(copy->Rcp());
-        if (item.PropertyTag() == mutOVP)
+        if (item.PropertyTag() == 53)
             rcp->RefreshOutCost();
     }
     ShowRecipeChanges();
     GetTotalCost(false);
     FireHotRawListAttribute();
-    if (item.PropertyTag() == mutQltCalcSystem && FActiveRcp)
+    if (item.PropertyTag() == 56 && FActiveRcp)
         DoAttributeChange(paQltCalcSystem, FActiveRcp->CurrentQltCalcSystem());
 }
 
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
-    switch (item.PropertyTag()) {
+    const int tag = item.PropertyTag();
+    const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
+    const auto line = [&] { return GetRcpRawByID(rcp(), Param(item, "RAWID")); };
+    switch (tag) {
     case rutWholeRecipe:
-    case mutOVP:
-    case mutQltCalcSystem:
+    case 53: // the OVP calculation
+    case 56: // nutrient calculation system
+        // Recipes put back whole from their copies.
         RestoreRcpCopy(item);
-        break;
-    case mutRawPrice:
-        if (auto* typed = dynamic_cast<TDoubleUndoRedoItem*>(&item))
-            SetRawPriceInAllRcps(ParamInt(item, "RAWID"), typed->OldValue());
-        break;
-    case mutNestedIngredient:
-        if (auto* typed = dynamic_cast<TIntegerUndoRedoItem*>(&item)) {
-            if (typed->OldValue() != 0)
-                AddNestedIngredient(typed->OldValue(), ParamInt(item, "RAWID"));
-            else
-                RemoveNestedIngredient(typed->Value(), ParamInt(item, "RAWID"));
+        return;
+    case 15:
+        SetClientID(OldOf<int>(item));
+        return;
+    case 16:
+        if (TMixedFeedRcpData* r = rcp()) {
+            r->SetProdTypeID(OldOf<int>(item));
+            ShowRecipeChanges(r);
+            DoAttributeChange(paProdType, r->ProdTypeID());
         }
-        break;
-    case mutConcentrate:
-        if (auto* typed = dynamic_cast<TBooleanUndoRedoItem*>(&item))
-            RestoreConcentrate(typed->OldValue(), item.Params().value(QStringLiteral("RAWIDARRAY")));
-        break;
+        return;
+    case 17:
+        if (TMixedFeedRcpData* r = rcp()) {
+            r->SetProdID(OldOf<int>(item));
+            ShowRecipeChanges(r);
+            DoAttributeChange(paProdID, r->ProdID());
+        }
+        return;
+    case 18:
+        if (TMixedFeedRcpData* r = rcp()) {
+            r->SetBeastType(OldOf<int>(item));
+            ShowRecipeChanges(r);
+            DoAttributeChange(paBeastID, r->BeastType());
+        }
+        return;
+    case 20:
+        SetPhytaseTensorListVersion(OldOf<int>(item));
+        DoAttributeChange(paPhytaseTensorListVersion, OldOf<int>(item));
+        BuildData(true);
+        return;
+    case 21:
+        SetStatus(OldOf<int>(item));
+        DoAttributeChange(paRcpStatus, OldOf<int>(item));
+        return;
+    case 22:
+        SetHumidityNormalisation(OldOf<int>(item));
+        DoAttributeChange(paHumidityNormalisation, OldOf<int>(item));
+        return;
+    case 23:
+        SetDescription(OldOf<QString>(item));
+        DoAttributeChange(paDescription, GetDescription());
+        return;
+    case 25:
+        SetEnterpriseID(OldOf<int>(item));
+        return;
+    case 26:
+    case 27:
+        if (TMixedFeedRcpData* r = rcp())
+            SetRcpRawLimit(r, Param(item, "RAWID"), OldOf<double>(item), tag == 27);
+        return;
+    case 28:
+    case 29:
+        if (TMixedFeedRcpData* r = rcp())
+            SetRcpQltLimit(r, Param(item, "QLTID"), Param(item, "QLTID2"), OldOf<double>(item), tag == 29);
+        return;
+    case 30:
+        ChangeRcpRawPct(line(), OldOf<double>(item));
+        return;
+    case 31:
+        SetRawPriceInAllRcps(Param(item, "RAWID"), OldOf<double>(item));
+        return;
+    case 32:
+        SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), OldOf<double>(item));
+        return;
+    case 33:
+        if (TRcpRaw* l = line()) {
+            const auto recalc = item.Params().constFind(QStringLiteral("RECALCBYDM"));
+            ApplyRawQltValue(*l, Param(item, "QLTID"), OldOf<double>(item),
+                             recalc == item.Params().constEnd() || recalc->toBool());
+        }
+        return;
+    case 34:
+        // A nutrient added (old value 0) or removed (old value its id).
+        if (const int old = OldOf<int>(item); old != 0)
+            AddRcpQlt(old);
+        else
+            DeleteRcpQlt(static_cast<const TIntegerUndoRedoItem&>(item).Value());
+        return;
+    case 35:
+        // A ratio: the value in effect tells which way to go.
+        if (static_cast<const TBooleanUndoRedoItem&>(item).Value())
+            DeleteRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
+        else
+            AddRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
+        return;
+    case 36:
+        // A nested ingredient added (old value 0) or removed.
+        if (const int old = OldOf<int>(item); old != 0)
+            AddNestedIngredient(old, Param(item, "RAWID"));
+        else
+            RemoveNestedIngredient(static_cast<const TIntegerUndoRedoItem&>(item).Value(), Param(item, "RAWID"));
+        return;
+    case 37:
+        SetManualQltCalc(Param(item, "RAWID"), OldOf<bool>(item));
+        return;
+    case 38:
+        SetRawQltCalcByFormula(Param(item, "RAWID"), Param(item, "QLTID"), OldOf<bool>(item));
+        return;
+    case 39:
+        SetQltByDMSate(Param(item, "RAWID"), OldOf<bool>(item));
+        return;
+    case 40:
+        RestoreConcentrate(OldOf<bool>(item), item.Params().value(QStringLiteral("RAWIDARRAY")));
+        return;
+    case 41:
+        SetRawConcentrated(rcp(), Param(item, "RAWID"), OldOf<bool>(item));
+        return;
+    case 42:
+        SetQltPrintable(Param(item, "QLTID"), Param(item, "QLTID_2"), OldOf<bool>(item));
+        return;
+    case 43:
+        if (TRcpQlt* q = GetRcpQltByID(rcp(), Param(item, "QLTID"), Param(item, "QLTID_2"))) {
+            q->SetBalanced(OldOf<bool>(item));
+            ShowRecipeChanges();
+        }
+        return;
+    case 45:
+        SetIsOuterDoze(Param(item, "RAWID"), OldOf<bool>(item));
+        return;
+    case 52:
+        SetMixerVolume(OldOf<double>(item));
+        DoAttributeChange(paMixerVolume, OldOf<double>(item));
+        return;
+    case 57:
+        SetHeadNumber(OldOf<int>(item));
+        DoAttributeChange(paNumberOfHeads, HeadNumber());
+        return;
+    case 58:
+        SetDaysOfFeeding(OldOf<int>(item));
+        DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
+        return;
+    case 60:
+        SetRawDMValue(line(), OldOf<double>(item));
+        return;
     default:
-        break;
+        return;
     }
 }

@@ -335,7 +335,7 @@ void TPrmxDM::SetMixerVolume(double value)
     Changed();
 }
 
-bool TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
 {
     switch (attribute) {
     case paConcentration:
@@ -344,17 +344,19 @@ bool TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
                                     Applying(UndoRedoMgr(), [this](double v) { SetConcentration(v); }),
                                     Applying(UndoRedoMgr(), [this](double v) { SetConcentration(v); }), nullptr);
         SetConcentration(value.toDouble());
-        return true;
+        break;
     case paMixerVolume:
-        SetMixerVolume(value.toDouble());
-        return true;
+        SetMixerVolume(AttributeFloat(value));
+        break;
     default:
-        return false;
+        TAbstMultiBlendDM::AttributeChange(attribute, value);
+        break;
     }
 }
 
 void TPrmxDM::RefreshAttributes()
 {
+    TAbstMultiBlendDM::RefreshAttributes();
     DoAttributeChange(paConcentration, GetConcentration());
     DoAttributeChange(paMixerVolume, GetMixerVolume());
 }

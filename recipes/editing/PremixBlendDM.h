@@ -50,11 +50,11 @@ public:
     double GetConcentration() const;
     void SetConcentration(double value);
     double GetMixerVolume() const;
-    void SetMixerVolume(double value);
-    // The concentration and the mixer load with their undo items; true when
-    // the attribute was a premix one.
-    bool AttributeChange(TParamAttribute attribute, const QVariant& value);
-    void RefreshAttributes();
+    void SetMixerVolume(double value) override;
+    // The concentration and the mixer load with their undo items; the other
+    // attributes as every recipe takes them.
+    void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
+    void RefreshAttributes() override;
 
     // The display of the dose and source-share columns: empty for 0, else
     // thousands separators and at most 3 decimals without trailing zeros.

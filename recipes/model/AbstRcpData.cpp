@@ -386,6 +386,10 @@ TRcpRaw* TAbstRcpData::AddIngredient(int rawID, int hotRawListID, int rcpID)
     if (rcpID != 0) {
         const int stub = GetFreeStubRawID();
         line->MarkLoadedInMemory();
+        // A nested recipe is a line of its product (a product is a raw material).
+        TProdDct* products = FContext->ProdDct();
+        if (TProd* prod = products ? products->GetByID(rawID) : nullptr)
+            line->AssignFromRaw(*prod);
         line->SetRawID(stub);
         line->SetDocID(rcpID);
         line->SetRawProdID(rawID);

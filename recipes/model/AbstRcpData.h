@@ -33,6 +33,7 @@
 #include <vector>
 
 class TAbstUndoRedoItem;
+class TRcpUndoCopy;
 class TAbstQltTensorList;
 class TClientInfo;
 class TFbTransaction;
@@ -43,7 +44,7 @@ class TUndoRedoMgr;
 class TAbstUndoRedoItem;
 
 // The tags of undo items that a recipe applies itself.
-enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14 };
+enum TRcpUndoTag { rutWholeRecipe = 3, rutCalcMode = 14, rutOVPAlg = 53 };
 
 class TAbstRcpData : public IRawRecipe {
 public:
@@ -382,17 +383,23 @@ public:
     // A new exact copy of the same kind, owned by the caller.
     std::unique_ptr<TAbstRcpData> Duplicate() const;
     // Applies an undo or redo item: tag 3 puts back a whole recipe (a
-    // TRcpUndoCopy), tag 14 the calculation mode.
+    // TRcpUndoCopy), tag 53 the whole recipe of its entry in a multi-object
+    // item (a selling-price sheet set up), tag 14 the calculation mode.
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+    // Becomes the recipe an undo item kept (exactly); nothing without one.
+    void ApplyUndoCopy(const TRcpUndoCopy* copy);
 
     // ---- Class hooks of the kinds
     // The kind's own columns of the recipe row: written on save, read on load.
     virtual void WriteKindColumns(TRcpKindColumns& columns) const {}
     virtual void ReadKindColumns(const TRcpKindColumns& columns) {}
-    // The kind's own rows of other tables, in the recipe's transaction: read
-    // after the lines, written after the lines have their row keys.
-    virtual void LoadExtraData() {}
-    virtual void SaveExtraData() {}
+    // The kind's own rows beside the recipe (a ration's sections and animal
+    // parameters), in the recipe's transaction: read after the recipe's
+    // rows; brought into the header (PrepareKindRows) before a save compares
+    // what changed; written last inside the save's savepoint.
+    virtual void LoadKindRows() {}
+    virtual void PrepareKindRows() {}
+    virtual void SaveKindRows() {}
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 

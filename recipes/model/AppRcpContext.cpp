@@ -88,6 +88,16 @@ TRacionScriptList* TAppRcpContext::RacionScripts()
     return AppRacionScriptList();
 }
 
+TRcpParamsDct* TAppRcpContext::RcpParams()
+{
+    return AppRcpParamsDct();
+}
+
+TRcpParamScriptList* TAppRcpContext::RcpParamScripts()
+{
+    return AppRcpParamScriptList();
+}
+
 bool TAppRcpContext::PriceListName(int listID, QString& name)
 {
     TPriceListDct* lists = AppPriceListDct();

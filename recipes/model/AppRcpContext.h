@@ -38,6 +38,8 @@ public:
     IRcpViews* Views() override { return FViews; }
     // The application's requirement scripts of rations.
     TRacionScriptList* RacionScripts() override;
+    TRcpParamsDct* RcpParams() override;
+    TRcpParamScriptList* RcpParamScripts() override;
     void SetViews(IRcpViews* views) { FViews = views; }
     // The application's price lists (reloaded first when another
     // workstation changed them) and recipe statuses.

@@ -320,9 +320,9 @@ void TPremixRcpData::ReadKindColumns(const TRcpKindColumns& columns)
     FMixerCapacity = capacity.isNull() ? 500.0 : capacity.toDouble();
 }
 
-void TPremixRcpData::LoadExtraData()
+void TPremixRcpData::LoadKindRows()
 {
-    TMixedFeedRcpData::LoadExtraData();
+    TMixedFeedRcpData::LoadKindRows();
     TFbDatabase* db = DatabaseOf(*this);
     if (!db)
         return;
@@ -341,9 +341,9 @@ void TPremixRcpData::LoadExtraData()
     }
 }
 
-void TPremixRcpData::SaveExtraData()
+void TPremixRcpData::SaveKindRows()
 {
-    TMixedFeedRcpData::SaveExtraData();
+    TMixedFeedRcpData::SaveKindRows();
     TFbDatabase* db = DatabaseOf(*this);
     if (!db)
         return;

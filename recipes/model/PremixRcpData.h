@@ -130,8 +130,8 @@ public:
     void WriteKindColumns(TRcpKindColumns& columns) const override;
     void ReadKindColumns(const TRcpKindColumns& columns) override;
     // The lines' premix columns (PRMX_RAW_LIST).
-    void LoadExtraData() override;
-    void SaveExtraData() override;
+    void LoadKindRows() override;
+    void SaveKindRows() override;
     std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TPremixRaw>(this); }
     std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID) override { return std::make_unique<TPremixQlt>(this, qltID); }
     double PctBase() const override;

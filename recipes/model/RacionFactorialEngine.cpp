@@ -301,7 +301,9 @@ void TRacionFactorialEngine::UpdateRacionData()
         for (int id = 1; id <= 13; ++id)
             FRacion->RacionParams().SetRacionParam(id, values[id - 1]);
         FRacion->SetCalcMethod(FCalcMethod);
-        FRacion->SetProdID(kRacionProduct);
+        // The ration product's stored animal would replace the parameters
+        // just calculated with: they stay.
+        FRacion->SetProdIDSeeding(kRacionProduct, false);
         GenerateRacionName();
     }
     FRacion->InitQltConstraints(FCalcMethod != 3);
@@ -489,10 +491,10 @@ void TRacionFactorialEngine::SetParams(TFactorialEngineParams index, const QVari
 // ---------------------------------------------------------------------------
 // Storage
 
-void TRacionFactorialEngine::Save()
+std::vector<std::pair<int, double>> TRacionFactorialEngine::StoredValues() const
 {
     namespace P = RacionParamIDs;
-    const std::pair<int, double> rows[] = {
+    return {
         {P::BullType, FBullType},       {P::BeastMaintenanceType, FBeastMaintenanceType},
         {P::BodyWeight, FBodyWeight},   {P::GrowthSpeed, FGrowthSpeed},
         {P::BodyTemp, FBodyTemp},       {P::BeastWay, static_cast<double>(FBeastWay)},
@@ -503,7 +505,11 @@ void TRacionFactorialEngine::Save()
         {P::MilkProtein, FMilkProtein}, {P::CalcMethod, static_cast<double>(FCalcMethod)},
         {P::IsDryCow, FIsDryCow ? 1.0 : 0.0}, {P::DryCowPhase, static_cast<double>(FDryCowPhase - 1)},
         {P::LactationNumber, static_cast<double>(FLactationNumber)}};
-    for (const auto& [id, value] : rows)
+}
+
+void TRacionFactorialEngine::Save()
+{
+    for (const auto& [id, value] : StoredValues())
         ExecFIBSQL(FRacion->Tran()->DefaultDatabase(),
                    QStringLiteral("UPDATE OR INSERT INTO Rcp_Params (RCP_ID, racion_param_id, VAL) VALUES (:a_rcp, :a_param, :a_val) "
                                   "MATCHING (RCP_ID, racion_param_id)"),

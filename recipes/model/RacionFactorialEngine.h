@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <utility>
+#include <vector>
 
 class TRacionRcpData;
 
@@ -64,6 +66,8 @@ public:
     // RCP_PARAMS of the ration, in the ration's transaction.
     void Load();
     void Save();
+    // The rows Save writes (parameter id, value), in its order.
+    std::vector<std::pair<int, double>> StoredValues() const;
 
     void InitBeastType();
     void GenerateRacionName();

@@ -4,8 +4,10 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
+#include "formulas/rations/RcpParamsDct.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -82,6 +84,12 @@ void TSection::SetHeadNumber(int value)
 
 void TSection::Save()
 {
+    Write();
+    FState = stNormal;
+}
+
+void TSection::Write() const
+{
     TFbTransaction* tran = FRacion->Tran();
     TFbDatabase* db = tran->DefaultDatabase();
     switch (FState) {
@@ -100,7 +108,6 @@ void TSection::Save()
     case stNormal:
         break;
     }
-    FState = stNormal;
 }
 
 void TSections::Load()
@@ -110,12 +117,12 @@ void TSections::Load()
     TFbTransaction* tran = FOwner->Tran();
     const IGCFIBQuery q = ExecFIBSQL(
         tran->DefaultDatabase(),
-        QStringLiteral("select SECTION_ID, SECTION_NAME, HEAD_NUMBER from SECTIONS where RACION_ID=:RID order by SECTION_ID"),
+        QStringLiteral("SELECT SECTION_ID, RACION_ID, SECTION_NAME, HEAD_NUMBER FROM SECTIONS WHERE RACION_ID=:RID ORDER BY SECTION_NAME"),
         {FOwner->RcpID()}, tran);
     for (; !q->Eof(); q->Next()) {
-        auto section = std::make_unique<TSection>(FOwner, q->Fields(1).AsString());
+        auto section = std::make_unique<TSection>(FOwner, q->Fields(2).AsString());
         section->SetID(q->Fields(0).AsInteger());
-        section->SetHeadNumber(q->Fields(2).AsInteger());
+        section->SetHeadNumber(q->Fields(3).AsInteger());
         section->SetState(stNormal);
         FItems.push_back(std::move(section));
     }
@@ -145,10 +152,24 @@ void TSections::Delete(TSection* section)
     }
 }
 
-void TSections::Assign(const TSections& source)
+void TSections::Assign(const TSections& source, bool exact)
 {
     FItems.clear();
     FDeleted.clear();
+    const auto same = [this](const TSection& s) {
+        auto copy = std::make_unique<TSection>(FOwner, s.Name());
+        copy->SetHeadNumber(s.HeadNumber());
+        copy->SetID(s.ID());
+        copy->SetState(s.State());
+        return copy;
+    };
+    if (exact) {
+        for (const auto& s : source.FItems)
+            FItems.push_back(same(*s));
+        for (const auto& s : source.FDeleted)
+            FDeleted.push_back(same(*s));
+        return;
+    }
     for (const auto& s : source.FItems) {
         auto copy = std::make_unique<TSection>(FOwner, s->Name());
         copy->SetHeadNumber(s->HeadNumber());
@@ -161,9 +182,11 @@ void TSections::Assign(const TSections& source)
 void TSections::Save()
 {
     for (const auto& section : FItems)
-        section->Save();
+        section->Write();
     for (const auto& section : FDeleted)
-        section->Save();
+        section->Write();
+    for (const auto& section : FItems)
+        section->SetState(stNormal);
     FDeleted.clear();
 }
 
@@ -186,7 +209,90 @@ void TRacionRcpData::Assign(const TAbstRcpData& source)
         FRawInputNormID = racion->FRawInputNormID;
         FRacionParams.Items() = racion->FRacionParams.Items();
         FFactorialEngine->Assign(*racion->FFactorialEngine);
+        FSections.Assign(racion->FSections, StrongCopy());
+    } else {
+        FRacionParams.Items().clear();
     }
+}
+
+void TRacionRcpData::WriteKindColumns(TRcpKindColumns& columns) const
+{
+    TMixedFeedRcpData::WriteKindColumns(columns);
+    columns.insert(QStringLiteral("RACION_CALC_METHOD_NRC"), FCalcMethod);
+}
+
+void TRacionRcpData::ReadKindColumns(const TRcpKindColumns& columns)
+{
+    TMixedFeedRcpData::ReadKindColumns(columns);
+    FCalcMethod = columns.value(QStringLiteral("RACION_CALC_METHOD_NRC")).toInt();
+}
+
+void TRacionRcpData::LoadKindRows()
+{
+    TFbTransaction* tran = Tran();
+    FRacionParams.Items().clear();
+    const IGCFIBQuery q =
+        ExecFIBSQL(tran->DefaultDatabase(), QStringLiteral("select * from Rcp_Params where RCP_ID=:p"), {RcpID()}, tran);
+    for (; !q->Eof(); q->Next())
+        FRacionParams.SetRacionParam(q->FieldByName(QStringLiteral("RACION_PARAM_ID")).AsInteger(),
+                                     q->FieldByName(QStringLiteral("VAL")).Value());
+    FFactorialEngine->Load();
+    for (int id : {RcpIDs::RacionDMPercent, RcpIDs::RacionStructure})
+        if (TRcpQlt* qlt = GetQltByID(id); qlt && !qlt->Visible()) {
+            qlt->SetVisible(true);
+            qlt->SetBalanced(true);
+        }
+    FSections.Load();
+}
+
+void TRacionRcpData::PrepareKindRows()
+{
+    // The animal's parameters are rows of the recipe's parameters, written
+    // with them when they changed; a value chosen for the ration stays.
+    TRcpDocHeader& h = Doc();
+    for (const auto& [id, value] : FFactorialEngine->StoredValues())
+        if (!h.SelectedParams.count(id))
+            h.ParamValues[id] = value;
+}
+
+void TRacionRcpData::SaveKindRows()
+{
+    FSections.Save();
+}
+
+void TRacionRcpData::DoSetProdID(int value)
+{
+    TMixedFeedRcpData::DoSetProdID(value);
+    TFbTransaction* tran = Tran();
+    if (value == 0 || !FSeedAnimal || !tran || !tran->DefaultDatabase())
+        return;
+    const IGCFIBQuery q = ExecFIBSQL(tran->DefaultDatabase(),
+                                     QStringLiteral("select val, racion_param_id from prod_params where raw_id = ?rawid and racion_param_id in (1, 2, 8) "),
+                                     {value}, tran);
+    for (; !q->Eof(); q->Next()) {
+        const QVariant v = q->Fields(0).IsNull() ? QVariant(0.0) : q->Fields(0).Value();
+        switch (q->Fields(1).AsInteger()) {
+        case RacionParamIDs::BodyWeight:
+            FFactorialEngine->SetParams(fepBodyWeight, v);
+            break;
+        case RacionParamIDs::GrowthSpeed:
+            FFactorialEngine->SetParams(fepGrowthSpeed, v);
+            break;
+        case RacionParamIDs::Udoi:
+            FFactorialEngine->SetParams(fepUdoi, v);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TRacionRcpData::SetProdIDSeeding(int prodID, bool seedAnimal)
+{
+    const bool was = FSeedAnimal;
+    FSeedAnimal = seedAnimal;
+    const auto restore = ScopeExit([&] { FSeedAnimal = was; });
+    SetProdID(prodID);
 }
 
 QString TRacionRcpData::RecipeSpecString() const
@@ -348,8 +454,17 @@ void TRacionRcpData::RoundByVal(std::vector<double>& values, bool)
     }
 }
 
-std::optional<double> TRacionRcpData::GetRcpParamValue(int paramID) const
+std::optional<double> TRacionRcpData::GetRcpParamValue(int paramID)
 {
+    if (const TRcpParamsDct* params = Context().RcpParams()) {
+        const TRcpParam* param = params->Find(paramID);
+        if (!param)
+            return std::nullopt;
+        if (param->ParamType() != rptSimpleParam) {
+            TRcpParamScriptList* scripts = Context().RcpParamScripts();
+            return scripts ? scripts->CalcScriptValue(*this, paramID) : 0.0;
+        }
+    }
     const auto& selected = Doc().SelectedParams;
     const auto it = selected.find(paramID);
     if (it != selected.end())

@@ -10,6 +10,7 @@
 
 #include "core/Types.h"
 #include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RcpParamScripts.h"
 #include "recipes/model/RacionFactorialEngine.h"
 #include "recipes/model/RcpKinds.h"
 
@@ -67,6 +68,8 @@ public:
     void SetState(TStateType value) { FState = value; }
     // Writes the change its state says, then is in state normal.
     void Save();
+    // Writes the change its state says and keeps the state.
+    void Write() const;
 
 private:
     TStateType FState = stNormal;
@@ -80,13 +83,17 @@ private:
 class TSections {
 public:
     explicit TSections(TRacionRcpData* owner) : FOwner(owner) {}
-    // Reads the ration's sections.
+    // Reads the ration's sections, by name.
     void Load();
     // A new section (id from SECTIONS_GEN), to be inserted on save.
     TSection* New(const QString& name);
     // An unsaved section goes at once; a stored one is deleted on save.
     void Delete(TSection* section);
-    void Assign(const TSections& source);
+    // The source's sections as new ones (new ids, inserted on save); with
+    // `exact`, the same sections in the same states (a copy of the recipe).
+    void Assign(const TSections& source, bool exact = false);
+    // Writes every change; the states become normal only when all of it
+    // was written.
     void Save();
     int Count() const { return static_cast<int>(FItems.size()); }
     TSection* Items(int i) const { return FItems.at(static_cast<size_t>(i)).get(); }
@@ -100,7 +107,7 @@ private:
 
 enum TRacionVolumeChangeType { rvcPct, rvcKg, rvcKgDM };
 
-class TRacionRcpData : public TMixedFeedRcpData, public IRacionScriptData {
+class TRacionRcpData : public TMixedFeedRcpData, public IRacionScriptData, public IParamValueSource {
 public:
     TRacionRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID, bool needLock,
                    int docGroupID);
@@ -115,12 +122,20 @@ public:
     std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID) override { return std::make_unique<TRacionQlt>(this, qltID); }
     void Assign(const TAbstRcpData& source) override;
     QString RecipeSpecString() const override;
+    // The calculation method in the recipe row; parameters, animal and
+    // sections in their tables.
+    void WriteKindColumns(TRcpKindColumns& columns) const override;
+    void ReadKindColumns(const TRcpKindColumns& columns) override;
+    void LoadKindRows() override;
+    void PrepareKindRows() override;
+    void SaveKindRows() override;
 
     int CalcMethod() const { return FCalcMethod; }
     void SetCalcMethod(int value) { FCalcMethod = value; }
     TRacionParams& RacionParams() { return FRacionParams; }
     TRacionFactorialEngine& FactorialEngine() { return *FFactorialEngine; }
     TSections& Sections() { return FSections; }
+    const TSections& Sections() const { return FSections; }
     int RawInputNormID() const { return FRawInputNormID; }
     void SetRawInputNormID(int value) { FRawInputNormID = value; }
 
@@ -149,8 +164,16 @@ public:
     // A ration has no 100 % to reach: each line is rounded on its own.
     void RoundByVal(std::vector<double>& values, bool showSuppWarnings) override;
 
-    // The ration's parameters: selected values of the recipe.
-    std::optional<double> GetRcpParamValue(int paramID) const;
+    // A ration parameter of this ration: a computed one by its script, an
+    // entered one as chosen for the ration (or as the factorial engine last
+    // wrote it); none for a parameter the dictionary does not know or
+    // without a value.
+    std::optional<double> GetRcpParamValue(int paramID);
+    // IParamValueSource: what the parameter scripts read of this ration.
+    double GetParamValue(int paramID) override { return GetRcpParamValue(paramID).value_or(0); }
+    // Sets the product; the animal's body weight, gain and milk follow the
+    // product's stored parameters 1, 2 and 8 unless `seedAnimal` is false.
+    void SetProdIDSeeding(int prodID, bool seedAnimal);
 
     // IRacionScriptData
     QVariant RacionParamValue(int paramID) override;
@@ -165,6 +188,7 @@ protected:
     TRcpType GetRcpType() const override { return rtRacion; }
     bool GetIs100Pct() const override { return true; }
     double GetConcPct() const override;
+    void DoSetProdID(int value) override;
 
 private:
     int FCalcMethod = 0;
@@ -172,4 +196,5 @@ private:
     std::unique_ptr<TRacionFactorialEngine> FFactorialEngine;
     TSections FSections;
     int FRawInputNormID = 3;
+    bool FSeedAnimal = true;
 };

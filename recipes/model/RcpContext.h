@@ -15,8 +15,11 @@ class TFermentAddMatrix;
 class TRcpKindRegistry;
 class TAbstQltTensorList;
 class TAbstRcpData;
+class TAbstOVPCalculator;
 class TOVPTemplates;
 class TRacionScriptList;
+class TRcpParamsDct;
+class TRcpParamScriptList;
 class TRaw;
 class TFbTransaction;
 
@@ -66,6 +69,17 @@ struct TRcpProdTypeProcessing {
     double Price = 0;
 };
 
+// What the selling-price sheet editor is opened with: the sheet's document
+// type, the recipe, the template offered, the raw cost the sheet starts
+// from, and the sheet it edits.
+struct TOVPSheetSetup {
+    int DocTypeID = 0;
+    TAbstRcpData* Rcp = nullptr;
+    int TemplateID = 0;
+    double InPrice = 0;
+    TAbstOVPCalculator* Calculator = nullptr;
+};
+
 // The windows a recipe opens about itself; the forms layer fills it, a
 // context without one opens nothing.
 class IRcpViews {
@@ -76,6 +90,12 @@ public:
     virtual void ShowMixedFeedChart(TAbstRcpData& rcp, const QString& caption, bool qltChart, int qltID) = 0;
     // The comment book (1 raw materials, 2 nutrients) at an entry's name.
     virtual void ShowComments(int bookID, const QString& name) = 0;
+    // The selling-price sheet editor, modal; it edits the sheet in place.
+    // True when the user accepted it; without a window nothing is edited.
+    virtual bool EditOVPSheet(const TOVPSheetSetup& setup) { return false; }
+    // The loss-coefficient set-up of a raw of the recipe, modal; true when
+    // the user accepted it.
+    virtual bool EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) { return false; }
 };
 
 class IRcpContext {
@@ -102,6 +122,10 @@ public:
     virtual IRcpViews* Views() { return nullptr; }
     // The requirement scripts of rations; none: rations get no limits from scripts.
     virtual TRacionScriptList* RacionScripts() { return nullptr; }
+    // The ration parameters and the scripts of the computed ones; none:
+    // a ration's parameters are only its chosen values.
+    virtual TRcpParamsDct* RcpParams() { return nullptr; }
+    virtual TRcpParamScriptList* RcpParamScripts() { return nullptr; }
     // The name of a price list; false when the price lists do not know it.
     virtual bool PriceListName(int listID, QString& name) { return false; }
     // The row of a raw material in a price list; false when the list does

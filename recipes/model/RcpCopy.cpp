@@ -158,17 +158,27 @@ std::unique_ptr<TAbstRcpData> TAbstRcpData::Duplicate() const
     return copy;
 }
 
+void TAbstRcpData::ApplyUndoCopy(const TRcpUndoCopy* copy)
+{
+    if (!copy)
+        return;
+    FStrongCopy = true;
+    auto clear = ScopeExit([this] { FStrongCopy = false; });
+    Assign(copy->Rcp());
+    RefreshRequired(nullptr);
+}
+
 void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     if (item.PropertyTag() == rutWholeRecipe) {
         auto* typed = dynamic_cast<TObjectUndoRedoItem*>(&item);
-        const auto* copy = typed ? dynamic_cast<const TRcpUndoCopy*>(typed->OldValue().get()) : nullptr;
-        if (!copy)
-            return;
-        FStrongCopy = true;
-        auto clear = ScopeExit([this] { FStrongCopy = false; });
-        Assign(copy->Rcp());
-        RefreshRequired(nullptr);
+        ApplyUndoCopy(typed ? dynamic_cast<const TRcpUndoCopy*>(typed->OldValue().get()) : nullptr);
+    } else if (item.PropertyTag() == rutOVPAlg) {
+        // One entry per recipe changed: this recipe takes its own copy.
+        auto* multi = dynamic_cast<TMultiobjectUndoRedoItem*>(&item);
+        ApplyUndoCopy(multi && multi->CurrentUndoRedoID() == RcpID()
+                          ? dynamic_cast<const TRcpUndoCopy*>(multi->CurrentUndoRedoOldValue())
+                          : nullptr);
     } else if (item.PropertyTag() == rutCalcMode) {
         if (auto* typed = dynamic_cast<TIntegerUndoRedoItem*>(&item))
             SetCalcMode(static_cast<TCalcMode>(typed->OldValue()));

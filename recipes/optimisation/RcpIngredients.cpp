@@ -5,9 +5,14 @@
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawInputNorms.h"
+#include "formulas/scripts/RawQltCalc.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "recipes/data/RcpNestedSource.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
+
+#include <cmath>
 
 namespace {
 
@@ -32,7 +37,128 @@ void TakeListValues(TRcpRaw& line, TPriceListRaw& row)
     }
 }
 
+// Phytase in the line: the recipe constrains it, in its own unit.
+constexpr int PhytaseMeasure = 26;
+
+// What every added line goes through last: the phytase constraint and the
+// recipe's formula book. A failing formula takes the line out again.
+void FinishNewLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
+{
+    const TRcpRawQlt* phytase = line.RcpRawQltList().Find(RcpIDs::Phytase);
+    if (phytase && phytase->ValueWOFerment() > 0)
+        if (TRcpQlt* qlt = rcp.AddQltConstraint(RcpIDs::Phytase))
+            qlt->SetCurrentMeasureID(PhytaseMeasure);
+    if (rcp.CurrentQltCalcSystem() == 0)
+        return;
+    const int rawID = line.RawID();
+    try {
+        TRawQltCalc::RecalcRecipeLine(line.RcpRawQltList());
+    } catch (...) {
+        rcp.RemoveIngredient(rawID, 0);
+        throw;
+    }
+}
+
+// The line carries the nested recipe's calculated values; a recipe whose
+// values are all 0 was stored before they were kept.
+void TakeNestedValues(TRcpRaw& line, const std::vector<TNestedRecipeQlt>& values)
+{
+    TRcpRawQltList& list = line.RcpRawQltList();
+    list.ClearValues();
+    for (const TNestedRecipeQlt& row : values) {
+        TRcpRawQlt* value = list.GetByID(row.QltID);
+        if (!value)
+            continue;
+        value->LoadFromRec({row.QltID, row.Value, row.ValueInDM, false});
+        value->SetValueNative(row.ValueNative);
+        value->SetValuePremix(row.ValuePremix);
+        value->SetCurrentMeasureID(row.MeasureID);
+    }
+    list.SetModified(true);
+}
+
+bool AllZero(const std::vector<TNestedRecipeQlt>& values)
+{
+    double sum = 0;
+    for (const TNestedRecipeQlt& row : values)
+        sum += std::abs(row.Value);
+    return sum == 0;
+}
+
+// Its additives first, then the nested ingredients of its lines, summed
+// into those it has already.
+void TakeNestedIngredients(TRcpRaw& line, const std::vector<TNestedRecipeShare>& additives,
+                           const std::vector<TNestedRecipeShare>& inner)
+{
+    TNestedIngredientsList& list = line.NestedIngredients();
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        if (const TRaw* ingredient = list.Items(i)->Ingredient())
+            line.RemoveNestedIngredient(ingredient->RawID());
+        else
+            list.Delete(i);
+    }
+    for (const TNestedRecipeShare& share : additives) {
+        line.AddNestedIngredient(share.RawID);
+        line.SetNestedIngredientPct(share.RawID, share.Pct);
+    }
+    for (const TNestedRecipeShare& share : inner) {
+        const TNestedIngredient* known = list.GetIngredientByRawID(share.RawID);
+        const double before = known ? known->Pct() : 0;
+        line.AddNestedIngredient(share.RawID);
+        line.SetNestedIngredientPct(share.RawID, before + share.Pct);
+    }
+}
+
 } // namespace
+
+TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID)
+{
+    if (nestedRcpID == rcp.RcpID())
+        throw ENestedRecipeRefused(LC("Нельзя включить в рецепт ссылку на самого себя!"));
+    source.CheckNotLocked(nestedRcpID);
+    // Everything is read before the recipe changes.
+    const TNestedRecipeHead head = source.Head(nestedRcpID);
+    TProdDct* products = rcp.Context().ProdDct();
+    TProd* prod = products ? products->GetByID(prodID) : nullptr;
+    if (!prod && products && head.Found) {
+        prod = products->GetByID(head.ProdID);
+        prodID = head.ProdID;
+    }
+    const std::vector<TNestedRecipeQlt> values = source.QltValues(nestedRcpID);
+    const std::vector<TNestedRecipeShare> additives = source.Additives(nestedRcpID);
+    const std::vector<TNestedRecipeShare> inner = source.InnerIngredients(nestedRcpID);
+    const double price = source.SellingPrice(nestedRcpID);
+
+    TRcpRaw* line = rcp.AddIngredient(prodID, 0, nestedRcpID);
+    if (!line)
+        return nullptr;
+    const int stub = line->RawID();
+    try {
+        line->SetFeedTypeID(1);
+        line->SetPremixConc(std::abs(head.PrmxConc) >= 1e-6 ? head.PrmxConc : head.Concentrate);
+        const bool fromProduct = rcp.Context().Settings().TakeNestedRcpExternalIDFromProd;
+        const QString externalID = fromProduct ? (prod ? prod->ExternalID() : QString()) : head.ExternalID;
+        if (!externalID.isEmpty() && (!fromProduct || line->ExternalID().isEmpty()))
+            line->SetExternalID(externalID);
+        if (!values.empty()) {
+            TakeNestedValues(*line, values);
+            if (AllZero(values))
+                throw ENestedRecipeRefused(
+                    Fmt(LC("Рецепт \"%s\" сохранен в старой версии программы и не может быть корректно использован в таком виде. "
+                           "Пожалуйста, зайдите в него и сохраните вновь."),
+                        line->LineName()));
+        }
+        TakeNestedIngredients(*line, additives, inner);
+        line->SetRawPrice(price);
+        rcp.ResetFermentAdditivity();
+    } catch (...) {
+        rcp.RemoveIngredient(stub, 0);
+        throw;
+    }
+    FinishNewLine(rcp, *line);
+    line->SetModified(false);
+    return line;
+}
 
 TRcpRaw* AddPricedIngredient(TMixedFeedRcpData& rcp, TPriceListDct* lists, int rawID, int hotRawListID)
 {
@@ -48,6 +174,7 @@ TRcpRaw* AddPricedIngredient(TMixedFeedRcpData& rcp, TPriceListDct* lists, int r
         line->SetCurrencyPrice(row->CurrencyPrice());
         line->SetCurrencyID(row->PriceCurrencyID() != 0 ? row->PriceCurrencyID() : 1);
     }
+    FinishNewLine(rcp, *line);
     line->SetModified(false);
     return line;
 }

@@ -1,16 +1,22 @@
 #pragma once
 // Raw materials into a compound-feed recipe from a price list: one raw
 // priced by the list (its price, currency price and the list's nutrient
-// values), or every suitable raw of the recipe's price list at once; and the
-// enzymes of a recipe that have nothing to act on.
+// values), another recipe as an ingredient (a nested recipe), or every
+// suitable raw of the recipe's price list at once; and the enzymes of a
+// recipe that have nothing to act on. A line added either way is
+// calculated by the recipe's own formula book, and a line carrying
+// phytase gives the recipe a phytase constraint.
 //
 //   ComposeFromHotRawList(rcp, lists, false);   // the product's recommended raws
+//   TDbNestedRecipeSource stored(rcp.Tran());
+//   AddNestedRecipe(rcp, stored, prodID, otherRcpID);
 //   QString note = DetectUnnecessaryFerments(rcp);
 
 #include "platform/base/Exceptions.h"
 
 #include <QString>
 
+class INestedRecipeSource;
 class TMixedFeedRcpData;
 class TPriceListDct;
 class TRcpRaw;
@@ -23,6 +29,15 @@ PABULON_EXCEPTION_CLASS(ENoActivePriceList, Exception)
 // price list that prices it, the line takes the list's price, currency and
 // nutrient values and names the list.
 TRcpRaw* AddPricedIngredient(TMixedFeedRcpData& rcp, TPriceListDct* lists, int rawID, int hotRawListID);
+
+// Adds the recipe `nestedRcpID` as a line of its product (`prodID`, else
+// the product of its row) with a free stub id: its calculated nutrient
+// values, additives and nested ingredients, its selling price, its
+// premix concentration and external id. Refused, changing nothing, with
+// ENestedRecipeRefused for the recipe itself or one stored without
+// calculated values, ENestedRecipeLocked when it is open for editing
+// elsewhere; ETooManyStubRawUsed past 50 nested recipes.
+TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID);
 
 // Refills the recipe from its price list: every raw the raw dictionary does
 // not block; outside full mode only those the product recommends (an input

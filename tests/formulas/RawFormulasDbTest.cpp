@@ -16,6 +16,7 @@
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawFormulas.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/optimisation/RcpIngredients.h"
 
 #include <cmath>
 
@@ -261,6 +262,30 @@ TEST_F(RawFormulas, TextsConvertBetweenNamesAndScriptNames)
     QString kept = stored;
     EXPECT_FALSE(parser.Parser(TScriptDisplayMode::sdmNone, Book, kept));
     EXPECT_EQ(kept, stored);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RawFormulas, ALineAddedToARecipeIsCalculatedByTheRecipesBook)
+{
+    ByFormula(Maize, {MEPoultry});
+    // The dictionary's value is not what the formula gives.
+    Raw(Maize).RawQltList().GetByID(MEPoultry)->SetValue(1);
+    for (int book : {0, Book}) {
+        SCOPED_TRACE(book);
+        auto rcp = NewFeed<TMixedFeedRcpData>();
+        rcp->AddQltConstraint(MEPoultry);
+        rcp->SetCurrentQltCalcSystem(book);
+        TRcpRaw* line = AddPricedIngredient(*rcp, nullptr, Maize, 0);
+        ASSERT_TRUE(line);
+        const double value = line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment();
+        if (book == 0)
+            EXPECT_DOUBLE_EQ(value, 1) << "without a book the line keeps the raw material's value";
+        else
+            EXPECT_NEAR(value, PoultryME(Maize), 0.06);
+    }
 }
 
 } // namespace

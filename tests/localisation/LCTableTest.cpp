@@ -15,7 +15,7 @@ QString DefaultAt(int i) { return QString::fromUtf8(LCStringTable()[i].Default);
 
 TEST(LCTable, HasTheEntriesInTableOrder)
 {
-    ASSERT_EQ(LCStringCount(), 1276);
+    ASSERT_EQ(LCStringCount(), 1291);
     EXPECT_EQ(DefaultAt(0), QStringLiteral("Настройка"));
     EXPECT_EQ(DefaultAt(1049), QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
     // The second half begins with the descriptions of the program settings.
@@ -45,7 +45,7 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
     }
     EXPECT_EQ(hyphens, 915);
     EXPECT_EQ(underscores, 21);
-    EXPECT_EQ(names, 340);
+    EXPECT_EQ(names, 355);
 }
 
 TEST(LCTable, NamedKeysHoldTheirTexts)

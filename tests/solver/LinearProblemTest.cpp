@@ -166,6 +166,43 @@ TEST(LinearProblemTest, ModelCanBeReloadedWithAnotherProblem)
     EXPECT_NE(std::string::npos, lp.find("min:")) << lp;
 }
 
+// A sequence of problems with the same rows and other limits, bounds and
+// costs (as the stages of a relaxation load them) gives on one model what
+// each gives on a model of its own, also after an infeasible one.
+TEST(LinearProblemTest, ModelTakesNewLimitsBoundsAndCostsInPlace)
+{
+    const std::vector<TLinearProblem> stages = {
+        MakeProblem({{2}, {3}}, {{GE, 4, {1, 1}}, {GE, 6, {1, 3}}, {LE, 3, {1, 1}}}),  // infeasible
+        MakeProblem({{2}, {3}}, {{GE, 4, {1, 1}}, {GE, 6, {1, 3}}, {LE, 5, {1, 1}}}),
+        MakeProblem({{2}, {3}}, {{GE, 2, {1, 1}}, {GE, 9, {1, 3}}, {LE, 5, {1, 1}}}),
+        MakeProblem({{2, 0, 1}, {3}}, {{GE, 2, {1, 1}}, {GE, 9, {1, 3}}, {LE, 5, {1, 1}}}),
+        MakeProblem({{5}, {3}}, {{GE, 2, {1, 1}}, {GE, 9, {1, 3}}, {LE, 5, {1, 1}}}),
+        MakeProblem({{5}, {3}, {1}}, {{GE, 2, {1, 1, 1}}, {GE, 9, {1, 3, 0}}, {LE, 5, {1, 1, 0}}}), // another shape
+    };
+    TLpModel reused;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        SCOPED_TRACE(i);
+        TLpModel fresh;
+        ASSERT_TRUE(fresh.Load(stages[i]));
+        ASSERT_TRUE(reused.Load(stages[i]));
+        const TSolveStatus status = fresh.Solve();
+        ASSERT_EQ(reused.Solve(), status);
+        EXPECT_EQ(reused.RowCount(), fresh.RowCount());
+        EXPECT_EQ(reused.ColumnCount(), fresh.ColumnCount());
+        if (!IsSolved(status))
+            continue;
+        EXPECT_NEAR(reused.ObjectiveValue(), fresh.ObjectiveValue(), 1e-9);
+        const std::vector<double> a = reused.Values(), b = fresh.Values();
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t k = 0; k < a.size(); ++k)
+            EXPECT_NEAR(a[k], b[k], 1e-9) << k;
+        const TLpSensitivity sa = reused.Sensitivity(), sb = fresh.Sensitivity();
+        ASSERT_EQ(sa.Duals.size(), sb.Duals.size());
+        for (size_t k = 0; k < sa.Duals.size(); ++k)
+            EXPECT_NEAR(sa.Duals[k], sb.Duals[k], 1e-9) << k;
+    }
+}
+
 TEST(LinearProblemTest, ModelSolvesNothingBeforeALoad)
 {
     TLpModel model;

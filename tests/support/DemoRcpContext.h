@@ -16,8 +16,10 @@ constexpr int PriceList = 2;
 
 // The raw materials' context whose units are read from the database too.
 struct TDemoRawContext : TMemoryRawContext {
-    TDemoRawContext() : DbUnits([this] { return Db; }) {}
+    TDemoRawContext() : DbUnits(&UnitsContext) { UnitsContext.Database = [this] { return Db; }; }
     TMeasureDct* MeasureDct() override { return &DbUnits; }
+    // The units read this context's database.
+    TAppContext UnitsContext;
     TMeasureDct DbUnits;
 };
 

@@ -62,6 +62,8 @@ public:
     int GenID(const QString&, int step) override { return NextID += step; }
     const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
     TRacionScriptList* RacionScripts() override { return RacionScriptList; }
+    TRcpParamsDct* RcpParams() override { return RcpParamsDct; }
+    TRcpParamScriptList* RcpParamScripts() override { return RcpParamScriptList; }
     TFermentAddMatrix* DefaultFermentMatrix() override { return Matrix; }
     TAbstQltTensorList* PhytaseTensorList(int) override { return Phytase; }
     TOVPTemplates* OVPTemplates() override { return Templates; }
@@ -114,6 +116,9 @@ public:
     int NextID = 1000;
     // The rations' requirement scripts (none by default).
     TRacionScriptList* RacionScriptList = nullptr;
+    // The ration parameters and their scripts (none by default).
+    TRcpParamsDct* RcpParamsDct = nullptr;
+    TRcpParamScriptList* RcpParamScriptList = nullptr;
     // What a test gives its recipes (none by default).
     TFermentAddMatrix* Matrix = nullptr;
     TAbstQltTensorList* Phytase = nullptr;

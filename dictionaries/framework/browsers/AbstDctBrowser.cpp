@@ -3,6 +3,7 @@
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
+#include "core/forms/WidgetKit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "core/Logger.h"
@@ -48,20 +49,6 @@ QToolButton* ButtonOf(QToolBar* bar, QAction* action, const char* name, int tag)
         SetControlTag(button, tag);
     }
     return button;
-}
-
-QAction* NewAction(QObject* list, QWidget* form, const char* name, const QString& caption, const QKeySequence& key,
-                   const char* icon)
-{
-    auto* action = new QAction(caption, list);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty())
-        action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    if (icon)
-        action->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    form->addAction(action);
-    return action;
 }
 
 // The data-aware control (grid, tree, edit) a focused widget belongs to.
@@ -113,22 +100,22 @@ void TfmAbstDctBrowser::BuildActions()
 {
     alDct = new QObject(this);
     alDct->setObjectName(QStringLiteral("alDct"));
-    acAdd = NewAction(alDct, this, "acAdd", QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert), "list-add");
-    acDelete = NewAction(alDct, this, "acDelete", QStringLiteral("Удалить (Del)"), {}, "list-remove");
-    acDelSelRecords = NewAction(alDct, this, "acDelSelRecords", QStringLiteral("Удалить выбранные записи"), {}, nullptr);
+    acAdd = NewAction(this, "acAdd", QStringLiteral("Добавить"), {.Key = QKeySequence(Qt::Key_Insert), .Icon = "list-add"}, alDct);
+    acDelete = NewAction(this, "acDelete", QStringLiteral("Удалить (Del)"), {.Icon = "list-remove"}, alDct);
+    acDelSelRecords = NewAction(this, "acDelSelRecords", QStringLiteral("Удалить выбранные записи"), {}, alDct);
     acDelSelRecords->setVisible(false);
-    acEdit = NewAction(alDct, this, "acEdit", QStringLiteral("Изменить"), {}, "document-edit");
-    acCopy = NewAction(alDct, this, "acCopy", QStringLiteral("Копировать"), QKeySequence(Qt::Key_F2), "edit-copy");
+    acEdit = NewAction(this, "acEdit", QStringLiteral("Изменить"), {.Icon = "document-edit"}, alDct);
+    acCopy = NewAction(this, "acCopy", QStringLiteral("Копировать"), {.Key = QKeySequence(Qt::Key_F2), .Icon = "edit-copy"}, alDct);
     acCopy->setEnabled(false);
     acCopy->setVisible(false);
-    acPrint = NewAction(alDct, this, "acPrint", QStringLiteral("Печать"), QKeySequence(Qt::Key_F9), "document-print");
+    acPrint = NewAction(this, "acPrint", QStringLiteral("Печать"), {.Key = QKeySequence(Qt::Key_F9), .Icon = "document-print"}, alDct);
     acPrint->setVisible(false);
-    acExpand = NewAction(alDct, this, "acExpand", QStringLiteral("Expand"), QKeySequence(Qt::Key_F11), nullptr);
+    acExpand = NewAction(this, "acExpand", QStringLiteral("Expand"), {.Key = QKeySequence(Qt::Key_F11)}, alDct);
     acExpand->setCheckable(true);
     acExpand->setVisible(false);
-    acFind = NewAction(alDct, this, "acFind", QStringLiteral("Поиск"), QKeySequence(Qt::Key_F7), "edit-find");
-    acExit = NewAction(alDct, this, "acExit", QStringLiteral("Закрыть "), {}, nullptr);
-    acWhatIsThis = NewAction(alDct, this, "acWhatIsThis", QStringLiteral("Комментарий"), {}, nullptr);
+    acFind = NewAction(this, "acFind", QStringLiteral("Поиск"), {.Key = QKeySequence(Qt::Key_F7), .Icon = "edit-find"}, alDct);
+    acExit = NewAction(this, "acExit", QStringLiteral("Закрыть "), {}, alDct);
+    acWhatIsThis = NewAction(this, "acWhatIsThis", QStringLiteral("Комментарий"), {}, alDct);
     acWhatIsThis->setEnabled(false);
     acWhatIsThis->setVisible(false);
     for (QAction* a : alDct->findChildren<QAction*>())

@@ -106,7 +106,7 @@ public:
     // A window of its own (a child of the work area when the class prepares
     // its data on creation), shown and returned; it frees itself when closed.
     template <class T>
-    static T* ShowBrowser(QWidget* owner, const TParamStore* params, TAbstDctBrowseMode bm,
+    static T* ShowBrowser(QWidget* owner, const TParamStore* params = nullptr, TAbstDctBrowseMode bm = bm4Browse,
                           TFbTransaction* usedTransaction = nullptr)
     {
         T* browser = Create<T>({owner, params, usedTransaction, false});
@@ -449,3 +449,18 @@ private:
     bool FDefaultDataSetReported = false;
     QMetaObject::Connection FFocusConnection;
 };
+
+// The one way to open a list window: ShowBrowser<TfmRawDict>(owner) opens
+// it in the work area, ShowModalBrowser<T>(&params, bm4Select) as a picker.
+template <class T>
+T* ShowBrowser(QWidget* owner, const TParamStore* params = nullptr, TAbstDctBrowseMode bm = bm4Browse,
+               TFbTransaction* usedTransaction = nullptr)
+{
+    return TfmAbstDctBrowser::ShowBrowser<T>(owner, params, bm, usedTransaction);
+}
+template <class T>
+TAbstDctBrowserParams ShowModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm,
+                                       TFbTransaction* usedTransaction = nullptr)
+{
+    return TfmAbstDctBrowser::ShowModalBrowser<T>(params, bm, usedTransaction);
+}

@@ -15,7 +15,7 @@
 //       void LoadObjToControls() override { edName->setText(DctObj()->Name()); }
 //       void SaveControlsToObj() override { DctObj()->SetName(edName->text()); }
 //   };
-//   TfmAbstDctObjEditor::ShowDialog<TfmUnitEditor>(object, readOnly, isNew, tran);
+//   ShowDialog<TfmUnitEditor>(object, readOnly, isNew, tran);
 //
 // The dialog never writes to the database: the window that opened it
 // decides what becomes of the object.

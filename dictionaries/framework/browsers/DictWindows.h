@@ -34,7 +34,7 @@ template <class T>
 TDctObjEditorClass EditorClass()
 {
     return [](TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran) {
-        return TfmAbstDctObjEditor::ShowDialog<T>(object, readOnly, isNew, tran);
+        return ShowDialog<T>(object, readOnly, isNew, tran);
     };
 }
 

@@ -3,6 +3,7 @@
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
+#include "core/forms/WidgetKit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "core/Logger.h"
@@ -68,16 +69,6 @@ QMimeData* MakePayload(const char* kind, const void* window, int key)
                                    .arg(key)
                                    .toLatin1());
     return data;
-}
-
-QAction* NewGroupAction(QObject* list, QWidget* form, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, list);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    action->setProperty("Category", QStringLiteral("Группы"));
-    form->addAction(action);
-    return action;
 }
 
 // A plain identifier of the window's own tables, spliced into its statements.
@@ -147,13 +138,13 @@ void TfmGroupDctBrowser::BuildGroupsPart()
         accept = !key || IsGroupObjVisible(key->AsInteger());
     };
 
-    acGroupUp = NewGroupAction(alDct, this, "acGroupUp", QStringLiteral("Переместить группу выше"));
+    acGroupUp = NewAction(this, "acGroupUp", QStringLiteral("Переместить группу выше"), {.Category = QStringLiteral("Группы")}, alDct);
     acGroupUp->setIcon(QIcon::fromTheme(QStringLiteral("go-up")));
-    acGroupDown = NewGroupAction(alDct, this, "acGroupDown", QStringLiteral("Переместить группу ниже"));
+    acGroupDown = NewAction(this, "acGroupDown", QStringLiteral("Переместить группу ниже"), {.Category = QStringLiteral("Группы")}, alDct);
     acGroupDown->setIcon(QIcon::fromTheme(QStringLiteral("go-down")));
-    acSetACLGroup = NewGroupAction(alDct, this, "acSetACLGroup", QStringLiteral("Безопасность"));
+    acSetACLGroup = NewAction(this, "acSetACLGroup", QStringLiteral("Безопасность"), {.Category = QStringLiteral("Группы")}, alDct);
     acSetACLGroup->setVisible(false);
-    acGroupRename = NewGroupAction(alDct, this, "acGroupRename", QStringLiteral("Изменить"));
+    acGroupRename = NewAction(this, "acGroupRename", QStringLiteral("Изменить"), {.Category = QStringLiteral("Группы")}, alDct);
     acGroupUp->setToolTip(acGroupUp->text());
     acGroupDown->setToolTip(acGroupDown->text());
     connect(acGroupUp, &QAction::triggered, this, [this] { RunUserOperation([this] { MoveSequence(false); }); });

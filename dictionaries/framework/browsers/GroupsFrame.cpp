@@ -5,6 +5,7 @@
 #include "core/ParamStore.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/RightsMessages.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/model/Dct.h"
@@ -28,17 +29,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QAction* GroupAction(QWidget* frame, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, frame);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-} // namespace
-
 TfrmGroups::TfrmGroups(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmGroups"));
@@ -54,13 +44,13 @@ TfrmGroups::TfrmGroups(QWidget* parent) : QWidget(parent)
     dbtGroups->viewport()->installEventFilter(this);
     layout->addWidget(dbtGroups);
 
-    acAddGroup = GroupAction(this, "acAddGroup", QStringLiteral("Добавить"));
-    acDeleteGroup = GroupAction(this, "acDeleteGroup", QStringLiteral("Удалить"));
-    acEditGroup = GroupAction(this, "acEditGroup", QStringLiteral("Изменить"));
-    acCopyGroup = GroupAction(this, "acCopyGroup", QStringLiteral("Копировать"));
-    acMoveUp = GroupAction(this, "acMoveUp", QStringLiteral("Переместить вверх"));
-    acMoveDown = GroupAction(this, "acMoveDown", QStringLiteral("Переместить вниз"));
-    acSetACLGroup = GroupAction(this, "acSetACLGroup", QStringLiteral("Безопасность"));
+    acAddGroup = Named(new QAction(QStringLiteral("Добавить"), this), "acAddGroup");
+    acDeleteGroup = Named(new QAction(QStringLiteral("Удалить"), this), "acDeleteGroup");
+    acEditGroup = Named(new QAction(QStringLiteral("Изменить"), this), "acEditGroup");
+    acCopyGroup = Named(new QAction(QStringLiteral("Копировать"), this), "acCopyGroup");
+    acMoveUp = Named(new QAction(QStringLiteral("Переместить вверх"), this), "acMoveUp");
+    acMoveDown = Named(new QAction(QStringLiteral("Переместить вниз"), this), "acMoveDown");
+    acSetACLGroup = Named(new QAction(QStringLiteral("Безопасность"), this), "acSetACLGroup");
     acSetACLGroup->setVisible(false);
 
     pmGroups = new QMenu(this);

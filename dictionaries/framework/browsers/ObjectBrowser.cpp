@@ -1,10 +1,10 @@
 #include "dictionaries/framework/browsers/ObjectBrowser.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 
-#include "core/AbstApplication.h"
 #include "core/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
@@ -31,17 +31,6 @@ namespace {
 // to build their data again.
 constexpr int WM_DCT_OBJECTS_IMPORTED = 1039;
 
-QAction* NewObjectAction(QObject* list, QWidget* form, const char* name, const QString& caption, const char* icon)
-{
-    auto* action = new QAction(caption, list);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    if (icon)
-        action->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    form->addAction(action);
-    return action;
-}
-
 // The actions that change the dictionary (all but find and print).
 bool ChangesData(int kind) { return kind != oaFind && kind != oaPrint; }
 
@@ -61,12 +50,12 @@ void TfmAbstObjectBrowser::BuildObjectActions()
     acCopy->setShortcut(QKeySequence(Qt::Key_F2));
     acFind->setShortcut(QKeySequence(Qt::Key_F7));
     acPrint->setShortcut(QKeySequence(Qt::Key_F9));
-    acMoveUp = NewObjectAction(alDct, this, "acMoveUp", QStringLiteral("Переместить вверх"), "go-up");
-    acMoveDown = NewObjectAction(alDct, this, "acMoveDown", QStringLiteral("Переместить вниз"), "go-down");
-    acSaveObjToXML = NewObjectAction(alDct, this, "acSaveObjToXML", QStringLiteral("Сохранить выделенный объект в файл"), nullptr);
+    acMoveUp = NewAction(this, "acMoveUp", QStringLiteral("Переместить вверх"), {.Icon = "go-up"}, alDct);
+    acMoveDown = NewAction(this, "acMoveDown", QStringLiteral("Переместить вниз"), {.Icon = "go-down"}, alDct);
+    acSaveObjToXML = NewAction(this, "acSaveObjToXML", QStringLiteral("Сохранить выделенный объект в файл"), {}, alDct);
     acLoadObjListFromXML =
-        NewObjectAction(alDct, this, "acLoadObjListFromXML", QStringLiteral("Загрузить объекты справочника из файла"), "document-open");
-    acSaveObjListToXML = NewObjectAction(alDct, this, "acSaveObjListToXML", QStringLiteral("Сохранить выбранные объекты в файл"), nullptr);
+        NewAction(this, "acLoadObjListFromXML", QStringLiteral("Загрузить объекты справочника из файла"), {.Icon = "document-open"}, alDct);
+    acSaveObjListToXML = NewAction(this, "acSaveObjListToXML", QStringLiteral("Сохранить выбранные объекты в файл"), {}, alDct);
     acSaveObjToXML->setVisible(false);
     acSaveObjListToXML->setVisible(false);
     acExpand->setVisible(false);
@@ -130,7 +119,7 @@ void TfmAbstObjectBrowser::AddExtraGridColumns()
     if (settings && settings->DisplayExternalID() && ds->FindField(QStringLiteral("EXTERNAL_ID"))
         && !FindGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID")))
         AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 50, 300, true, false, 80);
-    if (AbstApp() && AbstApp()->RunInDebugMode) {
+    if (AppContext().InDebugMode()) {
         for (const QString& field : {KeyField(), QStringLiteral("SEQUENCE_ID")})
             if (!field.isEmpty() && ds->FindField(field) && !FindGridColumn(dgrDDB, field))
                 AddGridColumn(dgrDDB, field, field, 0, 100, true, false, 100);

@@ -55,7 +55,7 @@ template <class T>
 TPluginWindowClass DctBrowserClass()
 {
     return {QString::fromLatin1(T::staticMetaObject.className()), [](QWidget* owner) -> QWidget* {
-                return TfmAbstDctBrowser::ShowBrowser<T>(owner, nullptr, bm4Browse);
+                return ShowBrowser<T>(owner, nullptr, bm4Browse);
             }};
 }
 

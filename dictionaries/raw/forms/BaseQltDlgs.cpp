@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/ListSearchBar.h"
 #include "dictionaries/raw/Raw.h"
@@ -34,14 +35,6 @@ namespace {
 constexpr int kIDRole = Qt::UserRole;
 constexpr int kIsQltRole = Qt::UserRole + 1;
 
-QToolButton* NewButton(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    return button;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- TfmRawBaseQltList
@@ -59,8 +52,8 @@ TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
     edtAltQltGroup = new QLineEdit(group);
     edtAltQltGroup->setObjectName(QStringLiteral("edtAltQltGroup"));
     edtAltQltGroup->setReadOnly(true);
-    btnAltQltGroup = NewButton(group, QStringLiteral("btnAltQltGroup"), QStringLiteral("..."));
-    btnClearAltQltGroup = NewButton(group, QStringLiteral("btnClearAltQltGroup"), QStringLiteral("X"));
+    btnAltQltGroup = NewToolButton(group, QStringLiteral("btnAltQltGroup"), QStringLiteral("..."));
+    btnClearAltQltGroup = NewToolButton(group, QStringLiteral("btnClearAltQltGroup"), QStringLiteral("X"));
     groupRow->addWidget(edtAltQltGroup, 1);
     groupRow->addWidget(btnAltQltGroup);
     groupRow->addWidget(btnClearAltQltGroup);
@@ -274,7 +267,7 @@ TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(QWidget* parent
     edtBeast = new QLineEdit(InfoPanel);
     edtBeast->setObjectName(QStringLiteral("edtBeast"));
     edtBeast->setReadOnly(true);
-    btnBeast = NewButton(InfoPanel, QStringLiteral("btnBeast"), QStringLiteral("..."));
+    btnBeast = NewToolButton(InfoPanel, QStringLiteral("btnBeast"), QStringLiteral("..."));
     auto* lblDosage = new QLabel(QStringLiteral("Дозировка, г/т:"), InfoPanel);
     lblDosage->setObjectName(QStringLiteral("lblDosage"));
     edtDosage = new TDecimalSpinBox(InfoPanel);

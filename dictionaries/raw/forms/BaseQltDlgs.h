@@ -7,7 +7,7 @@
 // (RAW_BASE_QLT; a descendant names another table). OK rewrites the table
 // in one transaction; Cancel leaves it.
 //
-//   TfmAppDlg::ShowDialog<TfmRawBaseQltList>(nullptr, LC("Базовые показатели питательности"));
+//   ShowDialog<TfmRawBaseQltList>(nullptr, LC("Базовые показатели питательности"));
 //
 // TfmConvertRawQltListToRawQltDlg: "Укажите параметры", the animal kinds and
 // the dose for turning an enzyme's nutrient values into dose-response

@@ -3,6 +3,7 @@
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
@@ -103,10 +104,9 @@ TfmBookBrowser::TfmBookBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(ar
     dbtGroups->setDragEnabled(false);
     dbtGroups->installEventFilter(this);
 
-    acPreviewWB = new QAction(QStringLiteral("Просмотр"), this);
-    acPreviewWB->setObjectName(QStringLiteral("acPreviewWB"));
-    acPrintWB = new QAction(QStringLiteral("Печать"), this);
-    acPrintWB->setObjectName(QStringLiteral("acPrintWB"));
+    acPreviewWB = Named(new QAction(QIcon::fromTheme(QStringLiteral("document-print-preview")), QStringLiteral("Просмотр"), this),
+                        "acPreviewWB");
+    acPrintWB = Named(new QAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("Печать"), this), "acPrintWB");
     tbrMain->addAction(acPreviewWB);
     tbrMain->addAction(acPrintWB);
     connect(acPreviewWB, &QAction::triggered, this, [this] { RunUserOperation([this] { PreviewPage(); }); });

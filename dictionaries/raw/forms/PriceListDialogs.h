@@ -10,7 +10,7 @@
 //
 //   TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(homeID, psmFolder, aclPriceList);
 //   TParamStore p; p.SetVar("DlgType", 2); p.SetVar("HotRawListID", folderID);
-//   if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, "Копирование прайс-листа") == mrOk) ...
+//   if (ShowDialog<TfmCreatePriceDlg>(&p, "Копирование прайс-листа") == mrOk) ...
 
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "platform/base/DateTime.h"

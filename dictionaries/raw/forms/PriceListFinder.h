@@ -14,7 +14,7 @@
 //   "Excel.ValueCellName", in and out; the cells upper-cased).
 //
 //   TParamStore p; p.SetVar("SelKey", current);
-//   if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) == mrOk) open(p.GetVar("SelKey").toInt());
+//   if (ShowDialog<TfmFilterPriceDlg>(&p) == mrOk) open(p.GetVar("SelKey").toInt());
 
 #include "core/forms/AppDlg.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"

@@ -5,6 +5,7 @@
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/DataSetHelpers.h"
+#include "core/forms/WidgetKit.h"
 #include "core/QueryHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
@@ -18,6 +19,7 @@
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/raw/forms/PriceListReportData.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawDictDM.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
@@ -43,6 +45,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <map>
 
 namespace {
 
@@ -255,9 +258,25 @@ void TfmPriceList::SortByTitle(TColumnEh* column)
 
 void TfmPriceList::BuildActions()
 {
+    // The picture of each tool-bar command in the program's icon set.
+    static const std::map<QString, const char*> icons{
+        {QStringLiteral("acSelPeriod"), "x-office-calendar"},
+        {QStringLiteral("acRefreshPriceList"), "view-refresh"},
+        {QStringLiteral("acCurrRawQltValueOfRawDct"), "edit-paste"},
+        {QStringLiteral("acCurrRawQltValueOfRawDct2"), "edit-find-replace"},
+        {QStringLiteral("acLoadAllRawQltValueOfRawDct"), "edit-select-all"},
+        {QStringLiteral("acPrintPriceList"), "document-print"},
+        {QStringLiteral("acPrintCross"), "x-office-spreadsheet"},
+        {QStringLiteral("acPrintCrossComp"), "view-grid"},
+        {QStringLiteral("acPrintQltExecute"), "document-print-preview"},
+        {QStringLiteral("acSetBaseQltList"), "view-list-bullet"},
+        {QStringLiteral("acFindPrice"), "edit-find"},
+        {QStringLiteral("acImportPrices"), "document-open"},
+        {QStringLiteral("acRawErrorMsg"), "dialog-warning"},
+    };
     const auto make = [this](QAction*& action, const char* name, const QString& caption, auto handler) {
-        action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
+        const auto icon = icons.find(QString::fromLatin1(name));
+        action = NewAction(this, name, caption, {.Icon = icon == icons.end() ? nullptr : icon->second, .FormShortcut = false});
         connect(action, &QAction::triggered, this, handler);
         tbrMain->addAction(action);
     };
@@ -359,7 +378,7 @@ void TfmPriceList::BuildActions()
                  AppMessageBox(FormulaFaultsText(faults), CONFMSG_ERROR);
          });
     make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"),
-         [] { TfmAbstDctBrowser::ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });
+         [] { ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });
     make(acDoNotWarnAboutPriceChanges, "acDoNotWarnAboutPriceChanges",
          QStringLiteral("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), [this] {
              if (TProgramSettings* settings = AppContext().Settings)
@@ -559,7 +578,7 @@ void TfmPriceList::DoAddGroup()
     p.SetVar(QStringLiteral("ClientID"), folder ? folder->ClientID() : 0);
     p.SetVar(QStringLiteral("DlgType"), 1);
     p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
-    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, LC("Создание новой группы")) != mrOk)
+    if (ShowDialog<TfmCreatePriceDlg>(&p, LC("Создание новой группы")) != mrOk)
         return;
     TPriceGroupInput input;
     input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
@@ -593,7 +612,7 @@ void TfmPriceList::DoCopyGroup()
     p.SetVar(QStringLiteral("DlgType"), 2);
     p.SetVar(QStringLiteral("HotRawListID"), target);
     p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
-    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, LC("Копирование прайс-листа")) != mrOk)
+    if (ShowDialog<TfmCreatePriceDlg>(&p, LC("Копирование прайс-листа")) != mrOk)
         return;
     TPriceGroupInput input;
     input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
@@ -618,7 +637,7 @@ void TfmPriceList::DoEditGroup()
     p.SetVar(QStringLiteral("DlgType"), 3);
     p.SetVar(QStringLiteral("GroupName"), node->Name());
     p.SetVar(QStringLiteral("Date"), DateTimeToQt(node->CreationDate() > 0 ? node->CreationDate() : Date()));
-    if (TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, Fmt(LC("Свойства. Код (%d)"), id)) != mrOk)
+    if (ShowDialog<TfmCreatePriceDlg>(&p, Fmt(LC("Свойства. Код (%d)"), id)) != mrOk)
         return;
     TPriceGroupInput input;
     input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
@@ -645,7 +664,7 @@ void TfmPriceList::FindPriceList()
     TParamStore p;
     const int current = frmGroups->SelGroupID();
     p.SetVar(QStringLiteral("SelKey"), current);
-    if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) != mrOk)
+    if (ShowDialog<TfmFilterPriceDlg>(&p) != mrOk)
         return;
     const int chosen = p.GetVar(QStringLiteral("SelKey")).toInt();
     if (chosen != 0 && chosen != current)
@@ -659,7 +678,7 @@ void TfmPriceList::ImportPricesFromExcel()
         AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
         return;
     }
-    if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
+    if (ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
         return;
     WriteExcelSettings();
     TPriceImportPlan plan;
@@ -698,7 +717,7 @@ void TfmPriceList::LoadRawQltFromExcel()
         dm->SetCurrDctObjID(row->ID());
         CurrDctObjChanged(row);
     }
-    if (TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
+    if (ShowDialog<TfmImpFromExcelDlg>(&FImpExcelParams) != mrOk)
         return;
     WriteExcelSettings();
     TRawQltImportPlan plan;
@@ -793,7 +812,7 @@ void TfmPriceList::DoSaveObjListToXML()
     TParamStore p;
     p.SetObjectVar(QStringLiteral("MultiSelect"), &chosen);
     p.SetVar(QStringLiteral("SelKey"), frmGroups->SelGroupID());
-    if (TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p) != mrOk || chosen.empty())
+    if (ShowDialog<TfmFilterPriceDlg>(&p) != mrOk || chosen.empty())
         return;
     std::vector<int> ids;
     for (const TRecPriceValue& v : chosen)
@@ -846,7 +865,7 @@ bool TfmPriceList::eventFilter(QObject* watched, QEvent* event)
 std::function<bool()>& TfmPriceList::BaseQltListDialog()
 {
     static std::function<bool()> dialog = [] {
-        return TfmAppDlg::ShowDialog<TfmHotRawBaseQltList>(nullptr, LC("Базовые показатели питательности")) == mrOk;
+        return ShowDialog<TfmHotRawBaseQltList>(nullptr, LC("Базовые показатели питательности")) == mrOk;
     };
     return dialog;
 }
@@ -855,16 +874,8 @@ void TfmPriceList::ShowPriceReport(const QString& repName, bool cross, const QAc
 {
     TdmPriceList* dm = PriceDM();
     const int listID = frmGroups->SelGroupID();
-    TfrxDataSetOwner owner;
-    TfrxDBDataset frdsPrintHotRawList(&owner, QStringLiteral("frdsPrintHotRawList"), &dm->mdsPrintHotRawList);
-    TfrxDBDataset frdsPrintRaw(&owner, QStringLiteral("frdsPrintRaw"), &dm->mdsPrintRaw);
-    TfrxDBDataset frdsPrintQlt(&owner, QStringLiteral("frdsPrintQlt"), &dm->mdsPrintQlt);
-    TfrxDBDataset frdsPrintRawQltCross(&owner, QStringLiteral("frdsPrintRawQltCross"), &dm->mdsPrintRawQltCross);
-    TfrxReport report(&owner);
-    if (cross)
-        dm->FillCrossPrintData(listID);
-    else
-        dm->FillPrintPriceList(listID);
+    TPriceListReportData data(*dm, listID, cross);
+    TfrxReport report(&data.Owner());
     try {
         // The command's caption and the list's name: the title of the print
         // and the name its export proposes.
@@ -875,15 +886,7 @@ void TfmPriceList::ShowPriceReport(const QString& repName, bool cross, const QAc
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;
     }
-    TProgramSettings* settings = AppContext().Settings;
-    report.SetVariable(QStringLiteral("CurrencyDigits"), settings && !settings->PrimaryCurrencyHasParts() ? 0 : 2);
-    report.SetVariable(QStringLiteral("PrintExternalIDs"),
-                       settings && settings->PrintExternalIDs() ? 1 : 0);
-    report.OnGetValue = [dm, listID](const QString& name, QVariant& value) {
-        const QVariant v = dm->ReportValue(listID, name);
-        if (v.isValid())
-            value = v;
-    };
+    data.Apply(report);
     report.ShowReport(true, this);
 }
 

@@ -8,6 +8,7 @@
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/RawDct.h"
@@ -49,7 +50,7 @@ bool PickRawFromDct(int& rawID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), rawID);
-    const TAbstDctBrowserParams chosen = TfmAbstDctBrowser::ShowModalBrowser<TfmRawDict>(&params, bm4Select);
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(&params, bm4Select);
     if (chosen.Canceled || chosen.SelKey == 0)
         return false;
     rawID = chosen.SelKey;
@@ -64,16 +65,6 @@ bool KindWithin(const TBeast* kind, int id)
     const TBeastDct* kinds = Beasts();
     const TBeast* top = kinds ? kinds->Find(id) : nullptr;
     return kind && top && kind->IsIncludedIn(top);
-}
-
-QWidget* NewPage(QTabWidget* pages, const char* name, const QString& caption)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(2, 2, 2, 2);
-    pages->addTab(page, caption);
-    return page;
 }
 
 TDBGridEh* NewDetailGrid(QWidget* page, const char* name, TDataSource* source)
@@ -155,7 +146,7 @@ TfmAbstProdDict::TfmAbstProdDict(const TBrowserArgs& args) : TfmAbstGroupDict(ar
     pgcProdProperties->setObjectName(QStringLiteral("pgcProdProperties"));
     pgcProdProperties->setMinimumWidth(480);
     RightPanel->layout()->addWidget(pgcProdProperties);
-    tsProdQltReq = NewPage(pgcProdProperties, "tsProdQltReq", QStringLiteral("Требования к питательности"));
+    tsProdQltReq = NewTabPage(pgcProdProperties, "tsProdQltReq", QStringLiteral("Требования к питательности"), 2);
     dgrProdQltReq = NewDetailGrid(tsProdQltReq, "dgrProdQltReq", nullptr);
     QFont bold = dgrProdQltReq->font();
     bold.setBold(true);
@@ -427,7 +418,7 @@ void TfmAbstProdDict::ColourProductCell(TColumnEh*, TColCellParamsEh& params)
 TfmRcpProdDict::TfmRcpProdDict(const TBrowserArgs& args) : TfmAbstProdDict(args)
 {
     setObjectName(QStringLiteral("fmRcpProdDict"));
-    tsRawInputNorms = NewPage(pgcProdProperties, "tsRawInputNorms", QStringLiteral("Нормы ввода"));
+    tsRawInputNorms = NewTabPage(pgcProdProperties, "tsRawInputNorms", QStringLiteral("Нормы ввода"), 2);
     auto* panel = new QWidget(tsRawInputNorms);
     panel->setObjectName(QStringLiteral("pnlProdNorms"));
     auto* row = new QHBoxLayout(panel);
@@ -593,7 +584,7 @@ void TfmRcpProdDict::UpdateActions(QWidget* control)
 TfmRacionProdDict::TfmRacionProdDict(const TBrowserArgs& args) : TfmRcpProdDict(args)
 {
     setObjectName(QStringLiteral("fmRacionProdDict"));
-    tsRacionParams = NewPage(pgcProdProperties, "tsRacionParams", QStringLiteral("Параметры рациона"));
+    tsRacionParams = NewTabPage(pgcProdProperties, "tsRacionParams", QStringLiteral("Параметры рациона"), 2);
     auto* form = new QFormLayout;
     const auto edit = [this, form](const char* name, const QString& caption, int paramID) {
         auto* e = new TProdNumberEdit(QStringLiteral("#,##0.###"), tsRacionParams);

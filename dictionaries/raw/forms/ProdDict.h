@@ -108,7 +108,7 @@ protected:
             const bool kept = TfmAbstProdEntryEditor::KeptFieldsWritable;
             TfmAbstProdEntryEditor::KeptFieldsWritable = readOnly && IsActionAllowed(oaEdit);
             const auto restore = ScopeExit([kept] { TfmAbstProdEntryEditor::KeptFieldsWritable = kept; });
-            return TfmAbstDctObjEditor::ShowDialog<T>(object, readOnly, isNew, tran);
+            return ShowDialog<T>(object, readOnly, isNew, tran);
         };
     }
     void ChooseMeasure();

@@ -2,6 +2,7 @@
 
 #include "core/QueryHelpers.h"
 #include "core/forms/ControlUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/Prod.h"
@@ -31,20 +32,6 @@
 
 namespace {
 
-QLineEdit* NewEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-QComboBox* NewCombo(QWidget* parent, const char* name)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    return combo;
-}
-
 QLabel* NewLabel(QWidget* parent, const QString& caption, QWidget* buddy)
 {
     auto* label = new QLabel(caption, parent);
@@ -59,7 +46,7 @@ QWidget* ButtonEdit(QWidget* parent, const char* name, QLineEdit*& edit, QToolBu
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    edit = NewEdit(box, name);
+    edit = NewNamed<QLineEdit>(box, name);
     edit->setReadOnly(true);
     button = new QToolButton(box);
     button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
@@ -122,14 +109,14 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     auto* main = new QWidget(InfoPanel);
     main->setObjectName(QStringLiteral("pnlMain"));
     auto* mainForm = new QFormLayout(main);
-    edtName = NewEdit(main, "edtName");
-    edtKProd = NewEdit(main, "edtKProd");
+    edtName = NewNamed<QLineEdit>(main, "edtName");
+    edtKProd = NewNamed<QLineEdit>(main, "edtKProd");
     edtKProd->setMaxLength(32);
-    cbxProdKind = NewCombo(main, "cbxProdKind");
+    cbxProdKind = NewNamed<QComboBox>(main, "cbxProdKind");
     QWidget* beast = ButtonEdit(main, "cbxBeast", cbxBeast, btnBeast);
     QWidget* group = ButtonEdit(main, "cbxGroup", cbxGroup, btnGroup);
-    edtProdDestination = NewEdit(main, "edtProdDestination");
-    edtCoeffLost = NewEdit(main, "edtCoeffLost");
+    edtProdDestination = NewNamed<QLineEdit>(main, "edtProdDestination");
+    edtCoeffLost = NewNamed<QLineEdit>(main, "edtCoeffLost");
     lblName = NewLabel(main, QStringLiteral("Наименование:"), edtName);
     lblKProd = NewLabel(main, QStringLiteral("Код:"), edtKProd);
     lblProdKind = NewLabel(main, QStringLiteral("Вид продукции:"), cbxProdKind);
@@ -150,13 +137,13 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     pnlSuppInfo = new QWidget(InfoPanel);
     pnlSuppInfo->setObjectName(QStringLiteral("pnlSuppInfo"));
     auto* supp = new QFormLayout(pnlSuppInfo);
-    edtNormativeDocument = NewEdit(pnlSuppInfo, "edtNormativeDocument");
-    edtCertif = NewEdit(pnlSuppInfo, "edtCertif");
-    cbxProdTypes = NewCombo(pnlSuppInfo, "cbxProdTypes");
-    edtOKP = NewEdit(pnlSuppInfo, "edtOKP");
-    edtStorageTime = NewEdit(pnlSuppInfo, "edtStorageTime");
-    edtUsabilityPeriod = NewEdit(pnlSuppInfo, "edtUsabilityPeriod");
-    cbxGuarantedQltGroups = NewCombo(pnlSuppInfo, "cbxGuarantedQltGroups");
+    edtNormativeDocument = NewNamed<QLineEdit>(pnlSuppInfo, "edtNormativeDocument");
+    edtCertif = NewNamed<QLineEdit>(pnlSuppInfo, "edtCertif");
+    cbxProdTypes = NewNamed<QComboBox>(pnlSuppInfo, "cbxProdTypes");
+    edtOKP = NewNamed<QLineEdit>(pnlSuppInfo, "edtOKP");
+    edtStorageTime = NewNamed<QLineEdit>(pnlSuppInfo, "edtStorageTime");
+    edtUsabilityPeriod = NewNamed<QLineEdit>(pnlSuppInfo, "edtUsabilityPeriod");
+    cbxGuarantedQltGroups = NewNamed<QComboBox>(pnlSuppInfo, "cbxGuarantedQltGroups");
     supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Нормативный документ:"), edtNormativeDocument), edtNormativeDocument);
     supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Декларация о соответствии:"), edtCertif), edtCertif);
     supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Тип продукции:"), cbxProdTypes), cbxProdTypes);
@@ -170,7 +157,7 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     gbExternal = new QGroupBox(QStringLiteral("Связь с другими программами"), InfoPanel);
     gbExternal->setObjectName(QStringLiteral("gbExternal"));
     auto* external = new QFormLayout(gbExternal);
-    edtExternalID = NewEdit(gbExternal, "edtExternalID");
+    edtExternalID = NewNamed<QLineEdit>(gbExternal, "edtExternalID");
     external->addRow(NewLabel(gbExternal, QStringLiteral("Внешний ключ:"), edtExternalID), edtExternalID);
     root->addWidget(gbExternal);
     resize(460, 520);
@@ -400,7 +387,7 @@ TfmProdGrpEntryEditor::TfmProdGrpEntryEditor(QWidget* parent) : TfmGrpEntryEdito
     mDirectionToUse = new QPlainTextEdit(InfoPanel);
     mDirectionToUse->setObjectName(QStringLiteral("mDirectionToUse"));
     lbDirectionToUse = NewLabel(InfoPanel, QStringLiteral("Указания по применению:"), mDirectionToUse);
-    edtOKP = NewEdit(InfoPanel, "edtOKP");
+    edtOKP = NewNamed<QLineEdit>(InfoPanel, "edtOKP");
     lbOKP = NewLabel(InfoPanel, QStringLiteral("Код ОКП:"), edtOKP);
     form->addRow(lbDirectionToUse, mDirectionToUse);
     form->addRow(lbOKP, edtOKP);

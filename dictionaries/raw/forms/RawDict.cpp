@@ -1,10 +1,10 @@
 #include "dictionaries/raw/forms/RawDict.h"
 
-#include "core/AbstApplication.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/raw/NestedIngredients.h"
@@ -35,14 +35,6 @@ const QColor kErrorFontColor(0xFF, 0x15, 0x15); // $1515FF
 
 TProgramSettings* Settings() { return AppContext().Settings; }
 
-QAction* NewRawAction(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    owner->addAction(action);
-    return action;
-}
-
 } // namespace
 
 TfmRawDict::TfmRawDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
@@ -69,8 +61,6 @@ TfmRawDict::~TfmRawDict()
     frdsPrintRawQlt.SetDataSet(nullptr);
 }
 
-TfmRawDict* TfmRawDict::ShowRawDict(QWidget* owner) { return ShowBrowser<TfmRawDict>(owner, nullptr, bm4Browse); }
-
 std::vector<int> TfmRawDict::PickNestedIngredients(int selKey, TRaw* host)
 {
     TParamStore params;
@@ -89,7 +79,7 @@ std::vector<int> TfmRawDict::PickNestedIngredients(int selKey, TRaw* host)
 
 QString TfmRawDict::GetGroupsSelectSQL()
 {
-    if (AbstApp() && AbstApp()->RunInDebugMode)
+    if (AppContext().InDebugMode())
         return QStringLiteral("select RAW_GROUP_ID,Parent, SEQUENCE_ID, substring(trim(cast (raw_group_id as char(10))) || "
                               "raw_group_name from 1 for 63) raw_group_name from sp_sel_raw_groups(1, 0)");
     return QStringLiteral("select * from sp_sel_raw_groups(1, 0)");
@@ -156,20 +146,19 @@ void TfmRawDict::BuildDetailPanel()
 
 void TfmRawDict::BuildRawActions()
 {
-    acPrintRawQltCross = NewRawAction(this, "acPrintRawQltCross", QStringLiteral("Сырье+питательность"));
-    acSetBaseQltList = NewRawAction(this, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"));
-    acPerformRawQltListCalc = NewRawAction(this, "acPerformRawQltListCalc", QStringLiteral("текущего ингредиента"));
-    acPerformAllRawQltListCalc = NewRawAction(this, "acPerformAllRawQltListCalc", QStringLiteral("всех ингредиентов"));
-    acBlockRaw = NewRawAction(this, "acBlockRaw", QStringLiteral("Заблокировать сырьё/Разблокировать сырьё"));
+    acPrintRawQltCross = NewAction(this, "acPrintRawQltCross", QStringLiteral("Сырье+питательность"), {.FormShortcut = false});
+    acSetBaseQltList = NewAction(this, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"), {.FormShortcut = false});
+    acPerformRawQltListCalc = NewAction(this, "acPerformRawQltListCalc", QStringLiteral("текущего ингредиента"), {.FormShortcut = false});
+    acPerformAllRawQltListCalc = NewAction(this, "acPerformAllRawQltListCalc", QStringLiteral("всех ингредиентов"), {.FormShortcut = false});
+    acBlockRaw = NewAction(this, "acBlockRaw", QStringLiteral("Заблокировать сырьё/Разблокировать сырьё"), {.FormShortcut = false});
     acBlockRaw->setToolTip(acBlockRaw->text());
     acBlockRaw->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     acBlockRaw->setCheckable(true);
-    acExcludeFromValidation = NewRawAction(this, "acExcludeFromValidation", QStringLiteral("Не выполнять валидацию сырья"));
+    acExcludeFromValidation = NewAction(this, "acExcludeFromValidation", QStringLiteral("Не выполнять валидацию сырья"), {.FormShortcut = false});
     acExcludeFromValidation->setCheckable(true);
-    acRawErrorMsg = NewRawAction(this, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"));
+    acRawErrorMsg = NewAction(this, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"), {.Icon = "dialog-warning", .FormShortcut = false});
     acRawErrorMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    acConvertRawQltListToRawQltDlg = NewRawAction(this, "acConvertRawQltListToRawQltDlg",
-                                                  QStringLiteral("Конвертировать питательность фермента в матрицу значений"));
+    acConvertRawQltListToRawQltDlg = NewAction(this, "acConvertRawQltListToRawQltDlg", QStringLiteral("Конвертировать питательность фермента в матрицу значений"), {.FormShortcut = false});
 
     // Toolbar: the print submenu in place of the single print button, the
     // recalculation submenu and the error message.
@@ -185,6 +174,8 @@ void TfmRawDict::BuildRawActions()
     tbPrintMenu = new QToolButton(tbrMain);
     tbPrintMenu->setObjectName(QStringLiteral("tbPrintMenu"));
     tbPrintMenu->setText(QStringLiteral("Печать"));
+    tbPrintMenu->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    tbPrintMenu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbPrintMenu->setMenu(pmPrint);
     tbPrintMenu->setPopupMode(QToolButton::InstantPopup);
     tbrMain->addWidget(tbPrintMenu);
@@ -194,6 +185,8 @@ void TfmRawDict::BuildRawActions()
     tbRecalc = new QToolButton(tbrMain);
     tbRecalc->setObjectName(QStringLiteral("tbRecalc"));
     tbRecalc->setText(pmRecalc->title());
+    tbRecalc->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
+    tbRecalc->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbRecalc->setMenu(pmRecalc);
     tbRecalc->setPopupMode(QToolButton::InstantPopup);
     tbrMain->addWidget(tbRecalc);

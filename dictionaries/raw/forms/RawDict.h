@@ -9,7 +9,7 @@
 // values into dose-response matrices. Other windows open it as a picker
 // (one raw material, or several to choose nested ingredients).
 //
-//   TfmRawDict::ShowRawDict(mainWindow);                     // the menu entry
+//   ShowBrowser<TfmRawDict>(mainWindow);                     // the menu entry
 //   std::vector<int> ids = TfmRawDict::PickNestedIngredients(0, premix);
 
 #include "dictionaries/framework/browsers/DictWindows.h"
@@ -26,8 +26,6 @@ public:
     explicit TfmRawDict(const TBrowserArgs& args);
     ~TfmRawDict() override;
 
-    // The window in the work area (the menu entry "Ингредиенты").
-    static TfmRawDict* ShowRawDict(QWidget* owner = nullptr);
     // The multi-selection picker of nested ingredients of `host` (its
     // present ones marked); the chosen ids, none when cancelled.
     static std::vector<int> PickNestedIngredients(int selKey, TRaw* host);

@@ -38,7 +38,7 @@ void WireRawForms()
     };
     hooks.ShowBook = [](int book, const QString& pageName) { TfmBookBrowser::ShowBook(book, pageName); };
     hooks.ShowBaseQltList = [](const QString& caption) {
-        return TfmAppDlg::ShowDialog<TfmRawBaseQltList>(nullptr, caption) == mrOk;
+        return ShowDialog<TfmRawBaseQltList>(nullptr, caption) == mrOk;
     };
     hooks.ConvertRawQltListToRawQlt = [](TRaw* raw, double& dose) {
         TParamStore params;

@@ -147,11 +147,6 @@ TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowse
     acExpand->setCheckable(true);
 }
 
-TfmRawInputNorms* TfmRawInputNorms::ShowNorms(QWidget* owner)
-{
-    return ShowBrowser<TfmRawInputNorms>(owner, nullptr, bm4Browse);
-}
-
 QString TfmRawInputNorms::GetGroupsSelectSQL() const { return QStringLiteral("select * from sp_sel_beast_groups(1, 0)"); }
 
 QString TfmRawInputNorms::GetWindowCaption() const { return LCKey(QStringLiteral("RAW_INPUT_NORMS")); }

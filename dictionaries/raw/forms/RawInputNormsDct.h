@@ -23,8 +23,6 @@ class TfmRawInputNorms : public TfmGroupDctBrowser {
 public:
     explicit TfmRawInputNorms(const TBrowserArgs& args);
 
-    // The window in the work area.
-    static TfmRawInputNorms* ShowNorms(QWidget* owner = nullptr);
 
     QLabel* lblNorms;
     QLabel* lblValues;

@@ -3,6 +3,7 @@
 #include "core/forms/ControlUtils.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
@@ -52,48 +53,6 @@ constexpr int kLogCreate = 1;
 constexpr int kLogChange = 2;
 
 QString JoinNames(const QStringList& names) { return names.join(QStringLiteral("; ")); }
-
-QLineEdit* NewReadOnlyBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
-
-QToolButton* NewPickerButton(QWidget* parent, const QString& name, const QString& text = QStringLiteral("..."))
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    return button;
-}
-
-// A box with its picker button (and more buttons) in one grid cell.
-QWidget* BoxWithButtons(QWidget* parent, QWidget* box, std::initializer_list<QWidget*> buttons)
-{
-    auto* cell = new QWidget(parent);
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    box->setParent(cell);
-    layout->addWidget(box, 1);
-    for (QWidget* button : buttons) {
-        button->setParent(cell);
-        layout->addWidget(button);
-    }
-    return cell;
-}
-
-QLabel* AddRow(QGridLayout* grid, const QString& caption, QWidget* control, const QString& labelName)
-{
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption, grid->parentWidget());
-    label->setObjectName(labelName);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-    return label;
-}
 
 QLineEdit* NewNumberEdit(QWidget* parent, const QString& name)
 {
@@ -154,51 +113,47 @@ void TfmRawEntryEditor::BuildControls()
     gbMain->setObjectName(QStringLiteral("gbMain"));
     auto* main = new QGridLayout(gbMain);
     main->setColumnStretch(1, 1);
-    cbxGroup = NewReadOnlyBox(gbMain, QStringLiteral("cbxGroup"));
-    btnGroup = NewPickerButton(gbMain, QStringLiteral("btnGroup"));
-    lblGroup = AddRow(main, QStringLiteral("Группа:"), BoxWithButtons(gbMain, cbxGroup, {btnGroup}), QStringLiteral("lblGroup"));
-    edtBeast = NewReadOnlyBox(gbMain, QStringLiteral("edtBeast"));
-    btnBeast = NewPickerButton(gbMain, QStringLiteral("btnBeast"));
-    lblBeast = AddRow(main, QStringLiteral("Вид животных:"), BoxWithButtons(gbMain, edtBeast, {btnBeast}), QStringLiteral("lblBeast"));
+    cbxGroup = NewReadOnlyEdit(gbMain, QStringLiteral("cbxGroup"));
+    btnGroup = NewToolButton(gbMain, QStringLiteral("btnGroup"));
+    lblGroup = AddFormRow(main, QStringLiteral("Группа:"), BoxWithButtons(gbMain, cbxGroup, {btnGroup}), QStringLiteral("lblGroup"));
+    edtBeast = NewReadOnlyEdit(gbMain, QStringLiteral("edtBeast"));
+    btnBeast = NewToolButton(gbMain, QStringLiteral("btnBeast"));
+    lblBeast = AddFormRow(main, QStringLiteral("Вид животных:"), BoxWithButtons(gbMain, edtBeast, {btnBeast}), QStringLiteral("lblBeast"));
     edtName = new QLineEdit(gbMain);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(128);
-    lblName = AddRow(main, QStringLiteral("Наименование:"), edtName, QStringLiteral("lblName"));
+    lblName = AddFormRow(main, QStringLiteral("Наименование:"), edtName, QStringLiteral("lblName"));
     edtShortName = new QLineEdit(gbMain);
     edtShortName->setObjectName(QStringLiteral("edtShortName"));
     edtShortName->setMaxLength(32);
-    lblShortName = AddRow(main, QStringLiteral("Сокр. наим.:"), edtShortName, QStringLiteral("lblShortName"));
-    edtRawCategories = NewReadOnlyBox(gbMain, QStringLiteral("edtRawCategories"));
-    btnRawCategories = NewPickerButton(gbMain, QStringLiteral("btnRawCategories"));
-    lblRawCategories = AddRow(main, QStringLiteral("Категория сырья:"),
-                              BoxWithButtons(gbMain, edtRawCategories, {btnRawCategories}), QStringLiteral("lblRawCategories"));
-    edtFermentCategories = NewReadOnlyBox(gbMain, QStringLiteral("edtFermentCategories"));
-    btnFermentCategories = NewPickerButton(gbMain, QStringLiteral("btnFermentCategories"));
-    lblFermentCategories = AddRow(main, QStringLiteral("Категория фермента:"),
-                                  BoxWithButtons(gbMain, edtFermentCategories, {btnFermentCategories}),
-                                  QStringLiteral("lblFermentCategories"));
+    lblShortName = AddFormRow(main, QStringLiteral("Сокр. наим.:"), edtShortName, QStringLiteral("lblShortName"));
+    edtRawCategories = NewReadOnlyEdit(gbMain, QStringLiteral("edtRawCategories"));
+    btnRawCategories = NewToolButton(gbMain, QStringLiteral("btnRawCategories"));
+    lblRawCategories = AddFormRow(main, QStringLiteral("Категория сырья:"), BoxWithButtons(gbMain, edtRawCategories, {btnRawCategories}), QStringLiteral("lblRawCategories"));
+    edtFermentCategories = NewReadOnlyEdit(gbMain, QStringLiteral("edtFermentCategories"));
+    btnFermentCategories = NewToolButton(gbMain, QStringLiteral("btnFermentCategories"));
+    lblFermentCategories = AddFormRow(main, QStringLiteral("Категория фермента:"), BoxWithButtons(gbMain, edtFermentCategories, {btnFermentCategories}), QStringLiteral("lblFermentCategories"));
     cbxPhytaseTensor = new QComboBox(gbMain);
     cbxPhytaseTensor->setObjectName(QStringLiteral("cbxPhytaseTensor"));
     btnRawQltTensor = new QPushButton(QStringLiteral("Матричные значения"), gbMain);
     btnRawQltTensor->setObjectName(QStringLiteral("btnRawQltTensor"));
-    lblPhytaseTensor = AddRow(main, QStringLiteral("Фитазная активность:"),
-                              BoxWithButtons(gbMain, cbxPhytaseTensor, {btnRawQltTensor}), QStringLiteral("lblPhytaseTensor"));
+    lblPhytaseTensor = AddFormRow(main, QStringLiteral("Фитазная активность:"), BoxWithButtons(gbMain, cbxPhytaseTensor, {btnRawQltTensor}), QStringLiteral("lblPhytaseTensor"));
     edtComment = new QLineEdit(gbMain);
     edtComment->setObjectName(QStringLiteral("edtComment"));
     edtComment->setMaxLength(64);
-    lblComment = AddRow(main, QStringLiteral("Комментарий:"), edtComment, QStringLiteral("lblComment"));
+    lblComment = AddFormRow(main, QStringLiteral("Комментарий:"), edtComment, QStringLiteral("lblComment"));
     cePrmxConc = NewDecimalBox(gbMain, QStringLiteral("cePrmxConc"), 4);
-    lblPrmxConc = AddRow(main, QStringLiteral("Конц. премикса, %:"), cePrmxConc, QStringLiteral("lblPrmxConc"));
+    lblPrmxConc = AddFormRow(main, QStringLiteral("Конц. премикса, %:"), cePrmxConc, QStringLiteral("lblPrmxConc"));
     seRoundDidits = new QSpinBox(gbMain);
     seRoundDidits->setObjectName(QStringLiteral("seRoundDidits"));
     seRoundDidits->setRange(0, 9);
-    lblRoundDigits = AddRow(main, QStringLiteral("Точность округления:"), seRoundDidits, QStringLiteral("lblRoundDigits"));
+    lblRoundDigits = AddFormRow(main, QStringLiteral("Точность округления:"), seRoundDidits, QStringLiteral("lblRoundDigits"));
     cbValuta = new QComboBox(gbMain);
     cbValuta->setObjectName(QStringLiteral("cbValuta"));
-    lblValuta = AddRow(main, QStringLiteral("Валюта:"), cbValuta, QStringLiteral("lblValuta"));
+    lblValuta = AddFormRow(main, QStringLiteral("Валюта:"), cbValuta, QStringLiteral("lblValuta"));
     cbFeedType = new QComboBox(gbMain);
     cbFeedType->setObjectName(QStringLiteral("cbFeedType"));
-    lblFeedType = AddRow(main, QStringLiteral("Вид кормов:"), cbFeedType, QStringLiteral("lblFeedType"));
+    lblFeedType = AddFormRow(main, QStringLiteral("Вид кормов:"), cbFeedType, QStringLiteral("lblFeedType"));
     layout->addWidget(gbMain);
 
     // "Активное вещество"
@@ -206,12 +161,12 @@ void TfmRawEntryEditor::BuildControls()
     gbActiveQlt->setObjectName(QStringLiteral("gbActiveQlt"));
     auto* active = new QGridLayout(gbActiveQlt);
     active->setColumnStretch(1, 1);
-    cbActiveQlt = NewReadOnlyBox(gbActiveQlt, QStringLiteral("cbActiveQlt"));
-    btnActiveQlt = NewPickerButton(gbActiveQlt, QStringLiteral("btnActiveQlt"));
-    btnClearActiveQlt = NewPickerButton(gbActiveQlt, QStringLiteral("btnClearActiveQlt"), QStringLiteral("X"));
+    cbActiveQlt = NewReadOnlyEdit(gbActiveQlt, QStringLiteral("cbActiveQlt"));
+    btnActiveQlt = NewToolButton(gbActiveQlt, QStringLiteral("btnActiveQlt"));
+    btnClearActiveQlt = NewToolButton(gbActiveQlt, QStringLiteral("btnClearActiveQlt"), QStringLiteral("X"));
     active->addWidget(BoxWithButtons(gbActiveQlt, cbActiveQlt, {btnActiveQlt, btnClearActiveQlt}), 0, 0, 1, 2);
     ceActivity = NewDecimalBox(gbActiveQlt, QStringLiteral("ceActivity"), 4);
-    lblActivity = AddRow(active, QStringLiteral("Активность:"), ceActivity, QStringLiteral("lblActivity"));
+    lblActivity = AddFormRow(active, QStringLiteral("Активность:"), ceActivity, QStringLiteral("lblActivity"));
     layout->addWidget(gbActiveQlt);
 
     // "Дополнительные параметры"
@@ -231,9 +186,9 @@ void TfmRawEntryEditor::BuildControls()
     cbIsFiller = addCheck(QStringLiteral("Наполнитель премикса"), QStringLiteral("cbIsFiller"));
     cbIsTara = addCheck(QStringLiteral("Является тарой"), QStringLiteral("cbIsTara"));
     edtCoeffLoss = NewNumberEdit(gbExtra, QStringLiteral("edtCoeffLoss"));
-    lblCoeffLoss = AddRow(extra, QStringLiteral("% потерь:"), edtCoeffLoss, QStringLiteral("lblCoeffLoss"));
+    lblCoeffLoss = AddFormRow(extra, QStringLiteral("% потерь:"), edtCoeffLoss, QStringLiteral("lblCoeffLoss"));
     edtCreditPct = NewNumberEdit(gbExtra, QStringLiteral("edtCreditPct"));
-    lblCreditPct = AddRow(extra, QStringLiteral("% за кредит:"), edtCreditPct, QStringLiteral("lblCreditPct"));
+    lblCreditPct = AddFormRow(extra, QStringLiteral("% за кредит:"), edtCreditPct, QStringLiteral("lblCreditPct"));
     cbOver100 = new QCheckBox(QStringLiteral("Дозировка сверх 100%"), gbExtra);
     cbOver100->setObjectName(QStringLiteral("cbOver100"));
     edtOver100 = NewNumberEdit(gbExtra, QStringLiteral("edtOver100"));
@@ -250,11 +205,9 @@ void TfmRawEntryEditor::BuildControls()
     gbUseConstraints->setObjectName(QStringLiteral("gbUseConstraints"));
     auto* constraints = new QGridLayout(gbUseConstraints);
     constraints->setColumnStretch(1, 1);
-    cbxRawUseConstraints = NewReadOnlyBox(gbUseConstraints, QStringLiteral("cbxRawUseConstraints"));
-    btnRawUseConstraints = NewPickerButton(gbUseConstraints, QStringLiteral("btnRawUseConstraints"));
-    lblUseConstraints = AddRow(constraints, QStringLiteral("Вид животных:"),
-                               BoxWithButtons(gbUseConstraints, cbxRawUseConstraints, {btnRawUseConstraints}),
-                               QStringLiteral("lblUseConstraints"));
+    cbxRawUseConstraints = NewReadOnlyEdit(gbUseConstraints, QStringLiteral("cbxRawUseConstraints"));
+    btnRawUseConstraints = NewToolButton(gbUseConstraints, QStringLiteral("btnRawUseConstraints"));
+    lblUseConstraints = AddFormRow(constraints, QStringLiteral("Вид животных:"), BoxWithButtons(gbUseConstraints, cbxRawUseConstraints, {btnRawUseConstraints}), QStringLiteral("lblUseConstraints"));
     layout->addWidget(gbUseConstraints);
 
     // "Связь с другими программами"
@@ -265,7 +218,7 @@ void TfmRawEntryEditor::BuildControls()
     edtExternalID = new QLineEdit(gbLinks);
     edtExternalID->setObjectName(QStringLiteral("edtExternalID"));
     edtExternalID->setMaxLength(38);
-    lblExternalID = AddRow(links, QStringLiteral("Внешний ключ:"), edtExternalID, QStringLiteral("lblExternalID"));
+    lblExternalID = AddFormRow(links, QStringLiteral("Внешний ключ:"), edtExternalID, QStringLiteral("lblExternalID"));
     layout->addWidget(gbLinks);
     layout->addStretch(1);
 

@@ -1,6 +1,7 @@
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 
 #include "core/ProgramSettings.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
@@ -9,20 +10,6 @@
 
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    pages->addTab(page, caption);
-    return page;
-}
-
-} // namespace
 
 TfrmRawProps::TfrmRawProps(QWidget* owner) : QWidget(owner)
 {
@@ -37,9 +24,9 @@ TfrmRawProps::TfrmRawProps(QWidget* owner) : QWidget(owner)
     pgcRawProps = new QTabWidget(pnlMain);
     pgcRawProps->setObjectName(QStringLiteral("pgcRawProps"));
     main->addWidget(pgcRawProps);
-    tsRawQlt = MakePage(pgcRawProps, "tsRawQlt", QStringLiteral("Питательность сырья"));
-    tsFmntAffected = MakePage(pgcRawProps, "tsFmntAffected", QStringLiteral("Влияние на другие виды сырья"));
-    tsFormulas = MakePage(pgcRawProps, "tsFormulas", QStringLiteral("Формулы"));
+    tsRawQlt = NewTabPage(pgcRawProps, "tsRawQlt", QStringLiteral("Питательность сырья"));
+    tsFmntAffected = NewTabPage(pgcRawProps, "tsFmntAffected", QStringLiteral("Влияние на другие виды сырья"));
+    tsFormulas = NewTabPage(pgcRawProps, "tsFormulas", QStringLiteral("Формулы"));
     frmRawQlt = new TfrmRawQlt(tsRawQlt);
     tsRawQlt->layout()->addWidget(frmRawQlt);
     const TRawFrameHooks& hooks = RawFrameHooks();

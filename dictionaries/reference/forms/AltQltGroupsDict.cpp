@@ -221,11 +221,6 @@ TfmAltQltGroupsDict::TfmAltQltGroupsDict(const TBrowserArgs& args) : TfmAbstGrou
 
 TfmAltQltGroupsDict::~TfmAltQltGroupsDict() { dgrAQGQlt->SetDataSource(nullptr); }
 
-QWidget* TfmAltQltGroupsDict::ShowAltQltGroups(QWidget* owner)
-{
-    return ShowBrowser<TfmAltQltGroupsDict>(owner, nullptr, bm4Browse);
-}
-
 bool TfmAltQltGroupsDict::SelectAltQltGroup(int& id)
 {
     TParamStore params;

@@ -64,8 +64,6 @@ public:
     explicit TfmAltQltGroupsDict(const TBrowserArgs& args);
     ~TfmAltQltGroupsDict() override;
 
-    // The window in browse mode (the Dictionaries menu).
-    static QWidget* ShowAltQltGroups(QWidget* owner = nullptr);
     // One set chosen modally, starting at `id`; `id` takes the choice.
     // False when cancelled (`id` unchanged).
     static bool SelectAltQltGroup(int& id);

@@ -66,11 +66,6 @@ TfmClientsDct::TfmClientsDct(const TBrowserArgs& args) : TfmGroupDctBrowser(args
     AddGridColumn(dgrDDB, QStringLiteral("OTHER_CONTACTS"), QStringLiteral("Другие контакты"), 0, 0, true, false, 160);
 }
 
-TfmClientsDct* TfmClientsDct::ShowClients(QWidget* owner)
-{
-    return ShowBrowser<TfmClientsDct>(owner, nullptr, bm4Browse);
-}
-
 int TfmClientsDct::SelectClient(int clientID)
 {
     TParamStore params;
@@ -202,5 +197,5 @@ void TfmClientsEditor::ShowSignatures()
         owner->fibtDct()->CommitRetaining();
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), ds->FieldByName(kClientID).AsInteger());
-    TfmAbstDctBrowser::ShowModalBrowser<TfmEmpDct>(&params, IsReadOnly() ? bm4ReadOnly : bm4Browse);
+    ShowModalBrowser<TfmEmpDct>(&params, IsReadOnly() ? bm4ReadOnly : bm4Browse);
 }

@@ -20,8 +20,6 @@ class TfmClientsDct : public TfmGroupDctBrowser {
 public:
     explicit TfmClientsDct(const TBrowserArgs& args);
 
-    // The list as a window of the work area.
-    static TfmClientsDct* ShowClients(QWidget* owner = nullptr);
     // A modal pick of one client, starting on `clientID`; 0 when cancelled.
     static int SelectClient(int clientID);
 

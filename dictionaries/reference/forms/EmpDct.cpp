@@ -3,6 +3,7 @@
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/firebird/FbQuery.h"
@@ -99,10 +100,10 @@ TfmEmpDct::TfmEmpDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
         }
     };
 
-    acEmpUp = new QAction(QStringLiteral("Переместить подпись вверх"), alDct);
-    acEmpUp->setObjectName(QStringLiteral("acEmpUp"));
-    acEmpDown = new QAction(QStringLiteral("Переместить подпись вниз"), alDct);
-    acEmpDown->setObjectName(QStringLiteral("acEmpDown"));
+    acEmpUp = Named(new QAction(QIcon::fromTheme(QStringLiteral("go-up")), QStringLiteral("Переместить подпись вверх"), alDct),
+                    "acEmpUp");
+    acEmpDown = Named(new QAction(QIcon::fromTheme(QStringLiteral("go-down")), QStringLiteral("Переместить подпись вниз"), alDct),
+                      "acEmpDown");
     connect(acEmpUp, &QAction::triggered, this, [this] { RunUserOperation([this] { MoveEmployee(false); }); });
     connect(acEmpDown, &QAction::triggered, this, [this] { RunUserOperation([this] { MoveEmployee(true); }); });
     tbrMain->addAction(acEmpUp);

@@ -5,6 +5,7 @@
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/Qlt.h"
@@ -197,19 +198,14 @@ TfmFermentAddMXEntryEditor::TfmFermentAddMXEntryEditor(QWidget* owner, int ferme
     root->setContentsMargins(0, 0, 0, 0);
     tbrMain = new QToolBar(QStringLiteral("Панель управления"), this);
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
-    tbrMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto action = [this](const char* name, const QString& caption, const QString& hint) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(hint);
-        a->setProperty("Category", QStringLiteral("Main"));
-        addAction(a);
-        return a;
-    };
-    acAddCol = action("acAddCol", QStringLiteral("Добавить колонку"), QStringLiteral("Добавить колонку"));
-    acDelCol = action("acDelCol", QStringLiteral("Удалить колонку"), QStringLiteral("Удалить колонку (Del)"));
-    acEditFermentCategory = action("acEditFermentCategory", QStringLiteral("Изменить категорию ферментов"),
-                                   QStringLiteral("Изменить категорию ферментов"));
+    tbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const QString main = QStringLiteral("Main");
+    acAddCol = NewAction(this, "acAddCol", QStringLiteral("Добавить колонку"),
+                         {.Icon = "list-add", .Category = main, .FormShortcut = false});
+    acDelCol = NewAction(this, "acDelCol", QStringLiteral("Удалить колонку"),
+                         {.Icon = "list-remove", .Hint = QStringLiteral("Удалить колонку (Del)"), .Category = main, .FormShortcut = false});
+    acEditFermentCategory = NewAction(this, "acEditFermentCategory", QStringLiteral("Изменить категорию ферментов"),
+                                      {.Icon = "document-edit", .Category = main, .FormShortcut = false});
     tbrMain->addActions({acAddCol, acDelCol, acEditFermentCategory});
     root->addWidget(tbrMain);
     dgrFermentAddMX = new TDBGridEh(this);
@@ -571,11 +567,6 @@ TfmFermentAddMXDict::TfmFermentAddMXDict(const TBrowserArgs& args) : TfmAbstDict
 }
 
 TfmFermentAddMXDict::~TfmFermentAddMXDict() = default;
-
-QWidget* TfmFermentAddMXDict::ShowFermentAddMXDict(QWidget* owner)
-{
-    return ShowBrowser<TfmFermentAddMXDict>(owner, nullptr, bm4Browse);
-}
 
 TDctDMClass TfmFermentAddMXDict::GetDctDMClass() const
 {

@@ -166,7 +166,6 @@ public:
     explicit TfmFermentAddMXDict(const TBrowserArgs& args);
     ~TfmFermentAddMXDict() override;
 
-    static QWidget* ShowFermentAddMXDict(QWidget* owner = nullptr);
 
     TdmFermentAddMXDict* MXDM() const { return static_cast<TdmFermentAddMXDict*>(DctDM()); }
     // Whether the grid of the current matrix may change.

@@ -35,11 +35,6 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     LeftPanel->hide();
 }
 
-TfmMeasureDct* TfmMeasureDct::ShowMeasures(QWidget* owner)
-{
-    return ShowBrowser<TfmMeasureDct>(owner, nullptr, bm4Browse);
-}
-
 int TfmMeasureDct::SelectMeasure(int currentMeasureID)
 {
     TParamStore params;

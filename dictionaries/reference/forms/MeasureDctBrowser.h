@@ -14,8 +14,6 @@ class TfmMeasureDct : public TfmAbstDctBrowser {
 public:
     explicit TfmMeasureDct(const TBrowserArgs& args);
 
-    // The list as a window of the work area.
-    static TfmMeasureDct* ShowMeasures(QWidget* owner = nullptr);
     // The unit picker: the key of the unit chosen for a value now kept in
     // unit `currentMeasureID`, or 0 when the user cancelled.
     static int SelectMeasure(int currentMeasureID);

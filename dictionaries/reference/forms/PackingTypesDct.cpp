@@ -49,11 +49,6 @@ TfmPackingTypesDct::TfmPackingTypesDct(const TBrowserArgs& args) : TfmAbstDctBro
     AddGridColumn(dgrDDB, QStringLiteral("PACKING_PRICE"), QStringLiteral("Стоимость упаковки"), 0, 0, false, false, 140);
 }
 
-TfmPackingTypesDct* TfmPackingTypesDct::ShowPackingTypes(QWidget* owner)
-{
-    return ShowBrowser<TfmPackingTypesDct>(owner, nullptr, bm4Browse);
-}
-
 void TfmPackingTypesDct::InitBrowser()
 {
     TfmAbstDctBrowser::InitBrowser();

@@ -12,8 +12,6 @@ class TfmPackingTypesDct : public TfmAbstDctBrowser {
 public:
     explicit TfmPackingTypesDct(const TBrowserArgs& args);
 
-    // The list as a window of the work area.
-    static TfmPackingTypesDct* ShowPackingTypes(QWidget* owner = nullptr);
 
 protected:
     void InitBrowser() override;

@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -153,25 +154,16 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(QWidget* owner, TPhytaseTensorListVer
     : QDialog(owner), FBrowseMode(mode), FDct(dct)
 {
     setObjectName(QStringLiteral("fmPhytaseTensorDict"));
-    const auto action = [this](const char* name, const QString& caption, const QString& hint, const QKeySequence& key) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(hint.isEmpty() ? caption : hint);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        return a;
-    };
-    acAdd = action("acAdd", QStringLiteral("Добавить"), QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert));
-    acDelete = action("acDelete", QStringLiteral("Удалить"), QStringLiteral("Удалить (Del)"), {});
-    acEdit = action("acEdit", QStringLiteral("Изменить"), {}, {});
-    acCopy = action("acCopy", QStringLiteral("Копировать"), QStringLiteral("Копировать"), QKeySequence(Qt::Key_F2));
+    acAdd = NewAction(this, "acAdd", QStringLiteral("Добавить"), {.Key = Qt::Key_Insert, .Icon = "list-add"});
+    acDelete = NewAction(this, "acDelete", QStringLiteral("Удалить"), {.Icon = "list-remove", .Hint = QStringLiteral("Удалить (Del)")});
+    acEdit = NewAction(this, "acEdit", QStringLiteral("Изменить"), {.Icon = "document-edit"});
+    acCopy = NewAction(this, "acCopy", QStringLiteral("Копировать"), {.Key = Qt::Key_F2, .Icon = "edit-copy"});
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     tbrMain = new QToolBar(QStringLiteral("Панель управления"), this);
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
-    tbrMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbrMain->addActions({acAdd, acDelete, acEdit, acCopy});
     root->addWidget(tbrMain);
     dgrDDB = new TDBGridEh(this);

@@ -6,6 +6,7 @@
 #include "core/Types.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
@@ -190,17 +191,15 @@ TfmQltDict::TfmQltDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
     AddGridColumn(dgrDDB, QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("Сокр.наим."), 0, 0, true, false, 120);
     AddGridColumn(dgrDDB, QStringLiteral("MEASURE_NAME"), QStringLiteral("Ед. изм."), 0, 0, true, false, 70);
 
-    acSelAltQltGroups = new QAction(QStringLiteral("Отметить показатели из группы"), alDct);
-    acSelAltQltGroups->setObjectName(QStringLiteral("acSelAltQltGroups"));
-    addAction(acSelAltQltGroups);
+    acSelAltQltGroups = NewAction(this, "acSelAltQltGroups", QStringLiteral("Отметить показатели из группы"),
+                                  {.Icon = "edit-select-all", .FormShortcut = false}, alDct);
     connect(acSelAltQltGroups, &QAction::triggered, this, [this] { RunUserOperation([this] { SelAltQltGroups(); }); });
     pmDefault->addSeparator();
     pmDefault->addAction(acSelAltQltGroups);
     tbrMain->addAction(acSelAltQltGroups);
 
     // The kind filter follows the mode alone.
-    acFilterByBeast = new QAction(QStringLiteral("Отфильтровать по виду животного"), alDct);
-    acFilterByBeast->setObjectName(QStringLiteral("acFilterByBeast"));
+    acFilterByBeast = Named(new QAction(QStringLiteral("Отфильтровать по виду животного"), alDct), "acFilterByBeast");
     acFilterByBeast->setCheckable(true);
     acFilterByBeast->setChecked(true);
     DisableAction(acFilterByBeast);
@@ -310,7 +309,7 @@ void TfmQltDict::SelAltQltGroups()
 {
     if (BrowseMode != bm4MultiSelect || !SelRecManager())
         return;
-    const TAbstDctBrowserParams chosen = TfmAbstDctBrowser::ShowModalBrowser<TfmAltQltGroupsDict>(nullptr, bm4MultiSelect);
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmAltQltGroupsDict>(nullptr, bm4MultiSelect);
     if (chosen.Canceled || !chosen.SelectedRecords || chosen.SelectedRecords->IDList().empty())
         return;
     std::vector<int> sets(chosen.SelectedRecords->IDList().begin(), chosen.SelectedRecords->IDList().end());
@@ -372,8 +371,6 @@ bool TfmQltDict::SelectQltListFor(TDataSet* table, std::vector<int>& chosen, int
     return ChosenKeys(ShowModalBrowser<TfmQltDict>(&params, bm4MultiSelect), chosen);
 }
 
-QWidget* TfmQltDict::ShowQltDict(QWidget* owner) { return ShowBrowser<TfmQltDict>(owner, nullptr, bm4Browse); }
-
 // ================================================================ property dialog
 
 namespace {
@@ -384,14 +381,6 @@ QSpinBox* RoundSpin(QWidget* parent, const char* name)
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(0, 15);
     return spin;
-}
-
-QComboBox* MeasureBox(QWidget* parent, const char* name)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
-    return box;
 }
 
 QLabel* Buddy(const QString& caption, QWidget* control, QWidget* parent)
@@ -424,15 +413,15 @@ TfmQltEntryEditor::TfmQltEntryEditor(TAbstDctObject* object, bool readOnly, bool
     edtShortName = new QLineEdit(gbxMain);
     edtShortName->setObjectName(QStringLiteral("edtShortName"));
     edtShortName->setMaxLength(kShortNameLength);
-    cbxMeasure = MeasureBox(gbxMain, "cbxMeasure");
+    cbxMeasure = NewNamed<QComboBox>(gbxMain, "cbxMeasure");
     cbxBeast = new TDBEditEh(gbxMain);
     cbxBeast->setObjectName(QStringLiteral("cbxBeast"));
     cbxBeast->setReadOnly(true);
     cbxBeast->AddEditButton(QStringLiteral("…"), QStringLiteral("Виды животных"), [this] { cbxBeastButtonClick(); });
     chkIsTraceElement = new QCheckBox(QStringLiteral("Является биологически активным веществом"), gbxMain);
     chkIsTraceElement->setObjectName(QStringLiteral("chkIsTraceElement"));
-    cbxRacionMeasure = MeasureBox(gbxMain, "cbxRacionMeasure");
-    cbxPremixMeasure = MeasureBox(gbxMain, "cbxPremixMeasure");
+    cbxRacionMeasure = NewNamed<QComboBox>(gbxMain, "cbxRacionMeasure");
+    cbxPremixMeasure = NewNamed<QComboBox>(gbxMain, "cbxPremixMeasure");
     lblGroup = Buddy(QStringLiteral("Группа:"), cbxGroup, gbxMain);
     lblName = Buddy(QStringLiteral("Наименование:"), edtName, gbxMain);
     lblShortName = Buddy(QStringLiteral("Сокр. наим.:"), edtShortName, gbxMain);

@@ -67,8 +67,6 @@ public:
     // Several nutrients, pre-marked from a table of rows with QLT_ID (rows
     // of ratios, with a QLT_ID_2 not 0, are skipped); the table keeps its row.
     static bool SelectQltListFor(TDataSet* table, std::vector<int>& chosen, int selKey = 0);
-    // The window in browse mode (the Dictionaries menu).
-    static QWidget* ShowQltDict(QWidget* owner = nullptr);
 
     TdmQltDict* QltDM() const { return static_cast<TdmQltDict*>(DctDM()); }
 

@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawUseConstraints.h"
@@ -95,29 +96,20 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
     dsTrg = new TDataSource(this);
     dsTrg->SetDataSet(&mdsTrg);
 
-    const auto action = [this](const char* name, const QString& caption, const QString& hint, const QKeySequence& key) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(hint.isEmpty() ? caption : hint);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        }
-        addAction(a);
-        return a;
-    };
-    acEdit = action("acEdit", QStringLiteral("Изменить"), QStringLiteral("Изменить список животных"), QKeySequence(Qt::Key_Insert));
-    acDelete = action("acDelete", QStringLiteral("Удалить (Del)"), QStringLiteral("Удалить животное (Del)"), {});
-    acPost = action("acPost", QStringLiteral("Применить"), {}, {});
-    acCancel = action("acCancel", QStringLiteral("Отменить"), {}, {});
-    acHideEmpty = action("acHideEmpty", QStringLiteral("Не показывать пустые триггеры"), {}, {});
+    acEdit = NewAction(this, "acEdit", QStringLiteral("Изменить"),
+                       {.Key = Qt::Key_Insert, .Icon = "document-edit", .Hint = QStringLiteral("Изменить список животных")});
+    acDelete = NewAction(this, "acDelete", QStringLiteral("Удалить (Del)"),
+                         {.Icon = "list-remove", .Hint = QStringLiteral("Удалить животное (Del)"), .FormShortcut = false});
+    acPost = NewAction(this, "acPost", QStringLiteral("Применить"), {.FormShortcut = false});
+    acCancel = NewAction(this, "acCancel", QStringLiteral("Отменить"), {.FormShortcut = false});
+    acHideEmpty = NewAction(this, "acHideEmpty", QStringLiteral("Не показывать пустые триггеры"), {.FormShortcut = false});
     acHideEmpty->setCheckable(true);
 
     auto* root = new QVBoxLayout(InfoPanel);
     root->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(InfoPanel);
     bar->setObjectName(QStringLiteral("tbrMain"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addActions({acEdit, acDelete});
     root->addWidget(bar);
     auto* splitter = new QSplitter(Qt::Horizontal, InfoPanel);

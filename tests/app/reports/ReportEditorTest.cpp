@@ -2,7 +2,10 @@
 // its tree, a check that names the line of a fault, saving into the user's
 // folder with the shipped file left as it was, and the preview.
 #include "app/reports/ReportEditor.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/ReportPreviewData.h"
 #include "platform/report/ReportServices.h"
 #include "tests/support/TestSupport.h"
 
@@ -180,4 +183,65 @@ TEST_F(ReportEditor, ThePreviewPrintsTheEditedTextOnSampleRows)
         editor.SetText(text.replace(QStringLiteral("[Line# +]"), QStringLiteral("[Line#]")));
         editor.edText->setModified(false);
     }
+}
+
+namespace {
+
+// A price list of two rows as the program would give it.
+class TStoredList : public TReportPreviewData {
+public:
+    TStoredList()
+    {
+        Rows.AddField(QStringLiteral("RAW_NAME"), ftString, 60);
+        Rows.AddField(QStringLiteral("PRICE"), ftFloat);
+        Rows.AddField(QStringLiteral("EXTERNAL_ID"), ftString, 20);
+        Rows.CreateDataSet();
+        Rows.AppendRecord({QStringLiteral("Пшеница фуражная"), 14.5, QStringLiteral("A1")});
+        Rows.AppendRecord({QStringLiteral("Шрот соевый"), 52.0, QStringLiteral("B2")});
+        Rows.First();
+    }
+    void Apply(TfrxReport& report) override
+    {
+        report.OnGetValue = [](const QString& name, QVariant& value) {
+            if (name == QLatin1String("PriceListName"))
+                value = QStringLiteral("Прайс склада");
+        };
+    }
+    TMemTableEh Rows{QStringLiteral("mdsRows")};
+    TfrxDBDataset Set{&FOwner, QStringLiteral("frdsPrintHotRawList"), &Rows};
+};
+
+} // namespace
+
+TEST_F(ReportEditor, ThePreviewPrintsTheReportsOwnDataWhereItHasAny)
+{
+    int asked = 0;
+    bool hasData = true;
+    TReportPreviewSources sources{{QStringLiteral("Common/PriceLists/PriceList"), [&]() -> std::unique_ptr<TReportPreviewData> {
+                                       ++asked;
+                                       return hasData ? std::make_unique<TStoredList>() : nullptr;
+                                   }}};
+    TfmReportEditor editor(Shipped, Customer, Own, sources);
+    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Common/PriceLists/PriceList.fr3")));
+    QStringList texts;
+    TfrxReportServices saved = ReportServices();
+    ReportServices().ExecModal = [&](QDialog& d) {
+        if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d))
+            texts = preview->PageTexts(0);
+        return 1;
+    };
+    editor.PreviewTemplate();
+    EXPECT_EQ(asked, 1);
+    const QString page = texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(QStringLiteral("Пшеница фуражная")) && page.contains(QStringLiteral("Шрот соевый")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Прайс склада"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Образец")));
+
+    // No list in the database: sample rows.
+    hasData = false;
+    editor.PreviewTemplate();
+    ReportServices() = saved;
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Образец"))) << texts.join(QLatin1Char('|')).toStdString();
 }

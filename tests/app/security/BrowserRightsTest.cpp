@@ -153,7 +153,7 @@ protected:
     }
     TfmRecipeFolders* Open()
     {
-        auto* b = TfmAbstDctBrowser::ShowBrowser<TfmRecipeFolders>(nullptr, nullptr, bm4Browse);
+        auto* b = ShowBrowser<TfmRecipeFolders>(nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }

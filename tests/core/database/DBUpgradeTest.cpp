@@ -120,6 +120,9 @@ const char* const kFrozenReleases[] = {"1.0.0", "1.0.1", "1.0.2", "1.0.3"};
 
 TEST_F(DBUpgradeTest, DatabaseOfEachEarlierReleaseReachesTheCurrentSchema)
 {
+    // What every release must reach, built and read once.
+    const QString fresh = BuildFresh();
+    const TSchemaSnapshot expected = ReadSchemaSnapshot(fresh), expectedRows = ReadDataSnapshot(fresh);
     for (const char* release : kFrozenReleases) {
         SCOPED_TRACE(release);
         Boxes.Clear();
@@ -128,7 +131,6 @@ TEST_F(DBUpgradeTest, DatabaseOfEachEarlierReleaseReachesTheCurrentSchema)
         QFile::remove(LogFile());
         const QString version = QString::fromLatin1(release) + QStringLiteral(".1");
         BuildDatabaseFromScripts(DbFile, FrozenSchemaFolder(QString::fromLatin1(release)), version);
-        const QString fresh = BuildFresh();
 
         ASSERT_TRUE(Upgrade(UpgradeScript())) << BoxTexts().join(QStringLiteral("\n")).toStdString() << Text(LogFile()).toStdString();
         EXPECT_EQ(BoxTexts(), QStringList{QString::fromUtf8(kSuccess)});
@@ -138,9 +140,9 @@ TEST_F(DBUpgradeTest, DatabaseOfEachEarlierReleaseReachesTheCurrentSchema)
 
         EXPECT_EQ(Value(DbFile, QStringLiteral("select version from app$version")), ProgramVersionAfterUpgrade());
         EXPECT_EQ(Value(DbFile, QStringLiteral("select upgrade_in_progress from app$version")), QStringLiteral("0"));
-        const TSchemaSnapshot upgraded = ReadSchemaSnapshot(DbFile), expected = ReadSchemaSnapshot(fresh);
+        const TSchemaSnapshot upgraded = ReadSchemaSnapshot(DbFile);
         EXPECT_TRUE(upgraded == expected) << SnapshotDifference(upgraded, expected).toStdString();
-        const TSchemaSnapshot upgradedRows = ReadDataSnapshot(DbFile), expectedRows = ReadDataSnapshot(fresh);
+        const TSchemaSnapshot upgradedRows = ReadDataSnapshot(DbFile);
         EXPECT_TRUE(upgradedRows == expectedRows) << SnapshotDifference(upgradedRows, expectedRows).toStdString();
     }
 }

@@ -135,11 +135,11 @@ TEST(AppDlg, ShowDialogFreesItsInstanceOnEveryWayOut)
 {
     {
         TModalDriverScope driver([](QDialog& d) { static_cast<TCountedDlg&>(d).bbCancel->click(); });
-        EXPECT_EQ(TfmAppDlg::ShowDialog<TCountedDlg>(nullptr), mrCancel);
+        EXPECT_EQ(ShowDialog<TCountedDlg>(nullptr), mrCancel);
     }
     EXPECT_EQ(TCountedDlg::Alive, 0);
     TModalDriverScope failing([](QDialog&) { throw Exception(QStringLiteral("boom")); });
-    EXPECT_THROW(TfmAppDlg::ShowDialog<TCountedDlg>(nullptr), Exception);
+    EXPECT_THROW(ShowDialog<TCountedDlg>(nullptr), Exception);
     EXPECT_EQ(TCountedDlg::Alive, 0);
 }
 

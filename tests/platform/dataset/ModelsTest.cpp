@@ -241,6 +241,27 @@ TEST_F(Models, TreeOverSelfReferencingRows)
     EXPECT_EQ(tree.rowCount(), 1);
 }
 
+TEST_F(Models, TreeAnnouncesAMovedRowAloneWithoutReadingTheOthers)
+{
+    TDataSetTreeModel tree;
+    QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    BindTree(tree);
+    QSignalSpy resets(&tree, &QAbstractItemModel::modelReset);
+    QSignalSpy moves(&tree, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changes(&tree, &QAbstractItemModel::dataChanged);
+    T.Locate(QStringLiteral("ID"), 5);
+    T.Edit();
+    T.FieldByName(QStringLiteral("PARENT")).SetValue(4);
+    changes.clear(); // the edited row's texts while it is edited
+    T.Post();
+    EXPECT_EQ(tree.KeyOf(tree.parent(tree.IndexOfKey(5))).toInt(), 4);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(moves.count(), 1);
+    ASSERT_EQ(changes.count(), 1) << "only the moved row is announced";
+    EXPECT_EQ(changes[0][0].value<QModelIndex>(), tree.IndexOfKey(5));
+    EXPECT_EQ(tree.CurrentIndex(), tree.IndexOfKey(5));
+}
+
 TEST_F(Models, TreeViewFollowsTheCursor)
 {
     QTreeView view;
@@ -329,4 +350,27 @@ TEST_F(Models, TreeComesBackWhenItsRowsAreReadAnewWhileTheViewsWait)
     EXPECT_EQ(tree.NodeCount(), 5);
     EXPECT_TRUE(tree.IndexOfKey(1).isValid());
     EXPECT_EQ(tree.parent(tree.IndexOfKey(5)), tree.IndexOfKey(2));
+}
+
+// A window that rebuilds its fields with the controls disabled must never see
+// a column bound to a destroyed field, and gets its new fields back at the end.
+TEST_F(Models, FieldsRebuiltWhileTheViewsWaitLeaveNoColumnOnADestroyedField)
+{
+    TDataSetTableModel model(&Source);
+    ASSERT_NE(model.ColumnField(2), nullptr);
+    T.DisableControls();
+    T.Close();
+    T.ClearFields();
+    EXPECT_EQ(model.ColumnField(2), nullptr);
+    T.AddField(QStringLiteral("CODE"), ftInteger);
+    T.AddField(QStringLiteral("TITLE"), ftWideString, 32);
+    T.CreateDataSet();
+    T.AppendRecord({7, QStringLiteral("Овёс")});
+    EXPECT_EQ(model.ColumnField(2), nullptr);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    T.EnableControls();
+    EXPECT_GE(reset.count(), 1);
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.ColumnField(1), T.FindField(QStringLiteral("TITLE")));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Овёс"));
 }

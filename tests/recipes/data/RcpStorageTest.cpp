@@ -4,6 +4,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
 #include "recipes/data/RcpStorage.h"
 #include "dictionaries/raw/RawQltTensor.h"
@@ -461,7 +462,9 @@ TEST_F(RcpStorageTest, AStoredRecipeKeepsItsRatesWhenTheDictionaryChanges)
 {
     testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CURRENCY_DCT (CURRENCY_ID, CURRENCY_NAME, "
                                                       "EXCHANGE_RATE) values (2, 'USD', 90)"));
-    TCurrencyDct currencies([this] { return Db.get(); });
+    TAppContext context;
+    context.Database = [this] { return Db.get(); };
+    TCurrencyDct currencies(&context);
     currencies.Load();
     Ctx.Raw.Currencies = &currencies;
     Ctx.Tran.StartTransaction();

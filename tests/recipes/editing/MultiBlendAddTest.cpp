@@ -8,20 +8,12 @@
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpCopy.h"
 
+using namespace multiblend_test;
+
 namespace {
 
 class MultiBlendAdd : public TMultiBlendFixture {
 protected:
-    // A module of n stored recipes, each of raws -1 and -2.
-    std::unique_ptr<TAbstMultiBlendDM> ModuleOf(int n)
-    {
-        std::vector<int> ids;
-        for (int i = 0; i < n; ++i)
-            ids.push_back(StoreRecipe({{-1, 60, 200}, {-2, 40, 500}}));
-        auto dm = NewDM();
-        dm->LoadRecipes(ids);
-        return dm;
-    }
     static int LinesOf(TAbstMultiBlendDM& dm, int rawID)
     {
         int n = 0;
@@ -332,6 +324,64 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", 100));
     dm->DelCurrRaw();
     EXPECT_FALSE(dm->HasConcentrate());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiBlendConcentrate, TheConcentrateGoesToTheArchiveWithItsComponentsOnly)
+{
+    Store.Tran = &Ctx.Tran;
+    Ctx.AddProd(-500);
+    const int a = StoreRation({-11, -13, -15});
+    auto dm = NewDM();
+    dm->Load(a);
+    EXPECT_EQ(dm->SaveConcentrateToArchive(), 0) << "no concentrate line: nothing, no dialog";
+    int asked = 0;
+    Host.SelectConcentrateProduct = [&](int& prodID, int& groupID, QString& comment) {
+        ++asked;
+        prodID = -500;
+        groupID = asked == 1 ? 0 : 3;
+        comment = QStringLiteral("conc");
+        return true;
+    };
+    std::vector<std::pair<int, int>> messages;
+    Host.BroadcastMessage = [&](int message, int wParam, int) { messages.emplace_back(message, wParam); };
+    auto module = NewDM();
+    module->Load(a);
+    module->SetHasConcentrate(true);
+    module->ActiveRcp()->GetRawByID(-11)->SetRawPctInConc(0);
+    module->ActiveRcp()->GetRawByID(-13)->SetRawPctInConc(100);
+    QString info;
+    module->OnInformation = [&](const QString& text) { info = text; };
+
+    try {
+        module->SaveConcentrateToArchive();
+        ADD_FAILURE() << "a folder is asked for";
+    } catch (const EMultiBlendError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Для сохранения концентрата необходимо указать папку в архиве."));
+    }
+    EXPECT_TRUE(Store.Saved.empty());
+
+    const int id = module->SaveConcentrateToArchive();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(Store.Saved, std::vector<int>{id});
+    EXPECT_EQ(messages, (std::vector<std::pair<int, int>>{{1031, id}}));
+    EXPECT_TRUE(info.startsWith(QStringLiteral("Концентрат успешно сохранен в архив с номером")));
+
+    // A step that fails: nothing is announced.
+    Store.FailSave = true;
+    messages.clear();
+    EXPECT_ANY_THROW(module->SaveConcentrateToArchive());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MultiBlendConcentrate, TheMembershipColumnShowsFalseOnTheConcentrateRow)
+{
+    EXPECT_EQ(TAbstMultiBlendDM::ConcFieldGetText(100, true), QStringLiteral("False"));
+    EXPECT_EQ(TAbstMultiBlendDM::ConcFieldGetText(-11, true), QStringLiteral("True"));
+    EXPECT_EQ(TAbstMultiBlendDM::ConcFieldGetText(-11, false), QStringLiteral("False"));
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace multiblend_test;
+
 class MultiBlendDM : public TMultiBlendFixture {};
 
 // ---------------------------------------------------------------- documents
@@ -422,28 +424,40 @@ TEST_F(MultiBlendDM, ARebuildAskedForWhileDisabledRunsOnceAtTheEnd)
 
 TEST_F(MultiBlendDM, SectionsOfRationsFillTheirRecipesColumns)
 {
-    class TRationDM : public TAbstMultiBlendDM {
-    public:
-        using TAbstMultiBlendDM::TAbstMultiBlendDM;
-
-    protected:
-        std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const override
-        {
-            return {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 20 + rcp.RcpID() % 2}};
-        }
-    };
-    auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
-    ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
-    const int id = ration->RcpID();
-    Store.Stored[id] = std::move(ration);
-    TRationDM dm(Host, &Store, false);
-    dm.Load(id);
+    std::vector<int> ids;
+    for (int heads : {10, 30}) {
+        auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
+        ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
+        ration->Sections().New(QStringLiteral("A"))->SetHeadNumber(heads);
+        ration->Sections().New(QStringLiteral("B"))->SetHeadNumber(heads + 1);
+        ids.push_back(ration->RcpID());
+        Store.Stored[ids.back()] = std::move(ration);
+    }
+    TAbstMultiBlendDM dm(Host, &Store, false);
+    dm.LoadRecipes(ids);
     TMemTableEh& sections = dm.mdsSections;
-    ASSERT_EQ(sections.RecordCount(), 2);
-    EXPECT_EQ(Cell(sections, 0, "NAME").toString(), QStringLiteral("A"));
-    EXPECT_EQ(Cell(sections, 0, QStringLiteral("RCP_%1").arg(id)).toInt(), 10);
-    EXPECT_EQ(sections.FieldByName(QStringLiteral("RCP_%1").arg(id)).Tag(), id);
-    EXPECT_NE(dm.mdsMultiBlendData.FindField(Col(id, "SV")), nullptr) << "a ration's dry-matter column";
+    ASSERT_EQ(sections.RecordCount(), 4) << "two sections of each ration";
+    struct TCase {
+        int Row;
+        const char* Name;
+        int Rcp;
+        int Heads;
+    };
+    for (const TCase& c : {TCase{0, "A", 0, 10}, TCase{1, "B", 0, 11}, TCase{2, "A", 1, 30}, TCase{3, "B", 1, 31}}) {
+        SCOPED_TRACE(c.Row);
+        const int id = ids[size_t(c.Rcp)], other = ids[size_t(1 - c.Rcp)];
+        EXPECT_EQ(Cell(sections, c.Row, "NAME").toString(), QString::fromLatin1(c.Name));
+        EXPECT_EQ(Cell(sections, c.Row, "RCP_ID").toInt(), id);
+        EXPECT_EQ(Cell(sections, c.Row, QStringLiteral("RCP_%1").arg(id)).toInt(), c.Heads);
+        EXPECT_TRUE(Cell(sections, c.Row, QStringLiteral("RCP_%1").arg(other)).isNull()) << "only its own recipe's column";
+    }
+    EXPECT_EQ(sections.FieldByName(QStringLiteral("RCP_%1").arg(ids[0])).Tag(), ids[0]);
+    EXPECT_NE(dm.mdsMultiBlendData.FindField(Col(ids[0], "SV")), nullptr) << "a ration's dry-matter column";
+
+    const int feed = StoreRecipe({{-1, 100, 10}});
+    TAbstMultiBlendDM feeds(Host, &Store, false);
+    feeds.Load(feed);
+    EXPECT_EQ(feeds.mdsSections.RecordCount(), 0) << "a compound feed has no sections";
 }
 
 // ------------------------------------------------------ raw nutrient values
@@ -486,6 +500,38 @@ TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
     dm->BuildRawQltData(rsRcp);
     EXPECT_NO_THROW(t.Edit());
     t.Cancel();
+}
+
+TEST_F(MultiBlendDM, ARawOfThePriceListShowsTheListsValues)
+{
+    // The list's row of raw -1: its own values, kept by hand; -9 stands for it.
+    TRaw* row = Ctx.AddRaw(-9, {{18, 87}, {7, 11.5}, {9, 4}});
+    row->RawQltList().GetByID(7)->SetIsCalcByFormula(true);
+    TRcpPriceEntry entry;
+    entry.Raw = row;
+    Ctx.PriceLists[5].Rows[-1] = entry;
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    Store.Stored[a]->SetHotRawListID(5);
+    auto dm = NewDM();
+    dm->Load(a);
+    TMemTableEh& t = dm->mdsRawQltData;
+    struct TCase {
+        bool Manual;
+        bool ByFormula;
+    };
+    for (const TCase& c : {TCase{false, true}, TCase{true, false}}) {
+        SCOPED_TRACE(c.Manual);
+        row->SetManualQltCalc(c.Manual);
+        dm->BuildRawQltData(rsHotRawList, -1);
+        EXPECT_EQ(dm->RawSrc(), rsHotRawList);
+        ASSERT_GE(RowOfQlt(t, 7), 0);
+        EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 7), "QLT_VAL").toDouble(), 11.5) << "the list's value, not the dictionary's 10";
+        EXPECT_EQ(Cell(t, RowOfQlt(t, 7), "IS_CALC_BY_FORMULA").toBool(), c.ByFormula);
+        EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 9), "QLT_VAL").toDouble(), 4);
+        EXPECT_EQ(RowOfQlt(t, 18), -1) << "only the nutrients the recipe shows";
+    }
+    dm->BuildRawQltData(rsHotRawList, -2);
+    EXPECT_EQ(t.RecordCount(), 0) << "a raw the list does not price";
 }
 
 TEST_F(MultiBlendDM, ScrollingRefreshesTheRawValuesOnceAfterThePause)

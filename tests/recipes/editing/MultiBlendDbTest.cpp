@@ -1,41 +1,30 @@
 // The editing module on a database through the embedded engine: a stored
 // recipe loaded with its row lock, a share changed, saved and committed;
-// a save the database refuses keeps the edit and its undo history.
+// a save the database refuses keeps the edit and its undo history. The
+// single-recipe module numbers, saves and saves as new; the number check
+// and the economics template read the database. A recipe with an enzyme
+// shows the enzyme rows of the nutrient it changes.
+#include "tests/recipes/editing/MultiBlendDbFixture.h"
 #include "tests/support/MemoryRcpContext.h"
 
-#include "core/QueryHelpers.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
-#include "tests/support/TestDb.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "dictionaries/raw/FmntAffection.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/editing/SingleRcpDM.h"
 
 namespace {
 
-class TDbRcpContext : public TMemoryRcpContext {
-public:
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
-};
-
-class MultiBlendDbTest : public ::testing::Test {
+class MultiBlendDbTest : public TMultiBlendDbFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        const QString file = Dir.filePath(QStringLiteral("editing.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(file));
-        Db = testing_support::OpenDb(file);
-        Ctx.Raw.Db = Db.get();
+        TMultiBlendDbFixture::SetUp();
         Ctx.Raw.AddQlt(7, 4);
         Ctx.AddRaw(-1, {{18, 88}, {7, 10}});
         Ctx.AddRaw(-2, {{18, 90}, {7, 40}});
-        Ctx.Tran.SetDefaultDatabase(Db.get());
         // Rows of recipe lines are refused while the connection says so.
-        testing_support::ExecSql(Db.get(), QStringLiteral("create exception E_FAIL 'failed'"));
-        testing_support::ExecSql(Db.get(), QStringLiteral("create trigger T_FAIL for RCPREP before update as begin "
-                                                          "if (rdb$get_context('USER_SESSION', 'FAIL') = '1') then "
-                                                          "exception E_FAIL; end"));
+        FailLineRowsOn(QStringLiteral("update"));
         Ctx.Tran.StartTransaction();
         auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
         rcp->AddIngredient(-1, 0, 0)->SetRawPct(60);
@@ -44,19 +33,6 @@ protected:
         TRcpStorage::Save(*rcp);
         Ctx.Tran.Commit();
         RcpID = rcp->RcpID();
-        Host.Rcp = &Ctx;
-    }
-    void TearDown() override
-    {
-        if (Ctx.Tran.Active())
-            Ctx.Tran.Rollback();
-        Ctx.Raw.Db = nullptr;
-    }
-    void RefuseLineRows(bool refuse)
-    {
-        testing_support::ExecSql(Db.get(), QStringLiteral("execute block as begin "
-                                                          "rdb$set_context('USER_SESSION', 'FAIL', '%1'); end")
-                                               .arg(refuse ? 1 : 0));
     }
     double StoredPct(int rawID)
     {
@@ -68,10 +44,6 @@ protected:
         return pct;
     }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
-    TDbRcpContext Ctx;
-    TMultiBlendHost Host;
     int RcpID = 0;
 };
 
@@ -96,6 +68,169 @@ TEST_F(MultiBlendDbTest, AStoredRecipeIsEditedAndSavedInTheModulesTransaction)
     EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
     EXPECT_TRUE(tran.Active()) << "committed keeping the transaction and its lock";
     EXPECT_DOUBLE_EQ(StoredPct(-1), 55);
+    tran.Rollback();
+}
+
+// A cell of a table's display row.
+QVariant Cell(TMemTableEh& t, int row, const char* field)
+{
+    const TDataSet::TRecordScope scope(t, row);
+    return t.FieldByName(QLatin1String(field)).Value();
+}
+
+int RowOfQlt(TMemTableEh& t, int qltID)
+{
+    for (int r = 0; r < t.DisplayRowCount(); ++r)
+        if (Cell(t, r, "QLT_ID").toInt() == qltID)
+            return r;
+    return -1;
+}
+
+TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
+{
+    // Raws of group 10 (grains) and an enzyme of group 30 that raises the
+    // fat of grains by 10 %.
+    Ctx.Raw.Raws.LoadGroupRows({{1, 0, 1, QStringLiteral("root"), {}},
+                                {10, 1, 1, QStringLiteral("grains"), {}},
+                                {30, 1, 2, QStringLiteral("additives"), {}}});
+    Ctx.Raw.AddQlt(9, 4, 2, 2);
+    Ctx.AddRaw(-21, {{18, 88}, {7, 10}, {9, 3}}, 10);
+    TRaw* enzyme = Ctx.AddRaw(-22, {{18, 90}}, 30);
+    enzyme->SetIsFerment(true);
+    enzyme->FmntAffection().SetQltDiff(10, QVariant(), 9, 10);
+    Ctx.Raw.Raws.FileLoadedObjects();
+    enzyme->FmntAffection().RefreshAffValue();
+    auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+    rcp->SetCalcMode(rcmManually);
+    rcp->AddIngredient(-21, 0, 0)->SetRawPct(99);
+    rcp->AddIngredient(-22, 0, 0)->SetRawPct(1);
+    rcp->AddQltConstraint(7);
+    rcp->AddQltConstraint(9);
+    auto dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
+    dm->AttachRcp(std::move(rcp));
+
+    TMemTableEh& q = dm->mdsRcpQltData;
+    std::vector<std::pair<QString, bool>> fatRows;
+    for (int r = 0; r < q.DisplayRowCount(); ++r)
+        if (Cell(q, r, "QLT_ID").toInt() == 9)
+            fatRows.emplace_back(Cell(q, r, "QLT_NAME").toString(), Cell(q, r, "CAN_EDIT").toBool());
+    ASSERT_FALSE(fatRows.empty());
+    EXPECT_TRUE(fatRows.front().first.endsWith(QStringLiteral("+Ф"))) << fatRows.front().first.toStdString();
+    EXPECT_TRUE(fatRows.front().second) << "the enzyme row takes the limits";
+    if (fatRows.size() > 1)
+        EXPECT_FALSE(fatRows[1].second) << "the plain row does not";
+
+    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -21));
+    dm->RefreshCurrentRawQlt();
+    TMemTableEh& t = dm->mdsRawQltData;
+    const int enzymeRow = RowOfQlt(t, 9);
+    ASSERT_GE(enzymeRow, 0);
+    EXPECT_EQ(Cell(t, enzymeRow, "FMNT_AFFECTED").toInt(), 1) << "the row with the effect comes first";
+    EXPECT_NEAR(Cell(t, enzymeRow, "QLT_VAL").toDouble(), 3.3, 1e-9);
+    EXPECT_FALSE(Cell(t, enzymeRow, "CAN_EDIT").toBool());
+    EXPECT_EQ(Cell(t, enzymeRow + 1, "QLT_ID").toInt(), 9);
+    EXPECT_EQ(Cell(t, enzymeRow + 1, "FMNT_AFFECTED").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Cell(t, enzymeRow + 1, "QLT_VAL").toDouble(), 3) << "the stored value";
+    EXPECT_TRUE(Cell(t, enzymeRow + 1, "CAN_EDIT").toBool());
+}
+
+TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
+{
+    // Another recipe of the kind holds number 55 this year.
+    {
+        auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+        rcp->AddIngredient(-1, 0, 0)->SetRawPct(100);
+        rcp->SetDOC_NUM(55);
+        TRcpStorage::Save(*rcp);
+        Ctx.Tran.Commit();
+    }
+    TFbTransaction tran(Db.get());
+    TRcpDbStore store(Ctx, tran);
+    std::vector<std::tuple<int, int, int>> broadcast;
+    Host.BroadcastMessage = [&](int message, int w, int l) { broadcast.emplace_back(message, w, l); };
+    TSingleRcpDM dm(Host, &store, true);
+    try {
+        dm.Load(987654);
+        ADD_FAILURE() << "loaded";
+    } catch (const EMultiBlendError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Recipe ID=987654 not found"));
+    }
+    EXPECT_EQ(dm.RcpCount(), 0);
+    EXPECT_THROW(dm.MixNum(), EMultiBlendError) << "Recipe is not loaded";
+
+    ASSERT_EQ(dm.Load(RcpID), 1);
+    dm.SetMixNum(77);
+    dm.SetDescription(QStringLiteral("winter"));
+    dm.SetMixSuppNum(QStringLiteral("S-1"));
+    EXPECT_EQ(dm.UndoRedoMgr().Count(), 3);
+    dm.Save();
+    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    const auto stored = [&](int id) {
+        TFbTransaction reader(Db.get());
+        reader.StartTransaction();
+        const auto q = ExecFIBSQL(Db.get(), QStringLiteral("select doc_num, comment from doc_dct where doc_id = ?d"), {id},
+                                  &reader);
+        const std::pair<int, QString> row{q->Eof() ? -1 : q->Fields(0).AsInteger(), q->Eof() ? QString() : q->Fields(1).AsString()};
+        reader.Rollback();
+        return row;
+    };
+    EXPECT_EQ(stored(RcpID), (std::pair<int, QString>{77, QStringLiteral("winter")}));
+
+    std::vector<QString> asked;
+    bool answer = false;
+    dm.OnConfirm = [&](const QString& question) {
+        asked.push_back(question);
+        return answer;
+    };
+    EXPECT_TRUE(dm.CheckDocNumIsUnique(56));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(dm.CheckDocNumIsUnique(55));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral(" Номер рецепта 55 уже был назначен. Продолжать?"));
+    answer = true;
+    EXPECT_TRUE(dm.CheckDocNumIsUnique(55));
+    EXPECT_TRUE(dm.CheckDocNumIsUnique(77)) << "its own number";
+
+    // Saved as new: a second document with the same lines.
+    TParamStore params = dm.SaveAsNew({});
+    const int newID = params.GetVar(QStringLiteral("ID")).toInt();
+    ASSERT_NE(newID, 0);
+    EXPECT_NE(newID, RcpID);
+    EXPECT_EQ(stored(newID).second, QStringLiteral("winter"));
+    EXPECT_EQ(stored(newID).first, params.GetVar(QStringLiteral("DOC_NUM")).toInt());
+    {
+        TFbTransaction reader(Db.get());
+        reader.StartTransaction();
+        EXPECT_EQ(ExecFIBSQL(Db.get(), QStringLiteral("select count(*) from rcprep where rcp_id = ?r"), {newID}, &reader)
+                      ->Fields(0)
+                      .AsInteger(),
+                  2);
+        reader.Rollback();
+    }
+    ASSERT_EQ(broadcast.size(), 1u);
+    EXPECT_EQ(std::get<0>(broadcast[0]), TSingleRcpDM::SavedAsNewMessage);
+    EXPECT_EQ(dm.ActiveRcp()->RcpID(), RcpID) << "the module keeps editing its own recipe";
+    tran.Rollback();
+}
+
+TEST_F(MultiBlendDbTest, TheEconomicsTemplateOfTheRecipesAnimalKind)
+{
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into beast (bst_id, economic_tpl) "
+                                                      "values (24, 'layer template')"));
+    TFbTransaction tran(Db.get());
+    TRcpDbStore store(Ctx, tran);
+    TSingleRcpDM dm(Host, &store, true);
+    dm.Load(RcpID);
+    QByteArray stream;
+    EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "economics off";
+    dm.ActiveRcp()->SetIsEconomics(true);
+    dm.ActiveRcp()->SetEconomicType(etLayer);
+    ASSERT_TRUE(dm.GetEconomicTemplate(stream));
+    EXPECT_EQ(stream, QByteArray("layer template"));
+    dm.ActiveRcp()->SetEconomicType(etBroiler);
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into beast (bst_id, economic_tpl) values (25, null)"));
+    tran.CommitRetaining();
+    EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "no template";
     tran.Rollback();
 }
 

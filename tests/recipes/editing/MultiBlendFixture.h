@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+
+namespace multiblend_test {
 
 // Documents in memory: a load hands out an exact copy of the stored
 // recipe; a save can be made to fail.
@@ -30,12 +33,15 @@ public:
         Saved.push_back(rcp.RcpID());
     }
     void CommitRetaining() override { ++Commits; }
+    TFbTransaction* Transaction() override { return Tran; }
     void RollbackRetaining() override { ++Rollbacks; }
 
     PABULON_EXCEPTION_CLASS(ERcpStorageErrorStub, Exception)
     std::map<int, std::unique_ptr<TAbstRcpData>> Stored;
     std::vector<int> Saved;
     bool FailSave = false;
+    // The transaction new recipes are made on (none by default).
+    TFbTransaction* Tran = nullptr;
     int Commits = 0;
     int Rollbacks = 0;
 };
@@ -113,6 +119,16 @@ protected:
     {
         return std::make_unique<TAbstMultiBlendDM>(Host, &Store, true);
     }
+    // A module of n stored recipes, each of raws -1 (60 % at 200) and -2 (40 % at 500).
+    std::unique_ptr<TAbstMultiBlendDM> ModuleOf(int n)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < n; ++i)
+            ids.push_back(StoreRecipe({{-1, 60, 200}, {-2, 40, 500}}));
+        auto dm = NewDM();
+        dm->LoadRecipes(ids);
+        return dm;
+    }
     static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)
     {
         TMemTableEh& t = dm.mdsMultiBlendData;
@@ -144,3 +160,5 @@ protected:
     std::optional<TAccessType> UserAccess = atAllAccess;
     std::optional<TAccessType> ListAccess = atAllAccess;
 };
+
+} // namespace multiblend_test

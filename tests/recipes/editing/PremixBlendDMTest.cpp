@@ -15,6 +15,7 @@
 namespace {
 
 using namespace PremixRaws;
+using multiblend_test::TMemoryStore;
 constexpr int kMineral = Mineral;
 constexpr int kCarrier = Carrier;
 constexpr int kCarrier2 = Carrier2;
@@ -148,7 +149,7 @@ TEST_F(PrmxDM, ConcentrationAndMixerLoadAreUndoable)
             told.push_back(v.toDouble());
     };
     const double direct = Line(*dm, kDirect)->RawPct();
-    ASSERT_TRUE(dm->AttributeChange(paConcentration, 0.5));
+    dm->AttributeChange(paConcentration, 0.5);
     EXPECT_DOUBLE_EQ(dm->GetConcentration(), 0.5);
     EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), direct * 2) << "the dose in the feed stays";
     dm->SetMixerVolume(250);
@@ -166,7 +167,6 @@ TEST_F(PrmxDM, ConcentrationAndMixerLoadAreUndoable)
     dm->RefreshAttributes();
     ASSERT_FALSE(told.empty());
     EXPECT_DOUBLE_EQ(told.back(), 0.5);
-    EXPECT_FALSE(dm->AttributeChange(paName, QStringLiteral("x")));
 }
 
 TEST_F(PrmxDM, AFillerLosesItsNutrient)

@@ -6,6 +6,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RcpParamScripts.h"
 #include "formulas/rations/RcpParamsDct.h"
 #include "recipes/model/RacionRcpData.h"
 
@@ -240,6 +241,37 @@ TEST_F(Racion, TheCvbIntakeOfALactatingCow)
     const double dm = Rcp->GetQltByID(18)->Value(), divisor = Rcp->GetQltByID(110)->Value();
     ASSERT_GT(divisor, 0);
     EXPECT_NEAR(Rcp->DMICVB(), capacity * dm / divisor / 100, 1e-9);
+}
+
+TEST_F(Racion, ComputedParametersRunTheirScriptsForTheRation)
+{
+    auto computed = std::make_unique<TRcpParam>(30, QStringLiteral("Масса / 10"), 30, rptScriptParam, rpdtDouble);
+    computed->SetScript(QStringLiteral("__30 := Get('__1') / 10;"));
+    Params.Add(std::move(computed));
+    auto itself = std::make_unique<TRcpParam>(31, QStringLiteral("Сам себя"), 31, rptScriptParam, rpdtDouble);
+    itself->SetScript(QStringLiteral("__31 := Get('__31') + 1;"));
+    Params.Add(std::move(itself));
+    TRcpParamScriptList scripts(Params);
+    Rcp->Doc().SelectedParams[1] = 650;
+    Rcp->RacionParams().SetRacionParam(8, 30.0);
+
+    // Without the dictionary a ration has only its own values.
+    EXPECT_EQ(Rcp->GetRcpParamValue(1), std::optional<double>(650));
+    EXPECT_EQ(Rcp->GetRcpParamValue(30), std::nullopt);
+
+    Ctx.RcpParamsDct = &Params;
+    Ctx.RcpParamScriptList = &scripts;
+    struct TCase {
+        int ParamID;
+        std::optional<double> Value;
+    };
+    const TCase cases[] = {{30, 65}, {1, 650}, {8, 30}, {99, std::nullopt}};
+    for (const TCase& c : cases)
+        EXPECT_EQ(Rcp->GetRcpParamValue(c.ParamID), c.Value) << c.ParamID;
+    EXPECT_DOUBLE_EQ(Rcp->FactorialEngine().GetParamValueByID(30).toDouble(), 65) << "what the requirement scripts read";
+    EXPECT_FALSE(Rcp->FactorialEngine().GetParamValueByID(99).isValid());
+    EXPECT_THROW(Rcp->GetRcpParamValue(31), ERcpParamScriptCycle);
+    EXPECT_EQ(scripts.Depth(), 0);
 }
 
 } // namespace

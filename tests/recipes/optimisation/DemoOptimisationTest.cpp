@@ -46,18 +46,7 @@ protected:
     // A recipe of the product composed from the demo price list.
     static std::unique_ptr<TMixedFeedRcpData> Compose(int prodID)
     {
-        auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
-        rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
-        rcp->RebuildQltLists();
-        // The demo premix alone rounds to 3 digits, which no rounding group
-        // can balance: every share is rounded to 2 digits.
-        for (const auto& line : rcp->RawList())
-            line->SetRoundDigits(2);
-        // The demo set counts every raw's vitamins (choline from choline
-        // chloride), not only those of premixes.
-        rcp->SetCalcNativeBAV(true);
-        return rcp;
+        return ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), prodID);
     }
 
     static TDemoDbContext* Ctx;

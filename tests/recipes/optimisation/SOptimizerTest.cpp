@@ -47,6 +47,12 @@ struct TSmallRecipe {
         Rcp->RebuildQltLists();
     }
     TRcpRaw& Line(int id) { return *Rcp->GetRawByID(id); }
+    // A selling-price sheet whose price is the raw cost.
+    void SellAtRawCost()
+    {
+        Rcp->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+        Rcp->OVPCalculator().AddItem(oatSubTotal, 2);
+    }
     QString Status() const { return Rcp->StatusMsg().join(QLatin1Char('|')); }
 };
 
@@ -126,9 +132,7 @@ TEST(SOptimizer, OptimisesAtLeastCostWithDifferenceAndShadowPrices)
 {
     TSmallRecipe small;
     TMixedFeedRcpData& rcp = *small.Rcp;
-    // The selling price is the raw cost.
-    rcp.OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
-    rcp.OVPCalculator().AddItem(oatSubTotal, 2);
+    small.SellAtRawCost();
     TSOptimizer opt(rcp, {});
     ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
     EXPECT_EQ(rcp.OptResult(), OptResults::Optimal);
@@ -262,6 +266,47 @@ TEST(SOptimizer, RefusesAManualRecipeAndNormalisationWithoutDryMatter)
         // The builder refuses the same way instead of dividing by zero.
         AssignTempLimits(*small.Rcp);
         EXPECT_THROW(opt.BuildPBlock(opt.ResultPBlock()), ERcpCalcError);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SOptimizer, ANutrientsPriceDeltaIsTheSellingPriceAtOtherLimits)
+{
+    struct C {
+        const char* Name;
+        int QltID;
+        double Min, Max;
+        int Status;
+        double Delta;
+    };
+    // At 25 % protein A and B go half and half (200 a tonne): 33.34 above
+    // the optimum at 20 % (166.66). Beyond the richest raw (40 %) the
+    // solve only relaxes: no price. Fat is not limited at first: balanced
+    // for the probe, a maximum of 1.5 forces B (1 %) in with A (2 %).
+    const C cases[] = {
+        {"a higher minimum", Protein, 25, 0, 0, 33.34},
+        {"out of reach", Protein, 45, 0, -1, 0},
+        {"a nutrient balanced for the probe", Fat, 0, 1.5, 0, 200 - 166.66},
+        {"not a nutrient of the recipe", 4711, 0, 0, -1, 0},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSmallRecipe small;
+        TMixedFeedRcpData& rcp = *small.Rcp;
+        small.SellAtRawCost();
+        TSOptimizer opt(rcp, {});
+        ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
+        ASSERT_DOUBLE_EQ(rcp.OutCost(), 166.66);
+        const bool fatBalanced = rcp.GetQltByID(Fat) && rcp.GetQltByID(Fat)->Balanced();
+        int status = 7;
+        const double delta = opt.CalcPriceDeltaForQlt(c.QltID, c.Min, c.Max, status);
+        EXPECT_EQ(status, c.Status);
+        EXPECT_NEAR(delta, c.Delta, 1e-9);
+        if (rcp.GetQltByID(Fat))
+            EXPECT_EQ(rcp.GetQltByID(Fat)->Balanced(), fatBalanced) << "the balanced flag comes back";
     }
 }
 

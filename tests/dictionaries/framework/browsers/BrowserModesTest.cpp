@@ -32,7 +32,7 @@ TAbstDctBrowserParams Pick(TAbstDctBrowseMode mode, const TParamStore* params,
         if (auto* b = dynamic_cast<TfmTestItems*>(&dialog))
             work(*b);
     });
-    return TfmAbstDctBrowser::ShowModalBrowser<TfmTestItems>(params, mode);
+    return ShowModalBrowser<TfmTestItems>(params, mode);
 }
 
 TEST_F(BrowserModes, OpensOnTheListWithItsWindowParts)
@@ -219,7 +219,7 @@ TEST_F(BrowserModes, AWindowOnTheCallersTransactionNeverEndsIt)
 {
     auto tr = CreateReadCommittedTransaction(Db.get());
     ExecFIBSQL(Db.get(), QStringLiteral("update TEST_DCT set ITEM_NAME = 'Мел кормовой' where ITEM_ID = 20"), {}, tr.get());
-    TfmTestItems* b = TfmAbstDctBrowser::ShowBrowser<TfmTestItems>(nullptr, nullptr, bm4Browse, tr.get());
+    TfmTestItems* b = ShowBrowser<TfmTestItems>(nullptr, nullptr, bm4Browse, tr.get());
     Pump();
     b->DefaultDataSet()->Locate(QStringLiteral("ITEM_ID"), 21);
     b->DefaultDataSet()->Edit();
@@ -233,7 +233,7 @@ TEST_F(BrowserModes, AWindowOnTheCallersTransactionNeverEndsIt)
 
     // Read-only, it leaves the transaction alone.
     ExecFIBSQL(Db.get(), QStringLiteral("update TEST_DCT set ITEM_NAME = 'Мел молотый' where ITEM_ID = 20"), {}, tr.get());
-    b = TfmAbstDctBrowser::ShowBrowser<TfmTestItems>(nullptr, nullptr, bm4ReadOnly, tr.get());
+    b = ShowBrowser<TfmTestItems>(nullptr, nullptr, bm4ReadOnly, tr.get());
     Pump();
     Close(b);
     EXPECT_TRUE(tr->Active());

@@ -104,7 +104,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        T* b = TfmAbstDctBrowser::ShowBrowser<T>(nullptr, params, mode);
+        T* b = ShowBrowser<T>(nullptr, params, mode);
         QApplication::processEvents();
         return b;
     }

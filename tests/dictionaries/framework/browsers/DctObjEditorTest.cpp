@@ -20,7 +20,7 @@ protected:
     int Show(bool readOnly, const std::function<void(TfmItemEditor&)>& work)
     {
         TDialogDriver<TfmItemEditor> driver(work);
-        const int result = TfmAbstDctObjEditor::ShowDialog<TfmItemEditor>(Object.get(), readOnly, false, nullptr);
+        const int result = ShowDialog<TfmItemEditor>(Object.get(), readOnly, false, nullptr);
         EXPECT_EQ(driver.Count, 1);
         return result;
     }

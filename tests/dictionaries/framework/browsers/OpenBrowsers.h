@@ -19,7 +19,7 @@ namespace testing_support {
 template <class T>
 T* OpenBrowser(TAbstDctBrowseMode mode = bm4Browse)
 {
-    auto* b = TfmAbstDctBrowser::ShowBrowser<T>(nullptr, nullptr, mode);
+    auto* b = ShowBrowser<T>(nullptr, nullptr, mode);
     QApplication::processEvents();
     return b;
 }

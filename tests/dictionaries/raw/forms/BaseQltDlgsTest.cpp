@@ -50,7 +50,7 @@ protected:
             ASSERT_NE(d, nullptr);
             work(*d);
         });
-        return TfmAppDlg::ShowDialog<TfmTestBaseQltList>(nullptr, QStringLiteral("Базовые показатели питательности"));
+        return ShowDialog<TfmTestBaseQltList>(nullptr, QStringLiteral("Базовые показатели питательности"));
     }
     static QListWidgetItem* Find(QListWidget* list, int id, bool isQlt)
     {

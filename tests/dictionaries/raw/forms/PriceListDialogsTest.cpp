@@ -77,7 +77,7 @@ TEST_F(PriceListDialogs, TheCreationDialogShowsWhatItsTypeAsksAndAnswersInTheBag
             dlg.rbPrice->setChecked(true);
             dlg.bbOK->click();
         });
-        EXPECT_EQ(TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, QStringLiteral("Создание новой группы")), mrOk);
+        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(&p, QStringLiteral("Создание новой группы")), mrOk);
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Укажите что необходимо создать: папку или прайс-лист?"));
         EXPECT_EQ(p.GetVar(QStringLiteral("GroupType")).toInt(), gtPrice);
@@ -100,7 +100,7 @@ TEST_F(PriceListDialogs, TheCreationDialogShowsWhatItsTypeAsksAndAnswersInTheBag
             dlg.edtName->setText(QStringLiteral("Копия"));
             dlg.bbOK->click();
         });
-        EXPECT_EQ(TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, QStringLiteral("Копирование прайс-листа")), mrOk);
+        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(&p, QStringLiteral("Копирование прайс-листа")), mrOk);
         EXPECT_EQ(p.GetVar(QStringLiteral("HotRawListID")).toInt(), folder);
         EXPECT_EQ(p.GetVar(QStringLiteral("ClientID")).toInt(), 1);
     }
@@ -119,7 +119,7 @@ TEST_F(PriceListDialogs, TheCreationDialogShowsWhatItsTypeAsksAndAnswersInTheBag
             dlg.edtName->setText(QStringLiteral("Демо 2"));
             dlg.bbOK->click();
         });
-        EXPECT_EQ(TfmAppDlg::ShowDialog<TfmCreatePriceDlg>(&p, QStringLiteral("Свойства. Код (2)")), mrOk);
+        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(&p, QStringLiteral("Свойства. Код (2)")), mrOk);
         EXPECT_EQ(p.GetVar(QStringLiteral("GroupName")).toString(), QStringLiteral("Демо 2"));
         EXPECT_EQ(p.GetVar(QStringLiteral("Date")).toDate(), QDate(2026, 2, 3));
     }

@@ -55,7 +55,7 @@ protected:
     int Run(TParamStore& p, const std::function<void(TfmFilterPriceDlg&)>& work)
     {
         TModalDriverScope driver([&](QDialog& d) { work(dynamic_cast<TfmFilterPriceDlg&>(d)); });
-        return TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p);
+        return ShowDialog<TfmFilterPriceDlg>(&p);
     }
 };
 
@@ -151,7 +151,7 @@ TEST_F(PriceListFinderEmpty, WithoutAnyListOKAsksToCreateOneAndCancels)
     TParamStore p;
     p.SetVar(QStringLiteral("SelKey"), 5);
     TModalDriverScope driver([&](QDialog& d) { dynamic_cast<TfmFilterPriceDlg&>(d).bbOK->click(); });
-    EXPECT_EQ(TfmAppDlg::ShowDialog<TfmFilterPriceDlg>(&p), mrCancel);
+    EXPECT_EQ(ShowDialog<TfmFilterPriceDlg>(&p), mrCancel);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Перед началом работы создайте прайс-лист."));
     EXPECT_EQ(p.GetVar(QStringLiteral("SelKey")).toInt(), 0);
@@ -180,7 +180,7 @@ TEST_F(PriceListFinder, TheExcelDialogChecksItsFieldsAndUpperCasesTheCells)
             dlg.edtValueCellName->setText(QString::fromLatin1(c.Value));
             dlg.bbOK->click();
         });
-        const int result = TfmAppDlg::ShowDialog<TfmImpFromExcelDlg>(&p);
+        const int result = ShowDialog<TfmImpFromExcelDlg>(&p);
         if (c.Message) {
             EXPECT_EQ(result, mrCancel);
             ASSERT_EQ(Boxes.Boxes().size(), 1u);

@@ -550,7 +550,7 @@ TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
 TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
 {
     const auto tryEverything = [this](TfmAbstProdDict* b, int prodID) {
-        auto* dm = static_cast<TdmPrmxProdDict*>(b->ProdDM());
+        TdmAbstProdDict* dm = b->ProdDM();
         GoTo(b, prodID);
         TProd* prod = dm->CurrProd();
         EXPECT_TRUE(b->dgrProdQltReq->ReadOnly());
@@ -592,8 +592,10 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
             EXPECT_THROW(rcp->RcpDM()->mdsProdNormValues.FieldByName(QStringLiteral("RAW_MAX")).SetValue(1.0),
                          EProdDictRefusal);
         }
-        dm->SetPremixConc(7);
-        EXPECT_NE(prod->PremixConc(), 7);
+        if (auto* premix = dynamic_cast<TdmPrmxProdDict*>(dm)) {
+            premix->SetPremixConc(7);
+            EXPECT_NE(prod->PremixConc(), 7);
+        }
         EXPECT_EQ(asked, 0);
         EXPECT_FALSE(prod->Modified());
         EXPECT_EQ(prod->RawInputNorms().RawInputNormID(), 0);

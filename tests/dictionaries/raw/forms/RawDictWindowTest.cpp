@@ -87,7 +87,7 @@ protected:
     }
     TfmRawDict* Open()
     {
-        TfmRawDict* b = TfmRawDict::ShowRawDict(nullptr);
+        TfmRawDict* b = ShowBrowser<TfmRawDict>(nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         return b;

@@ -34,7 +34,7 @@ protected:
     }
     TfmRawInputNorms* OpenWindow()
     {
-        auto* b = TfmAbstDctBrowser::ShowBrowser<TfmRawInputNorms>(nullptr, nullptr, bm4Browse);
+        auto* b = ShowBrowser<TfmRawInputNorms>(nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }

@@ -308,7 +308,7 @@ TEST_F(QltWindows, TheDialogOfAStoredNutrientKeepsItsBaseUnitAndChangesGroupAndK
             EXPECT_FALSE(editor->cbxGroup->text().isEmpty());
             (accept ? editor->bbOK : editor->bbCancel)->click();
         });
-        return TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, false, false, nullptr);
+        return ShowDialog<TfmQltEntryEditor>(lysine, false, false, nullptr);
     };
     EXPECT_EQ(run(false), mrCancel);
     EXPECT_EQ(lysine->GroupID(), group) << "Cancel keeps the nutrient's group";
@@ -372,7 +372,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
             editor->edtExternalID->setText(QStringLiteral("X"));
             editor->bbOK->click();
         });
-        EXPECT_NE(TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+        EXPECT_NE(ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
         EXPECT_EQ(lysine->ExternalID(), externalID);
     }
     // Read-only where the window may change nutrients: the external key stays
@@ -390,7 +390,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
         QTest::keyClicks(editor->edtName, QStringLiteral("zz"));
         editor->bbOK->click();
     });
-    EXPECT_EQ(TfmAbstDctObjEditor::ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
     EXPECT_EQ(lysine->ExternalID(), QStringLiteral("LYS-7"));
     EXPECT_EQ(lysine->Name(), name);
 }

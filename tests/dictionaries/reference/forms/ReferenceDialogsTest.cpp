@@ -97,7 +97,7 @@ protected:
     {
         ReferenceDialogs::SetUp();
         FSaved = BeastMultiPickHook();
-        Constraints = std::make_unique<TRawUseConstraints>(&Raw, MainDatabaseOf(AppContext()));
+        Constraints = std::make_unique<TRawUseConstraints>(&Raw, [] { return AppContext().MainDatabase(); });
     }
     void TearDown() override
     {

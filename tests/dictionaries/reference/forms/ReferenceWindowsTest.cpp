@@ -37,7 +37,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        auto* b = TfmAbstDctBrowser::ShowBrowser<T>(nullptr, params, mode);
+        auto* b = ShowBrowser<T>(nullptr, params, mode);
         QApplication::processEvents();
         return b;
     }
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ReferenceWindows, ANewUnitIsTypedInPlaceAndAnEmptiedNameIsStoredAsNull)
 {
-    auto* b = TfmMeasureDct::ShowMeasures();
+    auto* b = ShowBrowser<TfmMeasureDct>(nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Единицы измерения"));
     EXPECT_FALSE(b->LeftPanel->isVisible());
@@ -125,7 +125,7 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
 
 TEST_F(ReferenceWindows, APackingTypeIsTypedInPlaceWithThePriceInTheCurrency)
 {
-    auto* b = TfmPackingTypesDct::ShowPackingTypes();
+    auto* b = ShowBrowser<TfmPackingTypesDct>(nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Виды упаковки продукции"));
     EXPECT_TRUE(b->dgrDDB->Columns()[2]->Title().Caption().startsWith(QStringLiteral("Стоимость упаковки, ")));

@@ -1,0 +1,84 @@
+#include "dictionaries/raw/forms/PriceListReportData.h"
+
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/reference/RawContext.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/report/Report.h"
+
+TPriceListReportData::TPriceListReportData(TdmPriceList& dm, int listID, bool cross)
+    : FDM(dm),
+      FListID(listID),
+      FHotRawList(&FOwner, QStringLiteral("frdsPrintHotRawList"), &dm.mdsPrintHotRawList),
+      FRaw(&FOwner, QStringLiteral("frdsPrintRaw"), &dm.mdsPrintRaw),
+      FQlt(&FOwner, QStringLiteral("frdsPrintQlt"), &dm.mdsPrintQlt),
+      FCross(&FOwner, QStringLiteral("frdsPrintRawQltCross"), &dm.mdsPrintRawQltCross)
+{
+    if (cross)
+        dm.FillCrossPrintData(listID);
+    else
+        dm.FillPrintPriceList(listID);
+}
+
+TPriceListReportData::TPriceListReportData(std::unique_ptr<TdmPriceList> dm, int listID, bool cross)
+    : TPriceListReportData(*dm, listID, cross)
+{
+    FOwnDM = std::move(dm);
+}
+
+TPriceListReportData::~TPriceListReportData() = default;
+
+void TPriceListReportData::Apply(TfrxReport& report)
+{
+    const TProgramSettings* settings = AppContext().Settings;
+    report.SetVariable(QStringLiteral("CurrencyDigits"), settings && !settings->PrimaryCurrencyHasParts() ? 0 : 2);
+    report.SetVariable(QStringLiteral("PrintExternalIDs"), settings && settings->PrintExternalIDs() ? 1 : 0);
+    report.OnGetValue = [dm = &FDM, listID = FListID](const QString& name, QVariant& value) {
+        const QVariant v = dm->ReportValue(listID, name);
+        if (v.isValid())
+            value = v;
+    };
+}
+
+namespace {
+
+// The list a preview shows: the active one, else the first list (by key)
+// the user sees that has rows; 0 when there is none.
+int PreviewListID(TPriceListDct& lists)
+{
+    if (const TPriceList* active = lists.ActivePriceList())
+        return active->ID();
+    TFbDatabase* db = RawContext().DatabaseOrNull();
+    if (!db)
+        return 0;
+    for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select distinct HOT_RAW_LIST_ID from HOT_RAW_LIST order by 1"));
+         !q->Eof(); q->Next()) {
+        const int id = q->FieldByName(QStringLiteral("HOT_RAW_LIST_ID")).AsInteger();
+        if (dynamic_cast<TPriceList*>(lists.FindListOrFolder(id)))
+            return id;
+    }
+    return 0;
+}
+
+TReportPreviewSource PriceListSource(bool cross)
+{
+    return [cross]() -> std::unique_ptr<TReportPreviewData> {
+        TPriceListDct* lists = AppPriceListDct();
+        const int listID = lists ? PreviewListID(*lists) : 0;
+        if (listID == 0)
+            return nullptr;
+        return std::make_unique<TPriceListReportData>(TdmAbstDict::Create<TdmPriceList>(), listID, cross);
+    };
+}
+
+} // namespace
+
+TReportPreviewSources PriceListPreviewSources()
+{
+    return {{QStringLiteral("Common/PriceLists/PriceList"), PriceListSource(false)},
+            {QStringLiteral("Common/PriceLists/PriceListWithQlt"), PriceListSource(true)},
+            {QStringLiteral("Common/PriceLists/PriceListWithQltComp"), PriceListSource(true)}};
+}

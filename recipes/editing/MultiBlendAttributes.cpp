@@ -1,0 +1,308 @@
+// The document's attributes on the editor's panel: the edits coming back
+// through AttributeChange, the module-wide setters with their undo items,
+// and the re-sending of every attribute. Attributes are fired unless the
+// module is loading.
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "recipes/model/RcpRaw.h"
+
+double TAbstMultiBlendDM::AttributeFloat(const QVariant& value)
+{
+    bool ok = false;
+    const double result = value.isNull() ? 0 : value.toDouble(&ok);
+    return ok ? result : 0;
+}
+
+TRcpRaw* TAbstMultiBlendDM::FirstRcpRaw(int& rawID) const
+{
+    if (rawID == 0) {
+        const TRcpRaw* current = FRcpList.empty() ? nullptr : GetCurrentRaw();
+        if (!current)
+            return nullptr;
+        rawID = current->RawID();
+    }
+    return FRcpList.empty() ? nullptr : GetRcpRawByID(FRcpList.front().get(), rawID);
+}
+
+void TAbstMultiBlendDM::ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change)
+{
+    for (const auto& rcp : FRcpList)
+        if (TRcpRaw* line = rcp->GetRawByID(rawID)) {
+            change(*line);
+            rcp->CalcIntegrals();
+        }
+    ShowRecipeChanges();
+    GetTotalCost(false);
+}
+
+void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    switch (attribute) {
+    case paName:
+        SetMixName(value.toString());
+        break;
+    case paDescription:
+        SetDescription(value.toString());
+        break;
+    case paDate:
+        SetMixDate(DateTimeFromQt(value.toDateTime()));
+        break;
+    case paDaysOfFeeding:
+        SetDaysOfFeeding(value.toInt());
+        break;
+    case paNumberOfHeads:
+        SetHeadNumber(value.toInt());
+        break;
+    case paMixerVolume:
+        SetMixerVolume(AttributeFloat(value));
+        break;
+    case paRcpStatus:
+        SetStatus(value.toInt());
+        break;
+    case paHumidityNormalisation:
+        SetHumidityNormalisation(value.toInt());
+        break;
+    case paPhytaseTensorListVersion:
+        SetPhytaseTensorListVersion(value.toInt());
+        BuildData(false);
+        break;
+    case paConcentratePercent:
+        SetConcentratePercent(AttributeFloat(value));
+        break;
+    default:
+        break;
+    }
+}
+
+void TAbstMultiBlendDM::RefreshAttributes()
+{
+    DoAttributeChange(paName, GetMixName());
+    DoAttributeChange(paDescription, GetDescription());
+    DoAttributeChange(paDate, DateTimeToQt(GetMixDate()));
+    GetTotalCost(false);
+    DoAttributeChange(paClientName, GetClientName());
+    DoAttributeChange(paPrevCost, FPrevCost);
+    DoAttributeChange(paDeltaCost, FCurrCost == 0 || FPrevCost == 0 ? 0.0 : FCurrCost - FPrevCost);
+    FireHotRawListAttribute();
+    DoAttributeChange(paAvgCost, GetAverageCost());
+    DoAttributeChange(paProdQnt, GetProdQnt());
+    DoAttributeChange(paEnterpriseName, EnterpriseName());
+    DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
+    DoAttributeChange(paNumberOfHeads, HeadNumber());
+    DoAttributeChange(paMixerVolume, MixerVolume());
+    DoAttributeChange(paCostWLost, GetCostWLost(0));
+    DoAttributeChange(paRcpStatus, Status());
+    DoAttributeChange(paPhytaseTensorListVersion, PhytaseTensorListVersion());
+    DoAttributeChange(paHumidityNormalisation, HumidityNormalisation());
+    DoAttributeChange(paConcentratePercent, ConcentratePercent());
+}
+
+void TAbstMultiBlendDM::RefreshAll()
+{
+    RefreshCurrentRawQlt();
+    RefreshAttributes();
+}
+
+QString TAbstMultiBlendDM::GetDescription() const
+{
+    return FActiveRcp ? FActiveRcp->COMMENT() : QString();
+}
+
+void TAbstMultiBlendDM::SetDescription(const QString& value)
+{
+    if (!FRcpList.empty())
+        RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
+}
+
+QString TAbstMultiBlendDM::GetHotRawListName() const
+{
+    return FActiveRcp ? FActiveRcp->HotRawListName() : QString();
+}
+
+TDateTime TAbstMultiBlendDM::GetMixDate() const
+{
+    return FActiveRcp ? DateTimeFromQt(FActiveRcp->Doc().RcpDate) : TDateTime();
+}
+
+void TAbstMultiBlendDM::SetClientID(int value)
+{
+    if (!IsLoading())
+        RegisterUndo(LC("Изменение клиента"), 15, value, FClientID);
+    FClientID = value;
+}
+
+void TAbstMultiBlendDM::SetDaysOfFeeding(int value)
+{
+    if (!FActiveRcp || FActiveRcp->DaysOfFeeding() == value)
+        return;
+    RegisterUndo(LC("Изменение количества дней кормления"), 58, value, FActiveRcp->DaysOfFeeding());
+    FActiveRcp->SetDaysOfFeeding(value);
+    GetTotalCost(false);
+}
+
+void TAbstMultiBlendDM::SetHeadNumber(int value)
+{
+    if (!FActiveRcp || FActiveRcp->HeadNumber() == value)
+        return;
+    RegisterUndo(LC("Изменение количества голов"), 57, value, FActiveRcp->HeadNumber());
+    FActiveRcp->SetHeadNumber(value);
+    GetTotalCost(false);
+}
+
+int TAbstMultiBlendDM::Status() const
+{
+    return FRcpList.empty() ? -1 : FRcpList.front()->RcpStatusID();
+}
+
+void TAbstMultiBlendDM::SetStatus(int value)
+{
+    if (FRcpList.empty())
+        return;
+    RegisterUndo(LC("Изменение статуса"), 21, value, Status());
+    for (const auto& rcp : FRcpList)
+        rcp->SetRcpStatusID(value);
+}
+
+int TAbstMultiBlendDM::HumidityNormalisation() const
+{
+    return FRcpList.empty() ? 0 : static_cast<int>(FRcpList.front()->HumidityNormalisation());
+}
+
+void TAbstMultiBlendDM::SetHumidityNormalisation(int value)
+{
+    if (FRcpList.empty())
+        return;
+    RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
+    for (const auto& rcp : FRcpList)
+        rcp->SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
+    BuildData(false);
+}
+
+int TAbstMultiBlendDM::EnterpriseID() const
+{
+    return FRcpList.empty() ? 0 : FRcpList.front()->EnterpriseID();
+}
+
+QString TAbstMultiBlendDM::EnterpriseName() const
+{
+    return FHost.EnterpriseName ? FHost.EnterpriseName(EnterpriseID()) : QString();
+}
+
+void TAbstMultiBlendDM::SetEnterpriseID(int value)
+{
+    if (FRcpList.empty())
+        return;
+    // Recorded even when unchanged: every recipe reloads its enterprise.
+    RegisterUndo(LC("Изменение предприятия"), 25, value, EnterpriseID());
+    for (const auto& rcp : FRcpList)
+        rcp->SetEnterpriseID(value);
+    DoAttributeChange(paEnterpriseName, EnterpriseName());
+}
+
+double TAbstMultiBlendDM::MixerVolume() const
+{
+    return FRcpList.empty() ? 0 : FRcpList.front()->Doc().MixerVolume;
+}
+
+void TAbstMultiBlendDM::SetMixerVolume(double value)
+{
+    if (FRcpList.empty() || value == MixerVolume())
+        return;
+    RegisterUndo(LC("Изменение Объема миксера"), 52, value, MixerVolume());
+    for (const auto& rcp : FRcpList)
+        rcp->Doc().MixerVolume = value;
+}
+
+double TAbstMultiBlendDM::ConcentratePercent() const
+{
+    return FActiveRcp ? FActiveRcp->ConcentratePercent() : 0;
+}
+
+void TAbstMultiBlendDM::SetConcentratePercent(double value)
+{
+    if (FActiveRcp)
+        FActiveRcp->SetConcentratePercent(value);
+}
+
+void TAbstMultiBlendDM::SetManualQltCalc(int rawID, bool value)
+{
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
+                     first->RawShortName()),
+                 37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
+    RefreshCurrentRawQlt();
+}
+
+void TAbstMultiBlendDM::SetQltByDMSate(int rawID, bool state)
+{
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
+                     first->RawShortName()),
+                 39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
+    RefreshCurrentRawQlt();
+}
+
+void TAbstMultiBlendDM::SetIsOuterDoze(int rawID, bool value)
+{
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    RegisterUndo(Fmt(LC("Изменение режима \"сверх 100%%\" для %s"), first->RawShortName()), 45, value,
+                 first->IsOuterDoze(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsOuterDoze(value); });
+}
+
+void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
+{
+    if (FirstRcpRaw(rawID) || rawID != 0)
+        for (const auto& rcp : FRcpList)
+            if (TRcpRaw* line = rcp->GetRawByID(rawID))
+                line->SetIsDavalRaw(value);
+}
+
+int TAbstMultiBlendDM::PhytaseTensorListVersion() const
+{
+    return FRcpList.empty() ? 0 : FRcpList.front()->PhytaseTensorListVersionID();
+}
+
+void TAbstMultiBlendDM::SetPhytaseTensorListVersion(int value)
+{
+    if (FRcpList.empty())
+        return;
+    RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
+    for (const auto& rcp : FRcpList) {
+        rcp->SetPhytaseTensorListVersionID(value);
+        rcp->CalcIntegrals();
+    }
+}
+
+bool TAbstMultiBlendDM::UpdateEconomicsState()
+{
+    if (IsLoading())
+        return FPrevEconomicsState;
+    bool state = false;
+    for (const auto& rcp : FRcpList)
+        state = state || rcp->IsEconomics();
+    const bool changed = state != FPrevEconomicsState;
+    FPrevEconomicsState = state;
+    if (changed && OnEconomicStateChange) {
+        if (!state)
+            SetEconomicType(etNone);
+        OnEconomicStateChange(this, state);
+    }
+    return state;
+}
+
+void TAbstMultiBlendDM::SetPriceCalcPerKg(bool value)
+{
+    for (const auto& rcp : FRcpList)
+        rcp->Doc().PriceCalcPerKg = value;
+}

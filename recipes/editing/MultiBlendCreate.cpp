@@ -1,0 +1,134 @@
+// New recipes made in the module for a list of products, and the document
+// stored again under a new id.
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+#include "core/ParamStore.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpRaw.h"
+
+std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewMixRecipe(int prodID, int mixID, int hotRawListID)
+{
+    TFbTransaction* tran = FStore ? FStore->Transaction() : nullptr;
+    if (!FHost.Rcp || !tran)
+        throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
+    return TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*FHost.Rcp, tran, prodID, GetNewRcpDocTypeID(),
+                                                            GetNewRcpDocGroupID(), mixID, nullptr, hotRawListID);
+}
+
+int TAbstMultiBlendDM::GetHotRawListID() const
+{
+    return FActiveRcp ? FActiveRcp->HotRawListID() : 0;
+}
+
+int TAbstMultiBlendDM::AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp)
+{
+    return AttachRcp(std::move(rcp));
+}
+
+void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
+                                      const std::function<void(TMixedFeedRcpData& rcp, int count, int done)>& progress)
+{
+    const bool noRecipesBefore = FRcpList.empty();
+    const int mixID = noRecipesBefore ? 0 : FMixID;
+    const int hotRawListID = GetHotRawListID();
+    const int calcSystem = FActiveRcp ? FActiveRcp->CurrentQltCalcSystem() : FHost.CurrentQltCalcSystem;
+    TMixedFeedRcpData* source = FActiveRcp && !FActiveRcp->IsPremix() ? FActiveRcp : nullptr;
+    std::vector<TMixedFeedRcpData*> created;
+    // One rebuild at the end.
+    DisableBuildData();
+    {
+        const auto enable = ScopeExit([this] { EnableBuildData(true); });
+        for (size_t i = 0; i < prodIDs.size(); ++i) {
+            std::unique_ptr<TMixedFeedRcpData> rcp = NewMixRecipe(prodIDs[i], mixID, hotRawListID);
+            rcp->SetCurrentQltCalcSystem(calcSystem);
+            if (!noRecipesBefore && source) {
+                // The raws of the active recipe, in its order and at its prices.
+                for (int k = rcp->RawList().Count() - 1; k >= 0; --k)
+                    rcp->RemoveIngredient(rcp->RawList().Items(k)->RawID(), 0);
+                for (const auto& line : source->RawList()) {
+                    const bool nested = line->DocID() > 0;
+                    if (TRcpRaw* added = AddIngredientToRcp(*rcp, nested ? line->RawProdID() : line->RawID(), 0,
+                                                            nested ? line->DocID() : 0))
+                        added->SetRawPrice(line->RawPrice());
+                }
+            } else if (noRecipesBefore && !rcp->IsPremix()) {
+                // The recipes made before in this call get the raws of this one.
+                for (int k = rcp->RawList().Count() - 1; k >= 0; --k) {
+                    const int rawID = rcp->RawList().Items(k)->RawID();
+                    for (TMixedFeedRcpData* other : created)
+                        if (!other->GetRawByID(rawID))
+                            AddIngredientToRcp(*other, rawID, hotRawListID, 0);
+                }
+            }
+            TMixedFeedRcpData* taken = rcp.get();
+            AddRcp(std::move(rcp));
+            created.push_back(taken);
+            if (progress)
+                progress(*taken, static_cast<int>(prodIDs.size()), static_cast<int>(i) + 1);
+        }
+        if (!created.empty())
+            SetActiveRcp(created.back());
+        // Raws no recipe allows (no maximum share, no dose anywhere) leave.
+        if (FActiveRcp && !FActiveRcp->IsPremix())
+            for (int k = FActiveRcp->RawList().Count() - 1; k >= 0; --k) {
+                const int rawID = FActiveRcp->RawList().Items(k)->RawID();
+                bool allowed = false;
+                for (const auto& rcp : FRcpList)
+                    if (const TRcpRaw* line = rcp->GetRawByID(rawID); line && (line->RawMax() > 0 || line->Doze() > 0))
+                        allowed = true;
+                if (!allowed)
+                    for (const auto& rcp : FRcpList)
+                        rcp->RemoveIngredient(rawID, 0);
+            }
+    }
+    BuildData(true);
+    FireHotRawListAttribute();
+}
+
+TParamStore& TAbstMultiBlendDM::SaveAsNew(TParamStore& params)
+{
+    InternalSaveAsNew(params);
+    if (params.GetVar(QStringLiteral("ID")).toInt() != 0) {
+        TMixedFeedRcpData* active = FActiveRcp;
+        SetActiveRcp(nullptr);
+        SetActiveRcp(active);
+        if (FHost.BroadcastMessage)
+            FHost.BroadcastMessage(SavedAsNewMessage, FMixID, 0);
+    }
+    return params;
+}
+
+void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
+{
+    // The module's document is the active recipe: it becomes a new
+    // document (new id, date and number) and is written as such.
+    CheckLoaded();
+    if (!FActiveRcp || !FStore)
+        return;
+    std::unique_ptr<TAbstRcpData> copy = FActiveRcp->Duplicate();
+    auto* fresh = dynamic_cast<TMixedFeedRcpData*>(copy.get());
+    if (!fresh)
+        return;
+    fresh->SetStrongCopy(false);
+    fresh->Assign(*FActiveRcp);
+    FStore->Save(*fresh);
+    FStore->CommitRetaining();
+    copy.release();
+    std::unique_ptr<TMixedFeedRcpData> taken(fresh);
+    // The new document takes the old one's place (nothing was removed: no log entry).
+    const int index = IndexOfRcp(FActiveRcp);
+    BeginLoading();
+    {
+        const auto endLoading = ScopeExit([this] { EndLoading(); });
+        FActiveRcp = nullptr;
+        FRcpList.erase(FRcpList.begin() + index);
+        AttachRcp(std::move(taken), index);
+    }
+    FActiveRcp = GetRcp(index);
+    FMixID = FActiveRcp->RcpID();
+    FIsNew = false;
+    FUndoRedoMgr->Clear();
+    BuildData(true);
+    params.SetVar(QStringLiteral("ID"), FActiveRcp->RcpID());
+    params.SetVar(QStringLiteral("DOC_NUM"), FActiveRcp->DOC_NUM());
+}

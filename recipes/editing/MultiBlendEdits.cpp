@@ -1,0 +1,484 @@
+// Edits typed into the cells of the raw, nutrient and ratio grids and of
+// the current raw's nutrient values: each becomes a change of one recipe
+// or of every recipe, with its undo item, and the tables show the change
+// row by row. The cell is posted first, so that the rows written back
+// from the recipes land on a table that is not being edited.
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+#include "dictionaries/raw/NestedIngredients.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawFormulas.h"
+#include "recipes/model/RcpRawQlt.h"
+
+namespace {
+
+constexpr int kHumidity = 17;
+constexpr int kDryMatter = 18;
+
+double FieldFloat(const TField* field)
+{
+    return field->IsNull() ? 0 : field->AsFloat();
+}
+
+// Gives up an edit the module refuses without a word: the cell keeps its value.
+[[noreturn]] void RefuseEdit(TDataSet& table)
+{
+    if (table.IsEditing())
+        table.Cancel();
+    Abort();
+}
+
+void PostEdit(TDataSet& table)
+{
+    if (table.IsEditing())
+        table.Post();
+}
+
+} // namespace
+
+void TAbstMultiBlendDM::BindEditHandlers()
+{
+    TField& calc = mdsRawQltData.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA"));
+    calc.OnChange = [this](TField* f) { RawQltCalcByFormulaChange(f); };
+    BindHeaderEditHandlers();
+}
+
+// -------------------------------------------------------------- dispatcher
+
+void TAbstMultiBlendDM::FieldDataChange(TField* field)
+{
+    TDataSet& table = *field->DataSet();
+    if (IsLoading() || table.ControlsDisabled())
+        return;
+    if (&table == &mdsRawQltData) {
+        RawQltValueChange(field);
+        return;
+    }
+    const auto kind = static_cast<TMultiBlendCollumnType>(field->Tag());
+    if (kind == mbctPrice && !FAllowedShowRcpPrices)
+        RefuseEdit(table);
+    if (OnFieldDataChange)
+        OnFieldDataChange(field);
+    const double value = FieldFloat(field);
+    if (&table == &mdsMultiBlendData)
+        RawGridEdit(field, kind, value);
+    else if (&table == &mdsRcpQltData || &table == &mdsRcpRelData)
+        QltGridEdit(field, kind, value);
+}
+
+void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    TMemTableEh& table = mdsMultiBlendData;
+    const int rawID = FFieldsCache.CommonField(mdstMultiblendData, mbctID)->AsInteger();
+    TMixedFeedRcpData* rcp = GetFieldRcp(field);
+    switch (kind) {
+    case mbctPrice: {
+        const TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID);
+        if (line && line->HotRawListID() != 0 && !FHost.HasPriceListAccess(line->HotRawListID()))
+            RefuseEdit(table);
+        PostEdit(table);
+        SetRawPriceInAllRcps(rawID, value);
+        if (OnPriceChange)
+            OnPriceChange();
+        break;
+    }
+    case mbctPercent: {
+        PostEdit(table);
+        ChangeRcpRawPct(GetRcpRawByID(rcp, rawID), value);
+        if (rcp && rcp->ManualModifiedRcp()) {
+            QString message;
+            rcp->ValidateRcp(message, true);
+        }
+        break;
+    }
+    case mbctMinPercent:
+        if (IsPremix())
+            return;
+        PostEdit(table);
+        SetRcpRawLimit(rcp, rawID, value, false);
+        break;
+    case mbctMaxPercent:
+        PostEdit(table);
+        SetRcpRawLimit(rcp, rawID, value, true);
+        break;
+    case mbctRoundDigit:
+        if (TRcpRaw* line = GetRcpRawByID(rcp, rawID); line && line->RoundDigits() != static_cast<int>(value)) {
+            PostEdit(table);
+            line->SetRoundDigits(static_cast<int>(value));
+        }
+        break;
+    case mbctMultiSelID:
+        if (TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID))
+            line->SetConcentrated(value == 1);
+        break;
+    case mbctConc:
+        PostEdit(table);
+        SetRawConcentrated(rcp, rawID, field->AsBoolean());
+        break;
+    case mbctSV:
+        PostEdit(table);
+        SetRawDMValue(GetRcpRawByID(rcp, rawID), value);
+        break;
+    default:
+        break;
+    }
+}
+
+void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    TDataSet& table = *field->DataSet();
+    const TMultiblendDataSetType type = DataSetType(table);
+    const int qltID = FFieldsCache.CommonField(type, mbctID)->AsInteger();
+    const TField* second = FFieldsCache.CommonField(type, mbctID2);
+    const int qltID2 = second ? second->AsInteger() : 0;
+    TMixedFeedRcpData* rcp = GetFieldRcp(field);
+    switch (kind) {
+    case mbctMinPercent:
+    case mbctMaxPercent:
+        PostEdit(table);
+        SetRcpQltLimit(rcp, qltID, qltID2, value, kind == mbctMaxPercent);
+        break;
+    case mbctPrint:
+        PostEdit(table);
+        SetQltPrintable(qltID, qltID2, field->AsBoolean());
+        break;
+    case mbctBalance:
+        if (!GetRcpQltByID(rcp, qltID, qltID2) && qltID != 0 && qltID2 != 0) {
+            if (table.IsEditing())
+                table.Cancel();
+        }
+        SetQltBalanced(rcp, qltID, qltID2, field->AsBoolean());
+        PostEdit(table);
+        ShowRcpEdit(rcp, false);
+        break;
+    default:
+        break;
+    }
+}
+
+// --------------------------------------------------------------- raw lines
+
+double TAbstMultiBlendDM::ShownRawPct(const TRcpRaw& raw)
+{
+    return raw.IsInnerDoze() ? raw.RawPct() : raw.RawPct() * 10000;
+}
+
+double TAbstMultiBlendDM::RawPctSum(int rawID, const TMixedFeedRcpData* excluded) const
+{
+    double sum = 0;
+    for (const auto& rcp : FRcpList)
+        if (rcp.get() != excluded)
+            if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+                sum += line->RawPct();
+    return sum;
+}
+
+void TAbstMultiBlendDM::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
+{
+    if (revalue && rcp)
+        rcp->CalcIntegrals();
+    ShowRecipeChanges(rcp);
+    if (revalue)
+        GetTotalCost(false);
+}
+
+void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
+{
+    if (!raw)
+        return;
+    auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
+    if (!rcp)
+        return;
+    const double oldShown = ShownRawPct(*raw);
+    RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
+                 {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    if (newValue == oldShown)
+        return;
+    const double share = raw->IsInnerDoze() ? newValue : newValue / 10000;
+    const double oldPct = raw->RawPct();
+    const bool othersUnused = RawPctSum(raw->RawID(), rcp) == 0;
+    const int rawID = raw->RawID();
+    SetRcpRawPct(*rcp, rawID, share);
+    if (OnPercentChange)
+        OnPercentChange();
+    if (OnPriceChange)
+        OnPriceChange();
+    // A raw that starts or stops being used anywhere moves in the raw grid.
+    if (othersUnused && ((oldPct == 0) != (share == 0)))
+        BuildData(false);
+}
+
+void TAbstMultiBlendDM::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax)
+{
+    TRcpRaw* line = GetRcpRawByID(rcp, rawID);
+    if (!line)
+        return;
+    const TUndoParams params{{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}};
+    if (isMax) {
+        RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue, line->RawMax(), params);
+        line->SetRawMax(newValue);
+    } else {
+        RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue, line->RawMin(), params);
+        line->SetRawMin(newValue);
+    }
+    // The concentrate line's bounds stay equal: its share is the one wanted.
+    if (line->IsVirtualConcentrate() && (isMax ? line->RawMin() : line->RawMax()) != newValue) {
+        SetRcpRawLimit(rcp, rawID, newValue, !isMax);
+        return;
+    }
+    ShowRcpEdit(rcp, false);
+}
+
+void TAbstMultiBlendDM::SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value)
+{
+    TRcpRaw* line = GetRcpRawByID(rcp, rawID);
+    if (!line || line->Concentrated() == value)
+        return;
+    RegisterUndo(LC("Изменение состава концентрата"), 41, value, line->Concentrated(),
+                 {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    line->SetConcentrated(value);
+    // The concentrate line rounds as finely as its finest line.
+    if (TRcpRaw* conc = GetRcpRawByID(FActiveRcp, RcpIDs::VirtualConcentrateRaw)) {
+        int digits = 0;
+        for (const auto& l : FActiveRcp->RawList())
+            if (l->Concentrated() && !l->IsVirtualConcentrate())
+                digits = std::max(digits, l->RoundDigits());
+        if (conc->RoundDigits() != digits)
+            conc->SetRoundDigits(digits);
+    }
+    BuildData(false);
+}
+
+void TAbstMultiBlendDM::SetRawDMValue(TRcpRaw* raw, double newValue)
+{
+    if (!raw)
+        return;
+    auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
+    const double old = raw->DMValue();
+    RegisterUndo(Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
+                 {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
+    if (newValue == old)
+        return;
+    raw->SetDMValue(newValue);
+    if (OnPercentChange)
+        OnPercentChange();
+    if (OnPriceChange)
+        OnPriceChange();
+    ShowRcpEdit(rcp, true);
+}
+
+// ---------------------------------------------------- nutrients and ratios
+
+TRcpQlt* TAbstMultiBlendDM::GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2)
+{
+    return rcp ? rcp->GetQltByID(qltID, qltID2) : nullptr;
+}
+
+void TAbstMultiBlendDM::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax)
+{
+    TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
+    if (!q)
+        return;
+    const TUndoParams params{{QStringLiteral("RCPID"), rcp->RcpID()},
+                             {QStringLiteral("QLTID"), qltID},
+                             {QStringLiteral("QLTID2"), qltID2}};
+    if (isMax) {
+        RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue, q->QltMax(), params);
+        q->SetQltMax(newValue);
+    } else {
+        RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue, q->QltMin(), params);
+        q->SetQltMin(newValue);
+    }
+    ShowRcpEdit(rcp, false);
+}
+
+void TAbstMultiBlendDM::SetQltPrintable(int qltID, int qltID2, bool value)
+{
+    const TRcpQlt* first = nullptr;
+    for (const auto& rcp : FRcpList)
+        if (!first)
+            first = GetRcpQltByID(rcp.get(), qltID, qltID2);
+    if (!first)
+        return;
+    RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value, first->Printable(),
+                 {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    for (const auto& rcp : FRcpList)
+        if (TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, qltID2))
+            q->SetPrintable(value);
+    ShowRecipeChanges();
+}
+
+void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value)
+{
+    TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
+    if (!q) {
+        if (qltID != 0 && qltID2 != 0)
+            throw EMultiBlendError(LC("Не удалось включить данное отношение."));
+        return;
+    }
+    if (q->Balanced() == value)
+        return;
+    RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value, q->Balanced(),
+                 {{QStringLiteral("RCPID"), rcp->RcpID()},
+                  {QStringLiteral("QLTID"), qltID},
+                  {QStringLiteral("QLTID_2"), qltID2}});
+    q->SetBalanced(value);
+}
+
+// ---------------------------------------------- nutrient values of the raw
+
+void TAbstMultiBlendDM::RawQltValueChange(TField* field)
+{
+    if (IsLoading() || !FActiveRcp || FChangingRcpRawQlt)
+        return;
+    TRcpRaw* line = GetCurrentRaw();
+    if (!line)
+        return;
+    const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+    const double value = FieldFloat(field);
+    if (qltID == 0) {
+        const int ingredient = mdsRawQltData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        PostEdit(mdsRawQltData);
+        SetNestedIngredientPct(line->RawID(), ingredient, value);
+        return;
+    }
+    PostEdit(mdsRawQltData);
+    if (!SetRawQltValue(line, qltID, value, false))
+        Abort();
+}
+
+bool TAbstMultiBlendDM::SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo)
+{
+    if (!raw || !raw->RawQltByID(qltID))
+        return false;
+    bool recalcByDM = true;
+    if ((qltID == kHumidity || qltID == kDryMatter) && !fromUndo) {
+        const TQlt* qlt = GetRcpQltByID(dynamic_cast<TMixedFeedRcpData*>(raw->Rcp()), qltID, 0);
+        const QString name = qlt ? qlt->QltName() : QString::number(qltID);
+        recalcByDM = !OnConfirm
+                     || OnConfirm(Fmt(LC("Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке "
+                                         "всех остальных показателей!\r\n\r\nПровести корректировку?"),
+                                      name));
+    }
+    return ApplyRawQltValue(*raw, qltID, newValue, recalcByDM);
+}
+
+bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM)
+{
+    TRcpRawQlt* v = raw.RawQltByID(qltID);
+    auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw.Rcp());
+    if (!v || !rcp)
+        return false;
+    const TRcpQlt* qlt = rcp->GetQltByID(qltID);
+    const double factor = qlt && qlt->BaseToCurrent() != 0 ? qlt->BaseToCurrent() : 1;
+    const double base = newValue / factor;
+    TAbstRawQltList& list = raw.RcpRawQltList();
+    list.SetPerformRecalcByDMChange(recalcByDM);
+    const auto recalcBack = ScopeExit([&list] { list.SetPerformRecalcByDMChange(true); });
+    double old;
+    if (qltID == kHumidity || qltID == kDryMatter) {
+        // The correction keeps the values on dry matter and recomputes the
+        // values as fed; without it the values as fed stay.
+        old = v->Value() * factor;
+        recalcByDM ? v->SetValueInDM(base) : v->SetValue(base);
+    } else if (raw.QltByDM()) {
+        old = v->ValueInDM() * factor;
+        v->SetValueInDM(base);
+    } else {
+        old = v->Value() * factor;
+        v->SetValue(base);
+    }
+    const QString qltName = qlt ? qlt->QltShortName() : QString::number(qltID);
+    TUndoParams params{{QStringLiteral("RAWID"), raw.RawID()},
+                       {QStringLiteral("RCPID"), rcp->RcpID()},
+                       {QStringLiteral("QLTID"), qltID}};
+    // Humidity and dry matter are undone as they were entered: with or
+    // without the correction of the other values.
+    if (qltID == kHumidity || qltID == kDryMatter)
+        params.insert(QStringLiteral("RECALCBYDM"), recalcByDM);
+    RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old, params);
+    RecalcRawQltByFormulas(raw, rcp->CurrentQltCalcSystem());
+    SyncRawQltWithOtherRcps(raw);
+    for (const auto& r : FRcpList)
+        r->CalcIntegrals();
+    ShowRecipeChanges();
+    GetTotalCost(false);
+    RefreshRawQltData();
+    return true;
+}
+
+void TAbstMultiBlendDM::SyncRawQltWithOtherRcps(TRcpRaw& raw)
+{
+    for (const auto& rcp : FRcpList) {
+        if (rcp.get() == raw.Rcp())
+            continue;
+        if (TRcpRaw* other = rcp->GetRawByID(raw.RawID()))
+            other->RcpRawQltList().Assign(raw.RcpRawQltList());
+    }
+}
+
+void TAbstMultiBlendDM::SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue)
+{
+    bool registered = false;
+    for (const auto& rcp : FRcpList) {
+        TRcpRaw* host = rcp->GetRawByID(hostRawID);
+        const TNestedIngredientsList* list = host ? host->NestedIngredientsIfMade() : nullptr;
+        const TNestedIngredient* entry = list ? list->GetIngredientByRawID(ingredientRawID) : nullptr;
+        if (!entry)
+            continue;
+        if (!registered) {
+            RegisterUndo(Fmt(LC("Изменение %% ввода вложенного ингредиента %s"), entry->Ingredient()->RawShortName()),
+                         32, newValue, entry->Pct() * 10000,
+                         {{QStringLiteral("RAWID"), hostRawID}, {QStringLiteral("NESTEDINGREDIENTID"), ingredientRawID}});
+            registered = true;
+        }
+        host->SetNestedIngredientPct(ingredientRawID, newValue / 10000);
+        rcp->CalcIntegrals();
+    }
+    ShowRecipeChanges();
+    GetTotalCost(false);
+    RefreshRawQltData();
+}
+
+void TAbstMultiBlendDM::RawQltCalcByFormulaChange(TField* field)
+{
+    if (IsLoading() || FChangingRcpRawQlt || !FActiveRcp)
+        return;
+    TRcpRaw* line = GetCurrentRaw();
+    const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+    if (!line || !line->RawQltByID(qltID))
+        return;
+    PostEdit(mdsRawQltData);
+    SetRawQltCalcByFormula(line->RawID(), qltID, field->AsBoolean() && qltID != 0);
+}
+
+void TAbstMultiBlendDM::SetRawQltCalcByFormula(int rawID, int qltID, bool value)
+{
+    TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID);
+    TRcpRawQlt* v = line ? line->RawQltByID(qltID) : nullptr;
+    if (!v)
+        return;
+    const TRcpQlt* qlt = FActiveRcp->GetQltByID(qltID);
+    RegisterUndo(Fmt(LC("Изменение режима задания значение %s (ручной/по формулам) для %s"),
+                     qlt ? qlt->QltShortName() : QString::number(qltID), line->RawShortName()),
+                 38, value, v->IsCalcByFormula(),
+                 {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("QLTID"), qltID}});
+    v->SetIsCalcByFormula(value);
+    // A value that follows its formula again takes the formula's result now.
+    if (value)
+        RecalcRawQltByFormulas(*line, FActiveRcp->CurrentQltCalcSystem());
+    SyncRawQltWithOtherRcps(*line);
+    for (const auto& r : FRcpList)
+        r->CalcIntegrals();
+    ShowRecipeChanges();
+    RefreshRawQltData();
+}
+
+void TAbstMultiBlendDM::RefreshRawQltData()
+{
+    BuildRawQltData(FRawSrc, FRawSrcRawID);
+}

@@ -1,0 +1,471 @@
+#include "recipes/editing/SingleRcpDM.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/model/RcpCopy.h"
+#include "recipes/model/RcpRaw.h"
+
+namespace {
+
+int IntOf(const QVariant& value)
+{
+    return value.isNull() ? 0 : value.toInt();
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ getters
+
+void TSingleRcpDM::CheckLoaded() const
+{
+    if (!ActiveRcp())
+        throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
+}
+
+bool TSingleRcpDM::NumberIsMonthNumber() const
+{
+    const int format = Host().Rcp ? Host().Rcp->Settings().RcpCodeFormat : 0;
+    return format == 4 || format == 10;
+}
+
+QString TSingleRcpDM::GetDescription() const
+{
+    CheckLoaded();
+    return ActiveRcp()->COMMENT();
+}
+
+TDateTime TSingleRcpDM::GetMixDate() const
+{
+    CheckLoaded();
+    return DateTimeFromQt(ActiveRcp()->Doc().RcpDate);
+}
+
+int TSingleRcpDM::MixNum() const
+{
+    CheckLoaded();
+    return NumberIsMonthNumber() ? ActiveRcp()->UlvikMonthNumber() : ActiveRcp()->DOC_NUM();
+}
+
+int TSingleRcpDM::MixVersion() const
+{
+    CheckLoaded();
+    return NumberIsMonthNumber() ? ActiveRcp()->DOC_NUM() : 0;
+}
+
+QString TSingleRcpDM::MixSuppNum() const
+{
+    CheckLoaded();
+    return ActiveRcp()->Doc().SuppNumber;
+}
+
+double TSingleRcpDM::MinPrice() const { return ActiveRcp() ? ActiveRcp()->MinPrice() : 0; }
+double TSingleRcpDM::MaxPrice() const { return ActiveRcp() ? ActiveRcp()->MaxPrice() : 0; }
+int TSingleRcpDM::Prodtype() const { return ActiveRcp() ? ActiveRcp()->ProdTypeID() : 0; }
+int TSingleRcpDM::ProdID() const { return ActiveRcp() ? ActiveRcp()->ProdID() : 0; }
+int TSingleRcpDM::BeastID() const { return ActiveRcp() ? ActiveRcp()->BeastType() : 0; }
+QString TSingleRcpDM::ExternalID() const { return ActiveRcp() ? ActiveRcp()->Doc().ExternalID : QString(); }
+
+QString TSingleRcpDM::GetClientName() const
+{
+    TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr;
+    if (!tran || ClientID() == 0)
+        return {};
+    const auto query = ExecFIBSQL(tran->DefaultDatabase(),
+                                  QStringLiteral("select client_name from clients_dict where client_id=?client_id"),
+                                  {ClientID()}, tran);
+    return query->Eof() ? QString() : query->Fields(0).AsString();
+}
+
+// ------------------------------------------------------------------ setters
+
+void TSingleRcpDM::SetMixName(const QString& value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp)
+        return;
+    if (rcp->Doc().STRNUM != value)
+        RegisterUndo(LC("Изменение наименования рецепта"), 1, value, rcp->Doc().STRNUM);
+    rcp->Doc().STRNUM = value;
+    if (OnRcpStrnumChange)
+        OnRcpStrnumChange(rcp);
+}
+
+void TSingleRcpDM::SetMixNum(int value)
+{
+    CheckLoaded();
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (value != MixNum())
+        RegisterUndo(LC("Изменение номера рецепта"), 4, value, MixNum());
+    if (NumberIsMonthNumber())
+        rcp->SetUlvikMonthNumber(value);
+    else
+        rcp->SetDOC_NUM(value);
+    DoAttributeChange(paNum, value);
+    DoAttributeChange(paName, GetMixName());
+}
+
+void TSingleRcpDM::SetMixVersion(int value)
+{
+    CheckLoaded();
+    if (!NumberIsMonthNumber())
+        return;
+    ActiveRcp()->SetDOC_NUM(value);
+    DoAttributeChange(paVersion, value);
+    DoAttributeChange(paName, GetMixName());
+}
+
+void TSingleRcpDM::SetMixSuppNum(const QString& value)
+{
+    CheckLoaded();
+    if (value != MixSuppNum())
+        RegisterUndo(LC("Изменение дополнительного номера рецепта"), 6, value, MixSuppNum());
+    ActiveRcp()->Doc().SuppNumber = value;
+    DoAttributeChange(paSuppNum, value);
+}
+
+void TSingleRcpDM::SetMixDate(const TDateTime& value)
+{
+    CheckLoaded();
+    ActiveRcp()->Doc().RcpDate = DateTimeToQt(value);
+    DoAttributeChange(paDate, DateTimeToQt(value));
+}
+
+void TSingleRcpDM::SetDescription(const QString& value)
+{
+    CheckLoaded();
+    TAbstMultiBlendDM::SetDescription(value);
+    ActiveRcp()->SetCOMMENT(value);
+    DoAttributeChange(paDescription, value);
+}
+
+void TSingleRcpDM::SetProdID(int value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || rcp->ProdID() == value)
+        return;
+    RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    rcp->SetProdID(value);
+}
+
+void TSingleRcpDM::SetProdtype(int value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || rcp->ProdTypeID() == value)
+        return;
+    RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    rcp->SetProdTypeID(value);
+}
+
+void TSingleRcpDM::SetMinPrice(double value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || rcp->MinPrice() == value)
+        return;
+    RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, rcp->MinPrice());
+    rcp->SetMinPrice(value);
+    DoAttributeChange(paMinPrice, value);
+}
+
+void TSingleRcpDM::SetMaxPrice(double value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || rcp->MaxPrice() == value)
+        return;
+    RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, rcp->MaxPrice());
+    rcp->SetMaxPrice(value);
+    DoAttributeChange(paMaxPrice, value);
+}
+
+void TSingleRcpDM::SetBeastID(int value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp)
+        return;
+    const TProd* prod = rcp->CurrProd();
+    if (const TBeast* kind = prod ? prod->Beast() : nullptr) {
+        const TBeastDct* kinds = Host().Rcp ? Host().Rcp->Raws().BeastDct() : nullptr;
+        const TBeast* chosen = kinds && value != 0 ? kinds->Find(value) : nullptr;
+        if (!chosen || !(chosen == kind || chosen->IsIncludedIn(kind)))
+            throw EMultiBlendError(Fmt(LC("Недопустимый вид животных. Для данного рецепта допустимым является группа "
+                                          "животных \"%s\" и её подгруппы."),
+                                       kind->Name()));
+    }
+    if (rcp->BeastType() != value)
+        RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->BeastType());
+    rcp->SetBeastType(value);
+}
+
+void TSingleRcpDM::SetExternalID(const QString& value)
+{
+    if (!ActiveRcp())
+        return;
+    ActiveRcp()->Doc().ExternalID = value;
+    DoAttributeChange(paExternalID, value);
+}
+
+void TSingleRcpDM::SetProdQnt(double value)
+{
+    CheckLoaded();
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (rcp->ProdQnt() == value)
+        return;
+    RegisterUndo(LC("Изменение количества рецепта"), 12, value, rcp->ProdQnt());
+    rcp->SetProdQnt(value);
+    DoAttributeChange(paProdQnt, value);
+    ShowRecipeChanges(rcp);
+    GetTotalCost(false);
+}
+
+void TSingleRcpDM::SetEconomicType(int value)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp)
+        return;
+    if ((value == etNone) != (rcp->EconomicType() == etNone))
+        rcp->Doc().EconomicData.clear();
+    rcp->SetEconomicType(value);
+}
+
+void TSingleRcpDM::SetIsEconomics(bool value)
+{
+    if (!ActiveRcp())
+        return;
+    ActiveRcp()->SetIsEconomics(value);
+    UpdateEconomicsState();
+}
+
+void TSingleRcpDM::SetClientID(int value)
+{
+    if (TMixedFeedRcpData* rcp = ActiveRcp(); rcp && rcp->CLIENT_ID() != value)
+        rcp->SetCLIENT_ID(value);
+    if (value != ClientID())
+        TAbstMultiBlendDM::SetClientID(value);
+    DoAttributeChange(paClientName, GetClientName());
+}
+
+void TSingleRcpDM::SetHotRawListID(int value)
+{
+    CheckLoaded();
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (rcp->HotRawListID() == value)
+        return;
+    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+    const TUndoParams params{{QStringLiteral("OLDHOTRAWLISTID"), rcp->HotRawListID()},
+                             {QStringLiteral("NEWHOTRAWLISTID"), value}};
+    TMultiobjectUndoRedoItem* item =
+        UndoRedoMgr().CreateMultidataAction(LC("Изменение прайслиста"), 3, proc, proc, &params);
+    std::unique_ptr<TAbstRcpData> old = rcp->Duplicate();
+    {
+        const bool locked = UndoRedoMgr().Lock();
+        const auto unlock = [&] {
+            if (locked)
+                UndoRedoMgr().Unlock();
+        };
+        try {
+            rcp->SetHotRawListID(value > 0 ? value : 0);
+        } catch (...) {
+            unlock();
+            throw;
+        }
+        unlock();
+    }
+    if (item)
+        UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                 std::make_unique<TRcpUndoCopy>(std::move(old)), rcp->RcpID());
+    rcp->CalcIntegrals();
+    ShowRecipeChanges(rcp);
+    GetTotalCost(false);
+    DoAttributeChange(paHotRawList, GetHotRawListName());
+}
+
+// -------------------------------------------------------------- attributes
+
+void TSingleRcpDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    switch (attribute) {
+    case paName:
+        SetMixName(value.toString());
+        break;
+    case paNum:
+        SetMixNum(IntOf(value));
+        break;
+    case paProdQnt:
+        SetProdQnt(AttributeFloat(value));
+        break;
+    case paMinPrice:
+        SetMinPrice(AttributeFloat(value));
+        break;
+    case paMaxPrice:
+        SetMaxPrice(AttributeFloat(value));
+        break;
+    case paProdType:
+        SetProdtype(IntOf(value));
+        break;
+    case paProdID:
+        SetProdID(IntOf(value));
+        break;
+    case paSuppNum:
+        SetMixSuppNum(value.toString());
+        break;
+    case paVersion:
+        SetMixVersion(IntOf(value));
+        break;
+    case paBeastID:
+        SetBeastID(IntOf(value));
+        break;
+    case paExternalID:
+        SetExternalID(value.toString());
+        break;
+    default:
+        TAbstMultiBlendDM::AttributeChange(attribute, value);
+        break;
+    }
+}
+
+void TSingleRcpDM::RefreshAttributes()
+{
+    TAbstMultiBlendDM::RefreshAttributes();
+    if (!ActiveRcp())
+        return;
+    DoAttributeChange(paNum, MixNum());
+    DoAttributeChange(paVersion, MixVersion());
+    DoAttributeChange(paSuppNum, MixSuppNum());
+    DoAttributeChange(paMinPrice, MinPrice());
+    DoAttributeChange(paMaxPrice, MaxPrice());
+    DoAttributeChange(paProdType, Prodtype());
+    DoAttributeChange(paProdID, ProdID());
+    DoAttributeChange(paBeastID, BeastID());
+    DoAttributeChange(paExternalID, ExternalID());
+    DoAttributeChange(paCost1T, ActiveRcp()->OutCost());
+}
+
+void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
+{
+    const auto intOld = [&item] { return static_cast<TIntegerUndoRedoItem&>(item).OldValue(); };
+    const auto floatOld = [&item] { return static_cast<TDoubleUndoRedoItem&>(item).OldValue(); };
+    const auto textOld = [&item] { return static_cast<TStringUndoRedoItem&>(item).OldValue(); };
+    switch (item.PropertyTag()) {
+    case 1:
+        SetMixName(textOld());
+        DoAttributeChange(paName, GetMixName());
+        return;
+    case 4:
+        SetMixNum(intOld());
+        DoAttributeChange(paNum, MixNum());
+        DoAttributeChange(paName, GetMixName());
+        return;
+    case 6:
+        SetMixSuppNum(textOld());
+        DoAttributeChange(paSuppNum, MixSuppNum());
+        return;
+    case 8:
+        SetMinPrice(floatOld());
+        DoAttributeChange(paMinPrice, floatOld());
+        return;
+    case 9:
+        SetMaxPrice(floatOld());
+        DoAttributeChange(paMaxPrice, floatOld());
+        return;
+    case 12:
+        SetProdQnt(floatOld());
+        return;
+    case 18:
+        SetBeastID(intOld());
+        DoAttributeChange(paBeastID, BeastID());
+        return;
+    default:
+        TAbstMultiBlendDM::UndoRedoProc(item);
+    }
+}
+
+// ---------------------------------------------------------------- documents
+
+int TSingleRcpDM::LoadMix(int mixID)
+{
+    ClearRcpList();
+    if (TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr) {
+        const auto query = ExecFIBSQL(tran->DefaultDatabase(),
+                                      QStringLiteral("select doc_type_id from doc_dct l where l.doc_id=?rcp_id"), {mixID},
+                                      tran);
+        if (query->Eof())
+            throw EMultiBlendError(Fmt(QStringLiteral("Recipe ID=%d not found"), mixID));
+    }
+    const int count = AttachStoredRecipes({mixID});
+    if (count > 0) {
+        SetActiveRcp(GetRcp(0));
+        SetClientID(GetRcp(0)->CLIENT_ID());
+    }
+    return count;
+}
+
+TParamStore TSingleRcpDM::InternalSaveAsNew(TParamStore params)
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    IRcpContext* context = Host().Rcp;
+    if (!rcp || !context || !context->Kinds() || !Store())
+        return params;
+    TFbTransaction* tran = Store()->Transaction() ? Store()->Transaction() : rcp->Tran();
+    std::unique_ptr<TAbstRcpData> copy = context->Kinds()->Create(*context, tran, 0, rcp->DocTypeID());
+    copy->Assign(*rcp);
+    Store()->Save(*copy);
+    Store()->CommitRetaining();
+    params.SetVar(QStringLiteral("ID"), copy->RcpID());
+    params.SetVar(QStringLiteral("DOC_NUM"), copy->DOC_NUM());
+    return params;
+}
+
+TParamStore TSingleRcpDM::SaveAsNew(TParamStore params)
+{
+    params = InternalSaveAsNew(std::move(params));
+    if (params.CheckExists(QStringLiteral("ID")) && params.GetVar(QStringLiteral("ID")).toInt() != 0) {
+        TMixedFeedRcpData* rcp = ActiveRcp();
+        SetActiveRcp(nullptr);
+        SetActiveRcp(rcp);
+        RefreshAttributes();
+        if (Host().BroadcastMessage)
+            Host().BroadcastMessage(SavedAsNewMessage, MixID(), 0);
+    }
+    return params;
+}
+
+void TSingleRcpDM::CheckOnOpen()
+{
+    if (RcpCount() == 0)
+        return;
+    QString messages;
+    if (!GetRcp(0)->VerifyRawList(messages))
+        throw EMultiBlendError(Fmt(LC("Рецепт содержит некорректное сырье: %s"), messages));
+}
+
+void TSingleRcpDM::DelCurrRaw()
+{
+    TMemTableEh& raws = mdsMultiBlendData;
+    if (!raws.Active() || raws.IsEmpty())
+        return;
+    // The row below is found first: a recipe that loses a line asks for a
+    // rebuild at once.
+    const int rawID = raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+    raws.DisableControls();
+    raws.Next();
+    const bool atEnd = raws.Eof();
+    const int nextRawID = atEnd ? 0 : raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+    raws.EnableControls();
+    DisableBuildData();
+    {
+        const auto enable = ScopeExit([this] { EnableBuildData(true); });
+        for (int i = 0; i < RcpCount(); ++i) {
+            GetRcp(i)->RemoveIngredient(rawID, 0);
+            GetRcp(i)->CalcIntegrals();
+        }
+    }
+    BuildData(false, nextRawID);
+    GetTotalCost(false);
+    if (atEnd)
+        raws.Last();
+}

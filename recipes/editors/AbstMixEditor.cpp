@@ -1,0 +1,486 @@
+// The mix editor's window: its components, its commands, and the road from
+// the optimisation command to the repainted grids.
+#include "recipes/editors/AbstMixEditor.h"
+
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/model/undo/UndoRedoMgr.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The hourglass while a long operation runs.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+QLineEdit* AttrEdit(QFormLayout* form, const char* name, const QString& label, bool readOnly)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    form->addRow(label, edit);
+    return edit;
+}
+
+} // namespace
+
+TfmAbstMixEditor::TfmAbstMixEditor(TMixEditorArgs args)
+    : QWidget(args.Parent),
+      FMixDM(args.OwnMixDM ? args.OwnMixDM.get() : args.MixDM),
+      FOwnMixDM(std::move(args.OwnMixDM)),
+      FSelKey(args.SelKey),
+      FSettings(std::move(args.Settings)),
+      cTitleShadowPrice(LC("Теневые цены"))
+{
+    if (!FMixDM)
+        throw EMultiBlendError(QStringLiteral("The mix editor needs an editing module"));
+    CreateComponents();
+    CreateActions();
+}
+
+TfmAbstMixEditor::~TfmAbstMixEditor()
+{
+    ++fLockColEnter;
+    // The grids let go of the module's tables before a module of our own goes.
+    for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
+        grid->SetDataSource(nullptr);
+    if (FMixDM && !FOwnMixDM) {
+        // A module the caller keeps forgets this window.
+        FMixDM->OnAttributeChange = nullptr;
+        FMixDM->OnPriceChange = nullptr;
+        FMixDM->OnPercentChange = nullptr;
+        FMixDM->OnCalcStateChange = nullptr;
+        FMixDM->OnCalcModeChange = nullptr;
+        FMixDM->OnAfterBuildData = nullptr;
+        for (int i = 0; i < FMixDM->RcpCount(); ++i)
+            FMixDM->GetRcp(i)->OnRcpCalcError = nullptr;
+    }
+}
+
+void TfmAbstMixEditor::CreateComponents()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    mmMain = new QMenuBar(this);
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    layout->setMenuBar(mmMain);
+    tbMain = new QToolBar(this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(tbMain);
+
+    auto* main = new QSplitter(Qt::Horizontal, this);
+    main->setObjectName(QStringLiteral("pnlMain"));
+    auto* grids = new QSplitter(Qt::Vertical, main);
+    grids->setObjectName(QStringLiteral("pnlMainGrids"));
+    dgrDDB = new TDBGridEh(grids);
+    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
+    pgcRcpQM = new QTabWidget(grids);
+    pgcRcpQM->setObjectName(QStringLiteral("pgcRcpQM"));
+    tsRcpQM = new QWidget;
+    tsRcpQM->setObjectName(QStringLiteral("tsRcpQM"));
+    tsRcpQM->setLayout(new QVBoxLayout);
+    tsRcpQM->layout()->setContentsMargins(0, 0, 0, 0);
+    tsRcpRelations = new QWidget;
+    tsRcpRelations->setObjectName(QStringLiteral("tsRcpRelations"));
+    tsRcpRelations->setLayout(new QVBoxLayout);
+    tsRcpRelations->layout()->setContentsMargins(0, 0, 0, 0);
+    pgcRcpQM->addTab(tsRcpQM, LC("Требования к питательности"));
+    pgcRcpQM->addTab(tsRcpRelations, LC("Отношения"));
+    dgrRcpQM = new TDBGridEh(tsRcpQM);
+    dgrRcpQM->setObjectName(QStringLiteral("dgrRcpQM"));
+    tsRcpQM->layout()->addWidget(dgrRcpQM);
+    grids->setStretchFactor(0, 3);
+    grids->setStretchFactor(1, 2);
+
+    auto* side = new QSplitter(Qt::Vertical, main);
+    side->setObjectName(QStringLiteral("pnlRight"));
+    pnlMixAttributes = new QWidget(side);
+    pnlMixAttributes->setObjectName(QStringLiteral("pnlMixAttributes"));
+    auto* attrLayout = new QVBoxLayout(pnlMixAttributes);
+    pnlTitleAttributes = new QLabel(pnlMixAttributes);
+    pnlTitleAttributes->setObjectName(QStringLiteral("pnlTitleAttributes"));
+    QFont bold = pnlTitleAttributes->font();
+    bold.setBold(true);
+    pnlTitleAttributes->setFont(bold);
+    attrLayout->addWidget(pnlTitleAttributes);
+    auto* form = new QFormLayout;
+    attrLayout->addLayout(form);
+    attrLayout->addStretch();
+    // A description typed here goes to the module as an attribute (with its
+    // undo item); the costs and lists are the module's to tell.
+    edtAttrName = AttrEdit(form, "edtAttrName", LC("Наименование:"), true);
+    edtAttrDesc = AttrEdit(form, "edtAttrDesc", LC("Описание:"), false);
+    connect(edtAttrDesc, &QLineEdit::editingFinished, this, [this] {
+        if (FInitialized && edtAttrDesc->isModified()) {
+            edtAttrDesc->setModified(false);
+            AttributeEdited(paDescription, edtAttrDesc->text());
+        }
+    });
+    edtAttrCost1T = AttrEdit(form, "edtAttrCost1T", LC("Стоимость, 1 т:"), true);
+    edtAttrPrevCost = AttrEdit(form, "edtAttrPrevCost", LC("Предыдущая цена:"), true);
+    edtAttrCost = AttrEdit(form, "edtAttrCost", LC("Текущая цена:"), true);
+    edtAttrDeltaCost = AttrEdit(form, "edtAttrDeltaCost", LC("Разница в цене:"), true);
+    edtAttrClient = AttrEdit(form, "edtAttrClient", LC("Клиент:"), true);
+    edtAttrHotRawList = AttrEdit(form, "edtAttrHotRawList", LC("Прайс-лист:"), true);
+    pgcMixRaws = new QTabWidget(side);
+    pgcMixRaws->setObjectName(QStringLiteral("pgcMixRaws"));
+    dgrRawQM = new TDBGridEh;
+    dgrRawQM->setObjectName(QStringLiteral("dgrRawQM"));
+    pgcMixRaws->addTab(dgrRawQM, LC("Питательность"));
+    // The column widths are counted for the small font of dense grids.
+    for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
+        QFont font = grid->font();
+        if (font.pointSizeF() > 8)
+            font.setPointSizeF(8);
+        grid->setFont(font);
+    }
+    main->setStretchFactor(0, 4);
+    main->setStretchFactor(1, 1);
+    layout->addWidget(main, 1);
+
+    lblCalcState = new QLabel(this);
+    lblCalcState->setObjectName(QStringLiteral("lblCalcState"));
+    lblCalcState->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(lblCalcState);
+
+    connect(pgcRcpQM, &QTabWidget::currentChanged, this,
+            [this](int index) { ShowRelationsPage(pgcRcpQM->widget(index) == tsRcpRelations); });
+}
+
+void TfmAbstMixEditor::CreateActions()
+{
+    QMenu* rcpMenu = mmMain->addMenu(LC("Рецепт"));
+    rcpMenu->setObjectName(QStringLiteral("mnuRcp"));
+    const auto make = [this](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        addAction(action);
+        return action;
+    };
+    acRcpOptimization = make("acRcpOptimization", LC("Оптимизация рецепта"));
+    acRcpOptimization->setShortcut(Qt::Key_F5);
+    acRcpOptimization->setShortcutContext(Qt::WindowShortcut);
+    connect(acRcpOptimization, &QAction::triggered, this, [this] { RcpOptimization(); });
+    acCalcMixByManually = make("acCalcMixByManually", LC("Составление рецепта вручную"));
+    acCalcMixByManually->setCheckable(true);
+    connect(acCalcMixByManually, &QAction::triggered, this, [this](bool checked) {
+        RunReportedCommand([this, checked] {
+            if (TMixedFeedRcpData* rcp = ActiveRcp())
+                rcp->SetCalcMode(checked ? rcmManually : rcmOptimization);
+            UpdateManualModeColumns();
+        });
+    });
+    acSave = make("acSave", LC("Сохранить рецепт"));
+    connect(acSave, &QAction::triggered, this, [this] { RunReportedCommand([this] { SaveRcp(); }); });
+    for (QAction* action : {acRcpOptimization, acCalcMixByManually, acSave}) {
+        rcpMenu->addAction(action);
+        tbMain->addAction(action);
+    }
+
+    QMenu* editMenu = mmMain->addMenu(LC("Правка"));
+    editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    acUndo = make("acUndo", LC("Отменить"));
+    acUndo->setShortcut(QKeySequence::Undo);
+    connect(acUndo, &QAction::triggered, this, [this] { UndoSteps(1); });
+    acRedo = make("acRedo", LC("Вернуть"));
+    acRedo->setShortcut(QKeySequence::Redo);
+    connect(acRedo, &QAction::triggered, this, [this] { RedoSteps(1); });
+    editMenu->addAction(acUndo);
+    editMenu->addAction(acRedo);
+    tbMain->addSeparator();
+    pmUndoList = new QMenu(this);
+    pmUndoList->setObjectName(QStringLiteral("pmUndoList"));
+    connect(pmUndoList, &QMenu::aboutToShow, this, [this] { FillUndoList(); });
+    btnUndoList = new QToolButton(this);
+    btnUndoList->setObjectName(QStringLiteral("btnUndoList"));
+    btnUndoList->setDefaultAction(acUndo);
+    btnUndoList->setMenu(pmUndoList);
+    btnUndoList->setPopupMode(QToolButton::MenuButtonPopup);
+    btnUndoList->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbMain->addWidget(btnUndoList);
+    tbMain->addAction(acRedo);
+}
+
+void TfmAbstMixEditor::RefreshUndoActions()
+{
+    const TUndoRedoMgr& history = FMixDM->UndoRedoMgr();
+    const auto describe = [](QAction* action, const TAbstUndoRedoItem* item) {
+        action->setToolTip(item ? action->text() + QStringLiteral(" \"") + item->Description() + QLatin1Char('"')
+                                : action->text());
+    };
+    acUndo->setEnabled(FMixDM->CanUndo());
+    describe(acUndo, FMixDM->CanUndo() ? history.CurrentItem() : nullptr);
+    acRedo->setEnabled(FMixDM->CanRedo());
+    describe(acRedo, FMixDM->CanRedo() ? history.Items(history.CurrentItemIndex() + 1) : nullptr);
+}
+
+void TfmAbstMixEditor::FillUndoList()
+{
+    pmUndoList->clear();
+    const std::vector<TAbstUndoRedoItem*> applied = FMixDM->UndoRedoMgr().FillUndoList();
+    // The newest first: choosing an entry undoes it and everything after it.
+    for (int i = static_cast<int>(applied.size()) - 1, steps = 1; i >= 0; --i, ++steps) {
+        QAction* entry = pmUndoList->addAction(applied[static_cast<size_t>(i)]->Description());
+        connect(entry, &QAction::triggered, this, [this, steps] { UndoSteps(steps); });
+    }
+}
+
+void TfmAbstMixEditor::UndoSteps(int steps)
+{
+    RunReportedCommand([this, steps] {
+        PostGridEdits();
+        for (int i = 0; i < steps && FMixDM->CanUndo(); ++i)
+            FMixDM->Undo();
+    });
+    RefreshAfterUndo();
+}
+
+void TfmAbstMixEditor::RedoSteps(int steps)
+{
+    RunReportedCommand([this, steps] {
+        PostGridEdits();
+        for (int i = 0; i < steps && FMixDM->CanRedo(); ++i)
+            FMixDM->Redo();
+    });
+    RefreshAfterUndo();
+}
+
+void TfmAbstMixEditor::RefreshAfterUndo()
+{
+    RefreshView();
+    UpdateRcpColumnsReadOnly();
+    RefreshGridColumns();
+    RefreshPctFooters();
+    RefreshCostAttributes();
+    RefreshActions();
+    dgrDDB->viewport()->update();
+}
+
+void TfmAbstMixEditor::AttributeEdited(TParamAttribute attribute, const QString& text)
+{
+    RunReportedCommand([this, attribute, &text] { FMixDM->AttributeChange(attribute, text); });
+    RefreshUndoActions();
+}
+
+void TfmAbstMixEditor::RunReportedCommand(const std::function<void()>& command)
+{
+    RunReported(command, [](const std::exception& e) {
+        AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR);
+    });
+}
+
+void TfmAbstMixEditor::Initialize()
+{
+    if (FInitialized)
+        return;
+    FInitialized = true;
+    InitMixDM();
+    SetupGrids();
+    RefreshGridColumns();
+    pnlTitleAttributes->setText(GetAttributesTitle());
+    UpdateRcpColumnsReadOnly();
+    RefreshCostAttributes();
+    RefreshActions();
+    for (TMemTableEh* table : {&FMixDM->mdsRcpQltData, &FMixDM->mdsRcpRelData})
+        if (table->Active())
+            table->First();
+    UpdateCaption();
+    SetActiveRcp(GetRcpOfSelectedColumn());
+}
+
+void TfmAbstMixEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    // Once the window stands: a recipe whose selling-price sheet is faulty
+    // says so, one box per recipe.
+    QTimer::singleShot(0, this, [this] { CheckAllOVPErrors(); });
+}
+
+void TfmAbstMixEditor::RefreshActions()
+{
+    // The optimiser is the program's: without it the command waits.
+    acRcpOptimization->setVisible(FMixDM->CanOptimize());
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    acCalcMixByManually->setVisible(rcp != nullptr);
+    acCalcMixByManually->setChecked(rcp && rcp->CalcMode() == rcmManually);
+    acSave->setVisible(FMixDM->Store() != nullptr);
+    RefreshUndoActions();
+    ShowCalcStateCaption();
+}
+
+void TfmAbstMixEditor::ShowCalcStateCaption()
+{
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp) {
+        lblCalcState->clear();
+        return;
+    }
+    lblCalcState->setText(GetCalcStateCaption(rcp->CalcState()));
+    QPalette pal = lblCalcState->palette();
+    const QColor color = GetCalcStateColor(rcp->CalcState(), FSettings.ThemeActive);
+    pal.setColor(QPalette::Window, color.isValid() ? color : palette().color(QPalette::Button));
+    lblCalcState->setAutoFillBackground(true);
+    lblCalcState->setPalette(pal);
+}
+
+QString TfmAbstMixEditor::MsgCalcError() const
+{
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    if (rcp && !rcp->Validate())
+        return Fmt(LC("%s\r\nВ активном рецепте обнаружены следующие проблемы:\r\n%s"), FMsgCalcError,
+                   rcp->ValidateErrorText());
+    return FMsgCalcError;
+}
+
+// ------------------------------------------------------------ recalculation
+
+void TfmAbstMixEditor::RcpOptimization()
+{
+    RunReportedCommand([this] {
+        FMsgCalcError.clear();
+        PostGridEdits();
+        RecalculateMix();
+        ShowCalcStatus({});
+    });
+}
+
+void TfmAbstMixEditor::PostGridEdits()
+{
+    for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
+        if (grid->EditorMode())
+            grid->CommitEditor();
+        TDataSet* table = grid->DataSet();
+        if (table && (table->State() == dsEdit || table->State() == dsInsert))
+            table->Post();
+    }
+}
+
+bool TfmAbstMixEditor::RecalculateMix()
+{
+    TWaitCursor wait;
+    if (!ActiveRcp())
+        return false;
+    const bool ok = PerformOptimization();
+    if (ok) {
+        // The module's rebuild keeps each table on its row.
+        FMixDM->BuildData(false);
+        UpdateRcpColumnsReadOnly();
+    }
+    RefreshCostAttributes();
+    return ok;
+}
+
+bool TfmAbstMixEditor::PerformOptimization()
+{
+    TMixedFeedRcpData& rcp = *ActiveRcp();
+    try {
+        FMixDM->PerformOptimization(rcp);
+    } catch (const ERcpCalcError&) {
+        // The recipe reported it (its status lines and its error event).
+        return false;
+    }
+    return rcp.OptResult() != OptResults::NoSolution;
+}
+
+void TfmAbstMixEditor::SaveRcp()
+{
+    PostGridEdits();
+    FMixDM->Save(true);
+}
+
+// ------------------------------------------------------------ active recipe
+
+void TfmAbstMixEditor::SetActiveRcp(TMixedFeedRcpData* rcp)
+{
+    if (!rcp || rcp == ActiveRcp())
+        return;
+    FMixDM->SetActiveRcp(rcp);
+    SyncRcpColumnsVisibility();
+    RefreshGridColumns();
+    RefreshCostAttributes();
+    RefreshActions();
+    UpdateCaption();
+}
+
+TMixedFeedRcpData* TfmAbstMixEditor::GetRcpOfSelectedColumn() const
+{
+    const TDBGridEh* grid = dgrRcpQM->hasFocus() ? dgrRcpQM : dgrDDB;
+    const TField* field = grid->SelectedField();
+    const int id = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;
+    if (TMixedFeedRcpData* rcp = id != 0 ? FMixDM->GetRcpByID(id) : nullptr)
+        return rcp;
+    return ActiveRcp() ? ActiveRcp() : (FMixDM->RcpCount() > 0 ? FMixDM->GetRcp(0) : nullptr);
+}
+
+void TfmAbstMixEditor::SelectRcpColumn(int rcpID)
+{
+    int index = -1;
+    if (!FMixDM->GetRcpByID(rcpID, &index))
+        return;
+    if (TColumnEh* column = FColumnsCache.RcpColumn(index, mdstMultiblendData, mbctPercent))
+        dgrDDB->SetSelectedIndex(column->Index());
+}
+
+bool TfmAbstMixEditor::IsRcpPctReadOnly(const TMixedFeedRcpData* rcp) const
+{
+    return rcp && rcp->CalcMode() != rcmManually && !IsPremixMixType(GetMixType());
+}
+
+void TfmAbstMixEditor::UpdateRcpColumnsReadOnly()
+{
+    // What the optimisation or the valuation computes never takes input;
+    // the other columns follow their fields.
+    static const QList<int> computed{mbctMinusPrice, mbctPlusPrice, mbctMaxPrice, mbctDelta, mbctRawTotalQNT,
+                                     mbctConcPct, mbctName, mbctMeasureName, mbctExternalID};
+    for (TDBGridEh* grid : {dgrDDB, dgrRcpQM})
+        for (const auto& column : grid->Columns())
+            if (const TField* field = column->Field())
+                column->SetReadOnly(field->ReadOnly() || computed.contains(field->Tag())
+                                    || (grid == dgrRcpQM && field->Tag() == mbctPercent));
+    for (int i = 0; i < FMixDM->RcpCount(); ++i) {
+        const bool readOnly = IsRcpPctReadOnly(FMixDM->GetRcp(i));
+        for (TMultiBlendCollumnType kind : {mbctPercent, mbctSV}) {
+            if (kind == mbctSV && !IsRacionMixType(GetMixType()))
+                continue;
+            if (TColumnEh* column = FColumnsCache.RcpColumn(i, mdstMultiblendData, kind))
+                column->SetReadOnly(readOnly);
+        }
+    }
+}
+
+void TfmAbstMixEditor::ShowRelationsPage(bool relations)
+{
+    QWidget* page = relations ? tsRcpRelations : tsRcpQM;
+    if (dgrRcpQM->parentWidget() != page) {
+        page->layout()->addWidget(dgrRcpQM);
+        dgrRcpQM->show();
+    }
+    if (FInitialized)
+        SetupRcpQMGridColumns();
+}

@@ -1,0 +1,241 @@
+#pragma once
+// TfmAbstMixEditor: the window in which a nutritionist works on the recipes
+// of one editing module side by side. The main grid lists the raw lines with
+// a block of columns per recipe, the nutrient grid below it the nutrient
+// limits (or the ratios) with the same blocks standing under them, and a
+// third grid the nutrient values of the current raw line. Menus and a tool
+// bar carry the commands; an attribute panel shows the active recipe's
+// costs.
+//
+// The window owns no recipe logic: edits go to the module, the optimisation
+// to the active recipe through the module's optimiser, and the grids repaint
+// from the module's tables. Cells are coloured by what the optimisation
+// says (binding and violated limits, prices that move the optimum, unused
+// and excluded raws, the active recipe's frame), the titles of a recipe's
+// columns by its calculation state.
+//
+// A concrete editor names its document kind, its caption and its kind
+// (GetMixType) and may extend the hooks below; Initialize() runs once after
+// construction, when the virtual operations are in place.
+//
+//   auto* editor = new TfmRecipeEditor({&dm, nullptr, settings});
+//   editor->Initialize();
+//   editor->show();
+
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editors/ColumnsCache.h"
+#include "recipes/editors/MixEditorTypes.h"
+#include "platform/grid/GridTypes.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TColumnEh;
+class TDBGridEh;
+
+// What the program gives a mix editor.
+struct TMixEditorSettings {
+    QString CurrencyShortName;
+    // The primary currency has fractional parts (kopecks, cents).
+    bool CurrencyHasParts = true;
+    bool DisplayExternalID = false;
+    bool HighlightEmptyExternalID = false;
+    // The user may edit a raw's nutrient values in a recipe.
+    bool AllowEditingRcpRawQlt = false;
+    bool ThemeActive = false;
+    TMixColumnWidths Widths;
+};
+
+struct TMixEditorArgs {
+    // The module the caller keeps (it outlives the window), or none...
+    TAbstMultiBlendDM* MixDM = nullptr;
+    // ...or the module the window owns and loads (OwnMixDM->Load(SelKey)
+    // when SelKey is not 0).
+    std::unique_ptr<TAbstMultiBlendDM> OwnMixDM;
+    int SelKey = 0;
+    TMixEditorSettings Settings;
+    QWidget* Parent = nullptr;
+};
+
+class TfmAbstMixEditor : public QWidget {
+    Q_OBJECT
+public:
+    ~TfmAbstMixEditor() override;
+    // Builds the grids over the module and wires its events; once.
+    void Initialize();
+
+    TAbstMultiBlendDM& MixDM() const { return *FMixDM; }
+    TMixedFeedRcpData* ActiveRcp() const { return FMixDM ? FMixDM->ActiveRcp() : nullptr; }
+    const TColumnsCache& ColumnsCache() const { return FColumnsCache; }
+    TMixType MixType() const { return GetMixType(); }
+    const TMixEditorSettings& Settings() const { return FSettings; }
+    // The collected calculation errors, with the active recipe's validation
+    // problems after them.
+    QString MsgCalcError() const;
+    void SetMsgCalcError(const QString& text) { FMsgCalcError = text; }
+
+    // ---- The recalculation road
+    // The optimisation command: commits pending edits, optimises the active
+    // recipe, repaints, and shows the status once.
+    void RcpOptimization();
+    // Optimises the active recipe, rebuilds the tables keeping the grids'
+    // rows, and refreshes the costs; false without an active recipe.
+    bool RecalculateMix();
+    void PostGridEdits();
+
+    // ---- Grids (their columns, titles, footers)
+    void SetupGrids();
+    void RefreshGridColumns();
+    void RefreshPctFooters();
+    // Makes the recipe of the column active (none: the selected column's).
+    void SetActiveRcp(TMixedFeedRcpData* rcp);
+    TMixedFeedRcpData* GetRcpOfSelectedColumn() const;
+    // Moves the main grid to the recipe's percent column.
+    void SelectRcpColumn(int rcpID);
+    // Checks every recipe's selling-price sheet, one error box per faulty
+    // recipe; false when any failed.
+    bool CheckAllOVPErrors();
+    bool CheckOVPErrors(TMixedFeedRcpData& rcp);
+
+    // ---- Components (object names as the commands and layouts know them)
+    QMenuBar* mmMain = nullptr;
+    QToolBar* tbMain = nullptr;
+    QAction* acRcpOptimization = nullptr;
+    QAction* acSave = nullptr;
+    QAction* acCalcMixByManually = nullptr;
+    QAction* acUndo = nullptr;
+    QAction* acRedo = nullptr;
+    // The pop-up list of the undo history: a choice undoes down to it.
+    QToolButton* btnUndoList = nullptr;
+    QMenu* pmUndoList = nullptr;
+    TDBGridEh* dgrDDB = nullptr;
+    QTabWidget* pgcRcpQM = nullptr;
+    QWidget* tsRcpQM = nullptr;
+    QWidget* tsRcpRelations = nullptr;
+    TDBGridEh* dgrRcpQM = nullptr;
+    QTabWidget* pgcMixRaws = nullptr;
+    TDBGridEh* dgrRawQM = nullptr;
+    QWidget* pnlMixAttributes = nullptr;
+    QLabel* pnlTitleAttributes = nullptr;
+    QLineEdit* edtAttrName = nullptr;
+    QLineEdit* edtAttrDesc = nullptr;
+    QLineEdit* edtAttrCost1T = nullptr;
+    QLineEdit* edtAttrPrevCost = nullptr;
+    QLineEdit* edtAttrCost = nullptr;
+    QLineEdit* edtAttrDeltaCost = nullptr;
+    QLineEdit* edtAttrClient = nullptr;
+    QLineEdit* edtAttrHotRawList = nullptr;
+    QLabel* lblCalcState = nullptr;
+
+protected:
+    explicit TfmAbstMixEditor(TMixEditorArgs args);
+
+    // ---- What a concrete editor gives
+    virtual QString GetDocKindName() const = 0;
+    virtual TMixType GetMixType() const = 0;
+    virtual QString GetAttributesTitle() const = 0;
+    virtual void UpdateCaption() = 0;
+
+    // ---- Hooks with a base behaviour
+    virtual bool ShowRcpNumInTitles() const { return true; }
+    // A colour of the raw-name cell of its own (premixes mark their dosing).
+    virtual bool GetRawCellColor(TColumnEh* column, TGridDrawState state, QColor& color) { return false; }
+    virtual void AdjustGridColumns() {}
+    virtual bool PerformOptimization();
+    virtual void ShowCalcStatus(const QString& prefix);
+    virtual void RefreshCostAttributes();
+    virtual void RefreshPriceFooters();
+    virtual void SetupMixGridColumns();
+    // The recipe's percent columns are read-only (it is optimised).
+    virtual bool IsRcpPctReadOnly(const TMixedFeedRcpData* rcp) const;
+    virtual void DoRcpDataChange();
+    virtual void DoGridsColumnsChange();
+    virtual void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
+    virtual void RefreshView() {}
+    virtual void SaveRcp();
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // ---- Window (AbstMixEditor.cpp)
+    void CreateComponents();
+    void CreateActions();
+    void RefreshActions();
+    void InitMixDM();
+    void UpdateRcpColumnsReadOnly();
+    void ShowCalcStateCaption();
+    void RunReportedCommand(const std::function<void()>& command);
+    void RefreshUndoActions();
+    void FillUndoList();
+    void UndoSteps(int steps);
+    void RedoSteps(int steps);
+    void RefreshAfterUndo();
+    void AttributeEdited(TParamAttribute attribute, const QString& text);
+    void ShowRelationsPage(bool relations);
+
+    // ---- Columns (MixEditorColumns.cpp)
+    void SetupMixAndQMGrids();
+    void SetupRcpQMGridColumns();
+    void SetupRawQMGridColumns();
+    void RefreshRawQltEditing();
+    void CanEditRawQlt(TColCellParamsEh& params);
+    void RawQltCellLook(TColumnEh* column, TColCellParamsEh& params);
+    // Empties the grid's columns for a build; false without recipes.
+    bool StartColumns(TDBGridEh& grid, TDataSource* source);
+    void BuildMixColumns();
+    void BuildQltColumns(TDataSource* source);
+    TColumnEh* AddGridColumn(TDBGridEh& grid, const TField& field, int width, bool visible = true);
+    void RefreshColumnTitles(TDBGridEh& grid);
+    int CalcPctColumnWidth(const TDBGridEh& grid, const TColumnEh& column) const;
+    void CopyColumnWidths(int rcpIndex, TMultiBlendCollumnType mainKind, TMultiBlendCollumnType qltKind);
+    void MixCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
+    void QltCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
+    void SyncRcpColumnsVisibility();
+    void UpdateManualModeColumns();
+
+    // ---- Drawing, hints, footers, keys (MixEditorDrawing.cpp)
+    void ConnectGridHandlers(TDBGridEh& grid);
+    void GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params);
+    void DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column);
+    void DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* column, THintParamsEh& params, bool& processed);
+    void DrawFooterParams(TDBGridEh* grid, int row, TColumnEh* column, TColCellParamsEh& params);
+    void GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift);
+    void ColorRcpColumnTitles(TDBGridEh& grid);
+    void SetupMixGridFooters();
+    void ColEnter(TDBGridEh* grid);
+    TMultiblendDataSetType CellType(const TDBGridEh* grid, const TField* field) const;
+    int ColumnRcpID(const TField* field) const;
+    bool IsCurrentRawUnused() const;
+    TMultiBlendCollumnType GetRcpFrameFirstKind(const TDBGridEh& grid) const;
+
+    // ---- Module events (MixEditorEvents.cpp)
+    void DoPercentChange();
+    void UpdateManualCalcState(TMixedFeedRcpData& rcp);
+    void DoRcpCalcError(const TRcpCalcError& error);
+    void BindRcpCalcErrors();
+
+    TAbstMultiBlendDM* FMixDM = nullptr;
+    std::unique_ptr<TAbstMultiBlendDM> FOwnMixDM;
+    int FSelKey = 0;
+    TMixEditorSettings FSettings;
+    TColumnsCache FColumnsCache;
+    QString FMsgCalcError;
+    QString cTitleShadowPrice;
+    int fNotifyRcpCalcError = 0;
+    int fLockColEnter = 0;
+    bool FInitialized = false;
+    bool FShown = false;
+    // The last costs the module reported.
+    double FPrevCost = 0;
+    double FTotalCost = 0;
+    double FDeltaCost = 0;
+};

@@ -1,0 +1,498 @@
+// How the mix editor's grids tell the optimisation's meaning: the colours
+// and fonts of cells (binding and violated limits, prices that move the
+// optimum, unused, excluded and faulty raws, the active recipe's frame),
+// the recipe titles by calculation state, the hints that explain prices and
+// limits, the footers of the main grid, and the keys that start edits.
+//
+// Every field is reached through the module's field cache and every column
+// through the editor's columns cache; the grid has made the drawn row the
+// tables' current row while a cell is drawn.
+#include "recipes/editors/AbstMixEditor.h"
+
+#include "core/Logger.h"
+#include "core/NumericHelpers.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+constexpr int kConcentrateRawID = 100;
+// A shadow price is worth showing in bold when it moves the cost by more
+// than half a percent.
+constexpr double kPriceThreshold = 0.005;
+
+bool IsKind(int kind, std::initializer_list<TMultiBlendCollumnType> kinds)
+{
+    for (TMultiBlendCollumnType k : kinds)
+        if (kind == k)
+            return true;
+    return false;
+}
+
+void MakeBold(TColCellParamsEh& params)
+{
+    params.Font.setBold(true);
+}
+
+} // namespace
+
+TMultiblendDataSetType TfmAbstMixEditor::CellType(const TDBGridEh*, const TField* field) const
+{
+    if (field->DataSet() == &FMixDM->mdsMultiBlendData)
+        return mdstMultiblendData;
+    if (field->DataSet() == &FMixDM->mdsRcpRelData)
+        return mdstRcpRelData;
+    return mdstRcpQltData;
+}
+
+int TfmAbstMixEditor::ColumnRcpID(const TField* field) const
+{
+    if (field->Tag() == mbctName)
+        return ActiveRcp() ? ActiveRcp()->RcpID() : 0;
+    return TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName());
+}
+
+bool TfmAbstMixEditor::IsCurrentRawUnused() const
+{
+    const TField* unused = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctIsUnusedRaw);
+    return unused && !unused->IsNull() && unused->AsBoolean();
+}
+
+void TfmAbstMixEditor::ConnectGridHandlers(TDBGridEh& grid)
+{
+    grid.SetOption(dgAlwaysShowSelection, true);
+    // Rows come and go through the module's commands, not the grid's keys.
+    grid.SetAllowedOperations(alopUpdateEh);
+    grid.OnGetCellParams = [this](TDBGridEh* g, TColumnEh* column, TColCellParamsEh& params) {
+        GridCellParams(g, column, params);
+    };
+    grid.OnDrawColumnCell = [this](TDBGridEh* g, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
+        DrawRcpFrame(g, rect, column);
+    };
+    grid.OnDataHintShow = [this](TDBGridEh* g, const QPoint&, TGridCoordEh cell, const QPoint&, TColumnEh* column,
+                                 THintParamsEh& params, bool& processed) {
+        DataHintShow(g, cell.Row, column, params, processed);
+    };
+    grid.OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) { GridKeyDown(g, key, shift); };
+    grid.OnColEnter = [this](TDBGridEh* g) { ColEnter(g); };
+    grid.OnTitleClick = [this](TColumnEh* column) {
+        column->Grid()->SetSelectedIndex(column->Index());
+        ColEnter(column->Grid());
+    };
+}
+
+void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params)
+{
+    const TField* field = column->Field();
+    if (!field || !FMixDM)
+        return;
+    const TFieldsCache& fc = FMixDM->FieldsCache();
+    const int kind = field->Tag();
+    const TMultiblendDataSetType type = CellType(grid, field);
+    const bool mainGrid = grid == dgrDDB;
+    const bool selected = (params.State & gdSelected) != 0;
+    TMixedFeedRcpData* active = ActiveRcp();
+    const int rcpID = ColumnRcpID(field);
+    int rcpIndex = -1;
+    if (rcpID != 0)
+        FMixDM->GetRcpByID(rcpID, &rcpIndex);
+    const bool activeColumn = active && rcpID == active->RcpID();
+    const auto rcpField = [&](TMultiBlendCollumnType k) { return fc.RcpField(rcpIndex, type, k); };
+    const auto common = [&](TMultiBlendCollumnType k) { return fc.CommonField(type, k); };
+    const double threshold = active ? kPriceThreshold * active->OutCost() : 0;
+    const auto exceeds = [](const TField* f, double limit) { return f && std::abs(f->AsFloat()) > limit; };
+
+    // Unused raws are grey and carry no other meaning.
+    const bool unused = !selected && mainGrid && IsCurrentRawUnused();
+    if (unused)
+        params.Background = MixColors::UnusedRaw;
+    const bool meaningful = IsKind(kind, {mbctName, mbctPercent, mbctMinPercent, mbctMaxPercent, mbctMinusPrice,
+                                          mbctPlusPrice, mbctDelta, mbctRawTotalQNT, mbctSV, mbctFeedPrgRawMin,
+                                          mbctFeedPrgRawMax, mbctMinusPriceGlobalRestrict,
+                                          mbctPlusPriceGlobalRestrict});
+    const bool programmeWide = type == mdstMultiblendData
+        && IsKind(kind, {mbctRawTotalQNT, mbctFeedPrgRawMin, mbctFeedPrgRawMax, mbctMinusPriceGlobalRestrict,
+                         mbctPlusPriceGlobalRestrict});
+    if (!unused && meaningful && programmeWide) {
+        if (kind == mbctRawTotalQNT) {
+            const TField* total = common(mbctRawTotalQNT);
+            const TField* mn = common(mbctFeedPrgRawMin);
+            const TField* mx = common(mbctFeedPrgRawMax);
+            if (total && mn && mx
+                && ((!total->IsNull() && !mn->IsNull() && mn->AsFloat() > total->AsFloat())
+                    || (!mx->IsNull() && total->AsFloat() > mx->AsFloat()))) {
+                params.FontColor = MixColors::Violated;
+                MakeBold(params);
+            }
+        } else {
+            const TField* limitType = common(mbctGlobalRestrictLimitType);
+            const int lt = limitType ? limitType->AsInteger() : 0;
+            const bool binding = (lt == 1 && kind == mbctFeedPrgRawMin) || (lt == 2 && kind == mbctFeedPrgRawMax);
+            if (binding)
+                params.FontColor = MixColors::BindingLimit;
+            const TField* minus = common(mbctMinusPriceGlobalRestrict);
+            const TField* plus = common(mbctPlusPriceGlobalRestrict);
+            const double total = kPriceThreshold * FTotalCost;
+            if ((binding || kind == mbctMinusPriceGlobalRestrict || kind == mbctPlusPriceGlobalRestrict) && minus
+                && plus && (exceeds(minus, total) || exceeds(plus, total)))
+                MakeBold(params);
+        }
+    } else if (!unused && meaningful && rcpIndex >= 0) {
+        const TField* limitType = rcpField(mbctLimitType);
+        const int lt = limitType ? limitType->AsInteger() : 0;
+        const bool bindingKind = (lt == 1 && kind == mbctMinPercent) || (lt == 2 && kind == mbctMaxPercent);
+        const TField* balance = rcpField(mbctBalance);
+        const bool balanced = balance && !balance->IsNull() && balance->AsBoolean();
+        if (type == mdstMultiblendData) {
+            if (bindingKind && limitType)
+                params.FontColor = MixColors::BindingLimit;
+        } else if (!IsKind(kind, {mbctPercent, mbctMinusPrice, mbctPlusPrice})) {
+            if (type == mdstRcpQltData) {
+                if (!limitType)
+                    return;
+                if (bindingKind) {
+                    if (balanced)
+                        params.FontColor = MixColors::BindingLimit;
+                    if (activeColumn && rcpField(mbctMinusPrice) && rcpField(mbctPlusPrice)
+                        && (exceeds(rcpField(mbctMinusPrice), threshold) || exceeds(rcpField(mbctPlusPrice), threshold)))
+                        MakeBold(params);
+                }
+            } else if (IsKind(kind, {mbctMinPercent, mbctMaxPercent})) {
+                const TField* value = rcpField(mbctPercent);
+                const TField* limit = rcpField(static_cast<TMultiBlendCollumnType>(kind));
+                if (limit && value && value->AsFloat() != 0 && value->AsFloat() == limit->AsFloat() && balanced) {
+                    params.FontColor = MixColors::BindingLimit;
+                    MakeBold(params);
+                }
+            }
+        }
+        if (grid == dgrRcpQM && IsKind(kind, {mbctPercent, mbctName})) {
+            bool deviates = false;
+            if (IsPremixMixType(GetMixType())) {
+                const TField* value = rcpField(mbctPercent);
+                const TField* norm = rcpField(mbctNorm);
+                deviates = value && norm && value->AsFloat() != norm->AsFloat();
+            } else {
+                deviates = exceeds(rcpField(mbctDelta), 1) && balanced;
+            }
+            if (deviates) {
+                params.FontColor = MixColors::Violated;
+                MakeBold(params);
+            }
+        }
+        if (!selected) {
+            if (kind == mbctPercent)
+                params.Background = MixColors::Percent;
+            else if (activeColumn && kind == mbctMinPercent)
+                params.Background = MixColors::ActiveMin;
+            else if (activeColumn && kind == mbctMaxPercent)
+                params.Background = MixColors::ActiveMax;
+        }
+        if (activeColumn && IsKind(kind, {mbctMinusPrice, mbctPlusPrice}) && exceeds(field, threshold))
+            MakeBold(params);
+    }
+
+    const bool focused = (params.State & gdFocused) != 0;
+    if (mainGrid && !selected && !focused) {
+        const TField* id = common(mbctID);
+        if (id && id->AsInteger() == kConcentrateRawID)
+            params.Background = MixColors::ConcentrateLine;
+    }
+    if (mainGrid && kind == mbctPrice && !unused && FMixDM->AllowedShowRcpPrices()) {
+        const TField* price = common(mbctPrice);
+        if (price && price->AsFloat() == 0)
+            params.Background = MixColors::ZeroPrice;
+    }
+    TRcpRaw* raw = type == mdstMultiblendData && active ? FMixDM->GetCurrentRaw() : nullptr;
+    if (mainGrid && kind == mbctName && raw) {
+        QColor own;
+        if (raw->IsOuterDoze())
+            params.FontColor = MixColors::OuterDoze;
+        else if (raw->IsDavalRaw())
+            params.FontColor = MixColors::DavalRaw;
+        else if (GetRawCellColor(column, params.State, own))
+            params.FontColor = own;
+        if (raw->IsOuterDoze() || raw->IsDavalRaw() || own.isValid())
+            params.Font.setItalic(true);
+    }
+    if (type == mdstMultiblendData) {
+        const TField* id = common(mbctID);
+        const int rawID = id ? id->AsInteger() : 0;
+        if (rawID != 0) {
+            bool strike = false;
+            if (IsProgrammeMixType(GetMixType()))
+                strike = FMixDM->IsRawDisabled(0, rawID)
+                    || (FMixDM->IsRawDisabled(rcpID, rawID)
+                        && IsKind(kind, {mbctPercent, mbctMinPercent, mbctMaxPercent, mbctMinusPrice, mbctPlusPrice,
+                                         mbctMinPrice, mbctMaxPrice, mbctFeedPrgRawMin, mbctFeedPrgRawMax}));
+            else
+                strike = FMixDM->IsRawDisabled(rcpID, rawID);
+            if (strike)
+                params.Font.setStrikeOut(true);
+        }
+    }
+    if (mainGrid && kind == mbctName && raw) {
+        bool marked = false;
+        if (!raw->VerifyQlt(active, nullptr)) {
+            params.FontColor = MixColors::RawFault;
+            marked = true;
+        } else if (FSettings.HighlightEmptyExternalID && raw->ExternalID().isEmpty()) {
+            params.FontColor = MixColors::NoExternalID;
+            marked = true;
+        }
+        if (marked && params.Background == QApplication::palette().color(QPalette::Active, QPalette::Highlight))
+            params.FontColor = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    }
+}
+
+TMultiBlendCollumnType TfmAbstMixEditor::GetRcpFrameFirstKind(const TDBGridEh& grid) const
+{
+    if (&grid == dgrRcpQM)
+        return mbctBalance;
+    return FMixDM->HasConcentrate() ? mbctConc : mbctPercent;
+}
+
+void TfmAbstMixEditor::DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column)
+{
+    const TMixedFeedRcpData* active = ActiveRcp();
+    if (!active || FMixDM->RcpCount() < 2 || !FColumnsCache.IsValid() || !column->Field())
+        return;
+    const int index = FMixDM->IndexOfRcp(active);
+    const TMultiblendDataSetType type = FColumnsCache.GetGridType(*grid);
+    TColumnEh* first = FColumnsCache.RcpColumn(index, type, GetRcpFrameFirstKind(*grid));
+    if (!first)
+        first = FColumnsCache.RcpColumn(index, type, mbctPercent);
+    const TColumnEh* last = FColumnsCache.RcpColumn(index, type, mbctMaxPercent);
+    TGridCanvas* canvas = grid->Canvas();
+    if (!canvas || (column != first && column != last))
+        return;
+    canvas->Pen = QPen(Qt::black, 1, Qt::SolidLine);
+    if (column == first)
+        canvas->Line(rect.topLeft(), rect.bottomLeft());
+    if (column == last)
+        canvas->Line(rect.topRight(), rect.bottomRight());
+}
+
+void TfmAbstMixEditor::ColorRcpColumnTitles(TDBGridEh& grid)
+{
+    if (!ActiveRcp() || !FColumnsCache.IsValid() || !FColumnsCache.Knows(grid))
+        return;
+    const TMultiblendDataSetType g = FColumnsCache.GetGridType(grid);
+    const bool mainGrid = &grid == dgrDDB;
+    const bool racionEditor = IsRacionMixType(GetMixType());
+    for (int i = 0; i < FMixDM->RcpCount(); ++i) {
+        const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
+        const QColor color = GetCalcStateColor(rcp->CalcState(), FSettings.ThemeActive);
+        std::vector<TMultiBlendCollumnType> kinds{mbctPercent, mbctMinPercent, mbctMaxPercent, mbctConcPct};
+        if (racionEditor)
+            kinds.push_back(mbctSV);
+        if (mainGrid) {
+            kinds.push_back(mbctConc);
+        } else {
+            kinds.push_back(mbctBalance);
+            if (rcp->IsRacion())
+                kinds.push_back(mbctSV);
+        }
+        for (TMultiBlendCollumnType kind : kinds)
+            if (TColumnEh* column = FColumnsCache.RcpColumn(i, g, kind))
+                column->Title().SetColor(color);
+    }
+}
+
+void TfmAbstMixEditor::RefreshGridColumns()
+{
+    ColorRcpColumnTitles(*dgrDDB);
+    ColorRcpColumnTitles(*dgrRcpQM);
+    ShowCalcStateCaption();
+}
+
+// -------------------------------------------------------------------- hints
+
+void TfmAbstMixEditor::DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* column, THintParamsEh& params,
+                                    bool& processed)
+{
+    const TField* field = column ? column->Field() : nullptr;
+    TMixedFeedRcpData* active = ActiveRcp();
+    if (!field || !active || !IsKind(field->Tag(), {mbctMinPercent, mbctMaxPercent, mbctMaxPrice}))
+        return;
+    const int kind = field->Tag();
+    const bool mainGrid = grid == dgrDDB;
+    const TMultiblendDataSetType type = mainGrid ? mdstMultiblendData
+        : pgcRcpQM->currentWidget() == tsRcpRelations ? mdstRcpRelData
+                                                       : mdstRcpQltData;
+    const TFieldsCache& fc = FMixDM->FieldsCache();
+    const int index = FMixDM->IndexOfRcp(active);
+    const TField* limitType = fc.RcpField(index, type, mbctLimitType);
+    const TField* minus = fc.RcpField(index, type, mbctMinusPrice);
+    const TField* plus = fc.RcpField(index, type, mbctPlusPrice);
+    if (!limitType || !minus || !plus)
+        return;
+    const TField* maxPrice = mainGrid ? fc.RcpField(index, type, mbctMaxPrice) : nullptr;
+    double limit = 0;
+    if (kind != mbctMaxPrice)
+        if (const TField* f = fc.RcpField(index, type, static_cast<TMultiBlendCollumnType>(kind)))
+            limit = f->AsFloat();
+    QString text;
+    const int lt = limitType->AsInteger();
+    const bool binding = (lt == 1 && kind == mbctMinPercent) || (lt == 2 && kind == mbctMaxPercent);
+    TDataSet* table = grid->DataSet();
+    if (binding && table && cellRow == table->CurrentDisplayRow()) {
+        const double step = mainGrid ? TRcpRaw::GetRawDelta(limit) : TRcpQlt::GetQltDelta(limit);
+        QString unit = QStringLiteral("%");
+        if (!mainGrid)
+            if (const TField* measure = table->FindField(QStringLiteral("MEASURE_NAME")))
+                unit = measure->AsString();
+        const auto line = [&](const char* pattern, const TField* price) {
+            const QString sign = price->AsFloat() > 0 ? QStringLiteral("+") : QString();
+            return Fmt(LC(pattern), FloatToStr(step), unit, sign + price->DisplayText(), FSettings.CurrencyShortName);
+        };
+        if (minus->AsFloat() != 0)
+            text = line("Уменьшение на %s%s изменит цену: %s %s", minus);
+        if (plus->AsFloat() != 0) {
+            if (!text.isEmpty())
+                text += QLatin1Char('\n');
+            text += line("Увеличение на %s%s изменит цену: %s %s", plus);
+        }
+    }
+    if (maxPrice && maxPrice->AsFloat() != 0) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += LC("Макс. цена") + QStringLiteral(": ") + FloatToStr(RoundToDigits(maxPrice->AsFloat(), 0));
+    }
+    if (!text.isEmpty()) {
+        params.HintStr = text;
+        processed = true;
+    }
+}
+
+// ------------------------------------------------------------------ footers
+
+void TfmAbstMixEditor::SetupMixGridFooters()
+{
+    TDBGridEh& grid = *dgrDDB;
+    grid.SetFooterRowCount(3);
+    grid.SetSumListActive(true);
+    QFont font = grid.FooterFont();
+    font.setBold(true);
+    grid.SetFooterFont(font);
+    const bool racion = IsRacionMixType(GetMixType());
+    for (int i = 0; i < FColumnsCache.RcpCount(); ++i) {
+        if (TColumnEh* pct = FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctPercent))
+            for (int row = 0; row < 3; ++row)
+                pct->Footers(row).SetValueType(fvtStaticText);
+        if (racion)
+            if (TColumnEh* sv = FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctSV))
+                sv->Footers(0).SetValueType(fvtStaticText);
+    }
+    if (TColumnEh* name = FColumnsCache.CommonColumn(mdstMultiblendData, mbctName)) {
+        const QString& cur = FSettings.CurrencyShortName;
+        const QStringList texts = racion
+            ? QStringList{LC("Всего, кг"), Fmt(LC("Разница, %s"), cur), Fmt(LC("Цена, %s"), cur)}
+            : QStringList{LC("Всего, %"), Fmt(LC("Разница, %s/т:"), cur), Fmt(LC("Цена, %s/т"), cur)};
+        for (int row = 0; row < 3; ++row) {
+            name->Footers(row).SetValueType(fvtStaticText);
+            name->Footers(row).SetValue(texts[row]);
+        }
+    }
+    grid.OnGetFooterParams = [this](TDBGridEh* g, int, int row, TColumnEh* column, TColCellParamsEh& params) {
+        DrawFooterParams(g, row, column, params);
+    };
+    RefreshPctFooters();
+    RefreshPriceFooters();
+}
+
+void TfmAbstMixEditor::RefreshPctFooters()
+{
+    if (!FColumnsCache.IsValid())
+        return;
+    const auto put = [](TColumnEh* column, const QString& text) {
+        if (column && column->FooterCount() > 0 && column->Footers(0).Value() != text)
+            column->Footers(0).SetValue(text);
+    };
+    for (int i = 0; i < FMixDM->RcpCount() && i < FColumnsCache.RcpCount(); ++i) {
+        const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
+        put(FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctPercent),
+            FormatFloat(QStringLiteral("#,##0.######"), rcp->RawPctSum()));
+        if (IsRacionMixType(GetMixType()))
+            put(FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctSV),
+                FormatFloat(QStringLiteral("#,##0.###"), rcp->DryMatterValue()));
+    }
+}
+
+void TfmAbstMixEditor::RefreshPriceFooters()
+{
+    if (!FColumnsCache.IsValid())
+        return;
+    const QString format = FSettings.CurrencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
+    for (int i = 0; i < FMixDM->RcpCount() && i < FColumnsCache.RcpCount(); ++i) {
+        TColumnEh* pct = FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctPercent);
+        if (!pct)
+            continue;
+        const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
+        // The change since the recipe's previous selling price (none before one).
+        const double delta = rcp->PrevOutCost() == 0 ? 0 : rcp->OutCost() - rcp->PrevOutCost();
+        if (pct->FooterCount() > 1)
+            pct->Footers(1).SetValue(FormatFloat(format, delta));
+        if (pct->FooterCount() > 2)
+            pct->Footers(2).SetValue(FormatFloat(format, rcp->OutCost()));
+    }
+}
+
+void TfmAbstMixEditor::DrawFooterParams(TDBGridEh*, int row, TColumnEh* column, TColCellParamsEh& params)
+{
+    if (!column->FieldName().toUpper().contains(QLatin1String("PERCENT")))
+        return;
+    const double value = FooterNumber(params.Text);
+    if (row == 0) {
+        if (const QColor color = PctSumColor(value); color.isValid())
+            params.FontColor = color;
+    } else if (row == 1 && value != 0) {
+        params.Font.setBold(true);
+        params.FontColor = value > 0 ? MixColors::DarkRed : MixColors::Green;
+    }
+}
+
+// --------------------------------------------------------------------- keys
+
+void TfmAbstMixEditor::GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers)
+{
+    if (grid != dgrRcpQM)
+        return;
+    const QChar decimal = QLocale().decimalPoint().at(0);
+    const bool startsEdit = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Insert
+        || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period || key == Qt::Key_Comma
+        || key == decimal.unicode();
+    const TField* field = grid->SelectedField();
+    TDataSet* table = grid->DataSet();
+    if (!startsEdit || !field || !table || table->IsEmpty())
+        return;
+    const TField* canEdit = table->FindField(QStringLiteral("CAN_EDIT"));
+    const QString name = field->FieldName().toUpper();
+    if (!canEdit || canEdit->IsNull() || canEdit->AsBoolean()
+        || !(name.contains(QLatin1String("MIN")) || name.contains(QLatin1String("MAX"))))
+        return;
+    key = 0;
+    const TField* qltName = table->FindField(QStringLiteral("QLT_NAME"));
+    AppMessageBox(Fmt(LC("Изменять ограничение можно только у показателя питательности \"%s+Ф\""),
+                      qltName ? qltName->AsString() : QString()),
+                  CONFMSG_WARNING);
+    if (table->State() == dsEdit || table->State() == dsInsert)
+        table->Cancel();
+}
+
+void TfmAbstMixEditor::ColEnter(TDBGridEh* grid)
+{
+    if (fLockColEnter > 0)
+        return;
+    const TField* field = grid->SelectedField();
+    const int id = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;
+    if (TMixedFeedRcpData* rcp = id != 0 ? FMixDM->GetRcpByID(id) : nullptr)
+        SetActiveRcp(rcp);
+    RefreshGridColumns();
+}

@@ -1,0 +1,259 @@
+// The mix editor listening to its module: attribute values into the panel,
+// costs and footers after a price or share change, the titles after a
+// change of calculation state, the read-only percent columns after a change
+// of calculation mode, and each recipe's calculation errors collected for
+// the one status message of a calculation.
+#include "recipes/editors/AbstMixEditor.h"
+
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/model/OVPCalculator.h"
+#include "recipes/model/RcpQltRelation.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+// The calculation errors about a raw line, and the one about a nutrient
+// limit or ratio.
+bool IsRawLineError(int code) { return code == 2 || code == 4 || code == 5 || code == 10; }
+constexpr int kQltLimitError = 3;
+
+QString MoneyText(double value, bool hasParts, const QString& currency)
+{
+    return FormatFloat(hasParts ? QStringLiteral(",0.00 ") : QStringLiteral(",0 "), value) + currency;
+}
+
+void SetFontColor(QLineEdit* edit, const QColor& color)
+{
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Text, color.isValid() ? color : edit->style()->standardPalette().color(QPalette::Text));
+    edit->setPalette(pal);
+}
+
+} // namespace
+
+void TfmAbstMixEditor::InitMixDM()
+{
+    TAbstMultiBlendDM& dm = *FMixDM;
+    dm.OnAttributeChange = [this](TParamAttribute attribute, const QVariant& value) {
+        DoAttributeChange(attribute, value);
+    };
+    dm.OnPriceChange = [this] { RefreshCostAttributes(); };
+    dm.OnPercentChange = [this] { DoPercentChange(); };
+    dm.OnCalcModeChange = [this] { DoRcpDataChange(); };
+    dm.OnCalcStateChange = [this] { DoGridsColumnsChange(); };
+    dm.OnRawScroll = [this](TRcpRaw*) { RefreshRawQltEditing(); };
+    dm.OnFieldDataChange = [this](TField*) {
+        RefreshGridColumns();
+        RefreshUndoActions();
+    };
+    dm.OnRcpStrnumChange = [this](TMixedFeedRcpData*) {
+        RefreshColumnTitles(*dgrDDB);
+        RefreshColumnTitles(*dgrRcpQM);
+        UpdateCaption();
+    };
+    dm.OnConfirm = [](const QString& question) {
+        return AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
+    };
+    dm.OnAfterBuildData = [this] {
+        // New recipes or new columns in the tables: the grids follow them.
+        if (FInitialized && FColumnsCache.RcpCount() != FMixDM->RcpCount())
+            SetupGrids();
+        BindRcpCalcErrors();
+        AdjustGridColumns();
+    };
+    if (FOwnMixDM && FSelKey != 0) {
+        dm.Load(FSelKey);
+    } else {
+        if (dm.RcpCount() > 0 && !dm.mdsMultiBlendData.Active())
+            dm.BuildData(true);
+        dm.RefreshAttributes();
+    }
+    BindRcpCalcErrors();
+    ConnectGridHandlers(*dgrDDB);
+    ConnectGridHandlers(*dgrRcpQM);
+}
+
+void TfmAbstMixEditor::BindRcpCalcErrors()
+{
+    for (int i = 0; i < FMixDM->RcpCount(); ++i)
+        FMixDM->GetRcp(i)->OnRcpCalcError = [this](const TRcpCalcError& error) { DoRcpCalcError(error); };
+}
+
+void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    const bool parts = FSettings.CurrencyHasParts;
+    const QString& cur = FSettings.CurrencyShortName;
+    switch (attribute) {
+    case paName:
+        edtAttrName->setText(value.toString());
+        break;
+    case paDescription:
+        edtAttrDesc->setText(value.toString());
+        break;
+    case paCost1T:
+        edtAttrCost1T->setText(MoneyText(value.toDouble(), parts, cur));
+        break;
+    case paCost:
+        FTotalCost = value.toDouble();
+        edtAttrCost->setText(MoneyText(FTotalCost, parts, cur));
+        break;
+    case paPrevCost:
+        FPrevCost = value.toDouble();
+        edtAttrPrevCost->setText(MoneyText(FPrevCost, parts, cur));
+        break;
+    case paDeltaCost:
+        FDeltaCost = value.toDouble();
+        edtAttrDeltaCost->setText(MoneyText(FDeltaCost, parts, cur));
+        SetFontColor(edtAttrDeltaCost, GetDeltaCostColor(FDeltaCost));
+        SetFontColor(edtAttrCost, GetDeltaCostColor(FDeltaCost));
+        break;
+    case paClientName:
+        edtAttrClient->setText(value.toString());
+        break;
+    case paHotRawList: {
+        const int lists = FMixDM->GetUsedPriceListsCount();
+        edtAttrHotRawList->setText(lists > 1 ? Fmt(LC(" Используется несколько прайс-листов (%d)"), lists)
+                                             : value.toString());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfmAbstMixEditor::RefreshCostAttributes()
+{
+    // The module reports the total and the previous cost as attributes.
+    FTotalCost = FMixDM->GetTotalCost(false);
+    DoAttributeChange(paCost, FTotalCost);
+    if (FPrevCost != 0 && FTotalCost != 0)
+        DoAttributeChange(paDeltaCost, FTotalCost - FPrevCost);
+    else
+        DoAttributeChange(paDeltaCost, 0.0);
+    if (const TMixedFeedRcpData* rcp = ActiveRcp())
+        DoAttributeChange(paCost1T, rcp->OutCost());
+    RefreshPriceFooters();
+}
+
+void TfmAbstMixEditor::ShowCalcStatus(const QString& prefix)
+{
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    const QString s = rcp ? rcp->StatusMsg().join(QStringLiteral("\r\n")) : QString();
+    const QString e = MsgCalcError().trimmed();
+    QString message;
+    if (!s.isEmpty() && !e.isEmpty() && s != e)
+        message = s + QStringLiteral("\r\n") + e;
+    else if (!s.isEmpty())
+        message = s;
+    else
+        message = e;
+    if (message.isEmpty() && prefix.isEmpty())
+        message = LC("Анализ выполнен. Ошибочных данных не обнаружено.");
+    else if (!prefix.isEmpty())
+        message = prefix + QStringLiteral("\r\n") + message;
+    AppMessageBox(message, CONFMSG_WARNING);
+}
+
+void TfmAbstMixEditor::DoRcpDataChange()
+{
+    UpdateRcpColumnsReadOnly();
+    RefreshActions();
+}
+
+void TfmAbstMixEditor::DoGridsColumnsChange()
+{
+    RefreshGridColumns();
+}
+
+void TfmAbstMixEditor::DoPercentChange()
+{
+    RefreshUndoActions();
+    for (int i = 0; i < FMixDM->RcpCount(); ++i)
+        if (FMixDM->GetRcp(i)->ManualModifiedRcp())
+            UpdateManualCalcState(*FMixDM->GetRcp(i));
+    RefreshPctFooters();
+}
+
+void TfmAbstMixEditor::UpdateManualCalcState(TMixedFeedRcpData& rcp)
+{
+    if (!rcp.ManualModifiedRcp())
+        return;
+    TCalcState state = rcsRcpOptimal;
+    if (!rcp.Is100Pct())
+        state = rcsRcpNotCalc;
+    else if (rcp.IsQltDeviation())
+        state = rcsRcpOptimalDelta;
+    // The state is the editor's reading of a recipe composed by hand: set
+    // without the recipe's event, which would rebuild the tables.
+    rcp.SetCalcState(state, true);
+    if (&rcp == ActiveRcp())
+        RefreshGridColumns();
+    TMemTableEh& header = FMixDM->mdsRcpQntGridData;
+    TField* stateField = header.FindField(QStringLiteral("RCP_CALC_STATE"));
+    if (!stateField || !header.Active() || header.IsEmpty())
+        return;
+    const TField* rcpID = header.FindField(QStringLiteral("RCP_ID"));
+    for (int row = 0; rcpID && row < header.DisplayRowCount(); ++row) {
+        bool mine = false;
+        {
+            const TDataSet::TRecordScope scope(header, row);
+            mine = scope.Valid() && rcpID->AsInteger() == rcp.RcpID();
+        }
+        if (mine) {
+            header.SetRowValues(row, {{stateField, static_cast<int>(state)}});
+            return;
+        }
+    }
+}
+
+void TfmAbstMixEditor::DoRcpCalcError(const TRcpCalcError& error)
+{
+    if (fNotifyRcpCalcError > 0)
+        return;
+    if (IsRawLineError(error.ErrorCode) && error.RelatedObject) {
+        const auto* line = static_cast<const TRcpRaw*>(error.RelatedObject);
+        FMixDM->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->ID());
+    } else if (error.ErrorCode == kQltLimitError && error.RelatedObject) {
+        // The related object is a nutrient limit or a ratio; a ratio is
+        // known by being one of the active recipe's ratios.
+        const TRcpQltRelation* relation = nullptr;
+        if (TMixedFeedRcpData* rcp = ActiveRcp())
+            for (const auto& r : rcp->QltRelList())
+                if (r.get() == error.RelatedObject)
+                    relation = r.get();
+        pgcRcpQM->setCurrentWidget(relation ? tsRcpRelations : tsRcpQM);
+        if (relation)
+            FMixDM->mdsRcpRelData.Locate(QStringLiteral("QLT_ID;QLT_ID_2"),
+                                          QVariantList{relation->ID(), relation->QltID_2()});
+        else
+            FMixDM->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"),
+                                         static_cast<const TRcpQlt*>(error.RelatedObject)->ID());
+    }
+    FMsgCalcError += error.Msg + QStringLiteral("\r\n");
+}
+
+bool TfmAbstMixEditor::CheckOVPErrors(TMixedFeedRcpData& rcp)
+{
+    const TOVPCalculator& sheet = rcp.OVPCalculator();
+    if (!sheet.HasErrors())
+        return true;
+    AppMessageBox(Fmt(LC("В рецепте \"%s\" в алгоритме расчета отпусной цены есть ошибки:\r\n%s\r\nДля дальнейшей "
+                         "корректной работы в алгоритме расчета отпускной цены,\r\nпожалуйста, исправьте ошибки."),
+                      rcp.Doc().STRNUM, sheet.ErrorMessage().join(QStringLiteral("\r\n"))),
+                  CONFMSG_ERROR);
+    return false;
+}
+
+bool TfmAbstMixEditor::CheckAllOVPErrors()
+{
+    bool ok = true;
+    for (int i = 0; i < FMixDM->RcpCount(); ++i)
+        ok = CheckOVPErrors(*FMixDM->GetRcp(i)) && ok;
+    return ok;
+}

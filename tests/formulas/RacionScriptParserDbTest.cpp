@@ -1,0 +1,100 @@
+// Requirement-script texts converted between the names users read and the
+// variable names they are stored with, on a copy of the distribution
+// database (its equation systems and the dairy cows' global script).
+#include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RacionScriptParser.h"
+#include "formulas/rations/RcpParamsDct.h"
+#include "tests/support/TestDb.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RacionScriptParserDb : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testing_support::LoadFbClient());
+        const QString file = Dir.filePath(QStringLiteral("parser.fdb"));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(file));
+        Db = testing_support::OpenDb(file);
+        Params.Add(std::make_unique<TRcpParam>(1, QStringLiteral("Живая масса, кг"), 10, rptSimpleParam, rpdtDouble));
+        Params.Add(std::make_unique<TRcpParam>(8, QStringLiteral("Суточный удой, кг"), 80, rptSimpleParam, rpdtDouble));
+        Parser = std::make_unique<TRacionScriptParser>(
+            Db.get(), TRacionScriptParser::TNames{{7, QStringLiteral("Сырой протеин")}, {50, QStringLiteral("GetMin")}},
+            Params, TRacionScriptParser::TNames{{1, QStringLiteral("Нормы по чистой энергии лактации")}, {3, QStringLiteral("Нормы по VEM и DVE")}});
+    }
+    QString Convert(TScriptDisplayMode mode, int system, QString text)
+    {
+        EXPECT_TRUE(Parser->Parser(mode, system, text));
+        EXPECT_EQ(Parser->ScriptText(), text);
+        return text;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Db;
+    TRcpParamsDct Params;
+    std::unique_ptr<TRacionScriptParser> Parser;
+};
+
+TEST_F(RacionScriptParserDb, TextsGoToNamesAndBack)
+{
+    struct TCase {
+        const char* Stored;
+        const char* Shown;
+        int System;
+    };
+    const TCase cases[] = {
+        {"SetMin('__7', 1200);", "SetMin('Сырой протеин', 1200);", 1},
+        {"tmp1 := '___8' ;", "tmp1 := 'Суточный удой, кг' ;", 1},
+        {"CallGS('_____1', '______m20001');", "CallGS('Нормы по чистой энергии лактации', 'Минеральные вещества');", 1},
+        {"CallLS('______m20001');", "CallLS('Минеральные вещества');", 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        const QString shown = Convert(TScriptDisplayMode::sdmName, c.System, QString::fromUtf8(c.Stored));
+        EXPECT_EQ(shown, QString::fromUtf8(c.Shown));
+        EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, c.System, shown), QString::fromUtf8(c.Stored)) << "and back";
+    }
+}
+
+TEST_F(RacionScriptParserDb, FunctionsAndGlobalScriptsConvertOnlyWhereTheyMayStand)
+{
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmName, 1, QStringLiteral("GetMin('__50')")), QStringLiteral("GetMin('GetMin')"));
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 1, QStringLiteral("GetMin('GetMin')")), QStringLiteral("GetMin('GetMin')"))
+        << "a function's name is never converted, though a nutrient is called so";
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 1, QStringLiteral("tmp1 := 'Минеральные вещества';")),
+              QStringLiteral("tmp1 := 'Минеральные вещества';"))
+        << "a global script's name without CallGS or CallLS before it";
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmName, 3, QStringLiteral("CallLS('______m20001');")),
+              QStringLiteral("CallLS('______m20001');"))
+        << "a global script the equation system does not have stays its variable name";
+
+    QString text = QStringLiteral("SetMin('__7', 1);");
+    EXPECT_FALSE(Parser->Parser(TScriptDisplayMode::sdmNone, 1, text));
+    EXPECT_EQ(text, QStringLiteral("SetMin('__7', 1);"));
+    QString empty;
+    EXPECT_FALSE(Parser->Parser(TScriptDisplayMode::sdmID, 1, empty));
+}
+
+TEST_F(RacionScriptParserDb, RefreshGSTakesANewGlobalScript)
+{
+    const auto globalScripts = [this] {
+        int n = 0;
+        for (const auto& entry : Parser->ParamNameList())
+            n += entry.Kind == static_cast<int>(TRacionScriptTagID::idGSID);
+        return n;
+    };
+    const int before = globalScripts();
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into RACION_GLOB_SCRIPT (RSES_ID, BST_ID, GS_NAME) values (3, -20002, 'Витамины')"));
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 3, QStringLiteral("CallLS('Витамины')")), QStringLiteral("CallLS('Витамины')"))
+        << "not yet listed";
+    Parser->RefreshGS();
+    EXPECT_EQ(globalScripts(), before + 1);
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 3, QStringLiteral("CallLS('Витамины')")), QStringLiteral("CallLS('______m20002')"));
+    Parser->Refresh();
+    EXPECT_EQ(globalScripts(), before + 1) << "a full refresh lists it once";
+}
+
+} // namespace

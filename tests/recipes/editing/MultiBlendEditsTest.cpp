@@ -1,0 +1,480 @@
+// Edits typed into the editing module's tables through the tables' own
+// models (as a grid's editor writes them): the recipe changes, one undo
+// item with its tag and description is recorded, undo brings the value
+// back and redo the edit; refusals change nothing; the views hear of the
+// edited rows only.
+#include "tests/recipes/editing/MultiBlendFixture.h"
+
+#include "dictionaries/raw/NestedIngredients.h"
+#include "recipes/model/RacionRcpData.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace multiblend_test;
+
+class MultiBlendEdits : public TMultiBlendFixture {
+protected:
+    // Wheat -1 and soy -2 by hand, nutrients 7 (min 16) and 9, the ratio 7/9.
+    void Open()
+    {
+        A = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+        Store.Stored[A]->AddQltRelConstraint(7, 9);
+        Store.Stored[A]->SetCalcMode(rcmManually);
+        Dm = NewDM();
+        Dm->Load(A);
+        Dm->mdsMultiBlendData.Locate("RAW_ID", -1);
+        Dm->RefreshCurrentRawQlt();
+    }
+    TMixedFeedRcpData& Rcp() { return *Dm->GetRcpByID(A); }
+
+    // Writes the text into the cell as the grid's editor does; false when
+    // the edit was refused.
+    bool Type(TDataSource& source, int row, const QString& field, const QVariant& value)
+    {
+        TDataSetTableModel model(&source);
+        model.AutoPost = true;
+        QString error;
+        model.OnEditError = [&error](const std::exception& e) {
+            const auto* own = dynamic_cast<const Exception*>(&e);
+            error = own ? own->Message() : QString::fromUtf8(e.what());
+        };
+        const int column = model.ColumnOfField(field);
+        EXPECT_GE(column, 0) << field.toStdString();
+        const bool check = source.DataSet()->FieldByName(field).DataType() == ftBoolean;
+        const bool done = check ? model.setData(model.index(row, column),
+                                                value.toBool() ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole)
+                                : model.setData(model.index(row, column), value, Qt::EditRole);
+        LastError = error;
+        return done;
+    }
+    int RowOfRel(int qltID, int qltID2)
+    {
+        TMemTableEh& t = Dm->mdsRcpRelData;
+        for (int r = 0; r < t.DisplayRowCount(); ++r)
+            if (Cell(t, r, "QLT_ID").toInt() == qltID && Cell(t, r, "QLT_ID_2").toInt() == qltID2)
+                return r;
+        return -1;
+    }
+
+    int A = 0;
+    std::unique_ptr<TAbstMultiBlendDM> Dm;
+    QString LastError;
+};
+
+TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
+{
+    Open();
+    enum TGrid { gRaw, gQlt, gRel, gRawQlt };
+    struct TCase {
+        const char* Name;
+        TGrid Grid;
+        int Key;           // raw, nutrient, or first nutrient of a ratio
+        const char* Field; // a recipe's column suffix, or a common column
+        QVariant Typed;
+        std::function<double(TMixedFeedRcpData&)> Read;
+        double After;
+        int Tag;
+        const char* Description;
+    };
+    const auto rawOf = [](int id) { return [id](TMixedFeedRcpData& r) { return r.GetRawByID(id); }; };
+    const auto wheat = rawOf(-1), soy = rawOf(-2);
+    const std::vector<TCase> cases{
+        {"share", gRaw, -1, "PERCENT", "55", [&](auto& r) { return wheat(r)->RawPct(); }, 55, 30, "Изменение % ввода R-1"},
+        {"min share", gRaw, -2, "MIN", "5", [&](auto& r) { return soy(r)->RawMin(); }, 5, 26, "Изменение min % ввода R-2"},
+        {"max share", gRaw, -2, "MAX", "45", [&](auto& r) { return soy(r)->RawMax(); }, 45, 27, "Изменение max % ввода R-2"},
+        {"price", gRaw, -1, "RAW_PRICE", "250", [&](auto& r) { return wheat(r)->RawPrice(); }, 250, 31, "Изменение цены R-1"},
+        {"nutrient min", gQlt, 7, "MIN", "17", [](auto& r) { return r.GetQltByID(7)->QltMin(); }, 17, 28,
+         "Изменение min ограничений Q7"},
+        {"nutrient max", gQlt, 9, "MAX", "4", [](auto& r) { return r.GetQltByID(9)->QltMax(); }, 4, 29,
+         "Изменение max ограничений Q9"},
+        {"balance", gQlt, 9, "BALANCE", false, [](auto& r) { return double(r.GetQltByID(9)->Balanced()); }, 0, 43,
+         "Изменение признака балансировки Q9"},
+        {"print", gQlt, 9, "PRINT", true, [](auto& r) { return double(r.GetQltByID(9)->Printable()); }, 1, 42,
+         "Изменение признака печати Q9"},
+        {"ratio min", gRel, 7, "MIN", "2", [](auto& r) { return r.GetQltByID(7, 9)->QltMin(); }, 2, 28, nullptr},
+        {"ratio balance", gRel, 7, "BALANCE", false, [](auto& r) { return double(r.GetQltByID(7, 9)->Balanced()); }, 0,
+         43, nullptr},
+        {"raw value", gRawQlt, 7, "QLT_VAL", "11", [&](auto& r) { return wheat(r)->RawQltByID(7)->Value(); }, 11, 33,
+         "Изменение содержания Q7 в R-1"},
+    };
+    std::vector<double> before;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double old = c.Read(Rcp());
+        before.push_back(old);
+        const int items = Dm->UndoRedoMgr().Count();
+        TDataSource* source = nullptr;
+        int row = -1;
+        QString field = QLatin1String(c.Field);
+        if (!field.startsWith(QLatin1String("RAW_")) && field != QLatin1String("PRINT") && c.Grid != gRawQlt)
+            field = Col(A, c.Field);
+        switch (c.Grid) {
+        case gRaw:
+            source = &Dm->dsMultiBlendData;
+            row = RowOfRaw(*Dm, c.Key);
+            break;
+        case gQlt:
+            source = &Dm->dsRcpQltData;
+            row = RowOfQlt(Dm->mdsRcpQltData, c.Key);
+            break;
+        case gRel:
+            source = &Dm->dsRcpRelData;
+            row = RowOfRel(c.Key, 9);
+            break;
+        case gRawQlt:
+            source = &Dm->dsRawQltData;
+            row = RowOfQlt(Dm->mdsRawQltData, c.Key);
+            break;
+        }
+        ASSERT_GE(row, 0);
+        EXPECT_TRUE(Type(*source, row, field, c.Typed)) << LastError.toStdString();
+        EXPECT_DOUBLE_EQ(c.Read(Rcp()), c.After);
+        ASSERT_EQ(Dm->UndoRedoMgr().Count(), items + 1) << "one item";
+        TAbstUndoRedoItem* item = Dm->UndoRedoMgr().CurrentItem();
+        EXPECT_EQ(item->PropertyTag(), c.Tag);
+        if (c.Description) {
+            EXPECT_EQ(item->Description(), QString::fromUtf8(c.Description));
+        }
+
+        Dm->Undo();
+        EXPECT_DOUBLE_EQ(c.Read(Rcp()), old) << "undone";
+        Dm->Redo();
+        EXPECT_DOUBLE_EQ(c.Read(Rcp()), c.After) << "redone";
+        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
+    }
+    // Back to the start, the last edit first.
+    for (size_t i = cases.size(); i-- > 0;) {
+        Dm->Undo();
+        EXPECT_DOUBLE_EQ(cases[i].Read(Rcp()), before[i]) << cases[i].Name;
+    }
+    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_TRUE(Dm->CanRedo());
+    EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), Col(A, "PERCENT")).toDouble(), 60, 1e-9)
+        << "the tables show the recipe after undo";
+    EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200, 1e-9);
+}
+
+TEST_F(MultiBlendEdits, AShareEditRewritesItsRowsWithoutARebuild)
+{
+    Open();
+    TViewSpy raws(Dm->dsMultiBlendData), header(Dm->dsRcpQntGridData);
+    Dm->mdsMultiBlendData.Locate("RAW_ID", -2); // the grid's cursor on the row to edit
+    raws.Clear();
+    header.Clear();
+    const int builds = Dm->BuildCount();
+    const int row = RowOfRaw(*Dm, -2);
+    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
+    EXPECT_EQ(Dm->BuildCount(), builds);
+    EXPECT_EQ(raws.Resets.count(), 0);
+    const std::vector<int> changed = raws.ChangedRows();
+    EXPECT_EQ(std::set<int>(changed.begin(), changed.end()), std::set<int>{row});
+    EXPECT_EQ(header.ChangedRows(), std::vector<int>{0}) << "the recipe's price";
+    EXPECT_DOUBLE_EQ(Cell(Dm->mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.35 * 500);
+
+    // The same share again: an item, and nothing else.
+    raws.Clear();
+    const int items = Dm->UndoRedoMgr().Count();
+    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + 1);
+    EXPECT_EQ(Dm->BuildCount(), builds);
+
+    // A raw that no recipe used before comes into use: the tables are built again.
+    Rcp().AddIngredient(-3, 0, 0);
+    Dm->BuildData(false);
+    const int builtAgain = Dm->BuildCount();
+    ASSERT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "5"));
+    EXPECT_EQ(Dm->BuildCount(), builtAgain + 1);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-3)->RawPct(), 5);
+}
+
+TEST_F(MultiBlendEdits, AShareDosedOverAHundredPercentIsTypedInGramsPerTonne)
+{
+    Open();
+    Rcp().AddIngredient(-3, 0, 0)->SetIsOuterDoze(true);
+    Rcp().GetRawByID(-3)->SetRawPct(0.02);
+    Dm->BuildData(false);
+    ASSERT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "250"));
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-3)->RawPct(), 0.025);
+    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->UndoRedoMgr().CurrentItem());
+    ASSERT_NE(item, nullptr);
+    EXPECT_DOUBLE_EQ(item->Value(), 250);
+    EXPECT_DOUBLE_EQ(item->OldValue(), 200);
+    Dm->Undo();
+    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 200);
+    Dm->Redo();
+    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 250);
+}
+
+TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
+{
+    Open();
+    const int b = StoreRecipe({{-1, 100, 200}});
+    std::unique_ptr<TMixedFeedRcpData> second(static_cast<TMixedFeedRcpData*>(Store.Load(b, false).release()));
+    Dm->AttachRcp(std::move(second));
+    Dm->GetRcpByID(b)->RemoveIngredient(-2, 0);
+    // The module gave the attached recipe the ratio too; it leaves again.
+    if (const TRcpQlt* ratio = Dm->GetRcpByID(b)->GetQltByID(7, 9))
+        Dm->GetRcpByID(b)->RemoveQltConstraint(ratio->pkgen_id());
+    ASSERT_EQ(Dm->GetRcpByID(b)->GetQltByID(7, 9), nullptr) << "the ratio is the first recipe's";
+    const int items = Dm->UndoRedoMgr().Count();
+
+    // A ratio the recipe does not hold cannot be balanced.
+    EXPECT_FALSE(Type(Dm->dsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE"), true));
+    EXPECT_EQ(LastError, QStringLiteral("Не удалось включить данное отношение."));
+    EXPECT_FALSE(Cell(Dm->mdsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE")).toBool());
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items);
+
+    // The price of a price list the user may only read.
+    Rcp().GetRawByID(-1)->SetHotRawListID(7);
+    ListAccess = atReadOnly;
+    EXPECT_FALSE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE", "999"));
+    EXPECT_TRUE(LastError.isEmpty()) << "refused without a word";
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 200);
+    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200);
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items);
+    EXPECT_FALSE(Dm->mdsMultiBlendData.IsEditing());
+}
+
+TEST_F(MultiBlendEdits, TheConcentrateLinesBoundsStayEqual)
+{
+    Ctx.AddRaw(100, {});
+    A = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    Store.Stored[A]->AddIngredient(100, 0, 0)->SetRawMin(30);
+    Store.Stored[A]->GetRawByID(100)->SetRawMax(30);
+    Dm = NewDM();
+    Dm->Load(A);
+    const int row = RowOfRaw(*Dm, 100, A);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "MIN"), "25"));
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 25);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMax(), 25);
+    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, row, Col(A, "MAX")).toDouble(), 25);
+    Dm->Undo();
+    Dm->Undo();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 30);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMax(), 30);
+}
+
+TEST_F(MultiBlendEdits, HumidityIsUndoneAsItWasEntered)
+{
+    Open();
+    std::vector<QString> asked;
+    bool answer = false;
+    Dm->OnConfirm = [&](const QString& question) {
+        asked.push_back(question);
+        return answer;
+    };
+    TRcpRaw* wheat = Rcp().GetRawByID(-1);
+    const double protein = wheat->RawQltByID(7)->Value();
+    const double humidity = wheat->RawQltByID(17) ? wheat->RawQltByID(17)->Value() : 0;
+    ASSERT_TRUE(Dm->SetRawQltValue(wheat, 17, 14));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Изменение значения показателя питательности\r\n")));
+    EXPECT_NEAR(wheat->RawQltByID(17)->Value(), 14, 1e-9);
+    EXPECT_DOUBLE_EQ(wheat->RawQltByID(7)->Value(), protein) << "No keeps the other values";
+    Dm->Undo();
+    EXPECT_NEAR(wheat->RawQltByID(17)->Value(), humidity, 1e-9) << "the humidity comes back";
+    EXPECT_DOUBLE_EQ(wheat->RawQltByID(7)->Value(), protein) << "still without a correction";
+    EXPECT_EQ(asked.size(), 1u) << "undo asks nothing";
+    Dm->Redo();
+    EXPECT_NEAR(wheat->RawQltByID(17)->Value(), 14, 1e-9);
+}
+
+TEST_F(MultiBlendEdits, TheHistoryKeepsTheLastThirtyEdits)
+{
+    Open();
+    for (int i = 1; i <= 35; ++i)
+        Dm->SetRcpRawLimit(&Rcp(), -2, i, true);
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), TUndoRedoMgr::MaxItemCount);
+    while (Dm->CanUndo())
+        Dm->Undo();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-2)->RawMax(), 5) << "the oldest kept edit undone";
+}
+
+TEST_F(MultiBlendEdits, SettersRecordAndUndo)
+{
+    Open();
+    struct TCase {
+        const char* Name;
+        std::function<void()> Set;
+        std::function<double()> Read;
+        int Tag;
+        bool Recorded;
+    };
+    const std::vector<TCase> cases{
+        {"heads", [&] { Dm->SetHeadNumber(12); }, [&] { return double(Dm->HeadNumber()); }, 57, true},
+        {"same heads", [&] { Dm->SetHeadNumber(12); }, [&] { return double(Dm->HeadNumber()); }, 57, false},
+        {"days", [&] { Dm->SetDaysOfFeeding(30); }, [&] { return double(Dm->DaysOfFeeding()); }, 58, true},
+        {"mixer", [&] { Dm->SetMixerVolume(2.5); }, [&] { return Dm->MixerVolume(); }, 52, true},
+        {"same mixer", [&] { Dm->SetMixerVolume(2.5); }, [&] { return Dm->MixerVolume(); }, 52, false},
+        {"enterprise", [&] { Dm->SetEnterpriseID(Dm->EnterpriseID()); }, [&] { return double(Dm->EnterpriseID()); },
+         25, true},
+        {"outer dose", [&] { Dm->SetIsOuterDoze(-2, true); },
+         [&] { return double(Rcp().GetRawByID(-2)->IsOuterDoze()); }, 45, true},
+        {"by dry matter", [&] { Dm->SetQltByDMSate(-2, true); },
+         [&] { return double(Rcp().GetRawByID(-2)->QltByDM()); }, 39, true},
+        {"by hand", [&] { Dm->SetManualQltCalc(-2, true); },
+         [&] { return double(Rcp().GetRawByID(-2)->ManualQltCalc()); }, 37, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double old = c.Read();
+        const int items = Dm->UndoRedoMgr().Count();
+        c.Set();
+        const double now = c.Read();
+        ASSERT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Recorded ? 1 : 0));
+        if (!c.Recorded)
+            continue;
+        EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        Dm->Undo();
+        EXPECT_DOUBLE_EQ(c.Read(), old);
+        Dm->Redo();
+        EXPECT_DOUBLE_EQ(c.Read(), now);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// --------------------------------------------------------------- header grid
+
+TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
+{
+    Open();
+    struct TCase {
+        const char* Field;
+        QVariant Typed;
+        std::function<QVariant(TMixedFeedRcpData&)> Read;
+        int Tag; // 0: nothing recorded
+    };
+    const std::vector<TCase> cases{
+        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.COMMENT()); }, 24},
+        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.COMMENT()); }, 0},
+        {"RCP_SUPP_NUMBER", "B-7", [](auto& r) { return QVariant(r.Doc().SuppNumber); }, 7},
+        {"RCP_MIN_PRICE", "100", [](auto& r) { return QVariant(r.MinPrice()); }, 10},
+        {"RCP_MAX_PRICE", "900", [](auto& r) { return QVariant(r.MaxPrice()); }, 11},
+        {"RCP_QNT", "25", [](auto& r) { return QVariant(r.ProdQnt()); }, 13},
+        {"RCP_NUM", "31", [](auto& r) { return QVariant(r.DOC_NUM()); }, 5},
+        {"RCP_HEAD_NUMBER", "40", [](auto& r) { return QVariant(r.HeadNumber()); }, 59},
+        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, 0},
+    };
+    std::vector<TMixedFeedRcpData*> renamed;
+    Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Field);
+        const int items = Dm->UndoRedoMgr().Count();
+        ASSERT_TRUE(Type(Dm->dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
+        EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString());
+        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
+        if (c.Tag)
+            EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+    }
+    EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>{&Rcp()});
+    EXPECT_DOUBLE_EQ(Dm->GetProdQnt(), 25);
+    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing());
+}
+
+TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
+{
+    class TSectionsDM : public TAbstMultiBlendDM {
+    public:
+        using TAbstMultiBlendDM::TAbstMultiBlendDM;
+
+    protected:
+        std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData&) const override
+        {
+            return {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 40}};
+        }
+    };
+    auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
+    ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
+    const int id = ration->RcpID();
+    Store.Stored[id] = std::move(ration);
+    TSectionsDM dm(Host, &Store, false);
+    dm.Load(id);
+    std::vector<std::pair<TParamAttribute, QVariant>> fired;
+    dm.OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
+    Dm.reset();
+    const int heads = dm.GetRcp(0)->HeadNumber();
+    TDataSetTableModel model(&dm.dsRcpQntGridData);
+    model.AutoPost = true;
+    QString error;
+    model.OnEditError = [&error](const std::exception& e) { error = static_cast<const Exception&>(e).Message(); };
+    EXPECT_FALSE(model.setData(model.index(0, model.ColumnOfField(QStringLiteral("RCP_HEAD_NUMBER"))), "12", Qt::EditRole));
+    EXPECT_EQ(error, QStringLiteral("Для данного рациона число голов задано в секциях раздачи кормов"));
+    EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), heads);
+    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
+    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+
+    dm.UpdateHeadNumberFromSections(*dm.GetRcp(0));
+    EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), 70);
+    ASSERT_FALSE(fired.empty());
+    EXPECT_EQ(fired.back(), (std::pair<TParamAttribute, QVariant>{paNumberOfHeads, 70}));
+    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), 70);
+}
+
+TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenAfterThePause)
+{
+    Open();
+    int modeEvents = 0;
+    Dm->OnCalcModeChange = [&] { ++modeEvents; };
+    Dm->mdsRcpQntGridData.Edit();
+    Rcp().SetCalcMode(rcmOptimization);
+    EXPECT_EQ(modeEvents, 0) << "not while the row is edited";
+    EXPECT_TRUE(Dm->mdsRcpQntGridData.IsEditing());
+    QEventLoop pause;
+    QTimer::singleShot(TAbstMultiBlendDM::CalcModePostDelay * 3, &pause, &QEventLoop::quit);
+    pause.exec();
+    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing()) << "posted";
+    EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
+}
+
+// -------------------------------------------------- nutrient values of a raw
+
+TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
+{
+    Open();
+    const int row = RowOfQlt(Dm->mdsRawQltData, 9);
+    ASSERT_GE(row, 0);
+    TRcpRawQlt* value = Rcp().GetRawByID(-1)->RawQltByID(9);
+    const bool before = value->IsCalcByFormula();
+    ASSERT_TRUE(Type(Dm->dsRawQltData, row, QStringLiteral("IS_CALC_BY_FORMULA"), !before));
+    EXPECT_EQ(value->IsCalcByFormula(), !before);
+    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 38);
+    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Изменение режима задания значение Q9 (ручной/по формулам) для R-1"));
+    Dm->Undo();
+    EXPECT_EQ(value->IsCalcByFormula(), before);
+
+    Ctx.AddRaw(-4, {{18, 90}, {7, 20}});
+    Rcp().GetRawByID(-1)->AddNestedIngredient(-4);
+    Rcp().GetRawByID(-1)->SetNestedIngredientPct(-4, 0.2);
+    Dm->RefreshCurrentRawQlt();
+    int nested = -1;
+    for (int r = 0; r < Dm->mdsRawQltData.DisplayRowCount(); ++r)
+        if (Cell(Dm->mdsRawQltData, r, "QLT_ID").toInt() == 0 && Cell(Dm->mdsRawQltData, r, "RAW_ID").toInt() == -4)
+            nested = r;
+    ASSERT_GE(nested, 0);
+    ASSERT_TRUE(Type(Dm->dsRawQltData, nested, QStringLiteral("QLT_VAL"), "5000"));
+    const auto pct = [&] {
+        return Rcp().GetRawByID(-1)->NestedIngredientsIfMade()->GetIngredientByRawID(-4)->Pct();
+    };
+    EXPECT_DOUBLE_EQ(pct(), 0.5);
+    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->UndoRedoMgr().CurrentItem());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->PropertyTag(), 32);
+    EXPECT_DOUBLE_EQ(item->OldValue(), 2000);
+    Dm->Undo();
+    EXPECT_DOUBLE_EQ(pct(), 0.2);
+}
+
+} // namespace

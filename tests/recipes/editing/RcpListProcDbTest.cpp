@@ -1,0 +1,60 @@
+// The archived recipes of a type and period as the archives and the
+// editors' recipe pickers read them (SP_SEL_RCP_LIST): in the order of
+// their numbers, cut at the settings' fetching limit with the last row
+// marked, every folder or one folder's tree.
+#include "tests/recipes/editing/MultiBlendDbFixture.h"
+
+#include "recipes/data/RcpStorage.h"
+
+namespace {
+
+class RcpListProcDbTest : public TMultiBlendDbFixture {
+protected:
+    void SetUp() override
+    {
+        TMultiBlendDbFixture::SetUp();
+        Ctx.AddRaw(-1, {{18, 88}});
+        Ctx.Tran.StartTransaction();
+        for (int i = 0; i < 3; ++i) {
+            auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+            rcp->AddIngredient(-1, 0, 0)->SetRawPct(100);
+            TRcpStorage::Save(*rcp);
+            IDs.push_back(rcp->RcpID());
+        }
+        Ctx.Tran.Commit();
+    }
+    // The recipe ids the procedure gives, and the LIMIT_EXCEEDED of each row.
+    std::vector<std::pair<int, int>> Rows(const QString& args)
+    {
+        std::vector<std::pair<int, int>> rows;
+        TFbTransaction tran(Db.get());
+        tran.StartTransaction();
+        for (IGCFIBQuery q = ExecFIBSQL(Db.get(),
+                                        QStringLiteral("select RCP_ID, LIMIT_EXCEEDED from SP_SEL_RCP_LIST(%1)").arg(args),
+                                        {}, &tran);
+             !q->Eof(); q->Next())
+            if (std::find(IDs.begin(), IDs.end(), q->Fields(0).AsInteger()) != IDs.end())
+                rows.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsInteger());
+        tran.Rollback();
+        return rows;
+    }
+    std::vector<int> IDs;
+};
+
+TEST_F(RcpListProcDbTest, TheFetchingLimitCutsTheListAndMarksItsLastRow)
+{
+    const std::vector<std::pair<int, int>> all{{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}};
+    EXPECT_EQ(Rows(QStringLiteral("21, null, null, 1, 0")), all) << "every row without the limit";
+    EXPECT_EQ(Rows(QStringLiteral("22, null, null, 1, 0")), (std::vector<std::pair<int, int>>{})) << "another type";
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CFG (ATTRIB_NAME, USER_ID, V_VAL) "
+                                                      "values ('FetchingLimit', -1, '2') matching (ATTRIB_NAME, USER_ID)"));
+    ASSERT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select count(*) from DOC_DCT where DOC_TYPE_ID = 21")).toInt(), 3)
+        << "the archive holds only the test's recipes";
+    EXPECT_EQ(Rows(QStringLiteral("21, null, null, 1, 1")), (std::vector<std::pair<int, int>>{{IDs[0], 0}, {IDs[1], 1}}))
+            << "two rows, the last marked";
+    EXPECT_EQ(Rows(QStringLiteral("21, null, null, 1, 0")), all) << "the limit applies only when asked for";
+    EXPECT_EQ(Rows(QStringLiteral("21, current_date + 1, null, 1, 0")), (std::vector<std::pair<int, int>>{}))
+        << "made before the period";
+}
+
+} // namespace

@@ -1,0 +1,476 @@
+// The mix editor over the demo broiler feeds of the distribution database,
+// driven as a user drives it: F5 optimises and the grids repaint with the
+// optimisation's colours, the footers show the share sums, hints explain
+// the shadow prices, a percent of an optimised recipe does not take typing,
+// and a nutrient limit that may not be edited says so.
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+
+#include "core/Logger.h"
+#include "platform/base/Format.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/editors/AbstMixEditor.h"
+#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/model/OVPTemplates.h"
+#include "recipes/model/RcpQltRelation.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/RcpIngredients.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TTestMixEditor : public TfmAbstMixEditor {
+public:
+    explicit TTestMixEditor(TMixEditorArgs args) : TfmAbstMixEditor(std::move(args)) {}
+    using TfmAbstMixEditor::ShowCalcStatus;
+
+protected:
+    QString GetDocKindName() const override { return QStringLiteral("Рецепт"); }
+    TMixType GetMixType() const override { return mixRcp; }
+    QString GetAttributesTitle() const override { return QStringLiteral("Свойства рецепта"); }
+    void UpdateCaption() override
+    {
+        setWindowTitle(ActiveRcp() ? ActiveRcp()->Doc().STRNUM : QString());
+    }
+};
+
+// The parameters the editor gives a cell of the drawn row.
+TColCellParamsEh CellLook(TDBGridEh& grid, TColumnEh* column, int displayRow, TGridDrawState state = 0)
+{
+    TColCellParamsEh params;
+    params.Row = displayRow;
+    params.State = state;
+    params.Font = grid.font();
+    TDataSet::TRecordScope scope(*grid.DataSet(), displayRow);
+    if (grid.OnGetCellParams)
+        grid.OnGetCellParams(&grid, column, params);
+    return params;
+}
+
+class MixEditor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Ctx = new TDemoDbContext;
+        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-editor.fdb"));
+        if (!opened) {
+            Skip = opened.message();
+            delete Ctx;
+            Ctx = nullptr;
+            return;
+        }
+        // The delivered selling-price sheets: the optimiser prices the
+        // limits by the selling price.
+        Storage = new TOVPTemplateDbStorage(Ctx->Copy.Db.get());
+        Templates = new TOVPTemplates(Ctx);
+        Templates->Load(*Storage);
+        Ctx->Templates = Templates;
+    }
+    static void TearDownTestSuite()
+    {
+        if (Ctx)
+            Ctx->Templates = nullptr;
+        delete Templates;
+        delete Storage;
+        Templates = nullptr;
+        Storage = nullptr;
+        delete Ctx;
+        Ctx = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Ctx)
+            GTEST_SKIP() << Skip;
+        Host.Rcp = Ctx;
+        Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
+        Host.CurrencyShortName = QStringLiteral("руб.");
+        Host.Optimise = [](TMixedFeedRcpData& rcp) {
+            TSOptimizer opt(rcp, {});
+            PerformOptimize(opt);
+        };
+        SetMessageBoxHook([this](const TMessageBoxRequest& request) {
+            Boxes << request.Text;
+            return TMsgAnswer::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        Dm.reset();
+        SetMessageBoxHook({});
+    }
+    // A feed of the product composed from the demo price list.
+    static std::unique_ptr<TMixedFeedRcpData> Compose(const char* product, const QString& number)
+    {
+        const int prodID = Ctx->ProductID(QString::fromLatin1(product));
+        auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
+        rcp->SetHotRawListID(DemoSet::PriceList);
+        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+        rcp->RebuildQltLists();
+        for (const auto& line : rcp->RawList())
+            line->SetRoundDigits(2);
+        rcp->SetCalcNativeBAV(true);
+        rcp->Doc().STRNUM = number;
+        return rcp;
+    }
+    void Open(std::initializer_list<std::pair<const char*, const char*>> feeds,
+              const std::function<void(TMixedFeedRcpData&)>& prepare = {})
+    {
+        Dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
+        Dm->BeginLoading();
+        for (const auto& [product, number] : feeds) {
+            auto rcp = Compose(product, QString::fromUtf8(number));
+            if (prepare)
+                prepare(*rcp);
+            Dm->AttachRcp(std::move(rcp));
+        }
+        Dm->EndLoading();
+        Dm->SetActiveRcp(Dm->GetRcp(0));
+        Dm->BuildData(true);
+        TMixEditorArgs args;
+        args.MixDM = Dm.get();
+        args.Settings.CurrencyShortName = Host.CurrencyShortName;
+        Editor = std::make_unique<TTestMixEditor>(std::move(args));
+        Editor->Initialize();
+        Editor->resize(1400, 900);
+        Editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+    }
+    TColumnEh* RcpColumn(int index, TMultiblendDataSetType type, TMultiBlendCollumnType kind) const
+    {
+        return Editor->ColumnsCache().RcpColumn(index, type, kind);
+    }
+    // The display row of the main table whose raw has the recipe's limit
+    // type, -1 when none.
+    int RawRowWithLimit(int rcpIndex, int limitType) const
+    {
+        const TField* lt = Dm->FieldsCache().RcpField(rcpIndex, mdstMultiblendData, mbctLimitType);
+        for (int row = 0; row < Dm->mdsMultiBlendData.DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, row);
+            if (lt->AsInteger() == limitType)
+                return row;
+        }
+        return -1;
+    }
+    void Optimise()
+    {
+        Editor->dgrDDB->setFocus();
+        QTest::keyClick(Editor.get(), Qt::Key_F5);
+    }
+
+    static TDemoDbContext* Ctx;
+    static TOVPTemplateDbStorage* Storage;
+    static TOVPTemplates* Templates;
+    static std::string Skip;
+    TMultiBlendHost Host;
+    std::unique_ptr<TAbstMultiBlendDM> Dm;
+    std::unique_ptr<TTestMixEditor> Editor;
+    QStringList Boxes;
+};
+
+TDemoDbContext* MixEditor::Ctx = nullptr;
+TOVPTemplateDbStorage* MixEditor::Storage = nullptr;
+TOVPTemplates* MixEditor::Templates = nullptr;
+std::string MixEditor::Skip;
+
+TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
+{
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    TDBGridEh& main = *Editor->dgrDDB;
+    TDBGridEh& qlt = *Editor->dgrRcpQM;
+    EXPECT_EQ(main.FrozenCols(), 2);
+    EXPECT_EQ(qlt.FrozenCols(), 3);
+    // Multi-level titles carry the recipe's number.
+    EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctPercent)->Title().Caption(), QStringLiteral("BR-1|Рецепт, %"));
+    EXPECT_EQ(RcpColumn(1, mdstRcpQltData, mbctMinusPrice)->Title().Caption(),
+              QStringLiteral("BR-2|Теневые цены|↓ значения"));
+    EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctMaxPrice)->Title().Caption(),
+              QStringLiteral("Теневые цены, BR-1|Макс. цена"));
+    // Only the active recipe shows its limits.
+    EXPECT_TRUE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
+    EXPECT_FALSE(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Visible());
+
+    // Every recipe's block is as wide in both grids, so the blocks stand
+    // one under the other.
+    const auto blockWidth = [&](TDBGridEh& grid, TMultiblendDataSetType type, int index) {
+        int width = 0;
+        for (const auto& column : grid.Columns())
+            if (column->Visible() && column->Field()
+                && TAbstMultiBlendDM::GetRcpIDByFieldName(column->FieldName()) == Dm->GetRcp(index)->RcpID()
+                && column->Field()->Tag() != mbctMinusPrice && column->Field()->Tag() != mbctPlusPrice
+                && column->Field()->Tag() != mbctMaxPrice && column->Field()->Tag() != mbctDelta)
+                width += column->Width();
+        (void)type;
+        return width;
+    };
+    const auto leading = [](TDBGridEh& grid) {
+        int width = 0;
+        for (int i = 0; i < grid.Columns().Count() && !grid.Columns()[i]->FieldName().startsWith(QLatin1String("RCP"));
+             ++i)
+            width += grid.Columns()[i]->Visible() ? grid.Columns()[i]->Width() : 0;
+        return width;
+    };
+    EXPECT_EQ(leading(main), 370);
+    EXPECT_EQ(leading(qlt), 370);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(blockWidth(main, mdstMultiblendData, i), blockWidth(qlt, mdstRcpQltData, i)) << "recipe " << i;
+
+    // Entering the second recipe's percent column makes it the active one.
+    main.setFocus();
+    main.SetSelectedIndex(RcpColumn(1, mdstMultiblendData, mbctPercent)->Index());
+    EXPECT_EQ(Dm->ActiveRcp(), Dm->GetRcp(1));
+    EXPECT_TRUE(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Visible());
+    EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(blockWidth(main, mdstMultiblendData, i), blockWidth(qlt, mdstRcpQltData, i)) << "recipe " << i;
+}
+
+TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
+{
+    Open({{"BR_START", "BR-1"}});
+    const QColor notCalculated = GetCalcStateColor(rcsRcpNotCalc, false);
+    TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
+    EXPECT_EQ(pct->Title().Color(), notCalculated);
+    ASSERT_TRUE(Editor->acRcpOptimization->isVisible());
+
+    Optimise();
+    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    ASSERT_NE(rcp.CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    // The status is shown once, in the optimiser's words.
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].startsWith(rcp.OptMsgSuccess())) << Boxes[0].toStdString();
+    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false));
+    EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100"));
+    EXPECT_EQ(pct->Footers(2).Value(), FormatFloat(QStringLiteral("#,##0.00"), rcp.OutCost()));
+    EXPECT_FALSE(Editor->edtAttrCost1T->text().isEmpty());
+
+    TDBGridEh& main = *Editor->dgrDDB;
+    TColumnEh* minColumn = RcpColumn(0, mdstMultiblendData, mbctMinPercent);
+    TColumnEh* maxColumn = RcpColumn(0, mdstMultiblendData, mbctMaxPercent);
+    // A raw held at its minimum has its minimum in blue; the maximum stays black.
+    const int atMin = RawRowWithLimit(0, 1);
+    ASSERT_GE(atMin, 0);
+    EXPECT_EQ(CellLook(main, minColumn, atMin).FontColor, MixColors::BindingLimit);
+    EXPECT_NE(CellLook(main, maxColumn, atMin).FontColor, MixColors::BindingLimit);
+    EXPECT_EQ(CellLook(main, minColumn, atMin).Background, MixColors::ActiveMin);
+    EXPECT_EQ(CellLook(main, maxColumn, atMin).Background, MixColors::ActiveMax);
+    EXPECT_EQ(CellLook(main, pct, atMin).Background, MixColors::Percent);
+    const int free = RawRowWithLimit(0, 0);
+    ASSERT_GE(free, 0);
+    EXPECT_NE(CellLook(main, minColumn, free).FontColor, MixColors::BindingLimit);
+
+    // A balanced nutrient held at its limit is blue in the nutrient grid.
+    TDBGridEh& qlt = *Editor->dgrRcpQM;
+    const TFieldsCache& fc = Dm->FieldsCache();
+    const TField* lt = fc.RcpField(0, mdstRcpQltData, mbctLimitType);
+    const TField* balance = fc.RcpField(0, mdstRcpQltData, mbctBalance);
+    int bound = -1;
+    for (int row = 0; row < Dm->mdsRcpQltData.DisplayRowCount() && bound < 0; ++row) {
+        const TDataSet::TRecordScope scope(Dm->mdsRcpQltData, row);
+        if (lt->AsInteger() == 1 && balance->AsBoolean())
+            bound = row;
+    }
+    ASSERT_GE(bound, 0);
+    EXPECT_EQ(CellLook(qlt, RcpColumn(0, mdstRcpQltData, mbctMinPercent), bound).FontColor, MixColors::BindingLimit);
+
+    // The binding minimum's hint tells what a step of it costs, on the current row.
+    Dm->mdsMultiBlendData.MoveToDisplayRow(atMin);
+    THintParamsEh hint;
+    bool processed = false;
+    {
+        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, atMin);
+        main.OnDataHintShow(&main, {}, {minColumn->Index(), atMin}, {}, minColumn, hint, processed);
+    }
+    const TField* minus = fc.RcpField(0, mdstMultiblendData, mbctMinusPrice);
+    const TField* plus = fc.RcpField(0, mdstMultiblendData, mbctPlusPrice);
+    bool moves = false;
+    {
+        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, atMin);
+        moves = minus->AsFloat() != 0 || plus->AsFloat() != 0;
+    }
+    if (moves) {
+        EXPECT_TRUE(processed);
+        EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("изменит цену"))) << hint.HintStr.toStdString();
+        EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("руб."))) << hint.HintStr.toStdString();
+    }
+}
+
+TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
+{
+    Open({{"BR_START", "BR-1"}});
+    TDBGridEh& main = *Editor->dgrDDB;
+    TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
+    main.setFocus();
+    main.SetSelectedIndex(pct->Index());
+    Dm->mdsMultiBlendData.First();
+    const QString before = pct->Field()->DisplayText();
+    QTest::keyClick(&main, Qt::Key_4);
+    EXPECT_EQ(main.InplaceEditor(), nullptr);
+    EXPECT_EQ(pct->Field()->DisplayText(), before);
+    EXPECT_EQ(Dm->mdsMultiBlendData.State(), dsBrowse);
+
+    // A recipe composed by hand takes its shares.
+    Editor->acCalcMixByManually->trigger();
+    ASSERT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
+    EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinusPrice)->Visible());
+    main.SetSelectedIndex(pct->Index());
+    QTest::keyClick(&main, Qt::Key_4);
+    QWidget* editor = main.InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(pct->Field()->AsFloat(), 42);
+    EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+
+    // The pop-up list of the history undoes down to the entry chosen.
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    QMenu* list = Editor->btnUndoList->menu();
+    emit list->aboutToShow();
+    ASSERT_GE(list->actions().size(), 2) << "the share and the calculation mode";
+    list->actions().at(0)->trigger();
+    EXPECT_NE(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+    EXPECT_EQ(pct->Field()->DisplayText(), before);
+    EXPECT_TRUE(Editor->acRedo->isEnabled());
+    Editor->acRedo->trigger();
+    EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+
+    // The "+Ф" row of a nutrient that enzymes change cannot have its limits
+    // typed (the demo feeds have no enzyme: the first row plays one).
+    TDBGridEh& qlt = *Editor->dgrRcpQM;
+    TDataSet& table = Dm->mdsRcpQltData;
+    const TField* canEdit = table.FindField(QStringLiteral("CAN_EDIT"));
+    ASSERT_TRUE(canEdit);
+    table.SetRowValues(0, {{canEdit, false}});
+    table.First();
+    TColumnEh* minColumn = RcpColumn(0, mdstRcpQltData, mbctMinPercent);
+    const QVariant kept = minColumn->Field()->Value();
+    qlt.setFocus();
+    qlt.SetSelectedIndex(minColumn->Index());
+    Boxes.clear();
+    QTest::keyClick(&qlt, Qt::Key_5);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Изменять ограничение можно только у показателя питательности")));
+    EXPECT_EQ(minColumn->Field()->Value(), kept);
+    EXPECT_EQ(table.State(), dsBrowse);
+}
+
+TEST_F(MixEditor, TheActiveRecipeOfSeveralIsFramed)
+{
+    const auto frameAt = [this](TColumnEh* column) {
+        TDBGridEh& grid = *Editor->dgrDDB;
+        const QImage image = grid.viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const int x = grid.columnViewportPosition(column->Index());
+        const int y = grid.rowViewportPosition(0) + 4;
+        return image.pixelColor(QPoint(x, y) * ratio) == QColor(Qt::black);
+    };
+    Open({{"BR_START", "BR-1"}});
+    EXPECT_FALSE(frameAt(RcpColumn(0, mdstMultiblendData, mbctPercent))) << "one recipe: no frame";
+    Editor.reset();
+    Dm.reset();
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    EXPECT_TRUE(frameAt(RcpColumn(0, mdstMultiblendData, mbctPercent)));
+    EXPECT_FALSE(frameAt(RcpColumn(1, mdstMultiblendData, mbctPercent)));
+}
+
+TEST_F(MixEditor, ARecipeComposedByHandIsJudgedByItsShares)
+{
+    Open({{"BR_START", "BR-1"}});
+    Optimise();
+    Editor->acCalcMixByManually->trigger();
+    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    ASSERT_EQ(rcp.CalcMode(), rcmManually);
+    TRcpRaw* line = rcp.RawList().Items(0);
+    const double share = line->RawPct();
+    TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
+
+    Dm->SetRcpRawPct(rcp, line->ID(), share - 0.1);
+    EXPECT_EQ(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcsRcpNotCalc, false));
+    EXPECT_EQ(FooterNumber(pct->Footers(0).Value()), 99.9);
+    EXPECT_EQ(PctSumColor(FooterNumber(pct->Footers(0).Value())), QColor(Qt::blue));
+
+    Dm->SetRcpRawPct(rcp, line->ID(), share);
+    EXPECT_NE(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false));
+    EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100"));
+}
+
+TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
+{
+    Open({{"BR_START", "BR-1"}}, [](TMixedFeedRcpData& rcp) { rcp.AddQltRelConstraint(RcpIDs::Protein, 18); });
+    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    ASSERT_GT(Dm->mdsRcpRelData.RecordCount(), 0);
+    const TRcpQltRelation* ratio = rcp.QltRelList().begin()->get();
+    ASSERT_TRUE(rcp.OnRcpCalcError);
+    rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
+    EXPECT_EQ(Editor->pgcRcpQM->currentWidget(), Editor->tsRcpRelations);
+    EXPECT_EQ(Dm->mdsRcpRelData.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger(), 18);
+    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->mdsRcpRelData);
+
+    // The same text in the status lines and the errors is shown once.
+    rcp.StatusMsg() = QStringList{QStringLiteral("Отношение не выполнено")};
+    Boxes.clear();
+    Editor->ShowCalcStatus({});
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Отношение не выполнено"));
+
+    // Nothing to say is said as such.
+    rcp.StatusMsg().clear();
+    Editor->SetMsgCalcError({});
+    Boxes.clear();
+    Editor->ShowCalcStatus({});
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Анализ выполнен. Ошибочных данных не обнаружено."));
+}
+
+TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
+{
+    EXPECT_EQ(GetCalcStateColor(rcsRcpNotCalc, false), QColor(0xFA, 0xC4, 0xC4));
+    EXPECT_EQ(GetCalcStateColor(rcsRcpOptimal, false), QColor(0xCC, 0xFF, 0xCC));
+    EXPECT_EQ(GetCalcStateColor(rcsRcpOptimalDelta, true), QColor(0xEC, 0xEC, 0x00));
+    EXPECT_EQ(GetCalcStateCaption(rcsRcpOptimalDelta), QStringLiteral("Рецепт с отклонениями"));
+    struct TFooterCase {
+        const char* Text;
+        QColor Color;
+    };
+    for (const TFooterCase& c : {TFooterCase{"99.999999", QColor(Qt::blue)}, TFooterCase{"100", QColor()},
+                                 TFooterCase{"100,000001", QColor(Qt::red)}, TFooterCase{"NAN", QColor(Qt::blue)},
+                                 TFooterCase{"1 000", QColor(Qt::red)}, TFooterCase{"abc", QColor(Qt::blue)}})
+        EXPECT_EQ(PctSumColor(FooterNumber(QString::fromLatin1(c.Text))), c.Color) << c.Text;
+    EXPECT_EQ(GetDeltaCostColor(-1), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(GetDeltaCostColor(1), QColor(0xC8, 0x00, 0x00));
+    EXPECT_FALSE(GetDeltaCostColor(0).isValid());
+}
+
+TEST_F(MixEditor, Screenshots)
+{
+    const QString folder = QStringLiteral("/work/shots/s5");
+    if (!QDir().mkpath(folder))
+        GTEST_SKIP() << "no folder for the pictures";
+    Open({{"BR_START", "BR-1"}});
+    Optimise();
+    QTest::qWait(200);
+    Editor->grab().save(folder + QStringLiteral("/mix-editor-br-start.png"));
+    Editor.reset();
+    Dm.reset();
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    Optimise();
+    Editor->dgrDDB->setFocus();
+    Editor->dgrDDB->SetSelectedIndex(RcpColumn(1, mdstMultiblendData, mbctPercent)->Index());
+    Optimise();
+    Editor->dgrDDB->SetSelectedIndex(RcpColumn(0, mdstMultiblendData, mbctPercent)->Index());
+    QTest::qWait(200);
+    Editor->grab().save(folder + QStringLiteral("/mix-editor-two-recipes.png"));
+}
+
+} // namespace
