@@ -145,7 +145,7 @@ TEST_F(ThisAppDb, ADatabaseOfAnotherStructureIsRefused)
                                "procedure SP_FLAG_PRICE_LIST_CHANGE"})
         Exec(QStringLiteral("drop %1").arg(QLatin1String(object)));
     for (const char* table : {"RCP_FMNT_AFF_QLT", "RCP_FMNT_AFF_RAW", "RCP_RAW_QLT_TENSOR_VALUES", "RCP_RAW_QLT_TENSOR_QLT",
-                              "RCP_RAW_QLT_TENSOR", "RCP_RAW_QLT", "RCP_NESTED_INGRS", "RCPREP"})
+                              "RCP_RAW_QLT_TENSOR", "RCP_RAW_QLT", "RCP_NESTED_INGRS", "PRMX_RAW_LIST", "RCPREP"})
         Exec(QStringLiteral("drop table %1").arg(QLatin1String(table)));
     Start();
     EXPECT_TRUE(App->MainDBConnection()->DBFailed());
