@@ -907,8 +907,11 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
 
 TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
 {
+    // The two demo premixes are the system's own: only a developer adds
+    // beside them without copying one.
+    SetDBDeveloperMode(true);
     auto* b = Open<TfmPrmxProdDict>();
-    EXPECT_EQ(b->ProdDM()->mdsDct.RecordCount(), 2); // the two demo premixes
+    EXPECT_EQ(b->ProdDM()->mdsDct.RecordCount(), 2);
     b->SetActiveControl(b->dgrDDB);
     {
         TDialogDriver<TfmPrmxProdEntryEditor> editor([](TfmPrmxProdEntryEditor& d) {
@@ -925,7 +928,7 @@ TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
     }
     TProd* made = b->ProdDM()->CurrProd();
     ASSERT_TRUE(made);
-    EXPECT_LT(made->ID(), 0);
+    EXPECT_GT(made->ID(), 2111) << "a developer's product is one of the system's own";
     EXPECT_TRUE(AppProdDct()->DctTree()->InheritsFrom(300, made->ID()));
     const int id = made->ID();
     CloseWithOk(b);
