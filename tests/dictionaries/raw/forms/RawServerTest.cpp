@@ -58,7 +58,7 @@ protected:
 TEST_F(RawServer, RawsAreReadAndWrittenThroughTheServer)
 {
     Ctx.Raws.Load(nullptr);
-    ASSERT_EQ(Ctx.Raws.Count(), 91);
+    ASSERT_EQ(Ctx.Raws.Count(), 93); // with the two demo premixes
     EXPECT_EQ(Ctx.Raws.GetByID(2001)->RawName(), QStringLiteral("Кукуруза"));
 
     std::unique_ptr<TAbstDctObject> created = TRaw(nullptr).CreateNew(&Ctx.Raws, 2001);
