@@ -6,7 +6,7 @@
 #include "bench/BenchMixContext.h"
 
 #include "platform/ui/AppForms.h"
-#include "recipes/editors/AbstMixEditor.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"

@@ -9,7 +9,7 @@
 #include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
-#include "recipes/editors/AbstMixEditor.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/model/OVPTemplateDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
 #include "recipes/model/RcpQltRelation.h"

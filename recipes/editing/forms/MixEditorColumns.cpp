@@ -2,7 +2,7 @@
 // the module's run-time fields, fixed widths so that a recipe's nutrient
 // columns stand exactly under its raw columns, multi-level titles with the
 // recipe's number, and the hooks that decide which cells take input.
-#include "recipes/editors/AbstMixEditor.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
 
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"

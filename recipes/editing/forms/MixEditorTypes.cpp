@@ -1,4 +1,4 @@
-#include "recipes/editors/MixEditorTypes.h"
+#include "recipes/editing/forms/MixEditorTypes.h"
 
 #include "localisation/LCStrings.h"
 

@@ -7,7 +7,7 @@
 // Every field is reached through the module's field cache and every column
 // through the editor's columns cache; the grid has made the drawn row the
 // tables' current row while a cell is drawn.
-#include "recipes/editors/AbstMixEditor.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
 
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"

@@ -3,7 +3,7 @@
 // change of calculation state, the read-only percent columns after a change
 // of calculation mode, and each recipe's calculation errors collected for
 // the one status message of a calculation.
-#include "recipes/editors/AbstMixEditor.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
 
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"

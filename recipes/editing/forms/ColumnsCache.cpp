@@ -1,4 +1,4 @@
-#include "recipes/editors/ColumnsCache.h"
+#include "recipes/editing/forms/ColumnsCache.h"
 
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/FieldsCache.h"

@@ -1,6 +1,6 @@
 // The mix editor's window: its components, its commands, and the road from
 // the optimisation command to the repainted grids.
-#include "recipes/editors/AbstMixEditor.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
 
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"

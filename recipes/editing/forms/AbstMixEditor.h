@@ -23,8 +23,8 @@
 //   editor->show();
 
 #include "recipes/editing/AbstMultiBlendDM.h"
-#include "recipes/editors/ColumnsCache.h"
-#include "recipes/editors/MixEditorTypes.h"
+#include "recipes/editing/forms/ColumnsCache.h"
+#include "recipes/editing/forms/MixEditorTypes.h"
 #include "platform/grid/GridTypes.h"
 
 #include <QPointer>
