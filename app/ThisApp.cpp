@@ -1,5 +1,7 @@
 #include "app/ThisApp.h"
 
+#include "formulas/scripts/RawGlobalScripts.h"
+
 #include "app/AppBrowserHost.h"
 #include "app/dictionaries/SmallLists.h"
 #include "recipes/model/OVPTemplateList.h"
@@ -302,7 +304,7 @@ bool TThisApp::SignIn()
 void TThisApp::RegisterTablesWGens()
 {
     static const char* const tables[][3] = {
-        {"MEA_DICT", "MEASURE_ID", ""}, {"RAW_DICT", "RAW_ID", ""}, {"RAW_GROUPS", "RAW_GROUP_ID", ""},
+        {"MEA_DICT", "MEASURE_ID", ""}, {"RAW_GROUPS", "RAW_GROUP_ID", ""},
         {"PROD_GROUPS", "PROD_GROUP_ID", ""}, {"QLT_GROUPS", "QLT_GROUP_ID", ""}, {"QLT_DICT", "QLT_ID", ""},
         {"DOC_GROUPS", "DOC_GROUP_ID", ""}, {"PRODQREQ", "PKGEN_ID", ""}, {"BEAST", "BST_ID", ""},
         {"CURRENCY_DCT", "CURRENCY_ID", ""}, {"RAW_INPUT_NORMS", "RAW_INPUT_NORM_ID", ""},
@@ -332,10 +334,10 @@ void TThisApp::RegisterTablesWGens()
     for (const auto& t : tables)
         TablesWGens.push_back(std::make_unique<TTableWGenDescriptor>(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]),
                                                                      QString::fromLatin1(t[2])));
-    // The global scripts of formula books are pseudo raw materials below -2100000000.
-    for (const auto& d : TablesWGens)
-        if (d->TableName == QLatin1String("RAW_DICT"))
-            d->KeyBound = 2100000000;
+    // The global scripts of formula books are pseudo raw materials from
+    // their root id down: no generator drew them.
+    TablesWGens.push_back(std::make_unique<TTableWGenDescriptor>(QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QString(),
+                                                                 -qint64(TRawGlobalScripts::RootID)));
 }
 
 TOutcome TThisApp::CheckDBStructure()

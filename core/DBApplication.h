@@ -20,8 +20,8 @@ class TDBAttributesList;
 // unless GenName is given).
 class TTableWGenDescriptor {
 public:
-    TTableWGenDescriptor(QString tableName, QString keyField, QString genName = {})
-        : TableName(std::move(tableName)), KeyField(std::move(keyField)), GenName(std::move(genName))
+    TTableWGenDescriptor(QString tableName, QString keyField, QString genName = {}, qint64 keyBound = 0)
+        : TableName(std::move(tableName)), KeyField(std::move(keyField)), GenName(std::move(genName)), KeyBound(keyBound)
     {}
     QString GeneratorName() const { return GenName.isEmpty() ? TableName + QStringLiteral("_GEN") : GenName; }
     QString TableName;

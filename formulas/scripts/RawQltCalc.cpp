@@ -49,14 +49,6 @@ bool TRawQltCalc::PerformCalculation(int bookID, int itemID, TAbstRawQltList* da
     return PerformCalculation(bookID, itemID, data, update, writeBack);
 }
 
-bool TRawQltCalc::RecalcRecipeLine(TAbstRawQltList& lineValues)
-{
-    const IRawFormulaRecipe* recipe = FormulaRecipeOf(lineValues);
-    if (!recipe || recipe->CurrentQltCalcSystem() == 0 || !lineValues.Raw())
-        return false;
-    return PerformCalculation(recipe->CurrentQltCalcSystem(), lineValues.Raw()->RawID(), &lineValues, true, recipe->FormulaQltIDs());
-}
-
 const IRawFormulaRecipe* FormulaRecipeOf(const TAbstRawQltList& values)
 {
     const TRaw* raw = values.Raw();

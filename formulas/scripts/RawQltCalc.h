@@ -28,8 +28,4 @@ public:
     // The same, writing back the nutrients of the recipe that owns the
     // values (FormulaRecipeOf), or every value of `data` when no recipe does.
     static bool PerformCalculation(int bookID, int itemID, TAbstRawQltList* data, bool update);
-    // Recalculates a recipe line's values with its recipe's own formula
-    // book. False, changing nothing, when the values belong to no recipe
-    // that calculates by formula, or as PerformCalculation.
-    static bool RecalcRecipeLine(TAbstRawQltList& lineValues);
 };

@@ -5,11 +5,11 @@
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawInputNorms.h"
-#include "formulas/scripts/RawQltCalc.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "recipes/data/RcpNestedSource.h"
 #include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpRawFormulas.h"
 #include "recipes/model/RcpRawQlt.h"
 
 #include <cmath>
@@ -52,7 +52,7 @@ void FinishNewLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
         return;
     const int rawID = line.RawID();
     try {
-        TRawQltCalc::RecalcRecipeLine(line.RcpRawQltList());
+        RecalcRawQltByFormulas(line, rcp.CurrentQltCalcSystem());
     } catch (...) {
         rcp.RemoveIngredient(rawID, 0);
         throw;

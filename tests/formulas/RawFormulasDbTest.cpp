@@ -219,12 +219,12 @@ TEST_F(RawFormulas, ARecipeLineIsCalculatedWithItsRecipesOwnBook)
     line->RcpRawQltList().GetByID(MEPoultry)->SetValueWOFerment(1);
 
     rcp->SetCurrentQltCalcSystem(0);
-    EXPECT_FALSE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList())) << "a recipe without a book";
+    EXPECT_FALSE(RecalcRawQltByFormulas(*line, rcp->CurrentQltCalcSystem())) << "a recipe without a book";
     EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), 1);
     rcp->SetCurrentQltCalcSystem(-77);
-    EXPECT_FALSE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList())) << "a book without formulas";
+    EXPECT_FALSE(RecalcRawQltByFormulas(*line, rcp->CurrentQltCalcSystem())) << "a book without formulas";
     rcp->SetCurrentQltCalcSystem(Book);
-    EXPECT_TRUE(TRawQltCalc::RecalcRecipeLine(line->RcpRawQltList()));
+    EXPECT_TRUE(RecalcRawQltByFormulas(*line, rcp->CurrentQltCalcSystem()));
     EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
 
     // The four-argument form writes back the owning recipe's nutrients.
