@@ -91,3 +91,8 @@ BENCHMARK(BM_ProteinSweep21)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainRawPriceSweep41)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return RunDatabaseBenchmarks(argc, argv);
+}

@@ -60,7 +60,9 @@ TParametricRcp TakeRecipe(TMixedFeedRcpData& rcp, double paramValue)
 
 double SweepFeedPrice(TMixedFeedRcpData& rcp)
 {
-    return rcp.OVPCalculator().Upsize(rcp.RawCost());
+    // A recipe without a price sheet sells at its raw cost.
+    TOVPCalculator& sheet = rcp.OVPCalculator();
+    return sheet.Count() > 0 ? sheet.Upsize(rcp.RawCost()) : rcp.RawCost();
 }
 
 std::vector<TQltSweepRow> CalcQltParametricAnalysis(TSOptimizer& opt, TRcpQlt& qlt, const TSweepRange& range,

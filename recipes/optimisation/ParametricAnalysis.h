@@ -107,7 +107,7 @@ std::vector<TRawSweepRow> CalcRawParametricAnalysis(TSOptimizer& opt, TRawSweepK
                                                     const TSweepRange& range, TParametricRcpList& list);
 
 // The selling price of the recipe's current lines: the raw cost through
-// the recipe's price sheet.
+// the recipe's price sheet (the raw cost itself without one).
 double SweepFeedPrice(TMixedFeedRcpData& rcp);
 
 // The default range of a nutrient: 0.8 to 1.2 times its value (in its

@@ -76,10 +76,8 @@ TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QW
     del->setShortcut(QKeySequence::Delete);
     del->setShortcutContext(Qt::WidgetShortcut);
     dgrDDB->addAction(del);
-    connect(del, &QAction::triggered, this, [this] {
-        if (dgrDDB->state() != QAbstractItemView::EditingState)
-            DeleteCurrent();
-    });
+    // Only the grid itself takes it: an open cell editor keeps its Delete key.
+    connect(del, &QAction::triggered, this, [this] { DeleteCurrent(); });
     connect(edFindText, &QLineEdit::textChanged, this, [this](const QString& text) { DoFiltering(text); });
     connect(dgrDDB, &QTableWidget::cellChanged, this, [this](int row, int column) {
         if (column == NameColumn())

@@ -56,6 +56,7 @@ protected:
         return PlanRawPctImport(file, QStringLiteral("A3"), QString::fromLatin1(valueCell), *Rcp, &Ctx.Raw.Raws,
                                 addMissing);
     }
+    TMixedFeedRcpData* Other() const { return Dm->GetRcp(0) == Rcp ? Dm->GetRcp(1) : Dm->GetRcp(0); }
     double Pct(int rawID) const
     {
         const TRcpRaw* line = Rcp->GetRawByID(rawID);
@@ -80,7 +81,7 @@ TEST_F(RawPctImport, SetsTheSharesOfTheRecipesRawsAsOneUndoStep)
     EXPECT_EQ(Pct(-2), 29.5);
     EXPECT_FALSE(Rcp->GetRawByID(-3));
     EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1);
-    EXPECT_EQ(Dm->GetRcp(1)->GetRawByID(-1)->RawPct(), 60) << "the other recipe is left alone";
+    EXPECT_EQ(Other()->GetRawByID(-1)->RawPct(), 60) << "the other recipe is left alone";
 
     Dm->Undo();
     EXPECT_EQ(Pct(-1), 60);
@@ -109,11 +110,11 @@ TEST_F(RawPctImport, AddingModeBringsTheMissingRawIntoEveryRecipe)
     const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
     EXPECT_EQ(ApplyRawPctImport(*Dm, *Rcp, plan, true), 3);
     EXPECT_EQ(Pct(-3), 20);
-    EXPECT_TRUE(Dm->GetRcp(1)->GetRawByID(-3)) << "every recipe holds the same raws";
+    EXPECT_TRUE(Other()->GetRawByID(-3)) << "every recipe holds the same raws";
     EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "the additions are part of the one step";
     Dm->Undo();
     EXPECT_FALSE(Rcp->GetRawByID(-3));
-    EXPECT_FALSE(Dm->GetRcp(1)->GetRawByID(-3));
+    EXPECT_FALSE(Other()->GetRawByID(-3));
     EXPECT_EQ(Pct(-1), 60);
 }
 

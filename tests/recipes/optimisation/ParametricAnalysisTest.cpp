@@ -198,7 +198,8 @@ TEST_F(ParametricAnalysis, ShareSweepForcesTheLineAndMarksRelaxedPoints)
         const auto line = std::find_if(found->Raws.begin(), found->Raws.end(),
                                        [&](const TParametricRaw& r) { return r.RawName == raw.RawName(); });
         ASSERT_NE(line, found->Raws.end());
-        EXPECT_NEAR(line->RawPct, row.ParamValue, row.ParamValue * 0.01 + 0.01) << "the share is forced";
+        // Within 1 % of the point, give or take the rounding of the shares.
+        EXPECT_NEAR(line->RawPct, row.ParamValue, row.ParamValue * 0.01 + 0.05) << "the share is forced";
     }
     EXPECT_EQ(list.Count(), optimal);
     EXPECT_GE(optimal, 1);

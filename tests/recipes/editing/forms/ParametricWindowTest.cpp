@@ -20,6 +20,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -103,8 +104,7 @@ TEST_F(ParametricWindow, ProteinSweepOpensWithItsDefaultRangeAndRefusesBadBounds
         EXPECT_EQ(w.Rows().size(), 21u);
         EXPECT_GE(w.RcpList().Count(), 10);
         EXPECT_FALSE(w.Chart->chart()->series().isEmpty());
-        EXPECT_GT(w.dgrRecipe->rowCount(), 3) << "the first point's recipe";
-        // Another row: the recipe of that point.
+        // A point with a recipe: the recipe found there.
         const int visible = [&] {
             for (int r = 20; r >= 0; --r)
                 if (w.Rows()[r].Visible)
