@@ -99,6 +99,10 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     dgrDDB->setColumnWidth(colSel, 40);
     dgrDDB->setColumnWidth(colNumber, 36);
     dgrDDB->setColumnWidth(colAlgType, 190);
+    dgrDDB->setColumnWidth(colArgument, 100);
+    dgrDDB->setColumnWidth(colRoundDigits, 90);
+    dgrDDB->setColumnWidth(colValue, 110);
+    dgrDDB->setColumnWidth(colResult, 110);
     dgrDDB->setSelectionBehavior(QAbstractItemView::SelectRows);
     dgrDDB->setSelectionMode(QAbstractItemView::SingleSelection);
     dgrDDB->addActions({acRowUp, acRowDown, acEditFlag, acRefreshFromTemplate});
@@ -197,6 +201,8 @@ void TfmOVPBrowser::RefreshGrid(int rowID)
         FFilling = false;
     });
     const int count = FCalculator->Count();
+    // The rows are made anew: the kind boxes of rows gone go with them.
+    dgrDDB->setRowCount(0);
     dgrDDB->setRowCount(count);
     int current = -1;
     const bool editable = !FArgs.ReadOnly;

@@ -155,7 +155,8 @@ TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWi
         auto* label = new QLabel(caption, pnlOptions);
         auto* e = new QLineEdit(pnlOptions);
         e->setObjectName(QString::fromLatin1(name));
-        e->setMaximumWidth(90);
+        e->setMinimumWidth(90);
+        e->setMaximumWidth(120);
         label->setBuddy(e);
         options->addWidget(label);
         options->addWidget(e);
@@ -274,6 +275,7 @@ void TfmAbstParametricAnalysys::MakeAnalysys()
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;
     }
+    dgrValues->resizeColumnsToContents();
     SelectValueRow(0);
 }
 

@@ -13,6 +13,7 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "recipes/editing/forms/OVPFlagEdit.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
+#include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/OVPTemplateWindow.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplateList.h"
@@ -25,6 +26,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QDir>
+#include <QLabel>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,6 +279,100 @@ TEST_F(OVPWindows, CancelReadsTheTemplatesAgain)
     const TOVPTemplateChoice chosen = SelectOVPTemplate(*Templates, 0, 23);
     EXPECT_FALSE(chosen.Canceled);
     EXPECT_EQ(chosen.Name, QStringLiteral("Концентрат"));
+}
+
+TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
+{
+    TOVPTemplate* sheet = Templates->Templates().GetTemplateForDocTypeID(21);
+    ASSERT_TRUE(sheet);
+    const int rows = sheet->Count();
+    TOVPSheetArgs args;
+    args.Calculator = sheet;
+    args.DocTypeID = 21;
+    args.InPrice = 1000;
+    args.Templates = Templates.get();
+    args.Names = Names.get();
+    const auto cell = [](TfmOVPBrowser& w, int row, int column) { return w.dgrDDB->item(row, column)->text(); };
+    const auto number = [&](TfmOVPBrowser& w, int row, int column) {
+        return QLocale::system().toDouble(cell(w, row, column));
+    };
+    TDialogDriver<TfmOVPBrowser> driver([&](TfmOVPBrowser& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Алгоритм расчета цены"));
+        EXPECT_EQ(w.dbeOVPAlgTemplate->text(), QStringLiteral("Рецепт комбикорма"));
+        ASSERT_EQ(w.dgrDDB->rowCount(), rows);
+        EXPECT_EQ(number(w, 0, TfmOVPBrowser::colResult), 1000);
+        EXPECT_EQ(cell(w, 1, TfmOVPBrowser::colAlgType), QStringLiteral("Значение"));
+        // Production costs of 500: every total after it moves.
+        const double before = number(w, rows - 1, TfmOVPBrowser::colResult);
+        w.dgrDDB->item(1, TfmOVPBrowser::colArgument)->setText(QStringLiteral("500"));
+        EXPECT_EQ(number(w, 1, TfmOVPBrowser::colResult), 1500);
+        EXPECT_GT(number(w, rows - 1, TfmOVPBrowser::colResult), before);
+        // Two names ticked: two rows after the current one.
+        w.dgrDDB->setCurrentCell(1, TfmOVPBrowser::colNaming);
+        TDialogDriver<TfmOVPNamingDict> names([](TfmOVPNamingDict& n) {
+            for (const char* name : {"Упаковка", "Услуги"})
+                for (int r = 0; r < n.dgrDDB->rowCount(); ++r)
+                    if (n.dgrDDB->item(r, 1)->text() == QString::fromUtf8(name))
+                        n.dgrDDB->item(r, 0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(n.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        w.acAdd->trigger();
+        ASSERT_EQ(w.dgrDDB->rowCount(), rows + 2);
+        EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNaming), QStringLiteral("Услуги")) << "each goes right after the same row";
+        EXPECT_EQ(cell(w, 3, TfmOVPBrowser::colNaming), QStringLiteral("Упаковка"));
+        // The flags of a row (F4), and a row deleted after the question.
+        w.dgrDDB->setCurrentCell(3, TfmOVPBrowser::colNaming);
+        TDialogDriver<TfmOVPFlagEdit> flags([](TfmOVPFlagEdit& f) {
+            f.clbFlags->item(8)->setCheckState(Qt::Checked); // packing
+            QTest::mouseClick(f.bbOK, Qt::LeftButton);
+        });
+        w.acEditFlag->trigger();
+        EXPECT_EQ(flags.Count, 1);
+        EXPECT_TRUE(w.CurrentItem()->Flag() & 1024);
+        w.dgrDDB->setCurrentCell(2, TfmOVPBrowser::colNaming);
+        w.acDelete->trigger();
+        EXPECT_EQ(w.dgrDDB->rowCount(), rows + 1);
+        EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNaming), QStringLiteral("Упаковка")) << "the neighbour becomes current";
+        EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNumber), QStringLiteral("3")) << "the rows are numbered again";
+        // The packing row takes an amount.
+        w.dgrDDB->item(2, TfmOVPBrowser::colArgument)->setText(QStringLiteral("12"));
+        const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+        if (!dir.isEmpty()) {
+            w.resize(1100, 560);
+            w.grab().save(QDir(dir).filePath(QStringLiteral("ovp-sheet.png")));
+        }
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ShowOVPSheet(args));
+    EXPECT_EQ(driver.Count, 1);
+    // Cancel reads the templates again: nothing of the edits stays.
+    const TOVPTemplate* again = Templates->Templates().GetTemplateForDocTypeID(21);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Count(), rows);
+    EXPECT_FALSE(Templates->Templates().Changed());
+}
+
+TEST_F(OVPWindows, TheSheetFollowsTheUsersRights)
+{
+    TOVPSheetArgs args;
+    args.Calculator = Templates->Templates().GetTemplateForDocTypeID(21);
+    args.DocTypeID = 21;
+    args.InPrice = 1000;
+    args.Templates = Templates.get();
+    Access = atReadOnly;
+    TDialogDriver<TfmOVPBrowser> readOnly([](TfmOVPBrowser& w) {
+        EXPECT_FALSE(w.acAdd->isEnabled());
+        EXPECT_FALSE(w.acDelete->isEnabled());
+        EXPECT_FALSE(w.btnOVPAlgTemplate->isEnabled());
+        EXPECT_EQ(w.dgrDDB->editTriggers(), QAbstractItemView::NoEditTriggers);
+    });
+    ShowOVPSheet(args);
+    EXPECT_EQ(readOnly.Count, 1);
+    EXPECT_TRUE(Asked.contains(QStringLiteral("TfmOVPBrowser")));
+    Access = atNone;
+    TDialogDriver<TfmOVPBrowser> refused([](TfmOVPBrowser&) {});
+    EXPECT_FALSE(ShowOVPSheet(args));
+    EXPECT_EQ(refused.Count, 0);
 }
 
 } // namespace
