@@ -88,14 +88,15 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
 std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewDocumentCopy(const TMixedFeedRcpData& rcp) const
 {
     const TRcpKindRegistry* kinds = rcp.Context().Kinds();
-    if (!kinds)
-        return nullptr;
     TFbTransaction* tran = FStore && FStore->Transaction() ? FStore->Transaction() : rcp.Tran();
-    std::unique_ptr<TAbstRcpData> made = kinds->Create(rcp.Context(), tran, 0, rcp.DocTypeID());
+    // Without the kinds' registry the recipe makes an object of its own kind.
+    std::unique_ptr<TAbstRcpData> made =
+        kinds ? kinds->Create(rcp.Context(), tran, 0, rcp.DocTypeID()) : rcp.Duplicate();
     auto* fresh = dynamic_cast<TMixedFeedRcpData*>(made.get());
     if (!fresh)
         return nullptr;
     // Not a strong copy: the new document gets its own id, date and number.
+    fresh->SetStrongCopy(false);
     fresh->Assign(rcp);
     made.release();
     return std::unique_ptr<TMixedFeedRcpData>(fresh);
