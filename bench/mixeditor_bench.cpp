@@ -3,6 +3,7 @@
 // tables, the grids' columns and the first paint of the window), and one
 // optimisation through the window's road (optimise, rebuild the tables,
 // repaint), next to the optimisation alone.
+#include "bench/BenchMain.h"
 #include "bench/BenchMixContext.h"
 
 #include "platform/ui/AppForms.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TQtApplication app(argc, argv);
+    AllocateAsTheProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
