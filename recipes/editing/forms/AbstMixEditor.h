@@ -27,7 +27,6 @@
 #include "recipes/editing/forms/MixEditorTypes.h"
 #include "platform/grid/GridTypes.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -171,9 +170,11 @@ private:
     void CreateActions();
     void RefreshActions();
     void InitMixDM();
+    // Wires the module's events to this window, or (off) lets the module
+    // forget it.
+    void WireModule(bool on);
     void UpdateRcpColumnsReadOnly();
     void ShowCalcStateCaption();
-    void RunReportedCommand(const std::function<void()>& command);
     void RefreshUndoActions();
     void FillUndoList();
     void UndoSteps(int steps);
@@ -183,8 +184,12 @@ private:
     void ShowRelationsPage(bool relations);
 
     // ---- Columns (MixEditorColumns.cpp)
+    // Rebuilds the columns of the main and the nutrient grid.
     void SetupMixAndQMGrids();
     void SetupRcpQMGridColumns();
+    // What both recipe grids need after a build: the columns shown, the
+    // cells that take input, the titles' colours.
+    void FinishRcpColumns();
     void SetupRawQMGridColumns();
     void RefreshRawQltEditing();
     void CanEditRawQlt(TColCellParamsEh& params);
@@ -193,9 +198,8 @@ private:
     bool StartColumns(TDBGridEh& grid, TDataSource* source);
     void BuildMixColumns();
     void BuildQltColumns(TDataSource* source);
-    TColumnEh* AddGridColumn(TDBGridEh& grid, const TField& field, int width, bool visible = true);
     void RefreshColumnTitles(TDBGridEh& grid);
-    int CalcPctColumnWidth(const TDBGridEh& grid, const TColumnEh& column) const;
+    int CalcPctColumnWidth(const TDBGridEh& grid) const;
     void CopyColumnWidths(int rcpIndex, TMultiBlendCollumnType mainKind, TMultiBlendCollumnType qltKind);
     void MixCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
     void QltCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
@@ -207,12 +211,11 @@ private:
     void GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params);
     void DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column);
     void DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* column, THintParamsEh& params, bool& processed);
-    void DrawFooterParams(TDBGridEh* grid, int row, TColumnEh* column, TColCellParamsEh& params);
+    void DrawFooterParams(int row, TColumnEh* column, TColCellParamsEh& params);
     void GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift);
     void ColorRcpColumnTitles(TDBGridEh& grid);
     void SetupMixGridFooters();
     void ColEnter(TDBGridEh* grid);
-    TMultiblendDataSetType CellType(const TDBGridEh* grid, const TField* field) const;
     int ColumnRcpID(const TField* field) const;
     bool IsCurrentRawUnused() const;
     TMultiBlendCollumnType GetRcpFrameFirstKind(const TDBGridEh& grid) const;
@@ -221,7 +224,7 @@ private:
     void DoPercentChange();
     void UpdateManualCalcState(TMixedFeedRcpData& rcp);
     void DoRcpCalcError(const TRcpCalcError& error);
-    void BindRcpCalcErrors();
+    void BindRcpCalcErrors(bool on);
 
     TAbstMultiBlendDM* FMixDM = nullptr;
     std::unique_ptr<TAbstMultiBlendDM> FOwnMixDM;
