@@ -87,8 +87,8 @@ public:
     // The optimisation command: commits pending edits, optimises the active
     // recipe, repaints, and shows the status once.
     void RcpOptimization();
-    // Optimises the active recipe, rebuilds the tables keeping the grids'
-    // rows, and refreshes the costs; false without an active recipe.
+    // Optimises the active recipe (the module updates its tables row by
+    // row) and refreshes the costs; false without an active recipe.
     bool RecalculateMix();
     void PostGridEdits();
 
@@ -164,6 +164,10 @@ protected:
     virtual void SaveRcp();
     void showEvent(QShowEvent* event) override;
 
+    // While above 0 the recipes' calculation errors are not collected (an
+    // editor of programmes raises it around its own operations).
+    int fNotifyRcpCalcError = 0;
+
 private:
     // ---- Window (AbstMixEditor.cpp)
     void CreateComponents();
@@ -233,7 +237,6 @@ private:
     TColumnsCache FColumnsCache;
     QString FMsgCalcError;
     QString cTitleShadowPrice;
-    int fNotifyRcpCalcError = 0;
     int fLockColEnter = 0;
     bool FInitialized = false;
     bool FShown = false;

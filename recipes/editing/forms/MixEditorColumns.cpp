@@ -232,7 +232,10 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
         BuildQltColumns(relations ? &FMixDM->dsRcpRelData : &FMixDM->dsRcpQltData);
         grid.SetSelectedIndex(0);
     }
-    const TMultiblendDataSetType d = relations ? mdstRcpRelData : mdstRcpQltData;
+    grid.SetEditing(!relations);
+    if (!FColumnsCache.Knows(grid))
+        return;
+    const TMultiblendDataSetType d = FColumnsCache.GetGridType(grid);
     TColumnEh* print = FColumnsCache.CommonColumn(d, mbctPrint);
     const int p = print ? w.WidthCheckCol : 0;
     FixColumnWidth(print, w.WidthCheckCol);
@@ -241,7 +244,6 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
         FixColumnWidth(measure, w.WidthMeasure);
         measure->SetAlignment(Qt::AlignCenter);
     }
-    grid.SetEditing(!relations);
     for (const auto& column : grid.Columns())
         column->OnGetCellParams = [this](TColumnEh* c, bool editMode, TColCellParamsEh& params) {
             QltCellParams(c, editMode, params);

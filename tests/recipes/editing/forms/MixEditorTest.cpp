@@ -32,6 +32,7 @@ class TTestMixEditor : public TfmAbstMixEditor {
 public:
     explicit TTestMixEditor(TMixEditorArgs args) : TfmAbstMixEditor(std::move(args)) {}
     using TfmAbstMixEditor::ShowCalcStatus;
+    using TfmAbstMixEditor::fNotifyRcpCalcError;
 
 protected:
     QString GetDocKindName() const override { return QStringLiteral("Рецепт"); }
@@ -445,6 +446,11 @@ TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
     Editor->ShowCalcStatus({});
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Boxes[0], QStringLiteral("Анализ выполнен. Ошибочных данных не обнаружено."));
+
+    // An editor that holds the reports off around its own work collects none.
+    ++Editor->fNotifyRcpCalcError;
+    rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
+    EXPECT_TRUE(Editor->MsgCalcError().isEmpty()) << Editor->MsgCalcError().toStdString();
 }
 
 TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
