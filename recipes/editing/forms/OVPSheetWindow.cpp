@@ -69,15 +69,15 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     acAdd->setShortcut(QKeySequence(Qt::Key_Insert));
     acDelete = action("acDelete", LC("Удалить"), "list-remove");
     tbrMain->addSeparator();
-    acRowUp = action("acRowUp", LC("Переместить строку вверх"), "go-up");
-    acRowDown = action("acRowDown", LC("переместить строку вниз"), "go-down");
-    acEditFlag = action("acEditFlag", LC("Настройка свойств строки"), "document-properties");
+    acRowUp = action("acRowUp", QStringLiteral("Переместить строку вверх"), "go-up");
+    acRowDown = action("acRowDown", QStringLiteral("переместить строку вниз"), "go-down");
+    acEditFlag = action("acEditFlag", QStringLiteral("Настройка свойств строки"), "document-properties");
     acEditFlag->setShortcut(QKeySequence(Qt::Key_F4));
-    acRefreshFromTemplate = action("acRefreshFromTemplate", LC("Обновить данными из шаблона"), "view-refresh");
+    acRefreshFromTemplate = action("acRefreshFromTemplate", QStringLiteral("Обновить данными из шаблона"), "view-refresh");
     root->addWidget(tbrMain);
 
     auto* templateRow = new QHBoxLayout;
-    lblOVPAlgTemplate = new QLabel(LC("Шаблон расчета:"), this);
+    lblOVPAlgTemplate = new QLabel(QStringLiteral("Шаблон расчета:"), this);
     dbeOVPAlgTemplate = new QLineEdit(this);
     dbeOVPAlgTemplate->setObjectName(QStringLiteral("dbeOVPAlgTemplate"));
     dbeOVPAlgTemplate->setReadOnly(true);
@@ -92,8 +92,8 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     dgrDDB = new QTableWidget(this);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
     dgrDDB->setColumnCount(colCount);
-    dgrDDB->setHorizontalHeaderLabels({LC("Печ."), LC("№"), LC("Наименование"), LC("Значение"), LC("Округление"),
-                                       LC("Формула"), LC("Результат"), LC("Итог")});
+    dgrDDB->setHorizontalHeaderLabels({LC("Печ."), LC("№"), LC("Наименование"), LC("Значение"), QStringLiteral("Округление"),
+                                       QStringLiteral("Формула"), LC("Результат"), QStringLiteral("Итог")});
     dgrDDB->verticalHeader()->setVisible(false);
     dgrDDB->horizontalHeader()->setSectionResizeMode(colNaming, QHeaderView::Stretch);
     dgrDDB->setColumnWidth(colSel, 40);
@@ -108,7 +108,7 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     dgrDDB->addActions({acRowUp, acRowDown, acEditFlag, acRefreshFromTemplate});
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
     root->addWidget(dgrDDB, 1);
-    auto* exprLabel = new QLabel(LC("Выражение:"), this);
+    auto* exprLabel = new QLabel(QStringLiteral("Выражение:"), this);
     sedExpression = new QPlainTextEdit(this);
     sedExpression->setObjectName(QStringLiteral("sedExpression"));
     sedExpression->setMaximumHeight(70);
