@@ -287,6 +287,21 @@ bool TfmRecipeEditor::ConfirmClose()
     return saved;
 }
 
+void TfmRecipeEditor::RefreshView()
+{
+    TfmAbstMixEditor::RefreshView();
+    // The base shows its commands again after every refresh.
+    if (FReadOnly)
+        ApplyReadOnly();
+}
+
+void TfmRecipeEditor::showEvent(QShowEvent* event)
+{
+    if (FReadOnly)
+        ApplyReadOnly();
+    TfmAbstMixEditor::showEvent(event);
+}
+
 void TfmRecipeEditor::closeEvent(QCloseEvent* event)
 {
     if (!FClosing && !ConfirmClose()) {
