@@ -45,8 +45,9 @@ TfmRcpProdTypesDct::TfmRcpProdTypesDct(const TBrowserArgs& args) : TfmAbstProdTy
 {
     setObjectName(QStringLiteral("fmRcpProdTypesDct"));
     fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom prodtypes\norder by sequence_id"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into prodtypes\n(prodtype_id, prodtype_name, sequence_id, processing_name)\n"
-                                       "values(:prodtype_id, :prodtype_name, :sequence_id, :processing_name);"));
+    // A new type keeps the costs typed with it.
+    fdsDct.SetInsertSQL(QStringLiteral("insert into prodtypes\n(prodtype_id, prodtype_name, sequence_id, processing_name, prod_over_price)\n"
+                                       "values(:prodtype_id, :prodtype_name, :sequence_id, :processing_name, :prod_over_price);"));
     fdsDct.SetUpdateSQL(QStringLiteral("update prodtypes\nset prodtype_name = :prodtype_name,\n"
                                        "    prod_over_price = :prod_over_price,\n    sequence_id = :sequence_id,\n"
                                        "    processing_Name = :processing_name\nwhere prodtype_id = :old_prodtype_id"));

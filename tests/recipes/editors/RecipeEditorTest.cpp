@@ -499,6 +499,55 @@ TEST_F(RecipeEditor, TheColumnWidthsChosenInTheirDialogAreKeptForTheUserAndAppli
     EXPECT_EQ(widths.WidthPct, TMixColumnWidths{}.WidthPct);
 }
 
+TEST_F(RecipeEditor, ThePanelOfPropertiesHidesAndTheRoundingWaitsForItsDialog)
+{
+    Env.Host.SetupRoundDigits = {};
+    Open();
+    EXPECT_FALSE(Action(*Editor, "acRawRoundDigits")->isVisible()) << "no rounding dialog in the program";
+    QWidget* side = Editor->pnlMixAttributes->parentWidget();
+    ASSERT_TRUE(side->isVisible());
+    Choose(*Editor, "acHidePanelInfo");
+    EXPECT_FALSE(side->isVisible());
+    Choose(*Editor, "acHidePanelInfo");
+    EXPECT_TRUE(side->isVisible());
+}
+
+TEST_F(RecipeEditor, SavingAsAPriceListNamesTheClientTheListAndTheFolderFirst)
+{
+    QStringList refusals;
+    int clientID = 0;
+    int listID = DemoSet::PriceList;
+    QString name;
+    TDialogDriver<TfmRcpToPriceDlg> driver([&](TfmRcpToPriceDlg& dlg) {
+        EXPECT_FALSE(dlg.edtOldPriceName->text().isEmpty()) << "the recipe's list";
+        EXPECT_FALSE(dlg.edtNewPriceName->isEnabled());
+        dlg.SetMode(1);
+        EXPECT_TRUE(dlg.edtNewPriceName->isEnabled());
+        EXPECT_FALSE(dlg.edtOldPriceName->isEnabled());
+        dlg.SetClient(0, {});
+        dlg.SetFolder(0, {});
+        const auto ok = [&] {
+            Boxes.clear();
+            dlg.bbOK->click();
+            refusals << Boxes.value(0);
+        };
+        ok();
+        dlg.SetClient(7, QStringLiteral("Птицефабрика"));
+        ok();
+        dlg.edtNewPriceName->setText(QStringLiteral("Несушки из рецепта"));
+        ok();
+        dlg.SetFolder(1, QStringLiteral("Прайс-листы"));
+        Shot(dlg, "dlg-save-as-price-list");
+        ok();
+    });
+    EXPECT_EQ(TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name), mrOk);
+    EXPECT_EQ(refusals, (QStringList{QStringLiteral("Укажите название клиента."), QStringLiteral("Укажите название прайс-листа."),
+                                     QStringLiteral("Укажите название папки."), QString()}));
+    EXPECT_EQ(clientID, 7);
+    EXPECT_EQ(listID, 1);
+    EXPECT_EQ(name, QStringLiteral("Несушки из рецепта"));
+}
+
 TEST(MixColumnWidths, FollowTheEditorKindAndTheScreen)
 {
     struct TCase {
