@@ -4,6 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
@@ -190,19 +191,14 @@ void TfmMixEditorColWidthStngDlg::bbOKClick()
 
 namespace {
 
+// An edit with its picker button ("..."): only the picker fills it.
 QLineEdit* PickEdit(QFormLayout* form, QWidget* parent, const char* name, const QString& label, QToolButton** button)
 {
-    auto* row = new QHBoxLayout;
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    row->addWidget(edit, 1);
+    QLineEdit* edit = button ? NewReadOnlyEdit(parent, name) : NewNamed<QLineEdit>(parent, name);
+    QWidget* row = edit;
     if (button) {
-        // Only the picker fills the edit.
-        edit->setReadOnly(true);
-        *button = new QToolButton(parent);
-        (*button)->setObjectName(QStringLiteral("btn") + QLatin1String(name).mid(3));
-        (*button)->setText(QStringLiteral("..."));
-        row->addWidget(*button);
+        *button = NewToolButton(parent, QStringLiteral("btn") + QLatin1String(name).mid(3));
+        row = BoxWithButtons(parent, edit, {*button});
     }
     if (label.isEmpty())
         form->addRow(row);
