@@ -5191,6 +5191,9 @@ begin
 end^
 set term ; ^
 
+-- ration equation-system keys
+create generator RACION_SCRIPT_EQ_SYS_GEN;
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

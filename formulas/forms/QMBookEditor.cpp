@@ -65,8 +65,7 @@ TfmQMBookEditor::TfmQMBookEditor(TFbDatabase* db, QWidget* parent) : QDialog(par
     acBooksEditor = make(LC("Редактор справочников"), "acBooksEditor", [this] {
         if (!AskSaveScript(true))
             return;
-        const TAbstDctBrowserParams r = TfmAbstDctBrowser::ShowModalBrowser<TfmQMBooks>(nullptr, bm4Browse);
-        if (!r.Canceled) {
+        if (ShowBooksBrowser()) {
             ClearBooks();
             LoadBooks();
         }
@@ -121,21 +120,7 @@ TfmQMBookEditor::TfmQMBookEditor(TFbDatabase* db, QWidget* parent) : QDialog(par
     });
     connect(dbtGroups, &QTreeWidget::currentItemChanged, this, &TfmQMBookEditor::CurrentNodeChanged);
 
-    fmScriptEditor = new TfmQMScriptEditor(db, INT_MAX, -1, true, split);
-    fmScriptEditor->Initialize();
-    // The book editor shows no hover hints: a node is a group as often as a raw material.
-    fmScriptEditor->acShowHint->setChecked(false);
-    fmScriptEditor->acShowHint->setVisible(false);
-    fmScriptEditor->sedtScript->HoverHints = false;
-    fmScriptEditor->OnGetScriptOwner = [this] { return IsGroupSelected(); };
-    fmScriptEditor->OnDeleteScript = [this](bool, int, int) {
-        ClearScriptList();
-        RefreshScriptOwnerInfo();
-    };
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    split->setStretchFactor(2, 3);
-    split->setSizes({170, 300, 630});
+    FSplit = split;
 
     auto* buttons = new QDialogButtonBox(this);
     bbOk = buttons->addButton(LC("Сохранить"), QDialogButtonBox::AcceptRole);
@@ -148,9 +133,77 @@ TfmQMBookEditor::TfmQMBookEditor(TFbDatabase* db, QWidget* parent) : QDialog(par
     layout->addWidget(buttons);
 
     EditBookParams = [this](QStringList& values) { return DefaultEditBookParams(values); };
+}
+
+void TfmQMBookEditor::Initialize()
+{
+    fmScriptEditor = CreateScriptEditor(FSplit);
+    fmScriptEditor->Initialize();
+    // The book editor shows no hover hints: a node is a group as often as a raw material.
+    fmScriptEditor->acShowHint->setChecked(false);
+    fmScriptEditor->acShowHint->setVisible(false);
+    fmScriptEditor->sedtScript->HoverHints = false;
+    fmScriptEditor->OnGetScriptOwner = [this] { return IsGroupSelected(); };
+    fmScriptEditor->OnDeleteScript = [this](bool, int, int) {
+        ClearScriptList();
+        RefreshScriptOwnerInfo();
+    };
+    FSplit->setStretchFactor(0, 0);
+    FSplit->setStretchFactor(1, 1);
+    FSplit->setStretchFactor(2, 3);
+    FSplit->setSizes({170, 300, 630});
     LoadBooks();
     if (FCurrentBookID == INT_MAX)
         ChooseVisibleBook();
+}
+
+TfmQMScriptEditor* TfmQMBookEditor::CreateScriptEditor(QWidget* parent)
+{
+    return new TfmQMScriptEditor(FDatabase, INT_MAX, -1, true, parent);
+}
+
+bool TfmQMBookEditor::ShowBooksBrowser()
+{
+    return !TfmAbstDctBrowser::ShowModalBrowser<TfmQMBooks>(nullptr, bm4Browse).Canceled;
+}
+
+int TfmQMBookEditor::GetGlobalScriptsRootID() const { return TRawGlobalScripts::RootID; }
+
+void TfmQMBookEditor::CopyBookContents(int sourceBookID, int newBookID, TFbTransaction* tr)
+{
+    TRawGlobalScripts(FDatabase).CopyBookContents(sourceBookID, newBookID, tr);
+}
+
+int TfmQMBookEditor::AddGlobalScript(int bookID, QString* name) { return TRawGlobalScripts(FDatabase).Add(bookID, name); }
+
+void TfmQMBookEditor::RenameGlobalScript(int bookID, int id, const QString& name) { TRawGlobalScripts(FDatabase).Rename(bookID, id, name); }
+
+void TfmQMBookEditor::DeleteGlobalScript(int bookID, int id) { TRawGlobalScripts(FDatabase).Delete(bookID, id); }
+
+QString TfmQMBookEditor::OwnScriptSQL(bool isGroup) const
+{
+    return QStringLiteral("select RAW_GROUP_ID from LIB_QM_FORMULS where BOOK_ID=:p1 and %1=:p2")
+        .arg(isGroup ? QStringLiteral("RAW_GROUP_ID") : QStringLiteral("RAW_ID"));
+}
+
+std::vector<TfmQMBookEditor::TTreeRow> TfmQMBookEditor::ReadTree()
+{
+    std::vector<TTreeRow> rows;
+    const IGCFIBQuery q = ExecFIBSQL(FDatabase, TRawGlobalScripts::TreeSelectSQL(),
+                                     {FCurrentBookID, LC("Глобальные формулы"), GetGlobalScriptsRootID()});
+    for (; !q->Eof(); q->Next()) {
+        TTreeRow row;
+        row.ItemID = row.Key = q->FieldByName(QStringLiteral("RAW_GROUP_ID")).AsInteger();
+        row.IsItem = q->FieldByName(QStringLiteral("IS_RAW")).AsInteger() == 1;
+        row.IsGS = q->FieldByName(QStringLiteral("IS_GS_GROUP")).AsInteger() == 1;
+        // Raw materials and groups share the tree: a raw material's key is its id x 1000.
+        if (row.IsItem && !row.IsGS && std::abs(row.Key) < 1000000)
+            row.Key *= 1000;
+        row.Name = q->FieldByName(QStringLiteral("RAW_GROUP_NAME")).AsString();
+        row.Parent = q->FieldByName(QStringLiteral("PARENT")).AsInteger();
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 TfmQMBookEditor::~TfmQMBookEditor() = default;
@@ -158,6 +211,7 @@ TfmQMBookEditor::~TfmQMBookEditor() = default;
 TfmQMBookEditor* TfmQMBookEditor::ShowEditor(QWidget* owner)
 {
     auto* w = new TfmQMBookEditor(AppContext().MainDatabase(), owner);
+    w->Initialize();
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowFlag(Qt::Window);
     w->show();
@@ -197,8 +251,8 @@ void TfmQMBookEditor::ClearBooks()
 void TfmQMBookEditor::LoadBooks()
 {
     const int active = GetActiveBookID();
-    for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select * from V_LIB_QM_BOOKS order by Abs(BOOK_ID)")); !q->Eof(); q->Next()) {
-        const int id = q->FieldByName(QStringLiteral("BOOK_ID")).AsInteger();
+    for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select * from %1 order by Abs(%2)").arg(GetBooksViewName(), GetBookKeyField())); !q->Eof(); q->Next()) {
+        const int id = q->FieldByName(GetBookKeyField()).AsInteger();
         auto* b = new QToolButton(pnlBook);
         b->setObjectName(QStringLiteral("btnBook%1").arg(FBookGroup->buttons().size()));
         b->setCheckable(true);
@@ -206,8 +260,8 @@ void TfmQMBookEditor::LoadBooks()
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setMinimumHeight(59);
-        b->setText(q->FieldByName(QStringLiteral("NAME")).AsString());
-        b->setToolTip(q->FieldByName(QStringLiteral("COMMENT")).AsString());
+        b->setText(q->FieldByName(GetBookNamingField()).AsString());
+        b->setToolTip(q->FieldByName(GetBookCommentField()).AsString());
         b->setIcon(style()->standardIcon(id > 0 ? QStyle::SP_FileDialogDetailedView : QStyle::SP_FileIcon));
         b->setStyleSheet(QStringLiteral("QToolButton { color: maroon; } QToolButton:hover { color: red; }"));
         b->setProperty("bookID", id);
@@ -254,9 +308,15 @@ void TfmQMBookEditor::MarkActiveBookButton()
     }
 }
 
+QString TfmQMBookEditor::BookInsertSQL() const
+{
+    return QStringLiteral("insert into %1(%2,%3,%4) values(:p1, :p2, :p3)")
+        .arg(GetBooksViewName(), GetBookKeyField(), GetBookNamingField(), GetBookCommentField());
+}
+
 bool TfmQMBookEditor::BookExists(int bookID) const
 {
-    return !ExecFIBSQL(FDatabase, QStringLiteral("select BOOK_ID from V_LIB_QM_BOOKS where BOOK_ID = ?"), {bookID})->Eof();
+    return !ExecFIBSQL(FDatabase, QStringLiteral("select %2 from %1 where %2 = ?").arg(GetBooksViewName(), GetBookKeyField()), {bookID})->Eof();
 }
 
 bool TfmQMBookEditor::ChooseVisibleBook()
@@ -360,7 +420,7 @@ bool TfmQMBookEditor::DefaultEditBookParams(QStringList& values)
     }
 }
 
-int TfmQMBookEditor::NewBookID() { return -static_cast<int>(std::llabs(GenID(FDatabase, QStringLiteral("LIB_QM_BOOKS_GEN")))); }
+int TfmQMBookEditor::NewBookID() { return -static_cast<int>(std::llabs(GenID(FDatabase, GetBooksGeneratorName()))); }
 
 void TfmQMBookEditor::AddBook()
 {
@@ -370,7 +430,7 @@ void TfmQMBookEditor::AddBook()
     const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
     try {
         const QString comment = values.value(1);
-        ExecFIBSQL(FDatabase, QStringLiteral("insert into V_LIB_QM_BOOKS(BOOK_ID,NAME,COMMENT) values(:p1, :p2, :p3)"),
+        ExecFIBSQL(FDatabase, BookInsertSQL(),
                    {NewBookID(), values.value(0).trimmed(), comment.isEmpty() ? QVariant() : QVariant(comment)}, tr.get());
         tr->Commit();
     } catch (const EFIBError&) {
@@ -392,9 +452,9 @@ void TfmQMBookEditor::CopyBook()
     const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
     try {
         const int id = NewBookID();
-        ExecFIBSQL(FDatabase, QStringLiteral("insert into V_LIB_QM_BOOKS(BOOK_ID,NAME,COMMENT) values(:p1, :p2, :p3)"),
+        ExecFIBSQL(FDatabase, BookInsertSQL(),
                    {id, values.value(0).trimmed(), values.value(1)}, tr.get());
-        TRawGlobalScripts(FDatabase).CopyBookContents(FCurrentBookID, id, tr.get());
+        CopyBookContents(FCurrentBookID, id, tr.get());
         tr->Commit();
     } catch (const EFIBError&) {
         tr->Rollback();
@@ -419,7 +479,7 @@ void TfmQMBookEditor::DeleteBook()
         return;
     const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
     try {
-        ExecFIBSQL(FDatabase, QStringLiteral("delete from V_LIB_QM_BOOKS where BOOK_ID = ?"), {FCurrentBookID}, tr.get());
+        ExecFIBSQL(FDatabase, QStringLiteral("delete from %1 where %2 = ?").arg(GetBooksViewName(), GetBookKeyField()), {FCurrentBookID}, tr.get());
         tr->Commit();
     } catch (const EFIBError&) {
         tr->Rollback();
@@ -449,24 +509,15 @@ void TfmQMBookEditor::ReloadTree()
     dbtGroups->clear();
     QHash<int, QTreeWidgetItem*> byKey;
     std::vector<std::pair<QTreeWidgetItem*, int>> parents;
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, TRawGlobalScripts::TreeSelectSQL(),
-                                     {FCurrentBookID, LC("Глобальные формулы"), TRawGlobalScripts::RootID});
-    for (; !q->Eof(); q->Next()) {
-        int key = q->FieldByName(QStringLiteral("RAW_GROUP_ID")).AsInteger();
-        const bool isRaw = q->FieldByName(QStringLiteral("IS_RAW")).AsInteger() == 1;
-        const bool isGS = q->FieldByName(QStringLiteral("IS_GS_GROUP")).AsInteger() == 1;
-        const int itemID = key;
-        // Raw materials and groups share the tree: a raw material's key is its id x 1000.
-        if (isRaw && !isGS && std::abs(key) < 1000000)
-            key *= 1000;
-        auto* item = new QTreeWidgetItem(QStringList{q->FieldByName(QStringLiteral("RAW_GROUP_NAME")).AsString()});
-        item->setData(0, rItemID, itemID);
-        item->setData(0, rIsRaw, isRaw);
-        item->setData(0, rIsGS, isGS);
-        item->setData(0, rKey, key);
-        item->setIcon(0, style()->standardIcon(isRaw ? QStyle::SP_FileIcon : QStyle::SP_DirIcon));
-        byKey.insert(key, item);
-        parents.emplace_back(item, q->FieldByName(QStringLiteral("PARENT")).AsInteger());
+    for (const TTreeRow& row : ReadTree()) {
+        auto* item = new QTreeWidgetItem(QStringList{row.Name});
+        item->setData(0, rItemID, row.ItemID);
+        item->setData(0, rIsRaw, row.IsItem);
+        item->setData(0, rIsGS, row.IsGS);
+        item->setData(0, rKey, row.Key);
+        item->setIcon(0, style()->standardIcon(row.IsItem ? QStyle::SP_FileIcon : QStyle::SP_DirIcon));
+        byKey.insert(row.Key, item);
+        parents.emplace_back(item, row.Parent);
     }
     for (auto [item, parent] : parents) {
         QTreeWidgetItem* p = parent != item->data(0, rKey).toInt() ? byKey.value(parent) : nullptr;
@@ -496,7 +547,7 @@ QTreeWidgetItem* TfmQMBookEditor::FindNode(int itemID, bool isGroup) const
 QTreeWidgetItem* TfmQMBookEditor::GlobalScriptsRoot() const
 {
     for (QTreeWidgetItemIterator it(dbtGroups); *it; ++it)
-        if ((*it)->data(0, rKey).toInt() == TRawGlobalScripts::RootID)
+        if ((*it)->data(0, rKey).toInt() == GetGlobalScriptsRootID())
             return *it;
     return nullptr;
 }
@@ -510,7 +561,7 @@ bool TfmQMBookEditor::IsGroupSelected() const
 bool TfmQMBookEditor::IsGlobalScriptGroupSelected() const
 {
     const QTreeWidgetItem* item = dbtGroups->currentItem();
-    return item && item->data(0, rKey).toInt() != TRawGlobalScripts::RootID && item->data(0, rIsGS).toBool();
+    return item && item->data(0, rKey).toInt() != GetGlobalScriptsRootID() && item->data(0, rIsGS).toBool();
 }
 
 int TfmQMBookEditor::GetSelectedItemID() const
@@ -521,16 +572,13 @@ int TfmQMBookEditor::GetSelectedItemID() const
 
 bool TfmQMBookEditor::ItemHasOwnScript() const
 {
-    const QString key = IsGroupSelected() ? QStringLiteral("RAW_GROUP_ID") : QStringLiteral("RAW_ID");
-    return !ExecFIBSQL(FDatabase, QStringLiteral("select RAW_GROUP_ID from LIB_QM_FORMULS where BOOK_ID=:p1 and %1=:p2").arg(key),
-                       {FCurrentBookID, GetSelectedItemID()})
-                ->Eof();
+    return !ExecFIBSQL(FDatabase, OwnScriptSQL(IsGroupSelected()), {FCurrentBookID, GetSelectedItemID()})->Eof();
 }
 
 void TfmQMBookEditor::RefreshScriptOwnerInfo()
 {
     if (FCurrentBookID == INT_MAX || !dbtGroups->currentItem() ||
-        dbtGroups->currentItem()->data(0, rKey).toInt() == TRawGlobalScripts::RootID) {
+        dbtGroups->currentItem()->data(0, rKey).toInt() == GetGlobalScriptsRootID()) {
         fmScriptEditor->SetBookID(FCurrentBookID);
         fmScriptEditor->ClearEditor();
         return;
@@ -590,12 +638,12 @@ void TfmQMBookEditor::closeEvent(QCloseEvent* e)
 void TfmQMBookEditor::AddGlobalScriptGroup()
 {
     const QTreeWidgetItem* item = dbtGroups->currentItem();
-    if (!item || item->data(0, rKey).toInt() != TRawGlobalScripts::RootID) {
+    if (!item || item->data(0, rKey).toInt() != GetGlobalScriptsRootID()) {
         AppMessageBox(Fmt(LC("Добавить группу можно только в группу \"%s\"."), LC("Глобальные формулы")), CONFMSG_ERROR);
         return;
     }
     QString name;
-    const int id = TRawGlobalScripts(FDatabase).Add(FCurrentBookID, &name);
+    const int id = AddGlobalScript(FCurrentBookID, &name);
     if (id == 0)
         return;
     auto* node = new QTreeWidgetItem(QStringList{name});
@@ -619,7 +667,7 @@ void TfmQMBookEditor::RenameGlobalScriptGroup(const QString& newName)
     if (newName.isEmpty())
         return;
     try {
-        TRawGlobalScripts(FDatabase).Rename(FCurrentBookID, GetSelectedItemID(), newName);
+        RenameGlobalScript(FCurrentBookID, GetSelectedItemID(), newName);
     } catch (const Exception& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;
@@ -638,7 +686,7 @@ void TfmQMBookEditor::DeleteGlobalScriptGroup()
                          "скорректировать формулы, использующие её в расчетах!"),
                       CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
-    TRawGlobalScripts(FDatabase).Delete(FCurrentBookID, GetSelectedItemID());
+    DeleteGlobalScript(FCurrentBookID, GetSelectedItemID());
     fmScriptEditor->SetModified(false);
     delete dbtGroups->currentItem();
     fmScriptEditor->RefreshParserGS();

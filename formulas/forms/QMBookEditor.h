@@ -22,12 +22,15 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class TFbTransaction;
 
 class TfmQMBookEditor : public QDialog {
     Q_OBJECT
 public:
     explicit TfmQMBookEditor(TFbDatabase* db, QWidget* parent = nullptr);
     ~TfmQMBookEditor() override;
+    // Creates the script editor and reads the books; run once after construction.
+    void Initialize();
     // A non-modal window of the program's database; frees itself when closed.
     static TfmQMBookEditor* ShowEditor(QWidget* owner);
 
@@ -53,7 +56,7 @@ public:
     // ---- Components
     QFrame* pnlBook;
     QTreeWidget* dbtGroups;
-    TfmQMScriptEditor* fmScriptEditor;
+    TfmQMScriptEditor* fmScriptEditor = nullptr;
     QAction *acAdd, *acDelete, *acPnlBookVisible, *acNewCopyBook, *acBooksEditor, *acSetActiveBook, *acAddGroupGS,
         *acDelGroupGS, *acRenameGroupGS;
     QPushButton* bbOk;
@@ -68,10 +71,39 @@ public:
     void RenameGlobalScriptGroup(const QString& newName);
 
 protected:
+    // One node of the tree: its key, its parent's key, whether it is an
+    // item (a raw material, a global script) and a global script.
+    struct TTreeRow {
+        int Key = 0;
+        int Parent = 0;
+        QString Name;
+        bool IsItem = false;
+        bool IsGS = false;
+        int ItemID = 0;
+    };
     void closeEvent(QCloseEvent* e) override;
     virtual int GetActiveBookID() const;
     virtual void SetActiveBookID(int id);
     virtual void ClearScriptList();
+    virtual TfmQMScriptEditor* CreateScriptEditor(QWidget* parent);
+    virtual std::vector<TTreeRow> ReadTree();
+    virtual QString GetBooksViewName() const { return QStringLiteral("V_LIB_QM_BOOKS"); }
+    virtual QString GetBookKeyField() const { return QStringLiteral("BOOK_ID"); }
+    virtual QString GetBookNamingField() const { return QStringLiteral("NAME"); }
+    virtual QString GetBookCommentField() const { return QStringLiteral("COMMENT"); }
+    virtual QString GetBooksGeneratorName() const { return QStringLiteral("LIB_QM_BOOKS_GEN"); }
+    // The statement that finds the own script of a node (book, item).
+    virtual QString OwnScriptSQL(bool isGroup) const;
+    virtual int GetGlobalScriptsRootID() const;
+    virtual void CopyBookContents(int sourceBookID, int newBookID, TFbTransaction* tr);
+    // Global scripts: the new one's id (0: none stored), rename, delete.
+    virtual int AddGlobalScript(int bookID, QString* name);
+    virtual void RenameGlobalScript(int bookID, int id, const QString& name);
+    virtual void DeleteGlobalScript(int bookID, int id);
+    // Shows the list of books; true when it was closed with OK.
+    virtual bool ShowBooksBrowser();
+
+    TFbDatabase* FDatabase;
 
 private:
     void LoadBooks();
@@ -86,11 +118,12 @@ private:
     void CurrentNodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     bool DefaultEditBookParams(QStringList& values);
     int NewBookID();
+    QString BookInsertSQL() const;
 
-    TFbDatabase* FDatabase;
     int FCurrentBookID = INT_MAX;
     int fOldActiveBook = INT_MAX;
     QVBoxLayout* FBookLayout;
     QButtonGroup* FBookGroup;
     bool FRevertingNode = false;
+    class QSplitter* FSplit = nullptr;
 };

@@ -12,17 +12,23 @@
 
 #include <QStatusBar>
 
-TfmQMBooks::TfmQMBooks(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
+TfmQMBooks::TfmQMBooks(const TBrowserArgs& args)
+    : TfmQMBooks(args, {QStringLiteral("V_LIB_QM_BOOKS"), QStringLiteral("BOOK_ID"), QStringLiteral("NAME"), QStringLiteral("LIB_QM_BOOKS_GEN")})
+{
+}
+
+TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctBrowser(args), FTable(std::move(table))
 {
     setObjectName(QStringLiteral("fmQMBooks"));
-    fdsDct.SetSelectSQL(QStringLiteral("select * from V_LIB_QM_BOOKS\norder by BOOK_ID DESC"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into V_LIB_QM_BOOKS\n(BOOK_ID, NAME, COMMENT)\nvalues(:BOOK_ID, :NAME, :COMMENT)"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update V_LIB_QM_BOOKS\nset\nNAME = :NAME,\nCOMMENT = :COMMENT\nwhere\nBOOK_ID = :old_BOOK_ID"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from V_LIB_QM_BOOKS\nwhere BOOK_ID = :old_BOOK_ID"));
-    fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("BOOK_ID");
-    fdsDct.AfterInsert = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("NAME")).SetValue(GetDefaultNewObjectName()); };
-    fdsDct.AfterOpen = [](TDataSet* ds) {
-        ds->FieldByName(QStringLiteral("NAME")).OnSetText = [](TField* f, const QString& text) {
+    const QString view = FTable.View, key = FTable.Key, name = FTable.Name;
+    fdsDct.SetSelectSQL(QStringLiteral("select * from %1\norder by %2 DESC").arg(view, key));
+    fdsDct.SetInsertSQL(QStringLiteral("insert into %1\n(%2, %3, COMMENT)\nvalues(:%2, :%3, :COMMENT)").arg(view, key, name));
+    fdsDct.SetUpdateSQL(QStringLiteral("update %1\nset\n%3 = :%3,\nCOMMENT = :COMMENT\nwhere\n%2 = :old_%2").arg(view, key, name));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from %1\nwhere %2 = :old_%2").arg(view, key));
+    fdsDct.AutoUpdateOptions.KeyFields = key;
+    fdsDct.AfterInsert = [this](TDataSet* ds) { ds->FieldByName(FTable.Name).SetValue(GetDefaultNewObjectName()); };
+    fdsDct.AfterOpen = [this](TDataSet* ds) {
+        ds->FieldByName(FTable.Name).OnSetText = [](TField* f, const QString& text) {
             if (CheckBookName(text))
                 f->SetValue(text.isEmpty() ? QVariant() : QVariant(text));
         };
@@ -30,7 +36,7 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     dgrDDB->SetReadOnly(false);
     dgrDDB->SetEditing(true);
     dgrDDB->SetOption(dgRowSelect, false);
-    AddGridColumn(dgrDDB, QStringLiteral("NAME"), QStringLiteral("Название"), 0, 0, false, false, 260);
+    AddGridColumn(dgrDDB, name, QStringLiteral("Название"), 0, 0, false, false, 260);
     AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, false, false, 300);
     dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
         if (params.Row < 0)

@@ -11,7 +11,12 @@
 class TfmQMBooks : public TfmAbstDctBrowser {
     Q_OBJECT
 public:
+    // The view of a list of books and its columns.
+    struct TBookTable {
+        QString View, Key, Name, Generator;
+    };
     explicit TfmQMBooks(const TBrowserArgs& args);
+    TfmQMBooks(const TBrowserArgs& args, TBookTable table);
 
     // The characters a book's name may not hold, in the order the refusal lists them.
     static const QString& ForbiddenNameChars();
@@ -25,11 +30,14 @@ protected:
     bool DeleteCurrentRecord() override;
     void UpdateActions(QWidget* control) override;
     QString GetWindowCaption() const override;
-    QString GetTblName() const override { return QStringLiteral("V_LIB_QM_BOOKS"); }
-    QString GetKeyField() const override { return QStringLiteral("BOOK_ID"); }
-    QString GetNamingField() const override { return QStringLiteral("NAME"); }
-    QString GetGeneratorName() const override { return QStringLiteral("LIB_QM_BOOKS_GEN"); }
+    QString GetTblName() const override { return FTable.View; }
+    QString GetKeyField() const override { return FTable.Key; }
+    QString GetNamingField() const override { return FTable.Name; }
+    QString GetGeneratorName() const override { return FTable.Generator; }
     QString GetDefaultNewObjectName() const override;
     TEntryEditorFactory GetEntryEditorClass() const override { return {}; }
     bool PrepareDataOnCreate() const override { return true; }
+
+private:
+    TBookTable FTable;
 };

@@ -44,6 +44,7 @@ protected:
     TfmQMBookEditor& Open(int book)
     {
         Editor = std::make_unique<TfmQMBookEditor>(MainDb());
+        Editor->Initialize();
         Editor->show();
         QApplication::processEvents();
         Editor->SelectBookButton(book);

@@ -7,6 +7,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,9 +61,11 @@ TEST(ScriptTokensTest, ColourKeywordsCommentsStringsNumbersAndNames)
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(StyleAt(text, c.at), c.style) << c.text;
-        for (const TScriptToken& t : ScriptTokens(text))
-            if (t.Start == c.at)
+        for (const TScriptToken& t : ScriptTokens(text)) {
+            if (t.Start == c.at) {
                 EXPECT_EQ(t.Length, c.length) << c.text;
+            }
+        }
     }
     EXPECT_EQ(StyleAt(QStringLiteral("'open"), 0), S::String) << "an unclosed string ends with its line";
 }
@@ -129,7 +133,7 @@ protected:
         const long pos = Ed->positionFromLineIndex(line, column);
         const int x = int(Ed->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos));
         const int y = int(Ed->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, pos));
-        return {x + 2, y + Ed->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0UL) / 2};
+        return {x + 2, y + int(Ed->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0UL)) / 2};
     }
     std::unique_ptr<TScriptEdit> Ed;
     testing_support::TMessageBoxRecorder Boxes;
