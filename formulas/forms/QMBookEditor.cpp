@@ -267,13 +267,17 @@ void TfmQMBookEditor::LoadBooks()
         b->setProperty("bookID", id);
         FBookGroup->addButton(b, id);
         FBookLayout->addWidget(b);
+        b->setVisible(true);
         connect(b, &QToolButton::clicked, this, [this, id] { SelectBookButton(id); });
     }
     (void)active;
     MarkActiveBookButton();
     if (FCurrentBookID != INT_MAX && BookButton(FCurrentBookID)) {
         BookButton(FCurrentBookID)->setChecked(true);
-        RefreshScriptOwnerInfo();
+        if (FTreeBookID != FCurrentBookID)
+            ReloadTree();
+        else
+            RefreshScriptOwnerInfo();
     } else if (!FBookGroup->buttons().isEmpty()) {
         ChooseVisibleBook();
     }
@@ -438,8 +442,18 @@ void TfmQMBookEditor::AddBook()
         AppMessageBox(LC("Не удалось создать новый справочник."), CONFMSG_ERROR);
         return;
     }
+    // The script being edited stays as it is.
+    TScriptEdit* ed = fmScriptEditor->sedtScript;
+    const QString text = ed->text();
+    const bool modified = ed->isModified();
+    const auto caret = ed->Caret();
     ClearBooks();
     LoadBooks();
+    if (ed->text() != text) {
+        ed->setText(text);
+        ed->PlaceCaret(caret.first, caret.second);
+    }
+    fmScriptEditor->SetModified(modified);
 }
 
 void TfmQMBookEditor::CopyBook()
@@ -507,6 +521,7 @@ void TfmQMBookEditor::ReloadTree()
     const auto wait = HourGlassScope();
     const QSignalBlocker block(dbtGroups);
     dbtGroups->clear();
+    FTreeBookID = FCurrentBookID;
     QHash<int, QTreeWidgetItem*> byKey;
     std::vector<std::pair<QTreeWidgetItem*, int>> parents;
     for (const TTreeRow& row : ReadTree()) {

@@ -122,6 +122,7 @@ private:
 
     int FCurrentBookID = INT_MAX;
     int fOldActiveBook = INT_MAX;
+    int FTreeBookID = INT_MAX; // the book the tree shows
     QVBoxLayout* FBookLayout;
     QButtonGroup* FBookGroup;
     bool FRevertingNode = false;

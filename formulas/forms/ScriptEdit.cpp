@@ -358,7 +358,11 @@ void TScriptEdit::ShowCompletionList(int list)
     for (const TCompletionItem& item : items)
         shown << (item.Shown.isEmpty() ? item.Name : item.Shown);
     FOpenList = list;
-    showUserList(list, shown);
+    FListStart = Caret();
+    // Names hold blanks: the entries are separated by line breaks.
+    SendScintilla(SCI_AUTOCSETSEPARATOR, '\n');
+    SendScintilla(SCI_AUTOCSETORDER, 1); // sorted by Scintilla
+    SendScintilla(SCI_USERLISTSHOW, static_cast<unsigned long>(list), shown.join(QLatin1Char('\n')).toUtf8().constData());
 }
 
 void TScriptEdit::ChooseListEntry(const QString& shown)
@@ -377,6 +381,12 @@ void TScriptEdit::InsertListEntry(int list, const QString& shown)
             name = item.Name;
     if (name.isEmpty())
         return;
+    // What was typed while the list was open is the start of the name.
+    const auto [caretLine, caretColumn] = Caret();
+    if (FListStart.first == caretLine && FListStart.second < caretColumn) {
+        setSelection(caretLine, FListStart.second, caretLine, caretColumn);
+        removeSelectedText();
+    }
     insert(name);
     auto [line, column] = Caret();
     PlaceCaret(line, column + int(name.size()));

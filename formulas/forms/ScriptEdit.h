@@ -189,6 +189,7 @@ private:
     TScriptLexer* FLexer;
     std::map<int, std::vector<TCompletionItem>> FLists;
     int FOpenList = 0;
+    std::pair<int, int> FListStart{-1, -1};
     QStringList FFunctionNames;
     QString FParamHintText;
     int FParamHintArgument = -1;

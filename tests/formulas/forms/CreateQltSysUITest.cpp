@@ -2,6 +2,7 @@
 // follows the name, a digestibility system needs animal kinds and a
 // regression system has none, virtual nutrients are never offered, and the
 // saved system's id comes back in the bag.
+#include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "dictionaries/reference/Qlt.h"
@@ -39,7 +40,7 @@ TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHas
         EXPECT_FALSE(dlg.bbOK->isEnabled()) << "no name yet";
         for (int i = 0; i < dlg.lbxQlt->count(); ++i)
             EXPECT_FALSE(IsVirtualNutrient(dlg.lbxQlt->item(i)->data(Qt::UserRole).toInt()));
-        QTest::keyClicks(dlg.edtQltSysName, QStringLiteral("Проверка"));
+        TypeText(dlg.edtQltSysName, QStringLiteral("Проверка"));
         EXPECT_TRUE(dlg.bbOK->isEnabled());
         Boxes.Clear();
         QTest::mouseClick(dlg.bbOK, Qt::LeftButton);

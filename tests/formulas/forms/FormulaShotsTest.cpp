@@ -2,6 +2,7 @@
 // PABULON_SHOTS_DIR names a folder: the formula script editor with a
 // completion list open, the requirement script editor after a test run and
 // the equation-system editor. Popups are painted onto their window.
+#include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "dictionaries/reference/Qlt.h"
@@ -59,9 +60,9 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
     TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
     ed->setFocus();
     ed->setCursorPosition(ed->lines() - 1, ed->text(ed->lines() - 1).size());
-    QTest::keyClicks(ed, QStringLiteral("\ntmp5 := Digestibility('"));
+    TypeText(ed, QStringLiteral("\ntmp5 := Digestibility('"));
     ed->ShowCompletionList(TScriptEdit::clNutrients);
-    QTest::keyClicks(ed, QStringLiteral("Л"));
+    TypeText(ed, QStringLiteral("Л"));
     Save(&editor, QStringLiteral("formula-script-editor.png"));
     ed->cancelList();
     editor.fmScriptEditor->SetModified(false);

@@ -3,6 +3,7 @@
 // its menu entry, a raw material's inherited script edited, test-run and
 // saved as its own, a fault shown where it stands, the delivered book kept
 // read-only outside developer mode, new books and global scripts.
+#include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/plugins/BasicDctPlugin.h"
@@ -61,7 +62,7 @@ protected:
     void Type(const QString& keys)
     {
         Script().sedtScript->setFocus();
-        QTest::keyClicks(Script().sedtScript, keys);
+        TypeText(Script().sedtScript, keys);
     }
     void SetScript(const QString& text)
     {

@@ -4,6 +4,7 @@
 // a wrong nutrient name shown where it stands, the hover hint naming the
 // entry under the mouse, the ration parameters opened by a quote, and the
 // system's global scripts.
+#include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/plugins/BasicDctPlugin.h"
@@ -57,7 +58,7 @@ protected:
     {
         Script().sedtScript->setFocus();
         Script().sedtScript->selectAll();
-        QTest::keyClicks(Script().sedtScript, text);
+        TypeText(Script().sedtScript, text);
     }
     QString Protein() { return App->QltDct->GetByID(7)->QltName().trimmed(); }
     std::unique_ptr<TfmRacionEQSysEditor> Editor;
@@ -124,10 +125,10 @@ TEST_F(RacionEQSysEditorTest, AQuoteOpensTheRationParametersAndTheHintFollowsThe
     EXPECT_TRUE(Script().sedtScript->ParamHintShown());
     EXPECT_EQ(Script().sedtScript->ParamHintText(),
               QStringLiteral("SetRelMinMax('Нутриент числитель', 'Нутриент знаменатель', Значение1, Значение2)"));
-    QTest::keyClicks(Script().sedtScript, QStringLiteral("'a', 'b', 1, "));
+    TypeText(Script().sedtScript, QStringLiteral("'a', 'b', 1, "));
     EXPECT_EQ(Script().sedtScript->ParamHintArgument(), 3);
     SetScript(QStringLiteral("x := GetParam("));
-    QTest::keyClicks(Script().sedtScript, QStringLiteral("'"));
+    TypeText(Script().sedtScript, QStringLiteral("'"));
     ASSERT_FALSE(Script().sedtScript->CompletionList(TScriptEdit::clParams).empty()) << "the demo database has ration parameters";
     EXPECT_EQ(Script().sedtScript->OpenList(), int(TScriptEdit::clParams));
 }

@@ -3,6 +3,7 @@
 // parameter hint and the completion lists as keys typed into the control
 // open them, the delayed hover hint, and find and replace with their
 // refusals.
+#include "tests/formulas/forms/TypeText.h"
 #include "formulas/forms/ScriptEdit.h"
 #include "tests/support/TestSupport.h"
 
@@ -141,26 +142,26 @@ protected:
 
 TEST_F(ScriptEditControl, TypingAnOpeningParenthesisShowsTheParameterHintAndCommasMoveIt)
 {
-    QTest::keyClicks(Ed.get(), QStringLiteral("x := Digestibility("));
+    TypeText(Ed.get(), QStringLiteral("x := Digestibility("));
     EXPECT_TRUE(Ed->ParamHintShown());
     EXPECT_EQ(Ed->ParamHintText(), QStringLiteral("Digestibility('Нутриент', 'Животное', 'Система')"));
     EXPECT_EQ(Ed->ParamHintArgument(), 0);
-    QTest::keyClicks(Ed.get(), QStringLiteral("'a', 'b',"));
+    TypeText(Ed.get(), QStringLiteral("'a', 'b',"));
     EXPECT_EQ(Ed->ParamHintArgument(), 2);
-    QTest::keyClicks(Ed.get(), QStringLiteral("'c')"));
+    TypeText(Ed.get(), QStringLiteral("'c')"));
     EXPECT_FALSE(Ed->ParamHintShown()) << "the closing parenthesis leaves the call";
 }
 
 TEST_F(ScriptEditControl, ANameChosenAfterAnApostropheGetsItsClosingApostrophe)
 {
-    QTest::keyClicks(Ed.get(), QStringLiteral("x := Get('"));
+    TypeText(Ed.get(), QStringLiteral("x := Get('"));
     Ed->ShowCompletionList(TScriptEdit::clNutrients);
     EXPECT_TRUE(Ed->isListActive());
-    QTest::keyClicks(Ed.get(), QStringLiteral("Л"));
+    TypeText(Ed.get(), QStringLiteral("Л"));
     QTest::keyClick(Ed.get(), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return Ed->text().contains(QStringLiteral("Лизин")); }));
-    EXPECT_EQ(Ed->text(), QStringLiteral("x := Get('Лизин')"));
-    QTest::keyClicks(Ed.get(), QStringLiteral(" + "));
+    EXPECT_EQ(Ed->text(), QStringLiteral("x := Get('Лизин'")) << "the typed start replaced, the quote closed";
+    TypeText(Ed.get(), QStringLiteral(") + "));
     Ed->ShowCompletionList(TScriptEdit::clNutrients);
     Ed->ChooseListEntry(QStringLiteral("Сырой протеин"));
     EXPECT_EQ(Ed->text(), QStringLiteral("x := Get('Лизин') + Сырой протеин")) << "no quote open: nothing added";
@@ -219,7 +220,7 @@ TEST_F(ScriptEditControl, FindAndReplaceRefuseAnEmptyTextAndReportWhatIsNotFound
         EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Cтрока для поиска не может быть пустой."));
     }
     TScriptFindDialog find(Ed.get(), false);
-    QTest::keyClicks(find.edtFind, QStringLiteral("tmp1"));
+    TypeText(find.edtFind, QStringLiteral("tmp1"));
     find.chkMatchCase->setChecked(true);
     Ed->setCursorPosition(0, 0);
     EXPECT_TRUE(find.FindNext());
@@ -233,8 +234,8 @@ TEST_F(ScriptEditControl, FindAndReplaceRefuseAnEmptyTextAndReportWhatIsNotFound
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Искомый текст не найден."));
 
     TScriptFindDialog repl(Ed.get(), true);
-    QTest::keyClicks(repl.edtFind, QStringLiteral("tmp1"));
-    QTest::keyClicks(repl.edtReplace, QStringLiteral("tmp2"));
+    TypeText(repl.edtFind, QStringLiteral("tmp1"));
+    TypeText(repl.edtReplace, QStringLiteral("tmp2"));
     QTest::mouseClick(repl.btnReplaceAll, Qt::LeftButton);
     EXPECT_EQ(Ed->text(), QStringLiteral("tmp2 := 1;\ntmp2 := tmp2 + 1;")) << "any letter case without the box";
     Boxes.Clear();
