@@ -586,6 +586,7 @@ void TfmQMScriptEditor::StatusRun(bool error, const QString& msg, QPoint pos)
     if (pos != QPoint(-1, -1))
         text += QStringLiteral("   %1 : %2").arg(pos.y()).arg(pos.x());
     edtScriptError->setText(text);
+    edtScriptError->setCursorPosition(0); // the message, not its end, in sight
 }
 
 // ---------------------------------------------------------------------------

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 {
+    SetDBDeveloperMode(true); // the delivered book takes input
     TfmQMBookEditor editor(MainDb());
     editor.Initialize();
     editor.resize(1200, 700);
@@ -66,6 +67,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
     Save(&editor, QStringLiteral("formula-script-editor.png"));
     ed->cancelList();
     editor.fmScriptEditor->SetModified(false);
+    SetDBDeveloperMode(false);
 }
 
 TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
@@ -77,17 +79,23 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
     editor.SelectBookButton(1);
     editor.dbtGroups->expandAll();
     Save(&editor, QStringLiteral("equation-system-editor.png"));
-    editor.dbtGroups->setCurrentItem(editor.FindNode(11, true));
+    SetDBDeveloperMode(true);
+    editor.SelectBookButton(3);
+    editor.dbtGroups->setCurrentItem(editor.FindNode(16, true));
     TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
-    ed->setCursorPosition(2, 0);
+    ed->setFocus();
+    const QString protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    TypeText(ed, QStringLiteral("// Телята: протеин и клетчатка\ntmp1 := 120;\nSetMinMax('%1', tmp1, 1.1 * tmp1);\nSetRelMin(").arg(protein));
+    TypeText(ed, QStringLiteral("'%1', '%1', 1);").arg(protein));
     editor.fmScriptEditor->acRun->trigger();
     Save(editor.fmScriptEditor, QStringLiteral("requirement-script-editor-run.png"));
     // A faulty line, as the run shows it.
-    ed->setCursorPosition(0, 0);
+    ed->setCursorPosition(2, 0);
     ed->insert(QStringLiteral("SetMin('Нет такого', 1);\n"));
     editor.fmScriptEditor->acRun->trigger();
     Save(editor.fmScriptEditor, QStringLiteral("requirement-script-editor-fault.png"));
     editor.fmScriptEditor->SetModified(false);
+    SetDBDeveloperMode(false);
 }
 
 } // namespace
