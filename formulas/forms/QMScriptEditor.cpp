@@ -635,25 +635,32 @@ void TfmQMScriptEditor::UpdateCachedScript(const QString& script)
         list->ChangeScript(FBookID, FCurrItemID, SelForGroup(), script);
 }
 
-bool TfmQMScriptEditor::WriteScriptToDB(const QString& text)
+QString TfmQMScriptEditor::WriteScriptSQL(bool emptyText)
 {
-    const QString idText = Convert(text, TScriptDisplayMode::sdmID);
+    const bool hasText = !emptyText;
     const QString table = GetFormulaTblName();
     const QString book = QString::number(FBookID);
     const bool group = SelForGroup();
     QString sql;
-    if (!text.isEmpty() && FScriptExists && (ModifyItemID || group))
+    if (hasText && FScriptExists && (ModifyItemID || group))
         sql = QStringLiteral("update %1 set script =?pScript where book_id = %2 and raw_group_id = %3 and raw_id is null").arg(table, book).arg(FCurrItemID);
-    else if (!text.isEmpty() && FScriptExists)
+    else if (hasText && FScriptExists)
         sql = QStringLiteral("update %1 set script =?pScript where book_id = %2 and raw_group_id is null and raw_id = %3").arg(table, book).arg(FItemID);
-    else if (!text.isEmpty() && group)
+    else if (hasText && group)
         sql = QStringLiteral("insert into %1 (book_id, raw_group_id, raw_id, script) values(%2, %3, null, ?pScript)").arg(table, book).arg(FCurrItemID);
-    else if (!text.isEmpty())
+    else if (hasText)
         sql = QStringLiteral("insert into %1 (book_id, raw_group_id, raw_id, script) values(%2, null, %3, ?pScript)").arg(table, book).arg(FCurrItemID);
     else if (group)
         sql = QStringLiteral("delete from %1 where book_id = %2 and raw_group_id = %3 and raw_id is null").arg(table, book).arg(FCurrItemID);
     else
         sql = QStringLiteral("delete from %1 where book_id = %2 and raw_group_id is null and raw_id = %3").arg(table, book).arg(FCurrItemID);
+    return sql;
+}
+
+bool TfmQMScriptEditor::WriteScriptToDB(const QString& text)
+{
+    const QString idText = Convert(text, TScriptDisplayMode::sdmID);
+    const QString sql = WriteScriptSQL(text.isEmpty());
     QString stored = idText;
     while (!stored.isEmpty() && stored.back().isSpace())
         stored.chop(1);
@@ -670,13 +677,18 @@ bool TfmQMScriptEditor::WriteScriptToDB(const QString& text)
     FOldScriptEn = stored;
     UpdateCachedScript(stored);
     sedtScript->setModified(false);
-    if (!FScriptExists)
-        FItemIDGroup = FItemID = FCurrItemID;
+    // The item owns what was written.
+    FItemIDGroup = FItemID = FCurrItemID;
     FScriptExists = !text.isEmpty();
     ModifyItemID = false;
     bool inherited = false;
     edtInfoScript->setText(GetScriptOwnerInfo(inherited));
     return FRunStatusOk;
+}
+
+QString TfmQMScriptEditor::ItemColumn() const
+{
+    return ModifyItemID || const_cast<TfmQMScriptEditor*>(this)->SelForGroup() ? QStringLiteral("RAW_GROUP_ID") : QStringLiteral("RAW_ID");
 }
 
 void TfmQMScriptEditor::DeleteScriptFromDB()
@@ -688,10 +700,8 @@ void TfmQMScriptEditor::DeleteScriptFromDB()
         return;
     }
     const bool byGroup = ModifyItemID || SelForGroup();
-    const QString key = byGroup ? QStringLiteral("RAW_GROUP_ID") : QStringLiteral("RAW_ID");
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select FORMULA_ID from %1 where BOOK_ID =?pBookID and %2=?pItemID").arg(GetFormulaTblName(), key),
-                                     {FBookID, FItemID});
-    if (q->Eof()) {
+    const QString cond = QStringLiteral("%1 =?pBookID and %2 =?pItemID").arg(BookColumn(), ItemColumn());
+    if (ExecFIBSQL(FDatabase, QStringLiteral("select 1 from %1 where %2").arg(GetFormulaTblName(), cond), {FBookID, FItemID})->Eof()) {
         AppMessageBox(LC("У данного объекта отсутствуют формулы оценки питательности."), CONFMSG_WARNING);
         return;
     }
@@ -699,8 +709,7 @@ void TfmQMScriptEditor::DeleteScriptFromDB()
         return;
     const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
     try {
-        ExecFIBSQL(FDatabase, QStringLiteral("delete from %1 where BOOK_ID =?pBookID and %2 =?pItemID").arg(GetFormulaTblName(), key),
-                   {FBookID, FItemID}, tr.get());
+        ExecFIBSQL(FDatabase, QStringLiteral("delete from %1 where %2").arg(GetFormulaTblName(), cond), {FBookID, FItemID}, tr.get());
         tr->Commit();
     } catch (const EFIBError&) {
         tr->Rollback();

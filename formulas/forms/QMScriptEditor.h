@@ -115,8 +115,14 @@ protected:
     virtual QStringList FillScriptFuncList();
     virtual void FillCompletionLists();
     virtual QStringList FillFunctionParams(const QString& function);
-    virtual void DeleteScriptFromDB();
-    virtual bool WriteScriptToDB(const QString& text);
+    void DeleteScriptFromDB();
+    bool WriteScriptToDB(const QString& text);
+    // The statement that writes the text (bound as pScript) or, for an
+    // empty text, deletes the item's own row.
+    virtual QString WriteScriptSQL(bool emptyText);
+    // The columns of the book and of the shown script's owner.
+    virtual QString BookColumn() const { return QStringLiteral("BOOK_ID"); }
+    virtual QString ItemColumn() const;
     virtual void SetTestRunScript(TScriptEngine* engine);
     virtual QString ShowWordHint(const QString& word);
     // The nutrients of the dictionary (id, name) in its order.

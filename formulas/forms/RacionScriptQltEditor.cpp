@@ -218,65 +218,12 @@ QString TfmRacionScriptQltEditor::ShowWordHint(const QString& word)
     return {};
 }
 
-void TfmRacionScriptQltEditor::DeleteScriptFromDB()
+QString TfmRacionScriptQltEditor::WriteScriptSQL(bool emptyText)
 {
-    if (ScriptReadOnly())
-        return;
-    if (FBookID == INT_MAX) {
-        AppMessageBox(LC("Не установлена система оценки питательности по умолчанию."), CONFMSG_INFO);
-        return;
-    }
-    if (!KindHasOwnScript(FItemID)) {
-        AppMessageBox(LC("У данного объекта отсутствуют формулы оценки питательности."), CONFMSG_INFO);
-        return;
-    }
-    if (AppMessageBox(LC("Вы хотите удалить формулы из БД?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
-        return;
-    const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
-    try {
-        ExecFIBSQL(FDatabase, QStringLiteral("delete from RACION_SCRIPT_QLT where RSES_ID=:pBookID and BST_ID=:pItemID"), {FBookID, FItemID}, tr.get());
-        tr->Commit();
-    } catch (const EFIBError&) {
-        tr->Rollback();
-        AppMessageBox(LC("Не удалось удалить скрипт из БД."), CONFMSG_ERROR);
-        return;
-    }
-    UpdateCachedScript(QString());
-    ClearEditor();
-    if (OnDeleteScript)
-        OnDeleteScript(true, FBookID, FItemID);
-}
-
-bool TfmRacionScriptQltEditor::WriteScriptToDB(const QString& text)
-{
-    QString stored = Convert(text, TScriptDisplayMode::sdmID);
-    while (!stored.isEmpty() && stored.back().isSpace())
-        stored.chop(1);
     const QString cond = QStringLiteral("RSES_ID = %1 and BST_ID = %2").arg(FBookID).arg(FCurrItemID);
-    QString sql;
-    if (text.isEmpty())
-        sql = QStringLiteral("delete from RACION_SCRIPT_QLT where ") + cond;
-    else if (KindHasOwnScript(FCurrItemID))
-        sql = QStringLiteral("update RACION_SCRIPT_QLT set script=:pScript where ") + cond;
-    else
-        sql = QStringLiteral("insert into RACION_SCRIPT_QLT (rses_id, bst_id, script) values(%1, %2, :pScript)").arg(FBookID).arg(FCurrItemID);
-    const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
-    try {
-        ExecFIBSQL(FDatabase, sql, text.isEmpty() ? QVariantList{} : QVariantList{stored}, tr.get());
-        tr->Commit();
-    } catch (const EFIBError&) {
-        tr->Rollback();
-        FRunStatusOk = false;
-        AppMessageBox(LC("Не удалось сохранить скрипт."), CONFMSG_ERROR);
-        return false;
-    }
-    FOldScriptEn = stored;
-    UpdateCachedScript(stored);
-    SetModified(false);
-    FItemIDGroup = FItemID = FCurrItemID;
-    FScriptExists = !text.isEmpty();
-    ModifyItemID = false;
-    bool inherited = false;
-    edtInfoScript->setText(GetScriptOwnerInfo(inherited));
-    return FRunStatusOk;
+    if (emptyText)
+        return QStringLiteral("delete from RACION_SCRIPT_QLT where ") + cond;
+    if (KindHasOwnScript(FCurrItemID))
+        return QStringLiteral("update RACION_SCRIPT_QLT set script=:pScript where ") + cond;
+    return QStringLiteral("insert into RACION_SCRIPT_QLT (rses_id, bst_id, script) values(%1, %2, :pScript)").arg(FBookID).arg(FCurrItemID);
 }

@@ -28,8 +28,9 @@ protected:
     QStringList FillScriptFuncList() override;
     void FillCompletionLists() override;
     QStringList FillFunctionParams(const QString& function) override;
-    void DeleteScriptFromDB() override;
-    bool WriteScriptToDB(const QString& text) override;
+    QString WriteScriptSQL(bool emptyText) override;
+    QString BookColumn() const override { return QStringLiteral("RSES_ID"); }
+    QString ItemColumn() const override { return QStringLiteral("BST_ID"); }
     void SetTestRunScript(TScriptEngine* engine) override;
     QString ShowWordHint(const QString& word) override;
 
