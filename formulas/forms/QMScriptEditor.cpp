@@ -21,12 +21,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <climits>
 
 namespace {
@@ -66,6 +68,11 @@ TfmQMScriptEditor::TfmQMScriptEditor(TFbDatabase* db, int bookID, int itemID, bo
     sedtScript = new TScriptEdit(this);
     sedtScript->setObjectName(QStringLiteral("sedtScript"));
     layout->addWidget(sedtScript, 1);
+    lbxRunResults = new QListWidget(this);
+    lbxRunResults->setObjectName(QStringLiteral("lbxRunResults"));
+    lbxRunResults->setMaximumHeight(110);
+    lbxRunResults->hide();
+    layout->addWidget(lbxRunResults);
     stbSynMemo = new QStatusBar(this);
     stbSynMemo->setObjectName(QStringLiteral("stbSynMemo"));
     stbSynMemo->setSizeGripEnabled(false);
@@ -481,7 +488,7 @@ QVariant TfmQMScriptEditor::EditorGet(const QString& name)
     for (const auto& [id, n] : Nutrients())
         known = known || id == qltID;
     if (known && qltID != 0)
-        return 0;
+        return FRunValues.value(qltID, 0);
     QString shown = name;
     if (ScriptParser)
         ScriptParser->Parser(TScriptDisplayMode::sdmName, FBookID, shown);
@@ -521,6 +528,51 @@ void TfmQMScriptEditor::CompileScript()
     FRunStatusOk = FEngine->Compile();
 }
 
+int TfmQMScriptEditor::TestRunRawID() { return !SelForGroup() && FCurrItemID > 0 ? FCurrItemID : 0; }
+
+void TfmQMScriptEditor::LoadRunValues()
+{
+    // A raw material's script runs over its stored values, as a
+    // recalculation would; a group's script runs over none.
+    FRunValues.clear();
+    lbxRunResults->clear();
+    lbxRunResults->hide();
+    const int rawID = TestRunRawID();
+    if (rawID == 0)
+        return;
+    for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select QLT_ID, QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_VAL is not null"),
+                                          {rawID});
+         !q->Eof(); q->Next())
+        FRunValues.insert(q->Fields(0).AsInteger(), q->Fields(1).AsDouble());
+    for (auto it = FRunValues.cbegin(); it != FRunValues.cend(); ++it)
+        if (FEngine->Find(TRawScriptList::ScriptParamToStr(it.key(), TRawScriptTagID::idQlt)))
+            FEngine->SetVariable(TRawScriptList::ScriptParamToStr(it.key(), TRawScriptTagID::idQlt), it.value());
+}
+
+void TfmQMScriptEditor::ShowRunResults()
+{
+    if (TestRunRawID() == 0)
+        return;
+    // Every nutrient the run left with another value than the stored one.
+    for (const auto& [id, name] : Nutrients()) {
+        const QString var = TRawScriptList::ScriptParamToStr(id, TRawScriptTagID::idQlt);
+        if (!FEngine->Find(var))
+            continue;
+        const QVariant value = FEngine->Variable(var);
+        if (!value.isValid() || value.isNull())
+            continue;
+        bool numeric = false;
+        const double v = value.toDouble(&numeric);
+        const bool stored = FRunValues.contains(id);
+        if (numeric && stored && std::abs(v - FRunValues.value(id)) < 1e-12)
+            continue;
+        lbxRunResults->addItem(QStringLiteral("%1: %2 \u2192 %3")
+                                   .arg(name.trimmed(), stored ? FloatToStr(FRunValues.value(id)) : QStringLiteral("???"),
+                                        numeric ? FloatToStr(v) : value.toString()));
+    }
+    lbxRunResults->setVisible(lbxRunResults->count() > 0);
+}
+
 void TfmQMScriptEditor::MarkFault(int line, int column)
 {
     const int editorLine = std::clamp(line - 1, 0, std::max(0, sedtScript->lines() - 1));
@@ -542,7 +594,9 @@ bool TfmQMScriptEditor::RunScript()
         SetTestRunScript(FEngine.get());
         if (FRunStatusOk) {
             try {
+                LoadRunValues();
                 FEngine->Execute();
+                ShowRunResults();
             } catch (const EScriptError&) {
                 FRunStatusOk = false;
             } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include "formulas/forms/ScriptEdit.h"
 #include "formulas/scripts/AbstScript.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -79,6 +80,8 @@ public:
     QToolBar* tbrScript;
     QLineEdit* edtInfoScript;
     TScriptEdit* sedtScript;
+    // What a test run on a raw material changed: "name: stored -> computed".
+    class QListWidget* lbxRunResults;
     QStatusBar* stbSynMemo;
     QLabel* lblCaret;
     QLabel* lblMode;
@@ -133,6 +136,8 @@ protected:
     QVariant EditorGet(const QString& name);
     // Puts the caret on a line of the user's text (from 1) and marks it.
     void MarkFault(int line, int column);
+    // The raw material a test run computes for (0: none, the item is no raw material).
+    virtual int TestRunRawID();
     static QString UpperFirst(const QString& s);
 
     TFbDatabase* FDatabase;
@@ -158,8 +163,11 @@ protected:
     int FCurrItemID = 0;
     int FItemIDGroup = 0;
     QString FOldScriptEn;
+    QHash<int, double> FRunValues;
 
 private:
+    void LoadRunValues();
+    void ShowRunResults();
     void BuildActions();
     void UpdateStatusBar();
     void UpdateActions();

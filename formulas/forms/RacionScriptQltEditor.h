@@ -33,6 +33,7 @@ protected:
     QString ItemColumn() const override { return QStringLiteral("BST_ID"); }
     void SetTestRunScript(TScriptEngine* engine) override;
     QString ShowWordHint(const QString& word) override;
+    int TestRunRawID() override { return 0; }
 
 private:
     QString KindName(int kindID) const;

@@ -7,7 +7,9 @@
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/plugins/BasicDctPlugin.h"
+#include "dictionaries/reference/Qlt.h"
 #include "formulas/forms/QMBookEditor.h"
+#include "platform/base/Format.h"
 #include "formulas/forms/QMBooks.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -147,6 +150,21 @@ TEST_F(QMBookEditorTest, AnUnknownNameInGetIsShownWhereItStands)
     EXPECT_FALSE(Script().RunScript());
     EXPECT_EQ(Script().sedtScript->Caret(), std::make_pair(1, 13));
     EXPECT_TRUE(Script().edtScriptError->text().startsWith(QStringLiteral("Неправильно задано имя \"Нет такого\""))) << Script().edtScriptError->text().toStdString();
+}
+
+TEST_F(QMBookEditorTest, ATestRunOnARawMaterialShowsWhatItComputesFromItsStoredValues)
+{
+    Open(UserBook);
+    SelectNode(Maize, false);
+    const QString energy = App->QltDct->GetByID(123)->QltName().trimmed(), protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    SetScript(QStringLiteral("%1 := 2 * %2;").arg(energy, protein));
+    Script().acRun->trigger();
+    EXPECT_TRUE(Script().RunStatusOk()) << Script().edtScriptError->text().toStdString();
+    const double cp = Raw(Maize).RawQltList().GetByID(7)->Value();
+    ASSERT_EQ(Script().lbxRunResults->count(), 1);
+    EXPECT_TRUE(Script().lbxRunResults->item(0)->text().startsWith(energy + QStringLiteral(": ")));
+    EXPECT_TRUE(Script().lbxRunResults->item(0)->text().endsWith(FloatToStr(2 * cp))) << Script().lbxRunResults->item(0)->text().toStdString();
+    EXPECT_EQ(OwnRows(UserBook, Maize), 0) << "a run writes nothing";
 }
 
 TEST_F(QMBookEditorTest, TheDeliveredBookIsReadOnlyAndKeptOutsideDeveloperMode)
