@@ -4,6 +4,7 @@
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/QMBooks.h"
 #include "formulas/scripts/RawGlobalScripts.h"
@@ -24,6 +25,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -212,10 +215,23 @@ TfmQMBookEditor* TfmQMBookEditor::ShowEditor(QWidget* owner)
 {
     auto* w = new TfmQMBookEditor(AppContext().MainDatabase(), owner);
     w->Initialize();
+    ShowInWorkArea(w);
+    return w;
+}
+
+void TfmQMBookEditor::ShowInWorkArea(QDialog* w)
+{
+    // A window of the program's work area when there is one, else of its own.
     w->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea* area = BrowserHost().WorkAreaOrNull()) {
+        QMdiSubWindow* sub = area->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(w->windowTitle());
+        sub->show();
+        return;
+    }
     w->setWindowFlag(Qt::Window);
     w->show();
-    return w;
 }
 
 int TfmQMBookEditor::GetActiveBookID() const

@@ -33,6 +33,8 @@ public:
     void Initialize();
     // A non-modal window of the program's database; frees itself when closed.
     static TfmQMBookEditor* ShowEditor(QWidget* owner);
+    // Shows an editor in the program's work area (or as a window of its own); it frees itself when closed.
+    static void ShowInWorkArea(QDialog* w);
 
     int CurrentBookID() const { return FCurrentBookID; }
     // The book's button (none without).

@@ -522,6 +522,9 @@ void TfmQMScriptEditor::CompileScript()
     QStringList& lines = FEngine->Lines();
     lines = VarList;
     lines << QStringLiteral("begin");
+    // A test run on a raw material starts from its stored values.
+    for (auto it = FRunValues.cbegin(); it != FRunValues.cend(); ++it)
+        lines << QStringLiteral("%1 := %2;").arg(TRawScriptList::ScriptParamToStr(it.key(), TRawScriptTagID::idQlt)).arg(it.value(), 0, 'g', 17);
     PrologueLines = int(FEngine->ProgramLines().size());
     lines << Convert(text, TScriptDisplayMode::sdmID) << QStringLiteral("end.");
     PrepareScriptEngine(*FEngine);
@@ -544,9 +547,12 @@ void TfmQMScriptEditor::LoadRunValues()
                                           {rawID});
          !q->Eof(); q->Next())
         FRunValues.insert(q->Fields(0).AsInteger(), q->Fields(1).AsDouble());
-    for (auto it = FRunValues.cbegin(); it != FRunValues.cend(); ++it)
-        if (FEngine->Find(TRawScriptList::ScriptParamToStr(it.key(), TRawScriptTagID::idQlt)))
-            FEngine->SetVariable(TRawScriptList::ScriptParamToStr(it.key(), TRawScriptTagID::idQlt), it.value());
+    // Only the nutrients the program declares.
+    QHash<int, double> declared;
+    for (const auto& [id, name] : Nutrients())
+        if (FRunValues.contains(id))
+            declared.insert(id, FRunValues.value(id));
+    FRunValues = declared;
 }
 
 void TfmQMScriptEditor::ShowRunResults()
@@ -590,11 +596,11 @@ bool TfmQMScriptEditor::RunScript()
     FRunningScript = true;
     FNameRefused = false;
     try {
+        LoadRunValues();
         CompileScript();
         SetTestRunScript(FEngine.get());
         if (FRunStatusOk) {
             try {
-                LoadRunValues();
                 FEngine->Execute();
                 ShowRunResults();
             } catch (const EScriptError&) {

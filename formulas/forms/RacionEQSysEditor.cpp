@@ -43,9 +43,7 @@ TfmRacionEQSysEditor* TfmRacionEQSysEditor::ShowEditor(QWidget* owner)
 {
     auto* w = new TfmRacionEQSysEditor(AppContext().MainDatabase(), owner);
     w->Initialize();
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowFlag(Qt::Window);
-    w->show();
+    ShowInWorkArea(w);
     return w;
 }
 
