@@ -570,7 +570,8 @@ void TfmQMScriptEditor::ShowRunResults()
         bool numeric = false;
         const double v = value.toDouble(&numeric);
         const bool stored = FRunValues.contains(id);
-        if (numeric && stored && std::abs(v - FRunValues.value(id)) < 1e-12)
+        // A nutrient without a stored value starts from 0.
+        if (numeric && std::abs(v - (stored ? FRunValues.value(id) : 0.0)) < 1e-12)
             continue;
         lbxRunResults->addItem(QStringLiteral("%1: %2 \u2192 %3")
                                    .arg(name.trimmed(), stored ? FloatToStr(FRunValues.value(id)) : QStringLiteral("???"),
