@@ -5290,6 +5290,8 @@ begin
   if (gen_id(OVP_ALG_VAL_NAMING_GEN, 0) < 14) then v = gen_id(OVP_ALG_VAL_NAMING_GEN, 14 - gen_id(OVP_ALG_VAL_NAMING_GEN, 0));
 end^
 set term ; ^
+-- ration equation-system keys
+create generator RACION_SCRIPT_EQ_SYS_GEN;
 
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;

@@ -82,6 +82,7 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
               (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Нормативы кормления"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
                            QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
                            QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"),
+                           QStringLiteral("Системы оценки питательной ценности сырья"), QStringLiteral("Системы оценки требований к питательности рациона"),
                            QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
                            QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС"),
                            QStringLiteral("Шаблоны алгоритмов расчета цены"), QStringLiteral("Алгоритм расчета цены"),

@@ -63,6 +63,8 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
         {"Рекомендации по вводу компонентов", "TfmRawInputNorms", QKeySequence(Qt::SHIFT | Qt::Key_F10), 59},
         {"Валюты", "TfmCurrencyDct", QKeySequence(Qt::SHIFT | Qt::Key_F11), -1},
         {"Виды упаковки продукции", "TfmPackingTypesDct", QKeySequence(), -1},
+        {"Системы оценки питательной ценности сырья", "TfmQMBookEditor", QKeySequence(Qt::CTRL | Qt::Key_F8), 46},
+        {"Системы оценки требований к питательности рациона", "TfmRacionEQSysEditor", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
         {"Матрицы аддитивности ферментов", "TfmFermentAddMXDict", QKeySequence(), 183},
         {"Фитазная активность", "TfmPhytaseTensorDict", QKeySequence(), 184},
         {"Единицы измерения", "TfmMeasureDct", QKeySequence(), -1},
