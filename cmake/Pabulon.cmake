@@ -278,6 +278,41 @@ function(_pabulon_folder_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Precompiled headers (-DPABULON_PCH=ON, as the test build sets it): each
+# module and test compiles the standard and Qt headers it shares with the
+# others once, through one precompiled set per kind (cmake/pch): std for the
+# layers without Qt, core for the model layers (so that a model source still
+# sees no widget header), widgets for the window layers, tests for the test
+# programs. The sets are made by small donor targets and reused.
+function(_pabulon_pch_donor kind header)
+  set(donor pabulon_pch_${kind})
+  if(TARGET ${donor})
+    return()
+  endif()
+  add_library(${donor} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp)
+  set_target_properties(${donor} PROPERTIES AUTOMOC OFF)
+  target_compile_options(${donor} PRIVATE ${PABULON_WARNINGS})
+  target_compile_definitions(${donor} PRIVATE PABULON_VERSION_TEXT="${PROJECT_VERSION}")
+  target_link_libraries(${donor} PRIVATE ${ARGN})
+  target_precompile_headers(${donor} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
+endfunction()
+
+function(_pabulon_use_pch target kind)
+  if(NOT PABULON_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "std")
+    _pabulon_pch_donor(std Std.h)
+  elseif(kind STREQUAL "core")
+    _pabulon_pch_donor(core Core.h ${PABULON_QT_MODEL_LIBS})
+  elseif(kind STREQUAL "widgets")
+    _pabulon_pch_donor(widgets Widgets.h ${PABULON_QT_LIBS})
+  else()
+    _pabulon_pch_donor(tests Tests.h ${PABULON_QT_LIBS} GTest::gtest GTest::gmock)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM pabulon_pch_${kind})
+endfunction()
+
 # pabulon_module(<name> [LIBS <targets>...])
 # Every .cpp under the calling folder (recursively) forms the object library
 # pabulon_<name>_module, which becomes part of its layer's library. Sub-folders that
@@ -308,6 +343,13 @@ function(pabulon_module name)
     list(TRANSFORM deps REPLACE "(.+)" "$<LINK_ONLY:\\1>")
   endif()
   target_link_libraries(${target} PUBLIC ${qtLibs} ${deps} ${ARG_LIBS})
+  if(NOT qtLibs)
+    _pabulon_use_pch(${target} std)
+  elseif(noWidgets)
+    _pabulon_use_pch(${target} core)
+  else()
+    _pabulon_use_pch(${target} widgets)
+  endif()
   target_link_libraries(pabulon_${layer} PRIVATE ${target})
   # What the module links to outside the program reaches the layer's users.
   if(ARG_LIBS)
@@ -342,7 +384,7 @@ function(pabulon_test name)
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests BUILD_RPATH ${PABULON_PROGRAM_DIR})
     target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
     target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} GTest::gtest GTest::gtest_main ${ARG_LIBS})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    _pabulon_register_tests(${target} "")
     return()
   endif()
   _pabulon_moc_follows_new_files(${target} "${sources}")
@@ -354,8 +396,25 @@ function(pabulon_test name)
   target_include_directories(${target} PRIVATE ${testView})
   target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} pabulon_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
   add_dependencies(${target} pabulon_program_folder)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PABULON_PROGRAM_DIR=${PABULON_PROGRAM_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  _pabulon_use_pch(${target} tests)
+  _pabulon_register_tests(${target} "QT_QPA_PLATFORM=offscreen;PABULON_PROGRAM_DIR=${PABULON_PROGRAM_DIR}")
+endfunction()
+
+# Declares the ctest tests of a test executable: one per test suite (see
+# cmake/PabulonSuites.cmake), or one per test case with
+# -DPABULON_CTEST_PER_CASE=ON (slower: a process per case).
+function(_pabulon_register_tests target env)
+  if(PABULON_CTEST_PER_CASE)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+  file(WRITE ${include}
+    "set(PABULON_CMAKE [==[${CMAKE_COMMAND}]==])\n"
+    "set(PABULON_SUITE_EXE [==[${CMAKE_BINARY_DIR}/tests/${target}]==])\n"
+    "set(PABULON_SUITE_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])\n"
+    "set(PABULON_SUITE_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
+    "set(PABULON_SUITE_ENV [==[${env}]==])\n"
+    "include([==[${CMAKE_SOURCE_DIR}/cmake/PabulonSuites.cmake]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()

@@ -56,5 +56,14 @@ int main(int argc, char** argv)
     TScriptEngine::SetDefaultTimeLimit(10 * 60 * 1000);
     // No test may block on a real message box.
     { testing_support::TMessageBoxRecorder installDefault; }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // ctest runs a whole suite in one process: a suite whose every test
+    // skipped (no server, no screenshots asked for) says so by the exit code
+    // it is given, so that it is counted as skipped, not passed.
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    const QByteArray skippedCode = qgetenv("PABULON_ALL_SKIPPED_EXIT_CODE");
+    if (result == 0 && !skippedCode.isEmpty() && unit->test_to_run_count() > 0 && unit->successful_test_count() == 0
+        && unit->skipped_test_count() == unit->test_to_run_count())
+        return skippedCode.toInt();
+    return result;
 }

@@ -79,6 +79,9 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<TfmPriceList*>(w))
                 windows.emplace_back(b);
+        // A window left with unsaved edits asks first: the answer lets it go,
+        // so that no window outlives the context it was opened in.
+        Boxes.SetAnswer(TMsgAnswer::Yes);
         for (const QPointer<TfmPriceList>& b : windows)
             if (b)
                 b->bbCancel->click();

@@ -1,0 +1,5 @@
+// Precompiled for the test programs: the model set and GoogleTest.
+#pragma once
+#include "Core.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
