@@ -69,6 +69,9 @@ struct TMixEditorArgs {
 
 class TfmAbstMixEditor : public QWidget {
     Q_OBJECT
+    // The commands beyond the optimisation work on the window's parts.
+    friend class TMixEditorCommands;
+
 public:
     ~TfmAbstMixEditor() override;
     // Builds the grids over the module and wires its events; once.

@@ -1,0 +1,448 @@
+// The mix editor's commands: what Ins and Del do in each grid, the price
+// checks, the raw order, the analysis and the column widths.
+#include "recipes/editing/forms/MixEditorCommands.h"
+
+#include "core/Logger.h"
+#include "core/ParamStore.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
+#include "dictionaries/reference/forms/QltDict.h"
+#include "dictionaries/reference/forms/RelationQltDict.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/system/SettingsStore.h"
+#include "recipes/editing/MultiBlendSort.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/MixEditorDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+QString CurrentText(TDataSet* table, const QString& field)
+{
+    if (!table || !table->Active() || table->IsEmpty())
+        return {};
+    const TField* f = table->FindField(field);
+    return f ? f->AsString() : QString();
+}
+
+int CurrentInt(TDataSet* table, const QString& field)
+{
+    if (!table || !table->Active() || table->IsEmpty())
+        return 0;
+    const TField* f = table->FindField(field);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+bool AskYes(const QString& question)
+{
+    return AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
+}
+
+// The kept widths: their value names and the widths they set.
+struct TKeptWidth {
+    const char* Name;
+    int TMixColumnWidths::*Width;
+};
+constexpr TKeptWidth kKeptWidths[] = {
+    {"ColRcpRawName", &TMixColumnWidths::WidthRawName},
+    {"ColRcpRawPrice", &TMixColumnWidths::WidthPrice},
+    {"ColRcpPct", &TMixColumnWidths::WidthPct},
+    {"ColMinMaxRcpRawPct", &TMixColumnWidths::WidthMinMax},
+    {"ExternalID", &TMixColumnWidths::WidthExternalID},
+};
+
+} // namespace
+
+TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorCommandsEnv env)
+    : QObject(&editor), FEditor(editor), FEnv(std::move(env))
+{
+    setObjectName(QStringLiteral("alDct"));
+    // The widths of the kind and the screen, then the user's own.
+    int screen = FEnv.ScreenWidth;
+    if (screen == 0 && QGuiApplication::primaryScreen())
+        screen = QGuiApplication::primaryScreen()->geometry().width();
+    InitColWidths(FEditor.FSettings.Widths, FEditor.MixType(), screen, FEnv.RegKeyColWidth,
+                  QString::fromLatin1(FEditor.metaObject()->className()));
+    CreateActions();
+}
+
+void TMixEditorCommands::CreateActions()
+{
+    const auto make = [this](const char* name, const QString& caption, QMenu* menu) {
+        auto* action = new QAction(caption, &FEditor);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcutContext(Qt::WindowShortcut);
+        FEditor.addAction(action);
+        if (menu)
+            menu->addAction(action);
+        return action;
+    };
+    QMenu* edit = FEditor.mmMain->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    if (!edit)
+        edit = FEditor.mmMain->addMenu(LC("Правка"));
+    edit->addSeparator();
+    acAdd = make("acAdd", LC("Добавить"), edit);
+    acAdd->setShortcut(Qt::Key_Insert);
+    connect(acAdd, &QAction::triggered, this, [this] { Run([this] { DoAddCommand(); }); });
+    acDelete = make("acDelete", LC("Удалить (Del)"), edit);
+    acDelete->setShortcut(Qt::Key_Delete);
+    connect(acDelete, &QAction::triggered, this, [this] { Run([this] { DoDeleteCommand(); }); });
+
+    mnuRaws = FEditor.mmMain->addMenu(LC("Сырьё"));
+    mnuRaws->setObjectName(QStringLiteral("mnuRaws"));
+    acCustomSortRcpRawList = make("acCustomSortRcpRawList", LC("Сортировка ингредиентов"), mnuRaws);
+    connect(acCustomSortRcpRawList, &QAction::triggered, this, [this] { Run([this] { CustomSortRawsDlg(); }); });
+    acAutoSortRcpRawList = make("acAutoSortRcpRawList", LC("Автоматическая сортировка ингредиентов"), mnuRaws);
+    connect(acAutoSortRcpRawList, &QAction::triggered, this, [this] { Run([this] { AutoSortRaws(); }); });
+
+    mnuPrices = FEditor.mmMain->addMenu(LC("Прайс-лист"));
+    mnuPrices->setObjectName(QStringLiteral("mnuPrices"));
+    acRefreshPriceQlt = make("acRefreshPriceQlt", LC("Сверить цены и качество с прайс-листом"), mnuPrices);
+    connect(acRefreshPriceQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prBoth, true); }); });
+    acRefreshPrice = make("acRefreshPrice", LC("Сверить цены с прайс-листом"), mnuPrices);
+    connect(acRefreshPrice, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prPrice, true); }); });
+    acRefreshQlt = make("acRefreshQlt", LC("Сверить качество с прайс-листом"), mnuPrices);
+    connect(acRefreshQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prQlt, false); }); });
+
+    mnuView = FEditor.mmMain->addMenu(LC("Вид"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    acRcpValidate = make("acRcpValidate", LC("Анализ"), mnuView);
+    acRcpValidate->setToolTip(LC("Анализ рецепта"));
+    connect(acRcpValidate, &QAction::triggered, this, [this] { Run([this] { FEditor.ShowCalcStatus({}); }); });
+    acChangeColWidth = make("acChangeColWidth", LC("Изменить ширину колонок"), mnuView);
+    connect(acChangeColWidth, &QAction::triggered, this, [this] { Run([this] { ChangeColWidths(); }); });
+
+    FEditor.tbMain->addSeparator();
+    FEditor.tbMain->addAction(acAdd);
+    FEditor.tbMain->addAction(acDelete);
+    // The states follow the focus and the module.
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
+    for (QMenu* menu : {edit, mnuRaws, mnuPrices, mnuView})
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+    UpdateActions();
+}
+
+void TMixEditorCommands::UpdateActions()
+{
+    TDBGridEh* grid = FocusedGrid();
+    const bool hasRcp = FEditor.ActiveRcp() != nullptr;
+    // Ins and Del work in the raw grid and the nutrient grid; with the focus
+    // elsewhere (an attribute edit) the keys stay the edit's.
+    const bool inGrids = grid == FEditor.dgrDDB || grid == FEditor.dgrRcpQM;
+    acAdd->setEnabled(hasRcp && inGrids);
+    acDelete->setEnabled(hasRcp && inGrids && grid->DataSet() && grid->DataSet()->Active()
+                         && !grid->DataSet()->IsEmpty());
+}
+
+void TMixEditorCommands::Run(const std::function<void()>& command)
+{
+    TWaitCursor wait;
+    RunReported(command, [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    UpdateActions();
+}
+
+TDBGridEh* TMixEditorCommands::FocusedGrid() const
+{
+    for (TDBGridEh* grid : {FEditor.dgrDDB, FEditor.dgrRcpQM, FEditor.dgrRawQM}) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == grid || grid->isAncestorOf(focus)))
+            return grid;
+    }
+    return nullptr;
+}
+
+bool TMixEditorCommands::RelationsPageShown() const
+{
+    return FEditor.pgcRcpQM->currentWidget() == FEditor.tsRcpRelations;
+}
+
+void TMixEditorCommands::RefreshAfterEdit()
+{
+    FEditor.RefreshAfterUndo();
+}
+
+// ------------------------------------------------------------ add and delete
+
+void TMixEditorCommands::DoAddCommand()
+{
+    if (!FEditor.ActiveRcp())
+        return;
+    TDBGridEh* grid = FocusedGrid();
+    FEditor.PostGridEdits();
+    if (grid == FEditor.dgrDDB) {
+        AddRawsFromPriceList();
+    } else if (grid == FEditor.dgrRcpQM) {
+        TAbstMultiBlendDM& dm = FEditor.MixDM();
+        if (dm.ShowRelationsInQltList()) {
+            const int preset = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID_2")) != 0 ? 2 : 1;
+            const int choice = TfmChooseVariantDlg::ChooseVariant(
+                {LC("Показатель питательности"), LC("Отношение качественных показателей")}, LC("Добавить"), preset);
+            if (choice == 1)
+                AddRcpQltFromDict();
+            else if (choice == 2)
+                AddRcpRelationFromDict();
+        } else if (RelationsPageShown()) {
+            AddRcpRelationFromDict();
+        } else {
+            AddRcpQltFromDict();
+        }
+    }
+}
+
+void TMixEditorCommands::AddRawsFromPriceList()
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
+    if (!rcp)
+        return;
+    std::vector<int> chosen;
+    const int listID = dm.GetHotRawListID();
+    if (!TfmPriceListRawPicker::SelectRaws(FEnv.PriceLists, listID, *rcp, chosen))
+        return;
+    int last = 0;
+    for (const int rawID : chosen)
+        if (dm.AddRaw(rawID, listID, 0))
+            last = rawID;
+    if (last == 0)
+        return;
+    dm.BuildData(false, last);
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::AddRcpQltFromDict()
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    std::vector<int> chosen;
+    if (!TfmQltDict::SelectQltListFor(&dm.mdsRcpQltData, chosen, CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"))))
+        return;
+    if (chosen.empty())
+        return;
+    for (const int qltID : chosen)
+        dm.AddRcpQlt(qltID);
+    dm.BuildData(false);
+    LocateQlt(chosen.back());
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::AddRcpRelationFromDict()
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    TRcpQltDesc pair;
+    pair.QltID = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID"));
+    pair.QltID_2 = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID_2"));
+    if (TfmRelationQltDict::ShowModalBrowser(pair) != 1)
+        return;
+    dm.AddRcpRelation(pair.QltID, pair.QltID_2);
+    dm.BuildData(false);
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::LocateQlt(int qltID)
+{
+    TMemTableEh& table = FEditor.MixDM().mdsRcpQltData;
+    if (qltID != 0 && table.Active())
+        table.Locate(QStringLiteral("QLT_ID"), qltID);
+}
+
+void TMixEditorCommands::DoDeleteCommand()
+{
+    if (!FEditor.ActiveRcp())
+        return;
+    TDBGridEh* grid = FocusedGrid();
+    FEditor.PostGridEdits();
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    if (grid == FEditor.dgrDDB) {
+        DeleteCurrRawAsk();
+    } else if (grid == FEditor.dgrRcpQM) {
+        if (dm.ShowRelationsInQltList()) {
+            const int qltID_2 = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID_2"));
+            if (qltID_2 != 0)
+                DeleteRcpRelationAsk(CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID")), qltID_2);
+            else
+                DeleteRcpQltAsk();
+        } else if (RelationsPageShown()) {
+            DeleteRcpRelationAsk(0, 0);
+        } else {
+            DeleteRcpQltAsk();
+        }
+    }
+}
+
+void TMixEditorCommands::DeleteCurrRawAsk()
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    const QString name = CurrentText(&dm.mdsMultiBlendData, QStringLiteral("RAW_NAME"));
+    if (CurrentInt(&dm.mdsMultiBlendData, QStringLiteral("RAW_ID")) == 0)
+        return;
+    if (!AskYes(Fmt(LC("Удалить ингредиент \"%s\"?"), name)))
+        return;
+    dm.DelCurrRaw();
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::DeleteRcpQltAsk()
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    if (CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID")) == 0)
+        return;
+    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.mdsRcpQltData, QStringLiteral("QLT_NAME")))))
+        return;
+    dm.DeleteRcpQlt(0);
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::DeleteRcpRelationAsk(int qltID, int qltID_2)
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    TDataSet* table = dm.ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.mdsRcpQltData) : &dm.mdsRcpRelData;
+    if (qltID == 0 && CurrentInt(table, QStringLiteral("QLT_ID")) == 0)
+        return;
+    if (!AskYes(Fmt(LC("Удалить показатель соотношение показателей питательности \"%s\"?"),
+                    CurrentText(table, QStringLiteral("QLT_NAME")))))
+        return;
+    dm.DeleteRcpRelation(qltID, qltID_2);
+    RefreshAfterEdit();
+}
+
+// ------------------------------------------------------------ prices
+
+void TMixEditorCommands::RefreshPrice(int refreshType, bool refreshCosts)
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    FEditor.PostGridEdits();
+    const bool byDM = refreshType != prPrice && FEnv.CalcRawPctByDMOnLoadQltFrom;
+    dm.RefreshPrice(static_cast<TPriceRefreshType>(refreshType), 0, 0, byDM);
+    if (refreshCosts)
+        FEditor.RefreshCostAttributes();
+    RefreshAfterEdit();
+}
+
+// ------------------------------------------------------------ raw order
+
+void TMixEditorCommands::CollectRawList(QStringList& names, std::vector<int>& ids) const
+{
+    TMemTableEh& table = FEditor.MixDM().mdsMultiBlendData;
+    if (!table.Active())
+        return;
+    // The rows in the grid's order; the cursor stays where it was.
+    for (int row = 0; row < table.DisplayRowCount(); ++row) {
+        const TDataSet::TRecordScope scope(table, row);
+        const int rawID = table.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        if (rawID == 0)
+            continue;
+        names << table.FieldByName(QStringLiteral("RAW_NAME")).AsString();
+        ids.push_back(rawID);
+    }
+}
+
+void TMixEditorCommands::CustomSortRawsDlg()
+{
+    TRcpRawSortList list;
+    CollectRawList(list.Names, list.IDs);
+    TParamStore params;
+    params.SetObjectVar(QStringLiteral("RawList"), &list);
+    if (ShowDialog<TfmRcpRawSortingDlg>(&params) != 1)
+        return;
+    CustomSortRcpRaws(FEditor.MixDM(), list.IDs);
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::AutoSortRaws()
+{
+    CustomSortRcpRaws(FEditor.MixDM(), {});
+    RefreshAfterEdit();
+}
+
+// ------------------------------------------------------------ column widths
+
+void TMixEditorCommands::InitColWidths(TMixColumnWidths& widths, TMixType type, int screenWidth, const QString& regKey,
+                                       const QString& className)
+{
+    const bool premix = IsPremixMixType(type);
+    const bool racion = IsRacionMixType(type);
+    if (racion) {
+        widths.WidthPct = 125;
+        widths.WidthMinMax = 50;
+    } else if (premix) {
+        widths.WidthPct = 90;
+    }
+    if (screenWidth > 0 && screenWidth <= 1366) {
+        widths.WidthCheckCol = 25;
+        widths.WidthPrice = 70;
+        widths.WidthMeasure = premix ? 45 : 70;
+        widths.WidthRawName = premix ? 130 : 160;
+        widths.WidthPct = 65;
+        if (racion) {
+            widths.WidthPct = 110;
+            widths.WidthMinMax = 45;
+        } else if (premix) {
+            widths.WidthMinMax = 35;
+            widths.WidthInFeed = 40;
+            widths.WidthNorm = 50;
+            widths.WidthPct = 80;
+        } else {
+            widths.WidthMinMax = 60;
+        }
+    }
+    if (regKey.isEmpty())
+        return;
+    TSettingsStore reg(TRegRoot::CurrentUser, true);
+    if (!reg.OpenKeyReadOnly(regKey))
+        return;
+    for (const TKeptWidth& kept : kKeptWidths) {
+        const QString name = className + QLatin1Char('.') + QLatin1String(kept.Name);
+        const int value = reg.ValueExists(name) ? reg.ReadInteger(name) : 0;
+        // A kept 0 is no width.
+        if (value == 0)
+            continue;
+        widths.*kept.Width = value;
+        if (kept.Width == &TMixColumnWidths::WidthPrice)
+            widths.WidthMeasure = value;
+    }
+}
+
+void TMixEditorCommands::StoreColWidths(const TMixColumnWidths& widths, const QString& regKey, const QString& className)
+{
+    if (regKey.isEmpty())
+        return;
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    if (!reg.OpenKey(regKey, true))
+        return;
+    for (const TKeptWidth& kept : kKeptWidths)
+        reg.WriteInteger(className + QLatin1Char('.') + QLatin1String(kept.Name), widths.*kept.Width);
+}
+
+void TMixEditorCommands::ChangeColWidths()
+{
+    TMixColumnWidths& widths = FEditor.FSettings.Widths;
+    TParamStore params;
+    for (const TKeptWidth& kept : kKeptWidths)
+        params.SetVar(QLatin1String(kept.Name), widths.*kept.Width);
+    params.SetVar(QStringLiteral("IsPremix"), IsPremixMixType(FEditor.MixType()));
+    params.SetVar(QStringLiteral("DisplayExternalID"), FEnv.DisplayExternalID);
+    if (ShowDialog<TfmMixEditorColWidthStngDlg>(&params) != 1)
+        return;
+    for (const TKeptWidth& kept : kKeptWidths)
+        widths.*kept.Width = params.GetVar(QLatin1String(kept.Name)).toInt();
+    widths.WidthMeasure = widths.WidthPrice;
+    StoreColWidths(widths, FEnv.RegKeyColWidth, QString::fromLatin1(FEditor.metaObject()->className()));
+    FEditor.SetupGrids();
+    FEditor.RefreshGridColumns();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The mix editor's commands beyond the optimisation: adding and removing
+// raws, nutrient limits and ratios by the focused grid (Ins, Del), the
+// price checks against the price lists, the raw order (by hand or
+// automatic), the column widths and the analysis of the recipe. Each
+// command works on the editor's module and its active recipe, asks its
+// question first and refuses in the program's words.
+//
+//   auto* commands = new TMixEditorCommands(editor, env);   // the editor owns it
+//   commands->acAdd->trigger();
+
+#include "recipes/editing/forms/MixEditorTypes.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class TfmAbstMixEditor;
+class TPriceListDct;
+class TDBGridEh;
+
+// What the commands need of the program.
+struct TMixEditorCommandsEnv {
+    // The price lists whose raws the add command offers (none: raws are
+    // added from the raw dictionary's price-list entries only).
+    TPriceListDct* PriceLists = nullptr;
+    // The settings key under which the column widths are kept per user
+    // ("Software\qel\Pabulon\ColumnsWidth"); empty: widths are not kept.
+    QString RegKeyColWidth;
+    // The screen width the small-screen widths are chosen by (0: the
+    // primary screen's).
+    int ScreenWidth = 0;
+    // The external key column and its width are offered.
+    bool DisplayExternalID = false;
+    // Shares of raws whose values come from the price list are counted on
+    // dry matter again ("CalcRawPctByDMOnLoadQltFrom").
+    bool CalcRawPctByDMOnLoadQltFrom = false;
+};
+
+class TMixEditorCommands : public QObject {
+    Q_OBJECT
+public:
+    TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorCommandsEnv env);
+
+    // ---- The commands (object names as the menus know them)
+    QAction* acAdd = nullptr;
+    QAction* acDelete = nullptr;
+    QAction* acRefreshPriceQlt = nullptr;
+    QAction* acRefreshPrice = nullptr;
+    QAction* acRefreshQlt = nullptr;
+    QAction* acCustomSortRcpRawList = nullptr;
+    QAction* acAutoSortRcpRawList = nullptr;
+    QAction* acRcpValidate = nullptr;
+    QAction* acChangeColWidth = nullptr;
+    QMenu* mnuRaws = nullptr;
+    QMenu* mnuPrices = nullptr;
+    QMenu* mnuView = nullptr;
+
+    // ---- What the commands run (also for the editors built on them)
+    void DoAddCommand();
+    void DoDeleteCommand();
+    void AddRawsFromPriceList();
+    void AddRcpQltFromDict();
+    void AddRcpRelationFromDict();
+    void DeleteCurrRawAsk();
+    void DeleteRcpQltAsk();
+    void DeleteRcpRelationAsk(int qltID, int qltID_2);
+    void RefreshPrice(int refreshType, bool refreshCosts);
+    void CustomSortRawsDlg();
+    void AutoSortRaws();
+    void ChangeColWidths();
+
+    // The raws of the main grid in its order: names and ids.
+    void CollectRawList(QStringList& names, std::vector<int>& ids) const;
+    // The kept widths over the defaults of the kind and the screen.
+    static void InitColWidths(TMixColumnWidths& widths, TMixType type, int screenWidth, const QString& regKey,
+                              const QString& className);
+    static void StoreColWidths(const TMixColumnWidths& widths, const QString& regKey, const QString& className);
+
+private:
+    void CreateActions();
+    void UpdateActions();
+    // Runs a command under the hourglass; its failure is shown once.
+    void Run(const std::function<void()>& command);
+    // The focused grid of the editor, none when another control has it.
+    TDBGridEh* FocusedGrid() const;
+    bool RelationsPageShown() const;
+    void RefreshAfterEdit();
+    void LocateQlt(int qltID);
+
+    TfmAbstMixEditor& FEditor;
+    TMixEditorCommandsEnv FEnv;
+};

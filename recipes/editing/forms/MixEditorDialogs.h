@@ -1,0 +1,91 @@
+#pragma once
+// The small dialogs the mix editor's commands open:
+// - TfmRcpRawSortingDlg "Сортировка инредиентов": the recipe's raws in the
+//   user's order ("RawList": a TRcpRawSortList, reordered on OK), moved by
+//   the buttons, by Ctrl+Up/Ctrl+Down or by dragging;
+// - TfmMixEditorColWidthStngDlg "Настройка ширины колонок": five column
+//   widths ("ColRcpRawName", "ColRcpRawPrice", "ColRcpPct",
+//   "ColMinMaxRcpRawPct", "ExternalID"; "IsPremix", "DisplayExternalID"
+//   in), written back on OK;
+// - TfmPriceListRawPicker "Добавить сырьё из прайс-листа": the raws of a
+//   price list that the recipe does not hold yet, ticked to be added.
+//
+//   TRcpRawSortList list{names, ids};
+//   TParamStore p; p.SetObjectVar("RawList", &list);
+//   if (ShowDialog<TfmRcpRawSortingDlg>(&p) == 1) sort(list.IDs);
+
+#include "core/forms/AppDlg.h"
+
+#include <QStringList>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class TMixedFeedRcpData;
+class TPriceListDct;
+
+// The raws of a recipe in an order: their names and ids side by side.
+struct TRcpRawSortList {
+    QStringList Names;
+    std::vector<int> IDs;
+};
+
+class TfmRcpRawSortingDlg : public TfmAppDlg {
+    Q_OBJECT
+public:
+    explicit TfmRcpRawSortingDlg(QWidget* parent = nullptr);
+
+    QListWidget* lbxRaws = nullptr;
+    QAction* acMoveUp = nullptr;
+    QAction* acMoveDown = nullptr;
+
+    // Moves the selected item one place; nothing at the end of the list.
+    void MoveSelected(int step);
+
+protected:
+    void PrepareToShow() override;
+    void bbOKClick() override;
+
+private:
+    TRcpRawSortList* List() const;
+};
+
+class TfmMixEditorColWidthStngDlg : public TfmAppDlg {
+    Q_OBJECT
+public:
+    explicit TfmMixEditorColWidthStngDlg(QWidget* parent = nullptr);
+
+    QSpinBox* edtColName = nullptr;
+    QSpinBox* edtColPrice = nullptr;
+    QSpinBox* edtColRcpPct = nullptr;
+    QSpinBox* edtColMinMax = nullptr;
+    QSpinBox* edtColExternalID = nullptr;
+    QLabel* lbColMinMax = nullptr;
+    QLabel* lbColExternalID = nullptr;
+
+protected:
+    void PrepareToShow() override;
+    void bbOKClick() override;
+};
+
+class TfmPriceListRawPicker : public TfmAppDlg {
+    Q_OBJECT
+public:
+    TfmPriceListRawPicker(TPriceListDct* lists, int priceListID, const TMixedFeedRcpData& rcp,
+                          QWidget* parent = nullptr);
+
+    // The ticked raws' ids in list order; false when cancelled or when
+    // the price list offers nothing (that is said).
+    static bool SelectRaws(TPriceListDct* lists, int priceListID, const TMixedFeedRcpData& rcp, std::vector<int>& chosen);
+
+    QLineEdit* edtSearch = nullptr;
+    QListWidget* lbxRaws = nullptr;
+
+    std::vector<int> Chosen() const;
+
+protected:
+    void bbOKClick() override;
+};

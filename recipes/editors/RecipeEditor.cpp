@@ -1,0 +1,345 @@
+// The compound-feed recipe editor: its attributes, its caption, saving as
+// new, the save question on closing, and its modal opening by recipe id.
+#include "recipes/editors/RecipeEditor.h"
+
+#include "core/Logger.h"
+#include "dictionaries/raw/Prod.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbTransaction.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/editing/SingleRcpDM.h"
+#include "recipes/model/RcpContext.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// A parameter of the bag as a flag: a text is true for "1", "True" or
+// "yes" in any case; Null or a missing name is false.
+bool FlagParam(const TParamStore& params, const QString& name)
+{
+    if (!params.CheckExists(name))
+        return false;
+    const QVariant value = params.GetVar(name);
+    if (value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        return text == QStringLiteral("1") || text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0
+               || text.compare(QStringLiteral("yes"), Qt::CaseInsensitive) == 0;
+    }
+    return value.toDouble() != 0;
+}
+
+QString MoneyEditText(double value, bool hasParts)
+{
+    return FormatFloat(hasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"), value);
+}
+
+} // namespace
+
+TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly)
+    : TfmAbstMixEditor(std::move(args)), FReadOnly(readOnly)
+{
+    setObjectName(QStringLiteral("fmRecipeEditor"));
+    FCommands = new TMixEditorCommands(*this, std::move(commands));
+    CreateAttributeControls();
+    CreateRecipeActions();
+    if (FReadOnly)
+        ApplyReadOnly();
+}
+
+TfmRecipeEditor::~TfmRecipeEditor() = default;
+
+QString TfmRecipeEditor::GetDocKindName() const { return LC("Рецепт"); }
+
+QString TfmRecipeEditor::GetAttributesTitle() const { return Fmt(LC("Свойства %sа"), GetDocKindName().toLower()); }
+
+TSingleRcpDM* TfmRecipeEditor::SingleDM() const { return dynamic_cast<TSingleRcpDM*>(&MixDM()); }
+
+void TfmRecipeEditor::CreateAttributeControls()
+{
+    auto* form = pnlMixAttributes->findChild<QFormLayout*>();
+    if (!form)
+        return;
+    const auto edit = [&](const char* name, const QString& label, int row) {
+        auto* e = new QLineEdit(pnlMixAttributes);
+        e->setObjectName(QLatin1String(name));
+        auto* lb = new QLabel(label, pnlMixAttributes);
+        lb->setObjectName(QStringLiteral("lb") + QLatin1String(name).mid(3));
+        lb->setBuddy(e);
+        if (row < 0)
+            form->addRow(lb, e);
+        else
+            form->insertRow(row, lb, e);
+        return e;
+    };
+    // The number stands first; the prices and the quantity after the costs.
+    edtAttrNumber = edit("edtAttrNumber", LC("Номер:"), 0);
+    edtAttrNumber->setValidator(new QIntValidator(0, 2147483647, edtAttrNumber));
+    edtAttrCostWLost = edit("edtAttrCostWLost", LC("Цена с уч. потерь:"), -1);
+    edtAttrCostWLost->setReadOnly(true);
+    edtAttrMinPrice = edit("edtAttrMinPrice", LC("Мин. цена:"), -1);
+    edtAttrMaxPrice = edit("edtAttrMaxPrice", LC("Макс. цена:"), -1);
+    edtAttrProdQnt = edit("edtAttrProdQnt", LC("Количество, т:"), -1);
+    edtExternalID = edit("edtExternalID", LC("Внеш. ключ:"), -1);
+    if (!Settings().DisplayExternalID) {
+        form->setRowVisible(edtExternalID, false);
+    }
+    connect(edtAttrNumber, &QLineEdit::editingFinished, this, [this] { CommitNumber(); });
+    for (auto [e, attribute] : {std::pair{edtAttrMinPrice, paMinPrice}, std::pair{edtAttrMaxPrice, paMaxPrice},
+                                std::pair{edtAttrProdQnt, paProdQnt}, std::pair{edtExternalID, paExternalID}})
+        connect(e, &QLineEdit::editingFinished, this, [this, e, attribute] { CommitAttribute(e, attribute); });
+}
+
+void TfmRecipeEditor::CreateRecipeActions()
+{
+    acSaveAs = new QAction(LC("Сохранить как новый рецепт"), this);
+    acSaveAs->setObjectName(QStringLiteral("acSaveAs"));
+    addAction(acSaveAs);
+    connect(acSaveAs, &QAction::triggered, this, [this] { SaveAsNewMix(); });
+    acRcpOptimization->setText(LC("Оптимизация рецепта с учётом кол-ва сырья"));
+    acRcpOptimization->setToolTip(acRcpOptimization->text());
+    if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
+        rcpMenu->insertAction(nullptr, acSaveAs);
+    acSaveAs->setVisible(MixDM().Store() != nullptr);
+}
+
+void TfmRecipeEditor::ApplyReadOnly()
+{
+    // Reading only: nothing that changes or saves the recipe is offered.
+    for (QAction* action : {acRcpOptimization, acSave, acSaveAs, acCalcMixByManually, acUndo, acRedo,
+                            FCommands->acAdd, FCommands->acDelete, FCommands->acRefreshPriceQlt,
+                            FCommands->acRefreshPrice, FCommands->acRefreshQlt, FCommands->acCustomSortRcpRawList,
+                            FCommands->acAutoSortRcpRawList}) {
+        action->setEnabled(false);
+        action->setVisible(false);
+    }
+    btnUndoList->setVisible(false);
+    for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
+        grid->SetReadOnly(true);
+    for (QLineEdit* e : pnlMixAttributes->findChildren<QLineEdit*>())
+        e->setReadOnly(true);
+}
+
+// ------------------------------------------------------------ attributes
+
+void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute)
+{
+    if (FReadOnly || !edit->isModified())
+        return;
+    edit->setModified(false);
+    const QString text = edit->text().trimmed();
+    if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice) {
+        double value = 0;
+        if (!text.isEmpty() && !TryStrToFloat(text, value)) {
+            // The edit keeps the text and the focus; nothing is written.
+            AppMessageBox(Fmt(LC("%s не является числом!"), text), CONFMSG_ERROR);
+            edit->setModified(true);
+            edit->setFocus();
+            return;
+        }
+        RunReported([&] { MixDM().AttributeChange(attribute, value); },
+                    [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    } else {
+        RunReported([&] { MixDM().AttributeChange(attribute, text); },
+                    [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    }
+    RefreshCostAttributes();
+}
+
+void TfmRecipeEditor::CommitNumber()
+{
+    if (FReadOnly || !edtAttrNumber->isModified())
+        return;
+    edtAttrNumber->setModified(false);
+    const int number = edtAttrNumber->text().toInt();
+    // The question of the check must not commit the edit a second time.
+    const QSignalBlocker block(edtAttrNumber);
+    if (!MixDM().CheckDocNumIsUnique(number)) {
+        edtAttrNumber->setText(FOldRcpAttrNum.toString());
+        return;
+    }
+    RunReported([&] { MixDM().AttributeChange(paNum, number); },
+                [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    FOldRcpAttrNum = number;
+}
+
+void TfmRecipeEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    const bool parts = Settings().CurrencyHasParts;
+    switch (attribute) {
+    case paNum:
+        FOldRcpAttrNum = value;
+        if (edtAttrNumber)
+            edtAttrNumber->setText(value.toString());
+        break;
+    case paProdQnt:
+        if (edtAttrProdQnt)
+            edtAttrProdQnt->setText(FloatToStr(VarToFloatZ(value)));
+        break;
+    case paMinPrice:
+        if (edtAttrMinPrice)
+            edtAttrMinPrice->setText(MoneyEditText(VarToFloatZ(value), parts));
+        break;
+    case paMaxPrice:
+        if (edtAttrMaxPrice)
+            edtAttrMaxPrice->setText(MoneyEditText(VarToFloatZ(value), parts));
+        break;
+    case paCostWLost:
+        if (edtAttrCostWLost)
+            edtAttrCostWLost->setText(MoneyEditText(VarToFloatZ(value), parts));
+        break;
+    case paExternalID:
+        if (edtExternalID)
+            edtExternalID->setText(value.toString());
+        break;
+    default:
+        TfmAbstMixEditor::DoAttributeChange(attribute, value);
+        break;
+    }
+}
+
+void TfmRecipeEditor::RefreshCostAttributes()
+{
+    TfmAbstMixEditor::RefreshCostAttributes();
+    if (edtAttrCostWLost && ActiveRcp())
+        edtAttrCostWLost->setText(MoneyEditText(MixDM().GetCostWLost(0), Settings().CurrencyHasParts));
+}
+
+// ------------------------------------------------------------ caption, save as new, close
+
+QString TfmRecipeEditor::RecipeCaption() const
+{
+    const QString kind = GetDocKindName().toUpper();
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp)
+        return kind;
+    QString product;
+    QString normative;
+    if (TProdDct* products = MixDM().Host().Rcp ? MixDM().Host().Rcp->ProdDct() : nullptr)
+        if (const TProd* prod = products->GetByID(rcp->ProdID())) {
+            product = prod->Name();
+            normative = prod->NormativeDocument().trimmed();
+        }
+    QString caption = Fmt(LC("%s (ID %d) %s №%d для %s"), kind, rcp->RcpID(), rcp->Doc().STRNUM, rcp->DOC_NUM(), product);
+    if (!normative.isEmpty())
+        caption += QStringLiteral(" (") + normative + QLatin1Char(')');
+    return caption;
+}
+
+void TfmRecipeEditor::UpdateCaption() { setWindowTitle(RecipeCaption()); }
+
+void TfmRecipeEditor::SaveAsNewMix()
+{
+    TSingleRcpDM* dm = SingleDM();
+    if (!dm || FReadOnly)
+        return;
+    RunReported(
+        [&] {
+            PostGridEdits();
+            const TParamStore result = dm->SaveAsNew(TParamStore{});
+            if (!result.CheckExists(QStringLiteral("DOC_NUM")))
+                return;
+            UpdateCaption();
+            SetupGrids();
+            RefreshGridColumns();
+            AppMessageBox(Fmt(LC("%s сохранен под новым номером № %d"), GetDocKindName(),
+                              result.GetVar(QStringLiteral("DOC_NUM")).toInt()),
+                          CONFMSG_INFO);
+        },
+        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+}
+
+bool TfmRecipeEditor::ConfirmClose()
+{
+    if (FReadOnly || !MixDM().Store() || !MixDM().CanUndo())
+        return true;
+    PostGridEdits();
+    const TMsgAnswer answer = AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), GetDocKindName().toLower()),
+                                            CONFMSG_QUESTION, TMsgButtons::YesNoCancel);
+    if (answer == TMsgAnswer::Cancel || answer == TMsgAnswer::None)
+        return false;
+    if (answer == TMsgAnswer::No) {
+        MixDM().Cancel();
+        return true;
+    }
+    bool saved = false;
+    RunReported(
+        [&] {
+            SaveRcp();
+            saved = true;
+        },
+        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    return saved;
+}
+
+void TfmRecipeEditor::closeEvent(QCloseEvent* event)
+{
+    if (!FClosing && !ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    FClosing = true;
+    TfmAbstMixEditor::closeEvent(event);
+}
+
+// ------------------------------------------------------------ opening
+
+int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner)
+{
+    const int rcpID = params.CheckExists(QStringLiteral("SelKey")) ? params.GetVar(QStringLiteral("SelKey")).toInt() : 0;
+    const bool readOnly = FlagParam(params, QStringLiteral("ReadOnly"));
+    if (!env.Host.Rcp || !env.Database || rcpID == 0)
+        return 0;
+    // The editor's own transaction, rolled back unless the recipe is saved.
+    TFbTransaction tran(env.Database);
+    tran.StartTransaction();
+    TRcpDbStore store(*env.Host.Rcp, tran);
+    TSingleRcpDM dm(env.Host, &store, !readOnly);
+    bool opened = false;
+    RunReported(
+        [&] {
+            dm.Load(rcpID);
+            dm.CheckOnOpen();
+            opened = dm.RcpCount() > 0;
+        },
+        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    if (!opened) {
+        tran.Rollback();
+        return 0;
+    }
+    TMixEditorArgs args;
+    args.MixDM = &dm;
+    args.Settings = env.Settings;
+    args.Parent = owner;
+    {
+        TfmRecipeEditor editor(std::move(args), env.Commands, readOnly);
+        editor.setWindowFlag(Qt::Window, true);
+        editor.setWindowModality(Qt::ApplicationModal);
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        editor.Initialize();
+        QEventLoop loop;
+        editor.show();
+        // The window closes by itself (its close button, the save question).
+        while (editor.isVisible())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (tran.Active())
+        tran.Rollback();
+    params.SetCanceled(false);
+    return 1;
+}

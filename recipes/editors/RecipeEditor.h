@@ -1,0 +1,91 @@
+#pragma once
+// TfmRecipeEditor: the editor of one compound-feed or concentrate recipe on
+// the mix editor. It adds the recipe's own attributes (number, quantity,
+// price limits, cost with losses, external key) to the attribute panel,
+// asks whether to save when it closes, saves the recipe as a new one, and
+// stays read-only when opened so. The archives open it by the recipe's id:
+//
+//   TParamStore p;
+//   p.SetVar("SelKey", rcpID);
+//   p.SetVar("ReadOnly", false);
+//   TfmRecipeEditor::ShowModalBrowser(env, p);   // 1: closed, the recipe saved or not
+//
+// The links to the economics sheet, the technology schema, the nutrient
+// variation and the print variants are not offered until those windows
+// exist.
+
+#include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
+
+#include "core/ParamStore.h"
+
+class QCloseEvent;
+class QLineEdit;
+class TFbDatabase;
+class TSingleRcpDM;
+
+// What the program gives the recipe editors it opens.
+struct TRcpEditorEnv {
+    // The editing module's host; its recipe context is required.
+    TMultiBlendHost Host;
+    // Each editor works on a transaction of its own in this database.
+    TFbDatabase* Database = nullptr;
+    TMixEditorSettings Settings;
+    TMixEditorCommandsEnv Commands;
+};
+
+class TfmRecipeEditor : public TfmAbstMixEditor {
+    Q_OBJECT
+public:
+    // The editor over a module the caller keeps (or owns through args).
+    TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly = false);
+    ~TfmRecipeEditor() override;
+
+    // Opens the recipe "SelKey" of the bag in an editor of its own
+    // transaction, modally. "ReadOnly" opens it for reading; "IsNewRcp"
+    // tells that the recipe was just created. Returns 1 when the editor
+    // closed, 0 when the recipe could not be opened (the reason was shown).
+    static int ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner = nullptr);
+
+    // "%s (ID %d) %s №%d для %s" of the active recipe.
+    QString RecipeCaption() const;
+    bool IsReadOnly() const { return FReadOnly; }
+    TMixEditorCommands& Commands() const { return *FCommands; }
+    // Stores a copy of the active recipe as a new document and says under
+    // which number; the editor goes on with the recipe it had.
+    void SaveAsNewMix();
+    // Asks "Сохранить изменения в рецепте?" when the recipe changed; false
+    // when the user chose to stay.
+    bool ConfirmClose();
+
+    QAction* acSaveAs = nullptr;
+    QLineEdit* edtAttrNumber = nullptr;
+    QLineEdit* edtAttrProdQnt = nullptr;
+    QLineEdit* edtAttrMinPrice = nullptr;
+    QLineEdit* edtAttrMaxPrice = nullptr;
+    QLineEdit* edtAttrCostWLost = nullptr;
+    QLineEdit* edtExternalID = nullptr;
+
+protected:
+    QString GetDocKindName() const override;
+    TMixType GetMixType() const override { return mixRcp; }
+    QString GetAttributesTitle() const override;
+    void UpdateCaption() override;
+    void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
+    void RefreshCostAttributes() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateAttributeControls();
+    void CreateRecipeActions();
+    void ApplyReadOnly();
+    // A committed attribute edit: numbers are checked first.
+    void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);
+    void CommitNumber();
+    TSingleRcpDM* SingleDM() const;
+
+    TMixEditorCommands* FCommands = nullptr;
+    bool FReadOnly = false;
+    bool FClosing = false;
+    QVariant FOldRcpAttrNum;
+};
