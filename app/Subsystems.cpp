@@ -3,6 +3,7 @@
 #include "app/ThisApp.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
+#include "app/plugins/MixedFeedsWiring.h"
 #include "app/plugins/RacionDctStandIn.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
@@ -27,4 +28,5 @@ void RegisterSubsystems()
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin();
     RegisterRacionDctStandIn();
+    WireMixedFeeds();
 }
