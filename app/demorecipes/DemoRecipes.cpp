@@ -8,6 +8,8 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
@@ -20,6 +22,7 @@
 #include "recipes/model/OVPTemplateList.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
 
 #include <QCoreApplication>
@@ -85,6 +88,8 @@ int main(int argc, char** argv)
                     return Fail(QStringLiteral("no demo product ") + QString::fromLatin1(key));
                 auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(rcpContext, &tran, prodID, kCompoundFeed,
                                                                             kCompoundFeedRoot, 0, nullptr, kDemoPriceList);
+                ComposeFromHotRawList(*rcp, AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct), false);
+                rcp->RebuildQltLists();
                 // Shares to hundredths of a percent (the demo premixes alone
                 // would round to thousandths, which no rounding group balances),
                 // and the vitamins of every raw count, as the demo set was checked.

@@ -8,6 +8,8 @@
 #include "core/forms/GridUtils.h"
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
@@ -26,11 +28,11 @@
 #include "recipes/editors/RcpArchiveHost.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpKinds.h"
+#include "recipes/optimisation/RcpIngredients.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QToolBar>
@@ -56,7 +58,8 @@ int IntOf(const TDataSet* ds, const QString& field)
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-QString ShortDate(TDateTime d) { return QLocale().toString(DateTimeToQt(d).date(), QLocale::ShortFormat); }
+// The dates of the caption as the list shows them.
+QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
 
@@ -68,7 +71,8 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
                        "  l.PRODTYPE_ID, t.PRODTYPE_NAME, l.BST_ID, coalesce(l.RSL_ID, 0) as RSL_ID, st.NAME as RSL_NAME,\n"
                        "  l.EXTERNAL_ID, l.LIMIT_EXCEEDED, iif(s.RCP_ID is null, 0, 1) as SEL,\n"
                        "  iif(l.RSL_ID = 40, 1, 0) as TRANSACTED, r.MONTH_NUMBER, r.SUPP_NUMBER, r.CALC_STATE,\n"
-                       "  (select min(f.FEED_PRG_ID) from FEED_PRG_RCP f where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
+                       "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
+                       "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
                        "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
                        "join RCPLIST r on r.RCP_ID = l.RCP_ID\n"
                        "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
@@ -79,8 +83,16 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
                          "order by l.DOC_NUM, l.RCP_ID"));
     fdsDct.SetDeleteSQL(QStringLiteral("delete from DOC_DCT where DOC_ID = :OLD_RCP_ID"));
     fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
-    fdsDct.AutoCommit = true;
+    // A row is written as soon as it is posted or deleted (a mark at once).
+    fdsDct.SetCachedUpdates(true);
     fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
+    const auto apply = [this](TDataSet* ds) {
+        ds->ApplyUpdates();
+        if (FCommitEachWrite && fibtDct() && fibtDct()->Active())
+            fibtDct()->CommitRetaining();
+    };
+    fdsDct.AfterPost = apply;
+    fdsDct.AfterDelete = apply;
     BuildArchiveParts();
 }
 
@@ -426,7 +438,8 @@ void TfmAbstRcpBrowser::RcpSaved(int docTypeID, int rcpID)
 bool TfmAbstRcpBrowser::event(QEvent* event)
 {
     const int type = static_cast<int>(event->type());
-    if (type == GetDocListMessage() || type == 1038) {
+    // (Events arrive while the window is being built: the kind answers only later.)
+    if (type >= WM_RCPLIST_CHANGED && type <= 1038 && (type == 1038 || type == GetDocListMessage())) {
         if (auto* message = dynamic_cast<TAppMessageEvent*>(event)) {
             RunUserOperation([&] {
                 if (!CheckDBFailure())
@@ -621,6 +634,12 @@ int TfmAbstRcpBrowser::NewRecipe()
     });
     std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
         *context, &tran, prodID, DocType(), folder, 0, nullptr, GetPriceListID());
+    // The product's recommended raws of the archive's price list.
+    auto* lists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    if (rcp->HotRawListID() != 0 && lists) {
+        ComposeFromHotRawList(*rcp, lists, false);
+        rcp->RebuildQltLists();
+    }
     rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
     rcp->SetProdQnt(DefaultProdQnt());
     TRcpStorage::Save(*rcp);
@@ -781,13 +800,13 @@ void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
         return;
     const int current = CurrentRcpID();
     bool failed = false;
-    fdsDct.AutoCommit = false;
+    FCommitEachWrite = false;
     fdsDct.DisableControls();
     {
         const auto restore = ScopeExit([this, current] {
             fdsDct.Locate(kRcpID, current);
             fdsDct.EnableControls();
-            fdsDct.AutoCommit = true;
+            FCommitEachWrite = true;
         });
         for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next()) {
             if (fdsDct.FieldByName(kSel).AsInteger() == sel)
@@ -798,6 +817,7 @@ void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
                 fdsDct.Post();
             } catch (const std::exception&) {
                 CancelIfEditing(&fdsDct);
+                fdsDct.CancelUpdates();
                 failed = true;
             }
         }

@@ -160,6 +160,7 @@ private:
     bool fLockRcpOpen = false;
     bool FLimitExceeded = false;
     bool FRcpSavedBound = false;
+    bool FCommitEachWrite = true;
     TDateTime FLocalFilterStartDate;
     TDateTime FLocalFilterFinishDate;
 };
