@@ -1,8 +1,9 @@
 // The mix editor (offscreen, 1400 x 900) over one compound feed of 60 lines
 // and 150 nutrients, all of them constraints: opening it (the module's
 // tables, the grids' columns and the first paint of the window), and one
-// optimisation through the window's road (optimise, rebuild the tables,
-// repaint), next to the optimisation alone.
+// optimisation through the window's road (optimise, the tables updated row
+// by row, repaint), next to the optimisation alone.
+#include "bench/BenchMain.h"
 #include "bench/BenchMixContext.h"
 
 #include "platform/ui/AppForms.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Before Qt starts any thread, as the program does.
+    AllocateAsTheProgram();
     TQtApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -110,6 +110,7 @@ void TLpModel::Reset()
     set_outputfile(FLp, const_cast<char*>("")); // silent until a log stream is given
     FStatus = TSolveStatus::NotSolved;
     FLoaded = false;
+    FLoadedInPlace = false;
     FSensitivity = false;
     FLoadedProblem = TLinearProblem();
     FFreshBasis = true;
@@ -150,12 +151,14 @@ bool TLpModel::UpdateInPlace(const TLinearProblem& problem)
 bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
 {
     ValidateLinearProblem(problem);
+    FLoadedInPlace = false;
     // The same rows with other limits, bounds or costs (the stages of a
     // relaxation, a raw priced out): changed in place, and the next solve
     // starts from the basis of the last one.
     if (SameMatrix(problem, sensitivity)) {
         if (UpdateInPlace(problem)) {
             FLoadedProblem = problem;
+            FLoadedInPlace = true;
             return true;
         }
     }

@@ -90,6 +90,9 @@ public:
     // Solves the loaded problem. A model whose load failed is not solved.
     TSolveStatus Solve();
     TSolveStatus Status() const { return FStatus; }
+    // The last Load wrote into the model it held (same rows and columns),
+    // so that the next solve starts from the last basis.
+    bool LoadedInPlace() const { return FLoadedInPlace; }
 
     int ColumnCount() const;
     int RowCount() const;
@@ -120,6 +123,7 @@ private:
     bool FFreshBasis = true;
     TSolveStatus FStatus = TSolveStatus::NotSolved;
     bool FLoaded = false;
+    bool FLoadedInPlace = false;
     bool FSensitivity = false;
 };
 

@@ -2,15 +2,9 @@
 
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbError.h"
 #include "recipes/data/RcpStorage.h"
 
 namespace {
-
-TFbDatabase* DatabaseOf(TFbTransaction* tran)
-{
-    return TRcpStorage::DatabaseOf(tran);
-}
 
 double DoubleOf(TFbQuery& q, const char* name)
 {
@@ -20,7 +14,7 @@ double DoubleOf(TFbQuery& q, const char* name)
 std::vector<TNestedRecipeShare> Shares(TFbTransaction* tran, const QString& sql, int rcpID)
 {
     std::vector<TNestedRecipeShare> shares;
-    IGCFIBQuery q = ExecFIBSQL(DatabaseOf(tran), sql, {rcpID}, tran);
+    IGCFIBQuery q = ExecFIBSQL(TRcpStorage::DatabaseOf(tran), sql, {rcpID}, tran);
     for (; !q->Eof(); q->Next())
         shares.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsDouble()});
     return shares;
@@ -35,23 +29,17 @@ QString TDbNestedRecipeSource::LockedText()
 
 void TDbNestedRecipeSource::CheckNotLocked(int rcpID)
 {
-    TFbTransaction probe(DatabaseOf(FTran));
+    TFbTransaction probe(TRcpStorage::DatabaseOf(FTran));
     probe.StartTransaction();
-    try {
-        ExecFIBSQL(probe.DefaultDatabase(), QStringLiteral("select doc_id from doc_dct where doc_id = :doc_id with lock"), {rcpID},
-                   &probe);
-    } catch (const EFIBInterBaseError& e) {
-        if (!e.IsLockConflict())
-            throw;
+    if (!TRcpStorage::TryLockDocument(&probe, rcpID))
         throw ENestedRecipeLocked(LockedText());
-    }
     probe.Rollback();
 }
 
 TNestedRecipeHead TDbNestedRecipeSource::Head(int rcpID)
 {
     TNestedRecipeHead head;
-    IGCFIBQuery q = ExecFIBSQL(DatabaseOf(FTran),
+    IGCFIBQuery q = ExecFIBSQL(TRcpStorage::DatabaseOf(FTran),
                                QStringLiteral("select PROD_ID, PRMX_CONC, (select concentrate from concentrate_rcp_ext c where "
                                               "c.rcp_id=rl.rcp_id) a, external_id from rcplist rl where rcp_id=?p"),
                                {rcpID}, FTran);
@@ -69,7 +57,7 @@ std::vector<TNestedRecipeQlt> TDbNestedRecipeSource::QltValues(int rcpID)
 {
     std::vector<TNestedRecipeQlt> values;
     IGCFIBQuery q = ExecFIBSQL(
-        DatabaseOf(FTran),
+        TRcpStorage::DatabaseOf(FTran),
         QStringLiteral("select r.qlt_id, iif(d.doc_type_id=22, r.pure_value, r.qlt_in_calc) qlt_val, r.value_native, r.value_premix, "
                        "iif(d.doc_type_id=22, r.pure_value_in_dm, r.value_in_dm) value_in_dm, r.measure_id from rcpcorrq r join "
                        "doc_dct d on r.rcp_id = d.doc_id where (r.rcp_id = ?p1) and (r.qlt_id_2 is null)"),
@@ -100,7 +88,7 @@ std::vector<TNestedRecipeShare> TDbNestedRecipeSource::InnerIngredients(int rcpI
 
 double TDbNestedRecipeSource::SellingPrice(int rcpID)
 {
-    IGCFIBQuery q = ExecFIBSQL(DatabaseOf(FTran),
+    IGCFIBQuery q = ExecFIBSQL(TRcpStorage::DatabaseOf(FTran),
                                QStringLiteral("select val V from rcp_ovp r join doc_dct dd on r.rcp_id = dd.doc_id and "
                                               "dd.doc_type_id = r.doc_type_id where r.rcp_id = :rcp_id and bin_and(r.Flag, 8) > 1"),
                                {rcpID}, FTran);

@@ -3,8 +3,6 @@
 #include "core/QueryHelpers.h"
 #include "recipes/model/OVPTemplateDbStorage.h"
 
-#include <algorithm>
-
 std::vector<TOVPItemRow> TRcpOVPStorage::LoadRows(const TAbstOVPCalculator& sheet)
 {
     std::vector<TOVPItemRow> rows;
@@ -18,16 +16,8 @@ std::vector<TOVPItemRow> TRcpOVPStorage::LoadRows(const TAbstOVPCalculator& shee
 
 void TRcpOVPStorage::DeleteRowsExcept(const TAbstOVPCalculator& sheet, const std::vector<int>& keep)
 {
-    // The stored keys are read and the others deleted one by one, each a
-    // bound value: a sheet has a few dozen rows at most.
-    std::vector<int> gone;
-    IGCFIBQuery q = ExecFIBSQL(FDb, QStringLiteral("select rcp_ovp_id from v_rcp_ovp where rcp_id = ? and doc_type_id = ?"),
-                               {FRcpID, sheet.DocTypeID()}, FTran);
-    for (; !q->Eof(); q->Next())
-        if (std::find(keep.begin(), keep.end(), q->Fields(0).AsInteger()) == keep.end())
-            gone.push_back(q->Fields(0).AsInteger());
-    for (int id : gone)
-        ExecFIBSQL(FDb, QStringLiteral("delete from v_rcp_ovp where rcp_ovp_id = ?"), {id}, FTran);
+    DeleteOVPRowsExcept(FDb, FTran, QStringLiteral("v_rcp_ovp"), QStringLiteral("rcp_ovp_id"), QStringLiteral("rcp_id"), FRcpID,
+                        sheet.DocTypeID(), keep);
 }
 
 void TRcpOVPStorage::SaveRow(const TAbstOVPCalculator& sheet, const TOVPItem& item)

@@ -218,6 +218,19 @@ TRcpRowBatch NewValueBatch(TFbDatabase* db, TFbTransaction* tran)
                          QStringLiteral("double precision"), QStringLiteral("smallint")});
 }
 
+// A sub-object list of a line: what changed; for a line without a stored
+// row, which has nothing stored, only what it holds (`holdsAny`).
+template <class List>
+void WriteSubObjects(List& list, bool newRow, bool holdsAny, TFbTransaction* tran)
+{
+    if (newRow) {
+        if (!holdsAny)
+            return;
+        list.SetModified(true);
+    }
+    list.WriteChanges(tran);
+}
+
 // A line's values, nested ingredients and enzyme effects: all of them for a
 // line without a stored row (its values through the batch of all lines),
 // else what changed.
@@ -234,31 +247,12 @@ void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbTransaction* tran, TRcpR
             values->WriteChanges(tran);
         }
     }
-    // A new row has nothing stored: only what it holds is written.
-    if (TNestedIngredientsList* ingredients = line.NestedIngredientsIfMade()) {
-        if (!newRow)
-            ingredients->WriteChanges(tran);
-        else if (ingredients->Count() > 0) {
-            ingredients->SetModified(true);
-            ingredients->WriteChanges(tran);
-        }
-    }
-    if (TFmntAffection* effects = line.FmntAffectionIfMade()) {
-        if (!newRow)
-            effects->WriteChanges(tran);
-        else if (effects->AffExists()) {
-            effects->SetModified(true);
-            effects->WriteChanges(tran);
-        }
-    }
-    if (TRawQltTensorList* tensors = line.RawQltTensorListIfMade(); tensors && tensors->Loaded()) {
-        if (!newRow)
-            tensors->WriteChanges(tran);
-        else if (!tensors->IsEmpty()) {
-            tensors->SetModified(true);
-            tensors->WriteChanges(tran);
-        }
-    }
+    if (TNestedIngredientsList* ingredients = line.NestedIngredientsIfMade())
+        WriteSubObjects(*ingredients, newRow, ingredients->Count() > 0, tran);
+    if (TFmntAffection* effects = line.FmntAffectionIfMade())
+        WriteSubObjects(*effects, newRow, effects->AffExists(), tran);
+    if (TRawQltTensorList* tensors = line.RawQltTensorListIfMade(); tensors && tensors->Loaded())
+        WriteSubObjects(*tensors, newRow, !tensors->IsEmpty(), tran);
 }
 
 void MarkLineSaved(TRcpRaw& line)
@@ -416,6 +410,7 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
     }
     ExecFIBSQL(db, QStringLiteral("release savepoint RCP_SAVE only"), {}, tran);
     images.Rows = present;
+    rcp.KindRowsSaved();
     for (const auto& line : rcp.RawList())
         MarkLineSaved(*line);
     for (TAbstOVPCalculator* sheet : Sheets(rcp))

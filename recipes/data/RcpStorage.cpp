@@ -127,9 +127,11 @@ void ReadParams(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     for (; !selected->Eof(); selected->Next())
         h.SelectedParams[selected->Fields(0).AsInteger()] = selected->Fields(1).AsDouble();
     auto values = ExecFIBSQL(db, QStringLiteral("select racion_param_id, val from rcp_params where rcp_id = ?p"), {rcp.RcpID()}, tran);
+    std::vector<std::pair<int, QVariant>> rows;
     for (; !values->Eof(); values->Next()) {
         const int param = values->Fields(0).AsInteger();
         const double value = values->Fields(1).AsDouble();
+        rows.emplace_back(param, values->Fields(1).IsNull() ? QVariant() : QVariant(value));
         if (param == RcpParams::DaysOfFeeding)
             rcp.SetDaysOfFeeding(static_cast<int>(value));
         else if (param == RcpParams::HeadNumber)
@@ -139,6 +141,7 @@ void ReadParams(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
         else if (!h.SelectedParams.count(param))
             h.ParamValues[param] = value;
     }
+    rcp.ReadKindParams(rows);
 }
 
 void ReadConstraints(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
@@ -304,17 +307,25 @@ QString TRcpStorage::LockedText(const QString& strNum)
     return Format(LC("Рецепт №%s\r\nиспользуется другим пользователем!"), {strNum});
 }
 
-void TRcpStorage::Lock(TAbstRcpData& rcp)
+bool TRcpStorage::TryLockDocument(TFbTransaction* tran, int docID)
 {
-    TFbDatabase* db = DatabaseOf(rcp.Tran());
     try {
-        auto q = ExecFIBSQL(db, QStringLiteral("select * from doc_dct where doc_id = :doc_id with lock"), {rcp.RcpID()}, rcp.Tran());
+        ExecFIBSQL(DatabaseOf(tran), QStringLiteral("select doc_id from doc_dct where doc_id = :doc_id with lock"), {docID}, tran);
     } catch (const EFIBInterBaseError& e) {
         if (!e.IsLockConflict())
             throw;
-        auto q = ExecFIBSQL(db, QStringLiteral("select strnum from doc_dct where doc_id = :doc_id"), {rcp.RcpID()}, rcp.Tran());
-        throw ERcpLocked(LockedText(q->Eof() ? QString() : q->Fields(0).AsString()));
+        return false;
     }
+    return true;
+}
+
+void TRcpStorage::Lock(TAbstRcpData& rcp)
+{
+    if (TryLockDocument(rcp.Tran(), rcp.RcpID()))
+        return;
+    auto q = ExecFIBSQL(DatabaseOf(rcp.Tran()), QStringLiteral("select strnum from doc_dct where doc_id = :doc_id"), {rcp.RcpID()},
+                        rcp.Tran());
+    throw ERcpLocked(LockedText(q->Eof() ? QString() : q->Fields(0).AsString()));
 }
 
 std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock)
@@ -335,8 +346,7 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
         ReadHeader(*rcp, db, tran);
         ReadSheets(*rcp, db, tran);
         const int status = rcp->RcpStatusID();
-        if (status != 0
-            && ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?p"), {status}, tran)->Eof())
+        if (status != 0 && !StoredRcpStatusExists(tran, status))
             throw ERcpStorageError(Format(LC("Рецепт (ID=%d) имеет неизвестный статус %d."), {rcpID, status}));
         ReadParams(*rcp, db, tran);
         ReadConstraints(*rcp, db, tran);

@@ -321,7 +321,6 @@ public:
     void SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue);
     void SetRawQltCalcByFormula(int rawID, int qltID, bool value);
     static TRcpQlt* GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2);
-    double RawPctSum(int rawID, const TMixedFeedRcpData* excluded) const;
     // The share of a line as its column shows it (g/t for a dose over 100 %).
     static double ShownRawPct(const TRcpRaw& raw);
     // Copies the line's nutrient values to the same raw in the other recipes.
@@ -454,6 +453,13 @@ protected:
     // A recipe made by CreateRecipes joins the document (the base attaches it).
     virtual int AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp);
     virtual void InternalSaveAsNew(TParamStore& params);
+    // A copy of the recipe as a new document of its kind (its own id, date
+    // and number, the same lines and settings), not stored; none without
+    // the recipe kinds.
+    std::unique_ptr<TMixedFeedRcpData> NewDocumentCopy(const TMixedFeedRcpData& rcp) const;
+    // The raw of the raw grid's row leaves every recipe (with an undo step
+    // or without); the cursor goes to the row that followed, or the new last.
+    void RemoveRawOfGridRow(bool withUndo);
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
     // A multi-object undo item whose entries restore recipe copies; none
@@ -494,7 +500,6 @@ protected:
     };
     void AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible = true);
     // The unit mark of shares in the column titles ("%" here).
-    const QString& MeaUnitMark() const { return FMeaUnitMark; }
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
@@ -519,6 +524,8 @@ private:
     void HeaderProdChange(TField* field, TMixedFeedRcpData& rcp);
     void HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp);
     void HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp);
+    // Undo of a header-grid edit (MultiBlendUndo.cpp).
+    void UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp);
     void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
     // The first recipe's line of a raw (raw 0: the raw grid's current one).
     TRcpRaw* FirstRcpRaw(int& rawID) const;

@@ -112,8 +112,11 @@ QString TAbstMultiBlendDM::GetDescription() const
 
 void TAbstMultiBlendDM::SetDescription(const QString& value)
 {
-    if (!FRcpList.empty())
-        RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
+    if (!FActiveRcp)
+        return;
+    RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
+    FActiveRcp->SetCOMMENT(value);
+    DoAttributeChange(paDescription, value);
 }
 
 QString TAbstMultiBlendDM::GetHotRawListName() const

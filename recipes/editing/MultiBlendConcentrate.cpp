@@ -46,11 +46,8 @@ void TAbstMultiBlendDM::SetHasConcentrate(bool value)
 {
     if (FRcpList.empty() || value == FHasConcentrate)
         return;
-    TUndoParams params;
-    params.insert(QStringLiteral("RAWIDARRAY"), value ? QVariant() : ConcentrateComponents());
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    FUndoRedoMgr->AddDataAction(LC("Изменение режима \"концентрат\""), kConcentrateUndoTag, value, FHasConcentrate, proc,
-                                proc, &params);
+    RegisterUndo(LC("Изменение режима \"концентрат\""), kConcentrateUndoTag, value, FHasConcentrate,
+                 {{QStringLiteral("RAWIDARRAY"), value ? QVariant() : ConcentrateComponents()}});
     FHasConcentrate = value;
     if (value) {
         for (const auto& rcp : FRcpList) {

@@ -85,10 +85,27 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
     FireHotRawListAttribute();
 }
 
+std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewDocumentCopy(const TMixedFeedRcpData& rcp) const
+{
+    const TRcpKindRegistry* kinds = rcp.Context().Kinds();
+    TFbTransaction* tran = FStore && FStore->Transaction() ? FStore->Transaction() : rcp.Tran();
+    // Without the kinds' registry the recipe makes an object of its own kind.
+    std::unique_ptr<TAbstRcpData> made =
+        kinds ? kinds->Create(rcp.Context(), tran, 0, rcp.DocTypeID()) : rcp.Duplicate();
+    auto* fresh = dynamic_cast<TMixedFeedRcpData*>(made.get());
+    if (!fresh)
+        return nullptr;
+    // Not a strong copy: the new document gets its own id, date and number.
+    fresh->SetStrongCopy(false);
+    fresh->Assign(rcp);
+    made.release();
+    return std::unique_ptr<TMixedFeedRcpData>(fresh);
+}
+
 TParamStore& TAbstMultiBlendDM::SaveAsNew(TParamStore& params)
 {
     InternalSaveAsNew(params);
-    if (params.GetVar(QStringLiteral("ID")).toInt() != 0) {
+    if (params.CheckExists(QStringLiteral("ID")) && params.GetVar(QStringLiteral("ID")).toInt() != 0) {
         TMixedFeedRcpData* active = FActiveRcp;
         SetActiveRcp(nullptr);
         SetActiveRcp(active);
@@ -105,16 +122,11 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
     CheckLoaded();
     if (!FActiveRcp || !FStore)
         return;
-    std::unique_ptr<TAbstRcpData> copy = FActiveRcp->Duplicate();
-    auto* fresh = dynamic_cast<TMixedFeedRcpData*>(copy.get());
+    std::unique_ptr<TMixedFeedRcpData> fresh = NewDocumentCopy(*FActiveRcp);
     if (!fresh)
         return;
-    fresh->SetStrongCopy(false);
-    fresh->Assign(*FActiveRcp);
     FStore->Save(*fresh);
     FStore->CommitRetaining();
-    copy.release();
-    std::unique_ptr<TMixedFeedRcpData> taken(fresh);
     // The new document takes the old one's place (nothing was removed: no log entry).
     const int index = IndexOfRcp(FActiveRcp);
     BeginLoading();
@@ -122,7 +134,7 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
         const auto endLoading = ScopeExit([this] { EndLoading(); });
         FActiveRcp = nullptr;
         FRcpList.erase(FRcpList.begin() + index);
-        AttachRcp(std::move(taken), index);
+        AttachRcp(std::move(fresh), index);
     }
     FActiveRcp = GetRcp(index);
     FMixID = FActiveRcp->RcpID();

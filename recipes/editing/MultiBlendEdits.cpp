@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kHumidity = 17;
-constexpr int kDryMatter = 18;
-
 double FieldFloat(const TField* field)
 {
     return field->IsNull() ? 0 : field->AsFloat();
@@ -167,16 +164,6 @@ double TAbstMultiBlendDM::ShownRawPct(const TRcpRaw& raw)
     return raw.IsInnerDoze() ? raw.RawPct() : raw.RawPct() * 10000;
 }
 
-double TAbstMultiBlendDM::RawPctSum(int rawID, const TMixedFeedRcpData* excluded) const
-{
-    double sum = 0;
-    for (const auto& rcp : FRcpList)
-        if (rcp.get() != excluded)
-            if (const TRcpRaw* line = rcp->GetRawByID(rawID))
-                sum += line->RawPct();
-    return sum;
-}
-
 void TAbstMultiBlendDM::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
 {
     if (revalue && rcp)
@@ -200,15 +187,16 @@ void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
         return;
     const double share = raw->IsInnerDoze() ? newValue : newValue / 10000;
     const double oldPct = raw->RawPct();
-    const bool othersUnused = RawPctSum(raw->RawID(), rcp) == 0;
     const int rawID = raw->RawID();
+    // Asked before the change: the other recipes do not change with it.
+    const bool usageChanges = RawUsageChanges(rcp, rawID, oldPct, share);
     SetRcpRawPct(*rcp, rawID, share);
     if (OnPercentChange)
         OnPercentChange();
     if (OnPriceChange)
         OnPriceChange();
     // A raw that starts or stops being used anywhere moves in the raw grid.
-    if (othersUnused && ((oldPct == 0) != (share == 0)))
+    if (usageChanges)
         BuildData(false);
 }
 
@@ -356,7 +344,7 @@ bool TAbstMultiBlendDM::SetRawQltValue(TRcpRaw* raw, int qltID, double newValue,
     if (!raw || !raw->RawQltByID(qltID))
         return false;
     bool recalcByDM = true;
-    if ((qltID == kHumidity || qltID == kDryMatter) && !fromUndo) {
+    if ((qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) && !fromUndo) {
         const TQlt* qlt = GetRcpQltByID(dynamic_cast<TMixedFeedRcpData*>(raw->Rcp()), qltID, 0);
         const QString name = qlt ? qlt->QltName() : QString::number(qltID);
         recalcByDM = !OnConfirm
@@ -380,7 +368,7 @@ bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValu
     list.SetPerformRecalcByDMChange(recalcByDM);
     const auto recalcBack = ScopeExit([&list] { list.SetPerformRecalcByDMChange(true); });
     double old;
-    if (qltID == kHumidity || qltID == kDryMatter) {
+    if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) {
         // The correction keeps the values on dry matter and recomputes the
         // values as fed; without it the values as fed stay.
         old = v->Value() * factor;
@@ -398,7 +386,7 @@ bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValu
                        {QStringLiteral("QLTID"), qltID}};
     // Humidity and dry matter are undone as they were entered: with or
     // without the correction of the other values.
-    if (qltID == kHumidity || qltID == kDryMatter)
+    if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter)
         params.insert(QStringLiteral("RECALCBYDM"), recalcByDM);
     RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old, params);
     RecalcRawQltByFormulas(raw, rcp->CurrentQltCalcSystem());

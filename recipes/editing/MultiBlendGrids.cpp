@@ -316,7 +316,7 @@ TGridRows TAbstMultiBlendDM::RcpQntGridRows()
                  economics = slot("RCP_IS_ECONOMICS"), prodType = slot("RCP_PRODTYPE"),
                  minPrice = slot("RCP_MIN_PRICE"), maxPrice = slot("RCP_MAX_PRICE"), prodID = slot("RCP_PROD_ID"),
                  prodName = slot("RCP_PROD_NAME"), heads = slot("RCP_HEAD_NUMBER"),
-                 wLost = slot("RCP_COST_W_LOST"), beast = slot("RCP_BEAST_ID");
+                 suppNumber = slot("RCP_SUPP_NUMBER"), wLost = slot("RCP_COST_W_LOST"), beast = slot("RCP_BEAST_ID");
     TGridRows rows;
     for (const auto& rcp : FRcpList) {
         std::vector<QVariant> row(static_cast<size_t>(t.FieldCount()));
@@ -343,6 +343,7 @@ TGridRows TAbstMultiBlendDM::RcpQntGridRows()
         row[prodID] = rcp->ProdID();
         row[prodName] = rcp->KPROD();
         row[heads] = rcp->HeadNumber();
+        row[suppNumber] = rcp->Doc().SuppNumber;
         row[wLost] = GetCostWLost(rcp->RcpID());
         row[beast] = rcp->BeastType();
         FillRcpHeaderRow(row, *rcp);

@@ -1,6 +1,6 @@
 #include "recipes/editing/MultiBlendHost.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/RefDatabase.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/AbstRcpData.h"
@@ -17,14 +17,7 @@ void TRcpDbStore::Save(TAbstRcpData& rcp)
 
 void TRcpDbStore::InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write)
 {
-    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(FTran.DefaultDatabase());
-    try {
-        write(tran.get());
-        tran->Commit();
-    } catch (...) {
-        tran->Rollback();
-        throw;
-    }
+    RunInTransaction(FTran.DefaultDatabase(), nullptr, write);
 }
 
 void TRcpDbStore::CommitRetaining()

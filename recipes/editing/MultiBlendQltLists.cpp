@@ -5,12 +5,12 @@
 // came or went, each announced alone.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/AltQltGroup.h"
+#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"
@@ -29,23 +29,29 @@ const QString kQltID = QStringLiteral("QLT_ID");
 const QString kQltID2 = QStringLiteral("QLT_ID_2");
 const QString kQltPair = QStringLiteral("QLT_ID;QLT_ID_2");
 
-// The constraint leaves the recipe: a ratio is freed, a nutrient hidden.
+// The constraint leaves the recipe: a ratio is freed, a nutrient hidden
+// (not balanced, printed or shown). The recipe does it for a stored
+// constraint; one not stored yet (no row key) is treated the same here.
 void RemoveConstraint(TMixedFeedRcpData& rcp, TRcpQlt& qlt)
 {
     if (qlt.pkgen_id() != 0 && rcp.GetQltByPKGenID(qlt.pkgen_id()) == &qlt) {
         rcp.RemoveQltConstraint(qlt.pkgen_id());
         return;
     }
-    // Not stored yet (no row key): the same by hand.
     if (auto* relation = dynamic_cast<TRcpQltRelation*>(&qlt)) {
         rcp.QltRelList().Remove(relation);
-        rcp.RebuildQltLists();
-        return;
+    } else {
+        qlt.SetBalanced(false);
+        qlt.SetPrintable(false);
+        qlt.SetVisible(false);
     }
-    qlt.SetBalanced(false);
-    qlt.SetPrintable(false);
-    qlt.SetVisible(false);
     rcp.RebuildQltLists();
+}
+
+// The undo parameters of a ratio.
+TUndoParams RelationParams(int qltID, int qltID_2)
+{
+    return {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID_2}};
 }
 
 // The current row's value of a field, 0 past the rows.
@@ -80,9 +86,7 @@ void TAbstMultiBlendDM::AddRcpQlt(int qltID)
     const TRcpQlt* first = FRcpList.front()->GetQltByID(qltID);
     // A nutrient shown already changes nothing and is not recorded.
     if (!first || !first->Visible()) {
-        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-        FUndoRedoMgr->AddDataAction(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag,
-                                    qltID, 0, proc, proc, nullptr);
+        RegisterUndo(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, qltID, 0);
     }
     for (const auto& rcp : FRcpList) {
         rcp->AddQltConstraint(qltID);
@@ -100,9 +104,7 @@ void TAbstMultiBlendDM::DeleteRcpQlt(int qltID)
         return;
     const TRcpQlt* first = FRcpList.front()->GetQltByID(qltID);
     if (first && first->Visible()) {
-        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-        FUndoRedoMgr->AddDataAction(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0,
-                                    qltID, proc, proc, nullptr);
+        RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0, qltID);
     }
     const int row = mdsRcpQltData.Active() ? mdsRcpQltData.RecNo() : 0;
     for (const auto& rcp : FRcpList)
@@ -125,10 +127,8 @@ void TAbstMultiBlendDM::AddRcpRelation(int qltID, int qltID_2)
 {
     if (FRcpList.empty() || qltID == 0 || qltID_2 == 0)
         return;
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    const TUndoParams params{{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID_2}};
-    FUndoRedoMgr->AddDataAction(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true,
-                                false, proc, proc, &params);
+    RegisterUndo(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true, false,
+                 RelationParams(qltID, qltID_2));
     FUndoRedoMgr->Lock();
     const auto unlock = ScopeExit([this] { FUndoRedoMgr->Unlock(); });
     for (const auto& rcp : FRcpList) {
@@ -151,10 +151,8 @@ void TAbstMultiBlendDM::DeleteRcpRelation(int qltID, int qltID_2)
         qltID_2 = CurrentInt(mdsRcpRelData, kQltID2);
     if (FRcpList.empty() || qltID == 0 || qltID_2 == 0)
         return;
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    const TUndoParams params{{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID_2}};
-    FUndoRedoMgr->AddDataAction(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false,
-                                true, proc, proc, &params);
+    RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false, true,
+                 RelationParams(qltID, qltID_2));
     TMemTableEh& table = RelationTable();
     const int row = table.Active() ? table.RecNo() : 0;
     for (const auto& rcp : FRcpList)
@@ -219,12 +217,8 @@ void TAbstMultiBlendDM::ApplyQltIDList(const std::vector<int>& qltIDs)
     for (TRcpQlt* qlt : FActiveRcp->DisplayedQltList())
         if (std::find(qltIDs.begin(), qltIDs.end(), qlt->ID()) == qltIDs.end())
             hidden.push_back(qlt);
-    for (TRcpQlt* qlt : hidden) {
-        qlt->SetVisible(false);
-        qlt->SetBalanced(false);
-        qlt->SetPrintable(false);
-    }
-    FActiveRcp->RebuildQltLists();
+    for (TRcpQlt* qlt : hidden)
+        RemoveConstraint(*FActiveRcp, *qlt);
     CorrectRcpLists();
     for (const auto& rcp : FRcpList)
         rcp->CalcIntegrals();
@@ -233,15 +227,14 @@ void TAbstMultiBlendDM::ApplyQltIDList(const std::vector<int>& qltIDs)
 
 void TAbstMultiBlendDM::SyncRcpQltListWithQltGroup(int altQltGroupID)
 {
-    TFbTransaction* tran = FStore ? FStore->Transaction() : nullptr;
-    if (!tran)
+    auto* groups =
+        FHost.Rcp ? dynamic_cast<TAltQltGroupDct*>(FHost.Rcp->Raws().Owned(OwnedDct::AltQltGroupDct)) : nullptr;
+    const TAltQltGroupItem* group = groups ? groups->GetByID(altQltGroupID) : nullptr;
+    if (!group)
         return;
     std::vector<int> ids;
-    for (IGCFIBQuery q = ExecFIBSQL(tran->DefaultDatabase(),
-                                    QStringLiteral("select QLT_ID from ALT_QLT_GROUPS_DCT_ITEMS where AQG_ID=?p"),
-                                    {altQltGroupID}, tran);
-         !q->Eof(); q->Next())
-        ids.push_back(q->Fields(0).AsInteger());
+    for (const auto& member : *group)
+        ids.push_back(member->QltID());
     ApplyQltIDList(ids);
 }
 

@@ -27,7 +27,6 @@ enum TRawQltColumn {
     rqQltVal, rqRoundDigits, rqCanEdit, rqSequenceID, rqColumnCount
 };
 
-constexpr int kDryMatter = 18;
 constexpr int kIngredientSeqShift = 1000000000;
 
 // One row per nested ingredient, in grams per tonne, ahead of the nutrients.
@@ -144,7 +143,7 @@ TGridRows TAbstMultiBlendDM::RawQltRowsFromRcp(int rawID)
         if (!value)
             continue;
         const bool listed = std::find(displayed.begin(), displayed.end(), qlt.get()) != displayed.end()
-                            || (qlt->IsTraceElement() && line->IsPremix()) || qlt->ID() == kDryMatter
+                            || (qlt->IsTraceElement() && line->IsPremix()) || qlt->ID() == RcpIDs::DryMatter
                             || (IsPremix() && qlt->PrintableForWideReport());
         if (!listed)
             continue;

@@ -190,17 +190,23 @@ void TAbstMultiBlendDM::DeleteRcpIngredient(int prodID, int rcpID)
 void TAbstMultiBlendDM::DelCurrRaw()
 {
     TMemTableEh& grid = mdsMultiBlendData;
+    if (grid.Active() && !grid.IsEmpty() && grid.FieldByName(kRawID).AsInteger() == RcpIDs::VirtualConcentrateRaw)
+        SetHasConcentrate(false);
+    else
+        RemoveRawOfGridRow(true);
+}
+
+void TAbstMultiBlendDM::RemoveRawOfGridRow(bool withUndo)
+{
+    TMemTableEh& grid = mdsMultiBlendData;
     if (!grid.Active() || grid.IsEmpty())
         return;
     const int rawID = grid.FieldByName(kRawID).AsInteger();
-    if (rawID == RcpIDs::VirtualConcentrateRaw) {
-        SetHasConcentrate(false);
-        return;
-    }
+    const int docID = grid.FieldByName(kDocID).AsInteger();
     // The row after it keeps the cursor; the last row's goes to the new last.
     const int row = grid.RecNo();
-    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
-    const int docID = grid.FieldByName(kDocID).AsInteger();
+    TMultiobjectUndoRedoItem* item =
+        withUndo ? CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe) : nullptr;
     RemoveIngredientFromAllRcps(rawID, docID > 0 ? docID : 0, item);
     if (grid.Active() && !grid.IsEmpty())
         grid.SetRecNo(std::min(row, grid.RecordCount()));
@@ -218,10 +224,8 @@ void TAbstMultiBlendDM::AddNestedIngredient(int rawID, int hostRawID)
     QString host = RawShortName(hostRawID);
     if (host.isEmpty())
         host = LC(" Вложенный рецепт");
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    const TUndoParams params{{QStringLiteral("RAWID"), hostRawID}};
-    FUndoRedoMgr->AddDataAction(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36,
-                                rawID, 0, proc, proc, &params);
+    RegisterUndo(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36, rawID, 0,
+                 {{QStringLiteral("RAWID"), hostRawID}});
     for (const auto& rcp : FRcpList)
         if (TRcpRaw* line = rcp->GetRawByID(hostRawID))
             line->AddNestedIngredient(rawID);
@@ -238,11 +242,9 @@ void TAbstMultiBlendDM::RemoveNestedIngredient(int rawID, int hostRawID)
     if (hostRawID == 0)
         return;
     const TRcpRaw* hostLine = GetRcpRawByID(FActiveRcp, hostRawID);
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    const TUndoParams params{{QStringLiteral("RAWID"), hostRawID}};
-    FUndoRedoMgr->AddDataAction(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
-                                    hostLine ? hostLine->RawShortName() : QString()),
-                                36, 0, rawID, proc, proc, &params);
+    RegisterUndo(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
+                     hostLine ? hostLine->RawShortName() : QString()),
+                 36, 0, rawID, {{QStringLiteral("RAWID"), hostRawID}});
     // Every recipe that holds the host, as the adding did: an undone
     // addition leaves no recipe with the ingredient.
     bool changed = false;
@@ -293,11 +295,7 @@ void TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentP
     });
     ShowRecipeChanges();
     GetTotalCost(false);
-    const int lists = GetUsedPriceListsCount();
-    if (lists > 1)
-        DoAttributeChange(paHotRawList, lists);
-    else if (FActiveRcp)
-        DoAttributeChange(paHotRawList, FActiveRcp->HotRawListName());
+    FireHotRawListAttribute();
 }
 
 void TAbstMultiBlendDM::RefreshRawPrice()

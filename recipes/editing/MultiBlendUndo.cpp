@@ -44,7 +44,7 @@ void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
         rcp->SetStrongCopy(true);
         const auto weak = ScopeExit([rcp] { rcp->SetStrongCopy(false); });
         rcp->Assign(copy->Rcp());
-        if (item.PropertyTag() == 53)
+        if (item.PropertyTag() == rutOVPAlg)
             rcp->RefreshOutCost();
     }
     ShowRecipeChanges();
@@ -54,6 +54,42 @@ void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
         DoAttributeChange(paQltCalcSystem, FActiveRcp->CurrentQltCalcSystem());
 }
 
+void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp)
+{
+    // The header grid's edits of one recipe: the old value back into it.
+    switch (item.PropertyTag()) {
+    case 5:
+        rcp.SetDOC_NUM(OldOf<int>(item));
+        break;
+    case 7:
+        rcp.Doc().SuppNumber = OldOf<QString>(item);
+        break;
+    case 10:
+        rcp.SetMinPrice(OldOf<double>(item));
+        break;
+    case 11:
+        rcp.SetMaxPrice(OldOf<double>(item));
+        break;
+    case 13:
+        rcp.SetProdQnt(OldOf<double>(item));
+        if (OnPriceChange)
+            OnPriceChange();
+        DoAttributeChange(paProdQnt, GetProdQnt());
+        break;
+    case 24:
+        rcp.SetCOMMENT(OldOf<QString>(item));
+        break;
+    case 59:
+        rcp.SetHeadNumber(OldOf<int>(item));
+        break;
+    default:
+        return;
+    }
+    ShowRecipeChanges(&rcp);
+    if (item.PropertyTag() == 13 || item.PropertyTag() == 59)
+        GetTotalCost(false);
+}
+
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     const int tag = item.PropertyTag();
@@ -61,10 +97,20 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     const auto line = [&] { return GetRcpRawByID(rcp(), Param(item, "RAWID")); };
     switch (tag) {
     case rutWholeRecipe:
-    case 53: // the OVP calculation
+    case rutOVPAlg:
     case 56: // nutrient calculation system
         // Recipes put back whole from their copies.
         RestoreRcpCopy(item);
+        return;
+    case 5:
+    case 7:
+    case 10:
+    case 11:
+    case 13:
+    case 24:
+    case 59:
+        if (TMixedFeedRcpData* r = rcp())
+            UndoHeaderEdit(item, *r);
         return;
     case 15:
         SetClientID(OldOf<int>(item));
@@ -105,7 +151,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         return;
     case 23:
         SetDescription(OldOf<QString>(item));
-        DoAttributeChange(paDescription, GetDescription());
         return;
     case 25:
         SetEnterpriseID(OldOf<int>(item));

@@ -16,19 +16,6 @@ namespace {
 const QString kRawID = QStringLiteral("RAW_ID");
 const QString kQltID = QStringLiteral("QLT_ID");
 
-// Applies an item's value with the history locked, so that it records nothing.
-TUndoRedoProc Applying(TUndoRedoMgr& history, std::function<void(double)> apply)
-{
-    return [&history, apply = std::move(apply)](TAbstUndoRedoItem& item) {
-        const bool locked = history.Lock();
-        const auto unlock = ScopeExit([&] {
-            if (locked)
-                history.Unlock();
-        });
-        apply(static_cast<TDoubleUndoRedoItem&>(item).OldValue());
-    };
-}
-
 // The limit and price-range columns a premix has no use for.
 bool IsHiddenInPremix(int kind)
 {
@@ -67,11 +54,8 @@ int TPrmxDM::LoadMix(int mixID)
 {
     const int result = TAbstMultiBlendDM::LoadMix(mixID);
     // A premix is always composed by hand; that is no edit to undo.
-    const bool locked = UndoRedoMgr().Lock();
-    const auto unlock = ScopeExit([&] {
-        if (locked)
-            UndoRedoMgr().Unlock();
-    });
+    UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { UndoRedoMgr().Unlock(); });
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->SetCalcMode(rcmManually);
     return result;
@@ -89,10 +73,23 @@ TPremixRaw* TPrmxDM::LineOf(int rawID) const
     return dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
 }
 
+bool TPrmxDM::PricesPerTonne() const
+{
+    return Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
+}
+
 void TPrmxDM::Changed()
 {
     if (TPremixRcpData* premix = ActivePremix())
         RevalueRcp(*premix);
+}
+
+void TPrmxDM::Recalculated()
+{
+    if (TPremixRcpData* premix = ActivePremix()) {
+        ShowRecipeChanges(premix);
+        GetTotalCost(false);
+    }
 }
 
 // ---------------------------------------------------------------- columns
@@ -115,7 +112,7 @@ void TPrmxDM::SetupRawGridFields()
     };
     AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat}, {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
     const QString currency = Host().CurrencyShortName;
-    const bool perTonne = Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
+    const bool perTonne = PricesPerTonne();
     for (const auto& f : t.Fields()) {
         if (IsHiddenInPremix(f->Tag()))
             f->SetVisible(false);
@@ -165,8 +162,7 @@ void TPrmxDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw
     }
     PutCell(row, FieldsCache().Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercent()));
     // Prices are shown per kilogram unless the setting says per tonne.
-    const bool perTonne = Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
-    if (!perTonne && AllowedShowRcpPrices())
+    if (!PricesPerTonne() && AllowedShowRcpPrices())
         PutCell(row, FieldsCache().Common(t, mbctPrice), line.RawPrice() / 1000);
 }
 
@@ -207,8 +203,7 @@ void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
 
 void TPrmxDM::SetRawPriceInAllRcps(int rawID, double value)
 {
-    const bool perTonne = Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
-    const double price = perTonne ? value : value * 1000;
+    const double price = PricesPerTonne() ? value : value * 1000;
     for (int i = 0; i < RcpCount(); ++i)
         if (TRcpRaw* line = GetRcp(i)->GetRawByID(rawID)) {
             line->SetRawPrice(price);
@@ -220,7 +215,7 @@ void TPrmxDM::SetDozeInFeed(int rawID, double value)
 {
     if (TPremixRaw* line = LineOf(rawID)) {
         line->SetDozeInFeed(value);
-        Changed();
+        Recalculated();
     }
 }
 
@@ -228,7 +223,6 @@ void TPrmxDM::SetRawRatio(int rawID, double value)
 {
     if (TPremixRaw* line = LineOf(rawID)) {
         line->SetRawRatio(value);
-        ActivePremix()->CalcIntegrals();
         Changed();
     }
 }
@@ -241,8 +235,7 @@ void TPrmxDM::SetIsFiller(int rawID, bool isFiller)
     line->SetIsFiller(isFiller);
     if (isFiller)
         line->SetPrimaryQltID(0);
-    ActivePremix()->CalcIntegrals();
-    BuildData(false);
+    Changed();
 }
 
 void TPrmxDM::SetPrimaryQltID(int rawID, int primaryQltID)
@@ -251,8 +244,7 @@ void TPrmxDM::SetPrimaryQltID(int rawID, int primaryQltID)
     if (!line)
         return;
     line->SetPrimaryQltID(primaryQltID);
-    ActivePremix()->CalcIntegrals();
-    BuildData(false);
+    Changed();
 }
 
 void TPrmxDM::FieldDataChange(TField* field)
@@ -276,7 +268,7 @@ void TPrmxDM::FieldDataChange(TField* field)
         case mbctActivity:
             if (TPremixRaw* line = LineOf(rawID)) {
                 line->SetActivity(value);
-                Changed();
+                Recalculated();
             }
             return;
         case mbctPrice:
@@ -287,14 +279,15 @@ void TPrmxDM::FieldDataChange(TField* field)
         }
     } else if (field->DataSet() == &mdsRcpQltData && rcp) {
         TRcpQlt* qlt = rcp->GetQltByID(mdsRcpQltData.FieldByName(kQltID).AsInteger());
+        // The premix recalculates itself after either value.
         if (qlt && field->Tag() == mbctNorm) {
             qlt->SetQltMin(value);
-            RevalueRcp(*rcp);
+            Recalculated();
             return;
         }
         if (qlt && field->Tag() == mbctInFeed) {
             qlt->SetValueInFeed(value);
-            RevalueRcp(*rcp);
+            Recalculated();
             return;
         }
     }
@@ -313,7 +306,7 @@ void TPrmxDM::SetConcentration(double value)
 {
     if (TPremixRcpData* premix = ActivePremix()) {
         premix->SetConcentration(value);
-        BuildData(false);
+        Recalculated();
     }
 }
 
@@ -328,23 +321,21 @@ void TPrmxDM::SetMixerVolume(double value)
     TPremixRcpData* premix = ActivePremix();
     if (!premix)
         return;
-    UndoRedoMgr().AddDataAction(LC("Изменение Объема миксера"), putMixerVolume, value, premix->MixerCapacity(),
-                                Applying(UndoRedoMgr(), [this](double v) { SetMixerVolume(v); }),
-                                Applying(UndoRedoMgr(), [this](double v) { SetMixerVolume(v); }), nullptr);
+    RegisterUndo(LC("Изменение Объема миксера"), putMixerVolume, value, premix->MixerCapacity());
     premix->SetMixerCapacity(value);
-    Changed();
+    Recalculated();
 }
 
 void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
 {
     switch (attribute) {
-    case paConcentration:
-        UndoRedoMgr().AddDataAction(LC("Изменение концентрации премикса"), putConcentration, value.toDouble(),
-                                    GetConcentration(),
-                                    Applying(UndoRedoMgr(), [this](double v) { SetConcentration(v); }),
-                                    Applying(UndoRedoMgr(), [this](double v) { SetConcentration(v); }), nullptr);
+    case paConcentration: {
+        // Recorded once the premix took the value (it refuses one not above 0).
+        const double old = GetConcentration();
         SetConcentration(value.toDouble());
+        RegisterUndo(LC("Изменение концентрации премикса"), putConcentration, value.toDouble(), old);
         break;
+    }
     case paMixerVolume:
         SetMixerVolume(AttributeFloat(value));
         break;
@@ -352,6 +343,16 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
         TAbstMultiBlendDM::AttributeChange(attribute, value);
         break;
     }
+}
+
+void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
+{
+    if (item.PropertyTag() != putConcentration) {
+        TAbstMultiBlendDM::UndoRedoProc(item);
+        return;
+    }
+    SetConcentration(static_cast<TDoubleUndoRedoItem&>(item).OldValue());
+    DoAttributeChange(paConcentration, GetConcentration());
 }
 
 void TPrmxDM::RefreshAttributes()

@@ -55,6 +55,8 @@ public:
     // attributes as every recipe takes them.
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshAttributes() override;
+    // The concentration's undo; the mixer load's is the base's.
+    void UndoRedoProc(TAbstUndoRedoItem& item) override;
 
     // The display of the dose and source-share columns: empty for 0, else
     // thousands separators and at most 3 decimals without trailing zeros.
@@ -70,7 +72,12 @@ protected:
 
 private:
     TPremixRaw* LineOf(int rawID) const;
+    // Prices of the raw grid are per tonne (else per kilogram).
+    bool PricesPerTonne() const;
+    // The premix valued again and shown.
     void Changed();
+    // Shown after the premix recalculated itself.
+    void Recalculated();
     void RawGridScrolledToComponent();
     void QltGridScrolledToNutrient();
     bool FAllreadyNavigating = false;

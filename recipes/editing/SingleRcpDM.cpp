@@ -6,9 +6,8 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbTransaction.h"
-#include "recipes/model/RcpCopy.h"
+#include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpRaw.h"
 
 namespace {
@@ -140,8 +139,6 @@ void TSingleRcpDM::SetDescription(const QString& value)
 {
     CheckLoaded();
     TAbstMultiBlendDM::SetDescription(value);
-    ActiveRcp()->SetCOMMENT(value);
-    DoAttributeChange(paDescription, value);
 }
 
 void TSingleRcpDM::SetProdID(int value)
@@ -255,30 +252,10 @@ void TSingleRcpDM::SetHotRawListID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (rcp->HotRawListID() == value)
         return;
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    const TUndoParams params{{QStringLiteral("OLDHOTRAWLISTID"), rcp->HotRawListID()},
-                             {QStringLiteral("NEWHOTRAWLISTID"), value}};
-    TMultiobjectUndoRedoItem* item =
-        UndoRedoMgr().CreateMultidataAction(LC("Изменение прайслиста"), 3, proc, proc, &params);
-    std::unique_ptr<TAbstRcpData> old = rcp->Duplicate();
-    {
-        const bool locked = UndoRedoMgr().Lock();
-        const auto unlock = [&] {
-            if (locked)
-                UndoRedoMgr().Unlock();
-        };
-        try {
-            rcp->SetHotRawListID(value > 0 ? value : 0);
-        } catch (...) {
-            unlock();
-            throw;
-        }
-        unlock();
-    }
-    if (item)
-        UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                 std::make_unique<TRcpUndoCopy>(std::move(old)), rcp->RcpID());
-    rcp->CalcIntegrals();
+    ChangeEveryRcp(CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe), [value](TMixedFeedRcpData& r) {
+        r.SetHotRawListID(value > 0 ? value : 0);
+        r.CalcIntegrals();
+    });
     ShowRecipeChanges(rcp);
     GetTotalCost(false);
     DoAttributeChange(paHotRawList, GetHotRawListName());
@@ -389,13 +366,9 @@ void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
 int TSingleRcpDM::LoadMix(int mixID)
 {
     ClearRcpList();
-    if (TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr) {
-        const auto query = ExecFIBSQL(tran->DefaultDatabase(),
-                                      QStringLiteral("select doc_type_id from doc_dct l where l.doc_id=?rcp_id"), {mixID},
-                                      tran);
-        if (query->Eof())
+    if (TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr)
+        if (TRcpStorage::DocTypeOf(tran->DefaultDatabase(), tran, mixID) == 0)
             throw EMultiBlendError(Fmt(QStringLiteral("Recipe ID=%d not found"), mixID));
-    }
     const int count = AttachStoredRecipes({mixID});
     if (count > 0) {
         SetActiveRcp(GetRcp(0));
@@ -404,33 +377,26 @@ int TSingleRcpDM::LoadMix(int mixID)
     return count;
 }
 
-TParamStore TSingleRcpDM::InternalSaveAsNew(TParamStore params)
+void TSingleRcpDM::InternalSaveAsNew(TParamStore& params)
 {
+    // The copy is a document apart: the module goes on with its own recipe.
     TMixedFeedRcpData* rcp = ActiveRcp();
-    IRcpContext* context = Host().Rcp;
-    if (!rcp || !context || !context->Kinds() || !Store())
-        return params;
-    TFbTransaction* tran = Store()->Transaction() ? Store()->Transaction() : rcp->Tran();
-    std::unique_ptr<TAbstRcpData> copy = context->Kinds()->Create(*context, tran, 0, rcp->DocTypeID());
-    copy->Assign(*rcp);
+    if (!rcp || !Store())
+        return;
+    const std::unique_ptr<TMixedFeedRcpData> copy = NewDocumentCopy(*rcp);
+    if (!copy)
+        return;
     Store()->Save(*copy);
     Store()->CommitRetaining();
     params.SetVar(QStringLiteral("ID"), copy->RcpID());
     params.SetVar(QStringLiteral("DOC_NUM"), copy->DOC_NUM());
-    return params;
 }
 
 TParamStore TSingleRcpDM::SaveAsNew(TParamStore params)
 {
-    params = InternalSaveAsNew(std::move(params));
-    if (params.CheckExists(QStringLiteral("ID")) && params.GetVar(QStringLiteral("ID")).toInt() != 0) {
-        TMixedFeedRcpData* rcp = ActiveRcp();
-        SetActiveRcp(nullptr);
-        SetActiveRcp(rcp);
+    TAbstMultiBlendDM::SaveAsNew(params);
+    if (params.CheckExists(QStringLiteral("ID")) && params.GetVar(QStringLiteral("ID")).toInt() != 0)
         RefreshAttributes();
-        if (Host().BroadcastMessage)
-            Host().BroadcastMessage(SavedAsNewMessage, MixID(), 0);
-    }
     return params;
 }
 
@@ -445,27 +411,10 @@ void TSingleRcpDM::CheckOnOpen()
 
 void TSingleRcpDM::DelCurrRaw()
 {
-    TMemTableEh& raws = mdsMultiBlendData;
-    if (!raws.Active() || raws.IsEmpty())
-        return;
-    // The row below is found first: a recipe that loses a line asks for a
-    // rebuild at once.
-    const int rawID = raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
-    raws.DisableControls();
-    raws.Next();
-    const bool atEnd = raws.Eof();
-    const int nextRawID = atEnd ? 0 : raws.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
-    raws.EnableControls();
-    DisableBuildData();
-    {
-        const auto enable = ScopeExit([this] { EnableBuildData(true); });
-        for (int i = 0; i < RcpCount(); ++i) {
-            GetRcp(i)->RemoveIngredient(rawID, 0);
-            GetRcp(i)->CalcIntegrals();
-        }
-    }
-    BuildData(false, nextRawID);
+    // No undo step here, and the recipe is valued again at once.
+    RemoveRawOfGridRow(false);
+    for (int i = 0; i < RcpCount(); ++i)
+        GetRcp(i)->CalcIntegrals();
+    ShowRecipeChanges();
     GetTotalCost(false);
-    if (atEnd)
-        raws.Last();
 }

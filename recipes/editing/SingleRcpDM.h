@@ -16,9 +16,6 @@
 
 class TSingleRcpDM : public TAbstMultiBlendDM {
 public:
-    // The window message broadcast after a document was saved as new.
-    static constexpr int SavedAsNewMessage = 1034;
-
     using TAbstMultiBlendDM::TAbstMultiBlendDM;
 
     // Raises "Recipe is not loaded" without an active recipe.
@@ -63,14 +60,15 @@ public:
     void RefreshAttributes() override;
     void UndoRedoProc(TAbstUndoRedoItem& item) override;
 
-    // Stores a copy of the recipe as a new document; "ID" and "DOC_NUM"
-    // of the copy come back in the parameters (nothing for an empty module).
+    // Stores a copy of the recipe as a new document and goes on with the
+    // recipe it had; "ID" and "DOC_NUM" of the copy come back in the
+    // parameters (nothing for an empty module).
     TParamStore SaveAsNew(TParamStore params);
     // The recipe's raw list check, failing with "Рецепт содержит некорректное сырье: %s".
     void CheckOnOpen();
-    // Removes the raw of the raw grid's row from the recipe; the cursor
-    // stays on the row that followed (or the new last row).
-    void DelCurrRaw();
+    // Removes the raw of the raw grid's row from the recipe, without undo;
+    // the cursor stays on the row that followed (or the new last row).
+    void DelCurrRaw() override;
 
     int GetNewRcpDocTypeID() const override { return 24; }
     int GetNewRcpDocGroupID() const override { return 5; }
@@ -78,8 +76,8 @@ public:
 protected:
     int LoadMix(int mixID) override;
     bool IsSingleRcpModule() const override { return true; }
+    void InternalSaveAsNew(TParamStore& params) override;
 
 private:
     bool NumberIsMonthNumber() const;
-    TParamStore InternalSaveAsNew(TParamStore params);
 };

@@ -286,6 +286,14 @@ void TAbstRcpData::EndLoading()
         --FLoadingCnt;
 }
 
+std::vector<int> TAbstRcpData::QltIDs() const
+{
+    std::vector<int> ids;
+    for (const auto& qlt : *FQltList)
+        ids.push_back(qlt->ID());
+    return ids;
+}
+
 double TAbstRcpData::CurrencyRate(int currencyID) const
 {
     const auto it = FCurrencyRates.find(currencyID);

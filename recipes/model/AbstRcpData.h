@@ -314,6 +314,8 @@ public:
 
     // ---- Lists
     TRcpQltList& QltList() { return *FQltList; }
+    // The ids of the recipe's nutrients, in the list's order.
+    std::vector<int> QltIDs() const;
     TRcpQltRelList& QltRelList() { return *FQltRelList; }
     TRcpRawList& RawList() { return *FRawList; }
     const TRcpRawList& RawList() const { return *FRawList; }
@@ -398,8 +400,13 @@ public:
     // rows; brought into the header (PrepareKindRows) before a save compares
     // what changed; written last inside the save's savepoint.
     virtual void LoadKindRows() {}
+    // The recipe's parameter rows (RCP_PARAMS) as they are read before
+    // LoadKindRows: (parameter id, value), a NULL value as a null variant.
+    virtual void ReadKindParams(const std::vector<std::pair<int, QVariant>>& rows) {}
     virtual void PrepareKindRows() {}
     virtual void SaveKindRows() {}
+    // The save that ran SaveKindRows is complete (its rows are stored).
+    virtual void KindRowsSaved() {}
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 

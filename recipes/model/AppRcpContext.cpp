@@ -6,9 +6,11 @@
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
@@ -98,12 +100,25 @@ TRcpParamScriptList* TAppRcpContext::RcpParamScripts()
     return AppRcpParamScriptList();
 }
 
+void TAppRcpContext::RefreshPriceLists()
+{
+    if (AppPriceListDct())
+        RawContext().CheckAndReloadDictionaries(OwnedDct::PriceListDct);
+}
+
+void TAppRcpContext::BeginPriceListOperation()
+{
+    if (FPriceListOperations++ == 0)
+        RefreshPriceLists();
+}
+
 bool TAppRcpContext::PriceListName(int listID, QString& name)
 {
     TPriceListDct* lists = AppPriceListDct();
     if (!lists)
         return false;
-    lists->CheckDctIsInvalid();
+    if (FPriceListOperations == 0)
+        RefreshPriceLists();
     const TPriceListOrFolder* list = lists->FindListOrFolder(listID);
     if (!list || list->IsGroup())
         return false;
@@ -116,9 +131,8 @@ bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry
     TPriceListDct* lists = AppPriceListDct();
     if (!lists || listID == 0)
         return false;
-    lists->CheckDctIsInvalid();
-    if (!lists->GetPriceList(listID))
-        return false;
+    if (FPriceListOperations == 0)
+        RefreshPriceLists();
     TPriceListRaw* row = nullptr;
     if (!lists->TryGetByRawID(listID, rawID, row) || !row)
         return false;
@@ -129,10 +143,9 @@ bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry
     return true;
 }
 
-bool TAppRcpContext::RcpStatusExists(int statusID)
+void TAppRcpContext::WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran)
 {
-    TFbDatabase* db = AppContext().DatabaseOrNull();
-    return !db || !ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {statusID})->Eof();
+    BrowserHost().LogEvent(message, context, type, tran);
 }
 
 TOVPTemplates* TAppRcpContext::OVPTemplates()

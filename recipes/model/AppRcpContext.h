@@ -41,19 +41,15 @@ public:
     TRcpParamsDct* RcpParams() override;
     TRcpParamScriptList* RcpParamScripts() override;
     void SetViews(IRcpViews* views) { FViews = views; }
-    // The application's price lists (reloaded first when another
-    // workstation changed them) and recipe statuses.
+    // The application's price lists, reloaded when another workstation
+    // changed them: once per operation, else at every look-up.
+    void BeginPriceListOperation() override;
+    void EndPriceListOperation() override { --FPriceListOperations; }
     bool PriceListName(int listID, QString& name) override;
     bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override;
-    bool RcpStatusExists(int statusID) override;
-    // The program's event log, set by the application (none: nothing is written).
-    using TEventLogWriter = std::function<void(const QString& message, const QString& context, int type, TFbTransaction* tran)>;
-    void SetEventLogWriter(TEventLogWriter writer) { FEventLog = std::move(writer); }
-    void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran) override
-    {
-        if (FEventLog)
-            FEventLog(message, context, type, tran);
-    }
+    // The program's event log, through the writer the application put into
+    // its context (BrowserHost); nothing without one.
+    void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran) override;
 
 private:
     std::function<void(TRcpSettings&)> FComplete;
@@ -61,5 +57,7 @@ private:
     TRcpKindRegistry FKinds;
     TOVPTemplates* FTemplates = nullptr;
     IRcpViews* FViews = nullptr;
-    TEventLogWriter FEventLog;
+    int FPriceListOperations = 0;
+
+    void RefreshPriceLists();
 };

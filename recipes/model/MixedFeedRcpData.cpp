@@ -278,9 +278,5 @@ double TMixedFeedRcpData::DaylyFeedRequirement() const
 
 std::vector<int> TMixedFeedRcpData::FormulaQltIDs() const
 {
-    std::vector<int> ids;
-    // The recipe's list has no read-only view.
-    for (const auto& qlt : const_cast<TMixedFeedRcpData*>(this)->QltList())
-        ids.push_back(qlt->ID());
-    return ids;
+    return QltIDs();
 }

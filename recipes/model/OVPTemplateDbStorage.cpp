@@ -87,17 +87,23 @@ std::vector<TOVPItemRow> TOVPTemplateDbStorage::LoadRows(const TAbstOVPCalculato
     return rows;
 }
 
-void TOVPTemplateDbStorage::DeleteRowsExcept(const TAbstOVPCalculator& sheet, const std::vector<int>& keep)
+void DeleteOVPRowsExcept(TFbDatabase* db, TFbTransaction* tran, const QString& table, const QString& keyColumn,
+                         const QString& ownerColumn, const QVariant& owner, int docTypeID, const std::vector<int>& keep)
 {
     // The keys are our own rows' numbers; "0" keeps the list valid when it is empty.
     QStringList ids{QStringLiteral("0")};
     for (int id : keep)
         ids << QString::number(id);
-    ExecFIBSQL(FDb,
-               QStringLiteral("delete from V_OVP_ALG_TEMPLATE_VALUES where OVP_Alg_Template_ID = ? and doc_type_id = ? and "
-                              "OVP_Alg_Template_Value_ID + 0 not in (%1)")
-                   .arg(ids.join(QLatin1Char(','))),
-               {TemplateID(sheet), sheet.DocTypeID()}, FTran);
+    ExecFIBSQL(db,
+               QStringLiteral("delete from %1 where %2 = ? and doc_type_id = ? and %3 + 0 not in (%4)")
+                   .arg(table, ownerColumn, keyColumn, ids.join(QLatin1Char(','))),
+               {owner, docTypeID}, tran);
+}
+
+void TOVPTemplateDbStorage::DeleteRowsExcept(const TAbstOVPCalculator& sheet, const std::vector<int>& keep)
+{
+    DeleteOVPRowsExcept(FDb, FTran, QStringLiteral("V_OVP_ALG_TEMPLATE_VALUES"), QStringLiteral("OVP_Alg_Template_Value_ID"),
+                        QStringLiteral("OVP_Alg_Template_ID"), TemplateID(sheet), sheet.DocTypeID(), keep);
 }
 
 void TOVPTemplateDbStorage::SaveRow(const TAbstOVPCalculator& sheet, const TOVPItem& item)

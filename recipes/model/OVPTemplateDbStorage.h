@@ -22,6 +22,11 @@ class TFbQuery;
 // argument, alg_type_id, val, round_digits, flag, expression, oavn_id.
 TOVPItemRow ReadOVPItemRow(TFbQuery& q, const char* keyColumn);
 QVariantList OVPItemValues(const TOVPItemRow& row);
+// Deletes, in one statement, the rows of one sheet of `table` (those whose
+// `ownerColumn` is `owner` and whose document type is `docTypeID`, both
+// bound) that are not among `keep`, our own rows' keys in `keyColumn`.
+void DeleteOVPRowsExcept(TFbDatabase* db, TFbTransaction* tran, const QString& table, const QString& keyColumn,
+                         const QString& ownerColumn, const QVariant& owner, int docTypeID, const std::vector<int>& keep);
 
 class TOVPTemplateDbStorage : public IOVPTemplateStorage {
 public:

@@ -173,7 +173,6 @@ void TPremixRaw::AssignProperties(const TAbstDctObject& source)
         TMixedFeedRaw::SetIsFiller(line->IsFiller());
         FInFeed = line->DozeInFeed();
         FRawRatio = line->FRawRatio;
-        FMeasureID = line->FMeasureID;
     }
 }
 
@@ -320,14 +319,25 @@ void TPremixRcpData::ReadKindColumns(const TRcpKindColumns& columns)
     FMixerCapacity = capacity.isNull() ? 500.0 : capacity.toDouble();
 }
 
+namespace {
+
+// A line's row of PRMX_RAW_LIST after its key: IS_FILLER, IN_FEED, RAW_RATIO.
+QVariantList PremixRow(const TPremixRaw& line)
+{
+    return {line.IsFiller() ? 1 : 0, line.DozeInFeed(), line.RawRatio()};
+}
+
+} // namespace
+
 void TPremixRcpData::LoadKindRows()
 {
     TMixedFeedRcpData::LoadKindRows();
+    FStoredPremixRows.clear();
     TFbDatabase* db = DatabaseOf(*this);
     if (!db)
         return;
     const IGCFIBQuery q = ExecFIBSQL(db,
-                                     QStringLiteral("select rr.raw_id, prl.is_filler, prl.in_feed, prl.raw_ratio from "
+                                     QStringLiteral("select rr.raw_id, prl.is_filler, prl.in_feed, prl.raw_ratio, prl.rcprep_id from "
                                                     "prmx_raw_list prl join rcprep rr on rr.rcprep_id = prl.rcprep_id "
                                                     "where rr.rcp_id = ?p"),
                                      {RcpID()}, Tran());
@@ -338,26 +348,41 @@ void TPremixRcpData::LoadKindRows()
         line->SetIsFiller(q->Fields(1).AsInteger() == 1, true);
         line->FInFeed = q->Fields(2).AsDouble();
         line->FRawRatio = q->Fields(3).AsDouble();
+        FStoredPremixRows[q->Fields(4).AsInteger()] = {q->Fields(1).AsInteger() == 1 ? 1 : 0, line->FInFeed, line->FRawRatio};
     }
 }
 
 void TPremixRcpData::SaveKindRows()
 {
     TMixedFeedRcpData::SaveKindRows();
+    FSavedPremixRows.clear();
     TFbDatabase* db = DatabaseOf(*this);
     if (!db)
         return;
-    const IGCFIBQuery q = PrepareFIBSQLQuery(
-        db,
-        QStringLiteral("update or insert into prmx_raw_list ( RCPREP_ID, IS_FILLER, IN_FEED, RAW_RATIO)values ( ?p1, ?p2, "
-                       "?p3, ?p4)"),
-        Tran());
+    IGCFIBQuery q;
     for (const auto& item : RawList()) {
         const auto* line = dynamic_cast<const TPremixRaw*>(item.get());
         if (!line || item->RcpRepID() == 0)
             continue;
-        ExecPreparedFIBSQL(q, {line->RcpRepID(), line->IsFiller() ? 1 : 0, line->DozeInFeed(), line->RawRatio()});
+        const QVariantList row = PremixRow(*line);
+        FSavedPremixRows[line->RcpRepID()] = row;
+        const auto stored = FStoredPremixRows.find(line->RcpRepID());
+        if (stored != FStoredPremixRows.end() && stored->second == row)
+            continue;
+        if (!q)
+            q = PrepareFIBSQLQuery(db,
+                                   QStringLiteral("update or insert into prmx_raw_list ( RCPREP_ID, IS_FILLER, IN_FEED, "
+                                                  "RAW_RATIO)values ( ?p1, ?p2, ?p3, ?p4)"),
+                                   Tran());
+        ExecPreparedFIBSQL(q, QVariantList{line->RcpRepID()} + row);
     }
+}
+
+void TPremixRcpData::KindRowsSaved()
+{
+    TMixedFeedRcpData::KindRowsSaved();
+    FStoredPremixRows = std::move(FSavedPremixRows);
+    FSavedPremixRows.clear();
 }
 
 // ---- Concentration and mixer
@@ -417,7 +442,9 @@ void TPremixRcpData::PreparePremixLine(TPremixRaw& line, double rawRatio)
     line.SetPrimaryQltID(primary);
     if (raw && raw->IsFerment())
         line.SetDozeInFeed(raw->Doze());
-    CalcIntegrals();
+    // A recipe being loaded or made is calculated once at its end.
+    if (!IsLoading())
+        CalcIntegrals();
 }
 
 TRcpQlt* TPremixRcpData::PrmxAddQltConstraint(int qltID)

@@ -22,6 +22,8 @@
 
 #include "recipes/model/RcpKinds.h"
 
+#include <QVariantList>
+#include <map>
 #include <set>
 
 class TPremixRcpData;
@@ -30,8 +32,6 @@ namespace PremixIDs {
 // The dose unit: 10,000 per percent.
 constexpr int DoseMeasure = 20;
 constexpr double DosePerPercent = 10000;
-constexpr int PpmMeasure = 5;
-constexpr int PercentMeasure = 4;
 // Raw group of blends; nutrient of iodine salt; nutrient groups.
 constexpr int BlendRawGroup = 29;
 constexpr int IodineSaltQlt = 76;
@@ -60,8 +60,6 @@ public:
     // a filler: its percentage of the filler quantity.
     double RawRatio() const { return FRawRatio; }
     void SetRawRatio(double value) { FRawRatio = value; }
-    int MeasureID() const { return FMeasureID; }
-    void SetMeasureID(int value) { FMeasureID = value; }
     // Grams of the component in a first (full) mixer load and in the last one.
     double FirstDozeWeight() const { return FFirstDozeWeight; }
     double LastDozeWeight() const { return FLastDozeWeight; }
@@ -96,7 +94,6 @@ protected:
 
 private:
     friend class TPremixRcpData;
-    int FMeasureID = 0;
     double FFirstDozeWeight = 0, FLastDozeWeight = 0;
     double FInFeed = 0;
     double FRawRatio = 0;
@@ -129,9 +126,11 @@ public:
     // Its own columns of the recipe row (PRMX_CONC, PRMX_MIXER_CAPACITY).
     void WriteKindColumns(TRcpKindColumns& columns) const override;
     void ReadKindColumns(const TRcpKindColumns& columns) override;
-    // The lines' premix columns (PRMX_RAW_LIST).
+    // The lines' premix columns (PRMX_RAW_LIST): a save writes the row of a
+    // line whose columns differ from those last read or written.
     void LoadKindRows() override;
     void SaveKindRows() override;
+    void KindRowsSaved() override;
     std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TPremixRaw>(this); }
     std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID) override { return std::make_unique<TPremixQlt>(this, qltID); }
     double PctBase() const override;
@@ -239,5 +238,8 @@ private:
     double FMixerCapacity = 500.0;
     double FLastFieredFillerDose = 0;
     std::set<std::pair<int, double>> FReportedDoses;
+    // The premix columns of each line by RCPREP_ID: as last read or written,
+    // and as written by a save not yet completed.
+    std::map<int, QVariantList> FStoredPremixRows, FSavedPremixRows;
     bool FCalculating = false;
 };

@@ -1,9 +1,7 @@
 #include "recipes/model/RacionFactorialEngine.h"
 
-#include "core/QueryHelpers.h"
 #include "formulas/rations/RacionScript.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpContext.h"
 
@@ -507,25 +505,17 @@ std::vector<std::pair<int, double>> TRacionFactorialEngine::StoredValues() const
         {P::LactationNumber, static_cast<double>(FLactationNumber)}};
 }
 
-void TRacionFactorialEngine::Save()
-{
-    for (const auto& [id, value] : StoredValues())
-        ExecFIBSQL(FRacion->Tran()->DefaultDatabase(),
-                   QStringLiteral("UPDATE OR INSERT INTO Rcp_Params (RCP_ID, racion_param_id, VAL) VALUES (:a_rcp, :a_param, :a_val) "
-                                  "MATCHING (RCP_ID, racion_param_id)"),
-                   {FRacion->RcpID(), id, value}, FRacion->Tran());
-}
-
 void TRacionFactorialEngine::Load()
 {
     namespace P = RacionParamIDs;
     InitBeastType();
     SetDefaults();
-    auto value = [this](int id, double current) {
-        const IGCFIBQuery q = ExecFIBSQL(FRacion->Tran()->DefaultDatabase(),
-                                         QStringLiteral("select VAL from Rcp_Params where RCP_ID=:a_rcp and racion_param_id=:a_param"),
-                                         {FRacion->RcpID(), id}, FRacion->Tran());
-        return q->Eof() || q->Fields(0).IsNull() ? current : q->Fields(0).AsDouble();
+    const std::vector<TRacionParam>& rows = FRacion->RacionParams().Items();
+    auto value = [&rows](int id, double current) {
+        for (const TRacionParam& row : rows)
+            if (row.ID == id)
+                return row.Value.isNull() ? current : row.Value.toDouble();
+        return current;
     };
     FBullType = static_cast<int>(value(P::BullType, FBullType));
     SetBeastMaintenanceType(static_cast<TRacionBeastMaintenanceType>(static_cast<int>(value(P::BeastMaintenanceType, FBeastMaintenanceType))));

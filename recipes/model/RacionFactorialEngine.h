@@ -63,10 +63,10 @@ public:
     // The complaints of the current parameters, in check order.
     QStringList CheckParams();
 
-    // RCP_PARAMS of the ration, in the ration's transaction.
+    // Takes the parameters from the ration's parameter rows (RCP_PARAMS as
+    // loaded); one missing or NULL keeps its default.
     void Load();
-    void Save();
-    // The rows Save writes (parameter id, value), in its order.
+    // The parameter rows the ration writes (parameter id, value), in order.
     std::vector<std::pair<int, double>> StoredValues() const;
 
     void InitBeastType();

@@ -82,12 +82,6 @@ void TSection::SetHeadNumber(int value)
         FState = stUpdated;
 }
 
-void TSection::Save()
-{
-    Write();
-    FState = stNormal;
-}
-
 void TSection::Write() const
 {
     TFbTransaction* tran = FRacion->Tran();
@@ -156,27 +150,20 @@ void TSections::Assign(const TSections& source, bool exact)
 {
     FItems.clear();
     FDeleted.clear();
-    const auto same = [this](const TSection& s) {
+    // An exact copy keeps the source's ids and states; any other is a new
+    // section of this ration, inserted on save.
+    const auto copyOf = [this, exact](const TSection& s) {
         auto copy = std::make_unique<TSection>(FOwner, s.Name());
         copy->SetHeadNumber(s.HeadNumber());
-        copy->SetID(s.ID());
-        copy->SetState(s.State());
+        copy->SetID(exact ? s.ID() : FOwner->Context().GenID(QStringLiteral("SECTIONS_GEN"), 1));
+        copy->SetState(exact ? s.State() : stInserted);
         return copy;
     };
-    if (exact) {
-        for (const auto& s : source.FItems)
-            FItems.push_back(same(*s));
+    for (const auto& s : source.FItems)
+        FItems.push_back(copyOf(*s));
+    if (exact)
         for (const auto& s : source.FDeleted)
-            FDeleted.push_back(same(*s));
-        return;
-    }
-    for (const auto& s : source.FItems) {
-        auto copy = std::make_unique<TSection>(FOwner, s->Name());
-        copy->SetHeadNumber(s->HeadNumber());
-        copy->SetID(FOwner->Context().GenID(QStringLiteral("SECTIONS_GEN"), 1));
-        copy->SetState(stInserted);
-        FItems.push_back(std::move(copy));
-    }
+            FDeleted.push_back(copyOf(*s));
 }
 
 void TSections::Save()
@@ -227,15 +214,15 @@ void TRacionRcpData::ReadKindColumns(const TRcpKindColumns& columns)
     FCalcMethod = columns.value(QStringLiteral("RACION_CALC_METHOD_NRC")).toInt();
 }
 
+void TRacionRcpData::ReadKindParams(const std::vector<std::pair<int, QVariant>>& rows)
+{
+    FRacionParams.Items().clear();
+    for (const auto& [id, value] : rows)
+        FRacionParams.SetRacionParam(id, value);
+}
+
 void TRacionRcpData::LoadKindRows()
 {
-    TFbTransaction* tran = Tran();
-    FRacionParams.Items().clear();
-    const IGCFIBQuery q =
-        ExecFIBSQL(tran->DefaultDatabase(), QStringLiteral("select * from Rcp_Params where RCP_ID=:p"), {RcpID()}, tran);
-    for (; !q->Eof(); q->Next())
-        FRacionParams.SetRacionParam(q->FieldByName(QStringLiteral("RACION_PARAM_ID")).AsInteger(),
-                                     q->FieldByName(QStringLiteral("VAL")).Value());
     FFactorialEngine->Load();
     for (int id : {RcpIDs::RacionDMPercent, RcpIDs::RacionStructure})
         if (TRcpQlt* qlt = GetQltByID(id); qlt && !qlt->Visible()) {

@@ -66,8 +66,6 @@ public:
     void SetHeadNumber(int value);
     TStateType State() const { return FState; }
     void SetState(TStateType value) { FState = value; }
-    // Writes the change its state says, then is in state normal.
-    void Save();
     // Writes the change its state says and keeps the state.
     void Write() const;
 
@@ -126,6 +124,8 @@ public:
     // sections in their tables.
     void WriteKindColumns(TRcpKindColumns& columns) const override;
     void ReadKindColumns(const TRcpKindColumns& columns) override;
+    // The parameter rows as read, for the engine and the requirement scripts.
+    void ReadKindParams(const std::vector<std::pair<int, QVariant>>& rows) override;
     void LoadKindRows() override;
     void PrepareKindRows() override;
     void SaveKindRows() override;

@@ -16,3 +16,14 @@ bool IRcpContext::ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpP
     processing.Price = q->Fields(1).AsDouble();
     return true;
 }
+
+bool StoredRcpStatusExists(TFbTransaction* tran, int statusID)
+{
+    TFbDatabase* db = tran ? tran->DefaultDatabase() : nullptr;
+    return !db || !ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {statusID}, tran)->Eof();
+}
+
+bool IRcpContext::RcpStatusExists(TFbTransaction* tran, int statusID)
+{
+    return StoredRcpStatusExists(tran, statusID);
+}

@@ -98,6 +98,10 @@ public:
     virtual bool EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) { return false; }
 };
 
+// Whether a recipe status (RCP_STATUS_LIST) exists, read in `tran`; true
+// without a database.
+bool StoredRcpStatusExists(TFbTransaction* tran, int statusID);
+
 class IRcpContext {
 public:
     virtual ~IRcpContext() = default;
@@ -126,13 +130,18 @@ public:
     // a ration's parameters are only its chosen values.
     virtual TRcpParamsDct* RcpParams() { return nullptr; }
     virtual TRcpParamScriptList* RcpParamScripts() { return nullptr; }
+    // An operation of several price-list look-ups (TPriceListOperation)
+    // brings the price lists up to date once, at its start: another
+    // workstation may have changed them. A look-up outside one checks itself.
+    virtual void BeginPriceListOperation() {}
+    virtual void EndPriceListOperation() {}
     // The name of a price list; false when the price lists do not know it.
     virtual bool PriceListName(int listID, QString& name) { return false; }
     // The row of a raw material in a price list; false when the list does
     // not price it (or is unknown).
     virtual bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) { return false; }
-    // Whether a recipe status exists.
-    virtual bool RcpStatusExists(int statusID) { return true; }
+    // Whether a recipe status exists, read in `tran` (StoredRcpStatusExists).
+    virtual bool RcpStatusExists(TFbTransaction* tran, int statusID);
     // The processing of a product type (PRODTYPES), read in `tran`; false
     // when there is no such type.
     virtual bool ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing);
@@ -142,4 +151,17 @@ public:
     virtual const TRcpKindRegistry* Kinds() { return nullptr; }
     // A text of the report language ("NUMBER_LETTER").
     virtual QString ReportText(const QString& key) { return key == QStringLiteral("NUMBER_LETTER") ? QStringLiteral("№") : key; }
+};
+
+// The price-list look-ups of one operation, made on price lists brought up
+// to date once when it starts.
+class TPriceListOperation {
+public:
+    explicit TPriceListOperation(IRcpContext& context) : FContext(context) { FContext.BeginPriceListOperation(); }
+    ~TPriceListOperation() { FContext.EndPriceListOperation(); }
+    TPriceListOperation(const TPriceListOperation&) = delete;
+    TPriceListOperation& operator=(const TPriceListOperation&) = delete;
+
+private:
+    IRcpContext& FContext;
 };

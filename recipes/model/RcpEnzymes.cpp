@@ -4,6 +4,7 @@
 
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/QltTensor.h"
 #include "dictionaries/reference/RawContext.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-// Units of the phytase rules: activity per kilogram, and grams per tonne.
-constexpr int PhytaseActivityMeasure = 26;
+// Units of the phytase rules: activity per kilogram (the unit of the
+// phytase doses), and grams per tonne.
+constexpr int PhytaseActivityMeasure = TPhytaseTensorList::PhytaseDoseMeasureID;
 constexpr int GramsPerTonneMeasure = 20;
 
 // The factor from one unit to another (1 for the same or a missing one);

@@ -41,6 +41,7 @@ void TAbstRcpData::SetHotRawListID(int value)
 {
     const int oldID = FHotRawListID;
     FHotRawListID = value;
+    TPriceListOperation lookups(*FContext);
     QString name;
     if (!FContext->PriceListName(value, name))
         return;
@@ -70,6 +71,7 @@ void TAbstRcpData::SetHotRawListID(int value)
 void TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID,
                                                         int newPriceListID, bool calcRawPctByDM)
 {
+    TPriceListOperation lookups(*FContext);
     const bool multiple = FContext->Settings().MultiplePriceLists;
     if (!multiple && newPriceListID != 0)
         SetHotRawListID(newPriceListID);
@@ -160,7 +162,7 @@ void TAbstRcpData::RefreshOVPProdType(int prodTypeID)
 
 void TAbstRcpData::SetRcpStatusID(int value)
 {
-    if (!IsLoading() && !FContext->RcpStatusExists(value))
+    if (!IsLoading() && !FContext->RcpStatusExists(FTran, value))
         throw Exception(Format(QStringLiteral("RCPStatus %d dose not exist"), {value}));
     FRcpStatusID = value;
     FReadOnly = value >= RcpIDs::StatusReadOnly;
@@ -183,7 +185,7 @@ void TAbstRcpData::SetEnterpriseID(int value)
 
 const TClientInfo* TAbstRcpData::Client()
 {
-    TFbDatabase* db = FTran->DefaultDatabase();
+    TFbDatabase* db = FTran ? FTran->DefaultDatabase() : nullptr;
     if (FDoc.ClientID == 0 || !db)
         return nullptr;
     if (!FClient) {

@@ -9,8 +9,5 @@ bool RecalcRawQltByFormulas(TRcpRaw& line, int bookID)
 {
     if (bookID == 0 || !line.Rcp())
         return false;
-    std::vector<int> constrained;
-    for (const auto& qlt : line.Rcp()->QltList())
-        constrained.push_back(qlt->ID());
-    return TRawQltCalc::PerformCalculation(bookID, line.RawID(), &line.RcpRawQltList(), true, constrained);
+    return TRawQltCalc::PerformCalculation(bookID, line.RawID(), &line.RcpRawQltList(), true, line.Rcp()->QltIDs());
 }

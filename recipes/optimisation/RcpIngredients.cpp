@@ -5,6 +5,7 @@
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawInputNorms.h"
+#include "dictionaries/reference/PhytaseTensor.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "recipes/data/RcpNestedSource.h"
@@ -37,17 +38,15 @@ void TakeListValues(TRcpRaw& line, TPriceListRaw& row)
     }
 }
 
-// Phytase in the line: the recipe constrains it, in its own unit.
-constexpr int PhytaseMeasure = 26;
-
 // What every added line goes through last: the phytase constraint and the
 // recipe's formula book. A failing formula takes the line out again.
 void FinishNewLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
 {
+    // Phytase in the line: the recipe constrains it, in the unit of its doses.
     const TRcpRawQlt* phytase = line.RcpRawQltList().Find(RcpIDs::Phytase);
     if (phytase && phytase->ValueWOFerment() > 0)
         if (TRcpQlt* qlt = rcp.AddQltConstraint(RcpIDs::Phytase))
-            qlt->SetCurrentMeasureID(PhytaseMeasure);
+            qlt->SetCurrentMeasureID(TPhytaseTensorList::PhytaseDoseMeasureID);
     if (rcp.CurrentQltCalcSystem() == 0)
         return;
     const int rawID = line.RawID();

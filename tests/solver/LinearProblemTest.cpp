@@ -185,6 +185,8 @@ TEST(LinearProblemTest, ModelTakesNewLimitsBoundsAndCostsInPlace)
         TLpModel fresh;
         ASSERT_TRUE(fresh.Load(stages[i]));
         ASSERT_TRUE(reused.Load(stages[i]));
+        EXPECT_FALSE(fresh.LoadedInPlace());
+        EXPECT_EQ(reused.LoadedInPlace(), i >= 1 && i <= 4) << "stages 1-4 only change limits, bounds and costs";
         const TSolveStatus status = fresh.Solve();
         ASSERT_EQ(reused.Solve(), status);
         EXPECT_EQ(reused.RowCount(), fresh.RowCount());

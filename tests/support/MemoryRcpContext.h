@@ -86,7 +86,7 @@ public:
         entry = row->second;
         return true;
     }
-    bool RcpStatusExists(int statusID) override { return Statuses.empty() || Statuses.count(statusID) != 0; }
+    bool RcpStatusExists(TFbTransaction*, int statusID) override { return Statuses.empty() || Statuses.count(statusID) != 0; }
     bool ProdTypeProcessing(TFbTransaction*, int prodTypeID, TRcpProdTypeProcessing& processing) override
     {
         const auto it = ProdTypes.find(prodTypeID);

@@ -2,16 +2,16 @@
 // the optimisation command to the repainted grids.
 #include "recipes/editing/forms/AbstMixEditor.h"
 
-#include "core/Logger.h"
+#include "core/DataSetHelpers.h"
+#include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/ui/ScreenCursor.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
 #include "recipes/optimisation/SOptimizer.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,28 +22,6 @@
 #include <QToolButton>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-// The hourglass while a long operation runs.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
-QLineEdit* AttrEdit(QFormLayout* form, const char* name, const QString& label, bool readOnly)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    form->addRow(label, edit);
-    return edit;
-}
-
-} // namespace
 
 TfmAbstMixEditor::TfmAbstMixEditor(TMixEditorArgs args)
     : QWidget(args.Parent),
@@ -62,20 +40,11 @@ TfmAbstMixEditor::TfmAbstMixEditor(TMixEditorArgs args)
 TfmAbstMixEditor::~TfmAbstMixEditor()
 {
     ++fLockColEnter;
-    // The grids let go of the module's tables before a module of our own goes.
+    // The grids let go of the module's tables before a module of our own
+    // goes, and the module (a kept one outlives the window) forgets it.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
         grid->SetDataSource(nullptr);
-    if (FMixDM && !FOwnMixDM) {
-        // A module the caller keeps forgets this window.
-        FMixDM->OnAttributeChange = nullptr;
-        FMixDM->OnPriceChange = nullptr;
-        FMixDM->OnPercentChange = nullptr;
-        FMixDM->OnCalcStateChange = nullptr;
-        FMixDM->OnCalcModeChange = nullptr;
-        FMixDM->OnAfterBuildData = nullptr;
-        for (int i = 0; i < FMixDM->RcpCount(); ++i)
-            FMixDM->GetRcp(i)->OnRcpCalcError = nullptr;
-    }
+    WireModule(false);
 }
 
 void TfmAbstMixEditor::CreateComponents()
@@ -83,45 +52,29 @@ void TfmAbstMixEditor::CreateComponents()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mmMain = new QMenuBar(this);
-    mmMain->setObjectName(QStringLiteral("mmMain"));
+    mmMain = NewNamed<QMenuBar>(this, "mmMain");
     layout->setMenuBar(mmMain);
-    tbMain = new QToolBar(this);
-    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain = NewNamed<QToolBar>(this, "tbMain");
     tbMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout->addWidget(tbMain);
 
-    auto* main = new QSplitter(Qt::Horizontal, this);
-    main->setObjectName(QStringLiteral("pnlMain"));
-    auto* grids = new QSplitter(Qt::Vertical, main);
-    grids->setObjectName(QStringLiteral("pnlMainGrids"));
-    dgrDDB = new TDBGridEh(grids);
-    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    pgcRcpQM = new QTabWidget(grids);
-    pgcRcpQM->setObjectName(QStringLiteral("pgcRcpQM"));
-    tsRcpQM = new QWidget;
-    tsRcpQM->setObjectName(QStringLiteral("tsRcpQM"));
-    tsRcpQM->setLayout(new QVBoxLayout);
-    tsRcpQM->layout()->setContentsMargins(0, 0, 0, 0);
-    tsRcpRelations = new QWidget;
-    tsRcpRelations->setObjectName(QStringLiteral("tsRcpRelations"));
-    tsRcpRelations->setLayout(new QVBoxLayout);
-    tsRcpRelations->layout()->setContentsMargins(0, 0, 0, 0);
-    pgcRcpQM->addTab(tsRcpQM, LC("Требования к питательности"));
-    pgcRcpQM->addTab(tsRcpRelations, LC("Отношения"));
-    dgrRcpQM = new TDBGridEh(tsRcpQM);
-    dgrRcpQM->setObjectName(QStringLiteral("dgrRcpQM"));
+    auto* main = NewNamed<QSplitter>(this, "pnlMain");
+    auto* grids = NewNamed<QSplitter>(main, "pnlMainGrids");
+    grids->setOrientation(Qt::Vertical);
+    dgrDDB = NewNamed<TDBGridEh>(grids, "dgrDDB");
+    pgcRcpQM = NewNamed<QTabWidget>(grids, "pgcRcpQM");
+    tsRcpQM = NewTabPage(pgcRcpQM, "tsRcpQM", LC("Требования к питательности"));
+    tsRcpRelations = NewTabPage(pgcRcpQM, "tsRcpRelations", LC("Отношения"));
+    dgrRcpQM = NewNamed<TDBGridEh>(tsRcpQM, "dgrRcpQM");
     tsRcpQM->layout()->addWidget(dgrRcpQM);
     grids->setStretchFactor(0, 3);
     grids->setStretchFactor(1, 2);
 
-    auto* side = new QSplitter(Qt::Vertical, main);
-    side->setObjectName(QStringLiteral("pnlRight"));
-    pnlMixAttributes = new QWidget(side);
-    pnlMixAttributes->setObjectName(QStringLiteral("pnlMixAttributes"));
+    auto* side = NewNamed<QSplitter>(main, "pnlRight");
+    side->setOrientation(Qt::Vertical);
+    pnlMixAttributes = NewNamed<QWidget>(side, "pnlMixAttributes");
     auto* attrLayout = new QVBoxLayout(pnlMixAttributes);
-    pnlTitleAttributes = new QLabel(pnlMixAttributes);
-    pnlTitleAttributes->setObjectName(QStringLiteral("pnlTitleAttributes"));
+    pnlTitleAttributes = NewNamed<QLabel>(pnlMixAttributes, "pnlTitleAttributes");
     QFont bold = pnlTitleAttributes->font();
     bold.setBold(true);
     pnlTitleAttributes->setFont(bold);
@@ -129,26 +82,29 @@ void TfmAbstMixEditor::CreateComponents()
     auto* form = new QFormLayout;
     attrLayout->addLayout(form);
     attrLayout->addStretch();
+    const auto row = [form](const QString& label, QLineEdit* edit) {
+        form->addRow(label, edit);
+        return edit;
+    };
     // A description typed here goes to the module as an attribute (with its
     // undo item); the costs and lists are the module's to tell.
-    edtAttrName = AttrEdit(form, "edtAttrName", LC("Наименование:"), true);
-    edtAttrDesc = AttrEdit(form, "edtAttrDesc", LC("Описание:"), false);
+    QWidget* panel = pnlMixAttributes;
+    edtAttrName = row(LC("Наименование:"), NewReadOnlyEdit(panel, "edtAttrName"));
+    edtAttrDesc = row(LC("Описание:"), NewNamed<QLineEdit>(panel, "edtAttrDesc"));
     connect(edtAttrDesc, &QLineEdit::editingFinished, this, [this] {
         if (FInitialized && edtAttrDesc->isModified()) {
             edtAttrDesc->setModified(false);
             AttributeEdited(paDescription, edtAttrDesc->text());
         }
     });
-    edtAttrCost1T = AttrEdit(form, "edtAttrCost1T", LC("Стоимость, 1 т:"), true);
-    edtAttrPrevCost = AttrEdit(form, "edtAttrPrevCost", LC("Предыдущая цена:"), true);
-    edtAttrCost = AttrEdit(form, "edtAttrCost", LC("Текущая цена:"), true);
-    edtAttrDeltaCost = AttrEdit(form, "edtAttrDeltaCost", LC("Разница в цене:"), true);
-    edtAttrClient = AttrEdit(form, "edtAttrClient", LC("Клиент:"), true);
-    edtAttrHotRawList = AttrEdit(form, "edtAttrHotRawList", LC("Прайс-лист:"), true);
-    pgcMixRaws = new QTabWidget(side);
-    pgcMixRaws->setObjectName(QStringLiteral("pgcMixRaws"));
-    dgrRawQM = new TDBGridEh;
-    dgrRawQM->setObjectName(QStringLiteral("dgrRawQM"));
+    edtAttrCost1T = row(LC("Стоимость, 1 т:"), NewReadOnlyEdit(panel, "edtAttrCost1T"));
+    edtAttrPrevCost = row(LC("Предыдущая цена:"), NewReadOnlyEdit(panel, "edtAttrPrevCost"));
+    edtAttrCost = row(LC("Текущая цена:"), NewReadOnlyEdit(panel, "edtAttrCost"));
+    edtAttrDeltaCost = row(LC("Разница в цене:"), NewReadOnlyEdit(panel, "edtAttrDeltaCost"));
+    edtAttrClient = row(LC("Клиент:"), NewReadOnlyEdit(panel, "edtAttrClient"));
+    edtAttrHotRawList = row(LC("Прайс-лист:"), NewReadOnlyEdit(panel, "edtAttrHotRawList"));
+    pgcMixRaws = NewNamed<QTabWidget>(side, "pgcMixRaws");
+    dgrRawQM = NewNamed<TDBGridEh>(pgcMixRaws, "dgrRawQM");
     pgcMixRaws->addTab(dgrRawQM, LC("Питательность"));
     // The column widths are counted for the small font of dense grids.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
@@ -161,8 +117,7 @@ void TfmAbstMixEditor::CreateComponents()
     main->setStretchFactor(1, 1);
     layout->addWidget(main, 1);
 
-    lblCalcState = new QLabel(this);
-    lblCalcState->setObjectName(QStringLiteral("lblCalcState"));
+    lblCalcState = NewNamed<QLabel>(this, "lblCalcState");
     lblCalcState->setContentsMargins(6, 2, 6, 2);
     layout->addWidget(lblCalcState);
 
@@ -172,50 +127,38 @@ void TfmAbstMixEditor::CreateComponents()
 
 void TfmAbstMixEditor::CreateActions()
 {
-    QMenu* rcpMenu = mmMain->addMenu(LC("Рецепт"));
-    rcpMenu->setObjectName(QStringLiteral("mnuRcp"));
-    const auto make = [this](const char* name, const QString& caption) {
-        auto* action = new QAction(caption, this);
-        action->setObjectName(QLatin1String(name));
-        addAction(action);
-        return action;
-    };
-    acRcpOptimization = make("acRcpOptimization", LC("Оптимизация рецепта"));
-    acRcpOptimization->setShortcut(Qt::Key_F5);
-    acRcpOptimization->setShortcutContext(Qt::WindowShortcut);
+    // The keys work anywhere in the window the editor stands in.
+    const auto look = [](QKeySequence key = {}) { return TActionLook{.Key = key, .FormShortcut = false}; };
+    QMenu* rcpMenu = Named(mmMain->addMenu(LC("Рецепт")), "mnuRcp");
+    acRcpOptimization = NewAction(this, "acRcpOptimization", LC("Оптимизация рецепта"), look(Qt::Key_F5));
     connect(acRcpOptimization, &QAction::triggered, this, [this] { RcpOptimization(); });
-    acCalcMixByManually = make("acCalcMixByManually", LC("Составление рецепта вручную"));
+    acCalcMixByManually = NewAction(this, "acCalcMixByManually", LC("Составление рецепта вручную"), look());
     acCalcMixByManually->setCheckable(true);
     connect(acCalcMixByManually, &QAction::triggered, this, [this](bool checked) {
-        RunReportedCommand([this, checked] {
+        RunReported([this, checked] {
             if (TMixedFeedRcpData* rcp = ActiveRcp())
                 rcp->SetCalcMode(checked ? rcmManually : rcmOptimization);
             UpdateManualModeColumns();
         });
     });
-    acSave = make("acSave", LC("Сохранить рецепт"));
-    connect(acSave, &QAction::triggered, this, [this] { RunReportedCommand([this] { SaveRcp(); }); });
+    acSave = NewAction(this, "acSave", LC("Сохранить рецепт"), look());
+    connect(acSave, &QAction::triggered, this, [this] { RunReported([this] { SaveRcp(); }); });
     for (QAction* action : {acRcpOptimization, acCalcMixByManually, acSave}) {
         rcpMenu->addAction(action);
         tbMain->addAction(action);
     }
 
-    QMenu* editMenu = mmMain->addMenu(LC("Правка"));
-    editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    acUndo = make("acUndo", LC("Отменить"));
-    acUndo->setShortcut(QKeySequence::Undo);
+    QMenu* editMenu = Named(mmMain->addMenu(LC("Правка")), "mnuEdit");
+    acUndo = NewAction(this, "acUndo", LC("Отменить"), look(QKeySequence::Undo));
     connect(acUndo, &QAction::triggered, this, [this] { UndoSteps(1); });
-    acRedo = make("acRedo", LC("Вернуть"));
-    acRedo->setShortcut(QKeySequence::Redo);
+    acRedo = NewAction(this, "acRedo", LC("Вернуть"), look(QKeySequence::Redo));
     connect(acRedo, &QAction::triggered, this, [this] { RedoSteps(1); });
     editMenu->addAction(acUndo);
     editMenu->addAction(acRedo);
     tbMain->addSeparator();
-    pmUndoList = new QMenu(this);
-    pmUndoList->setObjectName(QStringLiteral("pmUndoList"));
+    pmUndoList = NewNamed<QMenu>(this, "pmUndoList");
     connect(pmUndoList, &QMenu::aboutToShow, this, [this] { FillUndoList(); });
-    btnUndoList = new QToolButton(this);
-    btnUndoList->setObjectName(QStringLiteral("btnUndoList"));
+    btnUndoList = NewNamed<QToolButton>(this, "btnUndoList");
     btnUndoList->setDefaultAction(acUndo);
     btnUndoList->setMenu(pmUndoList);
     btnUndoList->setPopupMode(QToolButton::MenuButtonPopup);
@@ -250,7 +193,7 @@ void TfmAbstMixEditor::FillUndoList()
 
 void TfmAbstMixEditor::UndoSteps(int steps)
 {
-    RunReportedCommand([this, steps] {
+    RunReported([this, steps] {
         PostGridEdits();
         for (int i = 0; i < steps && FMixDM->CanUndo(); ++i)
             FMixDM->Undo();
@@ -260,7 +203,7 @@ void TfmAbstMixEditor::UndoSteps(int steps)
 
 void TfmAbstMixEditor::RedoSteps(int steps)
 {
-    RunReportedCommand([this, steps] {
+    RunReported([this, steps] {
         PostGridEdits();
         for (int i = 0; i < steps && FMixDM->CanRedo(); ++i)
             FMixDM->Redo();
@@ -281,15 +224,8 @@ void TfmAbstMixEditor::RefreshAfterUndo()
 
 void TfmAbstMixEditor::AttributeEdited(TParamAttribute attribute, const QString& text)
 {
-    RunReportedCommand([this, attribute, &text] { FMixDM->AttributeChange(attribute, text); });
+    RunReported([this, attribute, &text] { FMixDM->AttributeChange(attribute, text); });
     RefreshUndoActions();
-}
-
-void TfmAbstMixEditor::RunReportedCommand(const std::function<void()>& command)
-{
-    RunReported(command, [](const std::exception& e) {
-        AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR);
-    });
 }
 
 void TfmAbstMixEditor::Initialize()
@@ -299,9 +235,7 @@ void TfmAbstMixEditor::Initialize()
     FInitialized = true;
     InitMixDM();
     SetupGrids();
-    RefreshGridColumns();
     pnlTitleAttributes->setText(GetAttributesTitle());
-    UpdateRcpColumnsReadOnly();
     RefreshCostAttributes();
     RefreshActions();
     for (TMemTableEh* table : {&FMixDM->mdsRcpQltData, &FMixDM->mdsRcpRelData})
@@ -362,7 +296,7 @@ QString TfmAbstMixEditor::MsgCalcError() const
 
 void TfmAbstMixEditor::RcpOptimization()
 {
-    RunReportedCommand([this] {
+    RunReported([this] {
         FMsgCalcError.clear();
         PostGridEdits();
         RecalculateMix();
@@ -375,23 +309,19 @@ void TfmAbstMixEditor::PostGridEdits()
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
         if (grid->EditorMode())
             grid->CommitEditor();
-        TDataSet* table = grid->DataSet();
-        if (table && (table->State() == dsEdit || table->State() == dsInsert))
-            table->Post();
+        PostIfEditing(grid->DataSet());
     }
 }
 
 bool TfmAbstMixEditor::RecalculateMix()
 {
-    TWaitCursor wait;
+    const auto hourGlass = HourGlassScope();
     if (!ActiveRcp())
         return false;
+    // The module brings its tables up to the optimised recipe row by row.
     const bool ok = PerformOptimization();
-    if (ok) {
-        // The module's rebuild keeps each table on its row.
-        FMixDM->BuildData(false);
+    if (ok)
         UpdateRcpColumnsReadOnly();
-    }
     RefreshCostAttributes();
     return ok;
 }
@@ -481,6 +411,8 @@ void TfmAbstMixEditor::ShowRelationsPage(bool relations)
         page->layout()->addWidget(dgrRcpQM);
         dgrRcpQM->show();
     }
-    if (FInitialized)
+    if (FInitialized) {
         SetupRcpQMGridColumns();
+        FinishRcpColumns();
+    }
 }

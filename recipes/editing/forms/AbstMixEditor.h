@@ -27,7 +27,6 @@
 #include "recipes/editing/forms/MixEditorTypes.h"
 #include "platform/grid/GridTypes.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -91,8 +90,8 @@ public:
     // The optimisation command: commits pending edits, optimises the active
     // recipe, repaints, and shows the status once.
     void RcpOptimization();
-    // Optimises the active recipe, rebuilds the tables keeping the grids'
-    // rows, and refreshes the costs; false without an active recipe.
+    // Optimises the active recipe (the module updates its tables row by
+    // row) and refreshes the costs; false without an active recipe.
     bool RecalculateMix();
     void PostGridEdits();
 
@@ -168,15 +167,21 @@ protected:
     virtual void SaveRcp();
     void showEvent(QShowEvent* event) override;
 
+    // While above 0 the recipes' calculation errors are not collected (an
+    // editor of programmes raises it around its own operations).
+    int fNotifyRcpCalcError = 0;
+
 private:
     // ---- Window (AbstMixEditor.cpp)
     void CreateComponents();
     void CreateActions();
     void RefreshActions();
     void InitMixDM();
+    // Wires the module's events to this window, or (off) lets the module
+    // forget it.
+    void WireModule(bool on);
     void UpdateRcpColumnsReadOnly();
     void ShowCalcStateCaption();
-    void RunReportedCommand(const std::function<void()>& command);
     void RefreshUndoActions();
     void FillUndoList();
     void UndoSteps(int steps);
@@ -186,8 +191,12 @@ private:
     void ShowRelationsPage(bool relations);
 
     // ---- Columns (MixEditorColumns.cpp)
+    // Rebuilds the columns of the main and the nutrient grid.
     void SetupMixAndQMGrids();
     void SetupRcpQMGridColumns();
+    // What both recipe grids need after a build: the columns shown, the
+    // cells that take input, the titles' colours.
+    void FinishRcpColumns();
     void SetupRawQMGridColumns();
     void RefreshRawQltEditing();
     void CanEditRawQlt(TColCellParamsEh& params);
@@ -196,9 +205,8 @@ private:
     bool StartColumns(TDBGridEh& grid, TDataSource* source);
     void BuildMixColumns();
     void BuildQltColumns(TDataSource* source);
-    TColumnEh* AddGridColumn(TDBGridEh& grid, const TField& field, int width, bool visible = true);
     void RefreshColumnTitles(TDBGridEh& grid);
-    int CalcPctColumnWidth(const TDBGridEh& grid, const TColumnEh& column) const;
+    int CalcPctColumnWidth(const TDBGridEh& grid) const;
     void CopyColumnWidths(int rcpIndex, TMultiBlendCollumnType mainKind, TMultiBlendCollumnType qltKind);
     void MixCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
     void QltCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
@@ -210,12 +218,11 @@ private:
     void GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params);
     void DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column);
     void DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* column, THintParamsEh& params, bool& processed);
-    void DrawFooterParams(TDBGridEh* grid, int row, TColumnEh* column, TColCellParamsEh& params);
+    void DrawFooterParams(int row, TColumnEh* column, TColCellParamsEh& params);
     void GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift);
     void ColorRcpColumnTitles(TDBGridEh& grid);
     void SetupMixGridFooters();
     void ColEnter(TDBGridEh* grid);
-    TMultiblendDataSetType CellType(const TDBGridEh* grid, const TField* field) const;
     int ColumnRcpID(const TField* field) const;
     bool IsCurrentRawUnused() const;
     TMultiBlendCollumnType GetRcpFrameFirstKind(const TDBGridEh& grid) const;
@@ -224,7 +231,7 @@ private:
     void DoPercentChange();
     void UpdateManualCalcState(TMixedFeedRcpData& rcp);
     void DoRcpCalcError(const TRcpCalcError& error);
-    void BindRcpCalcErrors();
+    void BindRcpCalcErrors(bool on);
 
     TAbstMultiBlendDM* FMixDM = nullptr;
     std::unique_ptr<TAbstMultiBlendDM> FOwnMixDM;
@@ -233,7 +240,6 @@ private:
     TColumnsCache FColumnsCache;
     QString FMsgCalcError;
     QString cTitleShadowPrice;
-    int fNotifyRcpCalcError = 0;
     int fLockColEnter = 0;
     bool FInitialized = false;
     bool FShown = false;

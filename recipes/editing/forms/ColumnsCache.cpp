@@ -20,13 +20,6 @@ void TColumnsCache::Reset(const TDBGridEh& grid)
     std::erase_if(FGridTypes, [&grid](const auto& entry) { return entry.first == &grid; });
 }
 
-void TColumnsCache::Clear()
-{
-    FRcpColumns.clear();
-    FCommonColumns.fill(nullptr);
-    FGridTypes.clear();
-}
-
 void TColumnsCache::SyncFieldsCache(TDBGridEh& grid, TMultiblendDataSetType type, const TFieldsCache& fields,
                                     int rcpCount)
 {

@@ -23,7 +23,6 @@ public:
 
     // Forgets the grid's columns (before its columns are made anew).
     void Reset(const TDBGridEh& grid);
-    void Clear();
     // Registers the grid's columns against the fields of the table kind:
     // a column whose field is a recipe's field goes to that recipe's block.
     void SyncFieldsCache(TDBGridEh& grid, TMultiblendDataSetType type, const TFieldsCache& fields, int rcpCount);

@@ -4,6 +4,7 @@
 // recipe's number, and the hooks that decide which cells take input.
 #include "recipes/editing/forms/AbstMixEditor.h"
 
+#include "core/forms/GridUtils.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/model/RcpRaw.h"
@@ -13,22 +14,54 @@
 
 namespace {
 
-constexpr int kConcentrateRawID = 100;
-
-} // namespace
-
-TColumnEh* TfmAbstMixEditor::AddGridColumn(TDBGridEh& grid, const TField& field, int width, bool visible)
+// The column keeps exactly this width (none: nothing).
+void FixColumnWidth(TColumnEh* column, int width)
 {
-    TColumnEh* column = grid.Columns().Add(field.FieldName());
-    column->Title().SetCaption(field.DisplayLabel());
+    if (!column)
+        return;
     column->SetMinWidth(width);
     column->SetMaxWidth(width);
     column->SetWidth(width);
-    column->SetReadOnly(field.ReadOnly());
-    column->SetWordWrap(false);
-    column->SetVisible(visible);
-    return column;
 }
+
+// Adds the columns of one table kind's fields to a grid at fixed widths,
+// titled by the fields; a field the module lacks gives no column.
+class TColumnAdder {
+public:
+    TColumnAdder(TDBGridEh& grid, const TFieldsCache& fields, TMultiblendDataSetType type)
+        : FGrid(grid), FFields(fields), FType(type)
+    {
+    }
+    TColumnEh* Common(TMultiBlendCollumnType kind, int width) const { return Add(FFields.CommonField(FType, kind), width); }
+    TColumnEh* Rcp(int rcpIndex, TMultiBlendCollumnType kind, int width, bool visible = true) const
+    {
+        return Add(FFields.RcpField(rcpIndex, FType, kind), width, visible);
+    }
+    // The shadow-price columns of every recipe, after all the recipes' blocks.
+    void ShadowPrices(int rcpCount, std::initializer_list<TMultiBlendCollumnType> kinds, int width) const
+    {
+        for (int i = 0; i < rcpCount; ++i)
+            for (TMultiBlendCollumnType kind : kinds)
+                Rcp(i, kind, width);
+    }
+
+private:
+    TColumnEh* Add(const TField* field, int width, bool visible = true) const
+    {
+        if (!field)
+            return nullptr;
+        TColumnEh* column = AddGridColumn(&FGrid, field->FieldName(), field->DisplayLabel(), width, width,
+                                          field->ReadOnly(), false, width);
+        column->SetVisible(visible);
+        return column;
+    }
+
+    TDBGridEh& FGrid;
+    const TFieldsCache& FFields;
+    TMultiblendDataSetType FType;
+};
+
+} // namespace
 
 bool TfmAbstMixEditor::StartColumns(TDBGridEh& grid, TDataSource* source)
 {
@@ -47,8 +80,7 @@ bool TfmAbstMixEditor::StartColumns(TDBGridEh& grid, TDataSource* source)
 
 void TfmAbstMixEditor::SetupGrids()
 {
-    SetupMixGridColumns();
-    SetupRcpQMGridColumns();
+    SetupMixAndQMGrids();
     SetupRawQMGridColumns();
 }
 
@@ -56,6 +88,14 @@ void TfmAbstMixEditor::SetupMixAndQMGrids()
 {
     SetupMixGridColumns();
     SetupRcpQMGridColumns();
+    FinishRcpColumns();
+}
+
+void TfmAbstMixEditor::FinishRcpColumns()
+{
+    SyncRcpColumnsVisibility();
+    UpdateRcpColumnsReadOnly();
+    RefreshGridColumns();
 }
 
 void TfmAbstMixEditor::SetupMixGridColumns()
@@ -70,10 +110,7 @@ void TfmAbstMixEditor::SetupMixGridColumns()
         column->OnGetCellParams = [this](TColumnEh* c, bool editMode, TColCellParamsEh& params) {
             MixCellParams(c, editMode, params);
         };
-    SyncRcpColumnsVisibility();
-    UpdateRcpColumnsReadOnly();
     SetupMixGridFooters();
-    ColorRcpColumnTitles(*dgrDDB);
 }
 
 void TfmAbstMixEditor::BuildMixColumns()
@@ -90,58 +127,48 @@ void TfmAbstMixEditor::BuildMixColumns()
     });
     if (!StartColumns(grid, &FMixDM->dsMultiBlendData))
         return;
-    const auto common = [&](TMultiBlendCollumnType kind, int width) -> TColumnEh* {
-        const TField* field = fields.CommonField(t, kind);
-        return field ? AddGridColumn(grid, *field, width) : nullptr;
-    };
+    const TColumnAdder add(grid, fields, t);
     if (FSettings.DisplayExternalID)
-        common(mbctExternalID, w.WidthExternalID);
-    common(mbctName, w.WidthRawName);
+        add.Common(mbctExternalID, w.WidthExternalID);
+    add.Common(mbctName, w.WidthRawName);
     if (IsPremixMixType(mix))
-        common(mbctActivity, w.WidthActivity);
-    if (TColumnEh* price = common(mbctPrice, w.WidthPrice); price && !FMixDM->AllowedShowRcpPrices())
+        add.Common(mbctActivity, w.WidthActivity);
+    if (TColumnEh* price = add.Common(mbctPrice, w.WidthPrice); price && !FMixDM->AllowedShowRcpPrices())
         price->SetReadOnly(true);
 
     const bool hasConc = FMixDM->HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const bool active = FMixDM->GetRcp(i) == ActiveRcp();
-        const auto add = [&](TMultiBlendCollumnType kind, int width, bool visible = true) -> TColumnEh* {
-            const TField* field = fields.RcpField(i, t, kind);
-            return field ? AddGridColumn(grid, *field, width, visible) : nullptr;
-        };
         if (IsPremixMixType(mix))
-            add(mbctInFeed, w.WidthInFeed, active);
-        if (TColumnEh* conc = add(mbctConc, w.WidthCheckCol, hasConc && active))
+            add.Rcp(i, mbctInFeed, w.WidthInFeed, active);
+        if (TColumnEh* conc = add.Rcp(i, mbctConc, w.WidthCheckCol, hasConc && active))
             conc->SetCheckboxes(true);
         if (IsRacionMixType(mix)) {
-            add(mbctPercent, w.WidthPct - w.WidthDryMatter);
-            add(mbctSV, w.WidthDryMatter);
+            add.Rcp(i, mbctPercent, w.WidthPct - w.WidthDryMatter);
+            add.Rcp(i, mbctSV, w.WidthDryMatter);
         } else {
-            add(mbctPercent, w.WidthPct);
+            add.Rcp(i, mbctPercent, w.WidthPct);
         }
-        add(mbctConcPct, w.WidthConcPct, hasConc && active);
+        add.Rcp(i, mbctConcPct, w.WidthConcPct, hasConc && active);
         if (IsPremixMixType(mix)) {
-            add(mbctRawRatio, w.WidthMinMax, active);
+            add.Rcp(i, mbctRawRatio, w.WidthMinMax, active);
         } else {
-            add(mbctMinPercent, w.WidthMinMax, active);
-            add(mbctMaxPercent, w.WidthMinMax, active);
+            add.Rcp(i, mbctMinPercent, w.WidthMinMax, active);
+            add.Rcp(i, mbctMaxPercent, w.WidthMinMax, active);
         }
     }
     if (!IsPremixMixType(mix))
-        for (int i = 0; i < FMixDM->RcpCount(); ++i)
-            for (TMultiBlendCollumnType kind : {mbctMinusPrice, mbctPlusPrice, mbctMaxPrice})
-                if (const TField* field = fields.RcpField(i, t, kind))
-                    AddGridColumn(grid, *field, w.WidthPct);
+        add.ShadowPrices(FMixDM->RcpCount(), {mbctMinusPrice, mbctPlusPrice, mbctMaxPrice}, w.WidthPct);
     const bool feedPrg = mix == mixFeedPrg;
     if (feedPrg) {
-        common(mbctFeedPrgRawMin, w.WidthMinMax);
-        common(mbctFeedPrgRawMax, w.WidthMinMax);
+        add.Common(mbctFeedPrgRawMin, w.WidthMinMax);
+        add.Common(mbctFeedPrgRawMax, w.WidthMinMax);
     }
-    common(mbctRawTotalQNT, w.WidthMinMax);
+    add.Common(mbctRawTotalQNT, w.WidthMinMax);
     if (feedPrg)
         for (TMultiBlendCollumnType kind :
              {mbctMinusPriceGlobalRestrict, mbctPlusPriceGlobalRestrict, mbctCompRejectionGlobalRestrict})
-            common(kind, w.WidthMinMax);
+            add.Common(kind, w.WidthMinMax);
     FColumnsCache.SyncFieldsCache(grid, t, fields, FMixDM->RcpCount());
     RefreshColumnTitles(grid);
 }
@@ -162,44 +189,34 @@ void TfmAbstMixEditor::BuildQltColumns(TDataSource* source)
     });
     if (!StartColumns(grid, source))
         return;
-    const auto common = [&](TMultiBlendCollumnType kind, int width) -> TColumnEh* {
-        const TField* field = fields.CommonField(t, kind);
-        return field ? AddGridColumn(grid, *field, width) : nullptr;
-    };
+    const TColumnAdder add(grid, fields, t);
     if (FSettings.DisplayExternalID)
-        common(mbctExternalID, w.WidthExternalID);
-    if (TColumnEh* print = common(mbctPrint, w.WidthCheckCol))
+        add.Common(mbctExternalID, w.WidthExternalID);
+    if (TColumnEh* print = add.Common(mbctPrint, w.WidthCheckCol))
         print->SetCheckboxes(true);
-    common(mbctName, w.WidthRawName);
-    common(mbctMeasureName, w.WidthPrice);
+    add.Common(mbctName, w.WidthRawName);
+    add.Common(mbctMeasureName, w.WidthPrice);
 
     const bool hasConc = FMixDM->HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const bool active = FMixDM->GetRcp(i) == ActiveRcp();
-        const auto add = [&](TMultiBlendCollumnType kind, int width, bool visible = true) -> TColumnEh* {
-            const TField* field = fields.RcpField(i, t, kind);
-            return field ? AddGridColumn(grid, *field, width, visible) : nullptr;
-        };
         if (!IsPremixMixType(mix))
-            if (TColumnEh* balance = add(mbctBalance, w.WidthCheckCol, active))
+            if (TColumnEh* balance = add.Rcp(i, mbctBalance, w.WidthCheckCol, active))
                 balance->SetCheckboxes(true);
-        add(mbctPercent, w.WidthPct);
+        add.Rcp(i, mbctPercent, w.WidthPct);
         if (IsPremixMixType(mix)) {
-            add(mbctNorm, w.WidthNorm, active);
-            add(mbctInFeed, w.WidthInFeed, active);
+            add.Rcp(i, mbctNorm, w.WidthNorm, active);
+            add.Rcp(i, mbctInFeed, w.WidthInFeed, active);
             continue;
         }
         if (IsRacionMixType(mix))
-            add(mbctSV, w.WidthDryMatter);
-        add(mbctConcPct, w.WidthConcPct, hasConc && active);
-        add(mbctMinPercent, w.WidthMinMax, active);
-        add(mbctMaxPercent, w.WidthMinMax, active);
+            add.Rcp(i, mbctSV, w.WidthDryMatter);
+        add.Rcp(i, mbctConcPct, w.WidthConcPct, hasConc && active);
+        add.Rcp(i, mbctMinPercent, w.WidthMinMax, active);
+        add.Rcp(i, mbctMaxPercent, w.WidthMinMax, active);
     }
     if (!IsPremixMixType(mix))
-        for (int i = 0; i < FMixDM->RcpCount(); ++i)
-            for (TMultiBlendCollumnType kind : {mbctMinusPrice, mbctPlusPrice, mbctDelta})
-                if (const TField* field = fields.RcpField(i, t, kind))
-                    AddGridColumn(grid, *field, w.WidthPct);
+        add.ShadowPrices(FMixDM->RcpCount(), {mbctMinusPrice, mbctPlusPrice, mbctDelta}, w.WidthPct);
     FColumnsCache.SyncFieldsCache(grid, bound, fields, FMixDM->RcpCount());
     RefreshColumnTitles(grid);
 }
@@ -215,48 +232,32 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
         BuildQltColumns(relations ? &FMixDM->dsRcpRelData : &FMixDM->dsRcpQltData);
         grid.SetSelectedIndex(0);
     }
-    const TMultiblendDataSetType d = relations ? mdstRcpRelData : mdstRcpQltData;
-    const auto fix = [](TColumnEh* column, int width) {
-        if (!column)
-            return;
-        column->SetMinWidth(width);
-        column->SetMaxWidth(width);
-        column->SetWidth(width);
-    };
+    grid.SetEditing(!relations);
+    if (!FColumnsCache.Knows(grid))
+        return;
+    const TMultiblendDataSetType d = FColumnsCache.GetGridType(grid);
     TColumnEh* print = FColumnsCache.CommonColumn(d, mbctPrint);
     const int p = print ? w.WidthCheckCol : 0;
-    fix(print, w.WidthCheckCol);
-    fix(FColumnsCache.CommonColumn(d, mbctName), w.WidthRawName - p);
+    FixColumnWidth(print, w.WidthCheckCol);
+    FixColumnWidth(FColumnsCache.CommonColumn(d, mbctName), w.WidthRawName - p);
     if (TColumnEh* measure = FColumnsCache.CommonColumn(d, mbctMeasureName)) {
-        fix(measure, w.WidthMeasure);
+        FixColumnWidth(measure, w.WidthMeasure);
         measure->SetAlignment(Qt::AlignCenter);
     }
-    grid.SetEditing(!relations);
     for (const auto& column : grid.Columns())
         column->OnGetCellParams = [this](TColumnEh* c, bool editMode, TColCellParamsEh& params) {
             QltCellParams(c, editMode, params);
         };
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
-        const QString num = FMixDM->GetRcp(i)->Doc().STRNUM;
-        for (TMultiBlendCollumnType kind : {mbctMinusPrice, mbctPlusPrice})
-            if (TColumnEh* column = FColumnsCache.RcpColumn(i, d, kind); column && column->Field())
-                column->Title().SetCaption(num + QLatin1Char('|') + cTitleShadowPrice + QLatin1Char('|')
-                                           + column->Field()->DisplayLabel());
-        fix(FColumnsCache.RcpColumn(i, d, mbctBalance), w.WidthCheckCol);
-        fix(FColumnsCache.RcpColumn(i, d, mbctSV), w.WidthDryMatter);
-        if (TColumnEh* pct = FColumnsCache.RcpColumn(i, d, mbctPercent))
-            fix(pct, CalcPctColumnWidth(grid, *pct));
-        if (TColumnEh* delta = FColumnsCache.RcpColumn(i, d, mbctDelta); delta && delta->Field())
-            delta->Title().SetCaption(num + QLatin1Char('|') + delta->Field()->DisplayLabel());
+        FixColumnWidth(FColumnsCache.RcpColumn(i, d, mbctBalance), w.WidthCheckCol);
+        FixColumnWidth(FColumnsCache.RcpColumn(i, d, mbctSV), w.WidthDryMatter);
+        FixColumnWidth(FColumnsCache.RcpColumn(i, d, mbctPercent), CalcPctColumnWidth(grid));
         CopyColumnWidths(i, mbctMinPercent, mbctMinPercent);
         CopyColumnWidths(i, mbctMaxPercent, mbctMaxPercent);
         CopyColumnWidths(i, mbctMinusPrice, mbctMinusPrice);
         CopyColumnWidths(i, mbctPlusPrice, mbctPlusPrice);
         CopyColumnWidths(i, mbctMaxPrice, mbctDelta);
     }
-    SyncRcpColumnsVisibility();
-    UpdateRcpColumnsReadOnly();
-    ColorRcpColumnTitles(grid);
 }
 
 void TfmAbstMixEditor::SetupRawQMGridColumns()
@@ -290,7 +291,7 @@ void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)
     // module marks fixed takes no input.
     const TField* rawID = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctID);
     const TField* canEdit = FMixDM->mdsRawQltData.FindField(QStringLiteral("CAN_EDIT"));
-    if ((rawID && FMixDM->mdsMultiBlendData.Active() && rawID->AsInteger() == kConcentrateRawID)
+    if ((rawID && FMixDM->mdsMultiBlendData.Active() && rawID->AsInteger() == RcpIDs::VirtualConcentrateRaw)
         || (canEdit && !canEdit->IsNull() && !canEdit->AsBoolean()))
         params.ReadOnly = true;
 }
@@ -313,7 +314,7 @@ void TfmAbstMixEditor::RawQltCellLook(TColumnEh* column, TColCellParamsEh& param
         params.FontColor = MixColors::RawFault;
 }
 
-int TfmAbstMixEditor::CalcPctColumnWidth(const TDBGridEh& grid, const TColumnEh&) const
+int TfmAbstMixEditor::CalcPctColumnWidth(const TDBGridEh& grid) const
 {
     const TMixColumnWidths& w = FSettings.Widths;
     if (&grid != dgrRcpQM || IsPremixMixType(GetMixType()))
@@ -332,11 +333,8 @@ void TfmAbstMixEditor::CopyColumnWidths(int rcpIndex, TMultiBlendCollumnType mai
 {
     const TColumnEh* source = FColumnsCache.RcpColumn(rcpIndex, mdstMultiblendData, mainKind);
     TColumnEh* target = FColumnsCache.RcpColumn(rcpIndex, FColumnsCache.GetGridType(*dgrRcpQM), qltKind);
-    if (!source || !target)
-        return;
-    target->SetMinWidth(source->MinWidth());
-    target->SetMaxWidth(source->MaxWidth());
-    target->SetWidth(source->Width());
+    if (source)
+        FixColumnWidth(target, source->Width());
 }
 
 void TfmAbstMixEditor::RefreshColumnTitles(TDBGridEh& grid)
@@ -346,41 +344,39 @@ void TfmAbstMixEditor::RefreshColumnTitles(TDBGridEh& grid)
     const TMultiblendDataSetType g = FColumnsCache.GetGridType(grid);
     const bool mainGrid = &grid == dgrDDB;
     const bool racion = IsRacionMixType(GetMixType());
+    const QChar bar = QLatin1Char('|');
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
         const QString num = rcp->Doc().STRNUM;
+        // The field's label under the recipe's number (and the shadow-price
+        // group's title for a shadow price).
         const auto retitle = [&](TMultiBlendCollumnType kind, bool shadow) {
             TColumnEh* column = FColumnsCache.RcpColumn(i, g, kind);
-            if (!column)
+            if (!column || !column->Field())
                 return;
-            QString base = column->Title().Caption();
-            if (const int first = base.indexOf(QLatin1Char('|')); first >= 0) {
-                const int second = base.indexOf(QLatin1Char('|'), first + 1);
-                base = base.mid((second >= 0 ? second : first) + 1);
-            }
-            QString prefix;
-            if (shadow)
-                prefix = mainGrid ? cTitleShadowPrice + QStringLiteral(", ") : cTitleShadowPrice;
-            const QChar bar = QLatin1Char('|');
+            const QString label = column->Field()->DisplayLabel();
             QString title;
-            if (ShowRcpNumInTitles()) {
-                if (mainGrid)
-                    title = prefix + num + bar + base;
-                else
-                    title = shadow ? num + bar + prefix + bar + base : num + bar + base;
+            if (mainGrid) {
+                const QString prefix = shadow ? cTitleShadowPrice + QStringLiteral(", ") : QString();
+                title = ShowRcpNumInTitles() ? prefix + num + bar + label : label;
+            } else if (shadow) {
+                title = ShowRcpNumInTitles() ? num + bar + cTitleShadowPrice + bar + label
+                                             : cTitleShadowPrice + bar + label;
             } else {
-                if (mainGrid)
-                    title = base;
-                else
-                    title = shadow ? prefix + bar + base : num + bar + base;
+                title = num + bar + label;
             }
             column->Title().SetCaption(title);
         };
         retitle(mbctMinusPrice, true);
         retitle(mbctPlusPrice, true);
-        retitle(mainGrid ? mbctMaxPrice : mbctDelta, true);
+        // The nutrient grid's deviation stands under the main grid's
+        // maximum price but is titled by its recipe alone.
+        if (mainGrid)
+            retitle(mbctMaxPrice, true);
+        else
+            retitle(mbctDelta, false);
         retitle(mbctPercent, false);
-        if (racion)
+        if (racion || (!mainGrid && rcp->IsRacion()))
             retitle(mbctSV, false);
         retitle(mbctMinPercent, false);
         retitle(mbctMaxPercent, false);
@@ -389,8 +385,6 @@ void TfmAbstMixEditor::RefreshColumnTitles(TDBGridEh& grid)
             retitle(mbctConc, false);
         } else {
             retitle(mbctBalance, false);
-            if (rcp->IsRacion())
-                retitle(mbctSV, false);
             if (rcp->IsPremix()) {
                 retitle(mbctNorm, false);
                 retitle(mbctInFeed, false);
@@ -404,7 +398,7 @@ void TfmAbstMixEditor::MixCellParams(TColumnEh* column, bool editMode, TColCellP
     if (!editMode)
         return;
     const TField* id = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctID);
-    if (!id || id->AsInteger() != kConcentrateRawID)
+    if (!id || id->AsInteger() != RcpIDs::VirtualConcentrateRaw)
         return;
     const QString name = column->FieldName().toUpper();
     if (name.contains(QLatin1String("CONC")) || name.contains(QLatin1String("RAW_PRICE"))
@@ -459,10 +453,7 @@ void TfmAbstMixEditor::SyncRcpColumnsVisibility()
                 if (TColumnEh* pct = FColumnsCache.RcpColumn(i, g, mbctPercent)) {
                     const TColumnEh* balance = FColumnsCache.RcpColumn(i, g, mbctBalance);
                     const int freed = balance && !balance->Visible() && !hasConc ? balance->Width() : 0;
-                    const int width = CalcPctColumnWidth(*grid, *pct) + freed;
-                    pct->SetMinWidth(width);
-                    pct->SetMaxWidth(width);
-                    pct->SetWidth(width);
+                    FixColumnWidth(pct, CalcPctColumnWidth(*grid) + freed);
                 }
         }
         grid->Columns().EndUpdate();

@@ -9,6 +9,7 @@
 // tables' current row while a cell is drawn.
 #include "recipes/editing/forms/AbstMixEditor.h"
 
+#include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "localisation/LCStrings.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kConcentrateRawID = 100;
 // A shadow price is worth showing in bold when it moves the cost by more
 // than half a percent.
 constexpr double kPriceThreshold = 0.005;
@@ -41,15 +41,6 @@ void MakeBold(TColCellParamsEh& params)
 }
 
 } // namespace
-
-TMultiblendDataSetType TfmAbstMixEditor::CellType(const TDBGridEh*, const TField* field) const
-{
-    if (field->DataSet() == &FMixDM->mdsMultiBlendData)
-        return mdstMultiblendData;
-    if (field->DataSet() == &FMixDM->mdsRcpRelData)
-        return mdstRcpRelData;
-    return mdstRcpQltData;
-}
 
 int TfmAbstMixEditor::ColumnRcpID(const TField* field) const
 {
@@ -94,7 +85,7 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
         return;
     const TFieldsCache& fc = FMixDM->FieldsCache();
     const int kind = field->Tag();
-    const TMultiblendDataSetType type = CellType(grid, field);
+    const TMultiblendDataSetType type = FColumnsCache.GetGridType(*grid);
     const bool mainGrid = grid == dgrDDB;
     const bool selected = (params.State & gdSelected) != 0;
     TMixedFeedRcpData* active = ActiveRcp();
@@ -201,7 +192,7 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
     const bool focused = (params.State & gdFocused) != 0;
     if (mainGrid && !selected && !focused) {
         const TField* id = common(mbctID);
-        if (id && id->AsInteger() == kConcentrateRawID)
+        if (id && id->AsInteger() == RcpIDs::VirtualConcentrateRaw)
             params.Background = MixColors::ConcentrateLine;
     }
     if (mainGrid && kind == mbctPrice && !unused && FMixDM->AllowedShowRcpPrices()) {
@@ -290,15 +281,9 @@ void TfmAbstMixEditor::ColorRcpColumnTitles(TDBGridEh& grid)
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
         const QColor color = GetCalcStateColor(rcp->CalcState(), FSettings.ThemeActive);
         std::vector<TMultiBlendCollumnType> kinds{mbctPercent, mbctMinPercent, mbctMaxPercent, mbctConcPct};
-        if (racionEditor)
+        if (racionEditor || (!mainGrid && rcp->IsRacion()))
             kinds.push_back(mbctSV);
-        if (mainGrid) {
-            kinds.push_back(mbctConc);
-        } else {
-            kinds.push_back(mbctBalance);
-            if (rcp->IsRacion())
-                kinds.push_back(mbctSV);
-        }
+        kinds.push_back(mainGrid ? mbctConc : mbctBalance);
         for (TMultiBlendCollumnType kind : kinds)
             if (TColumnEh* column = FColumnsCache.RcpColumn(i, g, kind))
                 column->Title().SetColor(color);
@@ -323,9 +308,7 @@ void TfmAbstMixEditor::DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* col
         return;
     const int kind = field->Tag();
     const bool mainGrid = grid == dgrDDB;
-    const TMultiblendDataSetType type = mainGrid ? mdstMultiblendData
-        : pgcRcpQM->currentWidget() == tsRcpRelations ? mdstRcpRelData
-                                                       : mdstRcpQltData;
+    const TMultiblendDataSetType type = FColumnsCache.GetGridType(*grid);
     const TFieldsCache& fc = FMixDM->FieldsCache();
     const int index = FMixDM->IndexOfRcp(active);
     const TField* limitType = fc.RcpField(index, type, mbctLimitType);
@@ -400,8 +383,8 @@ void TfmAbstMixEditor::SetupMixGridFooters()
             name->Footers(row).SetValue(texts[row]);
         }
     }
-    grid.OnGetFooterParams = [this](TDBGridEh* g, int, int row, TColumnEh* column, TColCellParamsEh& params) {
-        DrawFooterParams(g, row, column, params);
+    grid.OnGetFooterParams = [this](TDBGridEh*, int, int row, TColumnEh* column, TColCellParamsEh& params) {
+        DrawFooterParams(row, column, params);
     };
     RefreshPctFooters();
     RefreshPriceFooters();
@@ -444,7 +427,7 @@ void TfmAbstMixEditor::RefreshPriceFooters()
     }
 }
 
-void TfmAbstMixEditor::DrawFooterParams(TDBGridEh*, int row, TColumnEh* column, TColCellParamsEh& params)
+void TfmAbstMixEditor::DrawFooterParams(int row, TColumnEh* column, TColCellParamsEh& params)
 {
     if (!column->FieldName().toUpper().contains(QLatin1String("PERCENT")))
         return;
@@ -482,8 +465,7 @@ void TfmAbstMixEditor::GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifi
     AppMessageBox(Fmt(LC("Изменять ограничение можно только у показателя питательности \"%s+Ф\""),
                       qltName ? qltName->AsString() : QString()),
                   CONFMSG_WARNING);
-    if (table->State() == dsEdit || table->State() == dsInsert)
-        table->Cancel();
+    CancelIfEditing(table);
 }
 
 void TfmAbstMixEditor::ColEnter(TDBGridEh* grid)

@@ -6,10 +6,12 @@
 #include "recipes/editing/forms/AbstMixEditor.h"
 
 #include "core/Logger.h"
+#include "core/Outcome.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/model/OVPCalculator.h"
+#include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 
@@ -18,10 +20,33 @@
 
 namespace {
 
-// The calculation errors about a raw line, and the one about a nutrient
-// limit or ratio.
-bool IsRawLineError(int code) { return code == 2 || code == 4 || code == 5 || code == 10; }
-constexpr int kQltLimitError = 3;
+// The calculation errors about a raw line.
+bool IsRawLineError(int code)
+{
+    using namespace RcpCalcErrors;
+    return code == RawInputNormsConflict || code == RawInputNormOutside0To100 || code == RoundDigitsExceeding
+        || code == RoundingGroups;
+}
+
+// Sets the module's hook to the window's handler, or clears it.
+template <class Signature, class Handler>
+void Wire(std::function<Signature>& hook, bool on, Handler handler)
+{
+    if (on)
+        hook = std::move(handler);
+    else
+        hook = nullptr;
+}
+
+// The recipe's faulty selling-price sheet as a failure of the outcome.
+void TellOVPErrors(const TMixedFeedRcpData& rcp, TOutcome& outcome)
+{
+    const TOVPCalculator& sheet = rcp.OVPCalculator();
+    if (sheet.HasErrors())
+        outcome.Fail(Fmt(LC("В рецепте \"%s\" в алгоритме расчета отпусной цены есть ошибки:\r\n%s\r\nДля дальнейшей "
+                            "корректной работы в алгоритме расчета отпускной цены,\r\nпожалуйста, исправьте ошибки."),
+                         rcp.Doc().STRNUM, sheet.ErrorMessage().join(QStringLiteral("\r\n"))));
+}
 
 QString MoneyText(double value, bool hasParts, const QString& currency)
 {
@@ -37,36 +62,42 @@ void SetFontColor(QLineEdit* edit, const QColor& color)
 
 } // namespace
 
-void TfmAbstMixEditor::InitMixDM()
+void TfmAbstMixEditor::WireModule(bool on)
 {
     TAbstMultiBlendDM& dm = *FMixDM;
-    dm.OnAttributeChange = [this](TParamAttribute attribute, const QVariant& value) {
-        DoAttributeChange(attribute, value);
-    };
-    dm.OnPriceChange = [this] { RefreshCostAttributes(); };
-    dm.OnPercentChange = [this] { DoPercentChange(); };
-    dm.OnCalcModeChange = [this] { DoRcpDataChange(); };
-    dm.OnCalcStateChange = [this] { DoGridsColumnsChange(); };
-    dm.OnRawScroll = [this](TRcpRaw*) { RefreshRawQltEditing(); };
-    dm.OnFieldDataChange = [this](TField*) {
+    Wire(dm.OnAttributeChange, on,
+         [this](TParamAttribute attribute, const QVariant& value) { DoAttributeChange(attribute, value); });
+    Wire(dm.OnPriceChange, on, [this] { RefreshCostAttributes(); });
+    Wire(dm.OnPercentChange, on, [this] { DoPercentChange(); });
+    Wire(dm.OnCalcModeChange, on, [this] { DoRcpDataChange(); });
+    Wire(dm.OnCalcStateChange, on, [this] { DoGridsColumnsChange(); });
+    Wire(dm.OnRawScroll, on, [this](TRcpRaw*) { RefreshRawQltEditing(); });
+    Wire(dm.OnFieldDataChange, on, [this](TField*) {
         RefreshGridColumns();
         RefreshUndoActions();
-    };
-    dm.OnRcpStrnumChange = [this](TMixedFeedRcpData*) {
+    });
+    Wire(dm.OnRcpStrnumChange, on, [this](TMixedFeedRcpData*) {
         RefreshColumnTitles(*dgrDDB);
         RefreshColumnTitles(*dgrRcpQM);
         UpdateCaption();
-    };
-    dm.OnConfirm = [](const QString& question) {
+    });
+    Wire(dm.OnConfirm, on, [](const QString& question) {
         return AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
-    };
-    dm.OnAfterBuildData = [this] {
+    });
+    Wire(dm.OnAfterBuildData, on, [this] {
         // New recipes or new columns in the tables: the grids follow them.
         if (FInitialized && FColumnsCache.RcpCount() != FMixDM->RcpCount())
             SetupGrids();
-        BindRcpCalcErrors();
+        BindRcpCalcErrors(true);
         AdjustGridColumns();
-    };
+    });
+    BindRcpCalcErrors(on);
+}
+
+void TfmAbstMixEditor::InitMixDM()
+{
+    TAbstMultiBlendDM& dm = *FMixDM;
+    WireModule(true);
     if (FOwnMixDM && FSelKey != 0) {
         dm.Load(FSelKey);
     } else {
@@ -74,15 +105,15 @@ void TfmAbstMixEditor::InitMixDM()
             dm.BuildData(true);
         dm.RefreshAttributes();
     }
-    BindRcpCalcErrors();
+    BindRcpCalcErrors(true);
     ConnectGridHandlers(*dgrDDB);
     ConnectGridHandlers(*dgrRcpQM);
 }
 
-void TfmAbstMixEditor::BindRcpCalcErrors()
+void TfmAbstMixEditor::BindRcpCalcErrors(bool on)
 {
     for (int i = 0; i < FMixDM->RcpCount(); ++i)
-        FMixDM->GetRcp(i)->OnRcpCalcError = [this](const TRcpCalcError& error) { DoRcpCalcError(error); };
+        Wire(FMixDM->GetRcp(i)->OnRcpCalcError, on, [this](const TRcpCalcError& error) { DoRcpCalcError(error); });
 }
 
 void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
@@ -219,7 +250,7 @@ void TfmAbstMixEditor::DoRcpCalcError(const TRcpCalcError& error)
     if (IsRawLineError(error.ErrorCode) && error.RelatedObject) {
         const auto* line = static_cast<const TRcpRaw*>(error.RelatedObject);
         FMixDM->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->ID());
-    } else if (error.ErrorCode == kQltLimitError && error.RelatedObject) {
+    } else if (error.ErrorCode == RcpCalcErrors::QltConstraintConflict && error.RelatedObject) {
         // The related object is a nutrient limit or a ratio; a ratio is
         // known by being one of the active recipe's ratios.
         const TRcpQltRelation* relation = nullptr;
@@ -240,20 +271,18 @@ void TfmAbstMixEditor::DoRcpCalcError(const TRcpCalcError& error)
 
 bool TfmAbstMixEditor::CheckOVPErrors(TMixedFeedRcpData& rcp)
 {
-    const TOVPCalculator& sheet = rcp.OVPCalculator();
-    if (!sheet.HasErrors())
-        return true;
-    AppMessageBox(Fmt(LC("В рецепте \"%s\" в алгоритме расчета отпусной цены есть ошибки:\r\n%s\r\nДля дальнейшей "
-                         "корректной работы в алгоритме расчета отпускной цены,\r\nпожалуйста, исправьте ошибки."),
-                      rcp.Doc().STRNUM, sheet.ErrorMessage().join(QStringLiteral("\r\n"))),
-                  CONFMSG_ERROR);
-    return false;
+    TOutcome outcome;
+    TellOVPErrors(rcp, outcome);
+    ShowOutcome(outcome);
+    return outcome.Succeeded();
 }
 
 bool TfmAbstMixEditor::CheckAllOVPErrors()
 {
-    bool ok = true;
+    // One box per faulty recipe, in the recipes' order.
+    TOutcome outcome;
     for (int i = 0; i < FMixDM->RcpCount(); ++i)
-        ok = CheckOVPErrors(*FMixDM->GetRcp(i)) && ok;
-    return ok;
+        TellOVPErrors(*FMixDM->GetRcp(i), outcome);
+    ShowOutcome(outcome);
+    return outcome.Succeeded();
 }

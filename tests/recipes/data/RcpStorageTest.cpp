@@ -221,7 +221,7 @@ void ForbidRecipeWrites(TFbDatabase* db)
     int n = 0;
     for (const char* table : {"DOC_DCT", "RCPLIST", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", "RCP_NESTED_INGRS",
                               "RCP_CURRENCY_RATES", "RCP_PARAMS", "RCP_OVP", "RCP_RAW_QLT_TENSOR",
-                              "RCP_RAW_QLT_TENSOR_QLT", "RCP_RAW_QLT_TENSOR_VALUES"})
+                              "RCP_RAW_QLT_TENSOR_QLT", "RCP_RAW_QLT_TENSOR_VALUES", "PRMX_RAW_LIST"})
         testing_support::ExecSql(db, QStringLiteral("create trigger T_NO_WRITE_%1 for %2 before insert or update or delete "
                                                     "as begin exception E_NO_WRITE; end")
                                          .arg(++n)
@@ -231,14 +231,34 @@ void ForbidRecipeWrites(TFbDatabase* db)
 TEST_F(RcpStorageTest, ASaveWithNothingChangedWritesNoRow)
 {
     auto saved = SavedAndCommitted(RcpIDs::DocRcp);
+    auto premix = SavedAndCommitted(RcpIDs::DocPremix);
     ForbidRecipeWrites(Db.get());
+    for (TAbstRcpData* rcp : {saved.get(), premix.get()}) {
+        SCOPED_TRACE(rcp->DocTypeID());
+        TFbTransaction tran(Db.get());
+        auto loaded = TRcpStorage::Load(Ctx, &tran, rcp->RcpID(), true);
+        EXPECT_NO_THROW(TRcpStorage::Save(*loaded));
+        EXPECT_NO_THROW(TRcpStorage::Save(*loaded)) << "twice";
+        tran.Rollback();
+        Ctx.Tran.StartTransaction();
+        EXPECT_NO_THROW(TRcpStorage::Save(*rcp)) << "nor after its own save";
+        Ctx.Tran.Rollback();
+    }
+}
+
+TEST_F(RcpStorageTest, APremixSaveWritesTheLineWhosePremixColumnsChanged)
+{
+    auto saved = SavedAndCommitted(RcpIDs::DocPremix);
     TFbTransaction tran(Db.get());
     auto loaded = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
-    EXPECT_NO_THROW(TRcpStorage::Save(*loaded));
-    EXPECT_NO_THROW(TRcpStorage::Save(*loaded)) << "twice";
-    Ctx.Tran.StartTransaction();
-    EXPECT_NO_THROW(TRcpStorage::Save(*saved)) << "nor after its own save";
-    Ctx.Tran.Rollback();
+    dynamic_cast<TPremixRaw*>(loaded->GetRawByID(-2))->SetRawRatio(40);
+    TRcpStorage::Save(*loaded);
+    tran.Commit();
+    TFbTransaction check(Db.get());
+    auto back = TRcpStorage::Load(Ctx, &check, saved->RcpID(), false);
+    EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRaw*>(back->GetRawByID(-2))->RawRatio(), 40);
+    EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRaw*>(back->GetRawByID(-1))->RawRatio(),
+                     dynamic_cast<TPremixRaw*>(saved->GetRawByID(-1))->RawRatio());
 }
 
 TEST_F(RcpStorageTest, AFailedSaveLeavesTheStoredRecipeAndKeepsTheEdit)

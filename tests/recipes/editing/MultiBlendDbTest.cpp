@@ -5,6 +5,7 @@
 // and the economics template read the database. A recipe with an enzyme
 // shows the enzyme rows of the nutrient it changes.
 #include "tests/recipes/editing/MultiBlendDbFixture.h"
+#include "tests/recipes/editing/MultiBlendFixture.h"
 #include "tests/support/MemoryRcpContext.h"
 
 #include "recipes/data/RcpStorage.h"
@@ -14,6 +15,9 @@
 #include "recipes/editing/SingleRcpDM.h"
 
 namespace {
+
+using multiblend_test::Cell;
+using multiblend_test::RowOfQlt;
 
 class MultiBlendDbTest : public TMultiBlendDbFixture {
 protected:
@@ -71,21 +75,6 @@ TEST_F(MultiBlendDbTest, AStoredRecipeIsEditedAndSavedInTheModulesTransaction)
     tran.Rollback();
 }
 
-// A cell of a table's display row.
-QVariant Cell(TMemTableEh& t, int row, const char* field)
-{
-    const TDataSet::TRecordScope scope(t, row);
-    return t.FieldByName(QLatin1String(field)).Value();
-}
-
-int RowOfQlt(TMemTableEh& t, int qltID)
-{
-    for (int r = 0; r < t.DisplayRowCount(); ++r)
-        if (Cell(t, r, "QLT_ID").toInt() == qltID)
-            return r;
-    return -1;
-}
-
 TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
 {
     // Raws of group 10 (grains) and an enzyme of group 30 that raises the
@@ -115,10 +104,10 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
         if (Cell(q, r, "QLT_ID").toInt() == 9)
             fatRows.emplace_back(Cell(q, r, "QLT_NAME").toString(), Cell(q, r, "CAN_EDIT").toBool());
     ASSERT_FALSE(fatRows.empty());
+    ASSERT_EQ(fatRows.size(), 2u) << "the enzyme row and the plain row";
     EXPECT_TRUE(fatRows.front().first.endsWith(QStringLiteral("+Ф"))) << fatRows.front().first.toStdString();
     EXPECT_TRUE(fatRows.front().second) << "the enzyme row takes the limits";
-    if (fatRows.size() > 1)
-        EXPECT_FALSE(fatRows[1].second) << "the plain row does not";
+    EXPECT_FALSE(fatRows[1].second) << "the plain row does not";
 
     ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -21));
     dm->RefreshCurrentRawQlt();

@@ -372,15 +372,43 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Field);
         const int items = Dm->UndoRedoMgr().Count();
+        const QString before = c.Read(Rcp()).toString();
         ASSERT_TRUE(Type(Dm->dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString());
         EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
-        if (c.Tag)
-            EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        if (!c.Tag)
+            continue;
+        EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        Dm->Undo();
+        EXPECT_EQ(c.Read(Rcp()).toString(), before) << "undone";
+        EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), before) << "the header row shows it";
+        Dm->Redo();
+        EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString()) << "redone";
+        EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), c.Typed.toString());
     }
     EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>{&Rcp()});
     EXPECT_DOUBLE_EQ(Dm->GetProdQnt(), 25);
     EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing());
+}
+
+TEST_F(MultiBlendEdits, TheDescriptionIsTheActiveRecipesCommentAndUndoes)
+{
+    Open();
+    std::vector<QVariant> fired;
+    Dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+        if (a == paDescription)
+            fired.push_back(v);
+    };
+    const QString before = Rcp().COMMENT();
+    Dm->AttributeChange(paDescription, QStringLiteral("spring"));
+    EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
+    EXPECT_EQ(Dm->GetDescription(), QStringLiteral("spring"));
+    ASSERT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 23);
+    Dm->Undo();
+    EXPECT_EQ(Rcp().COMMENT(), before);
+    Dm->Redo();
+    EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
+    EXPECT_EQ(fired, (std::vector<QVariant>{QStringLiteral("spring"), before, QStringLiteral("spring")}));
 }
 
 TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)

@@ -15,6 +15,22 @@
 
 namespace multiblend_test {
 
+// A cell of a table's display row.
+inline QVariant Cell(TMemTableEh& t, int row, const QString& field)
+{
+    const TDataSet::TRecordScope scope(t, row);
+    return t.FieldByName(field).Value();
+}
+
+// The display row of a nutrient, -1 when none shows it.
+inline int RowOfQlt(TMemTableEh& t, int qltID)
+{
+    for (int r = 0; r < t.DisplayRowCount(); ++r)
+        if (Cell(t, r, QStringLiteral("QLT_ID")).toInt() == qltID)
+            return r;
+    return -1;
+}
+
 // Documents in memory: a load hands out an exact copy of the stored
 // recipe; a save can be made to fail.
 class TMemoryStore : public IMultiBlendStore {
@@ -137,18 +153,6 @@ protected:
             if (t.FieldByName("RAW_ID").AsInteger() == rawID && t.FieldByName("CONC_RCPID").AsInteger() == concRcpID)
                 return r;
         }
-        return -1;
-    }
-    static QVariant Cell(TMemTableEh& t, int row, const QString& field)
-    {
-        const TDataSet::TRecordScope scope(t, row);
-        return t.FieldByName(field).Value();
-    }
-    static int RowOfQlt(TMemTableEh& t, int qltID)
-    {
-        for (int r = 0; r < t.DisplayRowCount(); ++r)
-            if (Cell(t, r, "QLT_ID").toInt() == qltID)
-                return r;
         return -1;
     }
     static QString Col(int rcpID, const char* suffix) { return QStringLiteral("RCP%1_%2").arg(rcpID).arg(suffix); }

@@ -136,6 +136,40 @@ TEST_F(SingleRcpDM, RemovingTheRawUnderTheCursorKeepsTheCursorBelow)
     EXPECT_EQ(raws.FieldByName("RAW_ID").AsInteger(), second) << "the new last row";
 }
 
+TEST_F(SingleRcpDM, APriceListSwitchReachesEveryRecipeAndIsUndoneWhole)
+{
+    TMemoryRcpContext::TPriceList& list = Ctx.PriceLists[7];
+    list.Name = QStringLiteral("L7");
+    list.Rows[-1] = TRcpPriceEntry{260, 260, 1, nullptr};
+    Open();
+    const int oldList = Rcp().HotRawListID();
+    ASSERT_NE(oldList, 7);
+    Dm->SetHotRawListID(7);
+    for (int i = 0; i < Dm->RcpCount(); ++i)
+        EXPECT_EQ(Dm->GetRcp(i)->HotRawListID(), 7);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 260) << "priced from the list";
+    EXPECT_TRUE(WasFired(paHotRawList, QStringLiteral("L7")));
+    ASSERT_EQ(Dm->UndoRedoMgr().Count(), 1);
+    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), int(rutWholeRecipe));
+    EXPECT_FALSE(Dm->UndoRedoMgr().IsLocked());
+
+    Dm->Undo();
+    EXPECT_EQ(Rcp().HotRawListID(), oldList);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 200);
+    Dm->Redo();
+    EXPECT_EQ(Rcp().HotRawListID(), 7);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 260);
+
+    // Switched while the history is locked: nothing recorded, and the
+    // lock count is as it was.
+    ASSERT_TRUE(Dm->UndoRedoMgr().Lock());
+    Dm->SetHotRawListID(0);
+    EXPECT_EQ(Rcp().HotRawListID(), 0);
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), 1);
+    Dm->UndoRedoMgr().Unlock();
+    EXPECT_FALSE(Dm->UndoRedoMgr().IsLocked());
+}
+
 TEST_F(SingleRcpDM, SavedAsNewThroughTheStoreAndRefreshed)
 {
     Open();

@@ -13,6 +13,29 @@ constexpr int kNewList = 8;
 constexpr int kOtherList = 9;
 constexpr int kProtein = 30;
 
+// Counts the operations on the price lists and the look-ups made outside one.
+class TPriceListCountingContext : public TMemoryRcpContext {
+public:
+    void BeginPriceListOperation() override { Operations += Depth++ == 0 ? 1 : 0; }
+    void EndPriceListOperation() override { --Depth; }
+    bool PriceListName(int listID, QString& name) override { return Counted(TMemoryRcpContext::PriceListName(listID, name)); }
+    bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override
+    {
+        return Counted(TMemoryRcpContext::PriceListEntry(listID, rawID, entry));
+    }
+    void ResetCounts() { Operations = Lookups = LookupsOutside = 0; }
+
+    int Operations = 0, Lookups = 0, LookupsOutside = 0, Depth = 0;
+
+private:
+    bool Counted(bool found)
+    {
+        ++Lookups;
+        LookupsOutside += Depth == 0 ? 1 : 0;
+        return found;
+    }
+};
+
 class RcpPriceLists : public ::testing::Test {
 protected:
     void SetUp() override
@@ -58,7 +81,7 @@ protected:
     double Protein(int rawID) { return Rcp->GetRawByID(rawID)->RcpRawQltList().GetByID(kProtein)->Value(); }
 
     std::vector<std::unique_ptr<TRaw>> Entries;
-    TMemoryRcpContext Ctx;
+    TPriceListCountingContext Ctx;
     std::unique_ptr<TMixedFeedRcpData> Rcp;
 };
 
@@ -140,6 +163,23 @@ TEST_F(RcpPriceLists, ReloadingByDryMatterKeepsTheDryMatterAmount)
     line->SetHotRawListID(kNewList);
     Rcp->ReloadRawPriceAndQltFromItsPriceList(prQlt, kNewList, 0, true);
     EXPECT_NEAR(line->RawPct(), 8.8 / 0.9, 0.00005);
+}
+
+TEST_F(RcpPriceLists, AnOperationBringsThePriceListsUpToDateOnceForAllItsLookUps)
+{
+    for (const bool reload : {false, true}) {
+        SCOPED_TRACE(reload);
+        MakeRecipe();
+        Ctx.ResetCounts();
+        if (reload)
+            Rcp->ReloadRawPriceAndQltFromItsPriceList(prBoth, 0, kNewList, false);
+        else
+            Rcp->SetHotRawListID(kNewList);
+        EXPECT_EQ(Ctx.Operations, 1);
+        EXPECT_GE(Ctx.Lookups, 3) << "the list's name and its lines";
+        EXPECT_EQ(Ctx.LookupsOutside, 0);
+        EXPECT_EQ(Ctx.Depth, 0) << "the operation has ended";
+    }
 }
 
 TEST_F(RcpPriceLists, WithOneListReloadingPutsEveryLineOnTheRecipesList)

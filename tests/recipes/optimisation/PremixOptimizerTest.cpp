@@ -87,7 +87,7 @@ TEST_P(DemoPremix, IsComposedFromItsCarriersSolvedAndRounded)
         const double activity = carrier->CarrierActivity();
         ASSERT_GT(activity, 0);
         // Percent contents: the carrier's share is the content over the activity.
-        if (rcp->GetQltByID(requirement->ID())->CurrentMeasureID() == PremixIDs::PercentMeasure)
+        if (rcp->GetQltByID(requirement->ID())->CurrentMeasureID() == RcpIDs::PercentMeasure)
             EXPECT_NEAR(carrier->RawPct(), requirement->QltMin() / activity, 1e-3) << requirement->ID();
         ++carriers;
     }

@@ -32,6 +32,7 @@ class TTestMixEditor : public TfmAbstMixEditor {
 public:
     explicit TTestMixEditor(TMixEditorArgs args) : TfmAbstMixEditor(std::move(args)) {}
     using TfmAbstMixEditor::ShowCalcStatus;
+    using TfmAbstMixEditor::fNotifyRcpCalcError;
 
 protected:
     QString GetDocKindName() const override { return QStringLiteral("Рецепт"); }
@@ -150,13 +151,17 @@ protected:
         return Editor->ColumnsCache().RcpColumn(index, type, kind);
     }
     // The display row of the main table whose raw has the recipe's limit
-    // type, -1 when none.
-    int RawRowWithLimit(int rcpIndex, int limitType) const
+    // type (and, when asked, a shadow price that moves the cost), -1 when
+    // none.
+    int RawRowWithLimit(int rcpIndex, int limitType, bool priced = false) const
     {
-        const TField* lt = Dm->FieldsCache().RcpField(rcpIndex, mdstMultiblendData, mbctLimitType);
+        const TFieldsCache& fc = Dm->FieldsCache();
+        const TField* lt = fc.RcpField(rcpIndex, mdstMultiblendData, mbctLimitType);
+        const TField* minus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctMinusPrice);
+        const TField* plus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctPlusPrice);
         for (int row = 0; row < Dm->mdsMultiBlendData.DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, row);
-            if (lt->AsInteger() == limitType)
+            if (lt->AsInteger() == limitType && (!priced || minus->AsFloat() != 0 || plus->AsFloat() != 0))
                 return row;
         }
         return -1;
@@ -195,13 +200,16 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
               QStringLiteral("BR-2|Теневые цены|↓ значения"));
     EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctMaxPrice)->Title().Caption(),
               QStringLiteral("Теневые цены, BR-1|Макс. цена"));
+    TColumnEh* delta = RcpColumn(0, mdstRcpQltData, mbctDelta);
+    const QString deltaLabel = delta->Field()->DisplayLabel();
+    EXPECT_EQ(delta->Title().Caption(), QStringLiteral("BR-1|") + deltaLabel);
     // Only the active recipe shows its limits.
     EXPECT_TRUE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
     EXPECT_FALSE(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Visible());
 
     // Every recipe's block is as wide in both grids, so the blocks stand
     // one under the other.
-    const auto blockWidth = [&](TDBGridEh& grid, TMultiblendDataSetType type, int index) {
+    const auto blockWidth = [&](TDBGridEh& grid, int index) {
         int width = 0;
         for (const auto& column : grid.Columns())
             if (column->Visible() && column->Field()
@@ -209,7 +217,6 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
                 && column->Field()->Tag() != mbctMinusPrice && column->Field()->Tag() != mbctPlusPrice
                 && column->Field()->Tag() != mbctMaxPrice && column->Field()->Tag() != mbctDelta)
                 width += column->Width();
-        (void)type;
         return width;
     };
     const auto leading = [](TDBGridEh& grid) {
@@ -222,7 +229,7 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
     EXPECT_EQ(leading(main), 370);
     EXPECT_EQ(leading(qlt), 370);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(blockWidth(main, mdstMultiblendData, i), blockWidth(qlt, mdstRcpQltData, i)) << "recipe " << i;
+        EXPECT_EQ(blockWidth(main, i), blockWidth(qlt, i)) << "recipe " << i;
 
     // Entering the second recipe's percent column makes it the active one.
     main.setFocus();
@@ -231,7 +238,21 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
     EXPECT_TRUE(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Visible());
     EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(blockWidth(main, mdstMultiblendData, i), blockWidth(qlt, mdstRcpQltData, i)) << "recipe " << i;
+        EXPECT_EQ(blockWidth(main, i), blockWidth(qlt, i)) << "recipe " << i;
+
+    // A new number retitles the recipe's columns in both grids, each as it
+    // was titled at the start.
+    Dm->GetRcp(0)->Doc().STRNUM = QStringLiteral("BR-9");
+    ASSERT_TRUE(Dm->OnRcpStrnumChange);
+    Dm->OnRcpStrnumChange(Dm->GetRcp(0));
+    EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctPercent)->Title().Caption(), QStringLiteral("BR-9|Рецепт, %"));
+    EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctMaxPrice)->Title().Caption(),
+              QStringLiteral("Теневые цены, BR-9|Макс. цена"));
+    EXPECT_EQ(RcpColumn(0, mdstRcpQltData, mbctMinusPrice)->Title().Caption(),
+              QStringLiteral("BR-9|Теневые цены|↓ значения"));
+    EXPECT_EQ(delta->Title().Caption(), QStringLiteral("BR-9|") + deltaLabel);
+    EXPECT_EQ(RcpColumn(1, mdstRcpQltData, mbctMinusPrice)->Title().Caption(),
+              QStringLiteral("BR-2|Теневые цены|↓ значения"));
 }
 
 TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
@@ -282,26 +303,20 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     ASSERT_GE(bound, 0);
     EXPECT_EQ(CellLook(qlt, RcpColumn(0, mdstRcpQltData, mbctMinPercent), bound).FontColor, MixColors::BindingLimit);
 
-    // The binding minimum's hint tells what a step of it costs, on the current row.
-    Dm->mdsMultiBlendData.MoveToDisplayRow(atMin);
+    // The hint of a binding minimum whose shadow price moves the cost tells
+    // what a step of it costs, on the current row.
+    const int priced = RawRowWithLimit(0, 1, true);
+    ASSERT_GE(priced, 0) << "a binding minimum with a shadow price";
+    Dm->mdsMultiBlendData.MoveToDisplayRow(priced);
     THintParamsEh hint;
     bool processed = false;
     {
-        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, atMin);
-        main.OnDataHintShow(&main, {}, {minColumn->Index(), atMin}, {}, minColumn, hint, processed);
+        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, priced);
+        main.OnDataHintShow(&main, {}, {minColumn->Index(), priced}, {}, minColumn, hint, processed);
     }
-    const TField* minus = fc.RcpField(0, mdstMultiblendData, mbctMinusPrice);
-    const TField* plus = fc.RcpField(0, mdstMultiblendData, mbctPlusPrice);
-    bool moves = false;
-    {
-        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, atMin);
-        moves = minus->AsFloat() != 0 || plus->AsFloat() != 0;
-    }
-    if (moves) {
-        EXPECT_TRUE(processed);
-        EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("изменит цену"))) << hint.HintStr.toStdString();
-        EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("руб."))) << hint.HintStr.toStdString();
-    }
+    EXPECT_TRUE(processed);
+    EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("изменит цену"))) << hint.HintStr.toStdString();
+    EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("руб."))) << hint.HintStr.toStdString();
 }
 
 TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
@@ -431,6 +446,52 @@ TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
     Editor->ShowCalcStatus({});
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Boxes[0], QStringLiteral("Анализ выполнен. Ошибочных данных не обнаружено."));
+
+    // An editor that holds the reports off around its own work collects none.
+    ++Editor->fNotifyRcpCalcError;
+    rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
+    EXPECT_TRUE(Editor->MsgCalcError().isEmpty()) << Editor->MsgCalcError().toStdString();
+}
+
+TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
+{
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    Editor.reset();
+    EXPECT_FALSE(Dm->OnAttributeChange);
+    EXPECT_FALSE(Dm->OnPriceChange);
+    EXPECT_FALSE(Dm->OnPercentChange);
+    EXPECT_FALSE(Dm->OnCalcModeChange);
+    EXPECT_FALSE(Dm->OnCalcStateChange);
+    EXPECT_FALSE(Dm->OnRawScroll);
+    EXPECT_FALSE(Dm->OnFieldDataChange);
+    EXPECT_FALSE(Dm->OnRcpStrnumChange);
+    EXPECT_FALSE(Dm->OnConfirm);
+    EXPECT_FALSE(Dm->OnAfterBuildData);
+    for (int i = 0; i < Dm->RcpCount(); ++i)
+        EXPECT_FALSE(Dm->GetRcp(i)->OnRcpCalcError) << "recipe " << i;
+
+    // The module goes on working without the window: a raw scrolled to, a
+    // limit typed, a recipe renumbered.
+    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    raws.First();
+    raws.Next();
+    Dm->RefreshCurrentRawQlt();
+    TRcpRaw* line = Dm->GetCurrentRaw();
+    ASSERT_NE(line, nullptr);
+    TField* min = const_cast<TField*>(Dm->FieldsCache().RcpField(0, mdstMultiblendData, mbctMinPercent));
+    ASSERT_NE(min, nullptr);
+    raws.Edit();
+    min->SetAsFloat(1);
+    raws.Post();
+    EXPECT_EQ(line->RawMin(), 1);
+    TDataSet& header = Dm->mdsRcpQntGridData;
+    TField* number = header.FindField(QStringLiteral("RCP_NAME"));
+    ASSERT_NE(number, nullptr);
+    ASSERT_TRUE(header.Locate(QStringLiteral("RCP_ID"), Dm->GetRcp(0)->RcpID()));
+    header.Edit();
+    number->SetAsString(QStringLiteral("BR-9"));
+    header.Post();
+    EXPECT_EQ(Dm->GetRcp(0)->Doc().STRNUM, QStringLiteral("BR-9"));
 }
 
 TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
@@ -452,15 +513,17 @@ TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
     EXPECT_FALSE(GetDeltaCostColor(0).isValid());
 }
 
+// Pictures of the editor for review, taken only when a folder is given.
 TEST_F(MixEditor, Screenshots)
 {
-    const QString folder = QStringLiteral("/work/shots/s5");
-    if (!QDir().mkpath(folder))
-        GTEST_SKIP() << "no folder for the pictures";
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
+    QDir().mkpath(folder);
     Open({{"BR_START", "BR-1"}});
     Optimise();
     QTest::qWait(200);
-    Editor->grab().save(folder + QStringLiteral("/mix-editor-br-start.png"));
+    EXPECT_TRUE(Editor->grab().save(folder + QStringLiteral("/mix-editor-br-start.png")));
     Editor.reset();
     Dm.reset();
     Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
@@ -470,7 +533,7 @@ TEST_F(MixEditor, Screenshots)
     Optimise();
     Editor->dgrDDB->SetSelectedIndex(RcpColumn(0, mdstMultiblendData, mbctPercent)->Index());
     QTest::qWait(200);
-    Editor->grab().save(folder + QStringLiteral("/mix-editor-two-recipes.png"));
+    EXPECT_TRUE(Editor->grab().save(folder + QStringLiteral("/mix-editor-two-recipes.png")));
 }
 
 } // namespace
