@@ -13,6 +13,7 @@
 #include "dictionaries/reference/forms/PhytaseTensorDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "localisation/LCStrings.h"
+#include "recipes/editors/ProdTypes.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ std::vector<TBasicDctEntry> BasicDctEntries()
         {LC("Технологическая схема ККЗ"), QStringLiteral("TfmTechEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F10), 145},
         {LC("Виды упаковки продукции"), QStringLiteral("TfmPackingTypesDct"),
          Browser<TfmPackingTypesDct>(), {}, -1},
-        {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), kNotYet, Key(Qt::SHIFT | Qt::Key_F10), 67},
+        // Shift+F10 is the input recommendations' already.
+        {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), Browser<TfmRcpProdTypesDct>(), {}, 67},
         {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), kNotYet, Key(Qt::CTRL | Qt::Key_F12), -1},
         {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), kNotYet, Key(Qt::CTRL | Qt::Key_F11), -1},
         {LC("Системы оценки питательной ценности сырья"), QStringLiteral("TfmQMBookEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F8), 46},

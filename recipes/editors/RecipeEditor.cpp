@@ -11,6 +11,7 @@
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
+#include "recipes/editors/ProdTypes.h"
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>
@@ -287,6 +288,21 @@ bool TfmRecipeEditor::ConfirmClose()
     return saved;
 }
 
+void TfmRecipeEditor::RefreshView()
+{
+    TfmAbstMixEditor::RefreshView();
+    // The base shows its commands again after every refresh.
+    if (FReadOnly)
+        ApplyReadOnly();
+}
+
+void TfmRecipeEditor::showEvent(QShowEvent* event)
+{
+    if (FReadOnly)
+        ApplyReadOnly();
+    TfmAbstMixEditor::showEvent(event);
+}
+
 void TfmRecipeEditor::closeEvent(QCloseEvent* event)
 {
     if (!FClosing && !ConfirmClose()) {
@@ -309,7 +325,11 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
     TFbTransaction tran(env.Database);
     tran.StartTransaction();
     TRcpDbStore store(*env.Host.Rcp, tran);
-    TSingleRcpDM dm(env.Host, &store, !readOnly);
+    TMultiBlendHost host = env.Host;
+    // A concentrate saved out of the recipe asks for its product here.
+    if (!host.SelectConcentrateProduct)
+        host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
+    TSingleRcpDM dm(host, &store, !readOnly);
     bool opened = false;
     RunReported(
         [&] {

@@ -73,6 +73,8 @@ protected:
     void UpdateCaption() override;
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshCostAttributes() override;
+    void RefreshView() override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/ParamStore.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
+#include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
 #include "dictionaries/reference/forms/RelationQltDict.h"
 #include "localisation/LCStrings.h"
@@ -107,6 +108,8 @@ void TMixEditorCommands::CreateActions()
 
     mnuRaws = FEditor.mmMain->addMenu(LC("Сырьё"));
     mnuRaws->setObjectName(QStringLiteral("mnuRaws"));
+    acRawRoundDigits = make("acRawRoundDigits", LC("Настройка точности округления"), mnuRaws);
+    connect(acRawRoundDigits, &QAction::triggered, this, [this] { Run([this] { SetupRoundDigits(true); }); });
     acCustomSortRcpRawList = make("acCustomSortRcpRawList", LC("Сортировка ингредиентов"), mnuRaws);
     connect(acCustomSortRcpRawList, &QAction::triggered, this, [this] { Run([this] { CustomSortRawsDlg(); }); });
     acAutoSortRcpRawList = make("acAutoSortRcpRawList", LC("Автоматическая сортировка ингредиентов"), mnuRaws);
@@ -120,6 +123,21 @@ void TMixEditorCommands::CreateActions()
     connect(acRefreshPrice, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prPrice, true); }); });
     acRefreshQlt = make("acRefreshQlt", LC("Сверить качество с прайс-листом"), mnuPrices);
     connect(acRefreshQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prQlt, false); }); });
+    mnuPrices->addSeparator();
+    acSaveAsHotRawList = make("acSaveAsHotRawList", LC("Сохранить как прайс-лист"), mnuPrices);
+    connect(acSaveAsHotRawList, &QAction::triggered, this, [this] { Run([this] { SaveAsHotRawListDlg(); }); });
+    // Writing price lists is the program's: without it the command waits.
+    acSaveAsHotRawList->setVisible(static_cast<bool>(FEditor.MixDM().Host().SaveRecipeAsPriceList));
+
+    QMenu* qltMenu = FEditor.mmMain->addMenu(LC("Питательность"));
+    qltMenu->setObjectName(QStringLiteral("mnuQlt"));
+    acQltRoundDigits = make("acQltRoundDigits", LC("Настройка точности округления"), qltMenu);
+    connect(acQltRoundDigits, &QAction::triggered, this, [this] { Run([this] { SetupRoundDigits(false); }); });
+    acSignRcpQltList = make("acSignRcpQltList", LC("Балансируемые"), qltMenu);
+    connect(acSignRcpQltList, &QAction::triggered, this, [this] { Run([this] { SignRcpQltListByGroup(); }); });
+    // The rounding dialog is the program's: without it the commands wait.
+    for (QAction* action : {acRawRoundDigits, acQltRoundDigits})
+        action->setVisible(static_cast<bool>(FEditor.MixDM().Host().SetupRoundDigits));
 
     mnuView = FEditor.mmMain->addMenu(LC("Вид"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
@@ -128,13 +146,16 @@ void TMixEditorCommands::CreateActions()
     connect(acRcpValidate, &QAction::triggered, this, [this] { Run([this] { FEditor.ShowCalcStatus({}); }); });
     acChangeColWidth = make("acChangeColWidth", LC("Изменить ширину колонок"), mnuView);
     connect(acChangeColWidth, &QAction::triggered, this, [this] { Run([this] { ChangeColWidths(); }); });
+    acHidePanelInfo = make("acHidePanelInfo", LC("Скрыть панель свойств"), mnuView);
+    acHidePanelInfo->setCheckable(true);
+    connect(acHidePanelInfo, &QAction::toggled, this, [this](bool checked) { HideAttributePanel(checked); });
 
     FEditor.tbMain->addSeparator();
     FEditor.tbMain->addAction(acAdd);
     FEditor.tbMain->addAction(acDelete);
     // The states follow the focus and the module.
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
-    for (QMenu* menu : {edit, mnuRaws, mnuPrices, mnuView})
+    for (QMenu* menu : {edit, mnuRaws, mnuPrices, qltMenu, mnuView})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
     UpdateActions();
 }
@@ -149,6 +170,8 @@ void TMixEditorCommands::UpdateActions()
     acAdd->setEnabled(hasRcp && inGrids);
     acDelete->setEnabled(hasRcp && inGrids && grid->DataSet() && grid->DataSet()->Active()
                          && !grid->DataSet()->IsEmpty());
+    for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList})
+        action->setEnabled(hasRcp);
 }
 
 void TMixEditorCommands::Run(const std::function<void()>& command)
@@ -445,4 +468,53 @@ void TMixEditorCommands::ChangeColWidths()
     StoreColWidths(widths, FEnv.RegKeyColWidth, QString::fromLatin1(FEditor.metaObject()->className()));
     FEditor.SetupGrids();
     FEditor.RefreshGridColumns();
+}
+
+// ------------------------------------------------------------ nutrients, panel
+
+void TMixEditorCommands::SetupRoundDigits(bool setupRaw)
+{
+    TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
+    if (!rcp)
+        return;
+    FEditor.PostGridEdits();
+    if (FEditor.MixDM().SetupRoundDigits(setupRaw, 0, rcp->RcpID()))
+        RefreshAfterEdit();
+}
+
+void TMixEditorCommands::SignRcpQltListByGroup()
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    const int current = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"));
+    int groupID = 0;
+    if (!TfmAltQltGroupsDict::SelectAltQltGroup(groupID) || groupID == 0)
+        return;
+    dm.SyncRcpQltListWithQltGroup(groupID);
+    dm.BuildData(false);
+    LocateQlt(current);
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::HideAttributePanel(bool hide)
+{
+    // The panel and the raw's nutrient values beside the grids.
+    QWidget* side = FEditor.pnlMixAttributes->parentWidget();
+    if (!side)
+        return;
+    side->setVisible(!hide);
+    if (!hide && side->width() < 150)
+        side->resize(150, side->height());
+}
+
+void TMixEditorCommands::SaveAsHotRawListDlg()
+{
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    if (!FEditor.ActiveRcp())
+        return;
+    int clientID = dm.ClientID();
+    int listID = dm.GetHotRawListID();
+    QString name = dm.GetHotRawListName();
+    if (TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name) != 1)
+        return;
+    dm.SaveAsHotRawList(clientID, listID, name);
 }

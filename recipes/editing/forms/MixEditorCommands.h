@@ -2,7 +2,8 @@
 // The mix editor's commands beyond the optimisation: adding and removing
 // raws, nutrient limits and ratios by the focused grid (Ins, Del), the
 // price checks against the price lists, the raw order (by hand or
-// automatic), the column widths and the analysis of the recipe. Each
+// automatic), the rounding digits, the balanced nutrients of a group, the
+// column widths, the attribute panel and the analysis of the recipe. Each
 // command works on the editor's module and its active recipe, asks its
 // question first and refuses in the program's words.
 //
@@ -55,6 +56,11 @@ public:
     QAction* acAutoSortRcpRawList = nullptr;
     QAction* acRcpValidate = nullptr;
     QAction* acChangeColWidth = nullptr;
+    QAction* acRawRoundDigits = nullptr;
+    QAction* acQltRoundDigits = nullptr;
+    QAction* acSignRcpQltList = nullptr;
+    QAction* acHidePanelInfo = nullptr;
+    QAction* acSaveAsHotRawList = nullptr;
     QMenu* mnuRaws = nullptr;
     QMenu* mnuPrices = nullptr;
     QMenu* mnuView = nullptr;
@@ -72,6 +78,11 @@ public:
     void CustomSortRawsDlg();
     void AutoSortRaws();
     void ChangeColWidths();
+    void SetupRoundDigits(bool setupRaw);
+    // The balanced nutrients follow a nutrient group.
+    void SignRcpQltListByGroup();
+    void HideAttributePanel(bool hide);
+    void SaveAsHotRawListDlg();
 
     // The raws of the main grid in its order: names and ids.
     void CollectRawList(QStringList& names, std::vector<int>& ids) const;

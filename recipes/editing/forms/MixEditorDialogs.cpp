@@ -3,6 +3,12 @@
 #include "recipes/editing/forms/MixEditorDialogs.h"
 
 #include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/forms/PriceListDialogs.h"
+#include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
+#include "platform/firebird/FbQuery.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/PriceListRaw.h"
 #include "localisation/LCStrings.h"
@@ -10,6 +16,8 @@
 #include "recipes/model/RcpKinds.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -176,6 +184,193 @@ void TfmMixEditorColWidthStngDlg::bbOKClick()
     Params->SetVar(QStringLiteral("ColRcpPct"), edtColRcpPct->value());
     Params->SetVar(QStringLiteral("ColMinMaxRcpRawPct"), edtColMinMax->value());
     Params->SetVar(QStringLiteral("ExternalID"), edtColExternalID->value());
+}
+
+// ------------------------------------------------------------ recipe as a price list
+
+namespace {
+
+QLineEdit* PickEdit(QFormLayout* form, QWidget* parent, const char* name, const QString& label, QToolButton** button)
+{
+    auto* row = new QHBoxLayout;
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    row->addWidget(edit, 1);
+    if (button) {
+        // Only the picker fills the edit.
+        edit->setReadOnly(true);
+        *button = new QToolButton(parent);
+        (*button)->setObjectName(QStringLiteral("btn") + QLatin1String(name).mid(3));
+        (*button)->setText(QStringLiteral("..."));
+        row->addWidget(*button);
+    }
+    if (label.isEmpty())
+        form->addRow(row);
+    else
+        form->addRow(label, row);
+    return edit;
+}
+
+} // namespace
+
+TfmRcpToPriceDlg::TfmRcpToPriceDlg(QWidget* parent) : TfmAppDlg(parent)
+{
+    setObjectName(QStringLiteral("fmRcpToPriceDlg"));
+    DlgCapt = LC("Сохранить рецепт как прайс-лист");
+    setWindowTitle(DlgCapt);
+    auto* layout = new QVBoxLayout(InfoPanel);
+    auto* group = new QGroupBox(LC("Название прайс-листа"), InfoPanel);
+    group->setObjectName(QStringLiteral("rgPriceName"));
+    auto* form = new QFormLayout(group);
+    rbOldPrice = new QRadioButton(LC("Выбрать существующий"), group);
+    rbOldPrice->setObjectName(QStringLiteral("rbOldPrice"));
+    form->addRow(rbOldPrice);
+    edtOldPriceName = PickEdit(form, group, "edtOldPriceName", {}, &btnOldPriceName);
+    rbNewPrice = new QRadioButton(LC("Создать новый"), group);
+    rbNewPrice->setObjectName(QStringLiteral("rbNewPrice"));
+    form->addRow(rbNewPrice);
+    edtNewPriceName = PickEdit(form, group, "edtNewPriceName", {}, nullptr);
+    edtNewPriceName->setMaxLength(64);
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(rbOldPrice, 0);
+    modes->addButton(rbNewPrice, 1);
+    layout->addWidget(group);
+    auto* details = new QFormLayout;
+    edtClientName = PickEdit(details, InfoPanel, "edtClientName", LC("Название клиента:"), &btnClientName);
+    edtPriceFolderName = PickEdit(details, InfoPanel, "edtPriceFolderName", LC("Папка:"), &btnPriceFolderName);
+    layout->addLayout(details);
+    connect(modes, &QButtonGroup::idClicked, this, [this](int mode) { SetMode(mode); });
+    connect(btnOldPriceName, &QToolButton::clicked, this, [this] { PickPriceList(); });
+    connect(btnClientName, &QToolButton::clicked, this, [this] { PickClient(); });
+    connect(btnPriceFolderName, &QToolButton::clicked, this, [this] { PickFolder(); });
+    rbOldPrice->setChecked(true);
+    SetMode(0);
+    resize(460, 260);
+    FormCreate();
+}
+
+int TfmRcpToPriceDlg::Mode() const { return rbNewPrice->isChecked() ? 1 : 0; }
+
+void TfmRcpToPriceDlg::SetMode(int mode)
+{
+    (mode == 1 ? rbNewPrice : rbOldPrice)->setChecked(true);
+    const bool fresh = mode == 1;
+    edtOldPriceName->setEnabled(!fresh);
+    btnOldPriceName->setEnabled(!fresh);
+    for (QWidget* w : std::initializer_list<QWidget*>{edtNewPriceName, edtClientName, btnClientName, edtPriceFolderName,
+                                                      btnPriceFolderName})
+        w->setEnabled(fresh);
+    (fresh ? edtNewPriceName : edtOldPriceName)->setFocus();
+}
+
+void TfmRcpToPriceDlg::SetPriceList(int listID, const QString& listName, int clientID, const QString& clientName)
+{
+    FHotRawListID = listID;
+    edtOldPriceName->setText(listName);
+    edtPriceFolderName->setText(listName);
+    SetClient(clientID, clientName);
+}
+
+void TfmRcpToPriceDlg::SetClient(int clientID, const QString& clientName)
+{
+    FClientID = clientID;
+    edtClientName->setText(clientName);
+}
+
+void TfmRcpToPriceDlg::SetFolder(int folderID, const QString& folderName)
+{
+    FHotRawListID = folderID;
+    edtPriceFolderName->setText(folderName);
+}
+
+void TfmRcpToPriceDlg::PrepareToShow()
+{
+    if (!Params)
+        return;
+    const auto value = [this](const char* name) {
+        return Params->CheckExists(QLatin1String(name)) ? Params->GetVar(QLatin1String(name)) : QVariant();
+    };
+    FClientID = value("ClientID").toInt();
+    FHotRawListID = value("HotRawListID").toInt();
+    TFbDatabase* db = AppContext().DatabaseOrNull();
+    if (!db)
+        return;
+    const auto client = ExecFIBSQL(db, QStringLiteral("select CLIENT_NAME from CLIENTS_DICT where CLIENT_ID = ?"), {FClientID});
+    edtClientName->setText(client->Eof() ? QString() : client->FieldByName(QStringLiteral("CLIENT_NAME")).AsString());
+    const auto list = ExecFIBSQL(db,
+                                 QStringLiteral("select l.LIST_NAME, l.CLIENT_ID, c.CLIENT_NAME from HOT_RAW_LISTS l "
+                                                "left join CLIENTS_DICT c on c.CLIENT_ID = l.CLIENT_ID "
+                                                "where l.HOT_RAW_LIST_ID = ?"),
+                                 {FHotRawListID});
+    if (list->Eof()) {
+        SetPriceList(FHotRawListID, QString(), 0, QString());
+        return;
+    }
+    SetPriceList(FHotRawListID, list->FieldByName(QStringLiteral("LIST_NAME")).AsString(),
+                 list->FieldByName(QStringLiteral("CLIENT_ID")).AsInteger(),
+                 list->FieldByName(QStringLiteral("CLIENT_NAME")).AsString());
+}
+
+void TfmRcpToPriceDlg::PickPriceList()
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), FHotRawListID);
+    if (ShowDialog<TfmFilterPriceDlg>(&params) != mrOk)
+        return;
+    SetPriceList(params.GetVar(QStringLiteral("SelKey")).toInt(), params.GetVar(QStringLiteral("SelName")).toString(),
+                 params.GetVar(QStringLiteral("ClientID")).toInt(), params.GetVar(QStringLiteral("ClientName")).toString());
+}
+
+void TfmRcpToPriceDlg::PickClient()
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), FClientID);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(&params, bm4Select);
+    if (!r.Canceled)
+        SetClient(r.SelKey, r.SelName);
+}
+
+void TfmRcpToPriceDlg::PickFolder()
+{
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FHotRawListID, psmFolder, aclPriceList);
+    if (!r.Canceled)
+        SetFolder(r.SelKey, r.SelName);
+}
+
+void TfmRcpToPriceDlg::bbOKClick()
+{
+    const auto refuse = [](const QString& text, QWidget* focus) {
+        AppMessageBox(text, CONFMSG_ERROR);
+        focus->setFocus();
+        throw EAbort();
+    };
+    const bool fresh = Mode() == 1;
+    if (FClientID == 0)
+        refuse(LC("Укажите название клиента."), edtClientName);
+    if ((fresh && edtNewPriceName->text().trimmed().isEmpty()) || (!fresh && FHotRawListID == 0))
+        refuse(LC("Укажите название прайс-листа."), fresh ? edtNewPriceName : edtOldPriceName);
+    if (fresh && edtPriceFolderName->text().isEmpty())
+        refuse(LC("Укажите название папки."), edtPriceFolderName);
+    if (!Params)
+        return;
+    Params->SetVar(QStringLiteral("HotRawListName"), fresh ? edtNewPriceName->text().trimmed() : edtOldPriceName->text());
+    Params->SetVar(QStringLiteral("ClientID"), FClientID);
+    Params->SetVar(QStringLiteral("HotRawListID"), FHotRawListID);
+}
+
+int TfmRcpToPriceDlg::ShowModalDlg(int& clientID, int& hotRawListID, QString& hotRawListName)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("ClientID"), clientID);
+    params.SetVar(QStringLiteral("HotRawListID"), hotRawListID);
+    params.SetVar(QStringLiteral("HotRawListName"), hotRawListName);
+    const int result = ShowDialog<TfmRcpToPriceDlg>(&params, LC("Сохранить рецепт как прайс-лист"));
+    if (result == mrOk) {
+        clientID = params.GetVar(QStringLiteral("ClientID")).toInt();
+        hotRawListID = params.GetVar(QStringLiteral("HotRawListID")).toInt();
+        hotRawListName = params.GetVar(QStringLiteral("HotRawListName")).toString();
+    }
+    return result;
 }
 
 // ------------------------------------------------------------ raws of a price list

@@ -7,6 +7,10 @@
 //   widths ("ColRcpRawName", "ColRcpRawPrice", "ColRcpPct",
 //   "ColMinMaxRcpRawPct", "ExternalID"; "IsPremix", "DisplayExternalID"
 //   in), written back on OK;
+// - TfmRcpToPriceDlg "Сохранить рецепт как прайс-лист": an existing price
+//   list to be replaced by the recipe's lines, or a new list of a name for a
+//   client under a folder ("ClientID", "HotRawListID", "HotRawListName" in
+//   and out);
 // - TfmPriceListRawPicker "Добавить сырьё из прайс-листа": the raws of a
 //   price list that the recipe does not hold yet, ticked to be added.
 //
@@ -20,6 +24,9 @@
 #include <vector>
 
 class QAction;
+class QButtonGroup;
+class QRadioButton;
+class QToolButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -69,6 +76,46 @@ public:
 protected:
     void PrepareToShow() override;
     void bbOKClick() override;
+};
+
+class TfmRcpToPriceDlg : public TfmAppDlg {
+    Q_OBJECT
+public:
+    explicit TfmRcpToPriceDlg(QWidget* parent = nullptr);
+
+    // The modal result; on OK the three values are the choice.
+    static int ShowModalDlg(int& clientID, int& hotRawListID, QString& hotRawListName);
+
+    // What the pickers give (the price list of the price-list finder, the
+    // client of the clients, the folder of the price-list tree).
+    void SetPriceList(int listID, const QString& listName, int clientID, const QString& clientName);
+    void SetClient(int clientID, const QString& clientName);
+    void SetFolder(int folderID, const QString& folderName);
+    // 0: an existing list, 1: a new list.
+    void SetMode(int mode);
+
+    QRadioButton* rbOldPrice = nullptr;
+    QRadioButton* rbNewPrice = nullptr;
+    QLineEdit* edtOldPriceName = nullptr;
+    QLineEdit* edtNewPriceName = nullptr;
+    QLineEdit* edtClientName = nullptr;
+    QLineEdit* edtPriceFolderName = nullptr;
+    QToolButton* btnOldPriceName = nullptr;
+    QToolButton* btnClientName = nullptr;
+    QToolButton* btnPriceFolderName = nullptr;
+
+protected:
+    void PrepareToShow() override;
+    void bbOKClick() override;
+
+private:
+    void PickPriceList();
+    void PickClient();
+    void PickFolder();
+    int Mode() const;
+
+    int FClientID = 0;
+    int FHotRawListID = 0;
 };
 
 class TfmPriceListRawPicker : public TfmAppDlg {

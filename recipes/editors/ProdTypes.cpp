@@ -1,0 +1,186 @@
+// The product types of compound feeds and the concentrate's product dialog.
+#include "recipes/editors/ProdTypes.h"
+
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "localisation/LCStrings.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+// ------------------------------------------------------------ product types
+
+TfmAbstProdTypesDct::TfmAbstProdTypesDct(const TBrowserArgs& args, bool withProcessing) : TfmAbstDctBrowser(args)
+{
+    setObjectName(QStringLiteral("fmAbstProdTypesDct"));
+    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom prodtypes\norder by prodtype_name"));
+    fdsDct.SetUpdateSQL(QStringLiteral("update prodtypes\nset Prod_Over_Price = :Prod_Over_Price\n"
+                                       "where prodtype_id = :old_prodtype_id"));
+    fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("PRODTYPE_ID");
+    dgrDDB->SetReadOnly(false);
+    dgrDDB->SetEditing(true);
+    dgrDDB->SetOption(dgRowSelect, false);
+    AddGridColumn(dgrDDB, QStringLiteral("PRODTYPE_NAME"), QStringLiteral("Тип комбикормовой продукции"), 0, 0, false,
+                  false, 206);
+    if (withProcessing)
+        AddGridColumn(dgrDDB, QStringLiteral("PROCESSING_NAME"), QStringLiteral("Наименование процесса производства"), 0,
+                      0, false, false, 263);
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_OVER_PRICE"), QStringLiteral("Издержки, руб./тонну"), 0, 0, false, false,
+                  118);
+}
+
+void TfmAbstProdTypesDct::InitBrowser()
+{
+    TfmAbstDctBrowser::InitBrowser();
+    Flag |= dfSmartInsert;
+}
+
+TfmRcpProdTypesDct::TfmRcpProdTypesDct(const TBrowserArgs& args) : TfmAbstProdTypesDct(args, true)
+{
+    setObjectName(QStringLiteral("fmRcpProdTypesDct"));
+    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom prodtypes\norder by sequence_id"));
+    // A new type keeps the costs typed with it.
+    fdsDct.SetInsertSQL(QStringLiteral("insert into prodtypes\n(prodtype_id, prodtype_name, sequence_id, processing_name, prod_over_price)\n"
+                                       "values(:prodtype_id, :prodtype_name, :sequence_id, :processing_name, :prod_over_price);"));
+    fdsDct.SetUpdateSQL(QStringLiteral("update prodtypes\nset prodtype_name = :prodtype_name,\n"
+                                       "    prod_over_price = :prod_over_price,\n    sequence_id = :sequence_id,\n"
+                                       "    processing_Name = :processing_name\nwhere prodtype_id = :old_prodtype_id"));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from prodtypes\nwhere prodtype_id = :prodtype_id"));
+    // A click, and a key outside editing, apply the row's own editing rule.
+    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+        if (!grid->EditorMode())
+            SetupGridEditing(grid);
+        RunUserOperation([&] { dgrDDBKeyDown(grid, key, shift); });
+    };
+}
+
+void TfmRcpProdTypesDct::UpdateActions(QWidget* control)
+{
+    TfmAbstProdTypesDct::UpdateActions(control);
+    HideCopyEditPrint();
+}
+
+bool TfmRcpProdTypesDct::IsRecordEditable(int key) const
+{
+    return TfmAbstProdTypesDct::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
+}
+
+QString TfmRcpProdTypesDct::GetWindowCaption() const { return LC("Виды комбикормовой продукции"); }
+
+// ------------------------------------------------------------ the concentrate's product
+
+namespace {
+
+QLineEdit* ButtonEdit(QFormLayout* form, QWidget* parent, const char* name, const QString& label, QToolButton** button)
+{
+    auto* row = new QHBoxLayout;
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    row->addWidget(edit, 1);
+    if (button) {
+        *button = new QToolButton(parent);
+        (*button)->setObjectName(QStringLiteral("btn") + QLatin1String(name).mid(3));
+        (*button)->setText(QStringLiteral("..."));
+        row->addWidget(*button);
+    }
+    form->addRow(label, row);
+    return edit;
+}
+
+} // namespace
+
+TfmSelProdType::TfmSelProdType(QWidget* parent) : TfmAppDlg(parent)
+{
+    setObjectName(QStringLiteral("fmSelProdType"));
+    DlgCapt = LC("Выберите тип продукции");
+    setWindowTitle(DlgCapt);
+    auto* form = new QFormLayout(InfoPanel);
+    edtProdType = ButtonEdit(form, InfoPanel, "edtProdType", LC("Тип продукции:"), &btnProdType);
+    edtComment = ButtonEdit(form, InfoPanel, "edtComment", LC("Комментарий:"), nullptr);
+    edtFolderName = ButtonEdit(form, InfoPanel, "edtFolderName", LC("Папка:"), &btnFolderName);
+    // Only the pickers choose: typed text names nothing.
+    edtFolderName->setReadOnly(true);
+    connect(btnProdType, &QToolButton::clicked, this, [this] { PickProduct(); });
+    connect(btnFolderName, &QToolButton::clicked, this, [this] { PickFolder(); });
+    resize(460, 160);
+    FormCreate();
+}
+
+void TfmSelProdType::PrepareToShow() { edtProdType->setFocus(); }
+
+void TfmSelProdType::SetProduct(int prodID, const QString& name)
+{
+    FProdTypeID = prodID;
+    edtProdType->setText(name);
+}
+
+void TfmSelProdType::SetFolder(int docGroupID, const QString& name)
+{
+    FDocGroupID = docGroupID;
+    edtFolderName->setText(name);
+}
+
+void TfmSelProdType::PickProduct()
+{
+    // The product window opens on the protein-vitamin-mineral concentrates.
+    TParamStore params;
+    params.SetVar(QStringLiteral("FindText"), QStringLiteral("БВМ"));
+    params.SetVar(QStringLiteral("SelKey"), FProdTypeID.toInt());
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmRcpProdDict>(&params, bm4Select);
+    if (!r.Canceled)
+        SetProduct(r.SelKey, r.SelName);
+}
+
+void TfmSelProdType::PickFolder()
+{
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+        LC("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
+        QStringLiteral("select * from sp_sel_doc_groups(") + QString::number(3) + QStringLiteral(", 0)"),
+        FDocGroupID != 0 ? FDocGroupID : 3, 3, {}, {}, aclRecipe, false);
+    if (!r.Canceled)
+        SetFolder(r.SelKey, r.SelName);
+}
+
+void TfmSelProdType::bbOKClick()
+{
+    if (FProdTypeID.toInt() == 0) {
+        AppMessageBox(LC("Укажите тип продукции."), CONFMSG_ERROR);
+        edtProdType->setFocus();
+        throw EAbort();
+    }
+    if (FDocGroupID == 0) {
+        AppMessageBox(LC("Укажите группу продукции."), CONFMSG_ERROR);
+        edtFolderName->setFocus();
+        throw EAbort();
+    }
+}
+
+void TfmSelProdType::done(int result)
+{
+    // Whatever the result, the bag holds the values.
+    if (Params) {
+        Params->SetValue(QStringLiteral("ProdTypeID"), FProdTypeID.toInt());
+        Params->SetValue(QStringLiteral("ProdTypeName"), edtProdType->text());
+        Params->SetValue(QStringLiteral("DocGroupID"), FDocGroupID);
+        Params->SetValue(QStringLiteral("Comment"), edtComment->text());
+    }
+    TfmAppDlg::done(result);
+}
+
+bool TfmSelProdType::SelectConcentrateProduct(int& prodID, int& docGroupID, QString& comment)
+{
+    TParamStore params;
+    if (ShowDialog<TfmSelProdType>(&params) != mrOk)
+        return false;
+    prodID = params.GetVar(QStringLiteral("ProdTypeID")).toInt();
+    docGroupID = params.GetVar(QStringLiteral("DocGroupID")).toInt();
+    comment = params.GetVar(QStringLiteral("Comment")).toString();
+    return true;
+}

@@ -1,0 +1,569 @@
+// The compound-feed recipe editor over a stored demo layer feed on a copy
+// of the distribution database, driven as a user drives it: keys and menu
+// commands in the real grids, the dialogs answered by clicks. A recipe is
+// composed (raws and nutrients removed and added), limited, optimised,
+// sorted, repriced and saved, also as a new recipe; bad input is refused
+// with the program's words and changes nothing.
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+
+#include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
+#include "dictionaries/raw/PriceListRaw.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/system/SettingsStore.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/editing/SingleRcpDM.h"
+#include "recipes/editing/forms/MixEditorDialogs.h"
+#include "recipes/editors/RecipeEditor.h"
+#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/model/OVPTemplates.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo context whose new documents take their keys from the database
+// and whose price lines are the demo price lists'.
+struct TEditorDbContext : TDemoDbContext {
+    int GenID(const QString& generator, int step) override
+    {
+        return static_cast<int>(::GenID(Copy.Db.get(), generator, step));
+    }
+    bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override
+    {
+        TPriceListRaw* row = nullptr;
+        if (!PriceLists || !PriceLists->TryGetByRawID(listID, rawID, row) || !row)
+            return false;
+        entry.Price = row->Price();
+        entry.CurrencyPrice = row->CurrencyPrice();
+        entry.CurrencyID = row->PriceCurrencyID();
+        entry.Raw = row;
+        return true;
+    }
+};
+
+// Where the screenshots go when asked for (PABULON_SHOTS).
+void Shot(QWidget& widget, const char* name)
+{
+    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+    if (!dir.isEmpty())
+        widget.grab().save(QDir(dir).filePath(QLatin1String(name) + QStringLiteral(".png")));
+}
+
+QAction* Action(QWidget& editor, const char* name)
+{
+    return editor.findChild<QAction*>(QLatin1String(name));
+}
+
+// Runs a command as the menu does: the menu item of the action.
+void Choose(QWidget& editor, const char* name)
+{
+    QAction* action = Action(editor, name);
+    ASSERT_NE(action, nullptr) << name;
+    ASSERT_TRUE(action->isEnabled()) << name;
+    bool inMenu = false;
+    for (QMenu* menu : editor.findChild<QMenuBar*>()->findChildren<QMenu*>())
+        inMenu = inMenu || menu->actions().contains(action);
+    ASSERT_TRUE(inMenu) << name << " is offered in a menu";
+    action->trigger();
+}
+
+class RecipeEditor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Ctx = new TEditorDbContext;
+        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-recipe-editor.fdb"));
+        if (!opened) {
+            Skip = opened.message();
+            delete Ctx;
+            Ctx = nullptr;
+            return;
+        }
+        Storage = new TOVPTemplateDbStorage(Ctx->Copy.Db.get());
+        Templates = new TOVPTemplates(Ctx);
+        Templates->Load(*Storage);
+        Ctx->Templates = Templates;
+    }
+    static void TearDownTestSuite()
+    {
+        if (Ctx)
+            Ctx->Templates = nullptr;
+        delete Templates;
+        delete Storage;
+        Templates = nullptr;
+        Storage = nullptr;
+        delete Ctx;
+        Ctx = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Ctx)
+            GTEST_SKIP() << Skip;
+        ASSERT_TRUE(Settings.isValid());
+        TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")),
+                                               Settings.filePath(QStringLiteral("machine.ini")));
+        Env.Host.Rcp = Ctx;
+        Env.Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
+        Env.Host.CurrencyShortName = QStringLiteral("руб.");
+        Env.Host.AutoNumberingPeriod = 2;
+        Env.Host.Optimise = [](TMixedFeedRcpData& rcp) {
+            TSOptimizer opt(rcp, {});
+            PerformOptimize(opt);
+        };
+        Env.Database = Ctx->Copy.Db.get();
+        Env.Settings.CurrencyShortName = Env.Host.CurrencyShortName;
+        Env.Commands.PriceLists = Ctx->PriceLists.get();
+        Env.Commands.RegKeyColWidth = QStringLiteral("Software\\qel\\Pabulon\\ColumnsWidth");
+        Env.Commands.ScreenWidth = 1920;
+        SetMessageBoxHook([this](const TMessageBoxRequest& request) {
+            Boxes << request.Text;
+            return Answer;
+        });
+        RcpID = StoreLayerFeed();
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        Dm.reset();
+        Store.reset();
+        if (Tran && Tran->Active())
+            Tran->Rollback();
+        Tran.reset();
+        SetMessageBoxHook({});
+        TSettingsStore::SetStoreFolderOverride({}, {});
+    }
+    // The demo layer feed stored as a recipe of its own; its id.
+    static int StoreLayerFeed()
+    {
+        TFbTransaction tran(Ctx->Copy.Db.get());
+        tran.StartTransaction();
+        auto rcp = ComposeDemoFeed(*Ctx, &tran, Ctx->ProductID(QStringLiteral("LAYER_PEAK")));
+        rcp->Doc().STRNUM = QStringLiteral("LAYER-1");
+        TRcpStorage::Save(*rcp);
+        tran.Commit();
+        return rcp->RcpID();
+    }
+    // The stored recipe in an editor of its own transaction.
+    void Open(bool readOnly = false)
+    {
+        Tran = std::make_unique<TFbTransaction>(Ctx->Copy.Db.get());
+        Tran->StartTransaction();
+        Store = std::make_unique<TRcpDbStore>(*Ctx, *Tran);
+        Dm = std::make_unique<TSingleRcpDM>(Env.Host, Store.get(), !readOnly);
+        ASSERT_EQ(Dm->Load(RcpID), 1);
+        TMixEditorArgs args;
+        args.MixDM = Dm.get();
+        args.Settings = Env.Settings;
+        Editor = std::make_unique<TfmRecipeEditor>(std::move(args), Env.Commands, readOnly);
+        Editor->Initialize();
+        Editor->resize(1500, 900);
+        Editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+        QApplication::processEvents();
+        Boxes.clear();
+    }
+    TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
+    // The main grid on the raw's row.
+    // The editor's window is the active one again (a dialog was closed).
+    void Activate()
+    {
+        Editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+    }
+    void FocusRaw(int rawID)
+    {
+        Activate();
+        Editor->dgrDDB->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
+    }
+    void FocusQlt(int qltID)
+    {
+        Activate();
+        Editor->dgrRcpQM->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), qltID));
+    }
+    int RawAt(int row) const
+    {
+        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, row);
+        return Dm->mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+    }
+    // A used raw of the recipe (the first line with a share after an
+    // optimisation, else the first line).
+    int SomeRaw() const { return Rcp().RawList().Items(0)->RawID(); }
+    int StoredLines(int rcpID) const
+    {
+        return testing_support::ScalarSql(Ctx->Copy.Db.get(), QStringLiteral("select count(*) from RCPREP where RCP_ID = ?"),
+                                          {rcpID})
+            .toInt();
+    }
+    void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+
+    static TEditorDbContext* Ctx;
+    static TOVPTemplateDbStorage* Storage;
+    static TOVPTemplates* Templates;
+    static std::string Skip;
+    QTemporaryDir Settings;
+    TRcpEditorEnv Env;
+    int RcpID = 0;
+    std::unique_ptr<TFbTransaction> Tran;
+    std::unique_ptr<TRcpDbStore> Store;
+    std::unique_ptr<TSingleRcpDM> Dm;
+    std::unique_ptr<TfmRecipeEditor> Editor;
+    QStringList Boxes;
+    TMsgAnswer Answer = TMsgAnswer::Yes;
+};
+
+TEditorDbContext* RecipeEditor::Ctx = nullptr;
+TOVPTemplateDbStorage* RecipeEditor::Storage = nullptr;
+TOVPTemplates* RecipeEditor::Templates = nullptr;
+std::string RecipeEditor::Skip;
+
+TEST_F(RecipeEditor, OpensTheStoredRecipeByItsIdModallyAndClosesWithoutAQuestionWhenNothingChanged)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), RcpID);
+    params.SetVar(QStringLiteral("IsNewRcp"), false);
+    params.SetVar(QStringLiteral("ReadOnly"), QStringLiteral("no"));
+    QString caption;
+    bool saveOffered = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
+                caption = editor->windowTitle();
+                saveOffered = editor->acSave->isVisible() && editor->acSaveAs->isVisible();
+                editor->close();
+            }
+    });
+    EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(Env, params), 1);
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("РЕЦЕПТ (ID %1) LAYER-1 №").arg(RcpID))) << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QStringLiteral("для Комбикорм для кур-несушек"))) << caption.toStdString();
+    EXPECT_TRUE(saveOffered);
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+
+    // A recipe that is not there is said so, and no editor opens.
+    params.SetVar(QStringLiteral("SelKey"), 987654);
+    EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(Env, params), 0);
+    EXPECT_EQ(Boxes.size(), 1);
+}
+
+TEST_F(RecipeEditor, F5OptimisesTheLayerFeedAndTheAttributesShowItsCosts)
+{
+    Open();
+    Activate();
+    Editor->dgrDDB->setFocus();
+    Press(Editor.get(), Qt::Key_F5);
+    ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Editor->edtAttrCostWLost->text().isEmpty());
+    EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("LAYER-1")));
+    Shot(*Editor, "recipe-editor-layer-optimised");
+}
+
+TEST_F(RecipeEditor, ARecipeOpenedReadOnlyOffersNothingThatChangesIt)
+{
+    Open(true);
+    for (const char* name : {"acRcpOptimization", "acSave", "acSaveAs", "acAdd", "acDelete", "acRefreshPrice",
+                             "acCustomSortRcpRawList"})
+        EXPECT_FALSE(Action(*Editor, name)->isVisible()) << name;
+    EXPECT_TRUE(Editor->edtAttrProdQnt->isReadOnly());
+    const int lines = Rcp().RawList().Count();
+    FocusRaw(SomeRaw());
+    Press(Editor->dgrDDB, Qt::Key_Delete);
+    EXPECT_EQ(Rcp().RawList().Count(), lines);
+    EXPECT_TRUE(Boxes.isEmpty());
+}
+
+TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThroughItsCommands)
+{
+    Open();
+    EXPECT_EQ(Editor->pnlTitleAttributes->text(), QStringLiteral("Свойства рецепта"));
+    const int raw = SomeRaw();
+    const QString rawName = Rcp().GetRawByID(raw)->RawName();
+    const int lines = Rcp().RawList().Count();
+
+    // Del on a raw asks, and Yes removes it (a single recipe keeps no undo
+    // step of it).
+    FocusRaw(raw);
+    Press(Editor->dgrDDB, Qt::Key_Delete);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Удалить ингредиент \"%1\"?").arg(rawName));
+    EXPECT_EQ(Rcp().RawList().Count(), lines - 1);
+    EXPECT_EQ(Rcp().GetRawByID(raw), nullptr);
+
+    // No keeps it.
+    const int other = SomeRaw();
+    Answer = TMsgAnswer::No;
+    FocusRaw(other);
+    Press(Editor->dgrDDB, Qt::Key_Delete);
+    EXPECT_NE(Rcp().GetRawByID(other), nullptr);
+    Answer = TMsgAnswer::Yes;
+
+    // Ins in the raw grid offers the price list's raws the recipe lacks;
+    // the ticked one comes back into the recipe.
+    int offered = -1;
+    {
+        TDialogDriver<TfmPriceListRawPicker> driver([&](TfmPriceListRawPicker& picker) {
+            offered = 0;
+            for (int i = 0; i < picker.lbxRaws->count(); ++i) {
+                const int id = picker.lbxRaws->item(i)->data(Qt::UserRole + 1).toInt();
+                EXPECT_EQ(Rcp().GetRawByID(id), nullptr) << "a raw of the recipe is not offered";
+                offered += id == raw ? 1 : 0;
+            }
+            picker.edtSearch->setText(rawName.left(5));
+            for (int i = 0; i < picker.lbxRaws->count(); ++i)
+                if (picker.lbxRaws->item(i)->text() == rawName)
+                    picker.lbxRaws->item(i)->setCheckState(Qt::Checked);
+            Shot(picker, "dlg-add-raws");
+            picker.bbOK->click();
+        });
+        FocusRaw(other);
+        Press(Editor->dgrDDB, Qt::Key_Insert);
+        EXPECT_EQ(driver.Count, 1);
+    }
+    EXPECT_EQ(offered, 1) << "the removed raw is offered";
+    ASSERT_NE(Rcp().GetRawByID(raw), nullptr);
+    EXPECT_EQ(Rcp().RawList().Count(), lines);
+
+    // Del on a nutrient limit asks and removes it from the recipe.
+    int qlt = 0;
+    for (const auto& item : Rcp().QltList())
+        if (qlt == 0 && item->Visible())
+            qlt = item->ID();
+    FocusQlt(qlt);
+    Press(Editor->dgrRcpQM, Qt::Key_Delete);
+    EXPECT_TRUE(Boxes.last().startsWith(QStringLiteral("Удалить показатель питательности \""))) << Boxes.last().toStdString();
+    const auto shown = [&] {
+        const TRcpQlt* item = Rcp().GetQltByID(qlt);
+        return item && item->Visible();
+    };
+    EXPECT_FALSE(shown());
+    // Ctrl+Z brings it back, the redo command removes it again.
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    Activate();
+    Press(Editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(shown()) << "undone";
+    Choose(*Editor, "acRedo");
+    EXPECT_FALSE(shown()) << "redone";
+
+    // A limit typed into the grid: the raw's maximum.
+    FocusRaw(raw);
+    TColumnEh* maxColumn = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctMaxPercent);
+    ASSERT_NE(maxColumn, nullptr);
+    Editor->dgrDDB->SetSelectedIndex(maxColumn->Index());
+    QTest::keyClicks(Editor->dgrDDB, QStringLiteral("3"));
+    Press(Editor->dgrDDB, Qt::Key_Return);
+    Editor->PostGridEdits();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMax(), 3);
+
+    // F5 optimises within the limit.
+    Boxes.clear();
+    Activate();
+    Editor->dgrDDB->setFocus();
+    Press(Editor.get(), Qt::Key_F5);
+    ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(Rcp().GetRawByID(raw)->RawPct(), 3 + 1e-9);
+    const double cost = Rcp().OutCost();
+    Shot(*Editor, "recipe-editor-layer-limited");
+
+    // The raw order by hand: the last raw moved to the top comes first.
+    const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
+    const int last = RawAt(rows - 1);
+    {
+        TDialogDriver<TfmRcpRawSortingDlg> driver([&](TfmRcpRawSortingDlg& dlg) {
+            dlg.lbxRaws->setCurrentRow(dlg.lbxRaws->count() - 1);
+            dlg.acMoveUp->trigger();
+            EXPECT_EQ(dlg.lbxRaws->currentRow(), dlg.lbxRaws->count() - 2) << "the moved item stays selected";
+            for (int i = dlg.lbxRaws->count() - 2; i > 0; --i)
+                dlg.acMoveUp->trigger();
+            dlg.acMoveUp->trigger();
+            EXPECT_EQ(dlg.lbxRaws->currentRow(), 0) << "the first item does not move up";
+            Shot(dlg, "dlg-raw-sorting");
+            dlg.bbOK->click();
+        });
+        Choose(*Editor, "acCustomSortRcpRawList");
+        EXPECT_EQ(driver.Count, 1);
+    }
+    EXPECT_EQ(RawAt(0), last);
+    Choose(*Editor, "acAutoSortRcpRawList");
+    EXPECT_NE(RawAt(0), last) << "the automatic order again";
+
+    // A price that left its list is checked back against the price list.
+    TRcpRaw* priced = Rcp().GetRawByID(raw);
+    const double listPrice = priced->RawPrice();
+    ASSERT_GT(listPrice, 0);
+    Dm->SetRawPriceInAllRcps(raw, listPrice + 1000);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), listPrice + 1000);
+    Choose(*Editor, "acRefreshPrice");
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), listPrice);
+    EXPECT_NEAR(Rcp().OutCost(), cost, 1e-6);
+
+    // Saved: the lines are in the database.
+    Choose(*Editor, "acSave");
+    EXPECT_EQ(StoredLines(RcpID), Rcp().RawList().Count());
+    EXPECT_FALSE(Dm->CanUndo()) << "a save ends the history";
+
+    // Saved as new: another document with the same lines, and the editor
+    // goes on with its own.
+    Boxes.clear();
+    Choose(*Editor, "acSaveAs");
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Рецепт сохранен под новым номером № "))) << Boxes[0].toStdString();
+    const int newID = testing_support::ScalarSql(Ctx->Copy.Db.get(),
+                                                 QStringLiteral("select max(RCP_ID) from RCPREP"))
+                          .toInt();
+    EXPECT_NE(newID, RcpID);
+    EXPECT_EQ(StoredLines(newID), StoredLines(RcpID));
+    EXPECT_EQ(Dm->ActiveRcp()->RcpID(), RcpID);
+}
+
+TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
+{
+    Open();
+    const double before = Dm->ActiveRcp()->ProdQnt();
+    Editor->edtAttrProdQnt->setFocus();
+    Editor->edtAttrProdQnt->selectAll();
+    QTest::keyClicks(Editor->edtAttrProdQnt, QStringLiteral("12x"));
+    Press(Editor->edtAttrProdQnt, Qt::Key_Return);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("12x не является числом!"));
+    EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), before);
+    EXPECT_FALSE(Dm->CanUndo());
+
+    // A number is taken, with its undo step.
+    Editor->edtAttrProdQnt->selectAll();
+    QTest::keyClicks(Editor->edtAttrProdQnt, QStringLiteral("25"));
+    Press(Editor->edtAttrProdQnt, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), 25);
+    EXPECT_TRUE(Dm->CanUndo());
+
+    // Closing asks to save; Cancel keeps the window open.
+    Answer = TMsgAnswer::Cancel;
+    Boxes.clear();
+    EXPECT_FALSE(Editor->close());
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте?"));
+    EXPECT_TRUE(Editor->isVisible());
+}
+
+TEST_F(RecipeEditor, TheColumnWidthsChosenInTheirDialogAreKeptForTheUserAndApplied)
+{
+    Open();
+    TColumnEh* name = nullptr;
+    for (const auto& column : Editor->dgrDDB->Columns())
+        if (column->FieldName() == QStringLiteral("RAW_NAME"))
+            name = column.get();
+    ASSERT_NE(name, nullptr);
+    {
+        TDialogDriver<TfmMixEditorColWidthStngDlg> driver([&](TfmMixEditorColWidthStngDlg& dlg) {
+            EXPECT_EQ(dlg.edtColName->value(), Editor->Settings().Widths.WidthRawName);
+            EXPECT_FALSE(dlg.edtColExternalID->isVisibleTo(&dlg)) << "no external keys shown";
+            dlg.edtColName->setValue(333);
+            dlg.edtColRcpPct->setValue(0);
+            Shot(dlg, "dlg-column-widths");
+            dlg.bbOK->click();
+        });
+        Choose(*Editor, "acChangeColWidth");
+        EXPECT_EQ(driver.Count, 1);
+    }
+    for (const auto& column : Editor->dgrDDB->Columns())
+        if (column->FieldName() == QStringLiteral("RAW_NAME"))
+            EXPECT_EQ(column->Width(), 333);
+
+    // The next editor starts from the kept widths; a kept 0 is no width.
+    TMixColumnWidths widths;
+    TMixEditorCommands::InitColWidths(widths, mixRcp, 1920, Env.Commands.RegKeyColWidth,
+                                      QStringLiteral("TfmRecipeEditor"));
+    EXPECT_EQ(widths.WidthRawName, 333);
+    EXPECT_EQ(widths.WidthPct, TMixColumnWidths{}.WidthPct);
+}
+
+TEST_F(RecipeEditor, ThePanelOfPropertiesHidesAndTheRoundingWaitsForItsDialog)
+{
+    Env.Host.SetupRoundDigits = {};
+    Open();
+    EXPECT_FALSE(Action(*Editor, "acRawRoundDigits")->isVisible()) << "no rounding dialog in the program";
+    QWidget* side = Editor->pnlMixAttributes->parentWidget();
+    ASSERT_TRUE(side->isVisible());
+    Choose(*Editor, "acHidePanelInfo");
+    EXPECT_FALSE(side->isVisible());
+    Choose(*Editor, "acHidePanelInfo");
+    EXPECT_TRUE(side->isVisible());
+}
+
+TEST_F(RecipeEditor, SavingAsAPriceListNamesTheClientTheListAndTheFolderFirst)
+{
+    QStringList refusals;
+    int clientID = 0;
+    int listID = DemoSet::PriceList;
+    QString name;
+    TDialogDriver<TfmRcpToPriceDlg> driver([&](TfmRcpToPriceDlg& dlg) {
+        EXPECT_FALSE(dlg.edtOldPriceName->text().isEmpty()) << "the recipe's list";
+        EXPECT_FALSE(dlg.edtNewPriceName->isEnabled());
+        dlg.SetMode(1);
+        EXPECT_TRUE(dlg.edtNewPriceName->isEnabled());
+        EXPECT_FALSE(dlg.edtOldPriceName->isEnabled());
+        dlg.SetClient(0, {});
+        dlg.SetFolder(0, {});
+        const auto ok = [&] {
+            Boxes.clear();
+            dlg.bbOK->click();
+            refusals << Boxes.value(0);
+        };
+        ok();
+        dlg.SetClient(7, QStringLiteral("Птицефабрика"));
+        ok();
+        dlg.edtNewPriceName->setText(QStringLiteral("Несушки из рецепта"));
+        ok();
+        dlg.SetFolder(1, QStringLiteral("Прайс-листы"));
+        Shot(dlg, "dlg-save-as-price-list");
+        ok();
+    });
+    EXPECT_EQ(TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name), mrOk);
+    EXPECT_EQ(refusals, (QStringList{QStringLiteral("Укажите название клиента."), QStringLiteral("Укажите название прайс-листа."),
+                                     QStringLiteral("Укажите название папки."), QString()}));
+    EXPECT_EQ(clientID, 7);
+    EXPECT_EQ(listID, 1);
+    EXPECT_EQ(name, QStringLiteral("Несушки из рецепта"));
+}
+
+TEST(MixColumnWidths, FollowTheEditorKindAndTheScreen)
+{
+    struct TCase {
+        TMixType Type;
+        int Screen;
+        int RawName, Pct, MinMax;
+    };
+    for (const TCase& c : {TCase{mixRcp, 1920, 270, 75, 65}, TCase{mixRcp, 1366, 160, 65, 60},
+                           TCase{mixRcp, 1367, 270, 75, 65}, TCase{mixRacion, 1920, 270, 125, 50},
+                           TCase{mixRacion, 1366, 160, 110, 45}, TCase{mixPrmx, 1366, 130, 80, 35}}) {
+        TMixColumnWidths widths;
+        TMixEditorCommands::InitColWidths(widths, c.Type, c.Screen, {}, {});
+        EXPECT_EQ(widths.WidthRawName, c.RawName) << c.Type << " " << c.Screen;
+        EXPECT_EQ(widths.WidthPct, c.Pct) << c.Type << " " << c.Screen;
+        EXPECT_EQ(widths.WidthMinMax, c.MinMax) << c.Type << " " << c.Screen;
+    }
+}
+
+} // namespace
