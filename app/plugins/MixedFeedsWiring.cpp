@@ -28,13 +28,8 @@ namespace {
 TAppRcpContext& AppRcpContext()
 {
     static std::unique_ptr<TAppRcpContext> context;
-    if (!context) {
+    if (!context)
         context = std::make_unique<TAppRcpContext>();
-        context->SetEventLogWriter([](const QString& message, const QString& ctx, int type, TFbTransaction* tran) {
-            if (ThisApp)
-                ThisApp->WriteLogMessage(message, ctx, type, tran);
-        });
-    }
     context->SetOVPTemplates(AppOVPTemplates());
     context->Refresh();
     return *context;
