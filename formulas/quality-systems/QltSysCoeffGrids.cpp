@@ -45,8 +45,7 @@ void TQltSysCoeffGrids::Fill(TMemTableEh& table, const std::function<void()>& fi
     table.DisableControls();
     const auto done = ScopeExit([&] {
         table.EnableControls();
-        if (FFillingCnt > 0)
-            --FFillingCnt;
+        --FFillingCnt;
     });
     fill();
     if (current == 0 || !table.Locate(QStringLiteral("QLT_ID"), current))
@@ -171,14 +170,6 @@ void TQltSysCoeffGrids::Refill(TTable table, int systemID, int rawID, int groupI
         RegressionDataSet(systemID, rawID, groupID);
 }
 
-void TQltSysCoeffGrids::CoeffReverted(bool digestibility, int systemID, const TQltSysRawOrGroupNode& node)
-{
-    if (FRefillSuspended > 0)
-        return;
-    Refill(digestibility ? TTable::Digestibility : TTable::Regression, systemID, node.IsGroup() ? 0 : node.ID(),
-           node.IsGroup() ? node.ID() : 0);
-}
-
 bool TQltSysCoeffGrids::MoveCoefficients(TTable table, int systemID, int rawID, int groupID, bool push)
 {
     const int parent = ParentOf(rawID, groupID);
@@ -196,23 +187,19 @@ bool TQltSysCoeffGrids::MoveCoefficients(TTable table, int systemID, int rawID, 
         }
         own->RevertToInherited();
     };
-    {
-        ++FRefillSuspended;
-        const auto resume = ScopeExit([this] { --FRefillSuspended; });
-        WriteAtomically([&] {
-            if (!system)
-                return;
-            for (const auto& qlt : system->QltList()) {
-                const int q = qlt->QltID();
-                if (table == TTable::Regression)
-                    move(FDM.Regression(systemID, q, rawID, groupID), FDM.Regression(systemID, q, 0, parent));
-                else
-                    for (const auto& beast : system->BeastList())
-                        move(FDM.Digestibility(systemID, beast->BST_ID(), q, rawID, groupID),
-                             FDM.Digestibility(systemID, beast->BST_ID(), q, 0, parent));
-            }
-        });
-    }
+    WriteAtomically([&] {
+        if (!system)
+            return;
+        for (const auto& qlt : system->QltList()) {
+            const int q = qlt->QltID();
+            if (table == TTable::Regression)
+                move(FDM.Regression(systemID, q, rawID, groupID), FDM.Regression(systemID, q, 0, parent));
+            else
+                for (const auto& beast : system->BeastList())
+                    move(FDM.Digestibility(systemID, beast->BST_ID(), q, rawID, groupID),
+                         FDM.Digestibility(systemID, beast->BST_ID(), q, 0, parent));
+        }
+    });
     Refill(table, systemID, rawID, groupID);
     return true;
 }

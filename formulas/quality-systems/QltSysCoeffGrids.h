@@ -22,7 +22,6 @@
 #include <functional>
 
 class TQltSysDM;
-class TQltSysRawOrGroupNode;
 
 class TQltSysCoeffGrids {
 public:
@@ -48,10 +47,6 @@ public:
     // Above 0 while a table is being filled: edits are not written then.
     int FillingCount() const { return FFillingCnt; }
 
-    // A coefficient of the node went back to inherited: its table shows
-    // the node again (once at the end of a push or a revert of many).
-    void CoeffReverted(bool digestibility, int systemID, const TQltSysRawOrGroupNode& node);
-
 private:
     enum class TTable { Digestibility, Regression };
     // Runs a fill with the counter raised and the controls disabled, and
@@ -74,5 +69,4 @@ private:
     TMemTableEh mdsDigestibility{QStringLiteral("mdsDigestibility")};
     TMemTableEh mdsRegression{QStringLiteral("mdsRegression")};
     int FFillingCnt = 0;
-    int FRefillSuspended = 0;
 };

@@ -190,7 +190,6 @@ void TDigestibilityCoeff::RevertToInherited()
     });
     FCoeff = 0;
     FID = 0;
-    DM().Grids().CoeffReverted(true, FSystemID, *FOwner);
 }
 
 const TRegressionCoeff* TRegressionCoeff::Source() const
@@ -265,7 +264,6 @@ void TRegressionCoeff::RevertToInherited()
     FCoeff = 0;
     FCoeff2 = 0;
     FID = 0;
-    DM().Grids().CoeffReverted(false, FSystemID, *FOwner);
 }
 
 // ---------------------------------------------------------------------------

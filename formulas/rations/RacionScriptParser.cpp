@@ -1,6 +1,5 @@
 #include "formulas/rations/RacionScriptParser.h"
 
-#include "core/QueryHelpers.h"
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RcpParamsDct.h"
 
@@ -25,23 +24,19 @@ bool IsScriptFunction(const QString& token)
 } // namespace
 
 TRacionScriptParser::TRacionScriptParser(TFbDatabase* db, TNames nutrients, const TRcpParamsDct& params, TNames systems)
-    : FDatabase(db), FNutrients(std::move(nutrients)), FParams(params), FSystems(std::move(systems))
+    : TAbstScriptParser(std::move(nutrients)), FDatabase(db), FParams(params), FSystems(std::move(systems))
 {
     Refresh();
 }
 
-void TRacionScriptParser::Add(int id, const QString& name, int kind)
+QString TRacionScriptParser::ScriptParamName(int id, int kind) const
 {
-    FParamNameList.push_back({name.trimmed(), kind});
-    FParamIDList.push_back({TRacionScriptList::ScriptParamToStr(id, static_cast<TRacionScriptTagID>(kind)), kind});
+    return TRacionScriptList::ScriptParamToStr(id, static_cast<TRacionScriptTagID>(kind));
 }
 
 void TRacionScriptParser::Refresh()
 {
-    FParamIDList.clear();
-    FParamNameList.clear();
-    for (const auto& [id, name] : FNutrients)
-        Add(id, name, KindOf(TRacionScriptTagID::idQlt));
+    ListNutrients(KindOf(TRacionScriptTagID::idQlt));
     for (const TRcpParam* param : FParams.Items())
         Add(param->ID(), param->Name(), KindOf(TRacionScriptTagID::idRacionParam));
     for (const auto& [id, name] : FSystems)
@@ -51,23 +46,14 @@ void TRacionScriptParser::Refresh()
 
 void TRacionScriptParser::RefreshGS()
 {
-    for (size_t i = FParamIDList.size(); i-- > 0;)
-        if (FParamIDList[i].Kind == kGlobalScript) {
-            FParamIDList.erase(FParamIDList.begin() + static_cast<std::ptrdiff_t>(i));
-            FParamNameList.erase(FParamNameList.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    const IGCFIBQuery q =
-        ExecFIBSQL(FDatabase, QStringLiteral("select distinct bst_id, gs_name from racion_glob_script where gs_name is not null"));
-    for (; !q->Eof(); q->Next())
-        Add(q->Fields(0).AsInteger(), q->Fields(1).AsString(), kGlobalScript);
+    ReadGlobalScripts(FDatabase,
+                      QStringLiteral("select rses_id, bst_id, gs_name from racion_glob_script where gs_name is not null order by bst_id, gs_name"),
+                      kGlobalScript);
 }
 
 bool TRacionScriptParser::IsKnownName(const QString& name) const
 {
-    for (const auto& [id, nutrient] : FNutrients)
-        if (nutrient == name)
-            return true;
-    return FParams.GetByName(name) != nullptr;
+    return TAbstScriptParser::IsKnownName(name) || FParams.GetByName(name) != nullptr;
 }
 
 bool TRacionScriptParser::TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
@@ -83,25 +69,4 @@ bool TRacionScriptParser::TokenMatches(const QStringList& tokens, const std::vec
             return true;
     }
     return false;
-}
-
-QString TRacionScriptParser::Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const
-{
-    if (target.Kind != kGlobalScript)
-        return target.Text;
-    if (mode == TScriptDisplayMode::sdmID) {
-        const IGCFIBQuery q =
-            ExecFIBSQL(FDatabase, QStringLiteral("select bst_id from racion_glob_script where rses_id=:p1 and lower(gs_name)=lower(:p2)"),
-                       {bookID, token.trimmed()});
-        return q->Eof() ? target.Text : TRacionScriptList::ScriptParamToStr(q->Fields(0).AsInteger(), TRacionScriptTagID::idGSID);
-    }
-    const int id = TRacionScriptList::ScriptParamToID(token.trimmed(), TRacionScriptTagID::idGSID);
-    const IGCFIBQuery q =
-        ExecFIBSQL(FDatabase, QStringLiteral("select gs_name from racion_glob_script where rses_id=:p1 and bst_id=:p2"), {bookID, id});
-    return q->Eof() ? token.trimmed() : q->Fields(0).AsString();
-}
-
-bool TRacionScriptParser::Parser(TScriptDisplayMode mode, int bookID, QString& scriptText)
-{
-    return ConvertText(mode, bookID, scriptText);
 }

@@ -13,20 +13,16 @@
 
 #include "formulas/scripts/AbstScript.h"
 
-#include <utility>
-
 class TFbDatabase;
 class TRcpParamsDct;
 
 class TRacionScriptParser : public TAbstScriptParser {
 public:
-    using TNames = std::vector<std::pair<int, QString>>;
     // `nutrients` and `systems` (the equation systems the program offers)
     // are id and name in the dictionaries' order; the global scripts are
     // read from the database.
     TRacionScriptParser(TFbDatabase* db, TNames nutrients, const TRcpParamsDct& params, TNames systems);
 
-    bool Parser(TScriptDisplayMode mode, int bookID, QString& scriptText) override;
     void Refresh() override;
     void RefreshGS() override;
 
@@ -34,13 +30,10 @@ protected:
     bool IsKnownName(const QString& name) const override;
     bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
                       TScriptDisplayMode mode) const override;
-    QString Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const override;
+    QString ScriptParamName(int id, int kind) const override;
 
 private:
-    void Add(int id, const QString& name, int kind);
-
     TFbDatabase* FDatabase;
-    TNames FNutrients;
     const TRcpParamsDct& FParams;
     TNames FSystems;
 };

@@ -1,5 +1,6 @@
 #include "formulas/scripts/AbstScript.h"
 
+#include "core/QueryHelpers.h"
 #include "platform/script/ScriptErrors.h"
 
 #include <QRegularExpression>
@@ -173,6 +174,73 @@ const QString& TAbstScriptParser::Delimiters()
 {
     static const QString delimiters = QStringLiteral("!@()|\\;:\"/?>,<*+-='\r\n");
     return delimiters;
+}
+
+bool TAbstScriptParser::IsKnownName(const QString& name) const
+{
+    for (const auto& [id, nutrient] : FNutrients)
+        if (nutrient == name)
+            return true;
+    return false;
+}
+
+void TAbstScriptParser::Add(int id, const QString& name, int kind)
+{
+    FParamNameList.push_back({name.trimmed(), kind});
+    FParamIDList.push_back({ScriptParamName(id, kind), kind});
+}
+
+void TAbstScriptParser::DropEntriesOfKind(int kind)
+{
+    for (size_t i = FParamIDList.size(); i-- > 0;)
+        if (FParamIDList[i].Kind == kind) {
+            FParamIDList.erase(FParamIDList.begin() + static_cast<std::ptrdiff_t>(i));
+            FParamNameList.erase(FParamNameList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+}
+
+void TAbstScriptParser::ListNutrients(int kind)
+{
+    FParamIDList.clear();
+    FParamNameList.clear();
+    for (const auto& [id, name] : FNutrients)
+        Add(id, name, kind);
+}
+
+void TAbstScriptParser::ReadGlobalScripts(TFbDatabase* db, const QString& sql, int kind)
+{
+    DropEntriesOfKind(kind);
+    FGlobalScripts.clear();
+    FGlobalScriptKind = kind;
+    const IGCFIBQuery q = ExecFIBSQL(db, sql);
+    for (; !q->Eof(); q->Next()) {
+        TGlobalScript script{q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString().trimmed()};
+        // The same script in many books is listed once.
+        const bool listed = !FGlobalScripts.empty() && FGlobalScripts.back().ID == script.ID && FGlobalScripts.back().Name == script.Name;
+        if (!listed)
+            Add(script.ID, script.Name, kind);
+        FGlobalScripts.push_back(std::move(script));
+    }
+}
+
+QString TAbstScriptParser::Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const
+{
+    if (target.Kind != FGlobalScriptKind)
+        return target.Text;
+    const QString word = token.trimmed();
+    for (const TGlobalScript& script : FGlobalScripts) {
+        if (script.BookID != bookID)
+            continue;
+        if (mode == TScriptDisplayMode::sdmID) {
+            if (script.Name.compare(word, Qt::CaseInsensitive) == 0)
+                return ScriptParamName(script.ID, FGlobalScriptKind);
+        } else if (ScriptParamName(script.ID, FGlobalScriptKind).compare(word, Qt::CaseInsensitive) == 0) {
+            return script.Name;
+        }
+    }
+    // Not a global script of this book: a name keeps the matched entry's
+    // variable, a variable stays as it is.
+    return mode == TScriptDisplayMode::sdmID ? target.Text : word;
 }
 
 bool TAbstScriptParser::TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,

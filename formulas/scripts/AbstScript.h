@@ -27,6 +27,7 @@
 // with the dictionary objects' names (shown).
 enum class TScriptDisplayMode { sdmNone, sdmID, sdmName };
 
+class TFbDatabase;
 class TAbstScriptListBase;
 
 class TAbstScript {
@@ -181,7 +182,10 @@ public:
     int Tokenize(const QString& text, const QString& delimiters, QStringList& tokens) const;
     // Converts the text in place; false (text unchanged) for sdmNone or a
     // text without tokens.
-    virtual bool Parser(TScriptDisplayMode mode, int bookID, QString& scriptText) = 0;
+    virtual bool Parser(TScriptDisplayMode mode, int bookID, QString& scriptText)
+    {
+        return ConvertText(mode, bookID, scriptText);
+    }
     virtual void Refresh() = 0;
     virtual void RefreshGS() = 0;
 
@@ -195,24 +199,49 @@ public:
     // The delimiters of the conversion, in their order.
     static const QString& Delimiters();
 
+    // Ids and names in a dictionary's order.
+    using TNames = std::vector<std::pair<int, QString>>;
+
 protected:
-    virtual bool IsKnownName(const QString& name) const = 0;
+    explicit TAbstScriptParser(TNames nutrients = {}) : FNutrients(std::move(nutrients)) {}
+
+    // Whether a quoted word is a single token: by default a nutrient's name.
+    virtual bool IsKnownName(const QString& name) const;
     // Whether token `i` stands for entry `j` of `source`: by default equal
     // to it, both trimmed, letter case ignored.
     virtual bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
                               TScriptDisplayMode mode) const;
-    // What a matched token becomes: the target entry's text by default (the
-    // instances look their global scripts up for the book).
-    virtual QString Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const
-    {
-        return target.Text;
-    }
+    // What a matched token becomes: the target entry's text, but a global
+    // script's name or variable as the book's own global script has it.
+    virtual QString Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const;
+    // The variable name an id of a kind is stored with.
+    virtual QString ScriptParamName(int id, int kind) const = 0;
     // The conversion loop of the instances: every token that matches a
     // source entry becomes its replacement, keeping its blanks as spaces.
     bool ConvertText(TScriptDisplayMode mode, int bookID, QString& scriptText);
+
+    // Adds the name (trimmed) and the variable name of an id to the lists.
+    void Add(int id, const QString& name, int kind);
+    void DropEntriesOfKind(int kind);
+    // Empties the lists and lists the nutrients as the given kind.
+    void ListNutrients(int kind);
+    // Lists the global scripts anew from `sql`, which selects book, id and
+    // name of each named one, ordered by id and name; each id and name is
+    // listed once, and every book's scripts are kept for Replacement.
+    void ReadGlobalScripts(TFbDatabase* db, const QString& sql, int kind);
 
     TScriptDisplayMode FScriptDisplayMode = TScriptDisplayMode::sdmNone;
     QString FScriptText;
     std::vector<TEntry> FParamIDList;
     std::vector<TEntry> FParamNameList;
+    TNames FNutrients;
+
+private:
+    struct TGlobalScript {
+        int BookID = 0;
+        int ID = 0;
+        QString Name;
+    };
+    std::vector<TGlobalScript> FGlobalScripts;
+    int FGlobalScriptKind = -1;
 };

@@ -12,24 +12,19 @@ int KindOf(TRawScriptTagID kind)
 
 } // namespace
 
-TRawScriptParser::TRawScriptParser(TFbDatabase* db, std::vector<std::pair<int, QString>> nutrients)
-    : FDatabase(db), FNutrients(std::move(nutrients))
+TRawScriptParser::TRawScriptParser(TFbDatabase* db, TNames nutrients) : TAbstScriptParser(std::move(nutrients)), FDatabase(db)
 {
     Refresh();
 }
 
-void TRawScriptParser::Add(int id, const QString& name, int kind)
+QString TRawScriptParser::ScriptParamName(int id, int kind) const
 {
-    FParamNameList.push_back({name.trimmed(), kind});
-    FParamIDList.push_back({TRawScriptList::ScriptParamToStr(id, static_cast<TRawScriptTagID>(kind)), kind});
+    return TRawScriptList::ScriptParamToStr(id, static_cast<TRawScriptTagID>(kind));
 }
 
 void TRawScriptParser::Refresh()
 {
-    FParamIDList.clear();
-    FParamNameList.clear();
-    for (const auto& [id, name] : FNutrients)
-        Add(id, name, KindOf(TRawScriptTagID::idQlt));
+    ListNutrients(KindOf(TRawScriptTagID::idQlt));
     struct TSource {
         const char* Sql;
         int IdColumn, NameColumn;
@@ -49,24 +44,10 @@ void TRawScriptParser::Refresh()
 
 void TRawScriptParser::RefreshGS()
 {
-    const int gs = KindOf(TRawScriptTagID::idGSID);
-    for (size_t i = FParamIDList.size(); i-- > 0;)
-        if (FParamIDList[i].Kind == gs) {
-            FParamIDList.erase(FParamIDList.begin() + static_cast<std::ptrdiff_t>(i));
-            FParamNameList.erase(FParamNameList.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    const IGCFIBQuery q =
-        ExecFIBSQL(FDatabase, QStringLiteral("select distinct gs.raw_id, gs.gs_name from lib_qm_glob_script gs where gs.gs_name is not null"));
-    for (; !q->Eof(); q->Next())
-        Add(q->Fields(0).AsInteger(), q->Fields(1).AsString(), gs);
-}
-
-bool TRawScriptParser::IsKnownName(const QString& name) const
-{
-    for (const auto& [id, nutrient] : FNutrients)
-        if (nutrient == name)
-            return true;
-    return false;
+    ReadGlobalScripts(FDatabase,
+                      QStringLiteral("select gs.book_id, gs.raw_id, gs.gs_name from lib_qm_glob_script gs where gs.gs_name is not null "
+                                     "order by gs.raw_id, gs.gs_name"),
+                      KindOf(TRawScriptTagID::idGSID));
 }
 
 bool TRawScriptParser::TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
@@ -85,23 +66,4 @@ bool TRawScriptParser::TokenMatches(const QStringList& tokens, const std::vector
             return system;
     }
     return false;
-}
-
-QString TRawScriptParser::Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const
-{
-    if (target.Kind != KindOf(TRawScriptTagID::idGSID))
-        return target.Text;
-    if (mode == TScriptDisplayMode::sdmID) {
-        const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select raw_id from lib_qm_glob_script where book_id=:p1 and lower(gs_name)=lower(:p2)"),
-                                         {bookID, token.trimmed()});
-        return q->Eof() ? target.Text : TRawScriptList::ScriptParamToStr(q->Fields(0).AsInteger(), TRawScriptTagID::idGSID);
-    }
-    const int id = TRawScriptList::ScriptParamToID(token.trimmed(), TRawScriptTagID::idGSID, true);
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select gs_name from lib_qm_glob_script where book_id=:p1 and raw_id=:p2"), {bookID, id});
-    return q->Eof() ? token.trimmed() : q->Fields(0).AsString().trimmed();
-}
-
-bool TRawScriptParser::Parser(TScriptDisplayMode mode, int bookID, QString& scriptText)
-{
-    return ConvertText(mode, bookID, scriptText);
 }

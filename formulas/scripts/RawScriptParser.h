@@ -8,29 +8,22 @@
 
 #include "formulas/scripts/AbstScript.h"
 
-#include <utility>
-
 class TFbDatabase;
 
 class TRawScriptParser : public TAbstScriptParser {
 public:
     // The nutrients (id and name, in the dictionary's order) come first in
     // the lists; the rest is read from the database.
-    TRawScriptParser(TFbDatabase* db, std::vector<std::pair<int, QString>> nutrients);
+    TRawScriptParser(TFbDatabase* db, TNames nutrients);
 
-    bool Parser(TScriptDisplayMode mode, int bookID, QString& scriptText) override;
     void Refresh() override;
     void RefreshGS() override;
 
 protected:
-    bool IsKnownName(const QString& name) const override;
     bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
                       TScriptDisplayMode mode) const override;
-    QString Replacement(TScriptDisplayMode mode, int bookID, const QString& token, const TEntry& target) const override;
+    QString ScriptParamName(int id, int kind) const override;
 
 private:
-    void Add(int id, const QString& name, int kind);
-
     TFbDatabase* FDatabase;
-    std::vector<std::pair<int, QString>> FNutrients;
 };

@@ -3,6 +3,8 @@
 -- DGROUP_ID: the folder whose tree is listed, null or 1 for every folder.
 -- FETCHING_LIMIT 1 stops at the setting FetchingLimit (0: no limit) and
 -- marks the last row with LIMIT_EXCEEDED 1 when rows were left over.
+-- Each row is sent once the next one is read (the R_ variables hold it),
+-- so one row past the limit is read and tells that the list was cut.
 set term ^ ;
 create or alter procedure SP_SEL_RCP_LIST (DOC_TYPE_ID integer, DATE_N timestamp, DATE_K timestamp,
   DGROUP_ID integer = null, FETCHING_LIMIT smallint = 0)
@@ -12,26 +14,36 @@ returns (RCP_ID integer, PROD_ID integer, DOC_NUM integer, CDATE timestamp, MDAT
   EXTERNAL_ID varchar(64), PRMX_CONC double precision, LIMIT_EXCEEDED smallint)
 as
 declare variable MAX_ROWS integer;
-declare variable TOTAL integer;
+declare variable FETCH_ROWS integer;
 declare variable N integer;
 declare variable ALL_FOLDERS smallint;
+declare variable R_RCP_ID integer;
+declare variable R_PROD_ID integer;
+declare variable R_DOC_NUM integer;
+declare variable R_CDATE timestamp;
+declare variable R_MDATE timestamp;
+declare variable R_STRNUM varchar(64);
+declare variable R_KPROD varchar(64);
+declare variable R_PROD_NAME varchar(255);
+declare variable R_CLIENT_ID integer;
+declare variable R_CLIENT_NAME varchar(32);
+declare variable R_PROD_PRICE double precision;
+declare variable R_QNT double precision;
+declare variable R_COMMENT varchar(1000);
+declare variable R_DOC_GROUP_ID integer;
+declare variable R_PRODTYPE_ID integer;
+declare variable R_BST_ID integer;
+declare variable R_RSL_ID integer;
+declare variable R_EXTERNAL_ID varchar(64);
+declare variable R_PRMX_CONC double precision;
 begin
   ALL_FOLDERS = iif(DGROUP_ID is null or DGROUP_ID = 1, 1, 0);
   MAX_ROWS = 0;
-  TOTAL = 0;
   if (FETCHING_LIMIT = 1) then
-  begin
     select coalesce(max(cast(V_VAL as integer)), 0) from CFG
       where ATTRIB_NAME = 'FetchingLimit' and USER_ID = -1
       into :MAX_ROWS;
-    if (MAX_ROWS > 0) then
-      select count(*) from DOC_DCT d join RCPLIST l on l.RCP_ID = d.DOC_ID
-        where d.DOC_TYPE_ID = :DOC_TYPE_ID
-          and (:DATE_N is null or cast(d.CDATE as date) >= cast(:DATE_N as date))
-          and (:DATE_K is null or cast(d.CDATE as date) <= cast(:DATE_K as date))
-          and (:ALL_FOLDERS = 1 or d.DOC_GROUP_ID in (select g.DOC_GROUP_ID from SP_SEL_DOC_GROUPS(:DGROUP_ID, 0) g))
-        into :TOTAL;
-  end
+  FETCH_ROWS = iif(MAX_ROWS > 0 and MAX_ROWS < 2147483647, MAX_ROWS + 1, 2147483647);
   N = 0;
   LIMIT_EXCEEDED = 0;
   for select d.DOC_ID, l.PROD_ID, d.DOC_NUM, d.CDATE, d.MDATE, d.STRNUM, p.KPROD, r.RAW_NAME, d.CLIENT_ID, c.CLIENT_NAME,
@@ -46,17 +58,27 @@ begin
         and (:DATE_K is null or cast(d.CDATE as date) <= cast(:DATE_K as date))
         and (:ALL_FOLDERS = 1 or d.DOC_GROUP_ID in (select g.DOC_GROUP_ID from SP_SEL_DOC_GROUPS(:DGROUP_ID, 0) g))
       order by d.DOC_NUM, d.DOC_ID
-      into :RCP_ID, :PROD_ID, :DOC_NUM, :CDATE, :MDATE, :STRNUM, :KPROD, :PROD_NAME, :CLIENT_ID, :CLIENT_NAME,
-        :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC do
+      rows :FETCH_ROWS
+      into :R_RCP_ID, :R_PROD_ID, :R_DOC_NUM, :R_CDATE, :R_MDATE, :R_STRNUM, :R_KPROD, :R_PROD_NAME, :R_CLIENT_ID,
+        :R_CLIENT_NAME, :R_PROD_PRICE, :R_QNT, :R_COMMENT, :R_DOC_GROUP_ID, :R_PRODTYPE_ID, :R_BST_ID, :R_RSL_ID,
+        :R_EXTERNAL_ID, :R_PRMX_CONC do
   begin
-    N = N + 1;
-    if (MAX_ROWS > 0 and N = MAX_ROWS and TOTAL > MAX_ROWS) then
+    if (MAX_ROWS > 0 and N = MAX_ROWS) then
     begin
       LIMIT_EXCEEDED = 1;
       suspend;
       exit;
     end
-    suspend;
+    if (N > 0) then
+      suspend;
+    N = N + 1;
+    RCP_ID = R_RCP_ID; PROD_ID = R_PROD_ID; DOC_NUM = R_DOC_NUM; CDATE = R_CDATE; MDATE = R_MDATE; STRNUM = R_STRNUM;
+    KPROD = R_KPROD; PROD_NAME = R_PROD_NAME; CLIENT_ID = R_CLIENT_ID; CLIENT_NAME = R_CLIENT_NAME;
+    PROD_PRICE = R_PROD_PRICE; QNT = R_QNT; COMMENT = R_COMMENT; DOC_GROUP_ID = R_DOC_GROUP_ID;
+    PRODTYPE_ID = R_PRODTYPE_ID; BST_ID = R_BST_ID; RSL_ID = R_RSL_ID; EXTERNAL_ID = R_EXTERNAL_ID;
+    PRMX_CONC = R_PRMX_CONC;
   end
+  if (N > 0) then
+    suspend;
 end^
 set term ; ^

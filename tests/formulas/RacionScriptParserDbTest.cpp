@@ -97,4 +97,15 @@ TEST_F(RacionScriptParserDb, RefreshGSTakesANewGlobalScript)
     EXPECT_EQ(globalScripts(), before + 1) << "a full refresh lists it once";
 }
 
+TEST_F(RacionScriptParserDb, GlobalScriptsAreReadByRefreshGSAndLookedUpFromThere)
+{
+    testing_support::ExecSql(Db.get(), QStringLiteral("update RACION_GLOB_SCRIPT set GS_NAME = 'Минералы' where RSES_ID = 1 and BST_ID = -20001"));
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmName, 1, QStringLiteral("CallLS('______m20001');")),
+              QStringLiteral("CallLS('Минеральные вещества');"))
+        << "the names read before stand until the next RefreshGS";
+    Parser->RefreshGS();
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmName, 1, QStringLiteral("CallLS('______m20001');")), QStringLiteral("CallLS('Минералы');"));
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 1, QStringLiteral("CallLS('Минералы');")), QStringLiteral("CallLS('______m20001');"));
+}
+
 } // namespace

@@ -179,6 +179,7 @@ TEST(ScriptParserTokens, TokensJoinBackAndKeepQuotedNames)
         void Refresh() override {}
         void RefreshGS() override {}
         bool IsKnownName(const QString& name) const override { return name == QStringLiteral("Сырой протеин, %"); }
+        QString ScriptParamName(int id, int) const override { return QString::number(id); }
     } parser;
     QStringList tokens;
     EXPECT_EQ(parser.Tokenize(QStringLiteral("GetMin('Сырой протеин, %')"), QStringLiteral("(),'"), tokens), 6);

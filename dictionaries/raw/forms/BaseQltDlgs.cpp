@@ -46,28 +46,20 @@ TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
     resize(420, 560);
     auto* layout = new QVBoxLayout(InfoPanel);
 
-    auto* group = new QGroupBox(QStringLiteral("Аналитические показатели питательности"), InfoPanel);
-    group->setObjectName(QStringLiteral("gbAltQltGroup"));
+    auto* group = NewNamed<QGroupBox>(InfoPanel, "gbAltQltGroup");
+    group->setTitle(QStringLiteral("Аналитические показатели питательности"));
     auto* groupRow = new QHBoxLayout(group);
-    edtAltQltGroup = new QLineEdit(group);
-    edtAltQltGroup->setObjectName(QStringLiteral("edtAltQltGroup"));
-    edtAltQltGroup->setReadOnly(true);
-    btnAltQltGroup = NewToolButton(group, QStringLiteral("btnAltQltGroup"), QStringLiteral("..."));
-    btnClearAltQltGroup = NewToolButton(group, QStringLiteral("btnClearAltQltGroup"), QStringLiteral("X"));
-    groupRow->addWidget(edtAltQltGroup, 1);
-    groupRow->addWidget(btnAltQltGroup);
-    groupRow->addWidget(btnClearAltQltGroup);
+    edtAltQltGroup = NewReadOnlyEdit(group, "edtAltQltGroup");
+    btnAltQltGroup = NewToolButton(group, "btnAltQltGroup");
+    btnClearAltQltGroup = NewToolButton(group, "btnClearAltQltGroup", QStringLiteral("X"));
+    groupRow->addWidget(BoxWithButtons(group, edtAltQltGroup, {btnAltQltGroup, btnClearAltQltGroup}));
     layout->addWidget(group);
 
-    lstQlt = new QListWidget(InfoPanel);
-    lstQlt->setObjectName(QStringLiteral("lstQlt"));
+    // The list's context menu: its actions, which work only there.
+    lstQlt = NewNamed<QListWidget>(InfoPanel, "lstQlt");
     lstQlt->setContextMenuPolicy(Qt::ActionsContextMenu);
-    acSelectAll = new QAction(QStringLiteral("Выделить все"), lstQlt);
-    acSelectAll->setObjectName(QStringLiteral("acSelectAll"));
-    acClearAll = new QAction(QStringLiteral("Очистить все"), lstQlt);
-    acClearAll->setObjectName(QStringLiteral("acClearAll"));
-    lstQlt->addAction(acSelectAll);
-    lstQlt->addAction(acClearAll);
+    acSelectAll = NewAction(lstQlt, "acSelectAll", QStringLiteral("Выделить все"));
+    acClearAll = NewAction(lstQlt, "acClearAll", QStringLiteral("Очистить все"));
     layout->addWidget(lstQlt, 1);
 
     auto* search = new TListSearchBar(lstQlt, InfoPanel);
@@ -78,8 +70,8 @@ TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
     acSearchUp = search->acSearchUp;
     layout->addWidget(search);
 
-    btnQltCheck = new QPushButton(QStringLiteral("Показать выбранные"), ButtonsPanel);
-    btnQltCheck->setObjectName(QStringLiteral("btnQltCheck"));
+    btnQltCheck = NewNamed<QPushButton>(ButtonsPanel, "btnQltCheck");
+    btnQltCheck->setText(QStringLiteral("Показать выбранные"));
     btnQltCheck->setCheckable(true);
     static_cast<QHBoxLayout*>(ButtonsPanel->layout())->insertWidget(0, btnQltCheck);
 
@@ -262,23 +254,13 @@ TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(QWidget* parent
     setWindowTitle(DlgCapt);
     resize(380, 120);
     auto* grid = new QGridLayout(InfoPanel);
-    auto* lblBeast = new QLabel(QStringLiteral("Вид животных:"), InfoPanel);
-    lblBeast->setObjectName(QStringLiteral("lblBeast"));
-    edtBeast = new QLineEdit(InfoPanel);
-    edtBeast->setObjectName(QStringLiteral("edtBeast"));
-    edtBeast->setReadOnly(true);
-    btnBeast = NewToolButton(InfoPanel, QStringLiteral("btnBeast"), QStringLiteral("..."));
-    auto* lblDosage = new QLabel(QStringLiteral("Дозировка, г/т:"), InfoPanel);
-    lblDosage->setObjectName(QStringLiteral("lblDosage"));
-    edtDosage = new TDecimalSpinBox(InfoPanel);
-    edtDosage->setObjectName(QStringLiteral("edtDosage"));
+    edtBeast = NewReadOnlyEdit(InfoPanel, "edtBeast");
+    btnBeast = NewToolButton(InfoPanel, "btnBeast");
+    AddFormRow(grid, QStringLiteral("Вид животных:"), BoxWithButtons(InfoPanel, edtBeast, {btnBeast}), "lblBeast")->setBuddy(edtBeast);
+    edtDosage = NewNamed<TDecimalSpinBox>(InfoPanel, "edtDosage");
     edtDosage->setDecimals(4);
     edtDosage->setRange(0, 1e9);
-    grid->addWidget(lblBeast, 0, 0);
-    grid->addWidget(edtBeast, 0, 1);
-    grid->addWidget(btnBeast, 0, 2);
-    grid->addWidget(lblDosage, 1, 0);
-    grid->addWidget(edtDosage, 1, 1, 1, 2);
+    AddFormRow(grid, QStringLiteral("Дозировка, г/т:"), edtDosage, "lblDosage");
     grid->setColumnStretch(1, 1);
     connect(btnBeast, &QToolButton::clicked, this, &TfmConvertRawQltListToRawQltDlg::PickBeasts);
     FormCreate();

@@ -45,7 +45,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <map>
 
 namespace {
 
@@ -258,30 +257,14 @@ void TfmPriceList::SortByTitle(TColumnEh* column)
 
 void TfmPriceList::BuildActions()
 {
-    // The picture of each tool-bar command in the program's icon set.
-    static const std::map<QString, const char*> icons{
-        {QStringLiteral("acSelPeriod"), "x-office-calendar"},
-        {QStringLiteral("acRefreshPriceList"), "view-refresh"},
-        {QStringLiteral("acCurrRawQltValueOfRawDct"), "edit-paste"},
-        {QStringLiteral("acCurrRawQltValueOfRawDct2"), "edit-find-replace"},
-        {QStringLiteral("acLoadAllRawQltValueOfRawDct"), "edit-select-all"},
-        {QStringLiteral("acPrintPriceList"), "document-print"},
-        {QStringLiteral("acPrintCross"), "x-office-spreadsheet"},
-        {QStringLiteral("acPrintCrossComp"), "view-grid"},
-        {QStringLiteral("acPrintQltExecute"), "document-print-preview"},
-        {QStringLiteral("acSetBaseQltList"), "view-list-bullet"},
-        {QStringLiteral("acFindPrice"), "edit-find"},
-        {QStringLiteral("acImportPrices"), "document-open"},
-        {QStringLiteral("acRawErrorMsg"), "dialog-warning"},
-    };
-    const auto make = [this](QAction*& action, const char* name, const QString& caption, auto handler) {
-        const auto icon = icons.find(QString::fromLatin1(name));
-        action = NewAction(this, name, caption, {.Icon = icon == icons.end() ? nullptr : icon->second, .FormShortcut = false});
+    // `icon`: the command's picture in the program's icon set (none: null).
+    const auto make = [this](QAction*& action, const char* name, const QString& caption, const char* icon, auto handler) {
+        action = NewAction(this, name, caption, {.Icon = icon, .FormShortcut = false});
         connect(action, &QAction::triggered, this, handler);
         tbrMain->addAction(action);
     };
     tbrMain->addSeparator();
-    make(acSelPeriod, "acSelPeriod", QStringLiteral("Период выборки прайс-листов"), [this] {
+    make(acSelPeriod, "acSelPeriod", QStringLiteral("Период выборки прайс-листов"), "x-office-calendar", [this] {
         TDatePeriod period;
         if (PriceDM()->PeriodStart() > 0)
             period.Start = DateTimeToQt(PriceDM()->PeriodStart());
@@ -293,7 +276,7 @@ void TfmPriceList::BuildActions()
         PriceDM()->SetFilterByDate(DatePeriodStart(period), DatePeriodFinish(period));
         RefreshTree();
     });
-    make(acRefreshPriceList, "acRefreshPriceList", QStringLiteral("Обновить прайс-лист"), [this] {
+    make(acRefreshPriceList, "acRefreshPriceList", QStringLiteral("Обновить прайс-лист"), "view-refresh", [this] {
         if (const int group = frmGroups->SelGroupID(); group != 0) {
             const auto hourGlass = HourGlassScope();
             PriceDM()->RefreshDctData(group, FindingText());
@@ -301,7 +284,7 @@ void TfmPriceList::BuildActions()
     });
     acRefreshPriceList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     make(acCurrRawQltValueOfRawDct, "acCurrRawQltValueOfRawDct",
-         QStringLiteral("Установить питательность текущего ингредиента как в справочнике"), [this] {
+         QStringLiteral("Установить питательность текущего ингредиента как в справочнике"), "edit-paste", [this] {
              if (!RequireFullAccess())
                  return;
              const auto hourGlass = HourGlassScope();
@@ -309,10 +292,10 @@ void TfmPriceList::BuildActions()
              frmRawProps->ReloadRawProperty();
          });
     make(acCurrRawQltValueOfRawDct2, "acCurrRawQltValueOfRawDct2",
-         QStringLiteral("Установить питательность текущего ингредиента, выбрав из справочника"),
+         QStringLiteral("Установить питательность текущего ингредиента, выбрав из справочника"), "edit-find-replace",
          [this] { SetCurrRawQltValueFromChosenRaw(); });
     make(acLoadAllRawQltValueOfRawDct, "acLoadAllRawQltValueOfRawDct",
-         QStringLiteral("Установить питательность игредиентов как в справочнике"), [this] {
+         QStringLiteral("Установить питательность игредиентов как в справочнике"), "edit-select-all", [this] {
              if (!RequireFullAccess())
                  return;
              const auto hourGlass = HourGlassScope();
@@ -320,18 +303,18 @@ void TfmPriceList::BuildActions()
              frmRawProps->ReloadRawProperty();
          });
     make(acRefreshRawPriceByCurrency, "acRefreshRawPriceByCurrency",
-         QStringLiteral("Обновить цену у текущего сырья по курсу валюты"), [this] { PriceDM()->RefreshRawPriceByCurrency(0); });
-    make(acRefreshPriceListByCurrency, "acRefreshPriceListByCurrency", QStringLiteral("Обновить цены прайс-листа по курсу валюты"),
+         QStringLiteral("Обновить цену у текущего сырья по курсу валюты"), nullptr, [this] { PriceDM()->RefreshRawPriceByCurrency(0); });
+    make(acRefreshPriceListByCurrency, "acRefreshPriceListByCurrency", QStringLiteral("Обновить цены прайс-листа по курсу валюты"), nullptr,
          [this] { PriceDM()->RefreshPriceListByCurrency(frmGroups->SelGroupID()); });
-    make(acPrintPriceList, "acPrintPriceList", LC("Прайс-лист"), [this] { PrintPriceList(); });
+    make(acPrintPriceList, "acPrintPriceList", LC("Прайс-лист"), "document-print", [this] { PrintPriceList(); });
     acPrintPriceList->setToolTip(QStringLiteral("Печать прайс-листа"));
-    make(acPrintCross, "acPrintCross", QStringLiteral("Прайс-лист + питательность"), [this] { PrintCross(false); });
-    make(acPrintCrossComp, "acPrintCrossComp", QStringLiteral("Сравнение прайс-листов"), [this] { PrintCross(true); });
-    make(acPrintQltExecute, "acPrintQltExecute", QStringLiteral("Питательность текущего ингредиента"),
+    make(acPrintCross, "acPrintCross", QStringLiteral("Прайс-лист + питательность"), "x-office-spreadsheet", [this] { PrintCross(false); });
+    make(acPrintCrossComp, "acPrintCrossComp", QStringLiteral("Сравнение прайс-листов"), "view-grid", [this] { PrintCross(true); });
+    make(acPrintQltExecute, "acPrintQltExecute", QStringLiteral("Питательность текущего ингредиента"), "document-print-preview",
          [this] { PrintQlt(); });
-    make(acSetBaseQltList, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"),
+    make(acSetBaseQltList, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"), "view-list-bullet",
          [] { BaseQltListDialog()(); });
-    make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), [this] {
+    make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), nullptr, [this] {
         const auto hourGlass = HourGlassScope();
         PriceDM()->ImportRawRemains();
     });
@@ -340,20 +323,20 @@ void TfmPriceList::BuildActions()
     // Reached by its shortcut only.
     tbrMain->removeAction(acImportRawRemains);
     addAction(acImportRawRemains);
-    make(acFindPrice, "acFindPrice", QStringLiteral("Найти прайс-лист"), [this] { FindPriceList(); });
-    make(acImportPrices, "acImportPrices", QStringLiteral("Загрузить цены из Excel"), [this] { ImportPricesFromExcel(); });
-    make(acRawErrorMsg, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"), [this] {
+    make(acFindPrice, "acFindPrice", QStringLiteral("Найти прайс-лист"), "edit-find", [this] { FindPriceList(); });
+    make(acImportPrices, "acImportPrices", QStringLiteral("Загрузить цены из Excel"), "document-open", [this] { ImportPricesFromExcel(); });
+    make(acRawErrorMsg, "acRawErrorMsg", QStringLiteral("Показать ошибки в сырье"), "dialog-warning", [this] {
         QString error;
         if (TRaw* raw = PriceDM()->CurrRaw(); raw && !raw->VerifyQlt(error, nullptr, nullptr) && !error.isEmpty())
             AppMessageBox(error, CONFMSG_ERROR);
     });
     acRawErrorMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    make(acLoadRawQltFromExcel, "acLoadRawQltFromExcel", QStringLiteral("Загрузить питательность текущего сырья из Excel"),
+    make(acLoadRawQltFromExcel, "acLoadRawQltFromExcel", QStringLiteral("Загрузить питательность текущего сырья из Excel"), nullptr,
          [this] {
              if (ObjectGridActive())
                  LoadRawQltFromExcel();
          });
-    make(acPerformRawQltListCalc, "acPerformRawQltListCalc", QStringLiteral("Пересчитать питательность текущего ингредиента"),
+    make(acPerformRawQltListCalc, "acPerformRawQltListCalc", QStringLiteral("Пересчитать питательность текущего ингредиента"), nullptr,
          [this] {
              if (!RequireFullAccess())
                  return;
@@ -366,7 +349,7 @@ void TfmPriceList::BuildActions()
              frmRawProps->ReloadRawProperty();
          });
     make(acPerformAllRawQltListCalc, "acPerformAllRawQltListCalc",
-         QStringLiteral("Пересчитать питательность ингредиентов прайс-листа"), [this] {
+         QStringLiteral("Пересчитать питательность ингредиентов прайс-листа"), nullptr, [this] {
              if (!RequireFullAccess())
                  return;
              const auto hourGlass = HourGlassScope();
@@ -377,10 +360,10 @@ void TfmPriceList::BuildActions()
              if (!faults.empty())
                  AppMessageBox(FormulaFaultsText(faults), CONFMSG_ERROR);
          });
-    make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"),
+    make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"), nullptr,
          [] { ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });
     make(acDoNotWarnAboutPriceChanges, "acDoNotWarnAboutPriceChanges",
-         QStringLiteral("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), [this] {
+         QStringLiteral("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), nullptr, [this] {
              if (TProgramSettings* settings = AppContext().Settings)
                  settings->SetDoNotWarnAboutPriceChanges(acDoNotWarnAboutPriceChanges->isChecked());
          });

@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,21 +38,12 @@ QLabel* NewLabel(QWidget* parent, const QString& caption, QWidget* buddy)
     return label;
 }
 
-// An edit without typing and its "…" button.
+// An edit without typing and its "…" button, side by side.
 QWidget* ButtonEdit(QWidget* parent, const char* name, QLineEdit*& edit, QToolButton*& button)
 {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    edit = NewNamed<QLineEdit>(box, name);
-    edit->setReadOnly(true);
-    button = new QToolButton(box);
-    button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
-    button->setText(QStringLiteral("…"));
-    row->addWidget(edit, 1);
-    row->addWidget(button);
-    return box;
+    edit = NewReadOnlyEdit(parent, name);
+    button = NewToolButton(parent, QString::fromLatin1(name) + QStringLiteral("Button"), QStringLiteral("…"));
+    return BoxWithButtons(parent, edit, {button});
 }
 
 void SelectByID(QComboBox* combo, int id) { combo->setCurrentIndex(id == 0 ? -1 : combo->findData(id)); }
