@@ -507,9 +507,11 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
         acDelete->setEnabled(acDelete->isEnabled() && hasRows);
         const bool openable = hasRows && ((!UseACL() && acDelete->isEnabled()) || IsActionFree(acEdit, access));
         acEdit->setEnabled(openable);
-        acCopy->setEnabled(openable && acCopy->isVisible());
         acPrint->setEnabled(false);
     }
+    // Copying recipes waits for the copy of a recipe document.
+    ShowAction(acCopy, false);
+    acCopy->setEnabled(false);
     const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
     const bool fullFolder = SelectedFolderAccess() == atAllAccess;
     acConfirmRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder && (status == 0 || status == kConfirmed));
