@@ -43,6 +43,11 @@ constexpr int kDemoPriceList = 2;
 
 class RecipeRoad : public AppDbTest {
 protected:
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the archive of a new user";
+    }
     void TearDown() override
     {
         Panel.reset();

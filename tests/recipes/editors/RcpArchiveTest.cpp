@@ -65,7 +65,7 @@ protected:
     {
         ASSERT_TRUE(testing_support::LoadFbClient());
         DbFile = Dir.filePath(QStringLiteral("archive.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true));
         Db = testing_support::OpenDb(DbFile);
         // A folder below the compound-feed root and a concentrate.
         Exec(QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (20, 2, 'Бройлеры', 1)"));
