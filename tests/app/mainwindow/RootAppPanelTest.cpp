@@ -82,10 +82,12 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
               (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Нормативы кормления"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
                            QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
                            QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"),
+                           QStringLiteral("Виды комбикормовой продукции"),
                            QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
                            QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС")}));
-    EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
-    EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
+    // The compound-feed module's archives.
+    EXPECT_EQ(Captions(w.miArchiveList), (QStringList{QStringLiteral("Рецепты комбикормов"), QStringLiteral("Рецепты концентратов")}));
+    EXPECT_TRUE(w.miArchiveList->menuAction()->isVisible());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Main]"))) << w.windowTitle().toStdString();
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ПАБУЛОН v.")));
     // Sign-in with a name is off: "Войти под другим пользователем" is hidden.
