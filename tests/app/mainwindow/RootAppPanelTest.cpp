@@ -35,6 +35,16 @@ namespace {
 
 class RootAppPanel : public AppDbTest {
 protected:
+    // The main window with the modules these tests register themselves (the
+    // compound-feed module's road has its own test).
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        auto& list = StaticPluginList();
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const TStaticPluginDesc& d) { return d.Key == QStringLiteral("TMixedFeedsPlugin"); }),
+                   list.end());
+    }
     // The database list: the copy as "Main", a second copy as "Second".
     void WriteDbList()
     {
@@ -85,9 +95,8 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
                            QStringLiteral("Виды комбикормовой продукции"),
                            QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
                            QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС")}));
-    // The compound-feed module's archives.
-    EXPECT_EQ(Captions(w.miArchiveList), (QStringList{QStringLiteral("Рецепты комбикормов"), QStringLiteral("Рецепты концентратов")}));
-    EXPECT_TRUE(w.miArchiveList->menuAction()->isVisible());
+    EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
+    EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Main]"))) << w.windowTitle().toStdString();
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ПАБУЛОН v.")));
     // Sign-in with a name is off: "Войти под другим пользователем" is hidden.

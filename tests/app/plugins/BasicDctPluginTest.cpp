@@ -63,6 +63,7 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
         {"Рекомендации по вводу компонентов", "TfmRawInputNorms", QKeySequence(Qt::SHIFT | Qt::Key_F10), 59},
         {"Валюты", "TfmCurrencyDct", QKeySequence(Qt::SHIFT | Qt::Key_F11), -1},
         {"Виды упаковки продукции", "TfmPackingTypesDct", QKeySequence(), -1},
+        {"Виды комбикормовой продукции", "TfmRcpProdTypesDct", QKeySequence(), 67},
         {"Матрицы аддитивности ферментов", "TfmFermentAddMXDict", QKeySequence(), 183},
         {"Фитазная активность", "TfmPhytaseTensorDict", QKeySequence(), 184},
         {"Единицы измерения", "TfmMeasureDct", QKeySequence(), -1},
