@@ -4,6 +4,7 @@
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
 #include "app/plugins/MixedFeedsWiring.h"
+#include "app/plugins/OVPDctPlugin.h"
 #include "app/plugins/RacionDctStandIn.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
@@ -28,5 +29,6 @@ void RegisterSubsystems()
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin();
     RegisterRacionDctStandIn();
+    RegisterOVPDctPlugin();
     WireMixedFeeds();
 }

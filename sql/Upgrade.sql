@@ -5213,6 +5213,7 @@ begin
 end^
 set term ; ^
 
+<<<<<<< HEAD
 -- recipe archive marks
 -- Recipe archive marks: the recipes each program user has marked in an
 -- archive, kept between sessions. A row written without a user belongs to
@@ -5237,6 +5238,87 @@ create index IX_DOC_DCT_TYPE_CDATE on DOC_DCT (DOC_TYPE_ID, CDATE);
 -- A feed programme's number and date, by which the archives name the
 -- programme a recipe belongs to.
 alter table FEED_PRG_LIST add FEED_PRG_NUM INT_WNULL, add FEED_PRG_DATE timestamp;
+=======
+-- value namings of the selling-price sheets
+/* The names of the cost items of the selling-price sheets: a sheet row */
+/* keeps the key of its name (OAVN_ID) and shows the name of the language */
+/* in use. Names shipped with the database have positive keys, names users */
+/* make negative ones (OVP_ALG_VAL_NAMING_GEN). The view is writable: a name */
+/* written through it is stored for the data language. */
+create generator OVP_ALG_VAL_NAMING_GEN;
+create table OVP_ALG_VAL_NAMING (
+  OAVN_ID ID primary key,
+  GUID char(36)
+);
+create table OVP_ALG_VAL_NAMING_LNG (
+  OAVN_ID ID references OVP_ALG_VAL_NAMING (OAVN_ID) on delete cascade,
+  LANG_ID ID,
+  NAMING varchar(64),
+  constraint PK_OVP_ALG_VAL_NAMING_LNG primary key (OAVN_ID, LANG_ID)
+);
+create view V_OVP_ALG_VAL_NAMING (OAVN_ID, OAVN_NAME) as
+  select n.OAVN_ID, coalesce(l.NAMING, d.NAMING, b.NAMING)
+  from OVP_ALG_VAL_NAMING n
+  left join OVP_ALG_VAL_NAMING_LNG l on l.OAVN_ID = n.OAVN_ID and l.LANG_ID = F_DATA_LANG_ID()
+  left join OVP_ALG_VAL_NAMING_LNG d on d.OAVN_ID = n.OAVN_ID and d.LANG_ID = F_DEFAULT_DATA_LANG_ID()
+  left join OVP_ALG_VAL_NAMING_LNG b on b.OAVN_ID = n.OAVN_ID and b.LANG_ID = 1;
+set term ^ ;
+create trigger V_OVP_ALG_VAL_NAMING_BI for V_OVP_ALG_VAL_NAMING before insert as
+begin
+  insert into OVP_ALG_VAL_NAMING (OAVN_ID) values (new.OAVN_ID);
+  insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (new.OAVN_ID, F_DATA_LANG_ID(), new.OAVN_NAME);
+end^
+create trigger V_OVP_ALG_VAL_NAMING_BU for V_OVP_ALG_VAL_NAMING before update as
+begin
+  if (new.OAVN_NAME is distinct from old.OAVN_NAME) then
+    update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING)
+      values (old.OAVN_ID, F_DATA_LANG_ID(), new.OAVN_NAME) matching (OAVN_ID, LANG_ID);
+end^
+create trigger V_OVP_ALG_VAL_NAMING_BD for V_OVP_ALG_VAL_NAMING before delete as
+begin
+  delete from OVP_ALG_VAL_NAMING where OAVN_ID = old.OAVN_ID;
+end^
+set term ; ^
+/* The delivered names of the cost items. Written so that the upgrade can */
+/* run them again, the generator raised past their keys. */
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (1, '9d31e7f1-2322-5974-b716-e17b7de45472') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (1, 1, 'Стоимость сырья') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (2, 'db9c8c26-a064-58f3-9639-4a1b67b56dcb') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (2, 1, 'Затраты на производство') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (3, '5a51d598-5a72-5fd3-a19c-fd55f2681838') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (3, 1, 'Дополнительные затраты') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (4, '0d8b482c-babf-56c3-9165-b623b500a5ba') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (4, 1, 'Процент потерь') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (5, '5fb18153-06d7-5888-b04f-2187d99448c4') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (5, 1, 'Упаковка') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (6, '995d2875-9544-5c5a-b0d6-17375307b3c6') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (6, 1, 'Услуги') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (7, 'be12590c-22ea-56f7-8b44-81797fb1bbc9') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (7, 1, 'Процент по кредиту') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (8, '44e3209c-8b1d-5a9a-b9da-38d5a0294535') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (8, 1, 'Себестоимость') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (9, '31200ac1-dc10-56fa-9943-1514eecdf120') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (9, 1, 'Рентабельность') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (10, 'baee13f8-419c-51bc-b3b8-e8b5ea41ca49') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (10, 1, 'Цена без НДС') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (11, 'e1e922ab-db88-54bf-8707-e5c50280744b') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (11, 1, 'НДС') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (12, 'e8e27b9f-df52-5a5a-985a-a978ca894d73') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (12, 1, 'Цена реализации') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (13, 'c903e5aa-84b9-5dec-bf0d-d07cd9647e27') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (13, 1, 'Скидка') matching (OAVN_ID, LANG_ID);
+update or insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (14, '160e3496-e22a-5d98-a5e8-96ebfd2ab0f5') matching (OAVN_ID);
+update or insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (14, 1, 'Транспортные расходы') matching (OAVN_ID, LANG_ID);
+set term ^ ;
+execute block as
+  declare variable v bigint;
+begin
+  if (gen_id(OVP_ALG_VAL_NAMING_GEN, 0) < 14) then v = gen_id(OVP_ALG_VAL_NAMING_GEN, 14 - gen_id(OVP_ALG_VAL_NAMING_GEN, 0));
+end^
+set term ; ^
+-- ration equation-system keys
+create generator RACION_SCRIPT_EQ_SYS_GEN;
+>>>>>>> main
 
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;

@@ -12,8 +12,9 @@
 #include "dictionaries/reference/forms/PackingTypesDct.h"
 #include "dictionaries/reference/forms/PhytaseTensorDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
+#include "formulas/forms/QMBookEditor.h"
+#include "formulas/forms/RacionEQSysEditor.h"
 #include "localisation/LCStrings.h"
-#include "recipes/editors/ProdTypes.h"
 
 namespace {
 
@@ -62,12 +63,13 @@ std::vector<TBasicDctEntry> BasicDctEntries()
         {LC("Технологическая схема ККЗ"), QStringLiteral("TfmTechEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F10), 145},
         {LC("Виды упаковки продукции"), QStringLiteral("TfmPackingTypesDct"),
          Browser<TfmPackingTypesDct>(), {}, -1},
-        // Shift+F10 is the input recommendations' already.
-        {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), Browser<TfmRcpProdTypesDct>(), {}, 67},
+        {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), kNotYet, Key(Qt::SHIFT | Qt::Key_F10), 67},
         {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), kNotYet, Key(Qt::CTRL | Qt::Key_F12), -1},
         {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), kNotYet, Key(Qt::CTRL | Qt::Key_F11), -1},
-        {LC("Системы оценки питательной ценности сырья"), QStringLiteral("TfmQMBookEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F8), 46},
-        {LC("Системы оценки требований к питательности рациона"), QStringLiteral("TfmRacionEQSysEditor"), kNotYet,
+        {LC("Системы оценки питательной ценности сырья"), QStringLiteral("TfmQMBookEditor"),
+         [](QWidget* o) -> QWidget* { return TfmQMBookEditor::ShowEditor(o); }, Key(Qt::CTRL | Qt::Key_F8), 46},
+        {LC("Системы оценки требований к питательности рациона"), QStringLiteral("TfmRacionEQSysEditor"),
+         [](QWidget* o) -> QWidget* { return TfmRacionEQSysEditor::ShowEditor(o); },
          Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
         {LC("Виды оборудования"), QStringLiteral("TfmTechViewEquipment"), kNotYet, Key(Qt::CTRL | Qt::Key_F7), 147},
         {LC("Шаблоны кормовой программы"), QStringLiteral("TfmFeedPrgTplDict"), kNotYet, Key(Qt::Key_F9), 156},

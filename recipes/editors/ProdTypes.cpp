@@ -4,13 +4,13 @@
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -72,41 +72,25 @@ bool TfmRcpProdTypesDct::IsRecordEditable(int key) const
     return TfmAbstProdTypesDct::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
 }
 
-QString TfmRcpProdTypesDct::GetWindowCaption() const { return LC("Виды комбикормовой продукции"); }
+QString TfmRcpProdTypesDct::GetWindowCaption() const { return QStringLiteral("Виды комбикормовой продукции"); }
 
 // ------------------------------------------------------------ the concentrate's product
-
-namespace {
-
-QLineEdit* ButtonEdit(QFormLayout* form, QWidget* parent, const char* name, const QString& label, QToolButton** button)
-{
-    auto* row = new QHBoxLayout;
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    row->addWidget(edit, 1);
-    if (button) {
-        *button = new QToolButton(parent);
-        (*button)->setObjectName(QStringLiteral("btn") + QLatin1String(name).mid(3));
-        (*button)->setText(QStringLiteral("..."));
-        row->addWidget(*button);
-    }
-    form->addRow(label, row);
-    return edit;
-}
-
-} // namespace
 
 TfmSelProdType::TfmSelProdType(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelProdType"));
-    DlgCapt = LC("Выберите тип продукции");
+    DlgCapt = QStringLiteral("Выберите тип продукции");
     setWindowTitle(DlgCapt);
     auto* form = new QFormLayout(InfoPanel);
-    edtProdType = ButtonEdit(form, InfoPanel, "edtProdType", LC("Тип продукции:"), &btnProdType);
-    edtComment = ButtonEdit(form, InfoPanel, "edtComment", LC("Комментарий:"), nullptr);
-    edtFolderName = ButtonEdit(form, InfoPanel, "edtFolderName", LC("Папка:"), &btnFolderName);
-    // Only the pickers choose: typed text names nothing.
-    edtFolderName->setReadOnly(true);
+    // Only the pickers choose: a product's name typed names nothing.
+    edtProdType = NewNamed<QLineEdit>(InfoPanel, "edtProdType");
+    btnProdType = NewToolButton(InfoPanel, "btnProdType");
+    form->addRow(QStringLiteral("Тип продукции:"), BoxWithButtons(InfoPanel, edtProdType, {btnProdType}));
+    edtComment = NewNamed<QLineEdit>(InfoPanel, "edtComment");
+    form->addRow(QStringLiteral("Комментарий:"), edtComment);
+    edtFolderName = NewReadOnlyEdit(InfoPanel, "edtFolderName");
+    btnFolderName = NewToolButton(InfoPanel, "btnFolderName");
+    form->addRow(QStringLiteral("Папка:"), BoxWithButtons(InfoPanel, edtFolderName, {btnFolderName}));
     connect(btnProdType, &QToolButton::clicked, this, [this] { PickProduct(); });
     connect(btnFolderName, &QToolButton::clicked, this, [this] { PickFolder(); });
     resize(460, 160);
@@ -141,7 +125,7 @@ void TfmSelProdType::PickProduct()
 void TfmSelProdType::PickFolder()
 {
     const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
-        LC("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
+        QStringLiteral("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
         QStringLiteral("select * from sp_sel_doc_groups(") + QString::number(3) + QStringLiteral(", 0)"),
         FDocGroupID != 0 ? FDocGroupID : 3, 3, {}, {}, aclRecipe, false);
     if (!r.Canceled)
@@ -151,12 +135,12 @@ void TfmSelProdType::PickFolder()
 void TfmSelProdType::bbOKClick()
 {
     if (FProdTypeID.toInt() == 0) {
-        AppMessageBox(LC("Укажите тип продукции."), CONFMSG_ERROR);
+        AppMessageBox(QStringLiteral("Укажите тип продукции."), CONFMSG_ERROR);
         edtProdType->setFocus();
         throw EAbort();
     }
     if (FDocGroupID == 0) {
-        AppMessageBox(LC("Укажите группу продукции."), CONFMSG_ERROR);
+        AppMessageBox(QStringLiteral("Укажите группу продукции."), CONFMSG_ERROR);
         edtFolderName->setFocus();
         throw EAbort();
     }

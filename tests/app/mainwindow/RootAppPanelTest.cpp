@@ -92,9 +92,11 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
               (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Нормативы кормления"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
                            QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
                            QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"),
-                           QStringLiteral("Виды комбикормовой продукции"),
+                           QStringLiteral("Системы оценки питательной ценности сырья"), QStringLiteral("Системы оценки требований к питательности рациона"),
                            QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
-                           QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС")}));
+                           QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС"),
+                           QStringLiteral("Шаблоны алгоритмов расчета цены"), QStringLiteral("Алгоритм расчета цены"),
+                           QStringLiteral("Стоимостные показатели")}));
     EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
     EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Main]"))) << w.windowTitle().toStdString();

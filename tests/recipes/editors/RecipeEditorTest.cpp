@@ -16,8 +16,6 @@
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
 #include "recipes/editors/RecipeEditor.h"
-#include "recipes/model/OVPTemplateDbStorage.h"
-#include "recipes/model/OVPTemplates.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -96,19 +94,10 @@ protected:
             Ctx = nullptr;
             return;
         }
-        Storage = new TOVPTemplateDbStorage(Ctx->Copy.Db.get());
-        Templates = new TOVPTemplates(Ctx);
-        Templates->Load(*Storage);
-        Ctx->Templates = Templates;
+        Ctx->LoadSellingPriceSheets();
     }
     static void TearDownTestSuite()
     {
-        if (Ctx)
-            Ctx->Templates = nullptr;
-        delete Templates;
-        delete Storage;
-        Templates = nullptr;
-        Storage = nullptr;
         delete Ctx;
         Ctx = nullptr;
     }
@@ -222,8 +211,6 @@ protected:
     }
 
     static TEditorDbContext* Ctx;
-    static TOVPTemplateDbStorage* Storage;
-    static TOVPTemplates* Templates;
     static std::string Skip;
     QTemporaryDir Settings;
     TRcpEditorEnv Env;
@@ -237,8 +224,6 @@ protected:
 };
 
 TEditorDbContext* RecipeEditor::Ctx = nullptr;
-TOVPTemplateDbStorage* RecipeEditor::Storage = nullptr;
-TOVPTemplates* RecipeEditor::Templates = nullptr;
 std::string RecipeEditor::Skip;
 
 TEST_F(RecipeEditor, OpensTheStoredRecipeByItsIdModallyAndClosesWithoutAQuestionWhenNothingChanged)

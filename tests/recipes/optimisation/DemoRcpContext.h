@@ -4,7 +4,11 @@
 #include "tests/recipes/model/RecipeDbCopy.h"
 #include "tests/support/DemoRcpContext.h"
 
+#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/model/OVPTemplates.h"
 #include "recipes/optimisation/RcpIngredients.h"
+
+#include <memory>
 
 struct TDemoDbContext : TDemoRcpContext {
     ::testing::AssertionResult Open(const QString& fileName)
@@ -14,8 +18,25 @@ struct TDemoDbContext : TDemoRcpContext {
         Load(Copy.Db.get());
         return ::testing::AssertionSuccess();
     }
-    ~TDemoDbContext() override { Unload(); }
+    // The delivered selling-price sheets: the optimiser prices the limits
+    // by the selling price.
+    void LoadSellingPriceSheets()
+    {
+        SheetStorage = std::make_unique<TOVPTemplateDbStorage>(Copy.Db.get());
+        Sheets = std::make_unique<TOVPTemplates>(this);
+        Sheets->Load(*SheetStorage);
+        Templates = Sheets.get();
+    }
+    ~TDemoDbContext() override
+    {
+        Templates = nullptr;
+        Sheets.reset();
+        SheetStorage.reset();
+        Unload();
+    }
     TRecipeDbCopy Copy;
+    std::unique_ptr<TOVPTemplateDbStorage> SheetStorage;
+    std::unique_ptr<TOVPTemplates> Sheets;
 };
 
 // A compound feed of the product composed from the demo price list, in `tran`.

@@ -10,8 +10,6 @@
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
-#include "recipes/model/OVPTemplateDbStorage.h"
-#include "recipes/model/OVPTemplates.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -69,21 +67,10 @@ protected:
             Ctx = nullptr;
             return;
         }
-        // The delivered selling-price sheets: the optimiser prices the
-        // limits by the selling price.
-        Storage = new TOVPTemplateDbStorage(Ctx->Copy.Db.get());
-        Templates = new TOVPTemplates(Ctx);
-        Templates->Load(*Storage);
-        Ctx->Templates = Templates;
+        Ctx->LoadSellingPriceSheets();
     }
     static void TearDownTestSuite()
     {
-        if (Ctx)
-            Ctx->Templates = nullptr;
-        delete Templates;
-        delete Storage;
-        Templates = nullptr;
-        Storage = nullptr;
         delete Ctx;
         Ctx = nullptr;
     }
@@ -173,8 +160,6 @@ protected:
     }
 
     static TDemoDbContext* Ctx;
-    static TOVPTemplateDbStorage* Storage;
-    static TOVPTemplates* Templates;
     static std::string Skip;
     TMultiBlendHost Host;
     std::unique_ptr<TAbstMultiBlendDM> Dm;
@@ -183,8 +168,6 @@ protected:
 };
 
 TDemoDbContext* MixEditor::Ctx = nullptr;
-TOVPTemplateDbStorage* MixEditor::Storage = nullptr;
-TOVPTemplates* MixEditor::Templates = nullptr;
 std::string MixEditor::Skip;
 
 TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)

@@ -1,0 +1,85 @@
+#include "app/plugins/OVPDctPlugin.h"
+
+#include "core/Logger.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/plugins/AppPlugin.h"
+#include "localisation/LCStrings.h"
+#include "recipes/editing/forms/OVPNamingWindow.h"
+#include "recipes/editing/forms/OVPSheetWindow.h"
+#include "recipes/editing/forms/OVPTemplateWindow.h"
+#include "recipes/model/OVPNamingDict.h"
+#include "recipes/model/OVPTemplateList.h"
+
+namespace {
+
+constexpr int CompoundFeedDocType = 21;
+constexpr double SampleRawCost = 1000;
+
+// The value names as stored now.
+std::unique_ptr<TOVPNamingDict> LoadedNames()
+{
+    auto names = std::make_unique<TOVPNamingDict>(AppContext().MainDatabase());
+    names->Load();
+    return names;
+}
+
+void ShowTemplateSheet(QWidget* owner)
+{
+    TOVPTemplateList* list = AppOVPTemplateList();
+    TOVPTemplate* sheet = list ? list->Templates().GetTemplateForDocTypeID(CompoundFeedDocType) : nullptr;
+    if (!sheet)
+        return;
+    const auto names = LoadedNames();
+    TOVPSheetArgs args;
+    args.Calculator = sheet;
+    args.DocTypeID = CompoundFeedDocType;
+    args.InPrice = SampleRawCost;
+    args.TemplateID = sheet->OVPAlgTemplateID();
+    args.Templates = list;
+    args.Names = names.get();
+    if (!ShowOVPSheet(args, owner))
+        return;
+    try {
+        list->SaveTemplates();
+    } catch (const std::exception& e) {
+        AppMessageBox(LC("Не удалось сохранить шаблоны: ") + QString::fromUtf8(e.what()), CONFMSG_ERROR);
+        list->Load();
+    }
+}
+
+class TOVPDctPlugin : public TAbstAppPlugin {
+public:
+    explicit TOVPDctPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
+    {
+        Num = 30;
+        InternalName = QStringLiteral("Pabulon.Dct.OVP");
+        Name = LC("Алгоритм расчета цены");
+        Desc = Name;
+        AddDictionaryEntry(LC("Шаблоны алгоритмов расчета цены"),
+                           {QStringLiteral("TfmOVPTemplates"),
+                            [](QWidget* owner) -> QWidget* {
+                                if (TOVPTemplateList* list = AppOVPTemplateList())
+                                    ShowOVPTemplates(*list, owner);
+                                return nullptr;
+                            }},
+                           {}, -1, true);
+        AddDictionaryEntry(LC("Алгоритм расчета цены"),
+                           {QStringLiteral("TfmOVPBrowser"), [](QWidget* owner) -> QWidget* {
+                                ShowTemplateSheet(owner);
+                                return nullptr;
+                            }},
+                           {}, -1, true);
+        AddDictionaryEntry(LC("Стоимостные показатели"),
+                           {QStringLiteral("TfmOVPNamingDict"), [](QWidget* owner) -> QWidget* {
+                                const auto names = LoadedNames();
+                                ShowOVPNamings(*names, false, owner);
+                                return nullptr;
+                            }},
+                           {}, -1, true);
+    }
+    QString FileName() const override { return QStringLiteral("OVP"); }
+};
+
+} // namespace
+
+void RegisterOVPDctPlugin() { RegisterAppPlugin<TOVPDctPlugin>(30); }

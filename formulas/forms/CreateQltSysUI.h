@@ -1,0 +1,49 @@
+#pragma once
+// TfmCreateQltSysUI: creates a quality system or edits the name, comment,
+// nutrients and animal kinds of one. A regression system has no animal
+// kinds. Arguments in the bag: "QltSysID" (the system to edit, optional)
+// and "QltSysSign" (the kind of a new one); the saved system's id goes
+// back in "QltSysID". The dialog neither commits nor rolls back the
+// quality systems' transaction: its opener does.
+
+#include "core/forms/AppDlg.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class TQltSysDM;
+class TQltSystem;
+
+enum TQltSystemSign { qssDigestibility = 0, qssRegression = 1, qssBoth = 2 };
+
+class TfmCreateQltSysUI : public TfmAppDlg {
+    Q_OBJECT
+public:
+    explicit TfmCreateQltSysUI(QWidget* parent = nullptr);
+    // The quality systems the dialog works on (the application's by default).
+    TQltSysDM* QltSystems = nullptr;
+
+    int QltSysID() const;
+    TQltSystemSign QltSysSign() const;
+    // The current user may change the systems.
+    static bool CanEdit();
+
+    QLineEdit* edtQltSysName;
+    QLineEdit* edtQltSysComment;
+    QListWidget* lbxQlt;
+    QListWidget* lbxBeast;
+    QLabel* lblBeast;
+
+    void InfoChange(QObject* sender = nullptr) override;
+
+protected:
+    void PrepareToShow() override;
+    void bbOKClick() override;
+
+private:
+    // Saves; false keeps the dialog open with its input.
+    bool Save();
+
+    TQltSystem* FQltSystem = nullptr;
+    TQltSystemSign FQltSysSign = qssDigestibility;
+};

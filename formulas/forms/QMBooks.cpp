@@ -1,0 +1,111 @@
+#include "formulas/forms/QMBooks.h"
+
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/dataset/Field.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QStatusBar>
+
+TfmQMBooks::TfmQMBooks(const TBrowserArgs& args)
+    : TfmQMBooks(args, {QStringLiteral("V_LIB_QM_BOOKS"), QStringLiteral("BOOK_ID"), QStringLiteral("NAME"), QStringLiteral("LIB_QM_BOOKS_GEN")})
+{
+}
+
+TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctBrowser(args), FTable(std::move(table))
+{
+    setObjectName(QStringLiteral("fmQMBooks"));
+    const QString view = FTable.View, key = FTable.Key, name = FTable.Name;
+    fdsDct.SetSelectSQL(QStringLiteral("select * from %1\norder by %2 DESC").arg(view, key));
+    fdsDct.SetInsertSQL(QStringLiteral("insert into %1\n(%2, %3, COMMENT)\nvalues(:%2, :%3, :COMMENT)").arg(view, key, name));
+    fdsDct.SetUpdateSQL(QStringLiteral("update %1\nset\n%3 = :%3,\nCOMMENT = :COMMENT\nwhere\n%2 = :old_%2").arg(view, key, name));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from %1\nwhere %2 = :old_%2").arg(view, key));
+    fdsDct.AutoUpdateOptions.KeyFields = key;
+    fdsDct.AfterInsert = [this](TDataSet* ds) { ds->FieldByName(FTable.Name).SetValue(GetDefaultNewObjectName()); };
+    fdsDct.AfterOpen = [this](TDataSet* ds) {
+        ds->FieldByName(FTable.Name).OnSetText = [](TField* f, const QString& text) {
+            if (CheckBookName(text))
+                f->SetValue(text.isEmpty() ? QVariant() : QVariant(text));
+        };
+    };
+    dgrDDB->SetReadOnly(false);
+    dgrDDB->SetEditing(true);
+    dgrDDB->SetOption(dgRowSelect, false);
+    AddGridColumn(dgrDDB, name, QStringLiteral("Название"), 0, 0, false, false, 260);
+    AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, false, false, 300);
+    dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
+        if (params.Row < 0)
+            return;
+        const TDataSet::TRecordScope row(fdsDct, params.Row);
+        if (fdsDct.FieldByName(GetKeyField()).AsInteger() == GetActiveBookID())
+            params.Background = QColor(0xFF, 0xD5, 0xD5);
+    };
+    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+        if (!grid->EditorMode())
+            SetupGridEditing(grid);
+        RunUserOperation([&] { dgrDDBKeyDown(grid, key, shift); });
+    };
+    resize(640, 420);
+}
+
+const QString& TfmQMBooks::ForbiddenNameChars()
+{
+    static const QString chars = QStringLiteral("!@()|\\;:\"/?>,<*+-='\r\n[]{}");
+    return chars;
+}
+
+bool TfmQMBooks::CheckBookName(const QString& name)
+{
+    for (const QChar c : name)
+        if (ForbiddenNameChars().contains(c)) {
+            AppMessageBox(Fmt(QStringLiteral("%s: %s"), LC("В названии справочника нельзя использовать символы"), ForbiddenNameChars()), CONFMSG_ERROR);
+            return false;
+        }
+    return true;
+}
+
+int TfmQMBooks::GetActiveBookID() const
+{
+    const TAppContext& ctx = AppContext();
+    return ctx.Settings ? ctx.Settings->CurrentQltCalcSystem() : 0;
+}
+
+void TfmQMBooks::InitBrowser()
+{
+    TfmAbstDctBrowser::InitBrowser();
+    Flag |= dfSmartInsert;
+    SetCopyDisabled(true);
+    if (stbDctStatus)
+        stbDctStatus->showMessage(LC("Красным цветом выделен текущий активный справочник"));
+}
+
+bool TfmQMBooks::IsRecordEditable(int key) const
+{
+    return TfmAbstDctBrowser::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
+}
+
+bool TfmQMBooks::DeleteCurrentRecord()
+{
+    const int key = fdsDct.Active() && !fdsDct.IsEmpty() ? fdsDct.FieldByName(GetKeyField()).AsInteger() : 0;
+    if (key > 0 && !DBDeveloperMode()) {
+        AppMessageBox(LC("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."), CONFMSG_INFO);
+        return false;
+    }
+    return TfmAbstDctBrowser::DeleteCurrentRecord();
+}
+
+void TfmQMBooks::UpdateActions(QWidget* control)
+{
+    TfmAbstDctBrowser::UpdateActions(control);
+    HideCopyEditPrint();
+}
+
+QString TfmQMBooks::GetWindowCaption() const { return LC("Справочники систем оценки питательности ингредиентов"); }
+
+QString TfmQMBooks::GetDefaultNewObjectName() const { return LC("Новая система оценки"); }

@@ -1,0 +1,122 @@
+#include "formulas/forms/RacionEQSysEditor.h"
+
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "formulas/forms/RacionScriptQltEditor.h"
+#include "formulas/rations/RacionGlobalScripts.h"
+#include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RacionServices.h"
+#include "localisation/LCStrings.h"
+
+#include <QCloseEvent>
+#include <climits>
+
+// ---------------------------------------------------------------------------
+// The list
+
+TfmRacionEQSystems::TfmRacionEQSystems(const TBrowserArgs& args)
+    : TfmQMBooks(args, {QStringLiteral("V_RACION_SCRIPT_EQ_SYS"), QStringLiteral("RSES_ID"), QStringLiteral("RSES_NAME"),
+                        QStringLiteral("RACION_SCRIPT_EQ_SYS_GEN")})
+{
+    setObjectName(QStringLiteral("fmRacionEQSystems"));
+}
+
+int TfmRacionEQSystems::GetActiveBookID() const
+{
+    const TAppContext& ctx = AppContext();
+    return ctx.Settings ? ctx.Settings->CurrentRacionEQSystem() : 0;
+}
+
+QString TfmRacionEQSystems::GetWindowCaption() const { return LC("Справочник систем оценки требований к питательности рациона"); }
+
+// ---------------------------------------------------------------------------
+// The editor
+
+TfmRacionEQSysEditor::TfmRacionEQSysEditor(TFbDatabase* db, QWidget* parent) : TfmQMBookEditor(db, parent)
+{
+    setObjectName(QStringLiteral("fmRacionEQSysEditor"));
+    setWindowTitle(LC("Системы оценки требований к питательности рациона"));
+}
+
+TfmRacionEQSysEditor* TfmRacionEQSysEditor::ShowEditor(QWidget* owner)
+{
+    auto* w = new TfmRacionEQSysEditor(AppContext().MainDatabase(), owner);
+    w->Initialize();
+    ShowInWorkArea(w);
+    return w;
+}
+
+int TfmRacionEQSysEditor::GetActiveBookID() const
+{
+    const TAppContext& ctx = AppContext();
+    return ctx.Settings ? ctx.Settings->CurrentRacionEQSystem() : 0;
+}
+
+void TfmRacionEQSysEditor::SetActiveBookID(int id)
+{
+    if (TProgramSettings* s = AppContext().Settings)
+        s->SetCurrentRacionEQSystem(id);
+}
+
+void TfmRacionEQSysEditor::ClearScriptList()
+{
+    if (TRacionScriptList* list = AppRacionScriptList())
+        list->Clear();
+}
+
+TfmQMScriptEditor* TfmRacionEQSysEditor::CreateScriptEditor(QWidget* parent)
+{
+    return new TfmRacionScriptQltEditor(FDatabase, INT_MAX, -1, parent);
+}
+
+std::vector<TfmQMBookEditor::TTreeRow> TfmRacionEQSysEditor::ReadTree()
+{
+    std::vector<TTreeRow> rows;
+    const IGCFIBQuery q = ExecFIBSQL(FDatabase, TRacionGlobalScripts::TreeSelectSQL(), {LC("Глобальные формулы"), CurrentBookID()});
+    for (; !q->Eof(); q->Next()) {
+        TTreeRow row;
+        row.ItemID = row.Key = q->FieldByName(QStringLiteral("BST_ID")).AsInteger();
+        row.Name = q->FieldByName(QStringLiteral("NAME")).AsString();
+        row.Parent = q->FieldByName(QStringLiteral("PARENT")).AsInteger();
+        row.IsGS = q->FieldByName(QStringLiteral("IS_GS_GROUP")).AsInteger() == 1;
+        row.IsItem = q->FieldByName(QStringLiteral("IS_ITEM")).AsInteger() == 1;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString TfmRacionEQSysEditor::OwnScriptSQL(bool) const
+{
+    return QStringLiteral("select RCQ_ID from RACION_SCRIPT_QLT where RSES_ID=:p1 and BST_ID=:p2");
+}
+
+int TfmRacionEQSysEditor::GetGlobalScriptsRootID() const { return TRacionGlobalScripts::RootID; }
+
+void TfmRacionEQSysEditor::CopyBookContents(int sourceBookID, int newBookID, TFbTransaction* tr)
+{
+    TRacionGlobalScripts(FDatabase).CopyBookContents(sourceBookID, newBookID, tr);
+}
+
+int TfmRacionEQSysEditor::AddGlobalScript(int bookID, QString* name) { return TRacionGlobalScripts(FDatabase).Add(bookID, name); }
+
+void TfmRacionEQSysEditor::RenameGlobalScript(int bookID, int id, const QString& name)
+{
+    TRacionGlobalScripts(FDatabase).Rename(bookID, id, name);
+}
+
+void TfmRacionEQSysEditor::DeleteGlobalScript(int bookID, int id) { TRacionGlobalScripts(FDatabase).Delete(bookID, id); }
+
+bool TfmRacionEQSysEditor::ShowBooksBrowser()
+{
+    return !TfmAbstDctBrowser::ShowModalBrowser<TfmRacionEQSystems>(nullptr, bm4Browse).Canceled;
+}
+
+void TfmRacionEQSysEditor::closeEvent(QCloseEvent* e)
+{
+    TfmQMBookEditor::closeEvent(e);
+    // The program's list of equation systems follows what was edited here.
+    if (e->isAccepted() && AppContext().Dictionaries)
+        if (IOwnedDictionary* systems = AppContext().Dictionaries->Get(TOwnedDctKey{"RacionScriptEQSysDct"}))
+            systems->Load();
+}

@@ -1,0 +1,229 @@
+#include "formulas/forms/RacionScriptQltEditor.h"
+
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RacionScriptParser.h"
+#include "formulas/rations/RacionServices.h"
+#include "formulas/rations/RcpParamsDct.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/script/ScriptEngine.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <climits>
+
+TfmRacionScriptQltEditor::TfmRacionScriptQltEditor(TFbDatabase* db, int systemID, int kindID, QWidget* parent)
+    : TfmQMScriptEditor(db, systemID, kindID, true, parent)
+{
+    setObjectName(QStringLiteral("fmRacionScriptQltEditor"));
+    setWindowTitle(LC("Редактор формул требований к показателям питательности рациона"));
+    acWPParamList->setText(LC("Показать параметры рациона"));
+    disconnect(acWPParamList, &QAction::triggered, nullptr, nullptr);
+    connect(acWPParamList, &QAction::triggered, this, [this] { sedtScript->ShowCompletionList(TScriptEdit::clParams); });
+    // A quote opens the ration parameters: names are written quoted.
+    connect(sedtScript, &QsciScintillaBase::SCN_CHARADDED, this, [this](int ch) {
+        if (ch != '\'' || sedtScript->isListActive())
+            return;
+        const auto [line, column] = sedtScript->Caret();
+        if (sedtScript->text(line).left(column).count(QLatin1Char('\'')) % 2 == 1)
+            sedtScript->ShowCompletionList(TScriptEdit::clParams);
+    });
+}
+
+std::optional<TfmQMScriptEditor::TFoundScript> TfmRacionScriptQltEditor::FindScript(bool isGroup, int bookID, int itemID, bool& modifyItemID)
+{
+    TRacionScriptList* list = AppRacionScriptList();
+    TRacionScript* script = list ? list->GetScript(isGroup, bookID, itemID) : nullptr;
+    if (!script)
+        return std::nullopt;
+    modifyItemID = script->ItemID != itemID;
+    return TFoundScript{script->ScriptText(), script->ScriptID, script->ItemID, script->IsGroup};
+}
+
+TAbstScriptListBase* TfmRacionScriptQltEditor::ScriptList() { return AppRacionScriptList(); }
+
+std::unique_ptr<TAbstScriptParser> TfmRacionScriptQltEditor::MakeParser()
+{
+    static const TRcpParamsDct none;
+    TRacionScriptParser::TNames systems;
+    for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select RSES_ID, RSES_NAME from V_RACION_SCRIPT_EQ_SYS order by RSES_ID")); !q->Eof();
+         q->Next())
+        systems.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+    const TRcpParamsDct* params = AppRcpParamsDct();
+    return std::make_unique<TRacionScriptParser>(FDatabase, Nutrients(), params ? *params : none, systems);
+}
+
+void TfmRacionScriptQltEditor::UpdateCachedScript(const QString& script)
+{
+    if (TRacionScriptList* list = AppRacionScriptList())
+        list->ChangeScript(FBookID, FCurrItemID, SelForGroup(), script);
+}
+
+int TfmRacionScriptQltEditor::GetActiveBookID()
+{
+    const TAppContext& ctx = AppContext();
+    return ctx.Settings ? ctx.Settings->CurrentRacionEQSystem() : 0;
+}
+
+QString TfmRacionScriptQltEditor::KindName(int kindID) const
+{
+    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select NAME from V_BEAST where BST_ID=:pItemID"), {kindID});
+    return q->Eof() ? QString() : q->Fields(0).AsString();
+}
+
+QString TfmRacionScriptQltEditor::GetItemName() { return KindName(FCurrItemID); }
+
+bool TfmRacionScriptQltEditor::KindHasOwnScript(int kindID) const
+{
+    return !ExecFIBSQL(FDatabase, QStringLiteral("select RCQ_ID from RACION_SCRIPT_QLT where RSES_ID=:p1 and BST_ID=:p2"), {FBookID, kindID})->Eof();
+}
+
+QString TfmRacionScriptQltEditor::GetScriptOwnerInfo(bool& isInherited)
+{
+    isInherited = false;
+    if (FBookID == INT_MAX)
+        return LC("Не установлена система оценки питательности по умолчанию.");
+    const IGCFIBQuery owner = ExecFIBSQL(FDatabase, QStringLiteral("select NAME from V_BEAST where BST_ID=:p"), {FItemIDGroup});
+    if (owner->Eof()) {
+        // A global script is a pseudo kind with a name of its system.
+        const IGCFIBQuery gs = ExecFIBSQL(FDatabase, QStringLiteral("select GS_NAME from RACION_GLOB_SCRIPT where BST_ID=:p1 and RSES_ID=:p2"),
+                                          {FItemIDGroup, FBookID});
+        if (gs->Eof())
+            return LC("Отсутствует информация о принадлежности скрипта");
+        return FScriptExists ? Fmt(LC("Текущий набор формул принадлежит объекту \"%s\" с кодом %d"), gs->Fields(0).AsString(), FItemIDGroup)
+                             : Fmt(LC("У объекта, \"%s с кодом %d, отсутствует набор формул"), gs->Fields(0).AsString(), FItemIDGroup);
+    }
+    const QString ownerName = owner->Fields(0).AsString();
+    const QString itemName = GetItemName().trimmed();
+    if (FItemIDGroup != FCurrItemID && !itemName.isEmpty()) {
+        isInherited = true;
+        return Fmt(LC("Объект \"%s\" с кодом %d не имеет собственного набора формул, а наследует его у группы \"%s\" с кодом %d"), itemName,
+                   FCurrItemID, ownerName, FItemIDGroup);
+    }
+    if (KindHasOwnScript(FCurrItemID))
+        return Fmt(LC("Текущий набор формул принадлежит объекту \"%s\" с кодом %d"), ownerName, FItemIDGroup);
+    return Fmt(LC("У объекта, \"%s с кодом %d, отсутствует набор формул"), ownerName, FItemIDGroup);
+}
+
+void TfmRacionScriptQltEditor::PrepareScriptEngine(TScriptEngine& engine)
+{
+    // A test run refuses direct assignments to nutrient variables as a real run does.
+    engine.SetOnSetVarValue([](const QString& name, const QString&, const QVariant& oldValue, const QVariant& newValue, bool& accept) {
+        if (TRacionScriptList* list = AppRacionScriptList())
+            list->SetFSVarValue(name, oldValue, newValue, accept);
+    });
+}
+
+void TfmRacionScriptQltEditor::SetTestRunScript(TScriptEngine* engine)
+{
+    if (TRacionScriptList* list = AppRacionScriptList())
+        list->SetScriptUnderCheck(engine);
+}
+
+QStringList TfmRacionScriptQltEditor::FillScriptFuncList()
+{
+    return {QStringLiteral("GetMin"),      QStringLiteral("GetMax"),        QStringLiteral("GetBalanced"),
+            QStringLiteral("SetMin"),      QStringLiteral("SetMax"),        QStringLiteral("SetMinMax"),
+            QStringLiteral("SetMinMaxAndBalanced"), QStringLiteral("SetBalanced"), QStringLiteral("GetRelMin"),
+            QStringLiteral("GetRelMax"),   QStringLiteral("GetRelBalanced"), QStringLiteral("SetRelMin"),
+            QStringLiteral("SetRelMax"),   QStringLiteral("SetRelMinMax"),  QStringLiteral("SetRelMinMaxAndBalanced"),
+            QStringLiteral("SetRelBalanced"), QStringLiteral("GetParam"),   QStringLiteral("SetParam"),
+            QStringLiteral("GetValue"),    QStringLiteral("CallLS"),        QStringLiteral("SetRawInputNorm")};
+}
+
+void TfmRacionScriptQltEditor::FillCompletionLists()
+{
+    QStringList nutrients;
+    for (const auto& [id, name] : Nutrients())
+        nutrients << name.trimmed();
+    nutrients.sort(Qt::CaseInsensitive);
+    auto entry = [](const QString& name, const QString& category) {
+        return TScriptEdit::TCompletionItem{name, name + QStringLiteral("  \u2014 ") + category, category};
+    };
+    std::vector<TScriptEdit::TCompletionItem> qlt, params, funcs, all;
+    for (const QString& n : nutrients) {
+        qlt.push_back({n, {}, {}});
+        all.push_back(entry(n, LC("Нутриент")));
+    }
+    if (const TRcpParamsDct* dct = AppRcpParamsDct())
+        for (const TRcpParam* p : dct->Items()) {
+            params.push_back({p->Name(), {}, {}});
+            all.push_back(entry(p->Name(), LC("Параметры")));
+        }
+    for (const QString& f : ScriptFuncList) {
+        funcs.push_back({f, {}, {}});
+        all.push_back(entry(f, LC("Функция")));
+    }
+    sedtScript->SetCompletionList(TScriptEdit::clNutrients, std::move(qlt));
+    sedtScript->SetCompletionList(TScriptEdit::clParams, std::move(params));
+    sedtScript->SetCompletionList(TScriptEdit::clFunctions, std::move(funcs));
+    sedtScript->SetCompletionList(TScriptEdit::clAllValues, std::move(all));
+}
+
+QStringList TfmRacionScriptQltEditor::FillFunctionParams(const QString& function)
+{
+    const QString f = function.toUpper();
+    const QString qlt = QStringLiteral("'%1'").arg(LC("Нутриент")), value = LC("Значение");
+    const QString num = QStringLiteral("'%1'").arg(LC("Нутриент числитель")), den = QStringLiteral("'%1'").arg(LC("Нутриент знаменатель"));
+    const QString param = QStringLiteral("'%1'").arg(LC("Имя параметра рациона"));
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (f == QLatin1String(n))
+                return true;
+        return false;
+    };
+    if (is({"GETMIN", "GETMAX", "GETBALANCED", "GETVALUE"}))
+        return {qlt};
+    if (is({"CALLLS"}))
+        return {QStringLiteral("'%1'").arg(LC("Название системы глобальных формул"))};
+    if (is({"SETMIN", "SETMAX", "SETBALANCED"}))
+        return {qlt, value};
+    if (is({"SETMINMAX", "SETMINMAXANDBALANCED"}))
+        return {qlt, value + QLatin1Char('1'), value + QLatin1Char('2')};
+    if (is({"GETRELMIN", "GETRELMAX", "GETRELBALANCED"}))
+        return {num, den};
+    if (is({"SETRELMIN", "SETRELMAX", "SETRELBALANCED"}))
+        return {num, den, value};
+    if (is({"SETRELMINMAX", "SETRELMINMAXANDBALANCED"}))
+        return {num, den, value + QLatin1Char('1'), value + QLatin1Char('2')};
+    if (is({"GETPARAM"}))
+        return {param};
+    if (is({"SETPARAM"}))
+        return {param, value};
+    if (is({"SETRAWINPUTNORM"}))
+        return {QStringLiteral("'%1'").arg(LC("Идентификатор рекомендации ввода компонентов"))};
+    return {};
+}
+
+QString TfmRacionScriptQltEditor::ShowWordHint(const QString& word)
+{
+    // What the word under the mouse names: no raw material's value means
+    // anything in a ration's requirements.
+    for (const QString& f : ScriptFuncList)
+        if (f.compare(word, Qt::CaseInsensitive) == 0) {
+            const QStringList params = FillFunctionParams(f);
+            return LC("Функция") + QLatin1Char(' ') + f + QLatin1Char('(') + params.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+    for (const auto& [id, name] : Nutrients())
+        if (name.trimmed().compare(word, Qt::CaseInsensitive) == 0)
+            return LC("Нутриент") + QStringLiteral(": ") + name.trimmed();
+    if (const TRcpParamsDct* dct = AppRcpParamsDct())
+        for (const TRcpParam* p : dct->Items())
+            if (p->Name().trimmed().compare(word, Qt::CaseInsensitive) == 0)
+                return LC("Параметр рациона") + QStringLiteral(": ") + p->Name().trimmed();
+    return {};
+}
+
+QString TfmRacionScriptQltEditor::WriteScriptSQL(bool emptyText)
+{
+    const QString cond = QStringLiteral("RSES_ID = %1 and BST_ID = %2").arg(FBookID).arg(FCurrItemID);
+    if (emptyText)
+        return QStringLiteral("delete from RACION_SCRIPT_QLT where ") + cond;
+    if (KindHasOwnScript(FCurrItemID))
+        return QStringLiteral("update RACION_SCRIPT_QLT set script=:pScript where ") + cond;
+    return QStringLiteral("insert into RACION_SCRIPT_QLT (rses_id, bst_id, script) values(%1, %2, :pScript)").arg(FBookID).arg(FCurrItemID);
+}

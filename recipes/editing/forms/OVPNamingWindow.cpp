@@ -1,0 +1,231 @@
+#include "recipes/editing/forms/OVPNamingWindow.h"
+
+#include "core/Logger.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "recipes/model/OVPNamingDict.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QWidget* parent)
+    : QDialog(parent), FDct(dict), FMode(mode)
+{
+    setObjectName(QStringLiteral("fmOVPNamingDict"));
+    setWindowTitle(mode == onmReadOnly ? LC("Стоимостные показатели") + QStringLiteral(". ") + LC("(ТОЛЬКО ПРОСМОТР)")
+                                       : LC("Стоимостные показатели"));
+    resize(520, 480);
+    auto* root = new QVBoxLayout(this);
+    tbrMain = new QToolBar(QStringLiteral("Панель управления"), this);
+    tbrMain->setObjectName(QStringLiteral("tbrMain"));
+    acAdd = tbrMain->addAction(QIcon::fromTheme(QStringLiteral("list-add")), LC("Добавить"));
+    acAdd->setObjectName(QStringLiteral("acAdd"));
+    acAdd->setShortcut(QKeySequence(Qt::Key_Insert));
+    acDelete = tbrMain->addAction(QIcon::fromTheme(QStringLiteral("list-remove")), LC("Удалить"));
+    acDelete->setObjectName(QStringLiteral("acDelete"));
+    acDelete->setToolTip(QStringLiteral("Удалить (Del)"));
+    root->addWidget(tbrMain);
+    auto* find = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Искать:"), this);
+    edFindText = new QLineEdit(this);
+    edFindText->setObjectName(QStringLiteral("edFindText"));
+    label->setBuddy(edFindText);
+    find->addWidget(label);
+    find->addWidget(edFindText, 1);
+    root->addLayout(find);
+    dgrDDB = new QTableWidget(this);
+    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
+    dgrDDB->verticalHeader()->setVisible(false);
+    dgrDDB->horizontalHeader()->setStretchLastSection(true);
+    dgrDDB->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dgrDDB->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (mode == onmSelect) {
+        dgrDDB->setColumnCount(2);
+        dgrDDB->setHorizontalHeaderLabels({LC("Выб."), LC("Наименование")});
+        dgrDDB->setColumnWidth(0, 35);
+    } else {
+        dgrDDB->setColumnCount(1);
+        dgrDDB->setHorizontalHeaderLabels({LC("Наименование")});
+    }
+    dgrDDB->setEditTriggers(mode == onmReadOnly ? QAbstractItemView::NoEditTriggers
+                                                : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                                      | QAbstractItemView::AnyKeyPressed);
+    root->addWidget(dgrDDB, 1);
+    pnlButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    root->addWidget(pnlButtons);
+    if (mode == onmReadOnly) {
+        tbrMain->setVisible(false);
+        acAdd->setEnabled(false);
+        acDelete->setEnabled(false);
+    }
+    connect(pnlButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pnlButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(acAdd, &QAction::triggered, this, [this] { AddNewObj(LC("НОВЫЙ ПОКАЗАТЕЛЬ")); });
+    connect(acDelete, &QAction::triggered, this, [this] { DeleteCurrent(); });
+    auto* del = new QAction(this);
+    del->setShortcut(QKeySequence::Delete);
+    del->setShortcutContext(Qt::WidgetShortcut);
+    dgrDDB->addAction(del);
+    // Only the grid itself takes it: an open cell editor keeps its Delete key.
+    connect(del, &QAction::triggered, this, [this] { DeleteCurrent(); });
+    connect(edFindText, &QLineEdit::textChanged, this, [this](const QString& text) { DoFiltering(text); });
+    connect(dgrDDB, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (column == NameColumn())
+            NameChanged(row);
+    });
+    BuildData(0);
+    TranslateForm(this);
+}
+
+void TfmOVPNamingDict::BuildData(int currentID)
+{
+    FBuilding = true;
+    std::vector<std::pair<QString, int>> rows;
+    for (const auto& [id, name] : FDct.Items())
+        rows.emplace_back(name, id);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    dgrDDB->setRowCount(static_cast<int>(rows.size()));
+    int current = 0;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& [name, id] = rows[r];
+        if (FMode == onmSelect) {
+            auto* tick = new QTableWidgetItem;
+            tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            tick->setCheckState(Qt::Unchecked);
+            dgrDDB->setItem(r, 0, tick);
+        }
+        auto* item = new QTableWidgetItem(name);
+        item->setData(Qt::UserRole, id);
+        dgrDDB->setItem(r, NameColumn(), item);
+        if (id == currentID)
+            current = r;
+    }
+    FBuilding = false;
+    DoFiltering(edFindText->text());
+    if (!rows.empty())
+        dgrDDB->setCurrentCell(current, NameColumn());
+}
+
+int TfmOVPNamingDict::CurrObjID() const
+{
+    const QTableWidgetItem* item = dgrDDB->item(dgrDDB->currentRow(), NameColumn());
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+int TfmOVPNamingDict::AddNewObj(const QString& name)
+{
+    QString unique = name;
+    while (FDct.HasName(unique))
+        unique += QLatin1Char('+');
+    FInserting = true;
+    const int id = FDct.CreateNew(unique);
+    BuildData(id);
+    FInserting = false;
+    dgrDDB->setFocus();
+    return id;
+}
+
+void TfmOVPNamingDict::DeleteCurrent()
+{
+    const int id = CurrObjID();
+    if (id == 0 || !acDelete->isEnabled())
+        return;
+    if (id > 0 && !DBDeveloperMode()) {
+        AppMessageBox(LC("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."),
+                      CONFMSG_ERROR);
+        return;
+    }
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), FDct.Name(id)), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+        return;
+    const int row = dgrDDB->currentRow();
+    FDct.Delete(id);
+    const QTableWidgetItem* next = dgrDDB->item(row + 1 < dgrDDB->rowCount() ? row + 1 : row - 1, NameColumn());
+    BuildData(next ? next->data(Qt::UserRole).toInt() : 0);
+}
+
+void TfmOVPNamingDict::NameChanged(int row)
+{
+    if (FBuilding)
+        return;
+    QTableWidgetItem* item = dgrDDB->item(row, NameColumn());
+    const int id = item->data(Qt::UserRole).toInt();
+    const QString name = item->text().trimmed();
+    if (name.isEmpty() || (!FInserting && FDct.HasName(name, 0))) {
+        AppMessageBox(LC("Название не должно быть пустым и повторять имеющиеся."), CONFMSG_ERROR);
+        FBuilding = true;
+        item->setText(FDct.Name(id));
+        FBuilding = false;
+        return;
+    }
+    FDct.EditValue(id, name);
+}
+
+void TfmOVPNamingDict::DoFiltering(const QString& text)
+{
+    const QString key = text.toUpper();
+    for (int r = 0; r < dgrDDB->rowCount(); ++r)
+        dgrDDB->setRowHidden(r, !key.isEmpty() && !dgrDDB->item(r, NameColumn())->text().toUpper().contains(key));
+}
+
+std::vector<int> TfmOVPNamingDict::SelectedIDs() const
+{
+    std::vector<int> ids;
+    if (FMode != onmSelect)
+        return ids;
+    for (int r = 0; r < dgrDDB->rowCount(); ++r)
+        if (!dgrDDB->isRowHidden(r) && dgrDDB->item(r, 0)->checkState() == Qt::Checked)
+            ids.push_back(dgrDDB->item(r, 1)->data(Qt::UserRole).toInt());
+    return ids;
+}
+
+void TfmOVPNamingDict::accept()
+{
+    if (FMode != onmReadOnly) {
+        try {
+            FDct.Save();
+        } catch (const Exception& e) {
+            AppMessageBox(e.Message(), CONFMSG_ERROR);
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+void TfmOVPNamingDict::reject()
+{
+    try {
+        FDct.Cancel();
+    } catch (const std::exception& e) {
+        AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR);
+    }
+    QDialog::reject();
+}
+
+bool ShowOVPNamings(TOVPNamingDict& dict, bool readOnly, QWidget* parent)
+{
+    TfmOVPNamingDict window(dict, readOnly ? onmReadOnly : onmBrowse, parent);
+    return ExecModal(window) == mrOk;
+}
+
+TOVPNamingSelection SelectOVPNamings(TOVPNamingDict& dict, QWidget* parent)
+{
+    TOVPNamingSelection result;
+    TfmOVPNamingDict window(dict, onmSelect, parent);
+    if (ExecModal(window) != mrOk)
+        return result;
+    result.Canceled = false;
+    result.IDs = window.SelectedIDs();
+    return result;
+}

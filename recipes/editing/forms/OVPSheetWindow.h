@@ -1,0 +1,105 @@
+#pragma once
+// TfmOVPBrowser: one selling-price build-up sheet, its rows recalculated at
+// every change. With a recipe it edits the recipe's sheet (or its
+// concentrate sheet) and can take a template's rows; without one it edits a
+// template itself, calculated from the sample raw cost 1000. Rows are added
+// from the value names (ticked in their window), deleted, moved, their
+// flags edited (F4); the errors of the last calculation show under the grid.
+//
+// Cancel puts the sheet back as it was when the window opened; in the
+// template case the whole template list is read again. The user's level
+// for "TfmOVPBrowser" rules the window: none refuses it, read-only shows it
+// without changes.
+//
+//   TOVPSheetArgs args{&rcp.OVPCalculator(), rcp.DocTypeID(), rcp.RawCost(), &rcp};
+//   args.Templates = AppOVPTemplateList();  args.Names = &names;
+//   if (ShowOVPSheet(args)) ...
+
+#include "recipes/model/OVPCalculator.h"
+
+#include <QDialog>
+#include <vector>
+
+class QAction;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class TOVPNamingDict;
+class TOVPTemplateList;
+class TOVPTemplate;
+
+struct TOVPSheetArgs {
+    TAbstOVPCalculator* Calculator = nullptr;
+    int DocTypeID = 0;
+    double InPrice = 0;
+    TAbstRcpData* Rcp = nullptr;
+    // The template last applied to the sheet (0: the type's template).
+    int TemplateID = 0;
+    TOVPTemplateList* Templates = nullptr;
+    TOVPNamingDict* Names = nullptr;
+    bool ReadOnly = false;
+};
+
+class TfmOVPBrowser : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent = nullptr);
+    ~TfmOVPBrowser() override;
+
+    // The grid's columns.
+    enum TColumn { colSel, colNumber, colNaming, colArgument, colRoundDigits, colAlgType, colValue, colResult, colCount };
+
+    QToolBar* tbrMain;
+    QAction* acAdd;
+    QAction* acDelete;
+    QAction* acRowUp;
+    QAction* acRowDown;
+    QAction* acEditFlag;
+    QAction* acRefreshFromTemplate;
+    QLabel* lblOVPAlgTemplate;
+    QLineEdit* dbeOVPAlgTemplate;
+    QToolButton* btnOVPAlgTemplate;
+    QTableWidget* dgrDDB;
+    QPlainTextEdit* sedExpression;
+    QLabel* pnlStatusMsg;
+    QDialogButtonBox* pnlButtons;
+
+    TAbstOVPCalculator* Calculator() const { return FCalculator; }
+    int OVPAlgTemplateID() const { return FOVPAlgTemplateID; }
+    // The row of the grid's current record, none without one.
+    TOVPItem* CurrentItem() const;
+    // Fills the grid from the sheet, on the row of `rowID` (0: the current one).
+    void RefreshGrid(int rowID = 0);
+    // Rows named by the value names the user ticks, after the current row.
+    void AddRows();
+    void DeleteRow();
+    void MoveRow(bool down);
+    void EditFlag();
+    // Takes a template: its rows (with a recipe) or the template itself.
+    void ApplyTemplate(int templateID);
+    void ChooseTemplate();
+    // The caption of a calculation kind (1 to 7), empty for others.
+    static QString AlgTypeCaption(int algTypeID);
+
+protected:
+    void reject() override;
+
+private:
+    void CellChanged(int row, int column);
+    void ShowTemplateName();
+
+    TOVPSheetArgs FArgs;
+    TAbstOVPCalculator* FCalculator;
+    int FOVPAlgTemplateID = 0;
+    bool FFilling = false;
+    // The rows as the window found them, put back on Cancel.
+    std::vector<TOVPItemRow> FSaved;
+};
+
+// The window, modal; true when it was closed with OK. False without a
+// sheet or when the user's rights refuse it.
+bool ShowOVPSheet(const TOVPSheetArgs& args, QWidget* parent = nullptr);

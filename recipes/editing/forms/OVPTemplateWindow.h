@@ -1,0 +1,76 @@
+#pragma once
+// TfmOVPTemplates: the selling-price templates by document type. The tree
+// on the left lists the document types, the grid on the right the templates
+// of the chosen type with their active mark and name, edited in place; a
+// template is added (a copy of the type's template) or deleted (not the
+// active one). In browse mode OK writes the list in one transaction and
+// Cancel reads it again, dropping what was changed; in selection mode the
+// window gives back the chosen template and leaves saving to its caller.
+//
+// The user's level for "TfmOVPTemplates" rules the window: none refuses to
+// open it, read-only shows it without adding, deleting or editing.
+//
+//   if (ShowOVPTemplates(*AppOVPTemplateList(), parent)) ...
+//   TOVPTemplateChoice c = SelectOVPTemplate(*AppOVPTemplateList(), id, 21, parent);
+
+#include <QDialog>
+
+class QAction;
+class QDialogButtonBox;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+class TOVPTemplate;
+class TOVPTemplateList;
+class TOVPTemplates;
+
+struct TOVPTemplateChoice {
+    bool Canceled = true;
+    int ID = 0;
+    QString Name;
+};
+
+class TfmOVPTemplates : public QDialog {
+    Q_OBJECT
+public:
+    TfmOVPTemplates(TOVPTemplateList& list, int templateID, int docTypeID, bool selectionMode, bool readOnly,
+                    QWidget* parent = nullptr);
+
+    QToolBar* tbrMain;
+    QAction* acAdd;
+    QAction* acDelete;
+    QTreeWidget* tvGroups;
+    QTableWidget* dgrDDB;
+    QDialogButtonBox* pnlButtons;
+
+    int DocTypeID() const { return FDocTypeID; }
+    // The template of the grid's current row, none without one.
+    TOVPTemplate* CurrentTemplate() const;
+    // Shows the templates of a document type.
+    void SetDocType(int docTypeID);
+    void AddTemplate();
+    void DeleteTemplate();
+
+protected:
+    void accept() override;
+    void reject() override;
+
+private:
+    void FillGroups();
+    void FillGrid(int templateID);
+    void CellChanged(int row, int column);
+    void UpdateActions();
+    TOVPTemplates& Templates() const;
+
+    TOVPTemplateList& FList;
+    int FTemplateID;
+    int FDocTypeID;
+    bool FSelectionMode;
+    bool FReadOnly;
+    bool FFilling = false;
+};
+
+// Browse mode; false when the user's rights refuse the window or it was cancelled.
+bool ShowOVPTemplates(TOVPTemplateList& list, QWidget* parent = nullptr);
+// Selection mode, on the template and document type given first.
+TOVPTemplateChoice SelectOVPTemplate(TOVPTemplateList& list, int templateID, int docTypeID, QWidget* parent = nullptr);

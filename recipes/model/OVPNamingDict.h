@@ -1,0 +1,61 @@
+#pragma once
+// TOVPNamingDict: the names of the cost items from which the rows of the
+// selling-price sheets are named (the view V_OVP_ALG_VAL_NAMING): a key
+// and a name each, unique regardless of letter case. Changes stay in memory
+// and are remembered (deleted, given another name, created) until Save
+// writes them in one transaction; Cancel reads the stored names again.
+//
+// A save that fails is rolled back, keeps the changes for another try and
+// raises EOVPNamingSaveError, so that no window reports it as done.
+//
+//   TOVPNamingDict names(db);
+//   names.Load();
+//   int id = names.CreateNew("Доставка");    // EOVPNamingError for a name present
+//   names.Save();
+
+#include "platform/base/Exceptions.h"
+
+#include <QString>
+#include <map>
+#include <vector>
+
+class TFbDatabase;
+
+PABULON_EXCEPTION_CLASS(EOVPNamingError, Exception)
+PABULON_EXCEPTION_CLASS(EOVPNamingSaveError, Exception)
+
+struct TOVPRec {
+    int ID = 0;
+    QString Name;
+};
+
+class TOVPNamingDict {
+public:
+    explicit TOVPNamingDict(TFbDatabase* db) : FDb(db) {}
+
+    void Load();
+    void Cancel() { Load(); }
+    // A new entry (the key from OVP_ALG_VAL_NAMING_GEN: negative outside
+    // database developer mode); its key.
+    int CreateNew(const QString& name);
+    void Delete(int id);
+    void EditValue(int id, const QString& name);
+    void Save();
+
+    bool Contains(int id) const { return FItems.count(id) > 0; }
+    // The name of a key, empty for none.
+    QString Name(int id) const;
+    bool TryGetName(int id, QString& name) const;
+    // Whether another entry than `exceptID` has the name (letter case ignored).
+    bool HasName(const QString& name, int exceptID = 0) const;
+    // The entries by key.
+    const std::map<int, QString>& Items() const { return FItems; }
+    bool Modified() const { return !FDeleted.empty() || !FInserted.empty() || !FUpdated.empty(); }
+
+private:
+    void CheckName(const QString& name, int id) const;
+
+    TFbDatabase* FDb;
+    std::map<int, QString> FItems;
+    std::vector<int> FDeleted, FInserted, FUpdated;
+};

@@ -1,0 +1,101 @@
+// Pictures of the formula windows for the documentation, taken only when
+// PABULON_SHOTS_DIR names a folder: the formula script editor with a
+// completion list open, the requirement script editor after a test run and
+// the equation-system editor. Popups are painted onto their window.
+#include "tests/formulas/forms/TypeText.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+
+#include "dictionaries/reference/Qlt.h"
+#include "formulas/forms/QMBookEditor.h"
+#include "formulas/forms/RacionEQSysEditor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The window with every visible popup of the program painted where it stands.
+QImage GrabWithPopups(QWidget* window)
+{
+    QImage image = window->grab().toImage();
+    QPainter p(&image);
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && (w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
+            p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - origin, w->grab());
+    return image;
+}
+
+class FormulaShots : public RawDbTest {
+protected:
+    void SetUp() override
+    {
+        Folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+        if (Folder.isEmpty())
+            GTEST_SKIP() << "PABULON_SHOTS_DIR is not set";
+        QDir().mkpath(Folder);
+        RawDbTest::SetUp();
+    }
+    void Save(QWidget* w, const QString& name)
+    {
+        QApplication::processEvents();
+        QTest::qWait(200);
+        EXPECT_TRUE(GrabWithPopups(w).save(Folder + QLatin1Char('/') + name));
+    }
+    QString Folder;
+};
+
+TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
+{
+    SetDBDeveloperMode(true); // the delivered book takes input
+    TfmQMBookEditor editor(MainDb());
+    editor.Initialize();
+    editor.resize(1200, 700);
+    editor.show();
+    editor.SelectBookButton(1);
+    editor.dbtGroups->setCurrentItem(editor.FindNode(2000, true));
+    editor.dbtGroups->currentItem()->setExpanded(true);
+    TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
+    ed->setFocus();
+    ed->setCursorPosition(ed->lines() - 1, ed->text(ed->lines() - 1).size());
+    TypeText(ed, QStringLiteral("\ntmp5 := Digestibility('"));
+    ed->ShowCompletionList(TScriptEdit::clNutrients);
+    TypeText(ed, QStringLiteral("Л"));
+    Save(&editor, QStringLiteral("formula-script-editor.png"));
+    ed->cancelList();
+    editor.fmScriptEditor->SetModified(false);
+    SetDBDeveloperMode(false);
+}
+
+TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
+{
+    TfmRacionEQSysEditor editor(MainDb());
+    editor.Initialize();
+    editor.resize(1200, 700);
+    editor.show();
+    editor.SelectBookButton(1);
+    editor.dbtGroups->expandAll();
+    Save(&editor, QStringLiteral("equation-system-editor.png"));
+    SetDBDeveloperMode(true);
+    editor.SelectBookButton(3);
+    editor.dbtGroups->setCurrentItem(editor.FindNode(16, true));
+    TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
+    ed->setFocus();
+    const QString protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    TypeText(ed, QStringLiteral("// Телята: протеин и клетчатка\ntmp1 := 120;\nSetMinMax('%1', tmp1, 1.1 * tmp1);\nSetRelMin(").arg(protein));
+    TypeText(ed, QStringLiteral("'%1', '%1', 1);").arg(protein));
+    editor.fmScriptEditor->acRun->trigger();
+    Save(editor.fmScriptEditor, QStringLiteral("requirement-script-editor-run.png"));
+    // A faulty line, as the run shows it.
+    ed->setCursorPosition(2, 0);
+    ed->insert(QStringLiteral("SetMin('Нет такого', 1);\n"));
+    editor.fmScriptEditor->acRun->trigger();
+    Save(editor.fmScriptEditor, QStringLiteral("requirement-script-editor-fault.png"));
+    editor.fmScriptEditor->SetModified(false);
+    SetDBDeveloperMode(false);
+}
+
+} // namespace

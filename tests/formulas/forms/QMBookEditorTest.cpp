@@ -1,0 +1,291 @@
+// The formula book editor of a signed-in application on a copy of the
+// distribution database, driven as a user would: the window opened from
+// its menu entry, a raw material's inherited script edited, test-run and
+// saved as its own, a fault shown where it stands, the delivered book kept
+// read-only outside developer mode, new books and global scripts.
+#include "tests/formulas/forms/TypeText.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+
+#include "app/plugins/BasicDctPlugin.h"
+#include "dictionaries/reference/Qlt.h"
+#include "formulas/forms/QMBookEditor.h"
+#include "platform/base/Format.h"
+#include "formulas/forms/QMBooks.h"
+#include "formulas/scripts/RawGlobalScripts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace DemoRaw;
+
+constexpr int Delivered = 1, UserBook = -5;
+
+class QMBookEditorTest : public RawDbTest {
+protected:
+    QStringList BeforeStart() const override
+    {
+        return {QStringLiteral("insert into LIB_QM_BOOKS (BOOK_ID, NAME, COMMENT) values (-5, 'Своя', 'копия')"),
+                QStringLiteral("insert into LIB_QM_FORMULS (BOOK_ID, RAW_GROUP_ID, RAW_ID, SCRIPT) "
+                               "select -5, RAW_GROUP_ID, RAW_ID, SCRIPT from LIB_QM_FORMULS where BOOK_ID = 1"),
+                QStringLiteral("insert into LIB_QM_GLOB_SCRIPT (BOOK_ID, RAW_ID, GS_NAME) select -5, RAW_ID, GS_NAME from LIB_QM_GLOB_SCRIPT where BOOK_ID = 1")};
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        SetDBDeveloperMode(false);
+        RawDbTest::TearDown();
+    }
+    TfmQMBookEditor& Open(int book)
+    {
+        Editor = std::make_unique<TfmQMBookEditor>(MainDb());
+        Editor->Initialize();
+        Editor->show();
+        QApplication::processEvents();
+        Editor->SelectBookButton(book);
+        return *Editor;
+    }
+    void SelectNode(int itemID, bool isGroup)
+    {
+        QTreeWidgetItem* node = Editor->FindNode(itemID, isGroup);
+        ASSERT_TRUE(node) << itemID;
+        Editor->dbtGroups->setCurrentItem(node);
+        QApplication::processEvents();
+    }
+    TfmQMScriptEditor& Script() { return *Editor->fmScriptEditor; }
+    void Type(const QString& keys)
+    {
+        Script().sedtScript->setFocus();
+        TypeText(Script().sedtScript, keys);
+    }
+    void SetScript(const QString& text)
+    {
+        Script().sedtScript->selectAll();
+        Type(text);
+    }
+    int OwnRows(int book, int raw) { return Count(QStringLiteral("select count(*) from LIB_QM_FORMULS where BOOK_ID = ? and RAW_ID = ?"), {book, raw}); }
+    QString LastBox() const { return Boxes.Boxes().empty() ? QString() : Boxes.Boxes().back().Text; }
+
+    std::unique_ptr<TfmQMBookEditor> Editor;
+};
+
+TEST_F(QMBookEditorTest, TheMenuEntryOpensTheEditorWithABookButtonPerBook)
+{
+    TBasicDctEntry entry;
+    for (const TBasicDctEntry& e : BasicDctEntries())
+        if (e.ClassName == QStringLiteral("TfmQMBookEditor"))
+            entry = e;
+    ASSERT_TRUE(entry.Open) << "the entry has its window";
+    QWidget* w = entry.Open(nullptr);
+    auto* editor = qobject_cast<TfmQMBookEditor*>(w);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Система оценки питательности ингредиентов"));
+    ASSERT_TRUE(editor->BookButton(Delivered));
+    ASSERT_TRUE(editor->BookButton(UserBook));
+    EXPECT_EQ(editor->BookButton(UserBook)->text(), QStringLiteral("Своя"));
+    EXPECT_NE(editor->CurrentBookID(), INT_MAX);
+    EXPECT_TRUE(editor->GlobalScriptsRoot());
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(QMBookEditorTest, ARawMaterialShowsItsGroupsScriptAndGetsItsOwnWhenSaved)
+{
+    Open(UserBook);
+    SelectNode(Maize, false);
+    EXPECT_TRUE(Editor->FindNode(Maize, false)->data(0, Qt::UserRole + 3).toInt() == Maize * 1000) << "raw keys are apart from group keys";
+    EXPECT_TRUE(Script().edtInfoScript->text().contains(QStringLiteral("не имеет собственного набора формул"))) << Script().edtInfoScript->text().toStdString();
+    EXPECT_FALSE(Script().sedtScript->text().isEmpty()) << "the root group's script, with names";
+    EXPECT_FALSE(Script().ScriptReadOnly());
+    Script().sedtScript->setCursorPosition(Script().sedtScript->lines(), 0);
+    Type(QStringLiteral("\ntmp20 := 1;"));
+    EXPECT_TRUE(Script().acSaveDB->isEnabled());
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Script().acSaveDB->trigger();
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral("перестанет быть наследуемым")));
+    EXPECT_EQ(OwnRows(UserBook, Maize), 1);
+    EXPECT_EQ(OwnRows(Delivered, Maize), 0) << "the delivered book is untouched";
+    EXPECT_FALSE(Script().Modified());
+    EXPECT_TRUE(Script().edtInfoScript->text().startsWith(QStringLiteral("Текущий набор формул принадлежит объекту"))) << Script().edtInfoScript->text().toStdString();
+    EXPECT_EQ(Script().edtScriptError->text(), QStringLiteral("Скрипт выполнен успешно"));
+}
+
+TEST_F(QMBookEditorTest, ACompileFaultPutsTheCaretOnItsLineAndWritesNothing)
+{
+    Open(UserBook);
+    SelectNode(Maize, false);
+    SetScript(QStringLiteral("tmp1 := 1;\ntmp2 := 2;\ntmp3 := ;"));
+    Script().sedtScript->setCursorPosition(0, 0);
+    Script().acRun->trigger();
+    EXPECT_FALSE(Script().RunStatusOk());
+    EXPECT_EQ(Script().sedtScript->Caret().first, 2) << "the third line";
+    EXPECT_EQ(Script().sedtScript->ErrorLine(), 2);
+    EXPECT_TRUE(Script().edtScriptError->text().contains(QStringLiteral("   3 : "))) << Script().edtScriptError->text().toStdString();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Script().acSaveDB->trigger();
+    EXPECT_EQ(OwnRows(UserBook, Maize), 0);
+    EXPECT_TRUE(Script().Modified());
+
+    // Leaving the node with Yes to the question keeps the user on it.
+    QTreeWidgetItem* before = Editor->dbtGroups->currentItem();
+    Editor->dbtGroups->setCurrentItem(Editor->FindNode(Wheat, false));
+    EXPECT_EQ(Editor->dbtGroups->currentItem(), before);
+}
+
+TEST_F(QMBookEditorTest, AnUnknownNameInGetIsShownWhereItStands)
+{
+    Open(UserBook);
+    SelectNode(Maize, false);
+    SetScript(QStringLiteral("tmp1 := 1;\ntmp2 := Get('Нет такого');"));
+    EXPECT_FALSE(Script().RunScript());
+    EXPECT_EQ(Script().sedtScript->Caret(), std::make_pair(1, 13));
+    EXPECT_TRUE(Script().edtScriptError->text().startsWith(QStringLiteral("Неправильно задано имя \"Нет такого\""))) << Script().edtScriptError->text().toStdString();
+}
+
+TEST_F(QMBookEditorTest, ATestRunOnARawMaterialShowsWhatItComputesFromItsStoredValues)
+{
+    Open(UserBook);
+    SelectNode(Maize, false);
+    const QString energy = App->QltDct->GetByID(123)->QltName().trimmed(), protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    SetScript(QStringLiteral("%1 := 2 * %2;").arg(energy, protein));
+    Script().acRun->trigger();
+    EXPECT_TRUE(Script().RunStatusOk()) << Script().edtScriptError->text().toStdString();
+    const double cp = Raw(Maize).RawQltList().GetByID(7)->Value();
+    ASSERT_EQ(Script().lbxRunResults->count(), 1);
+    EXPECT_TRUE(Script().lbxRunResults->item(0)->text().startsWith(energy + QStringLiteral(": ")));
+    EXPECT_TRUE(Script().lbxRunResults->item(0)->text().endsWith(FloatToStr(2 * cp))) << Script().lbxRunResults->item(0)->text().toStdString();
+    EXPECT_EQ(OwnRows(UserBook, Maize), 0) << "a run writes nothing";
+}
+
+TEST_F(QMBookEditorTest, TheDeliveredBookIsReadOnlyAndKeptOutsideDeveloperMode)
+{
+    Open(Delivered);
+    SelectNode(Maize, false);
+    EXPECT_TRUE(Script().ScriptReadOnly());
+    const QString text = Script().sedtScript->text();
+    Type(QStringLiteral("xyz"));
+    EXPECT_EQ(Script().sedtScript->text(), text);
+    EXPECT_FALSE(Script().acSaveDB->isEnabled());
+    EXPECT_FALSE(Script().acDelScript->isEnabled());
+    Editor->acDelete->trigger();
+    EXPECT_EQ(LastBox(), QStringLiteral("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS where BOOK_ID = 1")), 1);
+
+    SetDBDeveloperMode(true);
+    Editor->SelectBookButton(UserBook);
+    Editor->SelectBookButton(Delivered);
+    SelectNode(Maize, false);
+    EXPECT_FALSE(Script().ScriptReadOnly()) << "a developer maintains the delivered book";
+}
+
+TEST_F(QMBookEditorTest, AUserBookIsDeletedAfterTheQuestion)
+{
+    Open(UserBook);
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Editor->acDelete->trigger();
+    EXPECT_EQ(LastBox(), QStringLiteral("Вы действительно хотите удалить текущую систему оценки?"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS where BOOK_ID = -5")), 0);
+    EXPECT_FALSE(Editor->BookButton(UserBook));
+    EXPECT_EQ(Editor->CurrentBookID(), Delivered) << "another book is chosen";
+}
+
+TEST_F(QMBookEditorTest, AnEmptyBookNameIsRefusedAndTheDialogAskedAgain)
+{
+    Open(UserBook);
+    int dialogs = 0;
+    // The first dialog is confirmed empty, the second cancelled.
+    std::function<void()> answer = [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->objectName() != QStringLiteral("InputQueryEx")) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        if (++dialogs == 1) {
+            QTest::keyClick(dlg->findChild<QLineEdit*>(QStringLiteral("edit0")), Qt::Key_Return);
+            QTimer::singleShot(20, answer);
+        } else {
+            dlg->reject();
+        }
+    };
+    QTimer::singleShot(20, answer);
+    const int books = Count(QStringLiteral("select count(*) from LIB_QM_BOOKS"));
+    Editor->acAdd->trigger();
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Название системы оценки не может быть пустым.\r\nВведите, пожалуйста, ее название."));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS")), books);
+
+    Editor->EditBookParams = [](QStringList& v) {
+        v = QStringList{QStringLiteral("Новая"), QString()};
+        return true;
+    };
+    Editor->acNewCopyBook->trigger();
+    const int copy = Scalar(QStringLiteral("select BOOK_ID from LIB_QM_BOOKS where NAME = 'Новая'")).toInt();
+    EXPECT_LT(copy, 0);
+    EXPECT_TRUE(Editor->BookButton(copy));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_FORMULS where BOOK_ID = ?"), {copy}),
+              Count(QStringLiteral("select count(*) from LIB_QM_FORMULS where BOOK_ID = -5")));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where BOOK_ID = ?"), {copy}), 1);
+}
+
+TEST_F(QMBookEditorTest, GlobalScriptsAreAddedUnderTheirRootOnlyRenamedAndDeleted)
+{
+    Open(UserBook);
+    SelectNode(GrainsGroup, true);
+    Editor->acAddGroupGS->trigger();
+    EXPECT_EQ(LastBox(), QStringLiteral("Добавить группу можно только в группу \"Глобальные формулы\"."));
+    Editor->dbtGroups->setCurrentItem(Editor->GlobalScriptsRoot());
+    Editor->acAddGroupGS->trigger();
+    const int id = Editor->GetSelectedItemID();
+    EXPECT_LT(id, TRawGlobalScripts::RootID) << "new, negative and below the root";
+    EXPECT_EQ(Editor->dbtGroups->currentItem()->text(0), QStringLiteral("GS"));
+    EXPECT_TRUE(Editor->IsGlobalScriptGroupSelected());
+
+    Boxes.Clear();
+    Editor->RenameGlobalScriptGroup(QStringLiteral("энергия для свиней"));
+    EXPECT_EQ(LastBox(), QStringLiteral("Невозможно изменить имя т.к. группа с названием \"энергия для свиней\" уже существует."));
+    Editor->RenameGlobalScriptGroup(QStringLiteral("Моя"));
+    EXPECT_EQ(Scalar(QStringLiteral("select GS_NAME from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {id}).toString(), QStringLiteral("Моя"));
+
+    SetScript(QStringLiteral("tmp1 := 2;"));
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Script().acSaveDB->trigger();
+    EXPECT_EQ(OwnRows(UserBook, id), 1);
+    Editor->acDelGroupGS->trigger();
+    EXPECT_EQ(OwnRows(UserBook, id), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {id}), 0);
+    EXPECT_FALSE(Editor->FindNode(id, false));
+}
+
+TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredBooks)
+{
+    for (const QString& name : {QStringLiteral("!книга"), QStringLiteral("книга]"), QStringLiteral("две\nстроки")}) {
+        Boxes.Clear();
+        EXPECT_FALSE(TfmQMBooks::CheckBookName(name));
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("В названии справочника нельзя использовать символы: !@()|")));
+    }
+    EXPECT_TRUE(TfmQMBooks::CheckBookName(QStringLiteral("Книга 2")));
+    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Справочники систем оценки питательности ингредиентов"));
+    list->DefaultDataSet()->Locate(QStringLiteral("BOOK_ID"), Delivered);
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    list->DeleteRecord();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS where BOOK_ID = 1")), 1);
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The ration equation-system editor of a signed-in application on a copy
+// of the distribution database: the animal-kind tree from its menu entry,
+// a kind's requirement script typed, test-run and saved in variable form,
+// a wrong nutrient name shown where it stands, the hover hint naming the
+// entry under the mouse, the ration parameters opened by a quote, and the
+// system's global scripts.
+#include "tests/formulas/forms/TypeText.h"
+#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+
+#include "app/plugins/BasicDctPlugin.h"
+#include "dictionaries/reference/Qlt.h"
+#include "formulas/forms/RacionEQSysEditor.h"
+#include "formulas/rations/RacionGlobalScripts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int UserSystem = -7, Cattle = 4, Cows = 11, Calves = 16;
+
+class RacionEQSysEditorTest : public RawDbTest {
+protected:
+    QStringList BeforeStart() const override
+    {
+        return {QStringLiteral("insert into RACION_SCRIPT_EQ_SYS (RSES_ID, RSES_NAME) values (-7, 'Своя система')"),
+                QStringLiteral("insert into RACION_SCRIPT_QLT (RSES_ID, BST_ID, SCRIPT) select -7, BST_ID, SCRIPT from RACION_SCRIPT_QLT where RSES_ID = 1"),
+                QStringLiteral("insert into RACION_GLOB_SCRIPT (RSES_ID, BST_ID, GS_NAME) select -7, BST_ID, GS_NAME from RACION_GLOB_SCRIPT where RSES_ID = 1")};
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        SetDBDeveloperMode(false);
+        RawDbTest::TearDown();
+    }
+    TfmRacionEQSysEditor& Open(int system)
+    {
+        Editor = std::make_unique<TfmRacionEQSysEditor>(MainDb());
+        Editor->Initialize();
+        Editor->show();
+        QApplication::processEvents();
+        Editor->SelectBookButton(system);
+        return *Editor;
+    }
+    void SelectKind(int kind)
+    {
+        QTreeWidgetItem* node = Editor->FindNode(kind, true);
+        ASSERT_TRUE(node) << kind;
+        Editor->dbtGroups->setCurrentItem(node);
+        QApplication::processEvents();
+    }
+    TfmQMScriptEditor& Script() { return *Editor->fmScriptEditor; }
+    void SetScript(const QString& text)
+    {
+        Script().sedtScript->setFocus();
+        Script().sedtScript->selectAll();
+        TypeText(Script().sedtScript, text);
+    }
+    QString Protein() { return App->QltDct->GetByID(7)->QltName().trimmed(); }
+    std::unique_ptr<TfmRacionEQSysEditor> Editor;
+};
+
+TEST_F(RacionEQSysEditorTest, TheMenuEntryOpensTheSystemsAlongTheChildrenOfCattle)
+{
+    TBasicDctEntry entry;
+    for (const TBasicDctEntry& e : BasicDctEntries())
+        if (e.ClassName == QStringLiteral("TfmRacionEQSysEditor"))
+            entry = e;
+    ASSERT_TRUE(entry.Open);
+    auto* editor = qobject_cast<TfmRacionEQSysEditor*>(entry.Open(nullptr));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Системы оценки требований к питательности рациона"));
+    for (int system : {1, 2, 3, UserSystem})
+        EXPECT_TRUE(editor->BookButton(system)) << system;
+    EXPECT_TRUE(editor->FindNode(Cattle, true));
+    EXPECT_TRUE(editor->FindNode(Cows, true));
+    EXPECT_TRUE(editor->FindNode(Calves, true));
+    EXPECT_FALSE(editor->FindNode(24, true)) << "laying hens are no cattle";
+    ASSERT_TRUE(editor->GlobalScriptsRoot());
+    EXPECT_EQ(editor->GlobalScriptsRoot()->text(0), QStringLiteral("Глобальные формулы"));
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(RacionEQSysEditorTest, AKindsScriptIsTestRunAndSavedInVariableForm)
+{
+    Open(UserSystem);
+    SelectKind(Calves);
+    EXPECT_FALSE(Script().ScriptReadOnly());
+    SetScript(QStringLiteral("SetMin('%1', 100);").arg(Protein()));
+    EXPECT_TRUE(Script().RunScript()) << Script().edtScriptError->text().toStdString();
+    EXPECT_EQ(Script().edtScriptError->text(), QStringLiteral("Скрипт выполнен успешно"));
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Script().acSaveDB->trigger();
+    EXPECT_EQ(Scalar(QStringLiteral("select SCRIPT from RACION_SCRIPT_QLT where RSES_ID = -7 and BST_ID = 16")).toString(),
+              QStringLiteral("SetMin('__7', 100);"));
+    EXPECT_TRUE(Script().edtInfoScript->text().startsWith(QStringLiteral("Текущий набор формул принадлежит объекту"))) << Script().edtInfoScript->text().toStdString();
+
+    SetScript(QStringLiteral("SetMin('%1', 100);\nSetMax('Нет такого', 1);").arg(Protein()));
+    EXPECT_FALSE(Script().RunScript());
+    EXPECT_EQ(Script().sedtScript->Caret().first, 1) << "the line with the wrong name";
+    EXPECT_FALSE(Script().edtScriptError->text().isEmpty());
+}
+
+TEST_F(RacionEQSysEditorTest, TheHoverHintNamesTheEntryUnderTheMouse)
+{
+    Open(UserSystem);
+    SelectKind(Cows);
+    TScriptEdit& ed = *Script().sedtScript;
+    ASSERT_TRUE(ed.WordHintProvider);
+    EXPECT_EQ(ed.WordHintProvider(Protein()), QStringLiteral("Нутриент: ") + Protein());
+    EXPECT_EQ(ed.WordHintProvider(QStringLiteral("setmin")), QStringLiteral("Функция SetMin('Нутриент', Значение)"));
+    EXPECT_TRUE(ed.WordHintProvider(QStringLiteral("нет такого")).isEmpty());
+}
+
+TEST_F(RacionEQSysEditorTest, AQuoteOpensTheRationParametersAndTheHintFollowsTheArguments)
+{
+    Open(UserSystem);
+    SelectKind(Calves);
+    SetScript(QStringLiteral("SetRelMinMax("));
+    EXPECT_TRUE(Script().sedtScript->ParamHintShown());
+    EXPECT_EQ(Script().sedtScript->ParamHintText(),
+              QStringLiteral("SetRelMinMax('Нутриент числитель', 'Нутриент знаменатель', Значение1, Значение2)"));
+    TypeText(Script().sedtScript, QStringLiteral("'a', 'b', 1, "));
+    EXPECT_EQ(Script().sedtScript->ParamHintArgument(), 3);
+    SetScript(QStringLiteral("x := GetParam("));
+    TypeText(Script().sedtScript, QStringLiteral("'"));
+    ASSERT_FALSE(Script().sedtScript->CompletionList(TScriptEdit::clParams).empty()) << "the demo database has ration parameters";
+    EXPECT_EQ(Script().sedtScript->OpenList(), int(TScriptEdit::clParams));
+}
+
+TEST_F(RacionEQSysEditorTest, ADeliveredSystemIsReadOnlyAndGlobalScriptsGetNewNegativeIds)
+{
+    Open(1);
+    SelectKind(Cows);
+    EXPECT_TRUE(Script().ScriptReadOnly());
+    Editor->acDelete->trigger();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from RACION_SCRIPT_EQ_SYS where RSES_ID = 1")), 1);
+
+    Editor->SelectBookButton(UserSystem);
+    Editor->dbtGroups->setCurrentItem(Editor->GlobalScriptsRoot());
+    Editor->acAddGroupGS->trigger();
+    const int id = Editor->GetSelectedItemID();
+    EXPECT_LT(id, TRacionGlobalScripts::RootID);
+    EXPECT_EQ(id, -20002) << "one below the largest id in use";
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from BEAST where BST_ID = ?"), {id}), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select GS_NAME from RACION_GLOB_SCRIPT where RSES_ID = -7 and BST_ID = ?"), {id}).toString(), QStringLiteral("GS"));
+    // A taken id makes way for a new negative one below the root.
+    Exec(QStringLiteral("insert into BEAST (BST_ID, GUID) values (-20003, '00000000-0000-0000-0000-000000020003')"));
+    Exec(QStringLiteral("insert into BEAST (BST_ID, GUID) values (-20004, '00000000-0000-0000-0000-000000020004')"));
+    const int next = TRacionGlobalScripts(MainDb()).Add(UserSystem);
+    EXPECT_LT(next, -20004);
+}
+
+} // namespace

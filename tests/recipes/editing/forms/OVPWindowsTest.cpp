@@ -1,0 +1,378 @@
+// The selling-price windows on a copy of the distribution database, driven
+// as a user drives them: the flag editor over the bits of a row, the value
+// names (add, rename, refuse a duplicate, delete only what users made, save
+// or drop on cancel, a failed save shown and nothing lost) and the
+// templates by document type (add, activate, delete, save, cancel, and the
+// user's rights).
+#include "tests/support/TestDb.h"
+#include "tests/support/TestSupport.h"
+
+#include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "recipes/editing/forms/OVPFlagEdit.h"
+#include "recipes/editing/forms/OVPNamingWindow.h"
+#include "recipes/editing/forms/OVPSheetWindow.h"
+#include "recipes/editing/forms/OVPTemplateWindow.h"
+#include "recipes/model/OVPNamingDict.h"
+#include "recipes/model/OVPTemplateList.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QDir>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TMessageBoxRecorder;
+
+TEST(OVPFlagEdit, ChecksFollowTheBitsAndLeaveTheOthers)
+{
+    // Bit 16 clear: printed; 32 costs; 1, 2 and 128 not shown.
+    const int flag = 1 | 2 | 128 | 32;
+    const std::vector<bool> checks = TfmOVPFlagEdit::ChecksOf(flag);
+    ASSERT_EQ(checks.size(), 13u);
+    EXPECT_TRUE(checks[0]) << "printed";
+    EXPECT_TRUE(checks[2]) << "costs";
+    EXPECT_FALSE(checks[11]) << "VAT";
+    std::vector<bool> edited = checks;
+    edited[0] = false;  // not printed: bit 16
+    edited[11] = true;  // VAT
+    edited[2] = false;
+    EXPECT_EQ(TfmOVPFlagEdit::FlagOf(flag, edited), 1 | 2 | 128 | 16 | 4096);
+}
+
+TEST(OVPFlagEdit, TheUserTicksItemsAndCancelGivesTheWordBack)
+{
+    TDialogDriver<TfmOVPFlagEdit> ok([](TfmOVPFlagEdit& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Редактор признаков строки расчета"));
+        d.clbFlags->item(9)->setCheckState(Qt::Checked); // profitability
+        QTest::mouseClick(d.bbOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(TfmOVPFlagEdit::EditFlag(128), 128 | 2048);
+    TDialogDriver<TfmOVPFlagEdit> cancel([](TfmOVPFlagEdit& d) {
+        d.clbFlags->item(0)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(d.bbCancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(TfmOVPFlagEdit::EditFlag(128), 128);
+}
+
+class OVPWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::testing::AssertionResult loaded = testing_support::LoadFbClient(); !loaded)
+            GTEST_SKIP() << loaded.message();
+        const QString file = Dir.filePath(QStringLiteral("ovp-windows.fdb"));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(file));
+        Db = testing_support::OpenDb(file);
+        App.Database = [this] { return Db.get(); };
+        SetAppContext(&App);
+        Host.Database = [this] { return Db.get(); };
+        Host.PrivilegeAccess = [this](const QString& privilege) {
+            Asked << privilege;
+            return std::optional<TAccessType>(Access);
+        };
+        HostScope = std::make_unique<TBrowserHostScope>(Host);
+        Names = std::make_unique<TOVPNamingDict>(Db.get());
+        Names->Load();
+        Templates = std::make_unique<TOVPTemplateList>([this] { return Db.get(); });
+        Templates->Load();
+    }
+    void TearDown() override
+    {
+        Templates.reset();
+        Names.reset();
+        HostScope.reset();
+        SetAppContext(nullptr);
+    }
+    int Stored(const QString& sql) { return testing_support::ScalarSql(Db.get(), sql).toInt(); }
+    static int RowOf(QTableWidget& grid, const QString& text, int column)
+    {
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.item(r, column) && grid.item(r, column)->text() == text)
+                return r;
+        return -1;
+    }
+    // A name typed over in the grid: the cell takes the text the editor commits.
+    static void Rename(QTableWidget& grid, int row, int column, const QString& text)
+    {
+        ASSERT_GE(row, 0);
+        grid.setCurrentCell(row, column);
+        grid.item(row, column)->setText(text);
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Db;
+    TAppContext App;
+    TBrowserHost Host;
+    std::unique_ptr<TBrowserHostScope> HostScope;
+    TAccessType Access = atAllAccess;
+    QStringList Asked;
+    std::unique_ptr<TOVPNamingDict> Names;
+    std::unique_ptr<TOVPTemplateList> Templates;
+    TMessageBoxRecorder Boxes{TMsgAnswer::Yes};
+};
+
+TEST_F(OVPWindows, NamesAreAddedRenamedAndSavedOnOk)
+{
+    const int delivered = Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming"));
+    ASSERT_GE(delivered, 10);
+    TDialogDriver<TfmOVPNamingDict> driver([&](TfmOVPNamingDict& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Стоимостные показатели"));
+        w.acAdd->trigger();
+        w.acAdd->trigger();
+        EXPECT_GE(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), 0) << "a second add gets a +";
+        Rename(*w.dgrDDB, RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ"), 0), 0, QStringLiteral("Доставка"));
+        // The name of another entry in other letter case is refused.
+        Rename(*w.dgrDDB, RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), 0, QStringLiteral("ндс"));
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Название не должно быть пустым и повторять имеющиеся."));
+        EXPECT_GE(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), 0) << "the name is put back";
+        // A delivered name cannot be deleted.
+        Boxes.Clear();
+        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("НДС"), 0), 0);
+        w.acDelete->trigger();
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Данный объект нельзя удалить")));
+        // A user's name is, after the question.
+        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), 0);
+        w.acDelete->trigger();
+        EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), -1);
+        // The filter.
+        w.edFindText->insert(QStringLiteral("дост"));
+        int shown = 0;
+        for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
+            shown += w.dgrDDB->isRowHidden(r) ? 0 : 1;
+        EXPECT_EQ(shown, 1);
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowOVPNamings(*Names, false));
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming")), delivered + 1);
+    EXPECT_LT(Stored(QStringLiteral("select oavn_id from v_ovp_alg_val_naming where oavn_name = 'Доставка'")), 0)
+        << "a user's name has a negative key";
+}
+
+TEST_F(OVPWindows, CancelDropsTheChangesAndAFailedSaveIsShown)
+{
+    TDialogDriver<TfmOVPNamingDict> cancel([&](TfmOVPNamingDict& w) {
+        w.acAdd->trigger();
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ShowOVPNamings(*Names, false));
+    EXPECT_FALSE(Names->HasName(QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ")));
+
+    // Another user stores the same key meanwhile: the save fails whole.
+    const int id = Names->CreateNew(QStringLiteral("Доставка"));
+    Names->EditValue(Names->Items().rbegin()->first, QStringLiteral("Стоимость сырья (изм.)")); // a delivered one
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into v_ovp_alg_val_naming (oavn_id, oavn_name) values (?, 'X')"),
+                             {id});
+    bool stayed = false;
+    TDialogDriver<TfmOVPNamingDict> failed([&](TfmOVPNamingDict& w) {
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        stayed = w.isVisible();
+    });
+    EXPECT_FALSE(ShowOVPNamings(*Names, false)) << "a failed save is no success";
+    EXPECT_TRUE(stayed) << "the window stays open";
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_TRUE(Boxes.Boxes().back().Text.startsWith(QStringLiteral("Не удалось сохранить"))) << Boxes.Boxes().back().Text.toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'Стоимость сырья (изм.)'")), 0)
+        << "nothing of the failed save is stored";
+}
+
+TEST_F(OVPWindows, SelectionGivesTheTickedNamesTheFilterShows)
+{
+    TDialogDriver<TfmOVPNamingDict> driver([&](TfmOVPNamingDict& w) {
+        w.dgrDDB->item(RowOf(*w.dgrDDB, QStringLiteral("НДС"), 1), 0)->setCheckState(Qt::Checked);
+        w.dgrDDB->item(RowOf(*w.dgrDDB, QStringLiteral("Упаковка"), 1), 0)->setCheckState(Qt::Checked);
+        w.edFindText->insert(QStringLiteral("ндс"));
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const TOVPNamingSelection chosen = SelectOVPNamings(*Names);
+    ASSERT_FALSE(chosen.Canceled);
+    ASSERT_EQ(chosen.IDs.size(), 1u);
+    EXPECT_EQ(Names->Name(chosen.IDs[0]), QStringLiteral("НДС"));
+}
+
+TEST_F(OVPWindows, TemplatesAreAddedActivatedDeletedAndSavedOnOk)
+{
+    const int before = Stored(QStringLiteral("select count(*) from v_ovp_alg_templates where doc_type_id = 21"));
+    TDialogDriver<TfmOVPTemplates> driver([&](TfmOVPTemplates& w) {
+        EXPECT_EQ(w.DocTypeID(), 21);
+        ASSERT_EQ(w.dgrDDB->rowCount(), before);
+        w.acAdd->trigger();
+        ASSERT_EQ(w.dgrDDB->rowCount(), before + 1);
+        const int added = w.dgrDDB->currentRow();
+        EXPECT_EQ(w.dgrDDB->item(added, 1)->text(), QStringLiteral("Новый шаблон"));
+        EXPECT_EQ(w.dgrDDB->item(added, 0)->checkState(), Qt::Unchecked);
+        Rename(*w.dgrDDB, added, 1, QStringLiteral("Оптовый"));
+        // Activating it clears the mark of the old one.
+        w.dgrDDB->item(added, 0)->setCheckState(Qt::Checked);
+        int active = 0;
+        for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
+            active += w.dgrDDB->item(r, 0)->checkState() == Qt::Checked ? 1 : 0;
+        EXPECT_EQ(active, 1);
+        // The active one is not deleted; the other one is.
+        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("Оптовый"), 1), 1);
+        w.acDelete->trigger();
+        EXPECT_EQ(w.dgrDDB->rowCount(), before + 1);
+        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("Рецепт комбикорма"), 1), 1);
+        w.acDelete->trigger();
+        EXPECT_EQ(w.dgrDDB->rowCount(), before);
+        // Another document type.
+        for (QTreeWidgetItem* item : w.tvGroups->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+            if (item->data(0, Qt::UserRole).toInt() == 22)
+                w.tvGroups->setCurrentItem(item);
+        EXPECT_EQ(w.DocTypeID(), 22);
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowOVPTemplates(*Templates));
+    EXPECT_TRUE(Asked.contains(QStringLiteral("TfmOVPTemplates")));
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_templates where doc_type_id = 21")), before);
+    EXPECT_EQ(Stored(QStringLiteral("select is_active from v_ovp_alg_templates where ovp_alg_template_name = 'Оптовый'")), 1);
+}
+
+TEST_F(OVPWindows, TemplatesFollowTheUsersRights)
+{
+    Access = atReadOnly;
+    TDialogDriver<TfmOVPTemplates> readOnly([&](TfmOVPTemplates& w) {
+        EXPECT_FALSE(w.acAdd->isEnabled());
+        EXPECT_FALSE(w.acDelete->isEnabled());
+        EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("(ТОЛЬКО ПРОСМОТР)")));
+        w.dgrDDB->item(0, 0)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ShowOVPTemplates(*Templates);
+    EXPECT_EQ(readOnly.Count, 1);
+    EXPECT_FALSE(Templates->Templates().Changed());
+
+    Access = atDenyAll;
+    TDialogDriver<TfmOVPTemplates> refused([](TfmOVPTemplates&) {});
+    EXPECT_FALSE(ShowOVPTemplates(*Templates));
+    EXPECT_EQ(refused.Count, 0);
+    EXPECT_TRUE(SelectOVPTemplate(*Templates, 0, 21).Canceled);
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Недостаточно прав для выполнения данной операции."));
+}
+
+TEST_F(OVPWindows, CancelReadsTheTemplatesAgain)
+{
+    const int count = Templates->Templates().Count();
+    TDialogDriver<TfmOVPTemplates> driver([&](TfmOVPTemplates& w) {
+        w.acAdd->trigger();
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ShowOVPTemplates(*Templates));
+    EXPECT_EQ(Templates->Templates().Count(), count);
+    TDialogDriver<TfmOVPTemplates> choose([&](TfmOVPTemplates& w) {
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const TOVPTemplateChoice chosen = SelectOVPTemplate(*Templates, 0, 23);
+    EXPECT_FALSE(chosen.Canceled);
+    EXPECT_EQ(chosen.Name, QStringLiteral("Концентрат"));
+}
+
+TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
+{
+    TOVPTemplate* sheet = Templates->Templates().GetTemplateForDocTypeID(21);
+    ASSERT_TRUE(sheet);
+    const int rows = sheet->Count();
+    TOVPSheetArgs args;
+    args.Calculator = sheet;
+    args.DocTypeID = 21;
+    args.InPrice = 1000;
+    args.Templates = Templates.get();
+    args.Names = Names.get();
+    const auto cell = [](TfmOVPBrowser& w, int row, int column) { return w.dgrDDB->item(row, column)->text(); };
+    const auto number = [&](TfmOVPBrowser& w, int row, int column) {
+        return QLocale::system().toDouble(cell(w, row, column));
+    };
+    TDialogDriver<TfmOVPBrowser> driver([&](TfmOVPBrowser& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Алгоритм расчета цены"));
+        EXPECT_EQ(w.dbeOVPAlgTemplate->text(), QStringLiteral("Рецепт комбикорма"));
+        ASSERT_EQ(w.dgrDDB->rowCount(), rows);
+        EXPECT_EQ(number(w, 0, TfmOVPBrowser::colResult), 1000);
+        EXPECT_EQ(cell(w, 1, TfmOVPBrowser::colAlgType), QStringLiteral("Значение"));
+        // Production costs of 500: every total after it moves.
+        const double before = number(w, rows - 1, TfmOVPBrowser::colResult);
+        w.dgrDDB->item(1, TfmOVPBrowser::colArgument)->setText(QStringLiteral("500"));
+        EXPECT_EQ(number(w, 1, TfmOVPBrowser::colResult), 1500);
+        EXPECT_GT(number(w, rows - 1, TfmOVPBrowser::colResult), before);
+        // Two names ticked: two rows after the current one.
+        w.dgrDDB->setCurrentCell(1, TfmOVPBrowser::colNaming);
+        TDialogDriver<TfmOVPNamingDict> names([](TfmOVPNamingDict& n) {
+            for (const char* name : {"Упаковка", "Услуги"})
+                for (int r = 0; r < n.dgrDDB->rowCount(); ++r)
+                    if (n.dgrDDB->item(r, 1)->text() == QString::fromUtf8(name))
+                        n.dgrDDB->item(r, 0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(n.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        w.acAdd->trigger();
+        ASSERT_EQ(w.dgrDDB->rowCount(), rows + 2);
+        EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNaming), QStringLiteral("Услуги")) << "each goes right after the same row";
+        EXPECT_EQ(cell(w, 3, TfmOVPBrowser::colNaming), QStringLiteral("Упаковка"));
+        // The flags of a row (F4), and a row deleted after the question.
+        w.dgrDDB->setCurrentCell(3, TfmOVPBrowser::colNaming);
+        TDialogDriver<TfmOVPFlagEdit> flags([](TfmOVPFlagEdit& f) {
+            f.clbFlags->item(8)->setCheckState(Qt::Checked); // packing
+            QTest::mouseClick(f.bbOK, Qt::LeftButton);
+        });
+        w.acEditFlag->trigger();
+        EXPECT_EQ(flags.Count, 1);
+        EXPECT_TRUE(w.CurrentItem()->Flag() & 1024);
+        w.dgrDDB->setCurrentCell(2, TfmOVPBrowser::colNaming);
+        w.acDelete->trigger();
+        EXPECT_EQ(w.dgrDDB->rowCount(), rows + 1);
+        EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNaming), QStringLiteral("Упаковка")) << "the neighbour becomes current";
+        EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNumber), QStringLiteral("3")) << "the rows are numbered again";
+        // The packing row takes an amount.
+        w.dgrDDB->item(2, TfmOVPBrowser::colArgument)->setText(QStringLiteral("12"));
+        const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+        if (!dir.isEmpty()) {
+            w.resize(1100, 560);
+            w.grab().save(QDir(dir).filePath(QStringLiteral("ovp-sheet.png")));
+        }
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ShowOVPSheet(args));
+    EXPECT_EQ(driver.Count, 1);
+    // Cancel reads the templates again: nothing of the edits stays.
+    const TOVPTemplate* again = Templates->Templates().GetTemplateForDocTypeID(21);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Count(), rows);
+    EXPECT_FALSE(Templates->Templates().Changed());
+}
+
+TEST_F(OVPWindows, TheSheetFollowsTheUsersRights)
+{
+    TOVPSheetArgs args;
+    args.Calculator = Templates->Templates().GetTemplateForDocTypeID(21);
+    args.DocTypeID = 21;
+    args.InPrice = 1000;
+    args.Templates = Templates.get();
+    Access = atReadOnly;
+    TDialogDriver<TfmOVPBrowser> readOnly([](TfmOVPBrowser& w) {
+        EXPECT_FALSE(w.acAdd->isEnabled());
+        EXPECT_FALSE(w.acDelete->isEnabled());
+        EXPECT_FALSE(w.btnOVPAlgTemplate->isEnabled());
+        EXPECT_EQ(w.dgrDDB->editTriggers(), QAbstractItemView::NoEditTriggers);
+    });
+    ShowOVPSheet(args);
+    EXPECT_EQ(readOnly.Count, 1);
+    EXPECT_TRUE(Asked.contains(QStringLiteral("TfmOVPBrowser")));
+    Access = atNone;
+    TDialogDriver<TfmOVPBrowser> refused([](TfmOVPBrowser&) {});
+    EXPECT_FALSE(ShowOVPSheet(args));
+    EXPECT_EQ(refused.Count, 0);
+}
+
+} // namespace

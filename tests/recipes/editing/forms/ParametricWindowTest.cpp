@@ -1,0 +1,231 @@
+// The parametric analysis and chart windows over the demo broiler starter
+// optimised from the demo price list, driven as a user drives them: the
+// window opens on the crude protein with its default range and draws 21
+// points; a step of 0, equal bounds or a text for a bound are refused with
+// a message and change nothing; the raw window sweeps a price and the
+// recipe of a point follows the value table; the balance and mix charts
+// draw a bar per balanced nutrient and a slice per line. With
+// PABULON_SHOTS set the windows are saved there as pictures.
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/support/TestSupport.h"
+
+#include "core/ParamStore.h"
+#include "core/forms/FormSupport.h"
+#include "recipes/editing/forms/ParametricAnalysis.h"
+#include "recipes/editing/forms/RcpCharts.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TMessageBoxRecorder;
+
+void SaveShot(QWidget& window, const char* name)
+{
+    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+    if (dir.isEmpty())
+        return;
+    window.resize(1280, 860);
+    QApplication::processEvents();
+    window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+class ParametricWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Ctx = new TDemoDbContext;
+        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-parametric-window.fdb"));
+        if (!opened) {
+            Skip = opened.message();
+            delete Ctx;
+            Ctx = nullptr;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete Ctx;
+        Ctx = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Ctx)
+            GTEST_SKIP() << Skip;
+        Rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START")));
+        Rcp->Doc().STRNUM = QStringLiteral("BR-1");
+        TSOptimizer opt(*Rcp, {});
+        ASSERT_TRUE(PerformOptimize(opt));
+    }
+    double Shares() const
+    {
+        double sum = 0;
+        for (const auto& line : Rcp->RawList())
+            sum += line->RawPct();
+        return sum;
+    }
+
+    static TDemoDbContext* Ctx;
+    static std::string Skip;
+    std::unique_ptr<TMixedFeedRcpData> Rcp;
+    TMessageBoxRecorder Boxes;
+};
+
+TDemoDbContext* ParametricWindow::Ctx = nullptr;
+std::string ParametricWindow::Skip;
+
+TEST_F(ParametricWindow, ProteinSweepOpensWithItsDefaultRangeAndRefusesBadBounds)
+{
+    TRcpQlt* protein = Rcp->GetQltByID(RcpIDs::Protein);
+    const double cost = Rcp->RawCost();
+    TDialogDriver<TfmQltParametricAnalysys> driver([&](TfmQltParametricAnalysys& w) {
+        EXPECT_EQ(w.cbParameterObjectList->currentText(), protein->QltName());
+        EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-1")));
+        ASSERT_EQ(w.dgrValues->rowCount(), 21);
+        EXPECT_EQ(w.Rows().size(), 21u);
+        EXPECT_GE(w.RcpList().Count(), 10);
+        EXPECT_FALSE(w.Chart->chart()->series().isEmpty());
+        // A point with a recipe: the recipe found there.
+        const int visible = [&] {
+            for (int r = 20; r >= 0; --r)
+                if (w.Rows()[r].Visible)
+                    return r;
+            return -1;
+        }();
+        ASSERT_GE(visible, 0);
+        w.dgrValues->setCurrentCell(visible, 0);
+        EXPECT_GT(w.dgrRecipe->rowCount(), 3);
+        SaveShot(w, "parametric-protein.png");
+
+        const auto run = [&](const char* min, const char* max, const char* step) {
+            Type(w.edMinBound, QString::fromLatin1(min));
+            Type(w.edMaxBound, QString::fromLatin1(max));
+            Type(w.edStep, QString::fromLatin1(step));
+            Boxes.Clear();
+            QTest::mouseClick(w.tbRun, Qt::LeftButton);
+        };
+        struct TBad {
+            const char* Min;
+            const char* Max;
+            const char* Step;
+            const char* Message;
+        };
+        const TBad bad[] = {
+            {"20", "20", "1", "Минимальная и максимальная границы анализа должны отличаться!"},
+            {"18", "24", "0", "Шаг анализа должен быть больше нуля."},
+            {"18", "24", "-1", "Шаг анализа должен быть больше нуля."},
+            {"18", "24", "0.0000001", "Шаг анализа слишком мал"},
+            {"abc", "24", "1", "не является числом"},
+        };
+        for (const TBad& b : bad) {
+            SCOPED_TRACE(b.Step);
+            run(b.Min, b.Max, b.Step);
+            ASSERT_EQ(Boxes.Boxes().size(), 1u);
+            EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QString::fromUtf8(b.Message))) << Boxes.Boxes()[0].Text.toStdString();
+            EXPECT_EQ(w.dgrValues->rowCount(), 21) << "the last run stays";
+        }
+        run("24", "18", "1");
+        EXPECT_TRUE(Boxes.Boxes().empty()) << "reversed bounds do nothing";
+        run("19", "23", "1");
+        EXPECT_TRUE(Boxes.Boxes().empty());
+        EXPECT_EQ(w.dgrValues->rowCount(), 5);
+    });
+    EXPECT_FALSE(ShowQltParametricAnalysis(*Rcp, RcpIDs::Protein));
+    EXPECT_EQ(driver.Count, 1);
+    EXPECT_NEAR(Rcp->RawCost(), cost, cost * 1e-6) << "the recipe is left at its optimum";
+    EXPECT_NEAR(Shares(), 100, 0.01);
+}
+
+TEST_F(ParametricWindow, RawSweepFollowsThePriceAndTheChosenPointsRecipe)
+{
+    TRcpRaw* main = nullptr;
+    for (const auto& line : Rcp->RawList())
+        if (!main || line->RawPct() > main->RawPct())
+            main = line.get();
+    const double price = main->RawPrice();
+    TDialogDriver<TfmRawParametricAnalysys> driver([&](TfmRawParametricAnalysys& w) {
+        EXPECT_EQ(w.cbParameterObjectList->currentText(), main->RawName());
+        EXPECT_EQ(w.dgrValues->rowCount(), 41);
+        // The recipe of a dear point holds less of the raw.
+        w.dgrValues->setCurrentCell(40, 0);
+        const QList<QTableWidgetItem*> found = w.dgrRecipe->findItems(main->RawName(), Qt::MatchExactly);
+        const double dear = found.isEmpty() ? 0 : QLocale::system().toDouble(w.dgrRecipe->item(found[0]->row(), 1)->text());
+        EXPECT_LT(dear, main->RawPct());
+        // The second tab forces the share.
+        w.tcAnalysysType->setCurrentIndex(1);
+        EXPECT_GT(w.dgrValues->rowCount(), 10);
+        EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("ингредиента")));
+        SaveShot(w, "parametric-raw-share.png");
+    });
+    ShowRawParametricAnalysis(*Rcp, main->RawID());
+    EXPECT_EQ(driver.Count, 1);
+    EXPECT_EQ(main->RawPrice(), price);
+    EXPECT_NEAR(Shares(), 100, 0.01);
+}
+
+TEST_F(ParametricWindow, ARecipeNotCalculatedIsNotAnalysed)
+{
+    Rcp->SetCalcState(rcsRcpNotCalc, true);
+    TDialogDriver<TfmQltParametricAnalysys> driver([](TfmQltParametricAnalysys&) {});
+    EXPECT_FALSE(ShowQltParametricAnalysis(*Rcp, RcpIDs::Protein));
+    EXPECT_EQ(driver.Count, 0);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Рецепт не рассчитан!"));
+}
+
+TEST_F(ParametricWindow, BalanceAndMixChartsDrawTheRecipe)
+{
+    TRcpChartViews views;
+    TDialogDriver<TfmBalanceChart> balance([&](TfmBalanceChart& w) {
+        EXPECT_EQ(w.Bars().size(), Rcp->BalancedQltList().size());
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Баланс BR-1"));
+        EXPECT_EQ(w.Chart->chart()->series().size(), 1);
+        SaveShot(w, "balance-chart.png");
+    });
+    views.ShowQltBalanceChart(*Rcp, QStringLiteral("Баланс BR-1"));
+    EXPECT_EQ(balance.Count, 1);
+
+    TDialogDriver<TfmMixedFeedChart> mix([&](TfmMixedFeedChart& w) {
+        EXPECT_TRUE(w.cbQlt->isVisible());
+        EXPECT_EQ(w.CurrentQltID(), RcpIDs::Protein);
+        EXPECT_GT(w.dgrValues->rowCount(), 3);
+        const int shown = w.cbQlt->count();
+        w.cbxVisibledQlt->setChecked(false);
+        EXPECT_GE(w.cbQlt->count(), shown) << "every nutrient that is not virtual";
+        EXPECT_EQ(w.CurrentQltID(), RcpIDs::Protein) << "the nutrient stays chosen";
+        SaveShot(w, "protein-distribution.png");
+    });
+    views.ShowMixedFeedChart(*Rcp, QString(), true, RcpIDs::Protein);
+    EXPECT_EQ(mix.Count, 1);
+
+    TDialogDriver<TfmMixedFeedChart> cost([&](TfmMixedFeedChart& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Структура себестоимости рецепта"));
+        double total = 0;
+        for (const TRcpChartShare& row : w.Rows())
+            total += row.RelValue;
+        EXPECT_NEAR(total, 100, 0.1);
+    });
+    views.ShowMixedFeedChart(*Rcp, QString(), false, 0);
+    EXPECT_EQ(cost.Count, 1);
+}
+
+} // namespace
