@@ -5213,7 +5213,6 @@ begin
 end^
 set term ; ^
 
-<<<<<<< HEAD
 -- recipe archive marks
 -- Recipe archive marks: the recipes each program user has marked in an
 -- archive, kept between sessions. A row written without a user belongs to
@@ -5238,7 +5237,7 @@ create index IX_DOC_DCT_TYPE_CDATE on DOC_DCT (DOC_TYPE_ID, CDATE);
 -- A feed programme's number and date, by which the archives name the
 -- programme a recipe belongs to.
 alter table FEED_PRG_LIST add FEED_PRG_NUM INT_WNULL, add FEED_PRG_DATE timestamp;
-=======
+
 -- value namings of the selling-price sheets
 /* The names of the cost items of the selling-price sheets: a sheet row */
 /* keeps the key of its name (OAVN_ID) and shows the name of the language */
@@ -5318,7 +5317,6 @@ end^
 set term ; ^
 -- ration equation-system keys
 create generator RACION_SCRIPT_EQ_SYS_GEN;
->>>>>>> main
 
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
