@@ -3,6 +3,7 @@
 #include "app/ThisApp.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
+#include "app/plugins/MixedFeedsWiring.h"
 #include "app/plugins/OVPDctPlugin.h"
 #include "app/plugins/RacionDctStandIn.h"
 #include "dictionaries/raw/RawDictionaries.h"
@@ -29,4 +30,5 @@ void RegisterSubsystems()
     RegisterBasicDctPlugin();
     RegisterRacionDctStandIn();
     RegisterOVPDctPlugin();
+    WireMixedFeeds();
 }

@@ -5213,6 +5213,31 @@ begin
 end^
 set term ; ^
 
+-- recipe archive marks
+-- Recipe archive marks: the recipes each program user has marked in an
+-- archive, kept between sessions. A row written without a user belongs to
+-- the program user signed in on the connection (-1 without logins).
+create table SEL_RCPLIST (
+  RCP_ID ID references DOC_DCT (DOC_ID) on delete cascade,
+  DOC_TYPE_ID INT_WNULL,
+  USER_ID integer not null,
+  constraint PK_SEL_RCPLIST primary key (RCP_ID, USER_ID)
+);
+set term ^ ;
+create or alter trigger SEL_RCPLIST_BI for SEL_RCPLIST active before insert position 0 as
+begin
+  if (new.USER_ID is null) then
+    new.USER_ID = coalesce(cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer), -1);
+end^
+set term ; ^
+-- The archive lists the recipes of a folder created in a period.
+create index IX_DOC_DCT_TYPE_CDATE on DOC_DCT (DOC_TYPE_ID, CDATE);
+
+-- feed programme numbers
+-- A feed programme's number and date, by which the archives name the
+-- programme a recipe belongs to.
+alter table FEED_PRG_LIST add FEED_PRG_NUM INT_WNULL, add FEED_PRG_DATE timestamp;
+
 -- value namings of the selling-price sheets
 /* The names of the cost items of the selling-price sheets: a sheet row */
 /* keeps the key of its name (OAVN_ID) and shows the name of the language */

@@ -24,12 +24,18 @@ QString DistributionDb()
     return ProgramDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb");
 }
 
-::testing::AssertionResult CopyDistributionDb(const QString& target)
+::testing::AssertionResult CopyDistributionDb(const QString& target, bool withDemoRecipes)
 {
     QFile::remove(target);
     if (!QFile::copy(DistributionDb(), target))
         return ::testing::AssertionFailure() << "cannot copy " << DistributionDb().toStdString() << " to " << target.toStdString();
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!withDemoRecipes) {
+        std::unique_ptr<TFbDatabase> db = OpenDb(target);
+        ExecSql(db.get(), QStringLiteral("delete from DOC_DCT"));
+        // Their numbers are given again.
+        ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RCP_GEN to 0"));
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -18,7 +18,8 @@ namespace testing_support {
 // The build's distribution database.
 QString DistributionDb();
 // Copies the distribution database to `target` (replacing it), private to the user.
-::testing::AssertionResult CopyDistributionDb(const QString& target);
+// Without its demo recipes unless asked for (a test's archive holds only its own).
+::testing::AssertionResult CopyDistributionDb(const QString& target, bool withDemoRecipes = false);
 // Opens an existing database file through the embedded engine.
 std::unique_ptr<TFbDatabase> OpenDb(const QString& file);
 // Runs one statement in a committed transaction of its own.

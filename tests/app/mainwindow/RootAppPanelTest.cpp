@@ -35,6 +35,16 @@ namespace {
 
 class RootAppPanel : public AppDbTest {
 protected:
+    // The main window with the modules these tests register themselves (the
+    // compound-feed module's road has its own test).
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        auto& list = StaticPluginList();
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const TStaticPluginDesc& d) { return d.Key == QStringLiteral("TMixedFeedsPlugin"); }),
+                   list.end());
+    }
     // The database list: the copy as "Main", a second copy as "Second".
     void WriteDbList()
     {

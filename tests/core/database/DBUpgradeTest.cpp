@@ -169,8 +169,12 @@ TEST_F(DBUpgradeTest, UpgradeLogsItsRunAndKeepsACopy)
 
 TEST_F(DBUpgradeTest, CurrentSchemaUnderTheOldReleaseUpgradesWithSoftErrorsOnly)
 {
-    MakeCurrentSchemaOfOldRelease();
+    // The scripts' database (the distribution adds its demo recipes) under the old release.
     const QString fresh = BuildFresh();
+    QFile::remove(DbFile);
+    ASSERT_TRUE(QFile::copy(fresh, DbFile));
+    QFile::setPermissions(DbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Exec(DbFile, QStringLiteral("update app$version set version = '1.0.0.1'"));
     ASSERT_TRUE(Upgrade(UpgradeScript())) << Text(LogFile()).toStdString();
     const QString log = Text(LogFile());
     EXPECT_TRUE(log.contains(QStringLiteral("*** Soft error ***")));
@@ -373,6 +377,8 @@ TEST_F(DBUpgradeTest, RecalculationRequestReconnectsTheApplicationOnce)
 TEST_F(DBUpgradeTest, SequencesFollowTheLargestKey)
 {
     CopyDist(DbFile);
+    // Only the test's recipe (not the demo recipes of the distribution).
+    Exec(DbFile, QStringLiteral("delete from DOC_DCT"));
     Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID) values (57)"));
     Exec(DbFile, QStringLiteral("insert into RAW_DICT (RAW_ID) values (-10000)"));
     Exec(DbFile, QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID) values (3, 21)"));

@@ -13,6 +13,8 @@ protected:
     void SetUp() override
     {
         TMultiBlendDbFixture::SetUp();
+        // The archive holds the test's recipes only (not the demo recipes).
+        testing_support::ExecSql(Db.get(), QStringLiteral("delete from DOC_DCT"));
         Ctx.AddRaw(-1, {{18, 88}});
         Ctx.Tran.StartTransaction();
         for (int i = 0; i < 3; ++i) {

@@ -1,0 +1,117 @@
+// pabulon_demo_recipes <database file>
+// Files one optimised recipe of each demo compound feed in the compound-feed
+// archive of the database: the product's raws of the demo price list with
+// its input norms and requirements, optimised at least cost, numbered and
+// saved as the program saves a recipe. A new user's archive is not empty.
+
+#include "app/Subsystems.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/OwnedDictionaries.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "platform/base/Exceptions.h"
+#include "platform/firebird/FbClient.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/data/RcpNumbering.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/model/AppRcpContext.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/OVPTemplateList.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/RcpIngredients.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+// The demo compound feeds by their keys, in archive order.
+const char* const kDemoFeeds[] = {"BR_START", "BR_GROW", "BR_FIN", "LAYER_PEAK",
+                                  "PIG_GROW", "PIG_FIN", "SOW_LACT", "DAIRY_CONC"};
+constexpr int kDemoPriceList = 2;
+constexpr int kCompoundFeed = 21;
+constexpr int kCompoundFeedRoot = 2;
+
+int Fail(const QString& msg)
+{
+    std::fprintf(stderr, "pabulon_demo_recipes: %s\n", msg.toLocal8Bit().constData());
+    return 1;
+}
+
+int ProductOf(TFbDatabase& db, const QString& key)
+{
+    IGCFIBQuery q = ExecFIBSQL(&db, QStringLiteral("select p.RAW_ID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID "
+                                                   "where r.EXTERNAL_ID = ?"),
+                               {key});
+    return q->Eof() ? 0 : q->Fields(0).AsInteger();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication qapp(argc, argv);
+    const QStringList args = qapp.arguments();
+    if (args.size() != 2)
+        return Fail(QStringLiteral("usage: pabulon_demo_recipes <database>"));
+    QString error;
+    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+        return Fail(QStringLiteral("cannot load the Firebird client library: ") + error);
+    try {
+        TFbDatabase db;
+        db.SetDatabaseName(QFileInfo(args[1]).absoluteFilePath());
+        db.Open();
+        {
+            // The dictionaries a recipe reads, as the program loads them.
+            RegisterSubsystems();
+            TAppContext context;
+            context.Database = [&db] { return &db; };
+            TOwnedDictionaries dictionaries(context);
+            context.Dictionaries = &dictionaries;
+            SetAppContext(&context);
+            dictionaries.LoadDictionaries({});
+            TAppRcpContext rcpContext;
+            rcpContext.SetOVPTemplates(AppOVPTemplates());
+
+            TFbTransaction tran(&db);
+            tran.StartTransaction();
+            int made = 0;
+            for (const char* key : kDemoFeeds) {
+                const int prodID = ProductOf(db, QString::fromLatin1(key));
+                if (prodID == 0)
+                    return Fail(QStringLiteral("no demo product ") + QString::fromLatin1(key));
+                auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(rcpContext, &tran, prodID, kCompoundFeed,
+                                                                            kCompoundFeedRoot, 0, nullptr, kDemoPriceList);
+                ComposeFromHotRawList(*rcp, AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct), false);
+                rcp->RebuildQltLists();
+                // Shares to hundredths of a percent (the demo premixes alone
+                // would round to thousandths, which no rounding group balances),
+                // and the vitamins of every raw count, as the demo set was checked.
+                for (const auto& line : rcp->RawList())
+                    line->SetRoundDigits(2);
+                rcp->SetCalcNativeBAV(true);
+                TSOptimizer opt(*rcp, {});
+                if (!PerformOptimize(opt))
+                    return Fail(QStringLiteral("%1 is not optimised: %2")
+                                    .arg(QString::fromLatin1(key), rcp->StatusMsg().join(QLatin1Char(' '))));
+                rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
+                TRcpStorage::Save(*rcp);
+                ++made;
+            }
+            tran.Commit();
+            dictionaries.FreeAll();
+            SetAppContext(nullptr);
+            std::printf("pabulon_demo_recipes: %d recipes\n", made);
+        }
+        db.Close();
+    } catch (const std::exception& e) {
+        return Fail(ExceptionMessage(e));
+    }
+    return 0;
+}

@@ -1,0 +1,123 @@
+#include "app/plugins/MixedFeedsWiring.h"
+
+#include "app/ThisApp.h"
+#include "core/DBConnection.h"
+#include "core/WindowList.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/forms/PriceListDialogs.h"
+#include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "recipes/editors/MixedFeedsPlugin.h"
+#include "recipes/editors/RcpArchiveHost.h"
+#include "recipes/model/AppRcpContext.h"
+#include "recipes/model/OVPTemplateList.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// The recipes' context of the running program, made on first use (the
+// application and its settings exist by then) and read again each time a
+// recipe window asks, so that it follows the settings dialog.
+TAppRcpContext& AppRcpContext()
+{
+    static std::unique_ptr<TAppRcpContext> context;
+    if (!context)
+        context = std::make_unique<TAppRcpContext>();
+    context->SetOVPTemplates(AppOVPTemplates());
+    context->Refresh();
+    return *context;
+}
+
+// The document list of a recipe document type.
+TDocumentListType DocListOf(int docTypeID)
+{
+    switch (docTypeID) {
+    case 21: return dltRcpList;
+    case 22: return dltPremixList;
+    case 23: return dltConcentrateList;
+    case 24: return dltRacionList;
+    default: return dltUnknown;
+    }
+}
+
+TMultiBlendHost EditingHost()
+{
+    TMultiBlendHost host;
+    host.Rcp = &AppRcpContext();
+    host.PrivilegeAccess = [](const QString& privilege) { return BrowserHost().PrivilegeAccessOf(privilege); };
+    host.PriceListAccess = [](int priceListID) -> std::optional<TAccessType> {
+        return BrowserHost().FolderAccessOf(aclPriceList, priceListID);
+    };
+    host.WriteLog = [](const QString& message, const QString& context, int type, bool) {
+        if (ThisApp)
+            ThisApp->WriteLogMessage(message, context, type);
+    };
+    host.InvalidateDocumentList = [](int docTypeID) { AppContext().InvalidateDocumentList(DocListOf(docTypeID)); };
+    host.BroadcastMessage = [](int message, int wParam, int lParam) {
+        if (ThisApp && ThisApp->WindowList)
+            ThisApp->WindowList->BroadcastMessage(message, wParam, lParam);
+    };
+    host.Optimise = [](TMixedFeedRcpData& rcp) {
+        TSOptimizer opt(rcp, {});
+        PerformOptimize(opt);
+    };
+    if (ThisApp) {
+        host.CurrencyShortName = ThisApp->CurrencyShortName();
+        host.AutoNumberingPeriod = ThisApp->AutoNumberingPeriod();
+    }
+    return host;
+}
+
+TRcpEditorEnv RecipeEditorEnv()
+{
+    TRcpEditorEnv env;
+    env.Host = EditingHost();
+    env.Database = AppContext().DatabaseOrNull();
+    if (ThisApp) {
+        env.Settings.CurrencyShortName = ThisApp->CurrencyShortName();
+        env.Settings.CurrencyHasParts = ThisApp->PrimaryCurrencyHasParts();
+        env.Settings.DisplayExternalID = ThisApp->DisplayExternalID();
+        env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
+    }
+    env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    return env;
+}
+
+} // namespace
+
+void WireMixedFeeds()
+{
+    TRcpArchiveHost& host = RcpArchiveHost();
+    host.RcpContext = [] { return static_cast<IRcpContext*>(&AppRcpContext()); };
+    host.RecipeEditorEnv = [] { return RecipeEditorEnv(); };
+    host.DBFailed = [] { return ThisApp && ThisApp->dm() && ThisApp->dm()->DBFailed(); };
+    host.AddRcpSavedHandler = [](const void* owner, TRcpSavedHandler handler) {
+        if (ThisApp)
+            ThisApp->OnRcpSave.Add(owner, std::move(handler));
+    };
+    host.RemoveRcpSavedHandler = [](const void* owner) {
+        if (ThisApp)
+            ThisApp->OnRcpSave.Remove(owner);
+    };
+    // Once the closing window is gone, the event loop ends with the code.
+    host.EndProgram = [](int exitCode) {
+        QTimer::singleShot(0, qApp, [exitCode] { QCoreApplication::exit(exitCode); });
+    };
+    host.SelectProduct = [](int docTypeID) {
+        const TAbstDctBrowserParams r = TfmRcpProdDict::SelectProd(docTypeID, 0);
+        return r.Canceled ? 0 : r.SelKey;
+    };
+    host.SelectPriceList = [](int priceListID) {
+        const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(priceListID, psmPrice, aclPriceList);
+        return r.Canceled ? 0 : r.SelKey;
+    };
+    host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(priceListID); };
+    RegisterMixedFeedsPlugin();
+}

@@ -1,0 +1,968 @@
+#include "recipes/editors/AbstRcpBrowser.h"
+
+#include "core/AttributesList.h"
+#include "core/DataSetHelpers.h"
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/GridUtils.h"
+#include "core/forms/RightsMessages.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
+#include "core/VersionInfo.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/AppForms.h"
+#include "recipes/data/RcpNumbering.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/editors/RcpArchiveHost.h"
+#include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/optimisation/RcpIngredients.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString kRcpID = QStringLiteral("RCP_ID");
+const QString kSel = QStringLiteral("SEL");
+// The program user of the connection (-1 without logins).
+const QString kCurrentUser
+    = QStringLiteral("coalesce(cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer), -1)");
+// A period's end: the last moment of its day.
+constexpr double kEndOfDay = 0.999988;
+constexpr int kConfirmed = 30;
+constexpr int kInProduction = 40;
+
+int IntOf(const TDataSet* ds, const QString& field)
+{
+    const TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(field) : nullptr;
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// The dates of the caption as the list shows them.
+QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringLiteral("dd.MM.yyyy")); }
+
+} // namespace
+
+TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
+{
+    fdsDct.SetSelectSQL(
+        QStringLiteral("select l.RCP_ID, l.PROD_ID, l.DOC_NUM, l.CDATE, l.MDATE, l.STRNUM, l.KPROD, l.PROD_NAME,\n"
+                       "  l.CLIENT_ID, l.CLIENT_NAME, l.PROD_PRICE, l.QNT, l.QNT as PLANNED_QNT, l.COMMENT, l.DOC_GROUP_ID,\n"
+                       "  l.PRODTYPE_ID, t.PRODTYPE_NAME, l.BST_ID, coalesce(l.RSL_ID, 0) as RSL_ID, st.NAME as RSL_NAME,\n"
+                       "  l.EXTERNAL_ID, l.LIMIT_EXCEEDED, iif(s.RCP_ID is null, 0, 1) as SEL,\n"
+                       "  iif(l.RSL_ID = 40, 1, 0) as TRANSACTED, r.MONTH_NUMBER, r.SUPP_NUMBER, r.CALC_STATE,\n"
+                       "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
+                       "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
+                       "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
+                       "join RCPLIST r on r.RCP_ID = l.RCP_ID\n"
+                       "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
+        + kCurrentUser
+        + QStringLiteral("\n"
+                         "left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(l.RSL_ID, 0)\n"
+                         "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID\n"
+                         "order by l.DOC_NUM, l.RCP_ID"));
+    fdsDct.SetDeleteSQL(QStringLiteral("delete from DOC_DCT where DOC_ID = :OLD_RCP_ID"));
+    fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
+    // A row is written as soon as it is posted or deleted (a mark at once).
+    fdsDct.SetCachedUpdates(true);
+    fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
+    const auto apply = [this](TDataSet* ds) {
+        ds->ApplyUpdates();
+        if (FCommitEachWrite && fibtDct() && fibtDct()->Active())
+            fibtDct()->CommitRetaining();
+    };
+    fdsDct.AfterPost = apply;
+    fdsDct.AfterDelete = apply;
+    BuildArchiveParts();
+}
+
+TfmAbstRcpBrowser::~TfmAbstRcpBrowser()
+{
+    if (FRcpSavedBound && RcpArchiveHost().RemoveRcpSavedHandler)
+        RcpArchiveHost().RemoveRcpSavedHandler(this);
+}
+
+void TfmAbstRcpBrowser::BuildArchiveParts()
+{
+    TColumnEh* sel = AddGridColumn(dgrDDB, kSel, QStringLiteral("Выб."), 0, 0, false, false, 25);
+    sel->SetCheckboxes(true);
+    TColumnEh* transacted = AddGridColumn(dgrDDB, QStringLiteral("TRANSACTED"), QStringLiteral("Выраб."), 0, 0, true, false, 40);
+    transacted->SetCheckboxes(true);
+    AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), QStringLiteral("Внеш. ключ"), 0, 0, true, false, 90);
+    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_NUM"), QStringLiteral("№ корм. программы"), 0, 0, true, false, 70);
+    AddGridColumn(dgrDDB, QStringLiteral("STRNUM"), QStringLiteral("Шифр"), 0, 0, true, false, 80)->SetVisible(false);
+    AddGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER"), QStringLiteral("Доп. номер"), 0, 0, true, false, 80);
+    AddGridColumn(dgrDDB, QStringLiteral("DOC_NUM"), QStringLiteral("№"), 0, 0, true, false, 50);
+    AddGridColumn(dgrDDB, QStringLiteral("KPROD"), QStringLiteral("Код"), 0, 0, true, false, 70);
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_NAME"), QStringLiteral("Тип продукции"), 0, 0, true, false, 260);
+    AddGridColumn(dgrDDB, QStringLiteral("RSL_NAME"), QStringLiteral("Статус"), 0, 0, true, false, 90);
+    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), QStringLiteral("Клиент"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("CDATE"), QStringLiteral("Дата"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("QNT"), QStringLiteral("План, т."), 0, 0, true, false, 70);
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), QStringLiteral("Отпускная цена"), 0, 0, true, false, 90);
+    AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, true, false, 160);
+    AddGridColumn(dgrDDB, QStringLiteral("MDATE"), QStringLiteral("Дата изменения"), 0, 0, true, false, 120);
+    dgrDDB->SetCheckBoxesAlwaysEditable(true);
+
+    const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
+        a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        pmDefault->addAction(a);
+    };
+    action(acSelPeriod, "acSelPeriod", QStringLiteral("Период выборки рецептов из архива"), {});
+    action(acFindRcpByNum, "acFindRcpByNum", QStringLiteral("Поиск рецепта по номеру"), QKeySequence(Qt::Key_F8));
+    action(acConfirmRcp, "acConfirmRcp", QStringLiteral("Утвердить рецепт/Отправить на доработку"),
+           QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Y));
+    acConfirmRcp->setCheckable(true);
+    action(acSelAllRcp, "acSelAllRcp", QStringLiteral("Пометить все"), {});
+    action(acUnSelAllRcp, "acUnSelAllRcp", QStringLiteral("Снять выделение со всех"), {});
+    tbrMain->addAction(acSelPeriod);
+    tbrMain->addAction(acFindRcpByNum);
+    connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectPeriod(); }); });
+    connect(acFindRcpByNum, &QAction::triggered, this, [this] { RunUserOperation([this] { FindRcpByNumUI(); }); });
+    connect(acConfirmRcp, &QAction::triggered, this,
+            [this](bool checked) { RunUserOperation([this, checked] { SetRcpConfirmed(checked); }); });
+    connect(acSelAllRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAllRecipes(1); }); });
+    connect(acUnSelAllRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAllRecipes(0); }); });
+    acDelSelRecords->setText(QStringLiteral("Удалить выбранные рецепты"));
+    acExit->setText(QStringLiteral("Выход"));
+    tbDel->setToolTip(QStringLiteral("Удалить рецепт"));
+
+    // The archive's price list and home folder, beside the tool bar.
+    tbPriceList = new QToolBar(TopPanel);
+    tbPriceList->setObjectName(QStringLiteral("tbPriceList"));
+    const auto pickerEdit = [this](QLineEdit*& edit, const char* name, const QString& hint, const QString& empty) {
+        edit = new QLineEdit(tbPriceList);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setReadOnly(true);
+        edit->setToolTip(hint);
+        edit->setPlaceholderText(empty);
+        edit->setMinimumWidth(240);
+        tbPriceList->addWidget(edit);
+        edit->installEventFilter(this);
+    };
+    pickerEdit(edtPriceList, "edtPriceList", QStringLiteral("Прайс-лист"), QStringLiteral("Выберите прайс-лист"));
+    QAction* pickList = tbPriceList->addAction(QStringLiteral("…"));
+    pickList->setObjectName(QStringLiteral("acSelectPriceList"));
+    pickList->setToolTip(QStringLiteral("Выбор прайс-листа"));
+    connect(pickList, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectPriceList(); }); });
+    pickerEdit(edtHomeFolder, "edtHomeFolder", QStringLiteral("Домашняя папка"), QStringLiteral("Выберите домашнюю папку"));
+    QAction* pickFolder = tbPriceList->addAction(QStringLiteral("…"));
+    pickFolder->setObjectName(QStringLiteral("acSelectHomeFolder"));
+    pickFolder->setToolTip(QStringLiteral("Выбор домашней папки"));
+    connect(pickFolder, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
+    if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
+        layout->addWidget(tbPriceList);
+}
+
+QString TfmAbstRcpBrowser::GetNameProdType(bool plural) const
+{
+    return plural ? LC("Рецепты") : LC("Рецепт");
+}
+
+QString TfmAbstRcpBrowser::GetKindLogName() const
+{
+    switch (DocType()) {
+    case 22: return LC("Премикс");
+    case 23: return LC("Концентрат");
+    case 24: return LC("Рацион");
+    default: return LC("Рецепт");
+    }
+}
+
+QString TfmAbstRcpBrowser::GetGroupsSelectSQL() const
+{
+    return QStringLiteral("select * from sp_sel_doc_groups(%1, 0)").arg(GetGroupRootID());
+}
+
+TAbstAttributesList* TfmAbstRcpBrowser::Vars() const { return BrowserHost().SettingsOrNull(); }
+
+// ---------------------------------------------------------------- settings
+
+void TfmAbstRcpBrowser::BindKindSettings()
+{
+    TAbstAttributesList* vars = Vars();
+    if (!vars)
+        return;
+    vars->BindUserVar(KindVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, StartOfTheYearDT(Date()));
+    vars->BindUserVar(KindVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kEndOfDay);
+    vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortField")), CFGVT_STRING, QString());
+    vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortFlag")), CFGVT_INT, 0);
+    vars->BindUserVar(KindVarName(QStringLiteral(".PriceListID")), CFGVT_INT, 0);
+    vars->BindUserVar(KindVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
+    vars->BindUserVar(KindVarName(QStringLiteral(".LastCombineFolderID")), CFGVT_INT, 0);
+    vars->BindUserVar(KindVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
+}
+
+TDateTime TfmAbstRcpBrowser::GetFilterStartDate() const
+{
+    TAbstAttributesList* vars = Vars();
+    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() : StartOfTheYearDT(Date());
+}
+
+TDateTime TfmAbstRcpBrowser::GetFilterFinishDate() const
+{
+    TAbstAttributesList* vars = Vars();
+    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterFinishDate"))).toDouble() : Date() + kEndOfDay;
+}
+
+void TfmAbstRcpBrowser::SetFilterStartDate(const TDateTime& value)
+{
+    if (TAbstAttributesList* vars = Vars())
+        vars->SetVarValues(KindVarName(QStringLiteral(".FilterStartDate")), value);
+}
+
+void TfmAbstRcpBrowser::SetFilterFinishDate(const TDateTime& value)
+{
+    if (TAbstAttributesList* vars = Vars())
+        vars->SetVarValues(KindVarName(QStringLiteral(".FilterFinishDate")), value);
+}
+
+void TfmAbstRcpBrowser::LoadLocalPeriod()
+{
+    FLocalFilterStartDate = GetFilterStartDate();
+    FLocalFilterFinishDate = GetFilterFinishDate();
+}
+
+int TfmAbstRcpBrowser::GetPriceListID() const
+{
+    TAbstAttributesList* vars = Vars();
+    const int id = vars ? vars->GetVarValues(KindVarName(QStringLiteral(".PriceListID"))).toInt() : 0;
+    // A price list removed since is no choice any more.
+    if (id != 0 && RcpArchiveHost().PriceListName && RcpArchiveHost().PriceListName(id).isEmpty())
+        return 0;
+    return id;
+}
+
+void TfmAbstRcpBrowser::SetPriceListID(int value)
+{
+    if (TAbstAttributesList* vars = Vars())
+        vars->SetVarValues(KindVarName(QStringLiteral(".PriceListID")), value);
+}
+
+int TfmAbstRcpBrowser::GetHomeGroupID() const
+{
+    TAbstAttributesList* vars = Vars();
+    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".HomeGroupID"))).toInt() : 0;
+}
+
+void TfmAbstRcpBrowser::SetHomeGroupID(int value)
+{
+    if (TAbstAttributesList* vars = Vars())
+        vars->SetVarValues(KindVarName(QStringLiteral(".HomeGroupID")), value);
+}
+
+void TfmAbstRcpBrowser::NormalisePeriod()
+{
+    TDateTime start = GetFilterStartDate();
+    TDateTime finish = GetFilterFinishDate();
+    if (start >= finish)
+        start = finish - 1;
+    if (Date() > finish)
+        finish = Date() + kEndOfDay;
+    SetFilterStartDate(start);
+    SetFilterFinishDate(finish);
+}
+
+// ---------------------------------------------------------------- initialisation and preparation
+
+void TfmAbstRcpBrowser::InitBrowser()
+{
+    fLockRcpOpen = false;
+    if (RcpArchiveHost().AddRcpSavedHandler) {
+        RcpArchiveHost().AddRcpSavedHandler(this, [this](int docTypeID, int rcpID) {
+            RunUserOperation([&] { RcpSaved(docTypeID, rcpID); });
+        });
+        FRcpSavedBound = true;
+    }
+    BindKindSettings();
+    NormalisePeriod();
+    LoadLocalPeriod();
+    TfmGroupDctBrowser::InitBrowser();
+    dbtGroups->SetRootID(GetGroupRootID());
+}
+
+bool TfmAbstRcpBrowser::CheckDBFailure()
+{
+    if (!RcpArchiveHost().IsDBFailed())
+        return true;
+    const QString text = LC("Неверная работа БД, восстановите архивную копию");
+    if (AppLogger())
+        AppLogger()->WriteMessage(text, CONFMSG_ERROR, LF_TIMESTAMP);
+    AppMessageBox(text, CONFMSG_ERROR);
+    return false;
+}
+
+void TfmAbstRcpBrowser::PrepareData()
+{
+    if (!CheckDBFailure())
+        throw EAbort();
+    TfmGroupDctBrowser::PrepareData();
+    const TProgramSettings* settings = AppContext().Settings;
+    if (TColumnEh* external = FindGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID")))
+        external->SetVisible(settings && settings->DisplayExternalID());
+    if (TColumnEh* supp = FindGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER")))
+        supp->SetVisible(settings && settings->RcpHasSuppNumber());
+    if (!fdsDct.Active())
+        OpenList();
+    ShowPriceListName();
+    ShowHomeFolderName();
+    if (BrowserIsSelectionMode()) {
+        if (TColumnEh* sel = FindGridColumn(dgrDDB, kSel))
+            sel->SetVisible(false);
+        tbPriceList->setVisible(false);
+    }
+}
+
+int TfmAbstRcpBrowser::CurrentRcpID() const { return IntOf(&fdsDct, kRcpID); }
+
+int TfmAbstRcpBrowser::CurrentGroupOrRoot() const
+{
+    const int group = CurrentGroupID().toInt();
+    return group != 0 ? group : GetGroupRootID();
+}
+
+void TfmAbstRcpBrowser::AfterGroupMove()
+{
+    // The list opens with its folder, period and kind.
+    fdsDct.ParamByName(QStringLiteral("DOC_TYPE_ID")).SetValue(DocType());
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FLocalFilterStartDate));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FLocalFilterFinishDate));
+    TfmGroupDctBrowser::AfterGroupMove();
+    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentGroupOrRoot());
+    ReopenDataSet(&fdsDct);
+    ReadLimitExceeded();
+    UpdateCaption();
+}
+
+void TfmAbstRcpBrowser::OpenList()
+{
+    fdsDct.ParamByName(QStringLiteral("DOC_TYPE_ID")).SetValue(DocType());
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FLocalFilterStartDate));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FLocalFilterFinishDate));
+    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentGroupOrRoot());
+    if (fdsDct.Active())
+        ReopenDataSet(&fdsDct);
+    else
+        fdsDct.Open();
+    ReadLimitExceeded();
+    UpdateCaption();
+}
+
+void TfmAbstRcpBrowser::ReadLimitExceeded()
+{
+    FLimitExceeded = false;
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    const int current = CurrentRcpID();
+    fdsDct.DisableControls();
+    {
+        const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
+        fdsDct.Last();
+        FLimitExceeded = IntOf(&fdsDct, QStringLiteral("LIMIT_EXCEEDED")) == 1;
+        if (current != 0)
+            fdsDct.Locate(kRcpID, current);
+    }
+    if (FLimitExceeded) {
+        const int limit = AppContext().Settings ? AppContext().Settings->FetchingLimit() : 0;
+        AppMessageBox(Fmt(LC("Максимально допустимое количество рецептов должно быть не больше %d!\r\n"
+                             "Ограничить их количество можно, сузив период выборки на панели управления."),
+                          limit),
+                      CONFMSG_INFO);
+    }
+}
+
+void TfmAbstRcpBrowser::UpdateCaption()
+{
+    setWindowTitle(Fmt(QStringLiteral("%s (%s-%s)"), GetWindowCaption(), ShortDate(FLocalFilterStartDate),
+                       ShortDate(FLocalFilterFinishDate)));
+}
+
+void TfmAbstRcpBrowser::RefreshRcpList(int rcpID)
+{
+    if (rcpID == 0)
+        rcpID = CurrentRcpID();
+    OpenList();
+    if (rcpID != 0)
+        fdsDct.Locate(kRcpID, rcpID);
+    UpdateActions(ActiveControl());
+}
+
+void TfmAbstRcpBrowser::DocListChanged(int rcpID)
+{
+    if (rcpID != 0) {
+        RefreshRcpList(rcpID);
+        return;
+    }
+    const int current = CurrentRcpID();
+    fdsDct.DisableControls();
+    {
+        const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
+        RefreshGroups();
+    }
+    RefreshRcpList(current);
+}
+
+void TfmAbstRcpBrowser::RcpSaved(int docTypeID, int rcpID)
+{
+    if (docTypeID != DocType() || !CheckDBFailure())
+        return;
+    OpenList();
+    fdsDct.Locate(kRcpID, rcpID);
+    UpdateActions(ActiveControl());
+}
+
+bool TfmAbstRcpBrowser::event(QEvent* event)
+{
+    const int type = static_cast<int>(event->type());
+    // (Events arrive while the window is being built: the kind answers only later.)
+    if (type >= WM_RCPLIST_CHANGED && type <= 1038 && (type == 1038 || type == GetDocListMessage())) {
+        if (auto* message = dynamic_cast<TAppMessageEvent*>(event)) {
+            RunUserOperation([&] {
+                if (!CheckDBFailure())
+                    return;
+                if (type == 1038)
+                    RefreshRcpList(0);
+                else
+                    DocListChanged(static_cast<int>(message->WParam));
+            });
+            return true;
+        }
+    }
+    return TfmGroupDctBrowser::event(event);
+}
+
+// ---------------------------------------------------------------- access
+
+TAccessType TfmAbstRcpBrowser::CurrentRowFolderAccess() const
+{
+    return GetGroupAccessType(IntOf(&fdsDct, QStringLiteral("DOC_GROUP_ID")));
+}
+
+TAccessType TfmAbstRcpBrowser::SelectedFolderAccess() const { return GetGroupAccessType(CurrentGroupOrRoot()); }
+
+void TfmAbstRcpBrowser::SetEditLock(TAccessType access)
+{
+    TfmGroupDctBrowser::SetEditLock(access);
+    // Marks stay the user's own in every folder.
+    if (access != atAllAccess && !BrowserReadOnly()) {
+        dgrDDB->SetReadOnly(false);
+        for (int i = 0; i < dgrDDB->Columns().Count(); ++i)
+            dgrDDB->Columns()[i]->SetReadOnly(dgrDDB->Columns()[i]->FieldName() != kSel);
+    }
+}
+
+bool TfmAbstRcpBrowser::IsActionFree(QAction* action, TAccessType access) const
+{
+    if (access != atAllAccess && (action == acConfirmRcp))
+        return false;
+    return TfmGroupDctBrowser::IsActionFree(action, access);
+}
+
+bool TfmAbstRcpBrowser::IsLockedInReadOnly(QObject* component) const
+{
+    if (component == acSelPeriod || component == acFindRcpByNum)
+        return false;
+    return TfmGroupDctBrowser::IsLockedInReadOnly(component);
+}
+
+void TfmAbstRcpBrowser::SetBrowserReadOnly()
+{
+    TfmGroupDctBrowser::SetBrowserReadOnly();
+    for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp}) {
+        a->setEnabled(false);
+        a->setVisible(false);
+    }
+}
+
+void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
+{
+    TfmGroupDctBrowser::UpdateActions(control);
+    const bool hasRows = DataSetHasRecords(&fdsDct);
+    if (control == dgrDDB) {
+        const TAccessType access = SelectedFolderAccess();
+        acDelete->setEnabled(acDelete->isEnabled() && hasRows);
+        const bool openable = hasRows && ((!UseACL() && acDelete->isEnabled()) || IsActionFree(acEdit, access));
+        acEdit->setEnabled(openable);
+        acPrint->setEnabled(false);
+    }
+    // Copying recipes waits for the copy of a recipe document.
+    ShowAction(acCopy, false);
+    acCopy->setEnabled(false);
+    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    const bool fullFolder = SelectedFolderAccess() == atAllAccess;
+    acConfirmRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder && (status == 0 || status == kConfirmed));
+    acConfirmRcp->setChecked(status == kConfirmed);
+    acSelAllRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder);
+    acUnSelAllRcp->setEnabled(acSelAllRcp->isEnabled());
+}
+
+bool TfmAbstRcpBrowser::CanDeleteMarked()
+{
+    return IntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM")) == 0 && CurrentRowFolderAccess() == atAllAccess;
+}
+
+// ---------------------------------------------------------------- opening
+
+void TfmAbstRcpBrowser::EditCurrentRecord()
+{
+    if (fLockRcpOpen)
+        return;
+    const QScopedValueRollback lock(fLockRcpOpen, true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = ScopeExit([] { QApplication::restoreOverrideCursor(); });
+    TfmGroupDctBrowser::EditCurrentRecord();
+}
+
+bool TfmAbstRcpBrowser::EditGridRecord()
+{
+    if (!GridIsActive())
+        return TfmGroupDctBrowser::EditGridRecord();
+    if (!DataSetHasRecords(&fdsDct))
+        return false;
+    if (!CanOpenRecipe())
+        return false;
+    OpenRecipe(CurrentRcpID(), false);
+    return true;
+}
+
+bool TfmAbstRcpBrowser::CanOpenRecipe()
+{
+    const QString name = GetNameProdType(false);
+    const QString lower = name.toLower();
+    const TAccessType access = CurrentRowFolderAccess();
+    // A folder the user may not see gives no way into its recipes.
+    if (IsAccessHidden(access)) {
+        AppMessageBox(Fmt(LC(" Недостаточно прав для доступа к рецепту с номером %d."),
+                          IntOf(&fdsDct, QStringLiteral("DOC_NUM"))),
+                      CONFMSG_ERROR);
+        return false;
+    }
+    const auto ask = [&](const QString& text) {
+        return AppMessageBox(Fmt(text, name, lower), CONFMSG_QUESTION) == TMsgAnswer::Yes;
+    };
+    if (access != atAllAccess)
+        return ask(LC("%s недоступен для изменений текущим пользователем системы. Открыть %s?"));
+    if (IntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM")) != 0)
+        return ask(LC("%s входит в кормовую программу и доступен только для просмотра. Открыть %s?"));
+    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    if (status == kConfirmed)
+        return ask(LC("%s утвержден и доступен только для просмотра. Открыть %s?"));
+    if (status == kInProduction)
+        return ask(LC("%s в производстве и доступен только для просмотра. Открыть %s?"));
+    return true;
+}
+
+void TfmAbstRcpBrowser::OpenRecipe(int rcpID, bool isNewRcp)
+{
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), rcpID);
+    params.SetVar(QStringLiteral("IsNewRcp"), isNewRcp);
+    params.SetVar(QStringLiteral("DocType"), DocType());
+    const bool readOnly = BrowserReadOnly() || (!isNewRcp && CurrentRowFolderAccess() != atAllAccess);
+    params.SetVar(QStringLiteral("ReadOnly"), readOnly);
+    TAbstDctBrowseMode mode = bm4Browse;
+    if (readOnly)
+        mode = bm4ReadOnly;
+    else if (!isNewRcp) {
+        const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+        if (status == kConfirmed || status == kInProduction)
+            mode = bm4ReadOnly;
+    }
+    // The editor reads what the archive wrote.
+    if (fibtDct() && fibtDct()->Active())
+        fibtDct()->CommitRetaining();
+    OpenRcpEditor(params, mode);
+    RefreshRcpList(rcpID);
+}
+
+// ---------------------------------------------------------------- new recipes
+
+bool TfmAbstRcpBrowser::InsertGridRecord()
+{
+    if (ActiveControl() == dbtGroups)
+        return TfmGroupDctBrowser::InsertGridRecord();
+    const int id = NewRecipe();
+    ikey = id;
+    return id != 0;
+}
+
+int TfmAbstRcpBrowser::NewRecipe()
+{
+    if (!CheckDBFailure())
+        return 0;
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
+    if (!context || !host.SelectProduct)
+        return 0;
+    const int folder = CurrentGroupOrRoot();
+    if (GetGroupAccessType(folder) != atAllAccess) {
+        ShowNoRightsMessage();
+        return 0;
+    }
+    const int prodID = host.SelectProduct(DocType());
+    if (prodID == 0)
+        return 0;
+    // The recipe is written and committed in a transaction of its own, so
+    // that the editor, which locks it, finds it.
+    TFbTransaction tran(Database());
+    tran.StartTransaction();
+    auto rollback = ScopeExit([&tran] {
+        if (tran.Active())
+            tran.Rollback();
+    });
+    std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
+        *context, &tran, prodID, DocType(), folder, 0, nullptr, GetPriceListID());
+    // The product's recommended raws of the archive's price list.
+    auto* lists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    if (rcp->HotRawListID() != 0 && lists) {
+        ComposeFromHotRawList(*rcp, lists, false);
+        rcp->RebuildQltLists();
+    }
+    rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
+    rcp->SetProdQnt(DefaultProdQnt());
+    TRcpStorage::Save(*rcp);
+    tran.Commit();
+    const int rcpID = rcp->RcpID();
+    rcp.reset();
+    AppContext().InvalidateDocumentList(GetDocType());
+    OpenList();
+    fdsDct.Locate(kRcpID, rcpID);
+    OpenRecipe(rcpID, true);
+    return rcpID;
+}
+
+// ---------------------------------------------------------------- deleting
+
+QString TfmAbstRcpBrowser::GetTrimmedFieldText(TDataSet* dataSet, const QString& fieldName) const
+{
+    if (dataSet != &fdsDct)
+        return TfmGroupDctBrowser::GetTrimmedFieldText(dataSet, fieldName);
+    const TField* num = dataSet->FindField(QStringLiteral("STRNUM"));
+    return LC("Рецепт") + (num ? num->AsString().trimmed() : QString());
+}
+
+bool TfmAbstRcpBrowser::DeleteCurrentRecord()
+{
+    if (ActiveControl() == dgrDDB && DataSetHasRecords(&fdsDct)) {
+        QString programmes;
+        if (TAbstRcpData::IsPartOfFeedPrg(Database(), CurrentRcpID(), fibtDct(), programmes)) {
+            AppMessageBox(Fmt(LC("Удалить рецепт нельзя так как он включен в кормовую программу %s."), programmes),
+                          CONFMSG_ERROR);
+            return false;
+        }
+        const QString text = Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), GetKindLogName(),
+                                 fdsDct.FieldByName(QStringLiteral("STRNUM")).AsString(), CurrentRcpID());
+        BrowserHost().LogEvent(text, text, 3, fibtDct());
+    }
+    const bool deleted = TfmGroupDctBrowser::DeleteCurrentRecord();
+    if (deleted)
+        AppContext().InvalidateDocumentList(GetDocType());
+    return deleted;
+}
+
+void TfmAbstRcpBrowser::AfterGroupUpdate(TUpdateKind kind)
+{
+    TfmGroupDctBrowser::AfterGroupUpdate(kind);
+    AppContext().InvalidateDocumentList(GetDocType());
+}
+
+// ---------------------------------------------------------------- writing a row
+
+void TfmAbstRcpBrowser::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& action)
+{
+    if (kind != ukModify) {
+        action = uaApply;
+        return;
+    }
+    TFbDatabase* db = Database();
+    TFbTransaction* tran = fibtDct();
+    const int rcpID = ds->FieldByName(kRcpID).OldValue().toInt();
+    const TField& sel = ds->FieldByName(kSel);
+    const int newSel = sel.Value().toInt();
+    if (newSel == sel.OldValue().toInt())
+        ExecFIBSQL(db, QStringLiteral("update DOC_DCT set DOC_GROUP_ID = ? where DOC_ID = ?"),
+                   {ds->FieldByName(QStringLiteral("DOC_GROUP_ID")).Value(), rcpID}, tran);
+    if (newSel == 0)
+        ExecFIBSQL(db,
+                   QStringLiteral("delete from SEL_RCPLIST where RCP_ID = ? and DOC_TYPE_ID = ? and USER_ID = ") + kCurrentUser,
+                   {rcpID, DocType()}, tran);
+    else
+        ExecFIBSQL(db,
+                   QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID) select ?, ? from RDB$DATABASE "
+                                  "where not exists (select 1 from SEL_RCPLIST where RCP_ID = ? and USER_ID = ")
+                       + kCurrentUser + QStringLiteral(")"),
+                   {rcpID, DocType(), rcpID}, tran);
+    int status = ds->FieldByName(QStringLiteral("RSL_ID")).Value().toInt();
+    if (ds->FieldByName(QStringLiteral("TRANSACTED")).Value().toInt() == 1)
+        status = kInProduction;
+    else if (status == kInProduction)
+        status = 0;
+    ExecFIBSQL(db, QStringLiteral("update RCPLIST set QNT = ?, PROD_PRICE = ?, PRODTYPE_ID = ?, RSL_ID = ? where RCP_ID = ?"),
+               {ds->FieldByName(QStringLiteral("QNT")).Value(), ds->FieldByName(QStringLiteral("PROD_PRICE")).Value(),
+                ds->FieldByName(QStringLiteral("PRODTYPE_ID")).Value(), status, rcpID},
+               tran);
+    action = uaApplied;
+}
+
+// ---------------------------------------------------------------- commands
+
+void TfmAbstRcpBrowser::SelectPeriod()
+{
+    TDatePeriod period{DateTimeToQt(GetFilterStartDate()), DateTimeToQt(GetFilterFinishDate())};
+    if (!TfmSelPeriod::SelectPeriod(period))
+        return;
+    SetFilterStartDate(VariantToDateTime(period.Start));
+    SetFilterFinishDate(VariantToDateTime(period.Finish));
+    LoadLocalPeriod();
+    if (TAbstAttributesList* vars = Vars())
+        vars->SaveUserVars();
+    const int current = CurrentRcpID();
+    const auto locate = ScopeExit([this, current] {
+        if (fdsDct.Active() && current != 0)
+            fdsDct.Locate(kRcpID, current);
+    });
+    if (CheckDBFailure())
+        OpenList();
+    UpdateActions(ActiveControl());
+}
+
+bool TfmAbstRcpBrowser::CheckCalculated(int rcpID)
+{
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select calc_state from rcplist where rcp_id = ?"), {rcpID},
+                               fibtDct());
+    if (!q->Eof() && q->Fields(0).AsInteger() == 0) {
+        AppMessageBox(LC("Рецепт не рассчитан!"), CONFMSG_WARNING);
+        return false;
+    }
+    return true;
+}
+
+void TfmAbstRcpBrowser::SetRcpConfirmed(bool confirmed)
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    if (AppMessageBox(LC("Вы действительно хотите изменить статус рецепта?"), CONFMSG_QUESTION) != TMsgAnswer::Yes) {
+        UpdateActions(ActiveControl());
+        return;
+    }
+    const int status = confirmed ? kConfirmed : 0;
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
+                               fibtDct());
+    fdsDct.Edit();
+    fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
+    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
+    fdsDct.Post();
+    UpdateActions(ActiveControl());
+}
+
+std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
+{
+    std::vector<int> ids;
+    if (!DataSetHasRecords(&fdsDct))
+        return ids;
+    const int current = CurrentRcpID();
+    fdsDct.DisableControls();
+    const auto restore = ScopeExit([this, current] {
+        fdsDct.Locate(kRcpID, current);
+        fdsDct.EnableControls();
+    });
+    for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
+        if (fdsDct.FieldByName(kSel).AsInteger() == 1)
+            ids.push_back(CurrentRcpID());
+    return ids;
+}
+
+void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    const int current = CurrentRcpID();
+    bool failed = false;
+    FCommitEachWrite = false;
+    fdsDct.DisableControls();
+    {
+        const auto restore = ScopeExit([this, current] {
+            fdsDct.Locate(kRcpID, current);
+            fdsDct.EnableControls();
+            FCommitEachWrite = true;
+        });
+        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next()) {
+            if (fdsDct.FieldByName(kSel).AsInteger() == sel)
+                continue;
+            try {
+                fdsDct.Edit();
+                fdsDct.FieldByName(kSel).SetValue(sel);
+                fdsDct.Post();
+            } catch (const std::exception&) {
+                CancelIfEditing(&fdsDct);
+                fdsDct.CancelUpdates();
+                failed = true;
+            }
+        }
+    }
+    if (fibtDct() && fibtDct()->Active())
+        fibtDct()->CommitRetaining();
+    if (failed)
+        AppMessageBox(sel == 1 ? LC("Некоторые рецепты не были выделены, возможно,\r\nони открыты другими пользователями.")
+                               : LC("С некоторых рецептов не удалось снять выделение,\r\nвозможно, они открыты другими "
+                                    "пользователями."),
+                      CONFMSG_ERROR);
+}
+
+int TfmAbstRcpBrowser::FindRcpByNum(int num)
+{
+    IGCFIBQuery q = ExecFIBSQL(Database(),
+                               QStringLiteral("select d.doc_id, d.doc_group_id, d.cdate from DOC_DCT d "
+                                              "where d.doc_num=? and d.doc_type_id=?"),
+                               {num, DocType()}, fibtDct());
+    if (q->Eof())
+        return 1;
+    const int rcpID = q->Fields(0).AsInteger();
+    const int groupID = q->Fields(1).AsInteger();
+    const TDateTime date = VariantToDateTime(q->Fields(2).Value());
+    // The folder data set holds only the folders the user may see.
+    if (fdsGroups.Lookup(GroupKeyField(), groupID, GroupKeyField()).isNull())
+        return 2;
+    if (FLocalFilterStartDate > date) {
+        FLocalFilterStartDate = std::floor(date);
+        FLocalFilterFinishDate = FLocalFilterStartDate + 1;
+    } else if (date > FLocalFilterFinishDate) {
+        FLocalFilterFinishDate = std::ceil(date);
+        FLocalFilterStartDate = FLocalFilterFinishDate - 1;
+    }
+    const auto reload = ScopeExit([this] { LoadLocalPeriod(); });
+    if (CurrentGroupID().toInt() != groupID)
+        fdsGroups.Locate(GroupKeyField(), groupID);
+    OpenList();
+    return fdsDct.Locate(kRcpID, rcpID) ? 0 : 3;
+}
+
+void TfmAbstRcpBrowser::FindRcpByNumUI()
+{
+    QString text;
+    for (;;) {
+        if (!TfmDlgPrompt::GetPrompt(LC("Укажите номер рецепта"), text, LC("Найти рецепт"), true))
+            return;
+        bool ok = false;
+        const int num = text.trimmed().toInt(&ok);
+        if (!ok) {
+            AppMessageBox(LC("Неверно указан номер рецепта!"), CONFMSG_ERROR);
+            continue;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        int result = 0;
+        {
+            const auto restore = ScopeExit([] { QApplication::restoreOverrideCursor(); });
+            result = FindRcpByNum(num);
+        }
+        if (result == 1 || result == 3)
+            AppMessageBox(Fmt(LC(" Рецепт с номером %d не найден."), num), CONFMSG_INFO);
+        else if (result == 2)
+            AppMessageBox(Fmt(LC(" Недостаточно прав для доступа к рецепту с номером %d."), num), CONFMSG_INFO);
+        UpdateActions(ActiveControl());
+        return;
+    }
+}
+
+void TfmAbstRcpBrowser::SelectPriceList()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.SelectPriceList)
+        return;
+    const int chosen = host.SelectPriceList(GetPriceListID());
+    if (chosen == 0 || chosen == GetPriceListID())
+        return;
+    SetPriceListID(chosen);
+    if (TAbstAttributesList* vars = Vars())
+        vars->SaveUserVars();
+    ShowPriceListName();
+}
+
+void TfmAbstRcpBrowser::ShowPriceListName()
+{
+    const int id = GetPriceListID();
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    edtPriceList->setText(id != 0 && host.PriceListName ? host.PriceListName(id) : QString());
+}
+
+void TfmAbstRcpBrowser::SelectHomeFolder()
+{
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+        LC("Выберите папку..."), GetGroupNamingField(), GetGroupKeyField(), GetGroupsSelectSQL(), GetHomeGroupID(),
+        GetGroupRootID(), {}, {}, GetACLType(), false);
+    if (r.Canceled || r.SelKey == 0)
+        return;
+    SetHomeGroupID(r.SelKey);
+    if (TAbstAttributesList* vars = Vars())
+        vars->SaveUserVars();
+    ShowHomeFolderName();
+    dbtGroups->viewport()->update();
+}
+
+void TfmAbstRcpBrowser::ShowHomeFolderName()
+{
+    const int id = GetHomeGroupID();
+    QString name;
+    if (id != 0 && Database()) {
+        IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select DOC_GROUP_NAME from V_DOC_GROUPS where DOC_GROUP_ID = ?"),
+                                   {id}, fibtDct());
+        if (!q->Eof())
+            name = q->Fields(0).AsString();
+    }
+    edtHomeFolder->setText(name);
+    QPalette palette = edtHomeFolder->palette();
+    palette.setColor(QPalette::Text, QColor(Qt::darkBlue));
+    edtHomeFolder->setPalette(palette);
+}
+
+// ---------------------------------------------------------------- closing
+
+void TfmAbstRcpBrowser::DoCloseBrowser()
+{
+    if (FRcpSavedBound && RcpArchiveHost().RemoveRcpSavedHandler) {
+        RcpArchiveHost().RemoveRcpSavedHandler(this);
+        FRcpSavedBound = false;
+    }
+    if (RcpArchiveHost().IsDBFailed()) {
+        // Nothing can be written on a failed connection: the window lets
+        // its transaction go and closes, then the program ends with code 6.
+        CancelDataSetUpdates(&fdsDct, false, true);
+        if (fibtDct() && fibtDct()->Active()) {
+            try {
+                fibtDct()->Rollback();
+            } catch (const std::exception& e) {
+                if (AppLogger())
+                    AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
+            }
+        }
+        if (RcpArchiveHost().EndProgram)
+            RcpArchiveHost().EndProgram(6);
+        return;
+    }
+    PostIfEditing(&fdsDct);
+    TfmGroupDctBrowser::DoCloseBrowser();
+}

@@ -1,0 +1,166 @@
+#pragma once
+// TfmAbstRcpBrowser: the archive of one kind of recipe document. The folder
+// tree of the kind's root folder on the left, on the right the recipes of
+// the selected folder made in the archive's period. From here a recipe is
+// opened in its kind's editor, a new one made for a product, deleted (not
+// one of a feed programme), found by its number, marked (per user, kept in
+// SEL_RCPLIST), confirmed and given its period, price list and home folder.
+// The list follows saves elsewhere: the recipe-saved event of this program
+// and the document-list message of its kind from other workstations.
+//
+// A kind (RcpBrowserKinds.h) names its document type, folder root, caption,
+// document list and message, and opens its editor:
+//
+//   class TfmRcpListBrowser : public TfmAbstRcpBrowser { ... DocType() 21 ... };
+//   ShowBrowser<TfmRcpListBrowser>(mainWindow);
+//
+// Per-user settings carry the concrete class name ("TfmRcpListBrowser.FilterStartDate"),
+// so that every kind keeps its own period, price list and home folder.
+
+#include "core/ParamStore.h"
+#include "dictionaries/framework/browsers/GroupDctBrowser.h"
+#include "platform/base/DateTime.h"
+
+#include <vector>
+
+class QLineEdit;
+
+class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
+    Q_OBJECT
+public:
+    // ---- What a kind answers
+    virtual int DocType() const = 0;
+    // Singular and plural name of the kind ("Рецепт", "Рецепты").
+    virtual QString GetNameProdType(bool plural) const;
+    // The production quantity of a new recipe.
+    virtual double DefaultProdQnt() const { return 1.0; }
+
+    // ---- Operations
+    // Opens the recipe in the kind's editor; a new recipe opens editable.
+    void OpenRecipe(int rcpID, bool isNewRcp);
+    // The questions before opening the current row; false: not opened.
+    bool CanOpenRecipe();
+    // Makes a recipe of a chosen product in the selected folder and opens
+    // it; its id, 0 when nothing was made.
+    int NewRecipe();
+    // Re-reads the list on the recipe (0: the current one).
+    void RefreshRcpList(int rcpID);
+    // The list of the kind changed elsewhere: `rcpID` or 0 for any change.
+    void DocListChanged(int rcpID);
+    // The recipe-saved event of the program.
+    void RcpSaved(int docTypeID, int rcpID);
+    // False (after the message) when the main connection has failed.
+    bool CheckDBFailure();
+    // Finds a recipe by its number: 0 found (the list stands on it), 1 no
+    // such number, 2 its folder is hidden from the user, 3 not listed.
+    int FindRcpByNum(int num);
+    void FindRcpByNumUI();
+    // The recipe's calculation state is set ("Рецепт не рассчитан!" otherwise).
+    bool CheckCalculated(int rcpID);
+    // Confirms (30) or returns for rework (0) the current recipe after the question.
+    void SetRcpConfirmed(bool confirmed);
+    // The ids of the marked rows in list order.
+    std::vector<int> GetMarkedRcpIDs();
+    // Marks (1) or unmarks (0) every listed recipe.
+    void MarkAllRecipes(int sel);
+
+    // ---- Settings of the kind
+    TDateTime GetFilterStartDate() const;
+    TDateTime GetFilterFinishDate() const;
+    void SetFilterStartDate(const TDateTime& value);
+    void SetFilterFinishDate(const TDateTime& value);
+    void LoadLocalPeriod();
+    TDateTime LocalStartDate() const { return FLocalFilterStartDate; }
+    TDateTime LocalFinishDate() const { return FLocalFilterFinishDate; }
+    int GetPriceListID() const;
+    void SetPriceListID(int value);
+    int GetHomeGroupID() const;
+    void SetHomeGroupID(int value);
+    // The setting's name: the class name and the suffix.
+    QString KindVarName(const QString& suffix) const { return RowPosVarName(suffix); }
+    // The list holds the rows it got up to the fetching limit.
+    bool LimitExceeded() const { return FLimitExceeded; }
+
+    // ---- Components
+    QAction* acSelPeriod;
+    QAction* acFindRcpByNum;
+    QAction* acConfirmRcp;
+    QAction* acSelAllRcp;
+    QAction* acUnSelAllRcp;
+    QToolBar* tbPriceList;
+    QLineEdit* edtPriceList;
+    QLineEdit* edtHomeFolder;
+
+protected:
+    explicit TfmAbstRcpBrowser(const TBrowserArgs& args);
+    ~TfmAbstRcpBrowser() override;
+
+    // ---- What a kind gives
+    virtual int GetDocListMessage() const = 0;
+    // Opens the editor of the kind modally over the recipe the bag names
+    // ("SelKey", "IsNewRcp", "DocType", "ReadOnly").
+    virtual void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) = 0;
+    // The event-log name of the kind ("Рецепт", "Концентрат").
+    virtual QString GetKindLogName() const;
+
+    // ---- Overrides
+    void InitBrowser() override;
+    void PrepareData() override;
+    void EditCurrentRecord() override;
+    bool EditGridRecord() override;
+    bool InsertGridRecord() override;
+    bool DeleteCurrentRecord() override;
+    QString GetTrimmedFieldText(TDataSet* dataSet, const QString& fieldName) const override;
+    void UpdateActions(QWidget* control) override;
+    bool CanDeleteMarked() override;
+    QString GetTblName() const override { return QStringLiteral("RCPLIST"); }
+    QString GetKeyField() const override { return QStringLiteral("RCP_ID"); }
+    QString GetNamingField() const override { return QStringLiteral("DOC_NUM"); }
+    QString GetGeneratorName() const override { return QStringLiteral("DOC_GROUPS_GEN"); }
+    bool AutoOpenDataSet() const override { return false; }
+    bool UseLastRowPosition() const override { return true; }
+    void DoCloseBrowser() override;
+    bool PrepareDataOnCreate() const override { return true; }
+    bool IsLockedInReadOnly(QObject* component) const override;
+    void SetBrowserReadOnly() override;
+    TACLType GetACLType() const override { return aclRecipe; }
+    QString GetGroupKeyField() const override { return QStringLiteral("DOC_GROUP_ID"); }
+    QString GetGroupNamingField() const override { return QStringLiteral("DOC_GROUP_NAME"); }
+    QString GetGroupTblName() const override { return QStringLiteral("V_DOC_GROUPS"); }
+    QString GetGroupsSelectSQL() const override;
+    bool UseLastGroupPosition() const override { return true; }
+    bool EnableGroupTreeForceUpdate() const override { return true; }
+    void SetEditLock(TAccessType access) override;
+    bool IsActionFree(QAction* action, TAccessType access) const override;
+    void AfterGroupMove() override;
+    void AfterGroupUpdate(TUpdateKind kind) override;
+    bool event(QEvent* event) override;
+
+    // The access of the user to the folder of the current row.
+    TAccessType CurrentRowFolderAccess() const;
+    TAccessType SelectedFolderAccess() const;
+
+private:
+    void BuildArchiveParts();
+    void BindKindSettings();
+    void NormalisePeriod();
+    void OpenList();
+    void ReadLimitExceeded();
+    void UpdateCaption();
+    void WriteRow(TDataSet* dataSet, TUpdateKind kind, TUpdateAction& action);
+    void SelectPeriod();
+    void SelectPriceList();
+    void SelectHomeFolder();
+    void ShowPriceListName();
+    void ShowHomeFolderName();
+    int CurrentRcpID() const;
+    int CurrentGroupOrRoot() const;
+    TAbstAttributesList* Vars() const;
+
+    bool fLockRcpOpen = false;
+    bool FLimitExceeded = false;
+    bool FRcpSavedBound = false;
+    bool FCommitEachWrite = true;
+    TDateTime FLocalFilterStartDate;
+    TDateTime FLocalFilterFinishDate;
+};

@@ -1,0 +1,7 @@
+#include "recipes/editors/RcpArchiveHost.h"
+
+TRcpArchiveHost& RcpArchiveHost()
+{
+    static TRcpArchiveHost host;
+    return host;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the recipe archives ask of the program around them beyond the list
+// windows' host (BrowserHost): the recipes' context for new recipes, the
+// connection's failure flag, the recipe-saved event, the end of the program
+// after a failed connection and the price-list and product pickers. Every answer has a harmless default (no failure, no event, no
+// picker); the application installs its own when it registers the
+// compound-feed module, tests install theirs.
+//
+//   RcpArchiveHost().DBFailed = [] { return ThisApp->DBFailed(); };
+
+#include "recipes/editors/RecipeEditor.h"
+
+#include <QString>
+#include <functional>
+
+class IRcpContext;
+
+using TRcpSavedHandler = std::function<void(int docTypeID, int rcpID)>;
+
+struct TRcpArchiveHost {
+    // The recipes' context (dictionaries, settings, kinds); null: no new recipes.
+    std::function<IRcpContext*()> RcpContext;
+    // What the compound-feed editor needs (the editing module's host, the
+    // database, the editor's settings); none: recipes do not open.
+    std::function<TRcpEditorEnv()> RecipeEditorEnv;
+    // The main connection failed (the flag of the connection module).
+    std::function<bool()> DBFailed;
+    // The application's recipe-saved event: `owner` adds and removes its handler.
+    std::function<void(const void* owner, TRcpSavedHandler handler)> AddRcpSavedHandler;
+    std::function<void(const void* owner)> RemoveRcpSavedHandler;
+    // Ends the program with the exit code once the running command is over.
+    std::function<void(int exitCode)> EndProgram;
+    // A product for a new recipe of the document type; 0 when cancelled.
+    std::function<int(int docTypeID)> SelectProduct;
+    // A price list starting at `priceListID`; 0 when cancelled.
+    std::function<int(int priceListID)> SelectPriceList;
+    // The name of a price list ("client/list"), empty when it is gone.
+    std::function<QString(int priceListID)> PriceListName;
+
+    bool IsDBFailed() const { return DBFailed && DBFailed(); }
+};
+
+// The installed answers.
+TRcpArchiveHost& RcpArchiveHost();

@@ -1,0 +1,44 @@
+#pragma once
+// The archives of compound-feed recipes (TfmRcpListBrowser, document type
+// 21, root folder 2, message 1030) and of concentrates (TfmConcListBrowser,
+// 23, root folder 3, message 1031). Both open their recipes in the
+// compound-feed editor; no concentrate is made from its list (they come
+// from a recipe's concentrate part), and the concentrate archive keeps the
+// privileges of its own name.
+
+#include "recipes/editors/AbstRcpBrowser.h"
+
+class TfmRcpListBrowser : public TfmAbstRcpBrowser {
+    Q_OBJECT
+public:
+    explicit TfmRcpListBrowser(const TBrowserArgs& args);
+
+    int DocType() const override { return 21; }
+    // Asked of the class before any window exists (the main window's menu).
+    static constexpr int GroupRootID = 2;
+
+protected:
+    int GetGroupRootID() const override { return GroupRootID; }
+    TDocumentListType GetDocType() const override { return dltRcpList; }
+    int GetDocListMessage() const override { return WM_RCPLIST_CHANGED; }
+    QString GetWindowCaption() const override;
+    void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) override;
+};
+
+class TfmConcListBrowser : public TfmRcpListBrowser {
+    Q_OBJECT
+public:
+    explicit TfmConcListBrowser(const TBrowserArgs& args);
+
+    int DocType() const override { return 23; }
+    QString GetNameProdType(bool plural) const override;
+    static constexpr int GroupRootID = 3;
+
+protected:
+    int GetGroupRootID() const override { return GroupRootID; }
+    TDocumentListType GetDocType() const override { return dltConcentrateList; }
+    int GetDocListMessage() const override { return WM_CONCLIST_CHANGED; }
+    QString GetWindowCaption() const override;
+    bool IsAddDisabled(QObject* sender) const override;
+    void UpdateActions(QWidget* control) override;
+};

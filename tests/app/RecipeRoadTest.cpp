@@ -1,0 +1,230 @@
+// The road of a new user from the main window to a formulated, saved feed,
+// offscreen on a copy of the distribution database, driven through the
+// windows: the archive menu opens the compound-feed archive (the demo
+// recipes listed), the archive takes the demo price list, Insert asks for
+// the product (the broiler starter) and opens the new recipe composed from
+// the price list in the editor, the editor optimises and saves it, the
+// archive finds it by its number and opens it again with the values saved.
+// Each step leaves a picture when PABULON_SHOTS names a folder.
+#include "AppDbTestSupport.h"
+
+#include "app/RootAppPanel.h"
+#include "core/WindowList.h"
+#include "core/forms/FormSupport.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
+#include "dictionaries/raw/forms/PriceListDialogs.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/raw/forms/ProdDictDM.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/WindowFit.h"
+#include "recipes/editors/RcpArchiveHost.h"
+#include "recipes/editors/RcpBrowserKinds.h"
+#include "recipes/editors/RecipeEditor.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <map>
+
+namespace {
+
+constexpr int kDemoPriceList = 2;
+
+class RecipeRoad : public AppDbTest {
+protected:
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the archive of a new user";
+    }
+    void TearDown() override
+    {
+        Panel.reset();
+        AppDbTest::TearDown();
+    }
+    // A picture of the widget as the step left it (PABULON_SHOTS unset: none).
+    static void Shot(QWidget* w, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
+        if (folder.isEmpty() || !w)
+            return;
+        QDir().mkpath(folder);
+        QApplication::processEvents();
+        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+    // Works the next recipe editor that opens, once it is shown.
+    static void OnEditor(std::function<void(TfmRecipeEditor&)> work)
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [work, poll] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
+                    work(*editor);
+                    return;
+                }
+            QTimer::singleShot(20, *poll);
+        };
+        QTimer::singleShot(0, *poll);
+    }
+    // The shares of the active recipe's lines by raw.
+    static std::map<int, double> Shares(const TMixedFeedRcpData& rcp)
+    {
+        std::map<int, double> shares;
+        for (const auto& line : rcp.RawList())
+            shares[line->RawID()] = line->RawPct();
+        return shares;
+    }
+
+    std::unique_ptr<TfmRootAppPanel> Panel;
+};
+
+TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
+{
+    // The rounding-digit dialog is not part of the program yet: its stand-in
+    // gives every raw line of the recipe two digits.
+    const auto editorEnv = RcpArchiveHost().RecipeEditorEnv;
+    ASSERT_TRUE(editorEnv);
+    RcpArchiveHost().RecipeEditorEnv = [editorEnv] {
+        TRcpEditorEnv env = editorEnv();
+        env.Host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int) {
+            for (const auto& line : rcp.RawList())
+                line->SetRoundDigits(2);
+            return setupRaw;
+        };
+        return env;
+    };
+    Start();
+    ASSERT_TRUE(Online());
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Panel = std::make_unique<TfmRootAppPanel>();
+    TWindowFitter::Install();
+    Panel->resize(1400, 900);
+    Panel->ShowAsLeft();
+    Shot(Panel.get(), "01-main-window");
+
+    // 1. The archive from the menu, with the demo recipes.
+    QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpListBrowser"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    entry->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Panel->WorkArea->subWindowList().size(), 1);
+    auto* archive = qobject_cast<TfmRcpListBrowser*>(Panel->WorkArea->subWindowList()[0]->widget());
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(archive->DefaultDataSet()->RecordCount(), 8) << "the demo recipes";
+    Shot(Panel.get(), "02-archive");
+
+    // 2. The demo price list for the archive's new recipes.
+    TDialogDriver<TfmPriceTreeDlg> priceList([](TfmPriceTreeDlg& dlg) {
+        dlg.frmGroups->SetSelGroupID(kDemoPriceList);
+        dlg.bbOK->click();
+    });
+    archive->findChild<QAction*>(QStringLiteral("acSelectPriceList"))->trigger();
+    ASSERT_EQ(priceList.Count, 1);
+    EXPECT_EQ(archive->GetPriceListID(), kDemoPriceList);
+    EXPECT_FALSE(archive->edtPriceList->text().isEmpty());
+    Shot(Panel.get(), "03-archive-price-list");
+
+    // 3. Insert: the product picker, the broiler starter.
+    const int brStart = Scalar(QStringLiteral("select p.RAW_ID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID "
+                                              "where r.EXTERNAL_ID = 'BR_START'"))
+                            .toInt();
+    ASSERT_NE(brStart, 0);
+    const int brStartGroup = Scalar(QStringLiteral("select PROD_GROUP_ID from PROD_DICT where RAW_ID = ?"), {brStart}).toInt();
+    TDialogDriver<TfmRcpProdDict> product([&](TfmRcpProdDict& picker) {
+        picker.frmGroups->SetSelGroupID(brStartGroup);
+        QApplication::processEvents();
+        EXPECT_TRUE(picker.ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), brStart));
+        QApplication::processEvents();
+        Shot(&picker, "04-product-picker");
+        picker.bbOk->click();
+    });
+    // 4. The editor: the recipe composed from the price list, optimised, saved.
+    int newID = 0;
+    double cost = 0;
+    std::map<int, double> saved;
+    OnEditor([&](TfmRecipeEditor& editor) {
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        if (!rcp) {
+            editor.close();
+            return;
+        }
+        newID = rcp->RcpID();
+        EXPECT_EQ(rcp->ProdID(), brStart);
+        EXPECT_EQ(rcp->HotRawListID(), kDemoPriceList);
+        EXPECT_GT(rcp->RawList().Count(), 5) << "composed from the demo price list";
+        editor.resize(1400, 900);
+        Shot(&editor, "05-editor-new-recipe");
+        // Shares to hundredths (the demo premix alone would round to
+        // thousandths, which no rounding group balances): the rounding command
+        // with the stand-in of its dialog.
+        QAction* rounding = editor.Commands().acRawRoundDigits;
+        ASSERT_TRUE(rounding->isVisible());
+        rounding->trigger();
+        // The demo set counts the vitamins of every raw (choline of choline
+        // chloride); the editor has no command for it yet: the module's own.
+        editor.MixDM().AccountingBAV(true);
+        editor.acRcpOptimization->trigger();
+        QApplication::processEvents();
+        EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        Shot(&editor, "06-editor-optimised");
+        editor.acSave->trigger();
+        QApplication::processEvents();
+        cost = rcp->RawCost();
+        saved = Shares(*rcp);
+        editor.close();
+    });
+    archive->dgrDDB->setFocus();
+    QApplication::processEvents();
+    archive->tbIns->click();
+    QApplication::processEvents();
+    ASSERT_EQ(product.Count, 1) << Boxes.Boxes().size();
+    ASSERT_NE(newID, 0);
+    EXPECT_NEAR(cost, 28219.57, 28219.57 * 0.01) << "the demo set's least cost of the broiler starter";
+    EXPECT_NE(Scalar(QStringLiteral("select CALC_STATE from RCPLIST where RCP_ID = ?"), {newID}).toInt(), 0)
+        << "stored optimised";
+    const int num = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {newID}).toInt();
+    Shot(Panel.get(), "07-archive-after-save");
+
+    // 5. Found by its number (F8) and opened again with the values saved.
+    archive->fdsDct.First();
+    TDialogDriver<TfmDlgPrompt> prompt([num](TfmDlgPrompt& dlg) {
+        dlg.edPrompt->setText(QString::number(num));
+        dlg.bbOK->click();
+    });
+    archive->dgrDDB->setFocus();
+    qobject_cast<QToolButton*>(archive->tbrMain->widgetForAction(archive->acFindRcpByNum))->click();
+    QApplication::processEvents();
+    ASSERT_EQ(prompt.Count, 1);
+    ASSERT_EQ(archive->fdsDct.FieldByName(QStringLiteral("RCP_ID")).AsInteger(), newID);
+    Shot(Panel.get(), "08-archive-found");
+    std::map<int, double> reopened;
+    double reopenedCost = 0;
+    OnEditor([&](TfmRecipeEditor& editor) {
+        if (TMixedFeedRcpData* rcp = editor.ActiveRcp()) {
+            reopened = Shares(*rcp);
+            reopenedCost = rcp->RawCost();
+            editor.resize(1400, 900);
+            Shot(&editor, "09-editor-reopened");
+        }
+        editor.close();
+    });
+    QTest::keyClick(archive->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(reopened, saved);
+    EXPECT_NEAR(reopenedCost, cost, 0.005);
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
+}
+
+} // namespace

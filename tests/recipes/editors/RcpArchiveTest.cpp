@@ -1,0 +1,388 @@
+// The compound-feed and concentrate archives over a copy of the
+// distribution database (its demo recipes in the compound-feed root
+// folder), driven as a user drives them: the list of a folder and period,
+// marks kept per user, the questions and refusals before a recipe opens,
+// a new recipe for a product, deleting (not a programme's recipe), finding
+// by number, following saves, the concentrate archive's privileges and the
+// end of the program after a failed connection.
+#include "core/AttributesList.h"
+#include "core/QueryHelpers.h"
+#include "core/WindowList.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/AppForms.h"
+#include "recipes/editors/RcpArchiveHost.h"
+#include "recipes/editors/RcpBrowserKinds.h"
+#include "tests/support/DemoRcpContext.h"
+#include "tests/support/TestDb.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// What the archive asked the editor to open.
+struct TOpened {
+    int RcpID;
+    bool IsNew;
+    bool ReadOnly;
+};
+
+// The compound-feed archive with the editor replaced by a note of what it was asked.
+template <class TKind>
+class TTestArchive : public TKind {
+public:
+    explicit TTestArchive(const TBrowserArgs& args) : TKind(args) {}
+    std::vector<TOpened> Opened;
+    using TKind::UpdateActions;
+
+protected:
+    void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) override
+    {
+        Opened.push_back({params.GetVar(QStringLiteral("SelKey")).toInt(), params.GetVar(QStringLiteral("IsNewRcp")).toBool(),
+                          mode == bm4ReadOnly});
+    }
+};
+using TRcpArchive = TTestArchive<TfmRcpListBrowser>;
+using TConcArchive = TTestArchive<TfmConcListBrowser>;
+
+// The demo set's dictionaries read from the database, row keys from its generators.
+class TDbContext : public TDemoRcpContext {
+public:
+    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Demo.Db, generator, step)); }
+};
+
+class RcpArchive : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testing_support::LoadFbClient());
+        DbFile = Dir.filePath(QStringLiteral("archive.fdb"));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true));
+        Db = testing_support::OpenDb(DbFile);
+        // A folder below the compound-feed root and a concentrate.
+        Exec(QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (20, 2, 'Бройлеры', 1)"));
+        DemoIDs = Ids(QStringLiteral("select DOC_ID from DOC_DCT where DOC_TYPE_ID = 21 order by DOC_NUM"));
+        Vars = std::make_unique<TDBAttributesList>(Db.get(), nullptr);
+        Vars->CurrentUserID = [] { return 1; };
+        Vars->MayChangeGlobals = [] { return true; };
+        Host.Database = [this] { return Db.get(); };
+        Host.Settings = [this] { return static_cast<TAbstAttributesList*>(Vars.get()); };
+        Host.WindowList = [this] { return &Windows; };
+        Host.PrivilegeAccess = [this](const QString& privilege) -> std::optional<TAccessType> {
+            const auto it = Privileges.find(privilege);
+            return it == Privileges.end() ? std::optional<TAccessType>() : it->second;
+        };
+        Host.FolderAccess = [this](TACLType, int id) {
+            const auto it = Folders.find(id);
+            return it == Folders.end() ? atAllAccess : it->second;
+        };
+        Host.WorkArea = [] { return nullptr; };
+        HostScope = std::make_unique<TBrowserHostScope>(Host);
+        // (It is the application's context of the test too.)
+        Rcp.Load(Db.get());
+        TRcpArchiveHost& archive = RcpArchiveHost();
+        SavedHost = archive;
+        archive = TRcpArchiveHost();
+        archive.RcpContext = [this] { return static_cast<IRcpContext*>(&Rcp); };
+        archive.DBFailed = [this] { return Failed; };
+        archive.EndProgram = [this](int code) { ExitCode = code; };
+        archive.AddRcpSavedHandler = [this](const void* owner, TRcpSavedHandler h) { Saved[owner] = std::move(h); };
+        archive.RemoveRcpSavedHandler = [this](const void* owner) { Saved.erase(owner); };
+    }
+    void TearDown() override
+    {
+        Windows.CloseAllWindows();
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
+                delete b;
+        RcpArchiveHost() = SavedHost;
+        Rcp.Unload();
+        HostScope.reset();
+        Vars.reset();
+        Db.reset();
+    }
+    void Exec(const QString& sql, const QVariantList& params = {}) { testing_support::ExecSql(Db.get(), sql, params); }
+    QVariant Scalar(const QString& sql, const QVariantList& params = {})
+    {
+        return testing_support::ScalarSql(Db.get(), sql, params);
+    }
+    std::vector<int> Ids(const QString& sql)
+    {
+        std::vector<int> ids;
+        TFbTransaction tran(Db.get());
+        tran.StartTransaction();
+        for (IGCFIBQuery q = ExecFIBSQL(Db.get(), sql, {}, &tran); !q->Eof(); q->Next())
+            ids.push_back(q->Fields(0).AsInteger());
+        tran.Commit();
+        return ids;
+    }
+    template <class T>
+    T* Open()
+    {
+        T* b = ShowBrowser<T>(nullptr, nullptr, bm4Browse);
+        QApplication::processEvents();
+        return b;
+    }
+    static std::vector<int> Listed(TfmAbstDctBrowser* b)
+    {
+        std::vector<int> ids;
+        TDataSet* ds = b->DefaultDataSet();
+        for (int row = 0; row < ds->DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(*ds, row);
+            ids.push_back(ds->FieldByName(QStringLiteral("RCP_ID")).AsInteger());
+        }
+        return ids;
+    }
+    static int Current(TfmAbstDctBrowser* b)
+    {
+        TDataSet* ds = b->DefaultDataSet();
+        return ds->Active() && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("RCP_ID")).AsInteger() : 0;
+    }
+    static void Press(TfmAbstDctBrowser* b, int key)
+    {
+        b->dgrDDB->setFocus();
+        QTest::keyClick(b->dgrDDB, static_cast<Qt::Key>(key));
+        QApplication::processEvents();
+    }
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const auto& box : Boxes.Boxes())
+            texts << box.Text;
+        return texts;
+    }
+
+    QTemporaryDir Dir;
+    QString DbFile;
+    std::unique_ptr<TFbDatabase> Db;
+    std::unique_ptr<TDBAttributesList> Vars;
+    TAppWindowList Windows;
+    TBrowserHost Host;
+    std::unique_ptr<TBrowserHostScope> HostScope;
+    std::map<QString, std::optional<TAccessType>> Privileges;
+    std::map<int, TAccessType> Folders;
+    TDbContext Rcp;
+    TRcpArchiveHost SavedHost;
+    std::map<const void*, TRcpSavedHandler> Saved;
+    bool Failed = false;
+    int ExitCode = -1;
+    std::vector<int> DemoIDs;
+    testing_support::TMessageBoxRecorder Boxes{TMsgAnswer::Yes};
+};
+
+TEST_F(RcpArchive, ListsTheKindsRecipesOfTheFolderTreeInThePeriodWithTheDemoFeedsFiled)
+{
+    ASSERT_EQ(DemoIDs.size(), 8u) << "one demo recipe per demo compound feed";
+    // One demo recipe moved into the sub-folder, one made last year.
+    Exec(QStringLiteral("update DOC_DCT set DOC_GROUP_ID = 20 where DOC_ID = ?"), {DemoIDs[0]});
+    Exec(QStringLiteral("update DOC_DCT set CDATE = dateadd(-1 year to current_timestamp) where DOC_ID = ?"), {DemoIDs[7]});
+    auto* b = Open<TRcpArchive>();
+    EXPECT_TRUE(b->windowTitle().startsWith(QStringLiteral("Рецепты комбикормов ("))) << b->windowTitle().toStdString();
+    const std::vector<int> root = Listed(b);
+    EXPECT_EQ(root, std::vector<int>(DemoIDs.begin(), DemoIDs.end() - 1)) << "the root lists its tree, in number order";
+    b->fdsGroups.Locate(QStringLiteral("DOC_GROUP_ID"), 20);
+    QApplication::processEvents();
+    EXPECT_EQ(Listed(b), std::vector<int>{DemoIDs[0]});
+    // Every demo recipe is stored optimised, its shares summing to 100.
+    for (int id : DemoIDs) {
+        // (Rounded to hundredths a share may leave a nutrient a little outside.)
+        EXPECT_NE(Scalar(QStringLiteral("select CALC_STATE from RCPLIST where RCP_ID = ?"), {id}).toInt(), 0) << id;
+        EXPECT_NEAR(Scalar(QStringLiteral("select sum(RAW_PERCENT) from RCPREP where RCP_ID = ? and RAW_ID <> 100"), {id}).toDouble(),
+                    100.0, 1e-6);
+    }
+    auto* conc = Open<TConcArchive>();
+    EXPECT_TRUE(Listed(conc).empty()) << "no concentrates in the demo archive";
+    EXPECT_TRUE(conc->windowTitle().startsWith(QStringLiteral("Рецепты концентратов (")));
+}
+
+TEST_F(RcpArchive, AMarkIsTheUsersOwnAndOutlivesTheWindow)
+{
+    auto* b = Open<TRcpArchive>();
+    b->fdsDct.Locate(QStringLiteral("RCP_ID"), DemoIDs[2]);
+    b->fdsDct.Edit();
+    b->fdsDct.FieldByName(QStringLiteral("SEL")).SetValue(1);
+    b->fdsDct.Post();
+    EXPECT_EQ(Scalar(QStringLiteral("select USER_ID from SEL_RCPLIST where RCP_ID = ?"), {DemoIDs[2]}).toInt(), -1)
+        << "the program user of the connection (no logins)";
+    EXPECT_EQ(b->GetMarkedRcpIDs(), std::vector<int>{DemoIDs[2]});
+    b->close();
+    QApplication::processEvents();
+    auto* again = Open<TRcpArchive>();
+    EXPECT_EQ(again->GetMarkedRcpIDs(), std::vector<int>{DemoIDs[2]});
+    again->MarkAllRecipes(0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SEL_RCPLIST")).toInt(), 0);
+    again->MarkAllRecipes(1);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SEL_RCPLIST")).toInt(), 8);
+}
+
+TEST_F(RcpArchive, OpeningAsksRefusesOrOpensReadOnlyAsTheRightsAndStatusSay)
+{
+    Exec(QStringLiteral("update DOC_DCT set DOC_GROUP_ID = 20 where DOC_ID = ?"), {DemoIDs[0]});
+    Exec(QStringLiteral("update RCPLIST set RSL_ID = 30 where RCP_ID = ?"), {DemoIDs[1]});
+    const struct {
+        const char* Case;
+        int RcpID;
+        std::optional<TAccessType> Folder20;
+        TMsgAnswer Answer;
+        const char* Box;
+        bool Opens;
+        bool ReadOnly;
+    } cases[] = {
+        {"full access", DemoIDs[2], {}, TMsgAnswer::Yes, "", true, false},
+        {"read-only folder, yes", DemoIDs[0], atReadOnly, TMsgAnswer::Yes,
+         "Рецепт недоступен для изменений текущим пользователем системы. Открыть рецепт?", true, true},
+        {"read-only folder, no", DemoIDs[0], atReadOnly, TMsgAnswer::No,
+         "Рецепт недоступен для изменений текущим пользователем системы. Открыть рецепт?", false, false},
+        {"hidden folder", DemoIDs[0], atNone, TMsgAnswer::Yes, " Недостаточно прав для доступа к рецепту с номером %1.",
+         false, false},
+        {"confirmed", DemoIDs[1], {}, TMsgAnswer::Yes, "Рецепт утвержден и доступен только для просмотра. Открыть рецепт?",
+         true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Folders.clear();
+        if (c.Folder20)
+            Folders[20] = *c.Folder20;
+        Boxes.Clear();
+        Boxes.SetAnswer(c.Answer);
+        auto* b = Open<TRcpArchive>();
+        ASSERT_TRUE(b->fdsDct.Locate(QStringLiteral("RCP_ID"), c.RcpID));
+        const int num = b->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger();
+        Press(b, Qt::Key_Return);
+        const QString box = QString::fromUtf8(c.Box);
+        EXPECT_EQ(BoxTexts().value(0), box.contains(QLatin1String("%1")) ? box.arg(num) : box);
+        ASSERT_EQ(b->Opened.size(), c.Opens ? 1u : 0u);
+        if (c.Opens) {
+            EXPECT_EQ(b->Opened[0].RcpID, c.RcpID);
+            EXPECT_FALSE(b->Opened[0].IsNew);
+            EXPECT_EQ(b->Opened[0].ReadOnly, c.ReadOnly);
+        }
+        b->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolderAndOpensItAsNew)
+{
+    const int prodID = Scalar(QStringLiteral("select p.RAW_ID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID "
+                                             "where r.EXTERNAL_ID = 'BR_START'"))
+                           .toInt();
+    ASSERT_NE(prodID, 0);
+    int asked = 0;
+    RcpArchiveHost().SelectProduct = [&](int docType) {
+        asked = docType;
+        return prodID;
+    };
+    const int lastNum = Scalar(QStringLiteral("select max(DOC_NUM) from DOC_DCT where DOC_TYPE_ID = 21")).toInt();
+    auto* b = Open<TRcpArchive>();
+    b->fdsGroups.Locate(QStringLiteral("DOC_GROUP_ID"), 20);
+    QApplication::processEvents();
+    Press(b, Qt::Key_Insert);
+    EXPECT_EQ(asked, 21) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(b->Opened.size(), 1u) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    const int id = b->Opened[0].RcpID;
+    EXPECT_TRUE(b->Opened[0].IsNew);
+    EXPECT_FALSE(b->Opened[0].ReadOnly);
+    EXPECT_EQ(Scalar(QStringLiteral("select DOC_GROUP_ID || '/' || DOC_NUM || '/' || DOC_TYPE_ID from DOC_DCT where DOC_ID = ?"), {id})
+                  .toString(),
+              QStringLiteral("20/%1/21").arg(lastNum + 1));
+    EXPECT_EQ(Scalar(QStringLiteral("select PROD_ID from RCPLIST where RCP_ID = ?"), {id}).toInt(), prodID);
+    EXPECT_EQ(Current(b), id) << "the list stands on the new recipe";
+    // The concentrate archive makes none from its list.
+    auto* conc = Open<TConcArchive>();
+    conc->UpdateActions(conc->dgrDDB);
+    Press(conc, Qt::Key_Insert);
+    EXPECT_TRUE(conc->Opened.empty());
+}
+
+TEST_F(RcpArchive, ARecipeOfAFeedProgrammeIsNotDeletedAnOtherIsAfterTheQuestion)
+{
+    Exec(QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FEED_PRG_TYPE, FEED_PRG_NAME) values (1, 1, 'Бройлеры 42')"));
+    Exec(QStringLiteral("insert into FEED_PRG_RCP (FEED_PRG_ID, RCP_ID) values (1, ?)"), {DemoIDs[0]});
+    auto* b = Open<TRcpArchive>();
+    b->fdsDct.Locate(QStringLiteral("RCP_ID"), DemoIDs[0]);
+    Press(b, Qt::Key_Delete);
+    ASSERT_FALSE(BoxTexts().isEmpty());
+    EXPECT_TRUE(BoxTexts().back().startsWith(QStringLiteral("Удалить рецепт нельзя так как он включен в кормовую программу")))
+        << BoxTexts().back().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {DemoIDs[0]}).toInt(), 1);
+    b->fdsDct.Locate(QStringLiteral("RCP_ID"), DemoIDs[3]);
+    Press(b, Qt::Key_Delete);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {DemoIDs[3]}).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID = ?"), {DemoIDs[3]}).toInt(), 0);
+}
+
+TEST_F(RcpArchive, FindByNumberWidensThePeriodForTheRecipeOrSaysWhyNot)
+{
+    Exec(QStringLiteral("update DOC_DCT set CDATE = timestamp '2020-05-06 10:00:00' where DOC_ID = ?"), {DemoIDs[4]});
+    Exec(QStringLiteral("update DOC_DCT set DOC_GROUP_ID = 20 where DOC_ID = ?"), {DemoIDs[5]});
+    Folders[20] = atNone;
+    auto* b = Open<TRcpArchive>();
+    const int num4 = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {DemoIDs[4]}).toInt();
+    const int num5 = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {DemoIDs[5]}).toInt();
+    const double storedStart = b->GetFilterStartDate();
+    EXPECT_EQ(b->FindRcpByNum(num4), 0);
+    EXPECT_EQ(Current(b), DemoIDs[4]);
+    EXPECT_TRUE(b->windowTitle().contains(QStringLiteral("06.05.2020"))) << b->windowTitle().toStdString();
+    EXPECT_EQ(b->GetFilterStartDate(), storedStart) << "the stored period stays";
+    EXPECT_EQ(b->FindRcpByNum(99999), 1);
+    EXPECT_EQ(b->FindRcpByNum(num5), 2) << "its folder is hidden from the user";
+}
+
+TEST_F(RcpArchive, ASaveHereOrAChangeElsewhereBringsTheListToTheRecipe)
+{
+    auto* b = Open<TRcpArchive>();
+    ASSERT_EQ(Saved.size(), 1u);
+    Exec(QStringLiteral("update DOC_DCT set COMMENT = 'после сохранения' where DOC_ID = ?"), {DemoIDs[6]});
+    Saved.begin()->second(22, DemoIDs[6]);
+    EXPECT_NE(Current(b), DemoIDs[6]) << "another kind's save leaves the list";
+    Saved.begin()->second(21, DemoIDs[6]);
+    EXPECT_EQ(Current(b), DemoIDs[6]);
+    EXPECT_EQ(b->fdsDct.FieldByName(QStringLiteral("COMMENT")).AsString(), QStringLiteral("после сохранения"));
+    SendAppMessage(b, WM_RCPLIST_CHANGED, DemoIDs[1]);
+    EXPECT_EQ(Current(b), DemoIDs[1]);
+    b->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(Saved.empty()) << "the handler leaves with the window";
+}
+
+TEST_F(RcpArchive, TheConcentrateArchiveAppliesItsOwnPrivilege)
+{
+    Privileges[QStringLiteral("TfmConcListBrowser")] = atReadOnly;
+    auto* conc = Open<TConcArchive>();
+    EXPECT_TRUE(conc->BrowserReadOnly());
+    auto* rcp = Open<TRcpArchive>();
+    EXPECT_FALSE(rcp->BrowserReadOnly());
+}
+
+TEST_F(RcpArchive, AFailedConnectionClosesTheWindowWithoutWritingThenEndsTheProgramWithSix)
+{
+    auto* b = Open<TRcpArchive>();
+    b->fdsDct.Edit();
+    b->fdsDct.FieldByName(QStringLiteral("SEL")).SetValue(1);
+    Failed = true;
+    b->close();
+    QApplication::processEvents();
+    EXPECT_EQ(ExitCode, 6);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SEL_RCPLIST")).toInt(), 0);
+}
+
+TEST_F(RcpArchive, AProducedMarkOnARecipeNotValuedIsRefused)
+{
+    Exec(QStringLiteral("update RCPLIST set CALC_STATE = 0 where RCP_ID = ?"), {DemoIDs[0]});
+    auto* b = Open<TRcpArchive>();
+    EXPECT_FALSE(b->CheckCalculated(DemoIDs[0]));
+    EXPECT_EQ(BoxTexts().value(0), QStringLiteral("Рецепт не рассчитан!"));
+    EXPECT_TRUE(b->CheckCalculated(DemoIDs[1]));
+}
+
+} // namespace
