@@ -11,7 +11,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "platform/grid/DBGridEh.h"
-#include "recipes/editors/RcpBrowserKinds.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -18,9 +18,9 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/WindowFit.h"
-#include "recipes/editors/RcpArchiveHost.h"
-#include "recipes/editors/RcpBrowserKinds.h"
-#include "recipes/editors/RecipeEditor.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
+#include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
 

@@ -7,7 +7,7 @@
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "platform/grid/DBGridEh.h"
-#include "recipes/editors/ProdTypes.h"
+#include "recipes/editors/forms/ProdTypes.h"
 
 #include <QAction>
 #include <QApplication>

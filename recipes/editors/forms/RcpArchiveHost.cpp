@@ -1,4 +1,4 @@
-#include "recipes/editors/RcpArchiveHost.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
 
 TRcpArchiveHost& RcpArchiveHost()
 {

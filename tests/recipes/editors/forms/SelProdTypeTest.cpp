@@ -3,7 +3,7 @@
 // chosen values back in its bag.
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
-#include "recipes/editors/ProdTypes.h"
+#include "recipes/editors/forms/ProdTypes.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The compound-feed recipe editor: its attributes, its caption, saving as
 // new, the save question on closing, and its modal opening by recipe id.
-#include "recipes/editors/RecipeEditor.h"
+#include "recipes/editors/forms/RecipeEditor.h"
 
 #include "core/Logger.h"
 #include "dictionaries/raw/Prod.h"
@@ -11,7 +11,7 @@
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
-#include "recipes/editors/ProdTypes.h"
+#include "recipes/editors/forms/ProdTypes.h"
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 //
 //   RcpArchiveHost().DBFailed = [] { return ThisApp->DBFailed(); };
 
-#include "recipes/editors/RecipeEditor.h"
+#include "recipes/editors/forms/RecipeEditor.h"
 
 #include <QString>
 #include <functional>

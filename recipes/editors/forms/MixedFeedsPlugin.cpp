@@ -1,7 +1,7 @@
-#include "recipes/editors/MixedFeedsPlugin.h"
+#include "recipes/editors/forms/MixedFeedsPlugin.h"
 
 #include "localisation/LCStrings.h"
-#include "recipes/editors/RcpBrowserKinds.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "recipes/editors/RcpBrowserKinds.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
 
 #include "localisation/LCStrings.h"
-#include "recipes/editors/RcpArchiveHost.h"
-#include "recipes/editors/RecipeEditor.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/RecipeEditor.h"
 
 #include "platform/grid/DBGridEh.h"
 

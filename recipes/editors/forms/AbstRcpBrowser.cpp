@@ -1,4 +1,4 @@
-#include "recipes/editors/AbstRcpBrowser.h"
+#include "recipes/editors/forms/AbstRcpBrowser.h"
 
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/AppForms.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/editors/RcpArchiveHost.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/optimisation/RcpIngredients.h"

@@ -1,5 +1,5 @@
 // The product types of compound feeds and the concentrate's product dialog.
-#include "recipes/editors/ProdTypes.h"
+#include "recipes/editors/forms/ProdTypes.h"
 
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"

@@ -15,7 +15,7 @@
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
-#include "recipes/editors/RecipeEditor.h"
+#include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"

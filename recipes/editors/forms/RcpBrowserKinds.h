@@ -6,7 +6,7 @@
 // from a recipe's concentrate part), and the concentrate archive keeps the
 // privileges of its own name.
 
-#include "recipes/editors/AbstRcpBrowser.h"
+#include "recipes/editors/forms/AbstRcpBrowser.h"
 
 class TfmRcpListBrowser : public TfmAbstRcpBrowser {
     Q_OBJECT
