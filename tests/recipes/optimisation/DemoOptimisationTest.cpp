@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         if (!Ctx)
-            GTEST_SKIP() << Skip;
+            FAIL() << Skip;
     }
     // A recipe of the product composed from the demo price list.
     static std::unique_ptr<TMixedFeedRcpData> Compose(int prodID)

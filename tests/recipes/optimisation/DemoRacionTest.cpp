@@ -29,7 +29,7 @@ protected:
     {
         const ::testing::AssertionResult opened = Ctx.Open(QStringLiteral("demo-racion.fdb"));
         if (!opened)
-            GTEST_SKIP() << opened.message();
+            FAIL() << opened.message();
         Params = std::make_unique<TRcpParamsDct>([this] { return Ctx.Copy.Db.get(); });
         Params->Load();
         ScriptCtx = std::make_unique<TDbRacionScriptContext>([this] { return Ctx.Copy.Db.get(); }, *Params);

@@ -27,7 +27,7 @@ protected:
     {
         const ::testing::AssertionResult opened = Ctx.Open(QStringLiteral("nested.fdb"));
         if (!opened)
-            GTEST_SKIP() << opened.message();
+            FAIL() << opened.message();
         ProdID = Ctx.ProductID(QStringLiteral("BR_START"));
         ASSERT_NE(ProdID, 0);
     }

@@ -90,7 +90,7 @@ protected:
     void SetUp() override
     {
         if (!Ctx)
-            GTEST_SKIP() << Skip;
+            FAIL() << Skip;
         Rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START")));
         Opt = std::make_unique<TSOptimizer>(*Rcp, TSimplexPBlockOptions{});
         ASSERT_TRUE(PerformOptimize(*Opt));

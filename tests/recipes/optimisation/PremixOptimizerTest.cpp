@@ -65,7 +65,7 @@ protected:
     {
         const ::testing::AssertionResult opened = Ctx.Open(QStringLiteral("demo-premix.fdb"));
         if (!opened)
-            GTEST_SKIP() << opened.message();
+            FAIL() << opened.message();
     }
     TDemoDbContext Ctx;
 };

@@ -77,7 +77,7 @@ protected:
     void SetUp() override
     {
         if (!Ctx)
-            GTEST_SKIP() << Skip;
+            FAIL() << Skip;
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");

@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         if (::testing::AssertionResult loaded = testing_support::LoadFbClient(); !loaded)
-            GTEST_SKIP() << loaded.message();
+            FAIL() << loaded.message();
         const QString file = Dir.filePath(QStringLiteral("ovp-windows.fdb"));
         ASSERT_TRUE(testing_support::CopyDistributionDb(file));
         Db = testing_support::OpenDb(file);

@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         if (!Ctx)
-            GTEST_SKIP() << Skip;
+            FAIL() << Skip;
         Rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START")));
         Rcp->Doc().STRNUM = QStringLiteral("BR-1");
         TSOptimizer opt(*Rcp, {});
