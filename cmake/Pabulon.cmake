@@ -65,6 +65,7 @@ endfunction()
 # component by component, an old link in the way is removed, never
 # followed, so nothing outside the build tree is ever written or deleted.
 function(_pabulon_view_dir root rel)
+  file(MAKE_DIRECTORY ${root})
   set(path ${root})
   string(REPLACE "/" ";" parts "${rel}")
   foreach(part IN LISTS parts)
