@@ -127,17 +127,6 @@ TRcpRaw* TAbstMultiBlendDM::AddRaw(int rawID, int hotRawListID, double price, bo
     return last;
 }
 
-TRcpRaw* TAbstMultiBlendDM::SmartAddRaw(int rawID)
-{
-    // The used price lists in the order the recipes' lines name them.
-    for (const int listID : UsedHotRawListIDs()) {
-        TRcpPriceEntry entry;
-        if (FHost.Rcp && FHost.Rcp->PriceListEntry(listID, rawID, entry))
-            return AddRaw(rawID, listID, 0, false);
-    }
-    return AddRaw(rawID, 0, 0, false);
-}
-
 TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc)
 {
     if (rcpID != 0 && GetRcpByID(rcpID))
