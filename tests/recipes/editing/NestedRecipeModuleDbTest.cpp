@@ -18,11 +18,6 @@
 
 namespace {
 
-// Row keys from the copy's generators, so that saved rows meet no demo row.
-struct TModuleDbContext : TDemoDbContext {
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Copy.Db.get(), generator, step)); }
-};
-
 class NestedRecipeModuleDb : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,7 +58,7 @@ protected:
         return n;
     }
 
-    TModuleDbContext Ctx;
+    TDemoDbKeysContext Ctx;
     TMultiBlendHost Host;
     int StarterProd = 0;
     int GrowerProd = 0;
@@ -113,16 +108,7 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     EXPECT_EQ(line->DocID(), starter->RcpID());
     EXPECT_EQ(line->FeedTypeID(), 1);
     EXPECT_DOUBLE_EQ(line->RawPrice(), sellingPrice);
-    int compared = 0;
-    for (const auto& qlt : starter->QltList()) {
-        if (qlt->Value() == 0)
-            continue;
-        const TRcpRawQlt* value = line->RcpRawQltList().Find(qlt->ID());
-        ASSERT_TRUE(value) << qlt->ID();
-        EXPECT_NEAR(value->ValueWOFerment(), qlt->Value(), 1e-9) << qlt->ID();
-        ++compared;
-    }
-    EXPECT_GT(compared, 10);
+    EXPECT_GT(ExpectCalculatedValues(*line, *starter), 10);
     EXPECT_FALSE(dm.mdsMultiBlendData.Lookup("DOC_ID", starter->RcpID(), "RAW_ID").isNull()) << "a row of the grid";
     ASSERT_EQ(dm.UndoRedoMgr().Count(), items + 1);
     dm.UndoRedoMgr().Undo();
