@@ -205,6 +205,9 @@ public:
     //
     // One ingredient into one recipe, priced from the price list; the
     // line, or none when the recipe has the raw already or does not know it.
+    // A stored recipe (rcpID, of the product rawID) comes in as a nested
+    // recipe; ENestedRecipeRefused (ENestedRecipeLocked) leaves the recipe
+    // as it was.
     virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID);
     // A raw into every recipe (a price other than 0 overrides the list's);
     // the last recipe's line, none without recipes.
@@ -426,6 +429,8 @@ public:
 
     TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
+    // The store's stored recipes to nest; EMultiBlendError for a store without.
+    INestedRecipeSource& NestedRecipes() const;
     const TMultiBlendHost& Host() const { return FHost; }
 
     TMemTableEh mdsMultiBlendData{QStringLiteral("mdsMultiBlendData")};

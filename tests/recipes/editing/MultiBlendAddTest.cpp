@@ -7,6 +7,7 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpCopy.h"
+#include "recipes/model/RcpRawQlt.h"
 
 using namespace multiblend_test;
 
@@ -197,12 +198,29 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     Ctx.AddRaw(-40, {{18, 90}});
     auto dm = ModuleOf(2);
     const int archived = 5555;
+    Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
+    Store.Nested.Price = 777;
+    const int items = dm->UndoRedoMgr().Count();
+
+    // Open for editing elsewhere: refused before anything changes.
+    Store.Nested.Locked.insert(archived);
+    try {
+        dm->AddRcpIngredient(-40, archived, 0, 0.5);
+        ADD_FAILURE() << "refused";
+    } catch (const ENestedRecipeLocked& e) {
+        EXPECT_EQ(e.Message(), TDbNestedRecipeSource::LockedText());
+    }
+    EXPECT_EQ(NestedLines(*dm, archived), 0);
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), items);
+    Store.Nested.Locked.clear();
 
     TRcpRaw* line = dm->AddRcpIngredient(-40, archived, 0, 0.5);
 
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(NestedLines(*dm, archived), 2);
     EXPECT_GE(line->RawID(), 950) << "a stub id";
+    EXPECT_DOUBLE_EQ(line->RawPrice(), 777) << "the stored recipe's selling price";
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().Find(18)->ValueWOFerment(), 91) << "what the stored recipe calculated";
     EXPECT_DOUBLE_EQ(line->RawMin(), 0.5) << "a premix's concentration bounds its share";
     EXPECT_DOUBLE_EQ(line->RawMax(), 0.5);
     EXPECT_FALSE(dm->mdsMultiBlendData.Lookup("DOC_ID", archived, "RAW_ID").isNull());
