@@ -53,8 +53,9 @@ TQltSystemSign TfmCreateQltSysUI::QltSysSign() const { return FQltSystem ? TQltS
 
 bool TfmCreateQltSysUI::CanEdit()
 {
+    // The privilege of the nutrient-availability window, which opens the dialog.
     const TAppContext& ctx = AppContext();
-    return !ctx.HasFullAccess || ctx.HasFullAccess(QStringLiteral("TfmVariatNutDct"));
+    return !ctx.PrivilegeAccess || !IsAccessReadOnly(ctx.PrivilegeAccess(QStringLiteral("TfmVariatNutDct")));
 }
 
 void TfmCreateQltSysUI::InfoChange(QObject* sender)

@@ -5,6 +5,7 @@
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/CreateQltSysUI.h"
@@ -25,6 +26,26 @@ protected:
         list->item(row)->setCheckState(Qt::Checked);
     }
 };
+
+TEST(CreateQltSysUIAccess, FourAccessKindsKeepTheUserFromChangingTheSystems)
+{
+    TAppContext ctx;
+    SetAppContext(&ctx);
+    EXPECT_TRUE(TfmCreateQltSysUI::CanEdit()) << "without a security module every privilege is granted";
+    TAccessType level = atNone;
+    QString asked;
+    ctx.PrivilegeAccess = [&](const QString& privilege) {
+        asked = privilege;
+        return level;
+    };
+    for (int a = 0; a < AccessTypeCount; ++a) {
+        level = TAccessType(a);
+        const bool refused = level == atNone || level == atReadOnly || level == atDenyEdit || level == atDenyAll;
+        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(), !refused) << a;
+    }
+    EXPECT_EQ(asked, QStringLiteral("TfmVariatNutDct")) << "the privilege of the window that opens the dialog";
+    SetAppContext(nullptr);
+}
 
 TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHasNone)
 {

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDialog>
+#include <QTimer>
 #include <QPainter>
 #include <QTest>
 #include <QTreeWidget>
@@ -96,6 +98,47 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
     Save(editor.fmScriptEditor, QStringLiteral("requirement-script-editor-fault.png"));
     editor.fmScriptEditor->SetModified(false);
     SetDBDeveloperMode(false);
+}
+
+TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordActions)
+{
+    TfmQMBookEditor editor(MainDb());
+    editor.Initialize();
+    editor.resize(1200, 700);
+    editor.show();
+    editor.SelectBookButton(1);
+    editor.dbtGroups->setCurrentItem(editor.FindNode(2011, false)); // soybean meal, in the protein feeds
+    TfmQMScriptEditor* script = editor.fmScriptEditor;
+    script->acShowScriptWithInheritedCode->trigger();
+    Save(&editor, QStringLiteral("inherited-code-view.png"));
+    script->acShowScriptWithInheritedCode->trigger();
+
+    // A larger font, and the hint of a nutrient with its word highlighted.
+    TScriptEdit* ed = script->sedtScript;
+    QFont font = ed->EditorFont();
+    font.setPointSize(font.pointSize() + 3);
+    QTimer::singleShot(50, [&] {
+        auto* dlg = script->findChild<QFontDialog*>(QStringLiteral("FontDialog"));
+        dlg->setCurrentFont(font);
+        dlg->accept();
+    });
+    script->acSetFont->trigger();
+    const QString protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    int line = 0, column = -1;
+    for (; line < ed->lines() && column < 0; ++line)
+        column = int(ed->text(line).indexOf(protein));
+    ASSERT_GE(column, 0);
+    --line;
+    const long pos = ed->positionFromLineIndex(line, column + 2);
+    const QPoint point(int(ed->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos)) + 2,
+                       int(ed->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, pos)) + 6);
+    ed->HoverAt(point);
+    QTest::qWait(400);
+    Save(&editor, QStringLiteral("script-editor-font-and-keyword-highlight.png"));
+    ed->ClearHintSelection();
+    ed->Hint().Hide();
+    script->acSetNumLine->trigger();
+    Save(&editor, QStringLiteral("script-editor-without-line-numbers.png"));
 }
 
 } // namespace
