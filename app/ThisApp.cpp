@@ -76,7 +76,6 @@ TThisApp::TThisApp()
     FContext.Database = [this] { return WorkingDatabase(); };
     FContext.CurrentUserID = [this] { return CurrentUserID(); };
     FContext.HasFullAccess = [this](const QString& privilegeName) { return HasFullAccess(privilegeName); };
-    FContext.PrivilegeAccess = [this](const QString& privilegeName) { return SecDM ? SecDM->GetPrivilegeAccessType(privilegeName) : atNone; };
     FContext.CurrentUserIsAdmin = [] { return SecDM && SecDM->IsAdmin(); };
     FContext.DebugMode = [this] { return RunInDebugMode; };
     FContext.Settings = this;

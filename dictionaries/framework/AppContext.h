@@ -15,12 +15,10 @@
 //   auto* units = ctx.Dct<TMeasureDct>(OwnedDct::MeasureDct);
 //   ctx.DocLists->InvalidateDocumentList(dltQltDict);
 
-#include "core/AccessTypes.h"
 #include "core/UserPrompt.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QString>
-
 #include <functional>
 
 class TCustomerSwitches;
@@ -38,9 +36,6 @@ public:
     // access to a privilege.
     std::function<int()> CurrentUserID;
     std::function<bool(const QString& privilegeName)> HasFullAccess;
-    // The signed-in user's level of a privilege (core/AccessTypes.h);
-    // empty: every privilege is fully granted.
-    std::function<TAccessType(const QString& privilegeName)> PrivilegeAccess;
     // The signed-in user is an administrator.
     std::function<bool()> CurrentUserIsAdmin;
     // The program runs in the developers' mode (program objects editable,

@@ -51,11 +51,12 @@ int TfmCreateQltSysUI::QltSysID() const { return FQltSystem ? FQltSystem->ID() :
 
 TQltSystemSign TfmCreateQltSysUI::QltSysSign() const { return FQltSystem ? TQltSystemSign(FQltSystem->Sign()) : FQltSysSign; }
 
+bool TfmCreateQltSysUI::CanEdit(TAccessType access) { return !IsAccessReadOnly(access); }
+
 bool TfmCreateQltSysUI::CanEdit()
 {
-    // The privilege of the nutrient-availability window, which opens the dialog.
     const TAppContext& ctx = AppContext();
-    return !ctx.PrivilegeAccess || !IsAccessReadOnly(ctx.PrivilegeAccess(QStringLiteral("TfmVariatNutDct")));
+    return !ctx.HasFullAccess || ctx.HasFullAccess(PrivilegeName());
 }
 
 void TfmCreateQltSysUI::InfoChange(QObject* sender)

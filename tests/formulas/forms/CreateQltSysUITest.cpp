@@ -5,7 +5,6 @@
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/CreateQltSysUI.h"
@@ -27,24 +26,14 @@ protected:
     }
 };
 
-TEST(CreateQltSysUIAccess, FourAccessKindsKeepTheUserFromChangingTheSystems)
+TEST(CreateQltSysUIAccess, FourAccessLevelsKeepTheUserFromChangingTheSystems)
 {
-    TAppContext ctx;
-    SetAppContext(&ctx);
-    EXPECT_TRUE(TfmCreateQltSysUI::CanEdit()) << "without a security module every privilege is granted";
-    TAccessType level = atNone;
-    QString asked;
-    ctx.PrivilegeAccess = [&](const QString& privilege) {
-        asked = privilege;
-        return level;
-    };
     for (int a = 0; a < AccessTypeCount; ++a) {
-        level = TAccessType(a);
+        const auto level = TAccessType(a);
         const bool refused = level == atNone || level == atReadOnly || level == atDenyEdit || level == atDenyAll;
-        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(), !refused) << a;
+        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(level), !refused) << a;
     }
-    EXPECT_EQ(asked, QStringLiteral("TfmVariatNutDct")) << "the privilege of the window that opens the dialog";
-    SetAppContext(nullptr);
+    EXPECT_EQ(TfmCreateQltSysUI::PrivilegeName(), QStringLiteral("TfmVariatNutDct"));
 }
 
 TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHasNone)
