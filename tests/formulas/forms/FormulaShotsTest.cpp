@@ -47,6 +47,15 @@ protected:
         QTest::qWait(200);
         EXPECT_TRUE(GrabWithPopups(w).save(Folder + QLatin1Char('/') + name));
     }
+    // A book editor (or the equation-system editor) on screen with a book chosen.
+    template <class TEditor>
+    void Prepare(TEditor& editor, int book)
+    {
+        editor.Initialize();
+        editor.resize(1200, 700);
+        editor.show();
+        editor.SelectBookButton(book);
+    }
     QString Folder;
 };
 
@@ -54,10 +63,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 {
     SetDBDeveloperMode(true); // the delivered book takes input
     TfmQMBookEditor editor(MainDb());
-    editor.Initialize();
-    editor.resize(1200, 700);
-    editor.show();
-    editor.SelectBookButton(1);
+    Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2000, true));
     editor.dbtGroups->currentItem()->setExpanded(true);
     TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
@@ -75,10 +81,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
 {
     TfmRacionEQSysEditor editor(MainDb());
-    editor.Initialize();
-    editor.resize(1200, 700);
-    editor.show();
-    editor.SelectBookButton(1);
+    Prepare(editor, 1);
     editor.dbtGroups->expandAll();
     Save(&editor, QStringLiteral("equation-system-editor.png"));
     SetDBDeveloperMode(true);
@@ -103,10 +106,7 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
 TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordActions)
 {
     TfmQMBookEditor editor(MainDb());
-    editor.Initialize();
-    editor.resize(1200, 700);
-    editor.show();
-    editor.SelectBookButton(1);
+    Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2011, false)); // soybean meal, in the protein feeds
     TfmQMScriptEditor* script = editor.fmScriptEditor;
     script->acShowScriptWithInheritedCode->trigger();
