@@ -170,16 +170,7 @@ void TfmQMScriptEditor::BuildActions()
         acStop->setEnabled(false);
     });
     acStop->setEnabled(false);
-    acShowHint = make(LC("Показывать подсказки"), "acShowHint", [this] {
-        sedtScript->HoverHints = acShowHint->isChecked();
-        // The keyword highlight belongs to the hints.
-        acSetIllumination->setEnabled(sedtScript->HoverHints);
-        sedtScript->KeywordHighlight = sedtScript->HoverHints && acSetIllumination->isChecked();
-        if (!sedtScript->HoverHints) {
-            sedtScript->Hint().Hide();
-            sedtScript->ClearHintSelection();
-        }
-    });
+    acShowHint = make(LC("Показывать подсказки"), "acShowHint", [] {});
     acShowHint->setCheckable(true);
     acShowHint->setChecked(true);
     acWPQltList = make(LC("Показать показатели питательности (нутриенты)"), "acWPQltList",
@@ -203,6 +194,17 @@ void TfmQMScriptEditor::BuildActions()
     });
     acSetIllumination->setCheckable(true);
     acSetIllumination->setChecked(sedtScript->KeywordHighlight);
+    // Also when the embedding window switches the hints off.
+    connect(acShowHint, &QAction::toggled, this, [this] {
+        sedtScript->HoverHints = acShowHint->isChecked();
+        // The keyword highlight belongs to the hints.
+        acSetIllumination->setEnabled(sedtScript->HoverHints);
+        sedtScript->KeywordHighlight = sedtScript->HoverHints && acSetIllumination->isChecked();
+        if (!sedtScript->HoverHints) {
+            sedtScript->Hint().Hide();
+            sedtScript->ClearHintSelection();
+        }
+    });
     acShowScriptWithInheritedCode =
         make(LC("Показать скрипт вместе с родительскими формулами"), "acShowScriptWithInheritedCode", [this] { ShowInheritedCodeExecute(); });
     acShowScriptWithInheritedCode->setCheckable(true);

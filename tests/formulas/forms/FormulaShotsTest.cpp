@@ -11,8 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDialog>
-#include <QTimer>
 #include <QPainter>
 #include <QTest>
 #include <QTreeWidget>
@@ -117,16 +115,15 @@ TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordAc
     TScriptEdit* ed = script->sedtScript;
     QFont font = ed->EditorFont();
     font.setPointSize(font.pointSize() + 3);
-    QTimer::singleShot(50, [&] {
-        auto* dlg = script->findChild<QFontDialog*>(QStringLiteral("FontDialog"));
-        dlg->setCurrentFont(font);
-        dlg->accept();
-    });
-    script->acSetFont->trigger();
-    const QString protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    ed->SetEditorFont(font); // as the font dialog gives it
+    script->acShowHint->setChecked(true); // the book editor keeps them off
     int line = 0, column = -1;
     for (; line < ed->lines() && column < 0; ++line)
-        column = int(ed->text(line).indexOf(protein));
+        for (const auto& [id, qlt] : App->QltDct->Items()) {
+            const QString name = static_cast<TQltDctItem*>(qlt)->QltName().trimmed();
+            if (name.size() > 4 && (column = int(ed->text(line).indexOf(name))) >= 0)
+                break;
+        }
     ASSERT_GE(column, 0);
     --line;
     const long pos = ed->positionFromLineIndex(line, column + 2);

@@ -354,11 +354,11 @@ TEST_F(QMBookEditorTest, FontLineNumbersAndKeywordHighlightFollowTheirActions)
     Script().acSetFont->trigger();
     EXPECT_EQ(ed.EditorFont().pointSize(), chosen.pointSize()) << "a cancelled dialog changes nothing";
 
-    EXPECT_TRUE(Script().acSetIllumination->isChecked());
-    Script().acShowHint->trigger();
-    EXPECT_FALSE(Script().acSetIllumination->isEnabled()) << "the highlight belongs to the hints";
+    // The book editor shows no hover hints, so no keyword highlight either.
+    EXPECT_FALSE(Script().acShowHint->isVisible());
+    EXPECT_FALSE(Script().acSetIllumination->isEnabled());
     EXPECT_FALSE(ed.KeywordHighlight);
-    Script().acShowHint->trigger();
+    Script().acShowHint->setChecked(true);
     EXPECT_TRUE(Script().acSetIllumination->isEnabled());
     EXPECT_TRUE(ed.KeywordHighlight);
     Script().acSetIllumination->trigger();
