@@ -1,5 +1,6 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 
+#include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
@@ -22,6 +23,7 @@
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
@@ -33,7 +35,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QToolBar>
 #include <QToolButton>
@@ -51,6 +56,10 @@ const QString kCurrentUser
 constexpr double kEndOfDay = 0.999988;
 constexpr int kConfirmed = 30;
 constexpr int kInProduction = 40;
+// The first size of an archive: room for the tree and the list's columns,
+// within the space there is.
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 760;
 
 int IntOf(const TDataSet* ds, const QString& field)
 {
@@ -122,6 +131,9 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), QStringLiteral("Отпускная цена"), 0, 0, true, false, 90);
     AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, true, false, 160);
     AddGridColumn(dgrDDB, QStringLiteral("MDATE"), QStringLiteral("Дата изменения"), 0, 0, true, false, 120);
+    // The columns keep the widths given (the user's, kept per user); a
+    // narrow window scrolls rather than cutting them.
+    dgrDDB->SetAutoFitColWidths(false);
     dgrDDB->SetCheckBoxesAlwaysEditable(true);
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
@@ -207,7 +219,8 @@ void TfmAbstRcpBrowser::BindKindSettings()
     TAbstAttributesList* vars = Vars();
     if (!vars)
         return;
-    vars->BindUserVar(KindVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, StartOfTheYearDT(Date()));
+    // (0: never chosen; the first opening takes the default below.)
+    vars->BindUserVar(KindVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, 0.0);
     vars->BindUserVar(KindVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kEndOfDay);
     vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortField")), CFGVT_STRING, QString());
     vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortFlag")), CFGVT_INT, 0);
@@ -215,12 +228,29 @@ void TfmAbstRcpBrowser::BindKindSettings()
     vars->BindUserVar(KindVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
     vars->BindUserVar(KindVarName(QStringLiteral(".LastCombineFolderID")), CFGVT_INT, 0);
     vars->BindUserVar(KindVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
+    if (vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() <= 0)
+        SetFilterStartDate(DefaultFilterStartDate());
+}
+
+TDateTime TfmAbstRcpBrowser::DefaultFilterStartDate() const
+{
+    // The last year up to today, and further back to the kind's newest
+    // recipe when that is older: the archive never opens empty over the
+    // recipes made before (a year's end, a database made long ago).
+    const TDateTime yearAgo = DateFromQt(QDate::currentDate().addYears(-1));
+    TFbDatabase* db = Database();
+    if (!db || !db->Connected())
+        return yearAgo;
+    IGCFIBQuery q = ExecFIBSQLCommit(db, QStringLiteral("select max(CDATE) from DOC_DCT where DOC_TYPE_ID = ?"), {DocType()});
+    if (q->Eof() || q->Fields(0).IsNull())
+        return yearAgo;
+    return std::min(yearAgo, std::floor(VariantToDateTime(q->Fields(0).Value())));
 }
 
 TDateTime TfmAbstRcpBrowser::GetFilterStartDate() const
 {
     TAbstAttributesList* vars = Vars();
-    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() : StartOfTheYearDT(Date());
+    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() : DefaultFilterStartDate();
 }
 
 TDateTime TfmAbstRcpBrowser::GetFilterFinishDate() const
@@ -939,6 +969,75 @@ void TfmAbstRcpBrowser::ShowHomeFolderName()
     edtHomeFolder->setPalette(palette);
 }
 
+// ---------------------------------------------------------------- size
+
+namespace {
+
+QString PlacementKey(const QString& className)
+{
+    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
+    return storage ? storage->Path + QLatin1Char('\\') + className + QStringLiteral("\\Placement") : QString();
+}
+
+} // namespace
+
+void TfmAbstRcpBrowser::showEvent(QShowEvent* event)
+{
+    TfmGroupDctBrowser::showEvent(event);
+    if (FFrameSized)
+        return;
+    FFrameSized = true;
+    RestoreFrameSize();
+}
+
+void TfmAbstRcpBrowser::RestoreFrameSize()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
+    QSize room = screen() ? screen()->availableGeometry().size() : QSize(kDefaultWidth, kDefaultHeight);
+    if (sub && sub->mdiArea())
+        room = sub->mdiArea()->viewport()->size();
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+    const QString key = PlacementKey(ClassName());
+    TSettingsStore reg(TRegRoot::CurrentUser, true);
+    if (!key.isEmpty() && reg.OpenKeyReadOnly(key)) {
+        width = reg.ReadInteger(QStringLiteral("Width"));
+        height = reg.ReadInteger(QStringLiteral("Height"));
+        maximized = reg.ReadInteger(QStringLiteral("WindowState")) == 2;
+    }
+    const bool kept = width > 0 && height > 0;
+    // A window of its own has its kept place from the base already.
+    if (kept && !sub)
+        return;
+    if (!kept) {
+        width = kDefaultWidth;
+        height = kDefaultHeight;
+    }
+    frame->resize(std::min(width, std::max(room.width(), 1)), std::min(height, std::max(room.height(), 1)));
+    if (sub && maximized)
+        sub->showMaximized();
+}
+
+void TfmAbstRcpBrowser::SaveFrameSize()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QString key = PlacementKey(ClassName());
+    // A window of its own is kept by the base; nothing after a reset.
+    if (!sub || !FFrameSized || key.isEmpty() || property("LayoutReset").toBool())
+        return;
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    if (!reg.OpenKey(key, true))
+        return;
+    // A maximised window keeps the size it had before.
+    if (!sub->isMaximized()) {
+        reg.WriteInteger(QStringLiteral("Width"), sub->width());
+        reg.WriteInteger(QStringLiteral("Height"), sub->height());
+    }
+    reg.WriteInteger(QStringLiteral("WindowState"), sub->isMaximized() ? 2 : 0);
+}
+
 // ---------------------------------------------------------------- closing
 
 void TfmAbstRcpBrowser::DoCloseBrowser()
@@ -947,6 +1046,7 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
         RcpArchiveHost().RemoveRcpSavedHandler(this);
         FRcpSavedBound = false;
     }
+    SaveFrameSize();
     if (RcpArchiveHost().IsDBFailed()) {
         // Nothing can be written on a failed connection: the window lets
         // its transaction go and closes, then the program ends with code 6.
