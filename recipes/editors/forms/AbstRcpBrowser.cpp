@@ -74,6 +74,9 @@ QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringL
 
 TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
+    // The procedure gives the rows in the order of their numbers; joined
+    // from it (it drives every join) they keep that order, and the list
+    // streams without sorting wide rows again.
     fdsDct.SetSelectSQL(
         QStringLiteral("select l.RCP_ID, l.PROD_ID, l.DOC_NUM, l.CDATE, l.MDATE, l.STRNUM, l.KPROD, l.PROD_NAME,\n"
                        "  l.CLIENT_ID, l.CLIENT_NAME, l.PROD_PRICE, l.QNT, l.QNT as PLANNED_QNT, l.COMMENT, l.DOC_GROUP_ID,\n"
@@ -83,13 +86,12 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
                        "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
                        "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
                        "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
-                       "join RCPLIST r on r.RCP_ID = l.RCP_ID\n"
+                       "left join RCPLIST r on r.RCP_ID = l.RCP_ID\n"
                        "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
         + kCurrentUser
         + QStringLiteral("\n"
                          "left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(l.RSL_ID, 0)\n"
-                         "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID\n"
-                         "order by l.DOC_NUM, l.RCP_ID"));
+                         "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID"));
     fdsDct.SetDeleteSQL(QStringLiteral("delete from DOC_DCT where DOC_ID = :OLD_RCP_ID"));
     fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
     // A row is written as soon as it is posted or deleted (a mark at once).
@@ -350,14 +352,17 @@ void TfmAbstRcpBrowser::PrepareData()
 {
     if (!CheckDBFailure())
         throw EAbort();
-    TfmGroupDctBrowser::PrepareData();
+    {
+        const QScopedValueRollback building(FBuildingTree, true);
+        TfmGroupDctBrowser::PrepareData();
+    }
     const TProgramSettings* settings = AppContext().Settings;
     if (TColumnEh* external = FindGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID")))
         external->SetVisible(settings && settings->DisplayExternalID());
     if (TColumnEh* supp = FindGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER")))
         supp->SetVisible(settings && settings->RcpHasSuppNumber());
     if (!fdsDct.Active())
-        OpenList();
+        AfterGroupMove();
     ShowPriceListName();
     ShowHomeFolderName();
     if (BrowserIsSelectionMode()) {
@@ -377,13 +382,22 @@ int TfmAbstRcpBrowser::CurrentGroupOrRoot() const
 
 void TfmAbstRcpBrowser::AfterGroupMove()
 {
-    // The list opens with its folder, period and kind.
+    // While the tree is built its rows pass by: the list opens once, on
+    // the folder the tree stands on when it is ready.
+    if (FBuildingTree)
+        return;
+    // The base reads the folder and opens the list with it: the kind and
+    // the period first.
     fdsDct.ParamByName(QStringLiteral("DOC_TYPE_ID")).SetValue(DocType());
     fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FLocalFilterStartDate));
     fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FLocalFilterFinishDate));
     TfmGroupDctBrowser::AfterGroupMove();
-    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentGroupOrRoot());
-    ReopenDataSet(&fdsDct);
+    // No folder row (a tree the user may not see): the root's recipes.
+    TFIBParam& folder = fdsDct.ParamByName(QStringLiteral("DGROUP_ID"));
+    if (folder.IsNull() || folder.AsInteger() != CurrentGroupOrRoot()) {
+        folder.SetValue(CurrentGroupOrRoot());
+        ReopenDataSet(&fdsDct);
+    }
     ReadLimitExceeded();
     UpdateCaption();
 }

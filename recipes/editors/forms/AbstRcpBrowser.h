@@ -170,6 +170,7 @@ private:
     bool FRcpSavedBound = false;
     bool FCommitEachWrite = true;
     bool FFrameSized = false;
+    bool FBuildingTree = false;
     TDateTime FLocalFilterStartDate;
     TDateTime FLocalFilterFinishDate;
 };
