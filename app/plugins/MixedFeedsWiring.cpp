@@ -87,6 +87,10 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
     }
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    env.RcpSaved = [](int docTypeID, int rcpID) {
+        if (ThisApp)
+            ThisApp->OnRcpSave.Invoke(docTypeID, rcpID);
+    };
     return env;
 }
 

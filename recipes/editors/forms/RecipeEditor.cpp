@@ -288,6 +288,13 @@ bool TfmRecipeEditor::ConfirmClose()
     return saved;
 }
 
+void TfmRecipeEditor::SaveRcp()
+{
+    TfmAbstMixEditor::SaveRcp();
+    if (OnRcpSaved && ActiveRcp())
+        OnRcpSaved(ActiveRcp()->DocTypeID(), ActiveRcp()->RcpID());
+}
+
 void TfmRecipeEditor::RefreshView()
 {
     TfmAbstMixEditor::RefreshView();
@@ -351,6 +358,7 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
         editor.setWindowFlag(Qt::Window, true);
         editor.setWindowModality(Qt::ApplicationModal);
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        editor.OnRcpSaved = env.RcpSaved;
         editor.Initialize();
         QEventLoop loop;
         editor.show();

@@ -32,6 +32,8 @@ struct TRcpEditorEnv {
     TFbDatabase* Database = nullptr;
     TMixEditorSettings Settings;
     TMixEditorCommandsEnv Commands;
+    // The program's recipe-saved event (document type, recipe id).
+    std::function<void(int docTypeID, int rcpID)> RcpSaved;
 };
 
 class TfmRecipeEditor : public TfmAbstMixEditor {
@@ -58,6 +60,8 @@ public:
     // when the user chose to stay.
     bool ConfirmClose();
 
+    // Raised after each save of the recipe, so that open archives follow it.
+    std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
     QAction* acSaveAs = nullptr;
     QLineEdit* edtAttrNumber = nullptr;
     QLineEdit* edtAttrProdQnt = nullptr;
@@ -74,6 +78,7 @@ protected:
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshCostAttributes() override;
     void RefreshView() override;
+    void SaveRcp() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
