@@ -59,6 +59,9 @@ public:
     bool ConfirmClose();
 
     QAction* acSaveAs = nullptr;
+    // "Опции": the native trace elements of the raws counted or not.
+    QMenu* dxbOptions = nullptr;
+    QAction* acCalcNativeBAV = nullptr;
     QLineEdit* edtAttrNumber = nullptr;
     QLineEdit* edtAttrProdQnt = nullptr;
     QLineEdit* edtAttrMinPrice = nullptr;
@@ -80,6 +83,7 @@ protected:
 private:
     void CreateAttributeControls();
     void CreateRecipeActions();
+    void CreateOptionActions();
     void ApplyReadOnly();
     // A committed attribute edit: numbers are checked first.
     void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);
