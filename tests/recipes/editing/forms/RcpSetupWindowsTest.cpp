@@ -173,6 +173,8 @@ TEST_F(RcpSetupWindows, CancelAndAnOutOfRangeNumberChangeNothing)
         TypeInRow(w, w.dgrDDB, QStringLiteral("RoundDigits"), lines.at(1)->RawID(), QStringLiteral("16"));
         ASSERT_FALSE(Boxes.Boxes().empty()) << "sixteen digits are refused";
         EXPECT_TRUE(Boxes.Boxes().back().Text.contains(QStringLiteral("от 0 до 15"))) << Boxes.Boxes().back().Text.toStdString();
+        // The user gives up the typing.
+        w.dgrDDB->HideEditor(true);
         if (w.mdsRoundDigits.IsEditing())
             w.mdsRoundDigits.Cancel();
         EXPECT_EQ(Rows(w.mdsRoundDigits, QStringLiteral("RoundDigits"))[lines.at(1)->RawID()].toInt(), 2);
