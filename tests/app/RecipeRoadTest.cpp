@@ -9,6 +9,7 @@
 // archive finds it by its number and opens it again with the values saved.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
 #include "AppDbTestSupport.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
 #include "core/WindowList.h"
@@ -81,17 +82,6 @@ protected:
             QTimer::singleShot(20, *poll);
         };
         QTimer::singleShot(0, *poll);
-    }
-    // A command chosen from its menu with the mouse.
-    static void ClickMenuItem(QMenu* menu, QAction* action)
-    {
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
-        ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
-        menu->popup(QPoint(0, 0));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        QApplication::processEvents();
     }
     // The shares of the active recipe's lines by raw.
     static std::map<int, double> Shares(const TMixedFeedRcpData& rcp)
@@ -173,9 +163,7 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         // thousandths, which no rounding group balances): the rounding
         // dialog from the raw menu, two digits given to every line.
         TDialogDriver<TfmRoundDigitsSetup> digits([](TfmRoundDigitsSetup& dlg) {
-            dlg.edtRound->setFocus();
-            dlg.edtRound->selectAll();
-            QTest::keyClicks(dlg.edtRound, QStringLiteral("2"));
+            TypeNumber(dlg.edtRound, QStringLiteral("2"));
             QTest::mouseClick(dlg.btnRound, Qt::LeftButton);
             Shot(&dlg, "05a-rounding-digits");
             QTest::mouseClick(dlg.bbOk, Qt::LeftButton);

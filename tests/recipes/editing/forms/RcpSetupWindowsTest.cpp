@@ -5,7 +5,7 @@
 // typed digits; a number of digits out of range is refused; the loss window
 // reached through the recipe's own request (IRcpViews). With PABULON_SHOTS
 // set the windows are saved there as pictures.
-#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include "core/forms/FormSupport.h"
@@ -43,21 +43,6 @@ void SaveShot(QWidget& window, const char* name)
     window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
 }
 
-// The demo context that lends the recipes the program's windows.
-struct TViewsDbContext : TDemoDbContext {
-    IRcpViews* Views() override { return ViewsGiven; }
-    IRcpViews* ViewsGiven = nullptr;
-};
-
-// A number typed over the spin edit's text.
-void TypeNumber(QDoubleSpinBox* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
-    QTest::keyClick(edit, Qt::Key_Tab);
-}
-
 // A value typed into the value column of the grid's row of `id`.
 void TypeInRow(TfmRcpLineSetup& window, TDBGridEh* grid, const QString& field, int id, const QString& text)
 {
@@ -86,27 +71,16 @@ std::map<int, QVariant> Rows(TDataSet& table, const QString& field)
     return rows;
 }
 
-class RcpSetupWindows : public ::testing::Test {
+class RcpSetupWindows : public TViewsDbSuite<RcpSetupWindows> {
+public:
+    static constexpr const char* kDbFile = "demo-setup-windows.fdb";
+
 protected:
-    static void SetUpTestSuite()
-    {
-        Ctx = new TViewsDbContext;
-        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-setup-windows.fdb"));
-        if (!opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
-    }
     void SetUp() override
     {
+        TViewsDbSuite::SetUp();
         if (!Ctx)
-            FAIL() << Skip;
+            return;
         Rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START")));
         ASSERT_GT(Rcp->RawList().Count(), 5);
         // A concentrate line that neither window lists.
@@ -122,8 +96,6 @@ protected:
         return lines;
     }
 
-    static inline TViewsDbContext* Ctx = nullptr;
-    static inline std::string Skip;
     std::unique_ptr<TMixedFeedRcpData> Rcp;
     TMessageBoxRecorder Boxes{TMsgAnswer::No};
 };

@@ -3,7 +3,7 @@
 // loss window of the current raw ("Процент потерь", offered only while
 // losses are kept per raw and the program lends the recipes their windows),
 // and the option that counts the native vitamins of every raw.
-#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include "core/forms/FormSupport.h"
@@ -23,32 +23,16 @@
 
 namespace {
 
-struct TViewsDbContext : TDemoDbContext {
-    IRcpViews* Views() override { return ViewsGiven; }
-    IRcpViews* ViewsGiven = nullptr;
-};
+class RecipeEditorSetup : public TViewsDbSuite<RecipeEditorSetup> {
+public:
+    static constexpr const char* kDbFile = "demo-editor-setup.fdb";
 
-class RecipeEditorSetup : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Ctx = new TViewsDbContext;
-        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-editor-setup.fdb"));
-        if (!opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
-    }
     void SetUp() override
     {
+        TViewsDbSuite::SetUp();
         if (!Ctx)
-            FAIL() << Skip;
+            return;
         Ctx->ViewsGiven = &Views;
         Ctx->RcpSettings.PctLostByRaw = true;
         Host.Rcp = Ctx;
@@ -79,21 +63,8 @@ protected:
         Editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
     }
-    // A command chosen from its menu with the mouse.
-    static void ClickMenuItem(QMenu* menu, QAction* action)
-    {
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
-        ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
-        menu->popup(QPoint(0, 0));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        QApplication::processEvents();
-    }
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
 
-    static inline TViewsDbContext* Ctx = nullptr;
-    static inline std::string Skip;
     TRcpViews Views{nullptr, nullptr};
     TMultiBlendHost Host;
     std::unique_ptr<TAbstMultiBlendDM> Dm;
@@ -117,9 +88,7 @@ TEST_F(RecipeEditorSetup, TheLossOfTheCurrentRawIsSetFromTheRawMenu)
     int opened = 0;
     TDialogDriver<TfmCoeffLossSetup> driver([&](TfmCoeffLossSetup& w) {
         opened = w.mdsCoeffLoss.FieldByName(QStringLiteral("ID")).AsInteger();
-        w.edtCoeffLoss->setFocus();
-        w.edtCoeffLoss->selectAll();
-        QTest::keyClicks(w.edtCoeffLoss, QStringLiteral("3"));
+        TypeNumber(w.edtCoeffLoss, QStringLiteral("3"));
         QTest::mouseClick(w.btnCoeffLoss, Qt::LeftButton);
         QTest::mouseClick(w.bbOk, Qt::LeftButton);
     });
