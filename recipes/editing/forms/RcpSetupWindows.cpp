@@ -7,6 +7,7 @@
 #include "core/forms/WidgetKit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpQlt.h"
@@ -74,7 +75,9 @@ TfmRcpLineSetup::TfmRcpLineSetup(const TBrowserArgs& args, const char* tableName
     dgrDDB->SetOption(dgRowSelect, false);
     dgrDDB->SetEditing(true);
     AddGridColumn(dgrDDB, QStringLiteral("NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 260);
-    AddGridColumn(dgrDDB, valueField, valueTitle, 0, 0, false, false, 140);
+    AddGridColumn(dgrDDB, valueField, valueTitle, 0, 0, false, false, 220);
+    // A refused value is told here; the cell keeps what was typed.
+    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
     resize(520, 480);
 }
 
