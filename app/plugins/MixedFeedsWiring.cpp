@@ -9,6 +9,7 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/AppRcpContext.h"
@@ -63,6 +64,9 @@ TMultiBlendHost EditingHost()
     host.BroadcastMessage = [](int message, int wParam, int lParam) {
         if (ThisApp && ThisApp->WindowList)
             ThisApp->WindowList->BroadcastMessage(message, wParam, lParam);
+    };
+    host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
+        return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
     };
     host.Optimise = [](TMixedFeedRcpData& rcp) {
         TSOptimizer opt(rcp, {});

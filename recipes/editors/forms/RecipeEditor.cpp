@@ -59,6 +59,7 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     FCommands = new TMixEditorCommands(*this, std::move(commands));
     CreateAttributeControls();
     CreateRecipeActions();
+    CreateOptionActions();
     if (FReadOnly)
         ApplyReadOnly();
 }
@@ -130,6 +131,7 @@ void TfmRecipeEditor::ApplyReadOnly()
         action->setVisible(false);
     }
     btnUndoList->setVisible(false);
+    dxbOptions->menuAction()->setVisible(false);
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
         grid->SetReadOnly(true);
     for (QLineEdit* e : pnlMixAttributes->findChildren<QLineEdit*>())

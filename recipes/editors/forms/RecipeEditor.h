@@ -63,6 +63,9 @@ public:
     // Raised after each save of the recipe, so that open archives follow it.
     std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
     QAction* acSaveAs = nullptr;
+    // "Опции": the native trace elements of the raws counted or not.
+    QMenu* dxbOptions = nullptr;
+    QAction* acCalcNativeBAV = nullptr;
     QLineEdit* edtAttrNumber = nullptr;
     QLineEdit* edtAttrProdQnt = nullptr;
     QLineEdit* edtAttrMinPrice = nullptr;
@@ -85,6 +88,7 @@ protected:
 private:
     void CreateAttributeControls();
     void CreateRecipeActions();
+    void CreateOptionActions();
     void ApplyReadOnly();
     // A committed attribute edit: numbers are checked first.
     void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);
