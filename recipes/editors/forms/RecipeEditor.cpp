@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <typeinfo>
 
 namespace {
 
@@ -91,6 +92,7 @@ void TfmRecipeEditor::CreateAttributeControls()
     // The number stands first; the prices and the quantity after the costs.
     edtAttrNumber = edit("edtAttrNumber", QStringLiteral("Номер:"), 0);
     edtAttrNumber->setValidator(new QIntValidator(0, 2147483647, edtAttrNumber));
+    FAttrs = new TRecipeAttrControls(*this, *form, 0);
     edtAttrCostWLost = edit("edtAttrCostWLost", QStringLiteral("Цена с уч. потерь:"), -1);
     edtAttrCostWLost->setReadOnly(true);
     edtAttrMinPrice = edit("edtAttrMinPrice", QStringLiteral("Мин. цена:"), -1);
@@ -134,6 +136,7 @@ void TfmRecipeEditor::ApplyReadOnly()
         grid->SetReadOnly(true);
     for (QLineEdit* e : pnlMixAttributes->findChildren<QLineEdit*>())
         e->setReadOnly(true);
+    FAttrs->SetReadOnly(true);
 }
 
 // ------------------------------------------------------------ attributes
@@ -181,6 +184,8 @@ void TfmRecipeEditor::CommitNumber()
 
 void TfmRecipeEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
 {
+    if (FAttrs && FAttrs->ShowAttribute(attribute, value))
+        return;
     const bool parts = Settings().CurrencyHasParts;
     switch (attribute) {
     case paNum:
@@ -288,6 +293,21 @@ bool TfmRecipeEditor::ConfirmClose()
     return saved;
 }
 
+bool TfmRecipeEditor::SetReadOnlyIfInFeedPrg()
+{
+    QString programme;
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!IsSingleRcpEditor() || !rcp || !rcp->IsPartOfFeedPrg(programme))
+        return false;
+    FReadOnly = true;
+    ApplyReadOnly();
+    return true;
+}
+
+bool TfmRecipeEditor::IsSingleRcpEditor() const { return typeid(*this) == typeid(TfmRecipeEditor); }
+
+TProdDictPicker TfmRecipeEditor::GetProdDictClass() const { return ProdDictPickerOf(MixType()); }
+
 void TfmRecipeEditor::RefreshView()
 {
     TfmAbstMixEditor::RefreshView();
@@ -298,6 +318,8 @@ void TfmRecipeEditor::RefreshView()
 
 void TfmRecipeEditor::showEvent(QShowEvent* event)
 {
+    if (!FReadOnly)
+        SetReadOnlyIfInFeedPrg();
     if (FReadOnly)
         ApplyReadOnly();
     TfmAbstMixEditor::showEvent(event);
