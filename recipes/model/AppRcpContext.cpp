@@ -25,7 +25,6 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.RcpRawNameFormat = settings.RcpRawNameFormat();
     result.KHPCodeBy = settings.KHPCodeBy();
     result.RcpCodeFormat = settings.RcpCodeFormat();
-    result.RcpHasSuppNumber = settings.RcpHasSuppNumber();
     result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
     result.MultiplePriceLists = settings.MultiplePriceLists();
     result.CurrencyShortName = settings.CurrencyShortName();

@@ -34,8 +34,6 @@ struct TRcpSettings {
     QString ClientSignature;
     QString KHPCodeBy;
     int RcpCodeFormat = 0;
-    // Recipes carry a supplementary number besides their number.
-    bool RcpHasSuppNumber = false;
     bool TakeNestedRcpExternalIDFromProd = false;
     // Prices are rounded to cents, else to whole units.
     bool PrimaryCurrencyHasParts = true;

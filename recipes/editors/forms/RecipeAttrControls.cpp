@@ -3,6 +3,8 @@
 #include "recipes/editors/forms/RecipeAttrControls.h"
 
 #include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/Prod.h"
@@ -63,7 +65,9 @@ TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& f
     // number to the programs that keep one.
     IRcpContext* rcp = editor.MixDM().Host().Rcp;
     const int codeFormat = rcp ? rcp->Settings().RcpCodeFormat : 0;
-    const bool suppNumber = rcp && rcp->Settings().RcpHasSuppNumber;
+    // The program's switch, as the archives read it for their column.
+    const TProgramSettings* settings = AppContext().Settings;
+    const bool suppNumber = settings && settings->RcpHasSuppNumber();
     form.setRowVisible(edtAttrVersion, codeFormat == 4 || codeFormat == 10);
     form.setRowVisible(edtAttrSuppNumber, suppNumber);
 

@@ -19,6 +19,7 @@
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>
+#include <QFormLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,15 +149,31 @@ TEST_F(RecipeEditorAttrs, TheProductAndTheAnimalKindArePickedByTheirButtons)
     });
 }
 
-TEST_F(RecipeEditorAttrs, TheSupplementaryNumberIsTypedWhereTheProgramKeepsOne)
+TEST_F(RecipeEditorAttrs, TheVersionAndTheSupplementaryNumberAreTypedWhereTheProgramKeepsThem)
 {
-    // Without the setting the row is not offered.
+    // Without the settings the rows are not offered.
     Edit([](TfmRecipeEditor& editor) {
         EXPECT_FALSE(editor.AttrControls().edtAttrSuppNumber->isVisibleTo(&editor));
         EXPECT_FALSE(editor.AttrControls().edtAttrVersion->isVisibleTo(&editor)) << "the code has no version";
     });
     App->SetRcpHasSuppNumber(true);
+    App->SetRcpCodeFormat(4);
     Edit([](TfmRecipeEditor& editor) {
+        // The version stands right under the number and is the document's number.
+        QLineEdit* version = editor.AttrControls().edtAttrVersion;
+        ASSERT_TRUE(version->isVisibleTo(&editor));
+        auto* form = editor.pnlMixAttributes->findChild<QFormLayout*>();
+        int numberRow = -1, versionRow = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(editor.edtAttrNumber, &numberRow, &role);
+        form->getWidgetPosition(version, &versionRow, &role);
+        EXPECT_EQ(versionRow, numberRow + 1);
+        version->setFocus();
+        version->selectAll();
+        QTest::keyClicks(version, QStringLiteral("5"));
+        QTest::keyClick(version, Qt::Key_Return);
+        EXPECT_EQ(editor.ActiveRcp()->DOC_NUM(), 5);
+
         QLineEdit* supp = editor.AttrControls().edtAttrSuppNumber;
         ASSERT_TRUE(supp->isVisibleTo(&editor));
         supp->setFocus();
