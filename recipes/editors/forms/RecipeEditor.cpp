@@ -136,7 +136,8 @@ void TfmRecipeEditor::ApplyReadOnly()
         grid->SetReadOnly(true);
     for (QLineEdit* e : pnlMixAttributes->findChildren<QLineEdit*>())
         e->setReadOnly(true);
-    FAttrs->SetReadOnly(true);
+    if (FAttrs)
+        FAttrs->SetReadOnly(true);
 }
 
 // ------------------------------------------------------------ attributes

@@ -44,19 +44,31 @@ protected:
     // Opens the recipe in its editor, works it once it stands, closes it.
     void Edit(const std::function<void(TfmRecipeEditor&)>& work)
     {
-        bool worked = false;
-        QTimer::singleShot(0, [&] {
+        // Polled: the recipe loads before its window stands. The state is
+        // shared so that a poll left over when no editor came finds nothing.
+        auto worked = std::make_shared<bool>(false);
+        auto stop = std::make_shared<bool>(false);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [work, worked, stop, weak = std::weak_ptr<std::function<void()>>(poll)] {
+            if (*stop)
+                return;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
-                    worked = true;
+                    *worked = true;
                     work(*editor);
                     editor->close();
+                    return;
                 }
-        });
+            if (auto next = weak.lock())
+                QTimer::singleShot(20, *next);
+        };
+        QTimer::singleShot(0, *poll);
         TParamStore params;
         params.SetVar(QStringLiteral("SelKey"), RcpID);
-        ASSERT_EQ(TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params), 1);
-        ASSERT_TRUE(worked);
+        const int result = TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params);
+        *stop = true;
+        ASSERT_EQ(result, 1);
+        ASSERT_TRUE(*worked);
     }
     int ProductOf(const QString& externalID)
     {
@@ -122,13 +134,11 @@ TEST_F(RecipeEditorAttrs, TheProductAndTheAnimalKindArePickedByTheirButtons)
         EXPECT_TRUE(Boxes.Boxes().empty());
 
         // ...one outside it is refused, and nothing changes.
-        const int other = Scalar(QStringLiteral("select first 1 BST_ID from BEAST where BST_ID <> ? and BST_ID <> 1 "
-                                                "and BST_ID <> (select PARENT from BEAST where BST_ID = ?) order by BST_ID"),
-                                 {kind, kind})
-                              .toInt();
-        const TBeast* otherKind = context->Raws().BeastDct()->Find(other);
-        ASSERT_NE(otherKind, nullptr);
-        ASSERT_FALSE(otherKind->IsIncludedIn(chosen->Beast()));
+        int other = 0;
+        for (const auto& [id, candidate] : context->Raws().BeastDct()->Items())
+            if (!candidate->IsIncludedIn(chosen->Beast()) && (other == 0 || id < other))
+                other = id;
+        ASSERT_NE(other, 0);
         TDialogDriver<TfmSimpleGroupObjectBrowser> refused([&](TfmSimpleGroupObjectBrowser& picker) {
             picker.frmGroups->SetSelGroupID(other);
             picker.bbOK->click();
