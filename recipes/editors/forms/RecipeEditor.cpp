@@ -296,9 +296,17 @@ bool TfmRecipeEditor::ConfirmClose()
 
 bool TfmRecipeEditor::SetReadOnlyIfInFeedPrg()
 {
-    QString programme;
     const TMixedFeedRcpData* rcp = ActiveRcp();
-    if (!IsSingleRcpEditor() || !rcp || !rcp->IsPartOfFeedPrg(programme))
+    if (!IsSingleRcpEditor() || !rcp)
+        return false;
+    bool inProgramme = false;
+    RunReported(
+        [&] {
+            QString programme;
+            inProgramme = rcp->IsPartOfFeedPrg(programme);
+        },
+        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    if (!inProgramme)
         return false;
     FReadOnly = true;
     ApplyReadOnly();
