@@ -16,6 +16,7 @@
 
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editors/forms/RecipeAttrControls.h"
 
 #include "core/ParamStore.h"
 
@@ -59,6 +60,16 @@ public:
     // Asks "Сохранить изменения в рецепте?" when the recipe changed; false
     // when the user chose to stay.
     bool ConfirmClose();
+    // A recipe of a feed programme opens for reading in its own editor (its
+    // programme's editor changes it); true when it did so.
+    bool SetReadOnlyIfInFeedPrg();
+    // This window is the editor of single recipes of its kind, not a
+    // programme's editor built on it.
+    virtual bool IsSingleRcpEditor() const;
+    // The product dictionary of the kind, to pick the recipe's product.
+    virtual TProdDictPicker GetProdDictClass() const;
+    TRecipeAttrControls& AttrControls() const { return *FAttrs; }
+    void RefreshCaption() { UpdateCaption(); }
 
     // Raised after each save of the recipe, so that open archives follow it.
     std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
@@ -96,6 +107,7 @@ private:
     TSingleRcpDM* SingleDM() const;
 
     TMixEditorCommands* FCommands = nullptr;
+    TRecipeAttrControls* FAttrs = nullptr;
     bool FReadOnly = false;
     bool FClosing = false;
     QVariant FOldRcpAttrNum;
