@@ -15,9 +15,8 @@
 #include "dictionaries/raw/RawDct.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbDatabase.h"
-#include "platform/system/HostInfo.h"
-#include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,18 +79,9 @@ inline int RunProgramBenchmarks(int argc, char** argv)
     if (!home.isValid())
         qFatal("cannot make a private temporary folder under %s: %s", qPrintable(QDir::tempPath()),
                qPrintable(home.errorString()));
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    PointUserFoldersInto(home.path());
     TQtApplication qtApp(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("qel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
-    HostInfo::SetUserTempDirOverride(home.path() + QStringLiteral("/tmp"));
-    TSettingsStore::SetStoreFolderOverride(home.path() + QStringLiteral("/config/qel/registry.ini"),
-                                           home.path() + QStringLiteral("/machine/registry.ini"));
+    PointProgramStoresInto(home.path());
     SetLCStringDefaults();
     // No box may wait for an answer.
     SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
