@@ -92,7 +92,7 @@ TfmHelpViewer* TfmHelpViewer::ShowPage(const QString& helpDir, const QString& pa
     // Over a modal window the help window is that window's own, or it
     // could not be used while the modal window waits.
     QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : TAppForms::MainForm();
-    if (owner == gViewer.data())
+    if (gViewer && owner == gViewer.data())
         owner = gViewer->parentWidget();
     if (!gViewer)
         gViewer = new TfmHelpViewer(owner);
