@@ -73,7 +73,8 @@ void TAbstMultiBlendDM::RemoveConcentrateLine()
     std::vector<TCalcState> states;
     for (const auto& rcp : FRcpList)
         states.push_back(rcp->CalcState());
-    RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
+    for (const auto& rcp : FRcpList)
+        rcp->RemoveIngredient(RcpIDs::VirtualConcentrateRaw, 0);
     for (size_t i = 0; i < FRcpList.size(); ++i) {
         FRcpList[i]->SetCalcState(states[i], true);
         FRcpList[i]->SetCalcConcentrates(false);

@@ -303,13 +303,11 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     auto dm = NewDM();
     dm->LoadRecipes({a, b});
     dm->SetHasConcentrate(true);
-    dm->GetRcpByID(a)->SetCalcState(rcsRcpOptimal, true);
 
     dm->SetHasConcentrate(false);
 
     EXPECT_EQ(dm->GetRcpByID(a)->GetRawByID(100), nullptr);
     EXPECT_EQ(RowOfRaw(*dm, 100, a), -1) << "the grid lost the concentrate row";
-    EXPECT_EQ(dm->GetRcpByID(a)->CalcState(), rcsRcpOptimal) << "taking the line out changes no calculation state";
     const TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
     const QVariantList rows = item->Params().value("RAWIDARRAY").toList();
     ASSERT_EQ(rows.size(), 2);

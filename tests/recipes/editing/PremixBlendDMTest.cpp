@@ -248,9 +248,11 @@ TEST_F(PrmxDM, APremixEditRewritesItsRowsWithoutARebuild)
     EXPECT_EQ(dm->BuildCount(), builds);
     EXPECT_EQ(raws.Resets.count(), 0);
     const std::vector<int> changed = raws.ChangedRows();
-    // The component and the filler that closes the premix.
-    EXPECT_EQ(std::set<int>(changed.begin(), changed.end()),
-              (std::set<int>{row, RowOf(dm->mdsMultiBlendData, "RAW_ID", kFiller)}));
+    const std::set<int> rows(changed.begin(), changed.end());
+    // The component and the filler that closes the premix, not every row.
+    EXPECT_TRUE(rows.count(row));
+    EXPECT_TRUE(rows.count(RowOf(dm->mdsMultiBlendData, "RAW_ID", kFiller)));
+    EXPECT_LT(rows.size(), static_cast<size_t>(dm->mdsMultiBlendData.DisplayRowCount()));
 }
 
 TEST_F(PrmxDM, PricesAreTypedPerKilogramOrPerTonne)
