@@ -9,6 +9,7 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/AppRcpContext.h"
@@ -64,6 +65,9 @@ TMultiBlendHost EditingHost()
         if (ThisApp && ThisApp->WindowList)
             ThisApp->WindowList->BroadcastMessage(message, wParam, lParam);
     };
+    host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
+        return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
+    };
     host.Optimise = [](TMixedFeedRcpData& rcp) {
         TSOptimizer opt(rcp, {});
         PerformOptimize(opt);
@@ -87,6 +91,10 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
     }
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    env.RcpSaved = [](int docTypeID, int rcpID) {
+        if (ThisApp)
+            ThisApp->OnRcpSave.Invoke(docTypeID, rcpID);
+    };
     return env;
 }
 

@@ -8,6 +8,7 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/RawPctImport.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
+#include "recipes/editing/forms/RcpSetupWindows.h"
 
 bool ImportRawPctFromWorkbook(TAbstMultiBlendDM& dm, TParamStore& excelParams, bool addMissing, QWidget* parent)
 {
@@ -50,3 +51,5 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
     args.Names = FNames;
     return ShowOVPSheet(args);
 }
+
+bool TRcpViews::EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) { return TfmCoeffLossSetup::Execute(rcp, rawID); }

@@ -29,6 +29,7 @@ class TRcpViews : public TRcpChartViews {
 public:
     TRcpViews(TOVPTemplateList* templates, TOVPNamingDict* names) : FTemplates(templates), FNames(names) {}
     bool EditOVPSheet(const TOVPSheetSetup& setup) override;
+    bool EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) override;
 
 private:
     TOVPTemplateList* FTemplates;
