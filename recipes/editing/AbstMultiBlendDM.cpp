@@ -185,6 +185,8 @@ void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
     rcp.OnCalcStateChange = [this] { RcpCalcStateChange(); };
     rcp.OnCalcModeChange = [this] { RcpCalcModeChange(); };
     rcp.OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
+    TMixedFeedRcpData* changed = &rcp;
+    rcp.OnQltRoundDigitsChange = [this, changed](int) { RcpQltRoundDigitsChange(*changed); };
 }
 
 void TAbstMultiBlendDM::RcpCalcStateChange()

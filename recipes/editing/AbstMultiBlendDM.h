@@ -156,6 +156,14 @@ public:
     bool ShowRelationsInQltList() const { return FShowRelationsInQltList; }
     void SetShowRelationsInQltList(bool value);
     bool HasConcentrate() const { return FHasConcentrate; }
+    // The rounding digits of the recipe's nutrients go to every other
+    // recipe; the recipes composed by hand are checked again (calculated
+    // with a rounding deviation, or not calculated). The recipes raise it.
+    void RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp);
+    // The raw's nutrient values checked against the first recipe (a raw
+    // picked for adding); with `raiseError` a failing check with a text
+    // raises EMultiBlendError with it instead of answering false.
+    bool VerifyRawQlt(TRaw& raw, bool raiseError) const;
     // The nutrient grid lists, for a nutrient that enzymes change, also its
     // row without the effect (every recipe's PrintQltWOFmnt is the negation).
     void ShowRcpQltFmnt(bool fmntVisible);
@@ -396,6 +404,11 @@ public:
     // while the row was being edited, ms.
     static constexpr int CalcModePostDelay = 200;
 
+    // The first recipe's enzyme additivity matrix (0: none).
+    int FmntAddMatrixID() const;
+    // Every recipe counts its enzymes by the program's matrix of that id
+    // (0 or an unknown id: by none), one undo step.
+    void SetFmntAddMatrix(int value);
     // The first recipe's phytase activity version (0: none).
     int PhytaseTensorListVersion() const;
     void SetPhytaseTensorListVersion(int value);
@@ -406,6 +419,8 @@ public:
     // Nothing in a module of several recipes.
     virtual void SetIsEconomics(bool) {}
     std::function<void(TAbstMultiBlendDM* sender, bool value)> OnEconomicStateChange;
+    // A recipe's economics flag edited in the header grid.
+    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnIsEconomicsChange;
     // A number typed on the panel: empty, null or not a number is 0.
     static double AttributeFloat(const QVariant& value);
 
@@ -426,6 +441,8 @@ public:
     void Redo() { FUndoRedoMgr->Redo(); }
     // Applies an item's old value through the operation that recorded it.
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+    // A named integer of an item's bag; a missing one is an error of the bag.
+    static int UndoParam(const TAbstUndoRedoItem& item, const char* name);
 
     TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
@@ -462,8 +479,21 @@ protected:
     virtual void AfterCreateQltFields(TMemTableEh& table) {}
     virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
     virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
-    // The central handler of grid edits (MultiBlendEdits.cpp).
+    // The central handler of grid edits (MultiBlendEdits.cpp): it checks
+    // the edit, then hands it by the column's kind to the grid's handler.
     virtual void FieldDataChange(TField* field);
+    virtual void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    virtual void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    // The raw of the raw grid's row, the nutrient (and second nutrient of a
+    // ratio) of a nutrient grid's row.
+    int RawIDOfGridRow() const;
+    void QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const;
+    // The typed cell is posted before the recipes change, so that the rows
+    // written back land on a table that is not being edited.
+    static void PostEdit(TDataSet& table);
+    // A line's share in the unit of the share column (the undo of a share
+    // edit records this unit).
+    virtual double ColumnRawPct(const TRcpRaw& raw) const { return ShownRawPct(raw); }
     // Registers an undo item whose procedure is this module's UndoRedoProc.
     template <class T>
     void RegisterUndo(const QString& description, int tag, const T& newValue, const T& oldValue,
@@ -486,6 +516,10 @@ protected:
     // The raw of the raw grid's row leaves every recipe (with an undo step
     // or without); the cursor goes to the row that followed, or the new last.
     void RemoveRawOfGridRow(bool withUndo);
+    // One customer's price sheets take their loss percentage from the
+    // module's quantity: 0.7 below 2 t, 0.2 above (0.1 from 20 t with the
+    // bulk step), and are computed again.
+    void ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep);
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
     // A multi-object undo item whose entries restore recipe copies; none
@@ -531,8 +565,6 @@ protected:
 private:
     // Grid edits (MultiBlendEdits.cpp).
     void BindEditHandlers();
-    void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
-    void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
     void RawQltValueChange(TField* field);
     void RawQltCalcByFormulaChange(TField* field);
     bool ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM);
@@ -550,6 +582,8 @@ private:
     void HeaderProdChange(TField* field, TMixedFeedRcpData& rcp);
     void HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp);
     void HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rcp);
+    void HeaderIsEconomicsChange(TField* field, TMixedFeedRcpData& rcp);
     // Undo of a header-grid edit (MultiBlendUndo.cpp).
     void UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp);
     void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);

@@ -6,6 +6,8 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "dictionaries/reference/FermentAddMatrix.h"
+#include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 
 double TAbstMultiBlendDM::AttributeFloat(const QVariant& value)
@@ -64,6 +66,9 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
     case paHumidityNormalisation:
         SetHumidityNormalisation(value.toInt());
         break;
+    case paFmntAddMX:
+        SetFmntAddMatrix(value.toInt());
+        break;
     case paPhytaseTensorListVersion:
         SetPhytaseTensorListVersion(value.toInt());
         BuildData(false);
@@ -93,6 +98,7 @@ void TAbstMultiBlendDM::RefreshAttributes()
     DoAttributeChange(paNumberOfHeads, HeadNumber());
     DoAttributeChange(paMixerVolume, MixerVolume());
     DoAttributeChange(paCostWLost, GetCostWLost(0));
+    DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
     DoAttributeChange(paRcpStatus, Status());
     DoAttributeChange(paPhytaseTensorListVersion, PhytaseTensorListVersion());
     DoAttributeChange(paHumidityNormalisation, HumidityNormalisation());
@@ -269,6 +275,31 @@ void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
         for (const auto& rcp : FRcpList)
             if (TRcpRaw* line = rcp->GetRawByID(rawID))
                 line->SetIsDavalRaw(value);
+}
+
+int TAbstMultiBlendDM::FmntAddMatrixID() const
+{
+    if (FRcpList.empty())
+        return 0;
+    const TMixedFeedRcpData& first = *FRcpList.front();
+    return first.FermentAddMatrix() ? first.FermentAddMatrix()->ID() : first.Doc().FermentAddMatrixID;
+}
+
+void TAbstMultiBlendDM::SetFmntAddMatrix(int value)
+{
+    if (FRcpList.empty())
+        return;
+    RegisterUndo(LC("Изменение матрицы аддитивности ферментов"), 19, value, FmntAddMatrixID());
+    TFermentAddMatrix* matrix = value != 0 && FHost.Rcp ? FHost.Rcp->FermentMatrix(value) : nullptr;
+    for (const auto& rcp : FRcpList) {
+        rcp->SetFermentAddMatrix(matrix);
+        rcp->Doc().FermentAddMatrixID = matrix ? value : 0;
+        // The enzymes' effects are counted again by the new matrix.
+        rcp->ResetFermentAdditivity();
+        rcp->CalcIntegrals();
+    }
+    ShowRecipeChanges();
+    GetTotalCost(false);
 }
 
 int TAbstMultiBlendDM::PhytaseTensorListVersion() const

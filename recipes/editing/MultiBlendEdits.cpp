@@ -29,13 +29,26 @@ double FieldFloat(const TField* field)
     Abort();
 }
 
-void PostEdit(TDataSet& table)
+} // namespace
+
+void TAbstMultiBlendDM::PostEdit(TDataSet& table)
 {
     if (table.IsEditing())
         table.Post();
 }
 
-} // namespace
+int TAbstMultiBlendDM::RawIDOfGridRow() const
+{
+    return FFieldsCache.CommonField(mdstMultiblendData, mbctID)->AsInteger();
+}
+
+void TAbstMultiBlendDM::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const
+{
+    const TMultiblendDataSetType type = DataSetType(table);
+    qltID = FFieldsCache.CommonField(type, mbctID)->AsInteger();
+    const TField* second = FFieldsCache.CommonField(type, mbctID2);
+    qltID2 = second ? second->AsInteger() : 0;
+}
 
 void TAbstMultiBlendDM::BindEditHandlers()
 {
@@ -70,7 +83,7 @@ void TAbstMultiBlendDM::FieldDataChange(TField* field)
 void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
     TMemTableEh& table = mdsMultiBlendData;
-    const int rawID = FFieldsCache.CommonField(mdstMultiblendData, mbctID)->AsInteger();
+    const int rawID = RawIDOfGridRow();
     TMixedFeedRcpData* rcp = GetFieldRcp(field);
     switch (kind) {
     case mbctPrice: {
@@ -128,10 +141,8 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
 void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
     TDataSet& table = *field->DataSet();
-    const TMultiblendDataSetType type = DataSetType(table);
-    const int qltID = FFieldsCache.CommonField(type, mbctID)->AsInteger();
-    const TField* second = FFieldsCache.CommonField(type, mbctID2);
-    const int qltID2 = second ? second->AsInteger() : 0;
+    int qltID = 0, qltID2 = 0;
+    QltIDsOfGridRow(table, qltID, qltID2);
     TMixedFeedRcpData* rcp = GetFieldRcp(field);
     switch (kind) {
     case mbctMinPercent:
@@ -180,7 +191,7 @@ void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
     if (!rcp)
         return;
-    const double oldShown = ShownRawPct(*raw);
+    const double oldShown = ColumnRawPct(*raw);
     RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
                  {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
     if (newValue == oldShown)

@@ -336,7 +336,7 @@ TGridRows TAbstMultiBlendDM::RcpQntGridRows()
         row[comment] = rcp->COMMENT();
         row[mode] = static_cast<int>(rcp->CalcMode());
         row[state] = static_cast<int>(rcp->CalcState());
-        row[economics] = 0;
+        row[economics] = rcp->IsEconomics() ? 1 : 0;
         row[prodType] = rcp->ProdTypeID();
         row[minPrice] = rcp->MinPrice();
         row[maxPrice] = rcp->MaxPrice();

@@ -7,6 +7,8 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "recipes/model/OVPCalculator.h"
+#include "recipes/model/RcpContext.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ void TAbstMultiBlendDM::BindHeaderEditHandlers()
     bind("RCP_PROD_ID", &TAbstMultiBlendDM::HeaderProdChange);
     bind("RCP_BEAST_ID", &TAbstMultiBlendDM::HeaderBeastChange);
     bind("RCP_HEAD_NUMBER", &TAbstMultiBlendDM::HeaderHeadNumberChange);
+    bind("RCP_CALC_MODE", &TAbstMultiBlendDM::HeaderCalcModeChange);
+    bind("RCP_IS_ECONOMICS", &TAbstMultiBlendDM::HeaderIsEconomicsChange);
     // A calculation mode changed while its header row was being edited is
     // taken once the grid's edit has finished.
     FPostDelayOnRcpQntCalcMode.setSingleShot(true);
@@ -97,6 +101,7 @@ void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
     if (OnPriceChange)
         OnPriceChange();
     DoAttributeChange(paProdQnt, GetProdQnt());
+    ApplyQntToLossRow(rcp, false);
     HeaderEditDone(field, &rcp);
     GetTotalCost(false);
 }
@@ -204,4 +209,35 @@ void TAbstMultiBlendDM::UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp)
         rcp.SetHeadNumber(sum);
     DoAttributeChange(paNumberOfHeads, sum);
     ShowRecipeChanges(&rcp);
+}
+
+void TAbstMultiBlendDM::HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rcp)
+{
+    // The recipe records the change of its mode itself and announces it
+    // (OnCalcModeChange) once the row is posted.
+    PostEdit(*field->DataSet());
+    rcp.SetCalcMode(field->AsInteger() == 1 ? rcmManually : rcmOptimization);
+}
+
+void TAbstMultiBlendDM::HeaderIsEconomicsChange(TField* field, TMixedFeedRcpData& rcp)
+{
+    const bool value = field->AsInteger() == 1;
+    PostEdit(*field->DataSet());
+    rcp.SetIsEconomics(value);
+    if (OnIsEconomicsChange)
+        OnIsEconomicsChange(this, value);
+}
+
+void TAbstMultiBlendDM::ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep)
+{
+    if (!FHost.Rcp || FHost.Rcp->Settings().ClientSignature.toUpper() != QLatin1String("SOLVANE"))
+        return;
+    TOVPCalculator& sheet = rcp.OVPCalculator();
+    TOVPItem* loss = sheet.FindByFlag(OVPFlags::PctLost);
+    if (!loss)
+        return;
+    const double qnt = GetProdQnt();
+    loss->SetArgument(bulkStep && qnt >= 20 ? 0.1 : qnt < 2 ? 0.7 : 0.2);
+    sheet.Upsize(-1);
+    rcp.RefreshOutCost();
 }

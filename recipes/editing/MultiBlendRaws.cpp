@@ -349,3 +349,13 @@ std::vector<int> TAbstMultiBlendDM::UsedHotRawListIDs() const
     }
     return ids;
 }
+
+bool TAbstMultiBlendDM::VerifyRawQlt(TRaw& raw, bool raiseError) const
+{
+    QString text;
+    if (raw.VerifyQlt(text, FRcpList.empty() ? nullptr : FRcpList.front().get(), nullptr))
+        return true;
+    if (raiseError && !text.isEmpty())
+        throw EMultiBlendError(text);
+    return false;
+}

@@ -51,6 +51,9 @@ bool TAbstMultiBlendDM::SetupRoundDigits(bool setupRaw, int id, int rcpID)
         }
         rcp->CalcIntegrals();
     }
+    // The recipes composed by hand are checked again with the new digits.
+    if (!setupRaw && edited->OnQltRoundDigitsChange)
+        edited->OnQltRoundDigitsChange(id);
     if (item)
         for (size_t i = 0; i < FRcpList.size(); ++i) {
             TMixedFeedRcpData* rcp = FRcpList[i].get();
@@ -61,4 +64,21 @@ bool TAbstMultiBlendDM::SetupRoundDigits(bool setupRaw, int id, int rcpID)
     edited->CalcIntegrals();
     ShowRecipeChanges();
     return true;
+}
+
+void TAbstMultiBlendDM::RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp)
+{
+    if (IsLoading())
+        return;
+    for (const auto& other : FRcpList) {
+        if (other.get() == &rcp)
+            continue;
+        for (const auto& qlt : rcp.QltList())
+            if (TRcpQlt* same = other->GetQltByID(qlt->ID()))
+                same->SetRoundDigits(qlt->RoundDigits());
+    }
+    for (const auto& r : FRcpList)
+        if (r->ManualModifiedRcp())
+            r->SetCalcState(r->Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
+    ShowRecipeChanges();
 }

@@ -12,13 +12,9 @@
 
 namespace {
 
-// A named integer of the item's bag; a missing one is an error of the bag.
 int Param(const TAbstUndoRedoItem& item, const char* name)
 {
-    const auto it = item.Params().constFind(QLatin1String(name));
-    if (it == item.Params().constEnd())
-        throw Exception(QStringLiteral("Variable with name \"%1\" not found in param storage").arg(QLatin1String(name)));
-    return it->toInt();
+    return TAbstMultiBlendDM::UndoParam(item, name);
 }
 
 template <class T>
@@ -28,6 +24,14 @@ const T& OldOf(const TAbstUndoRedoItem& item)
 }
 
 } // namespace
+
+int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name)
+{
+    const auto it = item.Params().constFind(QLatin1String(name));
+    if (it == item.Params().constEnd())
+        throw Exception(QStringLiteral("Variable with name \"%1\" not found in param storage").arg(QLatin1String(name)));
+    return it->toInt();
+}
 
 void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
 {
@@ -135,6 +139,10 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
             ShowRecipeChanges(r);
             DoAttributeChange(paBeastID, r->BeastType());
         }
+        return;
+    case 19:
+        SetFmntAddMatrix(OldOf<int>(item));
+        DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
         return;
     case 20:
         SetPhytaseTensorListVersion(OldOf<int>(item));

@@ -86,10 +86,8 @@ void TPrmxDM::Changed()
 
 void TPrmxDM::Recalculated()
 {
-    if (TPremixRcpData* premix = ActivePremix()) {
-        ShowRecipeChanges(premix);
-        GetTotalCost(false);
-    }
+    if (TPremixRcpData* premix = ActivePremix())
+        ShowPremix(*premix);
 }
 
 // ---------------------------------------------------------------- columns
@@ -188,45 +186,6 @@ TRcpRaw* TPrmxDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotR
     return line;
 }
 
-void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
-{
-    auto* line = dynamic_cast<TPremixRaw*>(rcp.GetRawByID(rawID));
-    if (!line) {
-        TAbstMultiBlendDM::SetRcpRawPct(rcp, rawID, value);
-        return;
-    }
-    const double pct = value / ShareUnitsPerPercent();
-    line->SetRawPct(pct);
-    line->SetDozeInFeedWithoutRecalculation(pct * rcp.Concentration() * 100);
-    RevalueRcp(rcp);
-}
-
-void TPrmxDM::SetRawPriceInAllRcps(int rawID, double value)
-{
-    const double price = PricesPerTonne() ? value : value * 1000;
-    for (int i = 0; i < RcpCount(); ++i)
-        if (TRcpRaw* line = GetRcp(i)->GetRawByID(rawID)) {
-            line->SetRawPrice(price);
-            RevalueRcp(*GetRcp(i));
-        }
-}
-
-void TPrmxDM::SetDozeInFeed(int rawID, double value)
-{
-    if (TPremixRaw* line = LineOf(rawID)) {
-        line->SetDozeInFeed(value);
-        Recalculated();
-    }
-}
-
-void TPrmxDM::SetRawRatio(int rawID, double value)
-{
-    if (TPremixRaw* line = LineOf(rawID)) {
-        line->SetRawRatio(value);
-        Changed();
-    }
-}
-
 void TPrmxDM::SetIsFiller(int rawID, bool isFiller)
 {
     TPremixRaw* line = LineOf(rawID);
@@ -245,53 +204,6 @@ void TPrmxDM::SetPrimaryQltID(int rawID, int primaryQltID)
         return;
     line->SetPrimaryQltID(primaryQltID);
     Changed();
-}
-
-void TPrmxDM::FieldDataChange(TField* field)
-{
-    TMixedFeedRcpData* rcp = GetFieldRcp(field);
-    const double value = field->IsNull() ? 0 : field->AsFloat();
-    const bool rawGrid = field->DataSet() == &mdsMultiBlendData;
-    if (rawGrid) {
-        const int rawID = mdsMultiBlendData.FieldByName(kRawID).AsInteger();
-        switch (field->Tag()) {
-        case mbctPercent:
-            if (rcp)
-                SetRcpRawPct(*rcp, rawID, value);
-            return;
-        case mbctInFeed:
-            SetDozeInFeed(rawID, value);
-            return;
-        case mbctRawRatio:
-            SetRawRatio(rawID, value);
-            return;
-        case mbctActivity:
-            if (TPremixRaw* line = LineOf(rawID)) {
-                line->SetActivity(value);
-                Recalculated();
-            }
-            return;
-        case mbctPrice:
-            SetRawPriceInAllRcps(rawID, value);
-            return;
-        default:
-            break;
-        }
-    } else if (field->DataSet() == &mdsRcpQltData && rcp) {
-        TRcpQlt* qlt = rcp->GetQltByID(mdsRcpQltData.FieldByName(kQltID).AsInteger());
-        // The premix recalculates itself after either value.
-        if (qlt && field->Tag() == mbctNorm) {
-            qlt->SetQltMin(value);
-            Recalculated();
-            return;
-        }
-        if (qlt && field->Tag() == mbctInFeed) {
-            qlt->SetValueInFeed(value);
-            Recalculated();
-            return;
-        }
-    }
-    TAbstMultiBlendDM::FieldDataChange(field);
 }
 
 // -------------------------------------------------------------- attributes
@@ -343,16 +255,6 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
         TAbstMultiBlendDM::AttributeChange(attribute, value);
         break;
     }
-}
-
-void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
-{
-    if (item.PropertyTag() != putConcentration) {
-        TAbstMultiBlendDM::UndoRedoProc(item);
-        return;
-    }
-    SetConcentration(static_cast<TDoubleUndoRedoItem&>(item).OldValue());
-    DoAttributeChange(paConcentration, GetConcentration());
 }
 
 void TPrmxDM::RefreshAttributes()

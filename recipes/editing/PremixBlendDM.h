@@ -20,8 +20,16 @@ class TPremixRaw;
 
 class TPrmxDM : public TAbstMultiBlendDM {
 public:
-    // Undo tags of the premix attributes.
-    enum TPremixUndoTag { putConcentration = 51, putMixerVolume = 52 };
+    // Undo tags of the premix cells and attributes.
+    enum TPremixUndoTag {
+        putQltNorm = 46,
+        putQltInFeed = 47,
+        putActivity = 48,
+        putDozeInFeed = 49,
+        putRawRatio = 50,
+        putConcentration = 51,
+        putMixerVolume = 52
+    };
 
     TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock);
 
@@ -34,14 +42,22 @@ public:
     // A component comes in with a source share of 0, priced from its list.
     TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID) override;
 
-    // ---- Entered values
+    // ---- Entered values (PremixBlendEdits.cpp). Each records its undo item.
     // `value` in the share column's unit; the dose in the feed follows
     // without recalculating the line.
     void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value) override;
-    // A typed price: per tonne, or per kilogram (the recipe keeps tonnes).
-    void SetRawPriceInAllRcps(int rawID, double value);
+    // A typed price: per tonne, or per kilogram (the recipe keeps tonnes,
+    // and so does the undo item).
+    void SetRawPriceInAllRcps(int rawID, double value) override;
+    // The lines of the active premix (raw 0: the raw grid's row): a
+    // component's dose in the feed (not a carrier's, not a filler's), a
+    // carrier's or filler's share of its source, the carrier's activity.
     void SetDozeInFeed(int rawID, double value);
     void SetRawRatio(int rawID, double value);
+    void SetRawActivity(int rawID, double value);
+    // A nutrient's content in the premix (its norm) and in the feed.
+    void SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value);
+    void SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value);
     // Raw 0 stands for the current raw line; no undo item.
     void SetIsFiller(int rawID, bool isFiller);
     void SetPrimaryQltID(int rawID, int primaryQltID);
@@ -55,7 +71,8 @@ public:
     // attributes as every recipe takes them.
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshAttributes() override;
-    // The concentration's undo; the mixer load's is the base's.
+    // The undo of the premix cells, of the concentration and of typed
+    // prices; the mixer load's is the base's.
     void UndoRedoProc(TAbstUndoRedoItem& item) override;
 
     // The display of the dose and source-share columns: empty for 0, else
@@ -68,10 +85,19 @@ protected:
     void SetupRawGridFields() override;
     void AfterCreateQltFields(TMemTableEh& table) override;
     void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) override;
-    void FieldDataChange(TField* field) override;
+    void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value) override;
+    void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value) override;
+    double ColumnRawPct(const TRcpRaw& raw) const override;
 
 private:
     TPremixRaw* LineOf(int rawID) const;
+    // The premix line of a recipe of the module (undo items name both).
+    TPremixRaw* LineOf(const TAbstUndoRedoItem& item) const;
+    void ChangeDozeInFeed(TMixedFeedRcpData& rcp, TPremixRaw& line, double value);
+    void ChangeRawRatio(TMixedFeedRcpData& rcp, TPremixRaw& line, double value);
+    void ChangeActivity(TMixedFeedRcpData& rcp, TPremixRaw& line, double value);
+    // The recipe shown after it changed and recalculated itself.
+    void ShowPremix(TMixedFeedRcpData& rcp);
     // Prices of the raw grid are per tonne (else per kilogram).
     bool PricesPerTonne() const;
     // The premix valued again and shown.

@@ -214,6 +214,7 @@ void TSingleRcpDM::SetProdQnt(double value)
         return;
     RegisterUndo(LC("Изменение количества рецепта"), 12, value, rcp->ProdQnt());
     rcp->SetProdQnt(value);
+    ApplyQntToLossRow(*rcp, true);
     DoAttributeChange(paProdQnt, value);
     ShowRecipeChanges(rcp);
     GetTotalCost(false);

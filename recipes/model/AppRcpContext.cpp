@@ -76,6 +76,12 @@ TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
     return ::DefaultFermentMatrix();
 }
 
+TFermentAddMatrix* TAppRcpContext::FermentMatrix(int matrixID)
+{
+    TFermentAddMatrixDct* matrices = AppFermentMatrixDct();
+    return matrices ? matrices->GetByID(matrixID) : nullptr;
+}
+
 TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
 {
     if (versionID == 0)

@@ -30,6 +30,7 @@ public:
     int GenID(const QString& generator, int step) override;
     const TRcpKindRegistry* Kinds() override { return &FKinds; }
     TFermentAddMatrix* DefaultFermentMatrix() override;
+    TFermentAddMatrix* FermentMatrix(int matrixID) override;
     TAbstQltTensorList* PhytaseTensorList(int versionID) override;
     // The templates set here, else the application's (OVPTemplateList.h);
     // the forms' openers, set by the application.

@@ -117,6 +117,8 @@ public:
     virtual int LastActiveHotRawList(TRcpType) { return 0; }
     // The enzyme additivity matrix of the settings, none without.
     virtual TFermentAddMatrix* DefaultFermentMatrix() { return nullptr; }
+    // The program's enzyme additivity matrix of that id, none when unknown.
+    virtual TFermentAddMatrix* FermentMatrix(int matrixID) { return nullptr; }
     // The phytase dose-response tables of a version, none for an unknown one.
     virtual TAbstQltTensorList* PhytaseTensorList(int versionID) { return nullptr; }
     // The selling-price templates of the program, none without.

@@ -65,6 +65,11 @@ public:
     TRcpParamsDct* RcpParams() override { return RcpParamsDct; }
     TRcpParamScriptList* RcpParamScripts() override { return RcpParamScriptList; }
     TFermentAddMatrix* DefaultFermentMatrix() override { return Matrix; }
+    TFermentAddMatrix* FermentMatrix(int matrixID) override
+    {
+        const auto it = Matrices.find(matrixID);
+        return it == Matrices.end() ? nullptr : it->second;
+    }
     TAbstQltTensorList* PhytaseTensorList(int) override { return Phytase; }
     TOVPTemplates* OVPTemplates() override { return Templates; }
     bool PriceListName(int listID, QString& name) override
@@ -130,6 +135,8 @@ public:
     TRcpParamScriptList* RcpParamScriptList = nullptr;
     // What a test gives its recipes (none by default).
     TFermentAddMatrix* Matrix = nullptr;
+    // The program's matrices by id (owned by a test).
+    std::map<int, TFermentAddMatrix*> Matrices;
     TAbstQltTensorList* Phytase = nullptr;
     TOVPTemplates* Templates = nullptr;
     std::map<int, QString> Namings;

@@ -378,6 +378,7 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     dm->SetHasConcentrate(false);
 
     EXPECT_EQ(dm->GetRcpByID(a)->GetRawByID(100), nullptr);
+    EXPECT_EQ(RowOfRaw(*dm, 100, a), -1) << "the grid lost the concentrate row";
     const TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
     const QVariantList rows = item->Params().value("RAWIDARRAY").toList();
     ASSERT_EQ(rows.size(), 2);
@@ -395,6 +396,13 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", 100));
     dm->DelCurrRaw();
     EXPECT_FALSE(dm->HasConcentrate());
+    EXPECT_EQ(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
+    dm->Undo();
+    EXPECT_TRUE(dm->HasConcentrate()) << "deleting the concentrate row is undone";
+    EXPECT_NE(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
+    EXPECT_GE(RowOfRaw(*dm, 100, b), 0);
+    dm->Redo();
+    EXPECT_EQ(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
 }
 
 } // namespace

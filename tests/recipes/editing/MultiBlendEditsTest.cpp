@@ -39,21 +39,7 @@ protected:
     // the edit was refused.
     bool Type(TDataSource& source, int row, const QString& field, const QVariant& value)
     {
-        TDataSetTableModel model(&source);
-        model.AutoPost = true;
-        QString error;
-        model.OnEditError = [&error](const std::exception& e) {
-            const auto* own = dynamic_cast<const Exception*>(&e);
-            error = own ? own->Message() : QString::fromUtf8(e.what());
-        };
-        const int column = model.ColumnOfField(field);
-        EXPECT_GE(column, 0) << field.toStdString();
-        const bool check = source.DataSet()->FieldByName(field).DataType() == ftBoolean;
-        const bool done = check ? model.setData(model.index(row, column),
-                                                value.toBool() ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole)
-                                : model.setData(model.index(row, column), value, Qt::EditRole);
-        LastError = error;
-        return done;
+        return TypeIntoCell(source, row, field, value, &LastError);
     }
     int RowOfRel(int qltID, int qltID2)
     {

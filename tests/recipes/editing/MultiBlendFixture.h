@@ -32,6 +32,30 @@ inline int RowOfQlt(TMemTableEh& t, int qltID)
     return -1;
 }
 
+// Writes the value into the cell as a grid's editor does (a check box by
+// its check state); false when the edit was refused, with the refusal's
+// text in `error`.
+inline bool TypeIntoCell(TDataSource& source, int row, const QString& field, const QVariant& value,
+                         QString* error = nullptr)
+{
+    TDataSetTableModel model(&source);
+    model.AutoPost = true;
+    QString refusal;
+    model.OnEditError = [&refusal](const std::exception& e) {
+        const auto* own = dynamic_cast<const Exception*>(&e);
+        refusal = own ? own->Message() : QString::fromUtf8(e.what());
+    };
+    const int column = model.ColumnOfField(field);
+    EXPECT_GE(column, 0) << field.toStdString();
+    const bool check = source.DataSet()->FieldByName(field).DataType() == ftBoolean;
+    const bool done = check ? model.setData(model.index(row, column), value.toBool() ? Qt::Checked : Qt::Unchecked,
+                                            Qt::CheckStateRole)
+                            : model.setData(model.index(row, column), value, Qt::EditRole);
+    if (error)
+        *error = refusal;
+    return done;
+}
+
 // Documents in memory: a load hands out an exact copy of the stored
 // recipe; a save can be made to fail.
 class TMemoryStore : public IMultiBlendStore {

@@ -11,11 +11,14 @@
 #include "recipes/model/PremixRcpData.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <set>
 
 namespace {
 
 using namespace PremixRaws;
 using multiblend_test::TMemoryStore;
+using multiblend_test::TypeIntoCell;
 constexpr int kMineral = Mineral;
 constexpr int kCarrier = Carrier;
 constexpr int kCarrier2 = Carrier2;
@@ -63,6 +66,14 @@ protected:
                 return t.FieldByName(field).Value();
         }
         return QStringLiteral("no row");
+    }
+    // The display row whose key column holds the id, -1 when none.
+    static int RowOf(TMemTableEh& t, const char* key, int id)
+    {
+        for (int r = 0; r < t.DisplayRowCount(); ++r)
+            if (multiblend_test::Cell(t, r, QLatin1String(key)).toInt() == id)
+                return r;
+        return -1;
     }
     static QString Col(int rcpID, const char* suffix) { return QStringLiteral("RCP%1_%2").arg(rcpID).arg(suffix); }
     TPremixRaw* Line(TPrmxDM& dm, int rawID) { return dynamic_cast<TPremixRaw*>(dm.ActivePremix()->GetRawByID(rawID)); }
@@ -129,12 +140,132 @@ TEST_F(PrmxDM, CellEditsOfTheGridReachThePremix)
     EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9);
 }
 
+TEST_F(PrmxDM, EveryPremixCellEditChangesThePremixAndUndoesAndRedoes)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    TPremixRcpData& premix = *dm->ActivePremix();
+    const auto line = [&](int rawID) { return dynamic_cast<TPremixRaw*>(premix.GetRawByID(rawID)); };
+    const auto qlt = [&](int qltID) { return premix.GetQltByID(qltID); };
+    struct TCase {
+        const char* Name;
+        bool RawGrid;
+        int Key;           // raw or nutrient
+        const char* Field; // a recipe's column suffix, or a common column
+        const char* Typed;
+        std::function<double()> Read;
+        double After;
+        int Tag;
+        const char* Description;
+    };
+    const std::vector<TCase> cases{
+        {"share in g/t", true, kDirect, "PERCENT", "2500", [&] { return line(kDirect)->RawPct(); }, 0.25, 30,
+         "Изменение % ввода R-3"},
+        {"dose in the feed", true, kDirect, "IN_FEED", "80", [&] { return line(kDirect)->DozeInFeed(); }, 80, 49,
+         "Изменение значения \"В корме\" R-3"},
+        {"share of the source", true, kCarrier, "RawRatio", "50", [&] { return line(kCarrier)->RawRatio(); }, 50, 50,
+         "Изменение значения \"% источника\" R-1"},
+        {"activity", true, kCarrier, "Activity", "0.25", [&] { return line(kCarrier)->Activity(); }, 0.25, 48,
+         "Изменение активности R-1"},
+        {"price per kilogram", true, kCarrier, "RAW_PRICE", "25", [&] { return line(kCarrier)->RawPrice(); }, 25000,
+         31, "Изменение цены R-1"},
+        {"norm", false, kVitamin, "NORM", "1500", [&] { return qlt(kVitamin)->QltMin(); }, 1500, 46,
+         "Изменение значения \"Норма\" Q88"},
+        {"content in the feed", false, kMineral, "IN_FEED", "30", [&] { return qlt(kMineral)->ValueInFeed(); }, 30, 47,
+         "Изменение значения \"В корме\" Q40"},
+    };
+    std::vector<double> before;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        before.push_back(c.Read());
+        const int items = dm->UndoRedoMgr().Count();
+        QString field = QLatin1String(c.Field);
+        if (field != QLatin1String("RAW_PRICE") && field != QLatin1String("Activity"))
+            field = Col(id, c.Field);
+        TMemTableEh& table = c.RawGrid ? dm->mdsMultiBlendData : dm->mdsRcpQltData;
+        const int row = RowOf(table, c.RawGrid ? "RAW_ID" : "QLT_ID", c.Key);
+        ASSERT_GE(row, 0);
+        QString error;
+        EXPECT_TRUE(TypeIntoCell(c.RawGrid ? dm->dsMultiBlendData : dm->dsRcpQltData, row, field, c.Typed, &error))
+            << error.toStdString();
+        EXPECT_NEAR(c.Read(), c.After, 1e-9);
+        EXPECT_NEAR(premix.RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
+        ASSERT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "one item";
+        TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
+        EXPECT_EQ(item->PropertyTag(), c.Tag);
+        EXPECT_EQ(item->Description(), QString::fromUtf8(c.Description));
+
+        dm->Undo();
+        EXPECT_NEAR(c.Read(), before.back(), 1e-9) << "undone";
+        dm->Redo();
+        EXPECT_NEAR(c.Read(), c.After, 1e-9) << "redone";
+        EXPECT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
+    }
+    // Back to the start, the last edit first; the grid shows the premix.
+    for (size_t i = cases.size(); i-- > 0;) {
+        dm->Undo();
+        EXPECT_NEAR(cases[i].Read(), before[i], 1e-9) << cases[i].Name;
+    }
+    EXPECT_FALSE(dm->CanUndo());
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "PERCENT")).toDouble(), 5000);
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, "RAW_PRICE").toDouble(), 20) << "per kilogram again";
+}
+
+TEST_F(PrmxDM, CellsAPremixLineDoesNotTakeAreLeftAlone)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    struct TCase {
+        const char* Name;
+        int RawID;
+        const char* Field;
+    };
+    // A carrier's dose follows from its nutrient, a filler's from the rest;
+    // a directly dosed component has no source to share.
+    for (const TCase& c : {TCase{"carrier's dose", kCarrier, "IN_FEED"}, TCase{"filler's dose", kFiller, "IN_FEED"},
+                           TCase{"component's source", kDirect, "RawRatio"}}) {
+        const double share = Line(*dm, c.RawID)->RawPct();
+        EXPECT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOf(dm->mdsMultiBlendData, "RAW_ID", c.RawID),
+                                 Col(id, c.Field), "77"))
+            << c.Name;
+        EXPECT_DOUBLE_EQ(Line(*dm, c.RawID)->RawPct(), share) << c.Name;
+        EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << c.Name;
+    }
+    // The same norm again changes nothing and records nothing.
+    EXPECT_TRUE(TypeIntoCell(dm->dsRcpQltData, RowOf(dm->mdsRcpQltData, "QLT_ID", kVitamin), Col(id, "NORM"), "1000"));
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+}
+
+TEST_F(PrmxDM, APremixEditRewritesItsRowsWithoutARebuild)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    multiblend_test::TViewSpy raws(dm->dsMultiBlendData);
+    const int builds = dm->BuildCount();
+    const int row = RowOf(dm->mdsMultiBlendData, "RAW_ID", kDirect);
+    ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, row, Col(id, "IN_FEED"), "80"));
+    EXPECT_EQ(dm->BuildCount(), builds);
+    EXPECT_EQ(raws.Resets.count(), 0);
+    const std::vector<int> changed = raws.ChangedRows();
+    const std::set<int> rows(changed.begin(), changed.end());
+    // The component and the filler that closes the premix, not every row.
+    EXPECT_TRUE(rows.count(row));
+    EXPECT_TRUE(rows.count(RowOf(dm->mdsMultiBlendData, "RAW_ID", kFiller)));
+    EXPECT_LT(rows.size(), static_cast<size_t>(dm->mdsMultiBlendData.DisplayRowCount()));
+}
+
 TEST_F(PrmxDM, PricesAreTypedPerKilogramOrPerTonne)
 {
     for (const bool perTonne : {false, true}) {
         Ctx.RcpSettings.PremixRawPricePerTonna = perTonne;
         auto dm = Open(StorePremix());
+        const double old = Line(*dm, kDirect)->RawPrice();
         dm->SetRawPriceInAllRcps(kDirect, 1.5);
+        EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), perTonne ? 1.5 : 1500);
+        dm->Undo();
+        EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), old) << "the price per tonne comes back as it was";
+        dm->Redo();
         EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), perTonne ? 1.5 : 1500);
     }
 }

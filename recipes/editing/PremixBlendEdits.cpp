@@ -1,0 +1,226 @@
+// Edits of the premix cells: shares in grams per tonne, typed prices per
+// kilogram or per tonne, a component's dose in the feed, a carrier's or
+// filler's share of its source and its activity, and a nutrient's content
+// in the premix and in the feed. Each records its undo item (nothing while
+// the history is locked, that is while an item is applied) and shows the
+// premix again cell by cell.
+#include "recipes/editing/PremixBlendDM.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "recipes/model/PremixRcpData.h"
+
+namespace {
+
+const QString kRawID = QStringLiteral("RAWID");
+const QString kRcpID = QStringLiteral("RCPID");
+
+template <class T>
+const T& OldOf(const TAbstUndoRedoItem& item)
+{
+    return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
+}
+
+QString ValueChangeText(const QString& column, const QString& name)
+{
+    return Fmt(LC("Изменение значения \"%s\" %s"), column, name);
+}
+
+} // namespace
+
+double TPrmxDM::ColumnRawPct(const TRcpRaw& raw) const
+{
+    if (dynamic_cast<const TPremixRaw*>(&raw))
+        return raw.RawPct() * ShareUnitsPerPercent();
+    return TAbstMultiBlendDM::ColumnRawPct(raw);
+}
+
+void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
+{
+    ShowRecipeChanges(&rcp);
+    GetTotalCost(false);
+}
+
+// ---------------------------------------------------------- the raw grid
+
+void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    const int rawID = RawIDOfGridRow();
+    switch (kind) {
+    case mbctActivity:
+        PostEdit(mdsMultiBlendData);
+        SetRawActivity(rawID, value);
+        break;
+    case mbctInFeed:
+        PostEdit(mdsMultiBlendData);
+        SetDozeInFeed(rawID, value);
+        break;
+    case mbctRawRatio:
+        PostEdit(mdsMultiBlendData);
+        SetRawRatio(rawID, value);
+        break;
+    default:
+        TAbstMultiBlendDM::RawGridEdit(field, kind, value);
+        break;
+    }
+}
+
+void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
+{
+    auto* line = dynamic_cast<TPremixRaw*>(rcp.GetRawByID(rawID));
+    if (!line) {
+        TAbstMultiBlendDM::SetRcpRawPct(rcp, rawID, value);
+        return;
+    }
+    const double pct = value / ShareUnitsPerPercent();
+    line->SetRawPct(pct);
+    line->SetDozeInFeedWithoutRecalculation(pct * rcp.Concentration() * 100);
+    RevalueRcp(rcp);
+}
+
+void TPrmxDM::SetRawPriceInAllRcps(int rawID, double value)
+{
+    TAbstMultiBlendDM::SetRawPriceInAllRcps(rawID, PricesPerTonne() ? value : value * 1000);
+}
+
+void TPrmxDM::SetDozeInFeed(int rawID, double value)
+{
+    if (TPremixRaw* line = LineOf(rawID))
+        ChangeDozeInFeed(*ActivePremix(), *line, value);
+    else if (ActivePremix())
+        ShowPremix(*ActivePremix());
+}
+
+void TPrmxDM::ChangeDozeInFeed(TMixedFeedRcpData& rcp, TPremixRaw& line, double value)
+{
+    // A carrier's dose follows from its nutrient, a filler's from the rest.
+    if (line.PrimaryQltID() == 0 && !line.IsFiller() && value != line.DozeInFeed()) {
+        RegisterUndo(ValueChangeText(LC("В корме"), line.RawShortName()), putDozeInFeed, value, line.DozeInFeed(),
+                     {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
+        line.SetDozeInFeed(value);
+    }
+    ShowPremix(rcp);
+}
+
+void TPrmxDM::SetRawRatio(int rawID, double value)
+{
+    if (TPremixRaw* line = LineOf(rawID))
+        ChangeRawRatio(*ActivePremix(), *line, value);
+}
+
+void TPrmxDM::ChangeRawRatio(TMixedFeedRcpData& rcp, TPremixRaw& line, double value)
+{
+    if (line.PrimaryQltID() == 0 && !line.IsFiller()) {
+        ShowPremix(rcp); // the typed cell shows the premix again
+        return;
+    }
+    RegisterUndo(ValueChangeText(LC("% источника"), line.RawShortName()), putRawRatio, value, line.RawRatio(),
+                 {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
+    line.SetRawRatio(value);
+    RevalueRcp(rcp);
+}
+
+void TPrmxDM::SetRawActivity(int rawID, double value)
+{
+    if (TPremixRaw* line = LineOf(rawID))
+        ChangeActivity(*ActivePremix(), *line, value);
+    else if (ActivePremix())
+        ShowPremix(*ActivePremix());
+}
+
+void TPrmxDM::ChangeActivity(TMixedFeedRcpData& rcp, TPremixRaw& line, double value)
+{
+    RegisterUndo(Fmt(LC("Изменение активности %s"), line.RawShortName()), putActivity, value, line.Activity(),
+                 {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
+    // The premix calculates itself again with the new activity.
+    line.SetActivity(value);
+    ShowPremix(rcp);
+}
+
+// ------------------------------------------------------ the nutrient grid
+
+void TPrmxDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    if (kind != mbctNorm && kind != mbctInFeed) {
+        TAbstMultiBlendDM::QltGridEdit(field, kind, value);
+        return;
+    }
+    TDataSet& table = *field->DataSet();
+    int qltID = 0, qltID2 = 0;
+    QltIDsOfGridRow(table, qltID, qltID2);
+    PostEdit(table);
+    if (kind == mbctNorm)
+        SetQltNorm(GetFieldRcp(field), qltID, qltID2, value);
+    else
+        SetQltInFeed(GetFieldRcp(field), qltID, qltID2, value);
+}
+
+void TPrmxDM::SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value)
+{
+    TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
+    if (!q || value == q->QltMin())
+        return;
+    RegisterUndo(ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, q->QltMin(),
+                 {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    q->SetQltMin(value);
+    ShowPremix(*rcp);
+}
+
+void TPrmxDM::SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value)
+{
+    auto* q = dynamic_cast<TPremixQlt*>(GetRcpQltByID(rcp, qltID, qltID2));
+    if (!q || value == q->ValueInFeed())
+        return;
+    RegisterUndo(ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, q->ValueInFeed(),
+                 {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    q->SetValueInFeed(value);
+    ShowPremix(*rcp);
+}
+
+// ------------------------------------------------------------------- undo
+
+TPremixRaw* TPrmxDM::LineOf(const TAbstUndoRedoItem& item) const
+{
+    TMixedFeedRcpData* rcp = GetRcpByID(UndoParam(item, "RCPID"));
+    return dynamic_cast<TPremixRaw*>(GetRcpRawByID(rcp, UndoParam(item, "RAWID")));
+}
+
+void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
+{
+    const auto rcpOf = [](TRcpRaw& line) { return dynamic_cast<TMixedFeedRcpData*>(line.Rcp()); };
+    switch (item.PropertyTag()) {
+    case 31:
+        // The recorded price is per tonne whatever the screen shows.
+        TAbstMultiBlendDM::SetRawPriceInAllRcps(UndoParam(item, "RAWID"), OldOf<double>(item));
+        return;
+    case putQltNorm:
+    case putQltInFeed: {
+        TMixedFeedRcpData* rcp = GetRcpByID(UndoParam(item, "RCPID"));
+        const int qltID = UndoParam(item, "QLTID"), qltID2 = UndoParam(item, "QLTID_2");
+        if (item.PropertyTag() == putQltNorm)
+            SetQltNorm(rcp, qltID, qltID2, OldOf<double>(item));
+        else
+            SetQltInFeed(rcp, qltID, qltID2, OldOf<double>(item));
+        return;
+    }
+    case putActivity:
+        if (TPremixRaw* line = LineOf(item))
+            ChangeActivity(*rcpOf(*line), *line, OldOf<double>(item));
+        return;
+    case putDozeInFeed:
+        if (TPremixRaw* line = LineOf(item))
+            ChangeDozeInFeed(*rcpOf(*line), *line, OldOf<double>(item));
+        return;
+    case putRawRatio:
+        if (TPremixRaw* line = LineOf(item))
+            ChangeRawRatio(*rcpOf(*line), *line, OldOf<double>(item));
+        return;
+    case putConcentration:
+        SetConcentration(OldOf<double>(item));
+        DoAttributeChange(paConcentration, GetConcentration());
+        return;
+    default:
+        TAbstMultiBlendDM::UndoRedoProc(item);
+        return;
+    }
+}
