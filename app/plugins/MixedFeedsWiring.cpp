@@ -9,9 +9,11 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/AppRcpContext.h"
+#include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplateList.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -22,6 +24,23 @@
 
 namespace {
 
+// The windows the program's recipes open about themselves. Other windows
+// register their openers here (TRcpViewOpeners).
+TRcpViews& AppRcpViews()
+{
+    static TRcpViews views([] {
+        TRcpViewOpeners openers;
+        openers.Templates = [] { return AppOVPTemplateList(); };
+        openers.Names = [] {
+            auto names = std::make_unique<TOVPNamingDict>(AppContext().MainDatabase());
+            names->Load();
+            return names;
+        };
+        return openers;
+    }());
+    return views;
+}
+
 // The recipes' context of the running program, made on first use (the
 // application and its settings exist by then) and read again each time a
 // recipe window asks, so that it follows the settings dialog.
@@ -31,6 +50,7 @@ TAppRcpContext& AppRcpContext()
     if (!context)
         context = std::make_unique<TAppRcpContext>();
     context->SetOVPTemplates(AppOVPTemplates());
+    context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
 }

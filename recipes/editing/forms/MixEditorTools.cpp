@@ -7,7 +7,6 @@
 #include "platform/ui/ScreenCursor.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/RawPctImport.h"
-#include "recipes/editing/forms/OVPSheetWindow.h"
 
 bool ImportRawPctFromWorkbook(TAbstMultiBlendDM& dm, TParamStore& excelParams, bool addMissing, QWidget* parent)
 {
@@ -36,17 +35,4 @@ bool ImportRawPctFromWorkbook(TAbstMultiBlendDM& dm, TParamStore& excelParams, b
         return false;
     }
     return true;
-}
-
-bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
-{
-    TOVPSheetArgs args;
-    args.Calculator = setup.Calculator;
-    args.DocTypeID = setup.DocTypeID;
-    args.InPrice = setup.InPrice;
-    args.Rcp = setup.Rcp;
-    args.TemplateID = setup.TemplateID;
-    args.Templates = FTemplates;
-    args.Names = FNames;
-    return ShowOVPSheet(args);
 }

@@ -1,0 +1,29 @@
+#include "recipes/editing/forms/RcpViews.h"
+
+#include "recipes/editing/forms/OVPSheetWindow.h"
+#include "recipes/model/OVPNamingDict.h"
+
+bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
+{
+    const std::unique_ptr<TOVPNamingDict> names = FOpeners.Names ? FOpeners.Names() : nullptr;
+    TOVPSheetArgs args;
+    args.Calculator = setup.Calculator;
+    args.DocTypeID = setup.DocTypeID;
+    args.InPrice = setup.InPrice;
+    args.Rcp = setup.Rcp;
+    args.TemplateID = setup.TemplateID;
+    args.Templates = FOpeners.Templates ? FOpeners.Templates() : nullptr;
+    args.Names = names.get();
+    return ShowOVPSheet(args);
+}
+
+bool TRcpViews::EditRawCoeffLoss(TAbstRcpData& rcp, int rawID)
+{
+    return FOpeners.RawCoeffLoss && FOpeners.RawCoeffLoss(rcp, rawID);
+}
+
+void TRcpViews::ShowComments(int bookID, const QString& name)
+{
+    if (FOpeners.Comments)
+        FOpeners.Comments(bookID, name);
+}
