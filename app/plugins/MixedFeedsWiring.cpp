@@ -1,6 +1,7 @@
 #include "app/plugins/MixedFeedsWiring.h"
 
 #include "app/ThisApp.h"
+#include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -9,6 +10,7 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/reference/PackingTypes.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
@@ -31,10 +33,11 @@ TRcpViews& AppRcpViews()
     static TRcpViews views([] {
         TRcpViewOpeners openers;
         openers.Templates = [] { return AppOVPTemplateList(); };
-        openers.Names = [] {
-            auto names = std::make_unique<TOVPNamingDict>(AppContext().MainDatabase());
-            names->Load();
-            return names;
+        openers.Names = [] { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); };
+        openers.PackingTypes = [] {
+            TPackingTypeList types([] { return AppContext().MainDatabase(); });
+            types.Load(nullptr);
+            return types.Items();
         };
         return openers;
     }());
@@ -107,6 +110,8 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
     }
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
+    env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();
     return env;
 }
 

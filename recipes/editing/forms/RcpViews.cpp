@@ -14,6 +14,8 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
     args.TemplateID = setup.TemplateID;
     args.Templates = FOpeners.Templates ? FOpeners.Templates() : nullptr;
     args.Names = names.get();
+    if (FOpeners.PackingTypes)
+        args.PackingTypes = FOpeners.PackingTypes();
     return ShowOVPSheet(args);
 }
 

@@ -11,6 +11,7 @@
 //   views.Openers().RawCoeffLoss = [](TAbstRcpData& rcp, int rawID) { return ...; };
 //   context.SetViews(&views);
 
+#include "dictionaries/reference/PackingTypes.h"
 #include "recipes/editing/forms/RcpCharts.h"
 
 #include <functional>
@@ -25,6 +26,8 @@ struct TRcpViewOpeners {
     // The value names as stored now, read for each sheet (none: rows are
     // not added from names).
     std::function<std::unique_ptr<TOVPNamingDict>()> Names;
+    // The packing types a recipe's sheet offers, read for each sheet.
+    std::function<std::vector<TPackingType>()> PackingTypes;
     // The loss-coefficient set-up of a raw of the recipe, modal; true when
     // the user accepted it.
     std::function<bool(TAbstRcpData& rcp, int rawID)> RawCoeffLoss;

@@ -130,6 +130,7 @@ void TfmRecipeEditor::ApplyReadOnly()
         action->setVisible(false);
     }
     btnUndoList->setVisible(false);
+    FCommands->Tools->SetReadOnly();
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
         grid->SetReadOnly(true);
     for (QLineEdit* e : pnlMixAttributes->findChildren<QLineEdit*>())
