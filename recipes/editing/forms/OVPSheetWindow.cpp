@@ -505,7 +505,7 @@ void TfmOVPBrowser::SetupExpressionEditor()
     for (const TExprFunction& f : ExprFunctions) {
         names << QLatin1String(f.Name);
         functions.push_back({QLatin1String(f.Name), QLatin1String(f.Name) + QLatin1Char('(') + QLatin1String(f.Params) + QLatin1Char(')'),
-                             LC("функция")});
+                             QStringLiteral("функция")});
     }
     sedExpression->SetFunctionNames(names);
     sedExpression->SetCompletionList(TScriptEdit::clFunctions, functions);
@@ -527,7 +527,7 @@ void TfmOVPBrowser::ShowExpression()
     for (const auto& row : *FCalculator) {
         if (!item || row->SequenceID() >= item->SequenceID())
             break;
-        values.push_back({QLatin1Char('\'') + row->Naming() + QLatin1Char('\''), row->Naming(), LC("строка")});
+        values.push_back({QLatin1Char('\'') + row->Naming() + QLatin1Char('\''), row->Naming(), QStringLiteral("строка")});
     }
     sedExpression->SetCompletionList(TScriptEdit::clAllValues, std::move(values));
     const QSignalBlocker block(sedExpression);
