@@ -106,9 +106,11 @@ public:
     // The caption of a calculation kind (1 to 7), empty for others.
     static QString AlgTypeCaption(int algTypeID);
 
-protected:
+    // OK takes a typed expression first; Cancel puts the sheet back.
     void accept() override;
     void reject() override;
+
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

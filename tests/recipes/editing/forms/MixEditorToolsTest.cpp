@@ -141,11 +141,10 @@ protected:
     void Open()
     {
         const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
-        auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
-        rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
-        rcp->RebuildQltLists();
+        auto rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), prodID);
         rcp->Doc().STRNUM = QStringLiteral("BR-7");
+        TSOptimizer opt(*rcp, {});
+        ASSERT_TRUE(PerformOptimize(opt));
         Dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
         Dm->BeginLoading();
         Dm->AttachRcp(std::move(rcp));
@@ -162,8 +161,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
         Editor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
-        Editor->dgrDDB->setFocus();
-        QTest::keyClick(Editor.get(), Qt::Key_F5);
         ASSERT_TRUE(Rcp().isCalculated());
     }
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
@@ -176,13 +173,24 @@ protected:
                 return menu;
         return nullptr;
     }
-    // Opens the menu by a click on the bar and clicks the entry.
+    // Opens the menu by a click on the bar (and its submenu by a click on
+    // its entry) and clicks the entry.
     void Click(QAction* action)
     {
         QMenu* menu = MenuOf(action);
+        QMenu* sub = nullptr;
+        if (!menu)
+            for (QMenu* m : Editor->findChildren<QMenu*>())
+                if (m->actions().contains(action) && (menu = MenuOf(m->menuAction())))
+                    sub = m;
         ASSERT_NE(menu, nullptr) << action->text().toStdString();
         QTest::mouseClick(Editor->mmMain, Qt::LeftButton, {}, Editor->mmMain->actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        if (sub) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sub->menuAction()).center());
+            ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));
+            menu = sub;
+        }
         ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         QApplication::processEvents();
@@ -402,10 +410,6 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
         packing->SetAlgTypeID(oatExpression);
         w.sedExpression->setFocus();
         QTest::keyClicks(w.sedExpression, QStringLiteral("2 * 15"));
-        w.dgrDDB->setFocus();
-        QApplication::processEvents();
-        EXPECT_EQ(packing->Expression(), QStringLiteral("2 * 15"));
-        EXPECT_EQ(packing->Value(), 30);
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     Editor->activateWindow();
@@ -413,6 +417,8 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
     QTest::keyClick(Editor.get(), Qt::Key_F4);
     EXPECT_EQ(sheet.Count, 1);
     EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "an accepted sheet is one undo step";
+    EXPECT_EQ(packing->Expression(), QStringLiteral("2 * 15")) << "OK takes the typed expression";
+    EXPECT_EQ(packing->Value(), 30);
     EXPECT_NE(Rcp().OVPCalculator().Upsize(Rcp().RawCost()), before);
 }
 
