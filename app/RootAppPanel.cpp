@@ -195,7 +195,10 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         UpdateStorageMenu();
     });
     connect(miHelpHelp, &QAction::triggered, this, &TfmRootAppPanel::ShowHelp);
-    connect(miManageReports, &QAction::triggered, this, [this] { TfmReportEditor::ShowEditor(this); });
+    connect(miManageReports, &QAction::triggered, this, [this] {
+        QMdiSubWindow* active = WorkArea->activeSubWindow();
+        TfmReportEditor::ShowEditor(this, active ? active->widget() : nullptr);
+    });
     connect(acCheckForUpdate, &QAction::triggered, this, &TfmRootAppPanel::CheckForUpdate);
     connect(miHelpAbout, &QAction::triggered, this, [] { TfmSplash::ShowSplash(ThisApp, false); });
     connect(acWhatsNew, &QAction::triggered, this, [] { TfmNewAppVersionDlg::OpenWhatsNewPage(); });

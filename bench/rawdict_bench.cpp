@@ -7,33 +7,13 @@
 // temporary program folder, filled once; the embedded engine; the
 // offscreen platform; wall-clock time.
 
-#include "app/Subsystems.h"
-#include "bench/BenchMain.h"
-#include "bench/BenchRaws.h"
-#include "app/ThisApp.h"
-#include "core/CmdLine.h"
-#include "core/DBConnection.h"
-#include "core/ISCEngine.h"
-#include "core/Logger.h"
-#include "dictionaries/raw/RawDct.h"
+#include "bench/BenchProgram.h"
+#include "bench/BenchRowsWritten.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
 #include "dictionaries/raw/forms/RawQltFrame.h"
-#include "localisation/LCStrings.h"
-#include "platform/firebird/FbClient.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
-#include "platform/system/HostInfo.h"
-#include "platform/system/SettingsStore.h"
-#include "platform/ui/AppForms.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -45,53 +25,13 @@ constexpr int kFirstRaw = 100001;
 constexpr int kFirstQlt = 5001;
 constexpr int kGroup = 2001;
 
-// A program folder with the language file and a database of the benchmark's
-// nutrients and raw materials (all in one group), made once.
-struct TProgramFolder {
-    QTemporaryDir Dir;
-    QString DbFile;
-
-    TProgramFolder()
-    {
-        QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
-        QFile::copy(BenchBinDir() + QStringLiteral("/languages/RU.lng"), Dir.filePath(QStringLiteral("languages/RU.lng")));
-        DbFile = Dir.filePath(QStringLiteral("work.fdb"));
-        CopyDistributionDb(DbFile);
-        TFbDatabase db;
-        db.SetDatabaseName(DbFile);
-        db.Open();
-        TBenchRaws raws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt, kGroup};
-        raws.ForWindows = true;
-        raws.WriteTo(db);
-        db.Close();
-    }
-};
-
-std::unique_ptr<TThisApp> app;
-
-// The program started on the folder's database, once for all benchmarks.
-TThisApp& App(TProgramFolder& folder)
+TBenchProgramFolder& Folder()
 {
-    if (app)
-        return *app;
-    RegisterSubsystems();
-    SetProgramCommandLine({folder.Dir.filePath(QStringLiteral("pabulon")), QStringLiteral("-AllowMultiplyInstances")});
-    TAbstApplication::ScreenSizeProvider = [] { return QSize(1280, 1024); };
-    app = ConstructApplication<TThisApp>();
-    app->IscEng->LoadClientLibrary();
-    app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));
-    app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));
-    app->SwitchToNewDB(-1, folder.DbFile);
-    if (!app->MainDBConnection()->DBOnline() || !AppRawDct())
-        qFatal("the program did not start on the benchmark's database");
-    return *app;
-}
-
-TProgramFolder& Folder()
-{
-    static TProgramFolder folder;
+    static TBenchProgramFolder folder(TBenchRaws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt, kGroup, true});
     return folder;
 }
+
+void App(TBenchProgramFolder& folder) { StartBenchProgram(folder); }
 
 void BM_OpenTheRawWindow(benchmark::State& state)
 {
@@ -138,6 +78,7 @@ void BM_EditOneNutrientValueAndSave(benchmark::State& state)
     window->DctDM()->SetCurrDctObjID(kFirstRaw + 1);
     window->ShowCurrentRaw();
     int step = 0;
+    TBenchRowsWritten written(Folder().DbFile);
     for (auto _ : state) {
         TDataSet& rows = window->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
         if (!rows.Locate(QStringLiteral("QLT_ID"), kFirstQlt + 3)) {
@@ -150,6 +91,7 @@ void BM_EditOneNutrientValueAndSave(benchmark::State& state)
         window->DctDM()->Save();
         window->ShowCurrentRaw();
     }
+    written.Report(state);
     window->frmRawProps->SetRaw(nullptr);
 }
 
@@ -159,34 +101,4 @@ BENCHMARK(BM_OpenTheRawWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Mi
 BENCHMARK(BM_HundredSwitchesOfTheCurrentRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_EditOneNutrientValueAndSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never a folder at the root, where Qt puts one when the system's
-    // temporary folder does not exist.
-    if (QDir::tempPath().isEmpty() || !QFileInfo(QDir::tempPath()).isDir())
-        qFatal("cannot make a private temporary folder: the temporary folder does not exist");
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pabulon-bench-XXXXXX"));
-    if (!home.isValid())
-        qFatal("cannot make a private temporary folder under %s: %s", qPrintable(QDir::tempPath()),
-               qPrintable(home.errorString()));
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    TQtApplication qtApp(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("qel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
-    HostInfo::SetUserTempDirOverride(home.path() + QStringLiteral("/tmp"));
-    TSettingsStore::SetStoreFolderOverride(home.path() + QStringLiteral("/config/qel/registry.ini"),
-                                           home.path() + QStringLiteral("/machine/registry.ini"));
-    SetLCStringDefaults();
-    // No box may wait for an answer.
-    SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
-    LoadClientAndRunBenchmarks(argc, argv);
-    ::app.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return RunProgramBenchmarks(argc, argv); }

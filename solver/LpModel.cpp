@@ -132,18 +132,29 @@ bool TLpModel::SameMatrix(const TLinearProblem& problem, bool sensitivity) const
 
 bool TLpModel::UpdateInPlace(const TLinearProblem& problem)
 {
+    // What is written is noted in the loaded problem as it goes: the rows
+    // and columns themselves are the same, so no copy of them is needed.
     const double infinity = get_infinite(FLp);
     bool ok = true;
-    for (int r = 0; ok && r < problem.RowCount(); ++r)
-        if (problem.Rows[r].Rhs != FLoadedProblem.Rows[r].Rhs)
+    for (int r = 0; ok && r < problem.RowCount(); ++r) {
+        double& was = FLoadedProblem.Rows[r].Rhs;
+        if (problem.Rows[r].Rhs != was) {
             ok = set_rh(FLp, r + 1, problem.Rows[r].Rhs);
+            was = problem.Rows[r].Rhs;
+        }
+    }
     for (int c = 0; ok && c < problem.ColumnCount(); ++c) {
         const TLinearColumn& now = problem.Columns[c];
-        const TLinearColumn& was = FLoadedProblem.Columns[c];
-        if (now.Lower != was.Lower || now.Upper != was.Upper)
+        TLinearColumn& was = FLoadedProblem.Columns[c];
+        if (now.Lower != was.Lower || now.Upper != was.Upper) {
             ok = set_bounds(FLp, c + 1, ToSolver(now.Lower, infinity), ToSolver(now.Upper, infinity));
-        if (ok && now.Cost != was.Cost)
+            was.Lower = now.Lower;
+            was.Upper = now.Upper;
+        }
+        if (ok && now.Cost != was.Cost) {
             ok = set_mat(FLp, 0, c + 1, now.Cost);
+            was.Cost = now.Cost;
+        }
     }
     return ok;
 }
@@ -157,7 +168,6 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
     // starts from the basis of the last one.
     if (SameMatrix(problem, sensitivity)) {
         if (UpdateInPlace(problem)) {
-            FLoadedProblem = problem;
             FLoadedInPlace = true;
             return true;
         }

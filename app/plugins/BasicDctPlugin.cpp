@@ -15,6 +15,7 @@
 #include "formulas/forms/QMBookEditor.h"
 #include "formulas/forms/RacionEQSysEditor.h"
 #include "localisation/LCStrings.h"
+#include "recipes/editors/forms/ProdTypes.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ QKeySequence Key(int key) { return QKeySequence(key); }
 std::vector<TBasicDctEntry> BasicDctEntries()
 {
     // Made at each call: the captions follow the language of the moment.
-    // Two pairs share a key as the module always had them: Ctrl+F7 and Shift+F10.
+    // Ctrl+F7 is shared with the equipment kinds, which wait for their window.
     return {
         {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), Browser<TfmRawDict>(),
          Key(Qt::Key_F5), 15},
@@ -63,7 +64,9 @@ std::vector<TBasicDctEntry> BasicDctEntries()
         {LC("Технологическая схема ККЗ"), QStringLiteral("TfmTechEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F10), 145},
         {LC("Виды упаковки продукции"), QStringLiteral("TfmPackingTypesDct"),
          Browser<TfmPackingTypesDct>(), {}, -1},
-        {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), kNotYet, Key(Qt::SHIFT | Qt::Key_F10), 67},
+        // Shift+F10, the module's key for it, opens the input recommendations
+        // above: two menu items on one key would both stop answering it.
+        {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), Browser<TfmRcpProdTypesDct>(), {}, 67},
         {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), kNotYet, Key(Qt::CTRL | Qt::Key_F12), -1},
         {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), kNotYet, Key(Qt::CTRL | Qt::Key_F11), -1},
         {LC("Системы оценки питательной ценности сырья"), QStringLiteral("TfmQMBookEditor"),

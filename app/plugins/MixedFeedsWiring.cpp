@@ -11,6 +11,7 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/reference/PackingTypes.h"
+#include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
@@ -87,6 +88,9 @@ TMultiBlendHost EditingHost()
         if (ThisApp && ThisApp->WindowList)
             ThisApp->WindowList->BroadcastMessage(message, wParam, lParam);
     };
+    host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
+        return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
+    };
     host.Optimise = [](TMixedFeedRcpData& rcp) {
         TSOptimizer opt(rcp, {});
         PerformOptimize(opt);
@@ -112,6 +116,10 @@ TRcpEditorEnv RecipeEditorEnv()
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
     env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();
+    env.RcpSaved = [](int docTypeID, int rcpID) {
+        if (ThisApp)
+            ThisApp->OnRcpSave.Invoke(docTypeID, rcpID);
+    };
     return env;
 }
 

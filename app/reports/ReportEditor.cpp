@@ -2,6 +2,7 @@
 
 #include "app/ThisApp.h"
 #include "core/Logger.h"
+#include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/base/Format.h"
@@ -190,14 +191,29 @@ TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& custo
     resize(1200, 720);
 }
 
-void TfmReportEditor::ShowEditor(QWidget* parent)
+TReportPreviewSources TfmReportEditor::WindowSources(const std::vector<QWidget*>& windows)
+{
+    TReportPreviewSources sources;
+    for (QWidget* window : windows)
+        if (auto* provider = dynamic_cast<IReportPreviewProvider*>(window))
+            sources.merge(provider->ReportPreviewSources());
+    return sources;
+}
+
+void TfmReportEditor::ShowEditor(QWidget* parent, QWidget* active)
 {
     if (!ThisApp)
         return;
     const QString signature = ThisApp->ClientSignature();
     const QString customer = signature.isEmpty() ? QString()
                                                  : ThisApp->ReportsDir + QStringLiteral("ClientReports/") + signature + QLatin1Char('/');
-    TfmReportEditor editor(ThisApp->ReportsDir, customer, ThisApp->UserReportsDir, PriceListPreviewSources(), parent);
+    std::vector<QWidget*> windows{active};
+    if (ThisApp->WindowList)
+        for (int i = 0; i < ThisApp->WindowList->Count(); ++i)
+            windows.push_back(ThisApp->WindowList->FormAt(i));
+    TReportPreviewSources sources = WindowSources(windows);
+    sources.merge(PriceListPreviewSources());
+    TfmReportEditor editor(ThisApp->ReportsDir, customer, ThisApp->UserReportsDir, std::move(sources), parent);
     ExecModal(editor);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <vector>
 
 class QLabel;
 class QTreeWidget;
@@ -25,8 +26,12 @@ public:
     // `sources`: the data of the reports that have their own.
     TfmReportEditor(const QString& reportsDir, const QString& customerDir, const QString& userDir,
                     TReportPreviewSources sources = {}, QWidget* parent = nullptr);
-    // The editor on the program's folders.
-    static void ShowEditor(QWidget* parent);
+    // The editor on the program's folders, with the price lists' sources
+    // and those of the open windows (`active`'s first).
+    static void ShowEditor(QWidget* parent, QWidget* active = nullptr);
+    // The sources the windows give (a print more than one window has is
+    // shown on the first one's data).
+    static TReportPreviewSources WindowSources(const std::vector<QWidget*>& windows);
 
     // Opens the template of relative name ("Dcts/RawNutrValue.fr3"): the
     // user's copy when there is one, else the customer's, else the shipped.

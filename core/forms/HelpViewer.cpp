@@ -92,7 +92,7 @@ TfmHelpViewer* TfmHelpViewer::ShowPage(const QString& helpDir, const QString& pa
     // Over a modal window the help window is that window's own, or it
     // could not be used while the modal window waits.
     QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : TAppForms::MainForm();
-    if (owner == gViewer.data())
+    if (gViewer && owner == gViewer.data())
         owner = gViewer->parentWidget();
     if (!gViewer)
         gViewer = new TfmHelpViewer(owner);
@@ -108,6 +108,11 @@ TfmHelpViewer* TfmHelpViewer::ShowPage(const QString& helpDir, const QString& pa
 bool ShowHelpForForm(const QString& programDir, const QWidget* form)
 {
     const QString helpDir = QDir(programDir).filePath(QStringLiteral("help"));
-    const QString className = form ? QString::fromLatin1(form->metaObject()->className()) : QString();
-    return TfmHelpViewer::ShowPage(helpDir, TfmHelpViewer::PageFor(helpDir, className)) != nullptr;
+    QString page = TfmHelpViewer::PageFor(helpDir, QString());
+    for (const QMetaObject* kind = form ? form->metaObject() : nullptr; kind; kind = kind->superClass())
+        if (const QString own = TfmHelpViewer::PageFor(helpDir, QString::fromLatin1(kind->className())); own != page) {
+            page = own;
+            break;
+        }
+    return TfmHelpViewer::ShowPage(helpDir, page) != nullptr;
 }

@@ -31,5 +31,7 @@ private:
     QString FHelpDir;
 };
 
-// Opens the help page of `form`'s window class from the program folder's help.
+// Opens the help page of `form`'s window class from the program folder's
+// help; a window kind without a page of its own gets the page of the kind
+// it is made from (the premix norms that of the feed norms), else the contents.
 bool ShowHelpForForm(const QString& programDir, const QWidget* form);

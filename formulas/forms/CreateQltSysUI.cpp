@@ -51,10 +51,12 @@ int TfmCreateQltSysUI::QltSysID() const { return FQltSystem ? FQltSystem->ID() :
 
 TQltSystemSign TfmCreateQltSysUI::QltSysSign() const { return FQltSystem ? TQltSystemSign(FQltSystem->Sign()) : FQltSysSign; }
 
+bool TfmCreateQltSysUI::CanEdit(TAccessType access) { return !IsAccessReadOnly(access); }
+
 bool TfmCreateQltSysUI::CanEdit()
 {
     const TAppContext& ctx = AppContext();
-    return !ctx.HasFullAccess || ctx.HasFullAccess(QStringLiteral("TfmVariatNutDct"));
+    return !ctx.HasFullAccess || ctx.HasFullAccess(PrivilegeName());
 }
 
 void TfmCreateQltSysUI::InfoChange(QObject* sender)

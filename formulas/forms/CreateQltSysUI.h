@@ -6,6 +6,7 @@
 // back in "QltSysID". The dialog neither commits nor rolls back the
 // quality systems' transaction: its opener does.
 
+#include "core/AccessTypes.h"
 #include "core/forms/AppDlg.h"
 
 class QLabel;
@@ -25,8 +26,14 @@ public:
 
     int QltSysID() const;
     TQltSystemSign QltSysSign() const;
-    // The current user may change the systems.
+    // The current user may change the systems: the level of his privilege
+    // PrivilegeName() allows editing (every level but none, read-only,
+    // deny-edit and deny-all).
+    static bool CanEdit(TAccessType access);
+    // The same with what the program's context knows of the privilege.
     static bool CanEdit();
+    // The privilege of the nutrient-availability window, which opens the dialog.
+    static QString PrivilegeName() { return QStringLiteral("TfmVariatNutDct"); }
 
     QLineEdit* edtQltSysName;
     QLineEdit* edtQltSysComment;

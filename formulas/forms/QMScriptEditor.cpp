@@ -7,6 +7,7 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
+#include "formulas/scripts/RawGlobalScripts.h"
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptParser.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,11 +170,7 @@ void TfmQMScriptEditor::BuildActions()
         acStop->setEnabled(false);
     });
     acStop->setEnabled(false);
-    acShowHint = make(LC("Показывать подсказки"), "acShowHint", [this] {
-        sedtScript->HoverHints = acShowHint->isChecked();
-        if (!sedtScript->HoverHints)
-            sedtScript->Hint().Hide();
-    });
+    acShowHint = make(LC("Показывать подсказки"), "acShowHint", [] {});
     acShowHint->setCheckable(true);
     acShowHint->setChecked(true);
     acWPQltList = make(LC("Показать показатели питательности (нутриенты)"), "acWPQltList",
@@ -184,14 +182,43 @@ void TfmQMScriptEditor::BuildActions()
     acWPAll = make(LC("Показать весь список"), "acWPAll", [this] { sedtScript->ShowCompletionList(TScriptEdit::clAllValues); });
     acWPHint = make(LC("Показать параметры функции"), "acWPHint", [this] { sedtScript->ShowParamHint(); });
     acAddDefVars = make(LC("Добавить блок переменных"), "acAddDefVars", [this] { AddDefVarsExecute(); });
+    acSetFont = make(LC("Настройка шрифта"), "acSetFont", [this] { SetFontExecute(); });
+    acSetNumLine = make(LC("Отображать нумерацию строк"), "acSetNumLine",
+                        [this] { sedtScript->SetLineNumbersVisible(acSetNumLine->isChecked()); });
+    acSetNumLine->setCheckable(true);
+    acSetNumLine->setChecked(sedtScript->LineNumbersVisible());
+    acSetIllumination = make(LC("Подсветка базовых слов"), "acSetIllumination", [this] {
+        sedtScript->KeywordHighlight = acSetIllumination->isChecked();
+        if (!sedtScript->KeywordHighlight)
+            sedtScript->ClearHintSelection();
+    });
+    acSetIllumination->setCheckable(true);
+    acSetIllumination->setChecked(sedtScript->KeywordHighlight);
+    // Also when the embedding window switches the hints off.
+    connect(acShowHint, &QAction::toggled, this, [this] {
+        sedtScript->HoverHints = acShowHint->isChecked();
+        // The keyword highlight belongs to the hints.
+        acSetIllumination->setEnabled(sedtScript->HoverHints);
+        sedtScript->KeywordHighlight = sedtScript->HoverHints && acSetIllumination->isChecked();
+        if (!sedtScript->HoverHints) {
+            sedtScript->Hint().Hide();
+            sedtScript->ClearHintSelection();
+        }
+    });
+    acShowScriptWithInheritedCode =
+        make(LC("Показать скрипт вместе с родительскими формулами"), "acShowScriptWithInheritedCode", [this] { ShowInheritedCodeExecute(); });
+    acShowScriptWithInheritedCode->setCheckable(true);
 
-    for (QAction* a : {acReplace, acOpen, acSave, acSaveDB, acDelScript, acInfoLoadScript})
+    for (QAction* a : {acReplace, acOpen, acSave, acSaveDB, acDelScript, acInfoLoadScript, acShowScriptWithInheritedCode})
         tbrScript->addAction(a);
     tbrScript->addSeparator();
-    for (QAction* a : {acEditClearAll, acUndo, acRedo})
+    for (QAction* a : {acEditCut, acEditCopy, acEditPaste, acEditClearAll, acUndo, acRedo})
         tbrScript->addAction(a);
     tbrScript->addSeparator();
-    for (QAction* a : {acRun, acStop, acShowHint})
+    for (QAction* a : {acRun, acStop})
+        tbrScript->addAction(a);
+    tbrScript->addSeparator();
+    for (QAction* a : {acSetFont, acSetNumLine, acSetIllumination, acShowHint})
         tbrScript->addAction(a);
 
     sedtScript->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -218,6 +245,24 @@ TScriptFindDialog* TfmQMScriptEditor::ReplaceDialog()
     if (!FReplaceDialog)
         FReplaceDialog = new TScriptFindDialog(sedtScript, true, this);
     return FReplaceDialog;
+}
+
+QFontDialog* TfmQMScriptEditor::FontDialog()
+{
+    if (!FFontDialog) {
+        FFontDialog = new QFontDialog(this);
+        FFontDialog->setObjectName(QStringLiteral("FontDialog"));
+        FFontDialog->setOption(QFontDialog::DontUseNativeDialog);
+    }
+    return FFontDialog;
+}
+
+void TfmQMScriptEditor::SetFontExecute()
+{
+    QFontDialog* dialog = FontDialog();
+    dialog->setCurrentFont(sedtScript->EditorFont());
+    if (dialog->exec() == QDialog::Accepted)
+        sedtScript->SetEditorFont(dialog->selectedFont());
 }
 
 void TfmQMScriptEditor::UpdateStatusBar()
@@ -379,6 +424,7 @@ QString TfmQMScriptEditor::Convert(QString text, TScriptDisplayMode mode)
 void TfmQMScriptEditor::LoadScriptToEditor(bool selForGroup, int bookID, int itemID)
 {
     const auto wait = HourGlassScope();
+    TurnOffShowScriptWithInheritedCode();
     FCurrItemID = FItemID = itemID;
     FSelForGroup = selForGroup;
     ModifyItemID = false;
@@ -655,6 +701,12 @@ void TfmQMScriptEditor::StatusRun(bool error, const QString& msg, QPoint pos)
 
 void TfmQMScriptEditor::SaveDBExecute()
 {
+    if (InheritedCodeShown()) {
+        AppMessageBox(Fmt(LC("Чтобы выполнить операцию сохранения, необходимо на панели управления выключить опцию \"%s\"."),
+                          acShowScriptWithInheritedCode->text()),
+                      CONFMSG_WARNING);
+        return;
+    }
     FIsSaveScriptActionExecute = true;
     SaveScriptToDB();
     FIsSaveScriptActionExecute = false;
@@ -664,6 +716,8 @@ bool TfmQMScriptEditor::SaveScriptToDB()
 {
     if (FReadOnly)
         return false;
+    // The own text is what is saved, never the inherited-code view.
+    TurnOffShowScriptWithInheritedCode();
     const QString text = sedtScript->text();
     bool inherited = false;
     const QString owner = GetScriptOwnerInfo(inherited);
@@ -804,6 +858,96 @@ void TfmQMScriptEditor::AddDefVarsExecute()
     }
     sedtScript->insertAt(QStringLiteral("(*BeginDefVars\n\nEndDefVars*)\n\n"), 0, 0);
     sedtScript->setModified(true);
+}
+
+// ---------------------------------------------------------------------------
+// The inherited-code view
+
+int TfmQMScriptEditor::GetGlobalScriptsRootID() const { return TRawGlobalScripts::RootID; }
+
+QString TfmQMScriptEditor::InheritedCodeHeader(const QString& name)
+{
+    return QStringLiteral("//*************************  ") + name + QStringLiteral("  *************************//\n");
+}
+
+QString TfmQMScriptEditor::InheritedCode()
+{
+    // Up the book's tree from the shown script's owner: the owner gives its
+    // header, each group above its own script, until a script that does
+    // not inherit.
+    QStringList entries;
+    int id = FItemID;
+    bool raw = !(SelForGroup() || ModifyItemID);
+    for (int level = 1; id != 0; ++level) {
+        const IGCFIBQuery q = ExecFIBSQL(FDatabase,
+                                         QStringLiteral("select first 1 parent, raw_group_name from sp_sel_script_groups(:book_id, "
+                                                        ":virtualgroupname, :virtualgroupid) where raw_group_id=:raw_group_id and is_raw=:is_raw"),
+                                         {FBookID, QStringLiteral("noname"), GetGlobalScriptsRootID(), id, raw ? 1 : 0});
+        if (q->Eof())
+            break;
+        const int groupID = id;
+        id = q->Fields(0).AsInteger();
+        raw = false;
+        const QString header = InheritedCodeHeader(q->Fields(1).AsString());
+        if (level == 1) {
+            entries << header;
+            continue;
+        }
+        const IGCFIBQuery script = ExecFIBSQL(FDatabase, QStringLiteral("select script from lib_qm_formuls where book_id = %1 and raw_group_id=%2 "
+                                                                        "and raw_id is null")
+                                                             .arg(FBookID)
+                                                             .arg(groupID));
+        if (script->Eof())
+            continue;
+        const QString entry = header + QStringLiteral("\n") + script->Fields(0).AsString() + QStringLiteral("\n");
+        entries << entry;
+        if (!entry.toLower().contains(QStringLiteral("inherit")))
+            break;
+    }
+    std::reverse(entries.begin(), entries.end());
+    return entries.join(QString());
+}
+
+void TfmQMScriptEditor::ShowInheritedCodeExecute()
+{
+    if (!acShowScriptWithInheritedCode->isChecked()) {
+        TurnOffShowScriptWithInheritedCode();
+        return;
+    }
+    const QString text = sedtScript->text();
+    if (!text.toLower().contains(QStringLiteral("inherit"))) {
+        AppMessageBox(LC("Скрипт не содержит унаследованного кода."), CONFMSG_INFO);
+        acShowScriptWithInheritedCode->setChecked(false);
+        FScriptWithoutInheritedCode.reset();
+        return;
+    }
+    const auto wait = HourGlassScope();
+    const QString inherited = InheritedCode();
+    FScriptWithoutInheritedCode = text;
+    FOldScriptEditorReadOnly = sedtScript->isReadOnly();
+    FOldModified = sedtScript->isModified();
+    if (!inherited.isEmpty())
+        sedtScript->setText(Convert(inherited, TScriptDisplayMode::sdmName) + QStringLiteral("\n") + text);
+    sedtScript->setReadOnly(true);
+    sedtScript->setModified(FOldModified);
+    acShowScriptWithInheritedCode->setChecked(true);
+    UpdateActions();
+    UpdateStatusBar();
+}
+
+void TfmQMScriptEditor::TurnOffShowScriptWithInheritedCode()
+{
+    acShowScriptWithInheritedCode->setChecked(false);
+    if (!FScriptWithoutInheritedCode)
+        return;
+    const QString own = *FScriptWithoutInheritedCode;
+    FScriptWithoutInheritedCode.reset();
+    sedtScript->setReadOnly(false);
+    sedtScript->setText(own);
+    sedtScript->setReadOnly(FOldScriptEditorReadOnly);
+    sedtScript->setModified(FOldModified);
+    UpdateActions();
+    UpdateStatusBar();
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -89,8 +90,15 @@ public:
     QLineEdit* edtScriptError;
     QAction *acUndo, *acRedo, *acFind, *acReplace, *acRun, *acStop, *acSave, *acOpen, *acShowHint, *acEditCut,
         *acEditCopy, *acEditPaste, *acEditClearAll, *acSaveDB, *acDelScript, *acInfoLoadScript, *acWPQltList,
-        *acWPParamList, *acWPFuncList, *acWPAll, *acWPHint, *acAddDefVars;
+        *acWPParamList, *acWPFuncList, *acWPAll, *acWPHint, *acAddDefVars, *acSetFont, *acSetNumLine, *acSetIllumination,
+        *acShowScriptWithInheritedCode;
     TScriptFindDialog* FindDialog();
+    class QFontDialog* FontDialog();
+    // The inherited-code view: the scripts the shown one inherits, read-only
+    // above it. Leaving it restores the own text, its read-only state and
+    // its modified mark.
+    bool InheritedCodeShown() const { return FScriptWithoutInheritedCode.has_value(); }
+    void TurnOffShowScriptWithInheritedCode();
     TScriptFindDialog* ReplaceDialog();
     // The engine of the last test run.
     TScriptEngine& Engine() { return *FEngine; }
@@ -128,6 +136,13 @@ protected:
     virtual QString ItemColumn() const;
     virtual void SetTestRunScript(TScriptEngine* engine);
     virtual QString ShowWordHint(const QString& word);
+    // The scripts the shown one inherits, in stored form, from the topmost
+    // down to the header line of the shown script's owner; empty for none.
+    virtual QString InheritedCode();
+    // The header line of a script in the inherited-code view.
+    static QString InheritedCodeHeader(const QString& name);
+    // The group-script root of the book editor's tree.
+    virtual int GetGlobalScriptsRootID() const;
     // The nutrients of the dictionary (id, name) in its order.
     std::vector<std::pair<int, QString>> Nutrients() const;
     // The text converted between names and variable names.
@@ -174,9 +189,17 @@ private:
     void SaveDBExecute();
     void MakeInheritedExecute();
     void AddDefVarsExecute();
+    void ShowInheritedCodeExecute();
+    void SetFontExecute();
     void SaveToFile();
     void OpenFile();
 
     TScriptFindDialog* FFindDialog = nullptr;
     TScriptFindDialog* FReplaceDialog = nullptr;
+    class QFontDialog* FFontDialog = nullptr;
+    // The own text while the inherited-code view is on, with its read-only
+    // state and modified mark.
+    std::optional<QString> FScriptWithoutInheritedCode;
+    bool FOldScriptEditorReadOnly = false;
+    bool FOldModified = false;
 };

@@ -4,6 +4,7 @@
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "formulas/rations/RacionGlobalScripts.h"
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RacionScriptParser.h"
 #include "formulas/rations/RacionServices.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <algorithm>
 #include <climits>
 
 TfmRacionScriptQltEditor::TfmRacionScriptQltEditor(TFbDatabase* db, int systemID, int kindID, QWidget* parent)
@@ -107,6 +109,38 @@ QString TfmRacionScriptQltEditor::GetScriptOwnerInfo(bool& isInherited)
     if (KindHasOwnScript(FCurrItemID))
         return Fmt(LC("Текущий набор формул принадлежит объекту \"%s\" с кодом %d"), ownerName, FItemIDGroup);
     return Fmt(LC("У объекта, \"%s с кодом %d, отсутствует набор формул"), ownerName, FItemIDGroup);
+}
+
+int TfmRacionScriptQltEditor::GetGlobalScriptsRootID() const { return TRacionGlobalScripts::RootID; }
+
+QString TfmRacionScriptQltEditor::InheritedCode()
+{
+    // Up the animal-kind tree: the kind gives its header, each kind above
+    // its own script, until a script that does not inherit.
+    QStringList entries;
+    for (int id = FItemID, level = 1; id != 0; ++level) {
+        const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select vb.bst_id, vb.name, vb.sequence_id, vb.parent from v_beast vb where vb.bst_id=:p"),
+                                         {id});
+        if (q->Eof())
+            break;
+        const int kindID = id;
+        id = q->Fields(3).AsInteger();
+        const QString header = InheritedCodeHeader(q->Fields(1).AsString());
+        if (level == 1) {
+            entries << header;
+            continue;
+        }
+        const IGCFIBQuery script = ExecFIBSQL(
+            FDatabase, QStringLiteral("select script from racion_script_qlt where rses_id = %1 and bst_id=%2").arg(FBookID).arg(kindID));
+        if (script->Eof())
+            continue;
+        const QString text = script->Fields(0).AsString();
+        entries << header + QStringLiteral("\n") + text + QStringLiteral("\n");
+        if (!text.toLower().contains(QStringLiteral("inherit")))
+            break;
+    }
+    std::reverse(entries.begin(), entries.end());
+    return entries.join(QString());
 }
 
 void TfmRacionScriptQltEditor::PrepareScriptEngine(TScriptEngine& engine)

@@ -208,17 +208,28 @@ bool IsHintIdentChar(QChar c)
 
 } // namespace
 
-QString ExtractWordAt(const QString& line, int column)
+std::pair<int, int> WordSpanAt(const QString& line, int column)
 {
     if (column < 0 || column >= line.size() || IsWordDelimiter(line[column]))
-        return {};
+        return {column, 0};
     int left = column;
     while (left > 0 && !IsWordDelimiter(line[left - 1]))
         --left;
     int right = column + 1;
     while (right < line.size() && !IsWordDelimiter(line[right]))
         ++right;
-    return line.mid(left, right - left).trimmed();
+    // Blanks at both ends are no part of the word.
+    while (left < right && line[left].isSpace())
+        ++left;
+    while (right > left && line[right - 1].isSpace())
+        --right;
+    return {left, right - left};
+}
+
+QString ExtractWordAt(const QString& line, int column)
+{
+    const auto [start, length] = WordSpanAt(line, column);
+    return line.mid(start, length);
 }
 
 std::optional<TCallAtCaret> FindCallAtCaret(const QString& line, int column, const QStringList& functions)
@@ -309,8 +320,6 @@ TScriptEdit::TScriptEdit(QWidget* parent) : QsciScintilla(parent), FLexer(new TS
     setUtf8(true);
     setLexer(FLexer);
     setMarginType(0, QsciScintilla::NumberMargin);
-    setMarginWidth(0, QStringLiteral("00000"));
-    setMarginLineNumbers(0, true);
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
     setMatchedBraceBackgroundColor(QColor(Qt::cyan));
     setMatchedBraceForegroundColor(QColor(Qt::black));
@@ -324,6 +333,7 @@ TScriptEdit::TScriptEdit(QWidget* parent) : QsciScintilla(parent), FLexer(new TS
     SendScintilla(SCI_AUTOCSETIGNORECASE, 1);
     FHint->TimerOn = true;
     FHint->SetTimerInterval(300);
+    SetEditorFont(FLexer->defaultFont(int(TScriptStyle::Default)));
     connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& text) {
         FOpenList = 0;
         // Scintilla inserts nothing for a user list; the entry goes in after
@@ -459,11 +469,71 @@ bool TScriptEdit::HoverAt(const QPoint& point)
     const QString hint = word.isEmpty() || !WordHintProvider ? QString() : WordHintProvider(word);
     if (hint.isEmpty()) {
         FHint->Hide();
+        ClearHintSelection();
         return false;
     }
     if (hint != FHint->AHint() || !(FHint->Showing() || FHint->TimerActive()))
         FHint->Show(hint, point);
+    SelectHintWord(point);
     return true;
+}
+
+void TScriptEdit::SelectHintWord(const QPoint& point)
+{
+    // The user's own selection is left alone.
+    if (!KeywordHighlight || (hasSelectedText() && !FSelTextForHint))
+        return;
+    const long pos = SendScintilla(SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(point.x()), static_cast<long>(point.y()));
+    if (pos < 0)
+        return;
+    int line = 0, index = 0;
+    lineIndexFromPosition(int(pos), &line, &index);
+    const auto [start, length] = WordSpanAt(text(line), index);
+    if (length == 0)
+        return;
+    setSelectionBackgroundColor(QColor(Qt::cyan));
+    setSelectionForegroundColor(QColor(Qt::black));
+    FSelTextForHint = true;
+    setSelection(line, start, line, start + length);
+}
+
+void TScriptEdit::ClearHintSelection()
+{
+    if (!FSelTextForHint)
+        return;
+    FSelTextForHint = false;
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    setSelection(line, index, line, index);
+    resetSelectionBackgroundColor();
+    resetSelectionForegroundColor();
+}
+
+void TScriptEdit::SetEditorFont(const QFont& font)
+{
+    FEditorFont = font;
+    // Every style in the chosen font; keywords stay bold and comments italic.
+    for (int style = int(TScriptStyle::Default); style <= int(TScriptStyle::Identifier); ++style) {
+        QFont f = font;
+        if (style == int(TScriptStyle::Keyword))
+            f.setBold(true);
+        if (style == int(TScriptStyle::Comment))
+            f.setItalic(true);
+        FLexer->setFont(f, style);
+    }
+    setMarginsFont(font);
+    SetLineNumbersVisible(FLineNumbers);
+}
+
+void TScriptEdit::SetLineNumbersVisible(bool on)
+{
+    FLineNumbers = on;
+    setMarginLineNumbers(0, on);
+    // Without numbers a narrow margin keeps the tint of an inherited script.
+    if (on)
+        setMarginWidth(0, QStringLiteral("00000"));
+    else
+        setMarginWidth(0, 12);
 }
 
 void TScriptEdit::MarkErrorLine(int line)
@@ -495,6 +565,8 @@ void TScriptEdit::PlaceCaret(int line, int column)
 void TScriptEdit::keyPressEvent(QKeyEvent* e)
 {
     FHint->Hide();
+    // A key must not overwrite a word only the hint selected.
+    ClearHintSelection();
     if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier) && !isListActive()) {
         if (e->modifiers() & Qt::ShiftModifier)
             ShowParamHint();
@@ -514,12 +586,14 @@ void TScriptEdit::mouseMoveEvent(QMouseEvent* e)
 void TScriptEdit::mousePressEvent(QMouseEvent* e)
 {
     FHint->Hide();
+    ClearHintSelection();
     QsciScintilla::mousePressEvent(e);
 }
 
 void TScriptEdit::leaveEvent(QEvent* e)
 {
     FHint->Hide();
+    ClearHintSelection();
     QsciScintilla::leaveEvent(e);
 }
 

@@ -71,6 +71,9 @@ public:
 // belong to them and are trimmed at both ends. Empty over a delimiter or
 // past the line's end.
 QString ExtractWordAt(const QString& line, int column);
+// Where that word stands in the line: its first column and its length
+// (0 when there is none).
+std::pair<int, int> WordSpanAt(const QString& line, int column);
 
 // The function whose argument list the caret stands in, walking left from
 // the character before `column`: commas count the argument, closed
@@ -157,6 +160,19 @@ public:
     // What the hover hint says of a word (empty: nothing).
     std::function<QString(const QString& word)> WordHintProvider;
     bool HoverHints = true;
+    // A word that gets a hover hint is also selected on its line, black on
+    // aqua, unless the user has a selection of his own.
+    bool KeywordHighlight = true;
+    bool SelTextForHint() const { return FSelTextForHint; }
+    // Removes a selection the hover hint made and restores the selection colours.
+    void ClearHintSelection();
+
+    // The font of the text (keywords bold, comments italic in it).
+    void SetEditorFont(const QFont& font);
+    const QFont& EditorFont() const { return FEditorFont; }
+    // Line numbers in the margin.
+    void SetLineNumbersVisible(bool on);
+    bool LineNumbersVisible() const { return FLineNumbers; }
     // The word under a point of the viewport (ExtractWordAt).
     QString WordAtPoint(const QPoint& point) const;
     // The hover logic for a point of the viewport: true when a hint was asked for.
@@ -184,6 +200,7 @@ protected:
 
 private:
     void InsertListEntry(int list, const QString& shown);
+    void SelectHintWord(const QPoint& point);
     void CharAdded(int ch);
 
     TScriptLexer* FLexer;
@@ -196,6 +213,9 @@ private:
     std::unique_ptr<TWindowHint> FHint;
     int FErrorMarker = 0;
     int FErrorLine = -1;
+    bool FSelTextForHint = false;
+    bool FLineNumbers = true;
+    QFont FEditorFont;
 };
 
 // ---------------------------------------------------------------------------

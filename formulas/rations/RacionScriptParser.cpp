@@ -51,11 +51,6 @@ void TRacionScriptParser::RefreshGS()
                       kGlobalScript);
 }
 
-bool TRacionScriptParser::IsKnownName(const QString& name) const
-{
-    return TAbstScriptParser::IsKnownName(name) || FParams.GetByName(name) != nullptr;
-}
-
 bool TRacionScriptParser::TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
                                        TScriptDisplayMode mode) const
 {

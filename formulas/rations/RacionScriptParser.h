@@ -27,7 +27,6 @@ public:
     void RefreshGS() override;
 
 protected:
-    bool IsKnownName(const QString& name) const override;
     bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
                       TScriptDisplayMode mode) const override;
     QString ScriptParamName(int id, int kind) const override;

@@ -4,6 +4,7 @@
 #include "platform/script/ScriptErrors.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 // ---------------------------------------------------------------------------
 // TAbstScript
@@ -138,6 +139,11 @@ int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, 
     if (text.isEmpty() || delimiters.isEmpty())
         return 0;
     tokens.clear();
+    const QStringList delimitedNames = DelimitedNames(delimiters);
+    // Whether the character at `at` (or the text's end) ends a word.
+    const auto wordEnds = [&](qsizetype at) {
+        return at < 0 || at >= text.size() || text.at(at) <= QLatin1Char(' ') || delimiters.contains(text.at(at));
+    };
     QString pending;
     auto emitPending = [&] {
         if (!pending.isEmpty())
@@ -159,6 +165,21 @@ int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, 
                 }
             }
         }
+        if (c > QLatin1Char(' ') && wordEnds(i - 1)) {
+            // A name that the delimiters would cut into pieces, standing as a word.
+            qsizetype length = 0;
+            for (const QString& name : delimitedNames)
+                if (QStringView(text).mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0 && wordEnds(i + name.size())) {
+                    length = name.size();
+                    break;
+                }
+            if (length > 0) {
+                emitPending();
+                tokens << text.mid(i, length);
+                i += length - 1;
+                continue;
+            }
+        }
         if (delimiters.contains(c)) {
             emitPending();
             tokens << QString(c);
@@ -170,6 +191,16 @@ int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, 
     return static_cast<int>(tokens.size());
 }
 
+QStringList TAbstScriptParser::DelimitedNames(const QString& delimiters) const
+{
+    QStringList names;
+    for (const TEntry& entry : FParamNameList)
+        if (std::any_of(entry.Text.cbegin(), entry.Text.cend(), [&](QChar c) { return delimiters.contains(c); }))
+            names << entry.Text;
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return names;
+}
+
 const QString& TAbstScriptParser::Delimiters()
 {
     static const QString delimiters = QStringLiteral("!@()|\\;:\"/?>,<*+-='\r\n");
@@ -178,10 +209,11 @@ const QString& TAbstScriptParser::Delimiters()
 
 bool TAbstScriptParser::IsKnownName(const QString& name) const
 {
-    for (const auto& [id, nutrient] : FNutrients)
-        if (nutrient == name)
-            return true;
-    return false;
+    const QString word = name.trimmed();
+    if (word.isEmpty())
+        return false;
+    return std::any_of(FParamNameList.cbegin(), FParamNameList.cend(),
+                       [&](const TEntry& entry) { return entry.Text.compare(word, Qt::CaseInsensitive) == 0; });
 }
 
 void TAbstScriptParser::Add(int id, const QString& name, int kind)
@@ -246,7 +278,8 @@ QString TAbstScriptParser::Replacement(TScriptDisplayMode mode, int bookID, cons
 bool TAbstScriptParser::TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
                                      TScriptDisplayMode) const
 {
-    return tokens.at(i).trimmed().compare(source[size_t(j)].Text.trimmed(), Qt::CaseInsensitive) == 0;
+    const QString token = tokens.at(i).trimmed();
+    return !token.isEmpty() && token.compare(source[size_t(j)].Text.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 namespace {
@@ -264,19 +297,23 @@ QString Blanks(const QString& token, bool leading)
     return QString(n, QLatin1Char(' '));
 }
 
+// A text with its control characters other than line ends written as
+// spaces, as a conversion writes the blanks around what it replaces.
+QString SpacedControls(QString text)
+{
+    for (QChar& c : text)
+        if (c < QLatin1Char(' ') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return text;
+}
+
 } // namespace
 
-bool TAbstScriptParser::ConvertText(TScriptDisplayMode mode, int bookID, QString& scriptText)
+QString TAbstScriptParser::ConvertTokens(TScriptDisplayMode mode, int bookID, const QStringList& tokens, const std::vector<bool>& keep,
+                                         std::vector<bool>* converted, std::vector<qsizetype>* ends)
 {
-    FScriptText.clear();
-    FScriptDisplayMode = mode;
-    if (mode == TScriptDisplayMode::sdmNone)
-        return false;
     const std::vector<TEntry>& source = mode == TScriptDisplayMode::sdmID ? FParamNameList : FParamIDList;
     const std::vector<TEntry>& target = mode == TScriptDisplayMode::sdmID ? FParamIDList : FParamNameList;
-    QStringList tokens;
-    if (Tokenize(scriptText, Delimiters(), tokens) == 0)
-        return false;
     QString out;
     for (int i = 0; i < tokens.size(); ++i) {
         const QString& token = tokens.at(i);
@@ -284,10 +321,56 @@ bool TAbstScriptParser::ConvertText(TScriptDisplayMode mode, int bookID, QString
         for (int j = 0; j < static_cast<int>(source.size()) && match < 0; ++j)
             if (TokenMatches(tokens, source, i, j, mode))
                 match = j;
-        if (match < 0)
+        if (converted)
+            converted->push_back(match >= 0);
+        if (match < 0 || (size_t(i) < keep.size() && keep[size_t(i)]))
             out += token;
         else
             out += Blanks(token, true) + Replacement(mode, bookID, token, target[size_t(match)]) + Blanks(token, false);
+        if (ends)
+            ends->push_back(out.size());
+    }
+    return out;
+}
+
+bool TAbstScriptParser::ConvertText(TScriptDisplayMode mode, int bookID, QString& scriptText)
+{
+    FScriptText.clear();
+    FScriptDisplayMode = mode;
+    if (mode == TScriptDisplayMode::sdmNone)
+        return false;
+    QStringList tokens;
+    if (Tokenize(scriptText, Delimiters(), tokens) == 0)
+        return false;
+    std::vector<bool> keep(size_t(tokens.size()), false), converted;
+    QString out = ConvertTokens(mode, bookID, tokens, keep, &converted, nullptr);
+    if (mode == TScriptDisplayMode::sdmName) {
+        // What is shown must be stored as the text itself would be. Names
+        // side by side can read as one longer name ("Ca" ", " "P" as
+        // "Ca, P"): then the variable where the reading first goes astray
+        // stays as it is, until the text reads back.
+        std::vector<qsizetype> ends;
+        const QString stored = SpacedControls(ConvertTokens(TScriptDisplayMode::sdmID, bookID, tokens, {}, nullptr, &ends));
+        for (;;) {
+            QStringList shown;
+            Tokenize(out, Delimiters(), shown);
+            const QString back = SpacedControls(ConvertTokens(TScriptDisplayMode::sdmID, bookID, shown, {}, nullptr, nullptr));
+            if (back == stored)
+                break;
+            qsizetype differs = 0;
+            while (differs < stored.size() && differs < back.size() && stored.at(differs) == back.at(differs))
+                ++differs;
+            int token = -1;
+            for (int i = 0; i < tokens.size() && token < 0; ++i)
+                if (ends[size_t(i)] > differs && converted[size_t(i)] && !keep[size_t(i)])
+                    token = i;
+            if (token < 0) {
+                out = scriptText; // nothing left to keep: shown as stored
+                break;
+            }
+            keep[size_t(token)] = true;
+            out = ConvertTokens(mode, bookID, tokens, keep, nullptr, nullptr);
+        }
     }
     scriptText = out;
     FScriptText = out;

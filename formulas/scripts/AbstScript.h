@@ -178,6 +178,8 @@ public:
 
     // Splits at the delimiter characters (each its own token); a quoted
     // word that IsKnownName accepts comes out as "'", the word and "'".
+    // A listed name that holds delimiters (a comma, brackets) is one token
+    // wherever it stands as a whole word, the longest such name first.
     // Joining the tokens gives the text back. 0 for an empty text.
     int Tokenize(const QString& text, const QString& delimiters, QStringList& tokens) const;
     // Converts the text in place; false (text unchanged) for sdmNone or a
@@ -205,10 +207,12 @@ public:
 protected:
     explicit TAbstScriptParser(TNames nutrients = {}) : FNutrients(std::move(nutrients)) {}
 
-    // Whether a quoted word is a single token: by default a nutrient's name.
+    // Whether a quoted word is a single token: by default any listed
+    // display name (trimmed, letter case ignored, as tokens match).
     virtual bool IsKnownName(const QString& name) const;
     // Whether token `i` stands for entry `j` of `source`: by default equal
-    // to it, both trimmed, letter case ignored.
+    // to it, both trimmed, letter case ignored; a blank token or entry
+    // never matches.
     virtual bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
                               TScriptDisplayMode mode) const;
     // What a matched token becomes: the target entry's text, but a global
@@ -218,6 +222,9 @@ protected:
     virtual QString ScriptParamName(int id, int kind) const = 0;
     // The conversion loop of the instances: every token that matches a
     // source entry becomes its replacement, keeping its blanks as spaces.
+    // A text shown with names converts back to the same stored text: where
+    // names side by side would read back as another name, a variable keeps
+    // its name.
     bool ConvertText(TScriptDisplayMode mode, int bookID, QString& scriptText);
 
     // Adds the name (trimmed) and the variable name of an id to the lists.
@@ -237,6 +244,14 @@ protected:
     TNames FNutrients;
 
 private:
+    // The tokens converted, but those marked in `keep`; `converted` gets
+    // whether each token matched an entry, `ends` where each token's
+    // output ends.
+    QString ConvertTokens(TScriptDisplayMode mode, int bookID, const QStringList& tokens, const std::vector<bool>& keep,
+                          std::vector<bool>* converted, std::vector<qsizetype>* ends);
+    // The listed display names that hold delimiters, longest first.
+    QStringList DelimitedNames(const QString& delimiters) const;
+
     struct TGlobalScript {
         int BookID = 0;
         int ID = 0;

@@ -41,3 +41,11 @@ using TReportPreviewSource = std::function<std::unique_ptr<TReportPreviewData>()
 // The sources by the template's name without its extension
 // ("Common/PriceLists/PriceList").
 using TReportPreviewSources = std::map<QString, TReportPreviewSource>;
+
+// A window whose prints the template editor may show on the window's own
+// data (its current object, its group): the sources of those prints.
+class IReportPreviewProvider {
+public:
+    virtual ~IReportPreviewProvider() = default;
+    virtual TReportPreviewSources ReportPreviewSources() = 0;
+};

@@ -39,6 +39,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
     CreateRcpQntGridFields();
     CreateRawQltFields();
+    CreateUsedHotRawListFields();
     BindEditHandlers();
     mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
     mdsRawQltData.BeforeEdit = [this](TDataSet*) {
@@ -52,6 +53,7 @@ TAbstMultiBlendDM::~TAbstMultiBlendDM()
 {
     FNavigationDelayTimer.stop();
     mdsMultiBlendData.AfterScroll = nullptr;
+    mdsUsedHotRawLists.AfterScroll = nullptr;
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
     FActiveRcp = nullptr;

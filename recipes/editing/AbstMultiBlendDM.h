@@ -178,6 +178,10 @@ public:
     void BuildRawQltData(TRawSrc source, int rawID = 0);
     void RefreshCurrentRawQlt();
     TRawSrc RawSrc() const { return FRawSrc; }
+    // The composition (g/t of each ingredient, nested ones counted by their
+    // share in the line) and the calculated nutrients of an archived recipe,
+    // as the archive list under the cursor shows it; nothing is editable.
+    void FillRawQltTableFromArchiveRcp(int rcpID);
     // Delay of the refresh after the raw grid's cursor moved, ms.
     static constexpr int NavigationDelay = 300;
 
@@ -201,11 +205,15 @@ public:
     //
     // One ingredient into one recipe, priced from the price list; the
     // line, or none when the recipe has the raw already or does not know it.
+    // A stored recipe (rcpID, of the product rawID) comes in as a nested
+    // recipe; ENestedRecipeRefused (ENestedRecipeLocked) leaves the recipe
+    // as it was.
     virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID);
     // A raw into every recipe (a price other than 0 overrides the list's);
     // the last recipe's line, none without recipes.
     TRcpRaw* AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo = false);
-    // A raw into every recipe from the first used price list that prices it.
+    // A raw into every recipe from the first price list of the used-price-list
+    // table that prices it (none: without a price list).
     TRcpRaw* SmartAddRaw(int rawID);
     // An archived recipe (its product) into every recipe; the premix
     // concentration other than 0 bounds its share from both sides.
@@ -241,6 +249,20 @@ public:
     // active recipe's programme) last read them, empty when none did; the
     // flags are deleted in the module's transaction (kept by the next save).
     QString CheckHotRawListPriceChangeFlag();
+
+    // ---- The used-price-list table (MultiBlendUsedPriceLists.cpp): the price
+    // lists the recipes take raws from, and those the user added to pick from.
+    // Rebuilt from the first recipe's lines; lists added by hand stay unless
+    // removeUnusedPrice. The cursor stays on its list where it can.
+    void RefreshUsedHotRawLists(bool removeUnusedPrice);
+    // A list to pick raws from (the table's new current row); a list the table
+    // has already becomes current.
+    void AddNewPriceList(int id, int clientID, const QString& listName, const QString& clientName);
+    void ResetHotRawLists();
+    // The list under the table's cursor, 0 when the table is empty.
+    int CurrentUsedHotRawListID() const;
+    // The table's cursor moved to another list (the pickers follow it).
+    std::function<void(int priceListID)> OnUsedHotRawListChange;
 
     // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
     // A nutrient shown in every recipe; one undo step unless it was shown.
@@ -407,6 +429,8 @@ public:
 
     TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
+    // The store's stored recipes to nest; EMultiBlendError for a store without.
+    INestedRecipeSource& NestedRecipes() const;
     const TMultiBlendHost& Host() const { return FHost; }
 
     TMemTableEh mdsMultiBlendData{QStringLiteral("mdsMultiBlendData")};
@@ -415,12 +439,14 @@ public:
     TMemTableEh mdsRawQltData{QStringLiteral("mdsRawQltData")};
     TMemTableEh mdsRcpQntGridData{QStringLiteral("mdsRcpQntGridData")};
     TMemTableEh mdsSections{QStringLiteral("mdsSections")};
+    TMemTableEh mdsUsedHotRawLists{QStringLiteral("mdsUsedHotRawLists")};
     TDataSource dsMultiBlendData{&mdsMultiBlendData};
     TDataSource dsRcpQltData{&mdsRcpQltData};
     TDataSource dsRcpRelData{&mdsRcpRelData};
     TDataSource dsRawQltData{&mdsRawQltData};
     TDataSource dsRcpQntGridData{&mdsRcpQntGridData};
     TDataSource dsSections{&mdsSections};
+    TDataSource dsUsedHotRawLists{&mdsUsedHotRawLists};
 
 protected:
     // ---- Operations the kinds of module give
@@ -540,6 +566,7 @@ private:
     void CreateQltGridFields(TMemTableEh& table);
     void CreateSectionFields();
     void CreateRawQltFields();
+    void CreateUsedHotRawListFields();
     TGridRows RawGridRows();
     void FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex);
     TGridRows RcpQntGridRows();

@@ -468,6 +468,7 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
     FillTable(mdsRcpQntGridData, RcpQntGridRows(), {});
     FillTable(mdsMultiBlendData, RawGridRows(), {});
     SortRawGrid();
+    RefreshUsedHotRawLists(false);
     // The nutrient and ratio grids, and the sections of rations.
     for (TMemTableEh* t : {&mdsRcpQltData, &mdsRcpRelData})
         if (FResetFields || t->FieldCount() == 0)
@@ -524,6 +525,7 @@ void TAbstMultiBlendDM::ShowRecipeChanges(TMixedFeedRcpData* changedRcp)
     SetFieldsReadOnly(false);
     SyncTable(mdsRcpQntGridData, RcpQntGridRows(), {kRcpID}, {});
     SyncTable(mdsMultiBlendData, RawGridRows(), {kRawID, kConcRcpID}, {kRawSeqID});
+    RefreshUsedHotRawLists(false);
     SyncQltTables(changedRcp ? IndexOfRcp(changedRcp) : -1);
     if (IsRacion())
         SyncTable(mdsSections, SectionRows(), {QStringLiteral("SECTION_ID"), kRcpID}, {});

@@ -9,6 +9,7 @@
 
 #include "core/AccessTypes.h"
 #include "platform/base/Exceptions.h"
+#include "recipes/data/RcpNestedSource.h"
 
 #include <QString>
 #include <functional>
@@ -39,22 +40,27 @@ public:
     // back when it throws, so that nothing is left half-written. A store
     // in memory runs it on its own transaction.
     virtual void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) { write(Transaction()); }
+    // The stored recipes a recipe may take in as ingredients (nested
+    // recipes), read in the store's transaction; none: nothing can be nested.
+    virtual INestedRecipeSource* NestedRecipes() { return nullptr; }
 };
 
 // The documents in the database through the recipe storage, on one transaction.
 class TRcpDbStore : public IMultiBlendStore {
 public:
-    TRcpDbStore(IRcpContext& context, TFbTransaction& tran) : FContext(context), FTran(tran) {}
+    TRcpDbStore(IRcpContext& context, TFbTransaction& tran) : FContext(context), FTran(tran), FNested(&tran) {}
     std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) override;
     void Save(TAbstRcpData& rcp) override;
     void CommitRetaining() override;
     void RollbackRetaining() override;
     TFbTransaction* Transaction() override { return &FTran; }
     void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) override;
+    INestedRecipeSource* NestedRecipes() override { return &FNested; }
 
 private:
     IRcpContext& FContext;
     TFbTransaction& FTran;
+    TDbNestedRecipeSource FNested;
 };
 
 struct TMultiBlendHost {

@@ -11,6 +11,7 @@
 #include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawFormulas.h"
+#include "recipes/optimisation/RcpIngredients.h"
 
 namespace {
 
@@ -88,9 +89,20 @@ QString TAbstMultiBlendDM::RawShortName(int rawID) const
 
 // ------------------------------------------------------------ adding lines
 
+INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const
+{
+    INestedRecipeSource* source = FStore ? FStore->NestedRecipes() : nullptr;
+    if (!source)
+        throw EMultiBlendError(LC("Рецепты архива недоступны: вложить рецепт нельзя"));
+    return *source;
+}
+
 TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID)
 {
-    TRcpRaw* line = rcp.AddIngredient(rawID, rcpID == 0 ? hotRawListID : 0, rcpID);
+    // A stored recipe comes in with what it calculated and its selling
+    // price; a raw with the price list's row.
+    TRcpRaw* line = rcpID != 0 ? AddNestedRecipe(rcp, NestedRecipes(), rawID, rcpID)
+                               : rcp.AddIngredient(rawID, hotRawListID, 0);
     if (!line)
         return nullptr;
     if (rcpID == 0 && FHost.Rcp)
@@ -127,17 +139,6 @@ TRcpRaw* TAbstMultiBlendDM::AddRaw(int rawID, int hotRawListID, double price, bo
     return last;
 }
 
-TRcpRaw* TAbstMultiBlendDM::SmartAddRaw(int rawID)
-{
-    // The used price lists in the order the recipes' lines name them.
-    for (const int listID : UsedHotRawListIDs()) {
-        TRcpPriceEntry entry;
-        if (FHost.Rcp && FHost.Rcp->PriceListEntry(listID, rawID, entry))
-            return AddRaw(rawID, listID, 0, false);
-    }
-    return AddRaw(rawID, 0, 0, false);
-}
-
 TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc)
 {
     if (rcpID != 0 && GetRcpByID(rcpID))
@@ -145,6 +146,9 @@ TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawLi
     if (rcpID == 0 && FActiveRcp && FActiveRcp->GetRawByID(prodID))
         throw EMultiBlendError(
             Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"), KindWord().toLower()));
+    // A recipe open for editing elsewhere is refused before anything changes.
+    if (rcpID != 0)
+        NestedRecipes().CheckNotLocked(rcpID);
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
     ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {

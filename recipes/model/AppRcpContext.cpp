@@ -126,6 +126,21 @@ bool TAppRcpContext::PriceListName(int listID, QString& name)
     return true;
 }
 
+bool TAppRcpContext::PriceListClient(int listID, int& clientID, QString& clientName)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    if (!lists)
+        return false;
+    if (FPriceListOperations == 0)
+        RefreshPriceLists();
+    TPriceListOrFolder* list = lists->FindListOrFolder(listID);
+    if (!list || list->IsGroup())
+        return false;
+    clientID = list->ClientID();
+    clientName = clientID != 0 ? list->Client().ClientName : QString();
+    return true;
+}
+
 bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry)
 {
     TPriceListDct* lists = AppPriceListDct();

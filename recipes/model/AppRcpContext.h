@@ -46,6 +46,7 @@ public:
     void BeginPriceListOperation() override;
     void EndPriceListOperation() override { --FPriceListOperations; }
     bool PriceListName(int listID, QString& name) override;
+    bool PriceListClient(int listID, int& clientID, QString& clientName) override;
     bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override;
     // The program's event log, through the writer the application put into
     // its context (BrowserHost); nothing without one.

@@ -137,6 +137,9 @@ public:
     virtual void EndPriceListOperation() {}
     // The name of a price list; false when the price lists do not know it.
     virtual bool PriceListName(int listID, QString& name) { return false; }
+    // The client a price list is made for (0 and empty for none); false when
+    // the price lists do not know the list.
+    virtual bool PriceListClient(int listID, int& clientID, QString& clientName) { return false; }
     // The row of a raw material in a price list; false when the list does
     // not price it (or is unknown).
     virtual bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) { return false; }

@@ -19,3 +19,5 @@ create index IX_DOC_DCT_TYPE_CDATE on DOC_DCT (DOC_TYPE_ID, CDATE);
 -- A feed programme's number and date, by which the archives name the
 -- programme a recipe belongs to.
 alter table FEED_PRG_LIST add FEED_PRG_NUM INT_WNULL, add FEED_PRG_DATE timestamp;
+-- The archive lists the recipes of a folder tree: from the folders to their recipes.
+create index IX_DOC_DCT_GROUP on DOC_DCT (DOC_GROUP_ID);

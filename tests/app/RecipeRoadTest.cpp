@@ -3,10 +3,13 @@
 // windows: the archive menu opens the compound-feed archive (the demo
 // recipes listed), the archive takes the demo price list, Insert asks for
 // the product (the broiler starter) and opens the new recipe composed from
-// the price list in the editor, the editor optimises and saves it, the
+// the price list in the editor, where the rounding dialog gives the shares
+// two digits and the options count every raw's vitamins, the editor
+// optimises and saves it, the
 // archive finds it by its number and opens it again with the values saved.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
 #include "AppDbTestSupport.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
 #include "core/WindowList.h"
@@ -18,6 +21,7 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/WindowFit.h"
+#include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -27,7 +31,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -91,19 +97,6 @@ protected:
 
 TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
 {
-    // The rounding-digit dialog is not part of the program yet: its stand-in
-    // gives every raw line of the recipe two digits.
-    const auto editorEnv = RcpArchiveHost().RecipeEditorEnv;
-    ASSERT_TRUE(editorEnv);
-    RcpArchiveHost().RecipeEditorEnv = [editorEnv] {
-        TRcpEditorEnv env = editorEnv();
-        env.Host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int) {
-            for (const auto& line : rcp.RawList())
-                line->SetRoundDigits(2);
-            return setupRaw;
-        };
-        return env;
-    };
     Start();
     ASSERT_TRUE(Online());
     Boxes.SetAnswer(TMsgAnswer::Yes);
@@ -167,14 +160,23 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         editor.resize(1400, 900);
         Shot(&editor, "05-editor-new-recipe");
         // Shares to hundredths (the demo premix alone would round to
-        // thousandths, which no rounding group balances): the rounding command
-        // with the stand-in of its dialog.
-        QAction* rounding = editor.Commands().acRawRoundDigits;
-        ASSERT_TRUE(rounding->isVisible());
-        rounding->trigger();
+        // thousandths, which no rounding group balances): the rounding
+        // dialog from the raw menu, two digits given to every line.
+        TDialogDriver<TfmRoundDigitsSetup> digits([](TfmRoundDigitsSetup& dlg) {
+            TypeNumber(dlg.edtRound, QStringLiteral("2"));
+            QTest::mouseClick(dlg.btnRound, Qt::LeftButton);
+            Shot(&dlg, "05a-rounding-digits");
+            QTest::mouseClick(dlg.bbOk, Qt::LeftButton);
+        });
+        ClickMenuItem(editor.Commands().mnuRaws, editor.Commands().acRawRoundDigits);
+        EXPECT_EQ(digits.Count, 1);
+        for (const auto& line : rcp->RawList())
+            EXPECT_EQ(line->RoundDigits(), 2) << line->RawName().toStdString();
         // The demo set counts the vitamins of every raw (choline of choline
-        // chloride); the editor has no command for it yet: the module's own.
-        editor.MixDM().AccountingBAV(true);
+        // chloride): the editor's option.
+        ASSERT_FALSE(editor.acCalcNativeBAV->isChecked());
+        ClickMenuItem(editor.dxbOptions, editor.acCalcNativeBAV);
+        EXPECT_TRUE(rcp->CalcNativeBAV());
         editor.acRcpOptimization->trigger();
         QApplication::processEvents();
         EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();

@@ -59,11 +59,42 @@ TEST_F(RacionScriptParserDb, TextsGoToNamesAndBack)
     }
 }
 
+TEST_F(RacionScriptParserDb, EveryKindOfNameHoldingDelimitersConvertsBothWays)
+{
+    Params.Add(std::make_unique<TRcpParam>(9, QStringLiteral("Жир молока, %"), 90, rptSimpleParam, rpdtDouble));
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into RACION_GLOB_SCRIPT (RSES_ID, BST_ID, GS_NAME) values (3, -20002, 'Витамины (A, D), %')"));
+    Parser = std::make_unique<TRacionScriptParser>(
+        Db.get(),
+        TRacionScriptParser::TNames{{7, QStringLiteral("Сырой протеин")}, {10, QStringLiteral("Протеин, переваримый в кишечнике (DVE)")},
+                                    {11, QStringLiteral("Протеин")}, {4, QStringLiteral("Жир, %")}},
+        Params, TRacionScriptParser::TNames{{3, QStringLiteral("Нормы (VEM, DVE), 100%")}});
+    struct TCase {
+        const char* Stored;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {"SetMin('__10', 1200);", "SetMin('Протеин, переваримый в кишечнике (DVE)', 1200);"},
+        {"SetRelMin('__4', '__11', 0.1);", "SetRelMin('Жир, %', 'Протеин', 0.1);"},
+        {"tmp1 := GetParam('___9') * GetParam('___1');", "tmp1 := GetParam('Жир молока, %') * GetParam('Живая масса, кг');"},
+        {"CallGS('_____3', '______m20002');", "CallGS('Нормы (VEM, DVE), 100%', 'Витамины (A, D), %');"},
+        {"CallLS('______m20002');", "CallLS('Витамины (A, D), %');"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        const QString shown = Convert(TScriptDisplayMode::sdmName, 3, QString::fromUtf8(c.Stored));
+        EXPECT_EQ(shown, QString::fromUtf8(c.Shown));
+        EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 3, shown), QString::fromUtf8(c.Stored)) << "and back";
+    }
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 3, QStringLiteral("CallLS('витамины (a, d), %')")), QStringLiteral("CallLS('______m20002')"))
+        << "in any letter case";
+}
+
 TEST_F(RacionScriptParserDb, FunctionsAndGlobalScriptsConvertOnlyWhereTheyMayStand)
 {
-    EXPECT_EQ(Convert(TScriptDisplayMode::sdmName, 1, QStringLiteral("GetMin('__50')")), QStringLiteral("GetMin('GetMin')"));
     EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 1, QStringLiteral("GetMin('GetMin')")), QStringLiteral("GetMin('GetMin')"))
         << "a function's name is never converted, though a nutrient is called so";
+    EXPECT_EQ(Convert(TScriptDisplayMode::sdmName, 1, QStringLiteral("GetMin('__50')")), QStringLiteral("GetMin('__50')"))
+        << "so that nutrient is shown by its variable, which is stored back as it was";
     EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 1, QStringLiteral("tmp1 := 'Минеральные вещества';")),
               QStringLiteral("tmp1 := 'Минеральные вещества';"))
         << "a global script's name without CallGS or CallLS before it";

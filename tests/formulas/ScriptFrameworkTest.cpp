@@ -171,6 +171,93 @@ TEST_F(RawScriptListTest, ConcentrateTestLooksAtTheOwnScriptsRawMaterial)
     EXPECT_FALSE(group->Engine().Variable(QStringLiteral("tmp1")).toBool()) << "a group's script is no raw material's own";
 }
 
+// A parser over a fixed list of nutrient names, as both instances list them.
+class TNamesParser : public TAbstScriptParser {
+public:
+    explicit TNamesParser(const TNames& names)
+    {
+        for (const auto& [id, name] : names)
+            Add(id, name, 0);
+    }
+    void Refresh() override {}
+    void RefreshGS() override {}
+    QString Shown(QString text)
+    {
+        EXPECT_TRUE(Parser(TScriptDisplayMode::sdmName, 1, text));
+        return text;
+    }
+    QString Stored(QString text)
+    {
+        EXPECT_TRUE(Parser(TScriptDisplayMode::sdmID, 1, text));
+        return text;
+    }
+
+protected:
+    QString ScriptParamName(int id, int) const override { return ScriptNames::Encode(QString(), id); }
+};
+
+TEST(ScriptParserNames, NamesWithDelimitersConvertBothWays)
+{
+    TNamesParser parser({{1, QStringLiteral("Ca, P")},
+                         {2, QStringLiteral("Жир, %")},
+                         {3, QStringLiteral("Влажность %")},
+                         {4, QStringLiteral("Чистая энергия лактации (ЧЭЛ)")},
+                         {5, QStringLiteral("Ca")},
+                         {6, QStringLiteral("Лизин")},
+                         {7, QStringLiteral("Лизин (усв.)")},
+                         {8, QStringLiteral("  Сырой протеин  ")},
+                         {9, QStringLiteral("P")},
+                         {10, QStringLiteral("Ca, P, Mg")},
+                         {11, QStringLiteral("Фосфор, % [усв.]")}});
+    struct TCase {
+        const char* Stored;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {"__1 := __5 * 2;", "Ca, P := Ca * 2;"},
+        {"__2 := __3 + 1;", "Жир, % := Влажность % + 1;"},
+        {"__4 := (__7 - __6) / 2;", "Чистая энергия лактации (ЧЭЛ) := (Лизин (усв.) - Лизин) / 2;"},
+        {"tmp1 := __8;", "tmp1 := Сырой протеин;"},
+        {"GetMin('__1') + GetMin('__5') + GetMin('__10')", "GetMin('Ca, P') + GetMin('Ca') + GetMin('Ca, P, Mg')"},
+        {"SetRelMin('__2', '__1', 1.5);", "SetRelMin('Жир, %', 'Ca, P', 1.5);"},
+        {"x := __11*__10-__3;", "x := Фосфор, % [усв.]*Ca, P, Mg-Влажность %;"},
+        {"// __4\n__7:=__6;", "// Чистая энергия лактации (ЧЭЛ)\nЛизин (усв.):=Лизин;"},
+        {"\t__1 := 0;", " Ca, P := 0;"},
+        // Side by side "Ca", ", " and "P" would read as "Ca, P": the first stays a variable.
+        {"x := Max(__5, __9);", "x := Max(__5, P);"},
+        {"y := Max(__5,__9) + __1;", "y := Max(Ca,P) + Ca, P;"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        const QString shown = parser.Shown(QString::fromUtf8(c.Stored));
+        EXPECT_EQ(shown, QString::fromUtf8(c.Shown));
+        EXPECT_EQ(parser.Stored(shown), QString::fromUtf8(c.Stored).replace(QLatin1Char('\t'), QLatin1Char(' '))) << "and back";
+    }
+}
+
+TEST(ScriptParserNames, WrittenNamesConvertWhateverTheirCaseAndBlanks)
+{
+    TNamesParser parser({{1, QStringLiteral("Ca, P")}, {5, QStringLiteral("Ca")}, {9, QStringLiteral("P")}, {12, QStringLiteral("   ")},
+                         {7, QStringLiteral("Лизин (усв.)")}, {2, QStringLiteral("Жир, %")}});
+    struct TCase {
+        const char* Written;
+        const char* Stored;
+    };
+    const TCase cases[] = {
+        {"GetMin('ca, p')", "GetMin('__1')"},
+        {"GetMin(' Жир, % ')", "GetMin(' __2 ')"},
+        {"лизин (УСВ.) := 1", "__7 := 1"},
+        {"Max(Ca, P)", "Max(__1)"}, // the longest name where names overlap
+        {"Max(Ca,  P)", "Max(__5,  __9)"},
+        {"Cab, P := Ca1", "Cab, __9 := Ca1"}, // names only as whole words
+        {"x := ( 1 ) ;", "x := ( 1 ) ;"},     // a blank name never matches
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Written);
+        EXPECT_EQ(parser.Stored(QString::fromUtf8(c.Written)), QString::fromUtf8(c.Stored));
+    }
+}
+
 TEST(ScriptParserTokens, TokensJoinBackAndKeepQuotedNames)
 {
     class TParser : public TAbstScriptParser {

@@ -75,6 +75,15 @@ public:
         name = it->second.Name;
         return true;
     }
+    bool PriceListClient(int listID, int& clientID, QString& clientName) override
+    {
+        const auto it = PriceLists.find(listID);
+        if (it == PriceLists.end())
+            return false;
+        clientID = it->second.ClientID;
+        clientName = it->second.ClientName;
+        return true;
+    }
     bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override
     {
         const auto list = PriceLists.find(listID);
@@ -124,9 +133,12 @@ public:
     TAbstQltTensorList* Phytase = nullptr;
     TOVPTemplates* Templates = nullptr;
     std::map<int, QString> Namings;
-    // Price lists by id: a name and the rows by raw id (their raws owned by a test).
+    // Price lists by id: a name, a client and the rows by raw id (their raws
+    // owned by a test).
     struct TPriceList {
         QString Name;
+        int ClientID = 0;
+        QString ClientName;
         std::map<int, TRcpPriceEntry> Rows;
     };
     std::map<int, TPriceList> PriceLists;

@@ -6,9 +6,8 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/script/ScriptEngine.h"
-#include "platform/system/HostInfo.h"
-#include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
+#include "tests/support/PrivateHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -38,18 +37,10 @@ int main(int argc, char** argv)
                      qPrintable(home.errorString()));
         return 2;
     }
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    PointUserFoldersInto(home.path());
     ::testing::InitGoogleTest(&argc, argv);
     TQtApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("qel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
-    HostInfo::SetUserTempDirOverride(home.path() + QStringLiteral("/tmp"));
-    TSettingsStore::SetStoreFolderOverride(home.path() + QStringLiteral("/config/qel/registry.ini"),
-                                           home.path() + QStringLiteral("/machine/registry.ini"));
+    PointProgramStoresInto(home.path());
     SetLCStringDefaults();
     // A script of a test ends by its step budget, never by how busy the
     // machine is: the tests of the time limit set their own.

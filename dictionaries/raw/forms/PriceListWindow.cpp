@@ -918,11 +918,8 @@ void TfmPriceList::PrintQlt()
 {
     if (!frmRawProps->Raw())
         return;
-    TfrxDataSetOwner owner;
-    TfrxDBDataset frdsPrintRawQ(&owner, QStringLiteral("frdsPrintRawQ"));
-    TfrxReport report(&owner);
     try {
-        TdmRawDict::DoPrintQlt(acPrintQltExecute, report, frdsPrintRawQ, *frmRawProps->frmRawQlt);
+        TdmRawDict::DoPrintQlt(acPrintQltExecute, *frmRawProps->frmRawQlt);
     } catch (const EReportTemplateNotFound& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
     }

@@ -12,6 +12,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/forms/DictReportData.h"
 #include "dictionaries/raw/forms/FeedRanges.h"
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
 #include "dictionaries/raw/forms/RawDict.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -200,22 +202,22 @@ void TfmAbstProdDict::DoPrint()
         return;
     const TProgramSettings* settings = AppContext().Settings;
     const QString exportDir = settings ? settings->ReportsExportPath() : QString();
-    TfrxDataSetOwner owner;
-    TfrxReport report(&owner);
-    TfrxDBDataset frdsPrintProdQlt(&owner, QStringLiteral("frdsPrintProdQ"), &dm->mdsProdqreq);
+    TProdReqReportData data(*dm);
+    TfrxReport report(&data.Owner());
+    const auto restore = ScopeExit([&] { AbstApp()->SetFRExportPath(exportDir); });
     AbstApp()->LoadReport(report, QStringLiteral("Dcts/ProdDictNutrReq"), prod->Name(), exportDir);
-    SetReportStrVariable(report, QStringLiteral("ProdName"), prod->Name());
-    // The report walks the requirements: the grid keeps its row.
-    TDataSet& rows = dm->mdsProdqreq;
-    const QVariant key = DataSetHasRecords(&rows) ? rows.FieldValue(QStringLiteral("PKGEN_ID")) : QVariant();
-    rows.DisableControls();
-    const auto restore = ScopeExit([&] {
-        if (!key.isNull())
-            rows.Locate(QStringLiteral("PKGEN_ID"), key);
-        rows.EnableControls();
-        AbstApp()->SetFRExportPath(exportDir);
-    });
+    data.Apply(report);
     report.ShowReport(true, this);
+}
+
+TReportPreviewSources TfmAbstProdDict::ReportPreviewSources()
+{
+    return {{QStringLiteral("Dcts/ProdDictNutrReq"), [window = QPointer<TfmAbstProdDict>(this)]() -> std::unique_ptr<TReportPreviewData> {
+                 TdmAbstProdDict* dm = window ? window->ProdDM() : nullptr;
+                 if (!dm || !dm->CurrProd())
+                     return nullptr;
+                 return std::make_unique<TProdReqReportData>(*dm);
+             }}};
 }
 
 bool TfmAbstProdDict::CanEditProd(const TProd* prod) const

@@ -18,6 +18,7 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/report/ReportPreviewData.h"
 
 #include <QLineEdit>
 
@@ -50,7 +51,7 @@ private:
     double FValue = 0;
 };
 
-class TfmAbstProdDict : public TfmAbstGroupDict {
+class TfmAbstProdDict : public TfmAbstGroupDict, public IReportPreviewProvider {
     Q_OBJECT
 public:
     explicit TfmAbstProdDict(const TBrowserArgs& args);
@@ -61,6 +62,8 @@ public:
     bool CanEditProd(const TProd* prod) const;
     // The root group of the tree for a recipe kind in a select mode (0: the whole tree).
     static int SelectModeRootGroup(int mixType);
+    // The requirement print on the current product (none without one).
+    TReportPreviewSources ReportPreviewSources() override;
 
     QTabWidget* pgcProdProperties;
     QWidget* tsProdQltReq;

@@ -11,6 +11,7 @@
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/forms/DictReportData.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QLabel>
 #include <QSplitter>
 #include <QToolBar>
@@ -58,7 +60,6 @@ TfmRawDict::~TfmRawDict()
 {
     // The frame lets go of the raw before the dictionary may change.
     frmRawProps->SetRaw(nullptr);
-    frdsPrintRawQlt.SetDataSet(nullptr);
 }
 
 std::vector<int> TfmRawDict::PickNestedIngredients(int selKey, TRaw* host)
@@ -377,7 +378,23 @@ void TfmRawDict::DoCopy()
 
 void TfmRawDict::DoPrint()
 {
-    TdmRawDict::DoPrintQlt(acPrint, frReport, frdsPrintRawQlt, *frmRawProps->frmRawQlt);
+    TdmRawDict::DoPrintQlt(acPrint, *frmRawProps->frmRawQlt);
+}
+
+TReportPreviewSources TfmRawDict::ReportPreviewSources()
+{
+    const QPointer<TfmRawDict> window(this);
+    return {{QStringLiteral("Dcts/RawNutrValue"),
+             [window]() -> std::unique_ptr<TReportPreviewData> {
+                 if (!window || !window->frmRawProps->Raw())
+                     return nullptr;
+                 return std::make_unique<TRawQltReportData>(*window->frmRawProps->frmRawQlt);
+             }},
+            {QStringLiteral("Dcts/RawDictNutrValue"), [window]() -> std::unique_ptr<TReportPreviewData> {
+                 if (!window || !window->DctDM() || !window->CurrRaw())
+                     return nullptr;
+                 return std::make_unique<TRawQltCrossReportData>(*window->DctDM(), window->SelectedGroupID());
+             }}};
 }
 
 void TfmRawDict::WhatIsThis(QObject*)

@@ -15,12 +15,13 @@
 #include "dictionaries/framework/browsers/DictWindows.h"
 #include "dictionaries/raw/forms/RawDictDM.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "platform/report/ReportPreviewData.h"
 
 class QLabel;
 class QMenu;
 class QSplitter;
 
-class TfmRawDict : public TfmAbstGroupDict {
+class TfmRawDict : public TfmAbstGroupDict, public IReportPreviewProvider {
     Q_OBJECT
 public:
     explicit TfmRawDict(const TBrowserArgs& args);
@@ -42,14 +43,10 @@ public:
     // Shows the current raw material in the detail panel (the navigation delay calls it).
     void ShowCurrentRaw();
 
-    // Before the reports that use them (they are released after).
-    TfrxDataSetOwner FPrintDataSets;
     QWidget* pnlRawProps;
     QLabel* lblProgramRaw;
     QSplitter* splProps;
     TfrmRawProps* frmRawProps;
-    TfrxReport frReport{&FPrintDataSets};
-    TfrxDBDataset frdsPrintRawQlt{&FPrintDataSets, QStringLiteral("frdsPrintRawQ")};
     QMenu* pmPrint;
     QMenu* pmRecalc;
     QToolButton* tbPrintMenu;
@@ -66,6 +63,11 @@ public:
 
     // Runs the popup menu's update as it opens (captions and checks).
     void PopupMenuOpening();
+
+    // The window's prints on its data: the current raw material's nutrient
+    // values and the cross table of the selected group (none while there is
+    // no raw material to show).
+    TReportPreviewSources ReportPreviewSources() override;
 
 protected:
     TDctDMClass GetDctDMClass() const override;

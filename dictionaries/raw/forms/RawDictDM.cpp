@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/ObjectTree.h"
+#include "dictionaries/raw/forms/DictReportData.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -149,10 +150,9 @@ TdmRawDict::TdmRawDict(bool filterByBeast) : FFilterByBeast(filterByBeast)
     mdsPrintRaw.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
     for (TMemTableEh* table : {&mdsPrintRawQltCross, &mdsPrintQlt, &mdsPrintRaw})
         table->CreateDataSet();
-    frReport.OnGetValue = [this](const QString& name, QVariant& value) { frReportGetValue(name, value); };
 }
 
-TdmRawDict::~TdmRawDict() { frReport.OnGetValue = nullptr; }
+TdmRawDict::~TdmRawDict() = default;
 
 TBaseDct* TdmRawDict::GetDct() const { return AppRawDct(); }
 
@@ -257,39 +257,26 @@ void TdmRawDict::frReportGetValue(const QString& varName, QVariant& value)
 void TdmRawDict::PrintRawQltCross(QAction* sender, int rawGroupID)
 {
     const auto hourGlass = HourGlassScope();
-    PrepareRawQltCross(rawGroupID);
+    TRawQltCrossReportData data(*this, rawGroupID);
+    TfrxReport report(&data.Owner());
     TRawDct* raws = AppRawDct();
     const auto* group = raws ? raws->GetGroup(rawGroupID) : nullptr;
     const QString groupName = group ? group->Name() : QString();
     const QString exportName = (sender ? sender->text().trimmed() : QString()) + QLatin1Char(' ') + groupName;
-    AbstApp()->LoadReport(frReport, QStringLiteral("Dcts/RawDictNutrValue"), exportName,
+    AbstApp()->LoadReport(report, QStringLiteral("Dcts/RawDictNutrValue"), exportName,
                           Settings() ? Settings()->ReportsExportPath() : QString());
-    frReport.SetVariable(QStringLiteral("CurrencyDigits"), Settings() && Settings()->PrimaryCurrencyHasParts() ? 2 : 0);
-    frReport.ShowReport();
+    data.Apply(report);
+    report.ShowReport();
 }
 
-void TdmRawDict::DoPrintQlt(QAction* sender, TfrxReport& report, TfrxDBDataset& printDataSet, TfrmRawQlt& frame)
+void TdmRawDict::DoPrintQlt(QAction* sender, TfrmRawQlt& frame)
 {
     const QString rawName = frame.Raw() ? frame.Raw()->RawName() : QString();
     const QString exportName = (sender ? sender->text() : QString()) + QLatin1Char(' ') + rawName;
+    TRawQltReportData data(frame);
+    TfrxReport report(&data.Owner());
     AbstApp()->LoadReport(report, QStringLiteral("Dcts/RawNutrValue"), exportName,
                           Settings() ? Settings()->ReportsExportPath() : QString());
-    // The set chosen by the caller is the one the template reads.
-    report.EnableDataSet(&printDataSet);
-    SetReportStrVariable(report, QStringLiteral("RawName"), rawName);
-    TMemTableEh& rows = frame.RawQltDM()->mdsRawQlt;
-    if (rows.IsEditing())
-        rows.Post();
-    const TBookmark here = rows.Active() && !rows.IsEmpty() ? rows.GetBookmark() : TBookmark();
-    rows.DisableControls();
-    TMemTableEh copy(QStringLiteral("mdsPrint"));
-    const auto restore = ScopeExit([&] {
-        printDataSet.SetDataSet(nullptr);
-        if (!here.isEmpty() && rows.BookmarkValid(here))
-            rows.GotoBookmark(here);
-        rows.EnableControls();
-    });
-    copy.LoadFromDataSet(rows);
-    printDataSet.SetDataSet(&copy);
+    data.Apply(report);
     report.ShowReport();
 }

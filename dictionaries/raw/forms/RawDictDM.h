@@ -73,7 +73,7 @@ public:
     void frReportGetValue(const QString& varName, QVariant& value);
 
     // The print of the nutrient values shown in a nutrient frame.
-    static void DoPrintQlt(QAction* sender, TfrxReport& report, TfrxDBDataset& printDataSet, TfrmRawQlt& frame);
+    static void DoPrintQlt(QAction* sender, TfrmRawQlt& frame);
     // The remainders and prices of the data set's rows (RAW_ID, optionally RAW_RQNT).
     static void FillRawPrices(TDataSet& dataSet, const TRawImportSetter& setter);
     static void FillRawPricesFrom1C(TDataSet& dataSet, const TRawImportSetter& setter);
@@ -81,11 +81,6 @@ public:
     TMemTableEh mdsPrintRawQltCross{QStringLiteral("mdsPrintRawQltCross")};
     TMemTableEh mdsPrintQlt{QStringLiteral("mdsPrintQlt")};
     TMemTableEh mdsPrintRaw{QStringLiteral("mdsPrintRaw")};
-    TfrxDataSetOwner PrintDataSets;
-    TfrxDBDataset frdsPrintRawQltCross{&PrintDataSets, QStringLiteral("frdsPrintRawQltCross"), &mdsPrintRawQltCross};
-    TfrxDBDataset frdsPrintQlt{&PrintDataSets, QStringLiteral("frdsPrintQlt"), &mdsPrintQlt};
-    TfrxDBDataset frdsPrintRaw{&PrintDataSets, QStringLiteral("frdsPrintRaw"), &mdsPrintRaw};
-    TfrxReport frReport{&PrintDataSets};
 
 protected:
     TBaseDct* GetDct() const override;

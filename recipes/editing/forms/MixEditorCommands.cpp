@@ -114,6 +114,7 @@ void TMixEditorCommands::CreateActions()
     connect(acCustomSortRcpRawList, &QAction::triggered, this, [this] { Run([this] { CustomSortRawsDlg(); }); });
     acAutoSortRcpRawList = make("acAutoSortRcpRawList", QStringLiteral("Автоматическая сортировка ингредиентов"), mnuRaws);
     connect(acAutoSortRcpRawList, &QAction::triggered, this, [this] { Run([this] { AutoSortRaws(); }); });
+    CreateSetupActions();
 
     mnuPrices = FEditor.mmMain->addMenu(QStringLiteral("Прайс-лист"));
     mnuPrices->setObjectName(QStringLiteral("mnuPrices"));
@@ -174,6 +175,7 @@ void TMixEditorCommands::UpdateActions()
                          && !grid->DataSet()->IsEmpty());
     for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList})
         action->setEnabled(hasRcp);
+    UpdateSetupActions();
 }
 
 void TMixEditorCommands::Run(const std::function<void()>& command)

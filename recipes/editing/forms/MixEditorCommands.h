@@ -61,6 +61,7 @@ public:
     QAction* acChangeColWidth = nullptr;
     QAction* acRawRoundDigits = nullptr;
     QAction* acQltRoundDigits = nullptr;
+    QAction* acRawCoeffLoss = nullptr;
     QAction* acSignRcpQltList = nullptr;
     QAction* acHidePanelInfo = nullptr;
     QAction* acSaveAsHotRawList = nullptr;
@@ -83,6 +84,8 @@ public:
     void AutoSortRaws();
     void ChangeColWidths();
     void SetupRoundDigits(bool setupRaw);
+    // The loss window of the active recipe at the current raw.
+    void SetupRawCoeffLoss();
     // The balanced nutrients follow a nutrient group.
     void SignRcpQltListByGroup();
     void HideAttributePanel(bool hide);
@@ -98,6 +101,9 @@ public:
 private:
     void CreateActions();
     void UpdateActions();
+    // The recipe set-up commands (MixEditorSetupCommands.cpp).
+    void CreateSetupActions();
+    void UpdateSetupActions();
     // Runs a command under the hourglass; its failure is shown once.
     void Run(const std::function<void()>& command);
     // The focused grid of the editor, none when another control has it.

@@ -1,6 +1,7 @@
 #include "recipes/editing/forms/RcpViews.h"
 
 #include "recipes/editing/forms/OVPSheetWindow.h"
+#include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/model/OVPNamingDict.h"
 
 bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
@@ -21,7 +22,8 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
 
 bool TRcpViews::EditRawCoeffLoss(TAbstRcpData& rcp, int rawID)
 {
-    return FOpeners.RawCoeffLoss && FOpeners.RawCoeffLoss(rcp, rawID);
+    // The loss set-up of the editing windows unless the program gives its own.
+    return FOpeners.RawCoeffLoss ? FOpeners.RawCoeffLoss(rcp, rawID) : TfmCoeffLossSetup::Execute(rcp, rawID);
 }
 
 void TRcpViews::ShowComments(int bookID, const QString& name)

@@ -1,5 +1,6 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 
+#include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
@@ -22,6 +23,7 @@
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
@@ -33,11 +35,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +57,10 @@ const QString kCurrentUser
 constexpr double kEndOfDay = 0.999988;
 constexpr int kConfirmed = 30;
 constexpr int kInProduction = 40;
+// The first size of an archive: room for the tree and the list's columns,
+// within the space there is.
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 760;
 
 int IntOf(const TDataSet* ds, const QString& field)
 {
@@ -65,6 +75,9 @@ QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringL
 
 TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
+    // The procedure gives the rows in the order of their numbers; joined
+    // from it (it drives every join) they keep that order, and the list
+    // streams without sorting wide rows again.
     fdsDct.SetSelectSQL(
         QStringLiteral("select l.RCP_ID, l.PROD_ID, l.DOC_NUM, l.CDATE, l.MDATE, l.STRNUM, l.KPROD, l.PROD_NAME,\n"
                        "  l.CLIENT_ID, l.CLIENT_NAME, l.PROD_PRICE, l.QNT, l.QNT as PLANNED_QNT, l.COMMENT, l.DOC_GROUP_ID,\n"
@@ -74,13 +87,12 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
                        "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
                        "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
                        "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
-                       "join RCPLIST r on r.RCP_ID = l.RCP_ID\n"
+                       "left join RCPLIST r on r.RCP_ID = l.RCP_ID\n"
                        "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
         + kCurrentUser
         + QStringLiteral("\n"
                          "left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(l.RSL_ID, 0)\n"
-                         "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID\n"
-                         "order by l.DOC_NUM, l.RCP_ID"));
+                         "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID"));
     fdsDct.SetDeleteSQL(QStringLiteral("delete from DOC_DCT where DOC_ID = :OLD_RCP_ID"));
     fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
     // A row is written as soon as it is posted or deleted (a mark at once).
@@ -122,6 +134,9 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), QStringLiteral("Отпускная цена"), 0, 0, true, false, 90);
     AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, true, false, 160);
     AddGridColumn(dgrDDB, QStringLiteral("MDATE"), QStringLiteral("Дата изменения"), 0, 0, true, false, 120);
+    // The columns keep the widths given (the user's, kept per user); a
+    // narrow window scrolls rather than cutting them.
+    dgrDDB->SetAutoFitColWidths(false);
     dgrDDB->SetCheckBoxesAlwaysEditable(true);
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
@@ -207,7 +222,8 @@ void TfmAbstRcpBrowser::BindKindSettings()
     TAbstAttributesList* vars = Vars();
     if (!vars)
         return;
-    vars->BindUserVar(KindVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, StartOfTheYearDT(Date()));
+    // (0: never chosen; the first opening takes the default below.)
+    vars->BindUserVar(KindVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, 0.0);
     vars->BindUserVar(KindVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kEndOfDay);
     vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortField")), CFGVT_STRING, QString());
     vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortFlag")), CFGVT_INT, 0);
@@ -215,12 +231,29 @@ void TfmAbstRcpBrowser::BindKindSettings()
     vars->BindUserVar(KindVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
     vars->BindUserVar(KindVarName(QStringLiteral(".LastCombineFolderID")), CFGVT_INT, 0);
     vars->BindUserVar(KindVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
+    if (vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() <= 0)
+        SetFilterStartDate(DefaultFilterStartDate());
+}
+
+TDateTime TfmAbstRcpBrowser::DefaultFilterStartDate() const
+{
+    // The last year up to today, and further back to the kind's newest
+    // recipe when that is older: the archive never opens empty over the
+    // recipes made before (a year's end, a database made long ago).
+    const TDateTime yearAgo = DateFromQt(QDate::currentDate().addYears(-1));
+    TFbDatabase* db = Database();
+    if (!db || !db->Connected())
+        return yearAgo;
+    IGCFIBQuery q = ExecFIBSQLCommit(db, QStringLiteral("select max(CDATE) from DOC_DCT where DOC_TYPE_ID = ?"), {DocType()});
+    if (q->Eof() || q->Fields(0).IsNull())
+        return yearAgo;
+    return std::min(yearAgo, std::floor(VariantToDateTime(q->Fields(0).Value())));
 }
 
 TDateTime TfmAbstRcpBrowser::GetFilterStartDate() const
 {
     TAbstAttributesList* vars = Vars();
-    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() : StartOfTheYearDT(Date());
+    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() : DefaultFilterStartDate();
 }
 
 TDateTime TfmAbstRcpBrowser::GetFilterFinishDate() const
@@ -320,14 +353,17 @@ void TfmAbstRcpBrowser::PrepareData()
 {
     if (!CheckDBFailure())
         throw EAbort();
-    TfmGroupDctBrowser::PrepareData();
+    {
+        const QScopedValueRollback building(FBuildingTree, true);
+        TfmGroupDctBrowser::PrepareData();
+    }
     const TProgramSettings* settings = AppContext().Settings;
     if (TColumnEh* external = FindGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID")))
         external->SetVisible(settings && settings->DisplayExternalID());
     if (TColumnEh* supp = FindGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER")))
         supp->SetVisible(settings && settings->RcpHasSuppNumber());
     if (!fdsDct.Active())
-        OpenList();
+        AfterGroupMove();
     ShowPriceListName();
     ShowHomeFolderName();
     if (BrowserIsSelectionMode()) {
@@ -347,13 +383,22 @@ int TfmAbstRcpBrowser::CurrentGroupOrRoot() const
 
 void TfmAbstRcpBrowser::AfterGroupMove()
 {
-    // The list opens with its folder, period and kind.
+    // While the tree is built its rows pass by: the list opens once, on
+    // the folder the tree stands on when it is ready.
+    if (FBuildingTree)
+        return;
+    // The base reads the folder and opens the list with it: the kind and
+    // the period first.
     fdsDct.ParamByName(QStringLiteral("DOC_TYPE_ID")).SetValue(DocType());
     fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FLocalFilterStartDate));
     fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FLocalFilterFinishDate));
     TfmGroupDctBrowser::AfterGroupMove();
-    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentGroupOrRoot());
-    ReopenDataSet(&fdsDct);
+    // No folder row (a tree the user may not see): the root's recipes.
+    TFIBParam& folder = fdsDct.ParamByName(QStringLiteral("DGROUP_ID"));
+    if (folder.IsNull() || folder.AsInteger() != CurrentGroupOrRoot()) {
+        folder.SetValue(CurrentGroupOrRoot());
+        ReopenDataSet(&fdsDct);
+    }
     ReadLimitExceeded();
     UpdateCaption();
 }
@@ -939,6 +984,75 @@ void TfmAbstRcpBrowser::ShowHomeFolderName()
     edtHomeFolder->setPalette(palette);
 }
 
+// ---------------------------------------------------------------- size
+
+namespace {
+
+QString PlacementKey(const QString& className)
+{
+    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
+    return storage ? storage->Path + QLatin1Char('\\') + className + QStringLiteral("\\Placement") : QString();
+}
+
+} // namespace
+
+void TfmAbstRcpBrowser::showEvent(QShowEvent* event)
+{
+    TfmGroupDctBrowser::showEvent(event);
+    if (FFrameSized)
+        return;
+    FFrameSized = true;
+    RestoreFrameSize();
+}
+
+void TfmAbstRcpBrowser::RestoreFrameSize()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
+    QSize room = screen() ? screen()->availableGeometry().size() : QSize(kDefaultWidth, kDefaultHeight);
+    if (sub && sub->mdiArea())
+        room = sub->mdiArea()->viewport()->size();
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+    const QString key = PlacementKey(ClassName());
+    TSettingsStore reg(TRegRoot::CurrentUser, true);
+    if (!key.isEmpty() && reg.OpenKeyReadOnly(key)) {
+        width = reg.ReadInteger(QStringLiteral("Width"));
+        height = reg.ReadInteger(QStringLiteral("Height"));
+        maximized = reg.ReadInteger(QStringLiteral("WindowState")) == 2;
+    }
+    const bool kept = width > 0 && height > 0;
+    // A window of its own has its kept place from the base already.
+    if (kept && !sub)
+        return;
+    if (!kept) {
+        width = kDefaultWidth;
+        height = kDefaultHeight;
+    }
+    frame->resize(std::min(width, std::max(room.width(), 1)), std::min(height, std::max(room.height(), 1)));
+    if (sub && maximized)
+        sub->showMaximized();
+}
+
+void TfmAbstRcpBrowser::SaveFrameSize()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QString key = PlacementKey(ClassName());
+    // A window of its own is kept by the base; nothing after a reset.
+    if (!sub || !FFrameSized || key.isEmpty() || property("LayoutReset").toBool())
+        return;
+    TSettingsStore reg(TRegRoot::CurrentUser);
+    if (!reg.OpenKey(key, true))
+        return;
+    // A maximised window keeps the size it had before.
+    if (!sub->isMaximized()) {
+        reg.WriteInteger(QStringLiteral("Width"), sub->width());
+        reg.WriteInteger(QStringLiteral("Height"), sub->height());
+    }
+    reg.WriteInteger(QStringLiteral("WindowState"), sub->isMaximized() ? 2 : 0);
+}
+
 // ---------------------------------------------------------------- closing
 
 void TfmAbstRcpBrowser::DoCloseBrowser()
@@ -947,6 +1061,7 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
         RcpArchiveHost().RemoveRcpSavedHandler(this);
         FRcpSavedBound = false;
     }
+    SaveFrameSize();
     if (RcpArchiveHost().IsDBFailed()) {
         // Nothing can be written on a failed connection: the window lets
         // its transaction go and closes, then the program ends with code 6.

@@ -70,6 +70,8 @@ public:
     void SetFilterStartDate(const TDateTime& value);
     void SetFilterFinishDate(const TDateTime& value);
     void LoadLocalPeriod();
+    // The period start of a user who never chose one.
+    TDateTime DefaultFilterStartDate() const;
     TDateTime LocalStartDate() const { return FLocalFilterStartDate; }
     TDateTime LocalFinishDate() const { return FLocalFilterFinishDate; }
     int GetPriceListID() const;
@@ -135,6 +137,7 @@ protected:
     void AfterGroupMove() override;
     void AfterGroupUpdate(TUpdateKind kind) override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The access of the user to the folder of the current row.
     TAccessType CurrentRowFolderAccess() const;
@@ -143,6 +146,11 @@ protected:
 private:
     void BuildArchiveParts();
     void BindKindSettings();
+    // The size the user left the archive at, kept per user and kind (a
+    // window of its own keeps its place through the base); a size that
+    // shows the columns the first time.
+    void RestoreFrameSize();
+    void SaveFrameSize();
     void NormalisePeriod();
     void OpenList();
     void ReadLimitExceeded();
@@ -161,6 +169,8 @@ private:
     bool FLimitExceeded = false;
     bool FRcpSavedBound = false;
     bool FCommitEachWrite = true;
+    bool FFrameSized = false;
+    bool FBuildingTree = false;
     TDateTime FLocalFilterStartDate;
     TDateTime FLocalFilterFinishDate;
 };

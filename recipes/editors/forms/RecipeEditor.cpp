@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <typeinfo>
 
 namespace {
 
@@ -59,6 +60,7 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     FCommands = new TMixEditorCommands(*this, std::move(commands));
     CreateAttributeControls();
     CreateRecipeActions();
+    CreateOptionActions();
     if (FReadOnly)
         ApplyReadOnly();
 }
@@ -91,6 +93,7 @@ void TfmRecipeEditor::CreateAttributeControls()
     // The number stands first; the prices and the quantity after the costs.
     edtAttrNumber = edit("edtAttrNumber", QStringLiteral("Номер:"), 0);
     edtAttrNumber->setValidator(new QIntValidator(0, 2147483647, edtAttrNumber));
+    FAttrs = new TRecipeAttrControls(*this, *form, 0);
     edtAttrCostWLost = edit("edtAttrCostWLost", QStringLiteral("Цена с уч. потерь:"), -1);
     edtAttrCostWLost->setReadOnly(true);
     edtAttrMinPrice = edit("edtAttrMinPrice", QStringLiteral("Мин. цена:"), -1);
@@ -131,10 +134,13 @@ void TfmRecipeEditor::ApplyReadOnly()
     }
     btnUndoList->setVisible(false);
     FCommands->Tools->SetReadOnly();
+    dxbOptions->menuAction()->setVisible(false);
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
         grid->SetReadOnly(true);
     for (QLineEdit* e : pnlMixAttributes->findChildren<QLineEdit*>())
         e->setReadOnly(true);
+    if (FAttrs)
+        FAttrs->SetReadOnly(true);
 }
 
 // ------------------------------------------------------------ attributes
@@ -182,6 +188,8 @@ void TfmRecipeEditor::CommitNumber()
 
 void TfmRecipeEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
 {
+    if (FAttrs && FAttrs->ShowAttribute(attribute, value))
+        return;
     const bool parts = Settings().CurrencyHasParts;
     switch (attribute) {
     case paNum:
@@ -289,6 +297,36 @@ bool TfmRecipeEditor::ConfirmClose()
     return saved;
 }
 
+void TfmRecipeEditor::SaveRcp()
+{
+    TfmAbstMixEditor::SaveRcp();
+    if (OnRcpSaved && ActiveRcp())
+        OnRcpSaved(ActiveRcp()->DocTypeID(), ActiveRcp()->RcpID());
+}
+
+bool TfmRecipeEditor::SetReadOnlyIfInFeedPrg()
+{
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!IsSingleRcpEditor() || !rcp)
+        return false;
+    bool inProgramme = false;
+    RunReported(
+        [&] {
+            QString programme;
+            inProgramme = rcp->IsPartOfFeedPrg(programme);
+        },
+        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    if (!inProgramme)
+        return false;
+    FReadOnly = true;
+    ApplyReadOnly();
+    return true;
+}
+
+bool TfmRecipeEditor::IsSingleRcpEditor() const { return typeid(*this) == typeid(TfmRecipeEditor); }
+
+TProdDictPicker TfmRecipeEditor::GetProdDictClass() const { return ProdDictPickerOf(MixType()); }
+
 void TfmRecipeEditor::RefreshView()
 {
     TfmAbstMixEditor::RefreshView();
@@ -299,6 +337,8 @@ void TfmRecipeEditor::RefreshView()
 
 void TfmRecipeEditor::showEvent(QShowEvent* event)
 {
+    if (!FReadOnly)
+        SetReadOnlyIfInFeedPrg();
     if (FReadOnly)
         ApplyReadOnly();
     TfmAbstMixEditor::showEvent(event);
@@ -352,6 +392,7 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
         editor.setWindowFlag(Qt::Window, true);
         editor.setWindowModality(Qt::ApplicationModal);
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        editor.OnRcpSaved = env.RcpSaved;
         editor.Initialize();
         QEventLoop loop;
         editor.show();

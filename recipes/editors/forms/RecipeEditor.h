@@ -16,6 +16,7 @@
 
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editors/forms/RecipeAttrControls.h"
 
 #include "core/ParamStore.h"
 
@@ -32,6 +33,8 @@ struct TRcpEditorEnv {
     TFbDatabase* Database = nullptr;
     TMixEditorSettings Settings;
     TMixEditorCommandsEnv Commands;
+    // The program's recipe-saved event (document type, recipe id).
+    std::function<void(int docTypeID, int rcpID)> RcpSaved;
 };
 
 class TfmRecipeEditor : public TfmAbstMixEditor {
@@ -57,8 +60,23 @@ public:
     // Asks "Сохранить изменения в рецепте?" when the recipe changed; false
     // when the user chose to stay.
     bool ConfirmClose();
+    // A recipe of a feed programme opens for reading in its own editor (its
+    // programme's editor changes it); true when it did so.
+    bool SetReadOnlyIfInFeedPrg();
+    // This window is the editor of single recipes of its kind, not a
+    // programme's editor built on it.
+    virtual bool IsSingleRcpEditor() const;
+    // The product dictionary of the kind, to pick the recipe's product.
+    virtual TProdDictPicker GetProdDictClass() const;
+    TRecipeAttrControls& AttrControls() const { return *FAttrs; }
+    void RefreshCaption() { UpdateCaption(); }
 
+    // Raised after each save of the recipe, so that open archives follow it.
+    std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
     QAction* acSaveAs = nullptr;
+    // "Опции": the native trace elements of the raws counted or not.
+    QMenu* dxbOptions = nullptr;
+    QAction* acCalcNativeBAV = nullptr;
     QLineEdit* edtAttrNumber = nullptr;
     QLineEdit* edtAttrProdQnt = nullptr;
     QLineEdit* edtAttrMinPrice = nullptr;
@@ -74,12 +92,14 @@ protected:
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshCostAttributes() override;
     void RefreshView() override;
+    void SaveRcp() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateAttributeControls();
     void CreateRecipeActions();
+    void CreateOptionActions();
     void ApplyReadOnly();
     // A committed attribute edit: numbers are checked first.
     void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);
@@ -87,6 +107,7 @@ private:
     TSingleRcpDM* SingleDM() const;
 
     TMixEditorCommands* FCommands = nullptr;
+    TRecipeAttrControls* FAttrs = nullptr;
     bool FReadOnly = false;
     bool FClosing = false;
     QVariant FOldRcpAttrNum;

@@ -91,7 +91,7 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
     EXPECT_EQ(Captions(w.miDictionariesList),
               (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Нормативы кормления"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
                            QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
-                           QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"),
+                           QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"), QStringLiteral("Виды комбикормовой продукции"),
                            QStringLiteral("Системы оценки питательной ценности сырья"), QStringLiteral("Системы оценки требований к питательности рациона"),
                            QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
                            QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС"),

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -63,6 +64,8 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
         {"Рекомендации по вводу компонентов", "TfmRawInputNorms", QKeySequence(Qt::SHIFT | Qt::Key_F10), 59},
         {"Валюты", "TfmCurrencyDct", QKeySequence(Qt::SHIFT | Qt::Key_F11), -1},
         {"Виды упаковки продукции", "TfmPackingTypesDct", QKeySequence(), -1},
+        // No key: Shift+F10 stays the input recommendations' alone.
+        {"Виды комбикормовой продукции", "TfmRcpProdTypesDct", QKeySequence(), 67},
         {"Системы оценки питательной ценности сырья", "TfmQMBookEditor", QKeySequence(Qt::CTRL | Qt::Key_F8), 46},
         {"Системы оценки требований к питательности рациона", "TfmRacionEQSysEditor", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
         {"Матрицы аддитивности ферментов", "TfmFermentAddMXDict", QKeySequence(), 183},
@@ -132,5 +135,33 @@ TEST_F(BasicDctPlugin, TheRationModulesPlaceOpensTheRationProducts)
     for (QMdiSubWindow* sub : Panel->WorkArea->subWindowList())
         found = found || QString::fromLatin1(sub->widget()->metaObject()->className()) == QStringLiteral("TfmRacionProdDict");
     EXPECT_TRUE(found);
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
+}
+
+TEST_F(BasicDctPlugin, ShiftF10OpensTheInputRecommendationsAndTheProductTypesOpenFromTheMenu)
+{
+    Panel = std::make_unique<TfmRootAppPanel>();
+    Panel->show();
+    Panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
+    const auto opened = [&](const QString& className) {
+        for (QMdiSubWindow* sub : Panel->WorkArea->subWindowList())
+            if (QString::fromLatin1(sub->widget()->metaObject()->className()) == className)
+                return true;
+        return false;
+    };
+    // One item answers the key: the recommendations open.
+    QTest::keyClick(Panel.get(), Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened(QStringLiteral("TfmRawInputNorms")));
+    EXPECT_FALSE(opened(QStringLiteral("TfmRcpProdTypesDct")));
+
+    QAction* types = Panel->FindMenuItem(QStringLiteral("TfmRcpProdTypesDct"));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->text(), QStringLiteral("Виды комбикормовой продукции"));
+    EXPECT_TRUE(types->shortcut().isEmpty());
+    types->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(opened(QStringLiteral("TfmRcpProdTypesDct")));
     EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
 }

@@ -26,6 +26,16 @@ protected:
     }
 };
 
+TEST(CreateQltSysUIAccess, FourAccessLevelsKeepTheUserFromChangingTheSystems)
+{
+    for (int a = 0; a < AccessTypeCount; ++a) {
+        const auto level = TAccessType(a);
+        const bool refused = level == atNone || level == atReadOnly || level == atDenyEdit || level == atDenyAll;
+        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(level), !refused) << a;
+    }
+    EXPECT_EQ(TfmCreateQltSysUI::PrivilegeName(), QStringLiteral("TfmVariatNutDct"));
+}
+
 TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHasNone)
 {
     for (TQltSystemSign sign : {qssDigestibility, qssRegression}) {

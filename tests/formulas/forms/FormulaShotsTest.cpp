@@ -45,6 +45,15 @@ protected:
         QTest::qWait(200);
         EXPECT_TRUE(GrabWithPopups(w).save(Folder + QLatin1Char('/') + name));
     }
+    // A book editor (or the equation-system editor) on screen with a book chosen.
+    template <class TEditor>
+    void Prepare(TEditor& editor, int book)
+    {
+        editor.Initialize();
+        editor.resize(1200, 700);
+        editor.show();
+        editor.SelectBookButton(book);
+    }
     QString Folder;
 };
 
@@ -52,10 +61,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 {
     SetDBDeveloperMode(true); // the delivered book takes input
     TfmQMBookEditor editor(MainDb());
-    editor.Initialize();
-    editor.resize(1200, 700);
-    editor.show();
-    editor.SelectBookButton(1);
+    Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2000, true));
     editor.dbtGroups->currentItem()->setExpanded(true);
     TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
@@ -73,10 +79,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
 {
     TfmRacionEQSysEditor editor(MainDb());
-    editor.Initialize();
-    editor.resize(1200, 700);
-    editor.show();
-    editor.SelectBookButton(1);
+    Prepare(editor, 1);
     editor.dbtGroups->expandAll();
     Save(&editor, QStringLiteral("equation-system-editor.png"));
     SetDBDeveloperMode(true);
@@ -96,6 +99,43 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
     Save(editor.fmScriptEditor, QStringLiteral("requirement-script-editor-fault.png"));
     editor.fmScriptEditor->SetModified(false);
     SetDBDeveloperMode(false);
+}
+
+TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordActions)
+{
+    TfmQMBookEditor editor(MainDb());
+    Prepare(editor, 1);
+    editor.dbtGroups->setCurrentItem(editor.FindNode(2011, false)); // soybean meal, in the protein feeds
+    TfmQMScriptEditor* script = editor.fmScriptEditor;
+    script->acShowScriptWithInheritedCode->trigger();
+    Save(&editor, QStringLiteral("inherited-code-view.png"));
+    script->acShowScriptWithInheritedCode->trigger();
+
+    // A larger font, and the hint of a nutrient with its word highlighted.
+    TScriptEdit* ed = script->sedtScript;
+    QFont font = ed->EditorFont();
+    font.setPointSize(font.pointSize() + 3);
+    ed->SetEditorFont(font); // as the font dialog gives it
+    script->acShowHint->setChecked(true); // the book editor keeps them off
+    int line = 0, column = -1;
+    for (; line < ed->lines() && column < 0; ++line)
+        for (const auto& [id, qlt] : App->QltDct->Items()) {
+            const QString name = static_cast<TQltDctItem*>(qlt)->QltName().trimmed();
+            if (name.size() > 4 && (column = int(ed->text(line).indexOf(name))) >= 0)
+                break;
+        }
+    ASSERT_GE(column, 0);
+    --line;
+    const long pos = ed->positionFromLineIndex(line, column + 2);
+    const QPoint point(int(ed->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos)) + 2,
+                       int(ed->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, pos)) + 6);
+    ed->HoverAt(point);
+    QTest::qWait(400);
+    Save(&editor, QStringLiteral("script-editor-font-and-keyword-highlight.png"));
+    ed->ClearHintSelection();
+    ed->Hint().Hide();
+    script->acSetNumLine->trigger();
+    Save(&editor, QStringLiteral("script-editor-without-line-numbers.png"));
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -265,6 +267,102 @@ TEST_F(QMBookEditorTest, GlobalScriptsAreAddedUnderTheirRootOnlyRenamedAndDelete
     EXPECT_EQ(OwnRows(UserBook, id), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {id}), 0);
     EXPECT_FALSE(Editor->FindNode(id, false));
+}
+
+TEST_F(QMBookEditorTest, TheInheritedCodeViewShowsTheGroupScriptsAboveReadOnly)
+{
+    Open(UserBook);
+    SelectNode(Sbm, false);
+    TScriptEdit& ed = *Script().sedtScript;
+    const QString own = ed.text();
+    ASSERT_TRUE(own.startsWith(QStringLiteral("Inherit;"))) << "the protein group's script, which inherits";
+    const auto header = [this](int group) {
+        return QStringLiteral("//*************************  %1  *************************//")
+            .arg(Scalar(QStringLiteral("select RAW_GROUP_NAME from V_RAW_GROUPS where RAW_GROUP_ID = ?"), {group}).toString());
+    };
+    QString above = Scalar(QStringLiteral("select SCRIPT from LIB_QM_FORMULS where BOOK_ID = -5 and RAW_GROUP_ID = 2000")).toString();
+
+    Script().acShowScriptWithInheritedCode->trigger();
+    EXPECT_TRUE(Script().acShowScriptWithInheritedCode->isChecked());
+    EXPECT_TRUE(Script().InheritedCodeShown());
+    const QStringList lines = ed.text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.first(), header(2000)) << "the grain-feed root group's script on top";
+    EXPECT_TRUE(ed.text().endsWith(header(ProteinGroup) + QStringLiteral("\n\n") + own));
+    EXPECT_FALSE(ed.text().contains(QStringLiteral("__"))) << "with names, as the editor shows scripts";
+    EXPECT_TRUE(ed.isReadOnly());
+    EXPECT_EQ(Script().lblMode->text(), QStringLiteral("Только чтение"));
+    const QString view = ed.text();
+    Type(QStringLiteral("x"));
+    EXPECT_EQ(ed.text(), view) << "the view takes no input";
+
+    Script().acSaveDB->setEnabled(true);
+    Script().acSaveDB->trigger();
+    EXPECT_EQ(LastBox(), QStringLiteral("Чтобы выполнить операцию сохранения, необходимо на панели управления выключить опцию "
+                                        "\"Показать скрипт вместе с родительскими формулами\"."));
+    EXPECT_EQ(OwnRows(UserBook, Sbm), 0);
+
+    Script().acShowScriptWithInheritedCode->trigger();
+    EXPECT_FALSE(Script().InheritedCodeShown());
+    EXPECT_EQ(ed.text(), own);
+    EXPECT_FALSE(ed.isReadOnly());
+    EXPECT_FALSE(Script().Modified());
+
+    // A script that does not inherit has nothing to show above it.
+    SelectNode(Maize, false);
+    Boxes.Clear();
+    Script().acShowScriptWithInheritedCode->trigger();
+    EXPECT_EQ(LastBox(), QStringLiteral("Скрипт не содержит унаследованного кода."));
+    EXPECT_FALSE(Script().acShowScriptWithInheritedCode->isChecked());
+    EXPECT_FALSE(ed.isReadOnly());
+    // Another node leaves the view.
+    SelectNode(Sbm, false);
+    Script().acShowScriptWithInheritedCode->trigger();
+    ASSERT_TRUE(Script().InheritedCodeShown());
+    SelectNode(Maize, false);
+    EXPECT_FALSE(Script().InheritedCodeShown());
+    EXPECT_FALSE(Script().acShowScriptWithInheritedCode->isChecked());
+    EXPECT_FALSE(ed.isReadOnly());
+}
+
+TEST_F(QMBookEditorTest, FontLineNumbersAndKeywordHighlightFollowTheirActions)
+{
+    Open(UserBook);
+    SelectNode(Maize, false);
+    TScriptEdit& ed = *Script().sedtScript;
+    EXPECT_TRUE(Script().acSetNumLine->isChecked());
+    const int numbered = ed.marginWidth(0);
+    Script().acSetNumLine->trigger();
+    EXPECT_FALSE(ed.LineNumbersVisible());
+    EXPECT_LT(ed.marginWidth(0), numbered);
+    Script().acSetNumLine->trigger();
+    EXPECT_EQ(ed.marginWidth(0), numbered);
+
+    // The font dialog, answered as a user would.
+    QFont chosen = ed.EditorFont();
+    chosen.setPointSize(chosen.pointSize() + 4);
+    QTimer::singleShot(50, [&] {
+        auto* dlg = Script().findChild<QFontDialog*>(QStringLiteral("FontDialog"));
+        ASSERT_TRUE(dlg && dlg->isVisible());
+        dlg->setCurrentFont(chosen);
+        dlg->accept();
+    });
+    Script().acSetFont->trigger();
+    EXPECT_EQ(ed.EditorFont().pointSize(), chosen.pointSize());
+    EXPECT_EQ(ed.lexer()->font(int(TScriptStyle::Identifier)).pointSize(), chosen.pointSize());
+    EXPECT_TRUE(ed.lexer()->font(int(TScriptStyle::Keyword)).bold()) << "keywords stay bold";
+    QTimer::singleShot(50, [&] { Script().findChild<QFontDialog*>(QStringLiteral("FontDialog"))->reject(); });
+    Script().acSetFont->trigger();
+    EXPECT_EQ(ed.EditorFont().pointSize(), chosen.pointSize()) << "a cancelled dialog changes nothing";
+
+    // The book editor shows no hover hints, so no keyword highlight either.
+    EXPECT_FALSE(Script().acShowHint->isVisible());
+    EXPECT_FALSE(Script().acSetIllumination->isEnabled());
+    EXPECT_FALSE(ed.KeywordHighlight);
+    Script().acShowHint->setChecked(true);
+    EXPECT_TRUE(Script().acSetIllumination->isEnabled());
+    EXPECT_TRUE(ed.KeywordHighlight);
+    Script().acSetIllumination->trigger();
+    EXPECT_FALSE(ed.KeywordHighlight);
 }
 
 TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredBooks)

@@ -117,6 +117,45 @@ TEST_F(RacionEQSysEditorTest, TheHoverHintNamesTheEntryUnderTheMouse)
     EXPECT_TRUE(ed.WordHintProvider(QStringLiteral("нет такого")).isEmpty());
 }
 
+TEST_F(RacionEQSysEditorTest, TheInheritedCodeViewShowsTheKindsAboveUntilAScriptThatDoesNotInherit)
+{
+    const auto setScript = [this](int kind, const QString& text) {
+        testing_support::ExecSql(MainDb(), QStringLiteral("update or insert into RACION_SCRIPT_QLT (RSES_ID, BST_ID, SCRIPT) values (-7, ?, ?) matching (RSES_ID, BST_ID)"),
+                {kind, text});
+    };
+    const QString cows = QStringLiteral("// inherit what cattle need\nSetMin('__7', 2);");
+    setScript(1, QStringLiteral("SetMax('__7', 9);"));
+    setScript(Cattle, QStringLiteral("SetMin('__7', 1);"));
+    setScript(Cows, cows);
+    const auto header = [](const QString& name) {
+        return QStringLiteral("//*************************  %1  *************************//\n").arg(name);
+    };
+    struct TCase {
+        const char* CattleScript;
+        bool AllKindsShown;
+    };
+    for (const TCase& c : {TCase{"SetMin('__7', 1);", false}, TCase{"Inherit; SetMin('__7', 1);", true}}) {
+        SCOPED_TRACE(c.CattleScript);
+        setScript(Cattle, QString::fromUtf8(c.CattleScript));
+        Open(UserSystem);
+        SelectKind(Cows);
+        TScriptEdit& ed = *Script().sedtScript;
+        const QString own = ed.text();
+        EXPECT_EQ(own, QStringLiteral("// inherit what cattle need\nSetMin('%1', 2);").arg(Protein()));
+        Script().acShowScriptWithInheritedCode->trigger();
+        ASSERT_TRUE(Script().InheritedCodeShown());
+        QString expected = header(QStringLiteral("КРС")) + QStringLiteral("\n") + QString::fromUtf8(c.CattleScript).replace(QStringLiteral("__7"), Protein()) +
+                           QStringLiteral("\n") + header(QStringLiteral("Коровы")) + QStringLiteral("\n") + own;
+        if (c.AllKindsShown)
+            expected.prepend(header(QStringLiteral("Все виды животных")) + QStringLiteral("\nSetMax('%1', 9);\n").arg(Protein()));
+        EXPECT_EQ(ed.text(), expected);
+        EXPECT_TRUE(ed.isReadOnly());
+        Script().acShowScriptWithInheritedCode->trigger();
+        EXPECT_EQ(ed.text(), own);
+        Editor.reset();
+    }
+}
+
 TEST_F(RacionEQSysEditorTest, AQuoteOpensTheRationParametersAndTheHintFollowsTheArguments)
 {
     Open(UserSystem);

@@ -191,6 +191,33 @@ TEST_F(ScriptEditControl, TheHoverHintShowsWhatTheWordUnderTheMouseMeansAfterIts
     EXPECT_FALSE(Ed->Hint().Showing());
 }
 
+TEST_F(ScriptEditControl, AHintedWordIsSelectedOnItsLineUnlessTheUserHasASelection)
+{
+    Ed->setText(QStringLiteral("x := Get('Сырой протеин');\ny := 1;"));
+    Ed->WordHintProvider = [](const QString& w) { return w == QStringLiteral("Сырой протеин") ? QStringLiteral("Сырой протеин = 12") : QString(); };
+    QTest::mouseMove(Ed->viewport(), PointOf(0, 12));
+    EXPECT_TRUE(Ed->HoverAt(PointOf(0, 12)));
+    EXPECT_TRUE(Ed->SelTextForHint());
+    EXPECT_EQ(Ed->selectedText(), QStringLiteral("Сырой протеин"));
+    EXPECT_FALSE(Ed->HoverAt(PointOf(1, 0))) << "y means nothing";
+    EXPECT_FALSE(Ed->hasSelectedText()) << "the hint's selection goes with the hint";
+
+    Ed->HoverAt(PointOf(0, 12));
+    QTest::keyClick(Ed.get(), Qt::Key_Z);
+    EXPECT_TRUE(Ed->text().contains(QStringLiteral("Сырой протеин"))) << "a key does not overwrite the hinted word";
+    Ed->setText(QStringLiteral("x := Get('Сырой протеин');\ny := 1;"));
+
+    Ed->setSelection(1, 0, 1, 1);
+    Ed->HoverAt(PointOf(0, 12));
+    EXPECT_EQ(Ed->selectedText(), QStringLiteral("y")) << "the user's selection stays";
+    EXPECT_FALSE(Ed->SelTextForHint());
+
+    Ed->setSelection(0, 0, 0, 0);
+    Ed->KeywordHighlight = false;
+    EXPECT_TRUE(Ed->HoverAt(PointOf(0, 12)));
+    EXPECT_FALSE(Ed->hasSelectedText()) << "the highlight is off";
+}
+
 TEST(WindowHintTest, ADelayedHintReportsItsShowAtOnceAndAppearsWithItsTimer)
 {
     QWidget owner;

@@ -7,6 +7,7 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpCopy.h"
+#include "recipes/model/RcpRawQlt.h"
 
 using namespace multiblend_test;
 
@@ -113,6 +114,59 @@ TEST_F(MultiBlendAdd, SmartAddTakesTheFirstUsedListThatPricesTheRaw)
     EXPECT_DOUBLE_EQ(dm->SmartAddRaw(-3)->RawPrice(), 222);
 }
 
+TEST_F(MultiBlendAdd, TheUsedPriceListTableFollowsTheLinesKeepsAddedListsAndServesSmartAdd)
+{
+    PriceList(8, -1, 200);
+    PriceList(7, -2, 500);
+    PriceList(9, -3, 333);
+    Ctx.PriceLists[7].ClientID = 5;
+    Ctx.PriceLists[7].ClientName = QStringLiteral("Client 5");
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    Store.Stored[a]->GetRawByID(-1)->SetHotRawListID(8);
+    Store.Stored[a]->GetRawByID(-2)->SetHotRawListID(7);
+    auto dm = NewDM();
+    std::vector<int> shown;
+    dm->OnUsedHotRawListChange = [&shown](int id) { shown.push_back(id); };
+    dm->Load(a);
+    const auto rows = [&dm] {
+        std::vector<QString> out;
+        TMemTableEh& t = dm->mdsUsedHotRawLists;
+        for (int i = 0; i < t.DisplayRowCount(); ++i) {
+            const TDataSet::TRecordScope scope(t, i);
+            out.push_back(QStringLiteral("%1 %2 %3 %4")
+                              .arg(t.FieldByName("ID").AsInteger())
+                              .arg(t.FieldByName("CLIENT_ID").AsInteger())
+                              .arg(t.FieldByName("CLIENT_NAME").AsString(), t.FieldByName("LIST_NAME").AsString()));
+        }
+        return out;
+    };
+    EXPECT_EQ(rows(), (std::vector<QString>{"8 0  L8", "7 5 Client 5 L7"})) << "the lines' lists in their order";
+    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 8);
+    EXPECT_EQ(shown, (std::vector<int>{8}));
+
+    // A list added to pick from: current, announced once, and the first that prices -3.
+    dm->AddNewPriceList(9, 0, QStringLiteral("L9"), QString());
+    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 9);
+    EXPECT_EQ(shown, (std::vector<int>{8, 9}));
+    TRcpRaw* line = dm->SmartAddRaw(-3);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->HotRawListID(), 9);
+    EXPECT_DOUBLE_EQ(line->RawPrice(), 333);
+    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 9) << "the cursor stays";
+    EXPECT_EQ(shown.size(), 2u) << "an edit that leaves the table as it was does not move the pickers";
+
+    // The lines no longer name list 7: a refresh keeps it, removing the unused drops it.
+    dm->DeleteRaw(-2);
+    dm->RefreshUsedHotRawLists(false);
+    EXPECT_EQ(rows().size(), 3u);
+    dm->RefreshUsedHotRawLists(true);
+    EXPECT_EQ(rows(), (std::vector<QString>{"8 0  L8", "9 0  L9"}));
+    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 9);
+
+    dm->ResetHotRawLists();
+    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 0);
+}
+
 TEST_F(MultiBlendAdd, TheCurrentRawLeavesEveryRecipeAndComesBackOnUndo)
 {
     auto dm = ModuleOf(3);
@@ -144,12 +198,29 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     Ctx.AddRaw(-40, {{18, 90}});
     auto dm = ModuleOf(2);
     const int archived = 5555;
+    Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
+    Store.Nested.Price = 777;
+    const int items = dm->UndoRedoMgr().Count();
+
+    // Open for editing elsewhere: refused before anything changes.
+    Store.Nested.Locked.insert(archived);
+    try {
+        dm->AddRcpIngredient(-40, archived, 0, 0.5);
+        ADD_FAILURE() << "refused";
+    } catch (const ENestedRecipeLocked& e) {
+        EXPECT_EQ(e.Message(), TDbNestedRecipeSource::LockedText());
+    }
+    EXPECT_EQ(NestedLines(*dm, archived), 0);
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), items);
+    Store.Nested.Locked.clear();
 
     TRcpRaw* line = dm->AddRcpIngredient(-40, archived, 0, 0.5);
 
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(NestedLines(*dm, archived), 2);
     EXPECT_GE(line->RawID(), 950) << "a stub id";
+    EXPECT_DOUBLE_EQ(line->RawPrice(), 777) << "the stored recipe's selling price";
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().Find(18)->ValueWOFerment(), 91) << "what the stored recipe calculated";
     EXPECT_DOUBLE_EQ(line->RawMin(), 0.5) << "a premix's concentration bounds its share";
     EXPECT_DOUBLE_EQ(line->RawMax(), 0.5);
     EXPECT_FALSE(dm->mdsMultiBlendData.Lookup("DOC_ID", archived, "RAW_ID").isNull());

@@ -224,3 +224,56 @@ TEST_F(MultiBlendDbTest, TheEconomicsTemplateOfTheRecipesAnimalKind)
 }
 
 } // namespace
+
+TEST_F(MultiBlendDbTest, AnArchivedRecipeUnderThePickerShowsItsIngredientsAndCalculatedNutrients)
+{
+    // A raw moved under the group of other additives counts with its own share.
+    const int additive =
+        testing_support::ScalarSql(Db.get(), QStringLiteral("select max(RAW_ID) from RAW_DICT_RAW")).toInt();
+    ASSERT_NE(additive, 0);
+    testing_support::ExecSql(Db.get(), QStringLiteral("update RAW_DICT_RAW set RAW_GROUP_ID = 28 where RAW_ID = ?r"),
+                             {additive});
+    Ctx.AddRaw(additive, {{18, 99}});
+    Ctx.AddRaw(-3, {{18, 90}});
+    Ctx.Tran.StartTransaction();
+    auto archived = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+    archived->AddIngredient(-1, 0, 0)->SetRawPct(99.5);
+    archived->AddIngredient(additive, 0, 0)->SetRawPct(0.5);
+    archived->AddQltConstraint(7);
+    TRcpStorage::Save(*archived);
+    Ctx.Tran.Commit();
+    const int id = archived->RcpID();
+    // 2 % of the first line is a nested ingredient; the recipe calculated 22 of
+    // nutrient 7, and a ratio of 7 to 18 came out 99.
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into RCP_NESTED_INGRS (RCPREP_ID, NESTED_ING_ID, PCT) "
+                                                      "select RCPREP_ID, -3, 2 from RCPREP where RCP_ID = ?r and RAW_ID = -1"),
+                             {id});
+    testing_support::ExecSql(Db.get(), QStringLiteral("update RCPCORRQ set QLT_IN_CALC = 22 where RCP_ID = ?r and QLT_ID = 7"), {id});
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into RCPCORRQ (PKGEN_ID, RCP_ID, QLT_ID, QLT_ID_2, QLT_IN_CALC) "
+                                                      "values (gen_id(RCPCORRQ_GEN, 1), ?r, 7, 18, 99)"),
+                             {id});
+
+    TFbTransaction tran(Db.get());
+    TRcpDbStore store(Ctx, tran);
+    TAbstMultiBlendDM dm(Host, &store, false);
+    ASSERT_EQ(dm.Load(RcpID), 1);
+    dm.FillRawQltTableFromArchiveRcp(id);
+
+    TMemTableEh& t = dm.mdsRawQltData;
+    std::vector<QString> rows;
+    for (int i = 0; i < t.DisplayRowCount(); ++i) {
+        const TDataSet::TRecordScope scope(t, i);
+        rows.push_back(QStringLiteral("%1 %2 %3 %4 %5")
+                           .arg(t.FieldByName("RAW_ID").AsInteger())
+                           .arg(t.FieldByName("QLT_ID").AsInteger())
+                           .arg(t.FieldByName("MEASURE_NAME").AsString())
+                           .arg(t.FieldByName("QLT_VAL").AsFloat())
+                           .arg(t.FieldByName("CAN_EDIT").AsBoolean()));
+    }
+    std::sort(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(2, rows.size()));
+    EXPECT_EQ(rows, (std::vector<QString>{"-3 0 г/т 19900 1", QStringLiteral("%1 0 г/т 5000 1").arg(additive),
+                                          "0 7 u4 22 0"}))
+        << "the ingredients in grams per tonne, then the calculated nutrient; the ratio's row is no nutrient";
+    if (tran.Active())
+        tran.Rollback();
+}

@@ -2,6 +2,7 @@
 // What the tests of the editing module share: documents in memory, a spy
 // on what the views over a table are told, and a fixture with three raws
 // and recipes stored in memory.
+#include "tests/support/MemoryNestedSource.h"
 #include "tests/support/MemoryRcpContext.h"
 
 #include "platform/base/Format.h"
@@ -51,6 +52,7 @@ public:
     void CommitRetaining() override { ++Commits; }
     TFbTransaction* Transaction() override { return Tran; }
     void RollbackRetaining() override { ++Rollbacks; }
+    INestedRecipeSource* NestedRecipes() override { return &Nested; }
 
     PABULON_EXCEPTION_CLASS(ERcpStorageErrorStub, Exception)
     std::map<int, std::unique_ptr<TAbstRcpData>> Stored;
@@ -58,6 +60,8 @@ public:
     bool FailSave = false;
     // The transaction new recipes are made on (none by default).
     TFbTransaction* Tran = nullptr;
+    // The archive's recipes to nest.
+    TMemoryNestedSource Nested;
     int Commits = 0;
     int Rollbacks = 0;
 };

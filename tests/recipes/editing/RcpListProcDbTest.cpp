@@ -59,4 +59,49 @@ TEST_F(RcpListProcDbTest, TheFetchingLimitCutsTheListAndMarksItsLastRow)
         << "made before the period";
 }
 
+TEST_F(RcpListProcDbTest, AFolderListsTheRecipesOfItsWholeTreeAndOnlyThem)
+{
+    // 2 > 900 > 901 > 902, and 903 beside them under root 3; the fourth
+    // recipe has no folder.
+    for (const char* sql : {"insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (900, 2, 'A', 1)",
+                            "insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (901, 900, 'B', 1)",
+                            "insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (902, 901, 'C', 1)",
+                            "insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (903, 3, 'D', 1)"})
+        testing_support::ExecSql(Db.get(), QString::fromLatin1(sql));
+    Ctx.Tran.StartTransaction();
+    auto loose = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+    loose->AddIngredient(-1, 0, 0)->SetRawPct(100);
+    TRcpStorage::Save(*loose);
+    IDs.push_back(loose->RcpID());
+    Ctx.Tran.Commit();
+    const int folders[] = {902, 900, 903};
+    for (int i = 0; i < 3; ++i)
+        testing_support::ExecSql(Db.get(), QStringLiteral("update DOC_DCT set DOC_GROUP_ID = %1 where DOC_ID = %2")
+                                               .arg(folders[i])
+                                               .arg(IDs[i]));
+    testing_support::ExecSql(Db.get(), QStringLiteral("update DOC_DCT set DOC_GROUP_ID = null where DOC_ID = %1").arg(IDs[3]));
+    using TRows = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* Args;
+        TRows Expected;
+    } cases[] = {
+        {"21, null, null, 900, 0", {{IDs[0], 0}, {IDs[1], 0}}},
+        {"21, null, null, 901, 0", {{IDs[0], 0}}},
+        {"21, null, null, 902, 0", {{IDs[0], 0}}},
+        {"21, null, null, 2, 0", {{IDs[0], 0}, {IDs[1], 0}}},
+        {"21, null, null, 3, 0", {{IDs[2], 0}}},
+        {"21, null, null, 904, 0", {}},
+        {"21, null, null, 1, 0", {{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}, {IDs[3], 0}}},
+        {"21, null, null, null, 0", {{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}, {IDs[3], 0}}},
+        {"21, current_date + 1, null, 900, 0", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rows(QString::fromLatin1(c.Args)), c.Expected) << c.Args;
+    // With the limit the folder's rows are counted, not the others.
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CFG (ATTRIB_NAME, USER_ID, V_VAL) "
+                                                      "values ('FetchingLimit', -1, '1') matching (ATTRIB_NAME, USER_ID)"));
+    EXPECT_EQ(Rows(QStringLiteral("21, null, null, 900, 1")), (TRows{{IDs[0], 1}}));
+    EXPECT_EQ(Rows(QStringLiteral("21, null, null, 3, 1")), (TRows{{IDs[2], 0}}));
+}
+
 } // namespace

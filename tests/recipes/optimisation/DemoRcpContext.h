@@ -4,8 +4,10 @@
 #include "tests/recipes/model/RecipeDbCopy.h"
 #include "tests/support/DemoRcpContext.h"
 
+#include "core/QueryHelpers.h"
 #include "recipes/model/OVPTemplateDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
+#include "recipes/model/RcpRawQlt.h"
 #include "recipes/optimisation/RcpIngredients.h"
 
 #include <memory>
@@ -38,6 +40,30 @@ struct TDemoDbContext : TDemoRcpContext {
     std::unique_ptr<TOVPTemplateDbStorage> SheetStorage;
     std::unique_ptr<TOVPTemplates> Sheets;
 };
+
+// Row keys from the copy's generators, so that saved rows meet no demo row.
+struct TDemoDbKeysContext : TDemoDbContext {
+    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Copy.Db.get(), generator, step)); }
+};
+
+// The nested line carries what the stored recipe calculated: each of its
+// values that is not 0 (their number is returned).
+inline int ExpectCalculatedValues(TRcpRaw& line, TMixedFeedRcpData& stored)
+{
+    int compared = 0;
+    for (const auto& qlt : stored.QltList()) {
+        if (qlt->Value() == 0)
+            continue;
+        const TRcpRawQlt* value = line.RcpRawQltList().Find(qlt->ID());
+        if (!value) {
+            ADD_FAILURE() << "no value of " << qlt->ID();
+            continue;
+        }
+        EXPECT_NEAR(value->ValueWOFerment(), qlt->Value(), 1e-9) << qlt->ID();
+        ++compared;
+    }
+    return compared;
+}
 
 // A compound feed of the product composed from the demo price list, in `tran`.
 inline std::unique_ptr<TMixedFeedRcpData> ComposeDemoFeed(TDemoRcpContext& ctx, TFbTransaction* tran, int prodID)

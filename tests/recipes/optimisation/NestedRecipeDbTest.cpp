@@ -16,11 +16,6 @@
 
 namespace {
 
-// Row keys from the copy's generators, so that saved rows meet no demo row.
-struct TNestedDbContext : TDemoDbContext {
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Copy.Db.get(), generator, step)); }
-};
-
 class NestedRecipeDb : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,7 +40,7 @@ protected:
         return rcp;
     }
 
-    TNestedDbContext Ctx;
+    TDemoDbKeysContext Ctx;
     int ProdID = 0;
 };
 
@@ -85,16 +80,7 @@ TEST_F(NestedRecipeDb, CarriesWhatTheStoredRecipeCalculatedAndIsRefusedWhileItIs
     EXPECT_EQ(line->DocID(), starter->RcpID());
     EXPECT_EQ(line->FeedTypeID(), 1);
     EXPECT_DOUBLE_EQ(line->RawPrice(), sellingPrice);
-    int compared = 0;
-    for (const auto& qlt : starter->QltList()) {
-        if (qlt->Value() == 0)
-            continue;
-        const TRcpRawQlt* value = line->RcpRawQltList().Find(qlt->ID());
-        ASSERT_TRUE(value) << qlt->ID();
-        EXPECT_NEAR(value->ValueWOFerment(), qlt->Value(), 1e-9) << qlt->ID();
-        ++compared;
-    }
-    EXPECT_GT(compared, 10);
+    EXPECT_GT(ExpectCalculatedValues(*line, *starter), 10);
     line->SetRawPct(100);
 
     // Stored and read back as the same nested line.

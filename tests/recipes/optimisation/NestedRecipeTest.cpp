@@ -3,6 +3,7 @@
 // makes (stub id, product, values, nested ingredients, price, premix
 // concentration, external id). Also what every added line goes through:
 // the phytase constraint.
+#include "tests/support/MemoryNestedSource.h"
 #include "tests/support/MemoryRcpContext.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -20,26 +20,16 @@ constexpr int Nested = 700;
 constexpr int Prod = -50;
 
 // One stored recipe as the source would read it.
-class TMemoryNestedSource : public INestedRecipeSource {
-public:
-    void CheckNotLocked(int rcpID) override
-    {
-        if (Locked.count(rcpID))
-            throw ENestedRecipeLocked(TDbNestedRecipeSource::LockedText());
-    }
-    TNestedRecipeHead Head(int) override { return HeadRow; }
-    std::vector<TNestedRecipeQlt> QltValues(int) override { return Values; }
-    std::vector<TNestedRecipeShare> Additives(int) override { return AdditiveRows; }
-    std::vector<TNestedRecipeShare> InnerIngredients(int) override { return InnerRows; }
-    double SellingPrice(int) override { return Price; }
-
-    std::set<int> Locked;
-    TNestedRecipeHead HeadRow{true, Prod, 0.0000005, 12.5, QStringLiteral("EXT-7")};
-    std::vector<TNestedRecipeQlt> Values{{7, 18.5, 0, 0, 21.02, 0}, {18, 88, 0, 0, 100, 0}, {17, 12, 0, 0, 0, 0}};
-    std::vector<TNestedRecipeShare> AdditiveRows{{-3, 0.5}};
-    std::vector<TNestedRecipeShare> InnerRows{{-3, 0.25}, {-4, 1.5}};
-    double Price = 31250.5;
-};
+TMemoryNestedSource StoredRecipe()
+{
+    TMemoryNestedSource source;
+    source.HeadRow = {true, Prod, 0.0000005, 12.5, QStringLiteral("EXT-7")};
+    source.Values = {{7, 18.5, 0, 0, 21.02, 0}, {18, 88, 0, 0, 100, 0}, {17, 12, 0, 0, 0, 0}};
+    source.AdditiveRows = {{-3, 0.5}};
+    source.InnerRows = {{-3, 0.25}, {-4, 1.5}};
+    source.Price = 31250.5;
+    return source;
+}
 
 class NestedRecipe : public ::testing::Test {
 public:
@@ -57,7 +47,7 @@ public:
     // A new recipe with one line, and a source of a recipe that may be nested.
     void Fresh()
     {
-        Source = TMemoryNestedSource();
+        Source = StoredRecipe();
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(RcpIDs::DocRcp);
         Rcp->AddIngredient(-1, 0, 0)->SetRoundDigits(3);
     }

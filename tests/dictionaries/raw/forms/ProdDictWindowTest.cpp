@@ -8,6 +8,7 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
+#include "app/reports/ReportEditor.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/model/ObjectTree.h"
@@ -903,6 +904,32 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(b->ProdDM()->CurrQltID(), CholineQlt);
     EXPECT_TRUE(Boxes.Boxes().empty()) << Boxes.Boxes()[0].Text.toStdString();
+}
+
+TEST_F(ProdWindows, TheTemplateEditorPreviewsTheRequirementPrintOnTheWindowsProduct)
+{
+    auto* b = Open<TfmRcpProdDict>();
+    GoTo(b, BrStart);
+    ASSERT_TRUE(LocateQlt(b->ProdDM(), CholineQlt));
+    const QString product = b->ProdDM()->CurrProd()->Name();
+    const QString choline = b->ProdDM()->mdsProdqreq.FieldByName(QStringLiteral("QLT_NAME")).AsString();
+    ASSERT_FALSE(choline.isEmpty());
+    TfmReportEditor editor(testing_support::ProgramDir() + QStringLiteral("/reports/"), QString(),
+                           Dir.filePath(QStringLiteral("own/")), TfmReportEditor::WindowSources({b}));
+    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/ProdDictNutrReq.fr3")));
+    QString page;
+    {
+        TDialogDriver<TfrxPreviewForm> preview([&page](TfrxPreviewForm& p) {
+            page = p.PageTexts(0).join(QLatin1Char('\n'));
+            p.reject();
+        });
+        editor.PreviewTemplate();
+        EXPECT_EQ(preview.Count, 1);
+    }
+    EXPECT_TRUE(page.contains(product) && page.contains(choline)) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Образец"))) << page.toStdString();
+    // The grid is back on its row.
+    EXPECT_EQ(b->ProdDM()->CurrQltID(), CholineQlt);
 }
 
 TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)

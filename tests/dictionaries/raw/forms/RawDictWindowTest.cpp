@@ -6,9 +6,11 @@
 #include "tests/support/TestSupport.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/reports/ReportEditor.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/raw/NestedIngredients.h"
+#include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
@@ -252,6 +254,53 @@ TEST_F(RawDictWindow, ThePrintOfARawsNutrientsGoesToPdfWithItsName)
     EXPECT_TRUE(text.contains(QStringLiteral("Сырой протеин")));
     // The panel's rows are as they were.
     EXPECT_EQ(b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt.State(), dsBrowse);
+}
+
+TEST_F(RawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAndGroup)
+{
+    if (Count(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'RAW_BASE_QLT'")) == 0)
+        Exec(QStringLiteral("create table RAW_BASE_QLT (QLT_ID integer, RAW_ID integer)"));
+    Exec(QStringLiteral("delete from RAW_BASE_QLT"));
+    Exec(QStringLiteral("insert into RAW_BASE_QLT (QLT_ID) values (7)"));
+    TfmRawDict* b = Open();
+    b->DctDM()->SetFilterByBeast(false);
+    b->frmGroups->SetSelGroupID(GrainsGroup);
+    b->DctDM()->RefreshDctData(GrainsGroup, QString());
+    b->DctDM()->SetCurrDctObjID(Maize);
+    b->ShowCurrentRaw();
+    TDataSet& panelRows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
+    ASSERT_TRUE(panelRows.Locate(QStringLiteral("QLT_ID"), 7));
+    const int panelRow = panelRows.CurrentDisplayRow();
+
+    TfmReportEditor editor(testing_support::ProgramDir() + QStringLiteral("/reports/"), QString(),
+                           Dir.filePath(QStringLiteral("own/")), TfmReportEditor::WindowSources({nullptr, b}));
+    QString page;
+    TfrxReportServices saved = ReportServices();
+    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    ReportServices().ExecModal = [&](QDialog& d) {
+        if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d))
+            page = preview->PageTexts(0).join(QLatin1Char('\n'));
+        return 1;
+    };
+    const QString maize = AppRawDct()->GetByID(Maize)->RawName();
+    const QString maizeShort = AppRawDct()->GetByID(Maize)->RawShortName();
+    const QString protein = RawContext().QltDct()->GetByID(7)->QltName();
+    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/RawNutrValue.fr3")));
+    editor.PreviewTemplate();
+    EXPECT_TRUE(page.contains(maize) && page.contains(protein)) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Образец"))) << page.toStdString();
+    // The report walked a copy: the panel keeps its row.
+    EXPECT_EQ(panelRows.CurrentDisplayRow(), panelRow);
+
+    page.clear();
+    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/RawDictNutrValue.fr3")));
+    editor.PreviewTemplate();
+    EXPECT_TRUE(page.contains(maizeShort) && page.contains(protein)) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Образец"))) << page.toStdString();
+
+    // No raw material in the panel: the editor takes sample rows.
+    b->frmRawProps->SetRaw(nullptr);
+    EXPECT_FALSE(TfmReportEditor::WindowSources({b}).at(QStringLiteral("Dcts/RawNutrValue"))());
 }
 
 TEST_F(RawDictWindow, TheCrossPrintTakesTheGroupWithItsSubgroupsAndTheBaseNutrients)

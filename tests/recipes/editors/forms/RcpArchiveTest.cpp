@@ -5,12 +5,16 @@
 // a new recipe for a product, deleting (not a programme's recipe), finding
 // by number, following saves, the concentrate archive's privileges and the
 // end of the program after a failed connection.
+#include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
+#include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
@@ -21,6 +25,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -182,9 +189,10 @@ protected:
 TEST_F(RcpArchive, ListsTheKindsRecipesOfTheFolderTreeInThePeriodWithTheDemoFeedsFiled)
 {
     ASSERT_EQ(DemoIDs.size(), 8u) << "one demo recipe per demo compound feed";
-    // One demo recipe moved into the sub-folder, one made last year.
+    // One demo recipe moved into the sub-folder, one made two years ago
+    // (before the first period: the last year).
     Exec(QStringLiteral("update DOC_DCT set DOC_GROUP_ID = 20 where DOC_ID = ?"), {DemoIDs[0]});
-    Exec(QStringLiteral("update DOC_DCT set CDATE = dateadd(-1 year to current_timestamp) where DOC_ID = ?"), {DemoIDs[7]});
+    Exec(QStringLiteral("update DOC_DCT set CDATE = dateadd(-2 year to current_timestamp) where DOC_ID = ?"), {DemoIDs[7]});
     auto* b = Open<TRcpArchive>();
     EXPECT_TRUE(b->windowTitle().startsWith(QStringLiteral("Рецепты комбикормов ("))) << b->windowTitle().toStdString();
     const std::vector<int> root = Listed(b);
@@ -383,6 +391,97 @@ TEST_F(RcpArchive, AProducedMarkOnARecipeNotValuedIsRefused)
     EXPECT_FALSE(b->CheckCalculated(DemoIDs[0]));
     EXPECT_EQ(BoxTexts().value(0), QStringLiteral("Рецепт не рассчитан!"));
     EXPECT_TRUE(b->CheckCalculated(DemoIDs[1]));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RcpArchive, TheFirstPeriodTakesTheLastYearOrReachesBackToTheNewestRecipeAndAChosenOneStays)
+{
+    const QDate today = QDate::currentDate();
+    const auto startShown = [](TfmAbstRcpBrowser* b) { return DateTimeToQt(b->LocalStartDate()).date(); };
+    // No concentrate yet: the last year.
+    auto* conc = Open<TConcArchive>();
+    EXPECT_EQ(startShown(conc), today.addYears(-1));
+    conc->close();
+    // A database whose recipes were all made fourteen months ago (in the
+    // year before): the first opening reaches back to the newest of them.
+    Exec(QStringLiteral("update DOC_DCT set CDATE = dateadd(-14 month to current_timestamp) where DOC_TYPE_ID = 21"));
+    const QDate newest = Scalar(QStringLiteral("select max(cast(CDATE as date)) from DOC_DCT where DOC_TYPE_ID = 21")).toDate();
+    auto* b = Open<TRcpArchive>();
+    EXPECT_EQ(Listed(b), DemoIDs) << "the archive is not empty in the new year";
+    EXPECT_EQ(startShown(b), newest);
+    EXPECT_TRUE(b->windowTitle().contains(newest.toString(QStringLiteral("dd.MM.yyyy")))) << b->windowTitle().toStdString();
+    b->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(Scalar(QStringLiteral("select V_VAL from CFG where ATTRIB_NAME = 'TfmRcpListBrowser.FilterStartDate'"))
+                     .toString()
+                     .isEmpty())
+        << "kept for the user";
+    // Once stored, the period is the user's: a recipe made today does not move its start.
+    Exec(QStringLiteral("update DOC_DCT set CDATE = current_timestamp where DOC_ID = ?"), {DemoIDs[0]});
+    b = Open<TRcpArchive>();
+    EXPECT_EQ(startShown(b), newest);
+    EXPECT_EQ(Listed(b).size(), DemoIDs.size());
+}
+
+TEST_F(RcpArchive, OpensInTheWorkAreaAtTheSizeAndColumnWidthsKeptForTheUser)
+{
+    TPropStorageManager storage(QStringLiteral("Software\\qel\\PabulonTest\\RcpArchive"));
+    TPropStorageManager::SetDefaultManager(&storage);
+    InstallGridServices(storage.Path);
+    const auto uninstall = ScopeExit([] {
+        RemoveGridServices();
+        TPropStorageManager::SetDefaultManager(nullptr);
+    });
+    QMdiArea area;
+    area.resize(1600, 1000);
+    area.show();
+    Host.WorkArea = [&area] { return &area; };
+    const auto leaveArea = ScopeExit([this] { Host.WorkArea = [] { return nullptr; }; });
+    const auto openInArea = [&] {
+        Open<TRcpArchive>();
+        return area.subWindowList().value(0);
+    };
+    QMdiSubWindow* sub = openInArea();
+    ASSERT_NE(sub, nullptr);
+    auto* b = qobject_cast<TfmAbstRcpBrowser*>(sub->widget());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(sub->size(), QSize(1280, 760)) << "the first time: room for the tree and the columns";
+    const int name = FindGridColumn(b->dgrDDB, QStringLiteral("PROD_NAME"))->Index();
+    EXPECT_EQ(b->dgrDDB->columnWidth(name), 260) << "the columns at their own widths, not squeezed";
+
+    // The user makes the window smaller and drags the product column wider.
+    sub->resize(900, 560);
+    QHeaderView* header = b->dgrDDB->horizontalHeader();
+    const int edge = header->sectionViewportPosition(name) + header->sectionSize(name) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 70, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 70, y));
+    QApplication::processEvents();
+    const int dragged = b->dgrDDB->columnWidth(name);
+    EXPECT_GT(dragged, 300) << "the drag widened the column";
+    b->acExit->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(area.subWindowList().isEmpty());
+
+    sub = openInArea();
+    ASSERT_NE(sub, nullptr);
+    b = qobject_cast<TfmAbstRcpBrowser*>(sub->widget());
+    EXPECT_EQ(sub->size(), QSize(900, 560)) << "the size kept for the user";
+    EXPECT_EQ(b->dgrDDB->columnWidth(name), dragged) << "the width kept for the user";
+    // Maximised, it opens maximised and keeps the size to return to.
+    sub->showMaximized();
+    b->acExit->trigger();
+    QApplication::processEvents();
+    sub = openInArea();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(sub->size(), QSize(900, 560));
 }
 
 } // namespace

@@ -552,3 +552,45 @@ TEST(MixColumnWidths, FollowTheEditorKindAndTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecipeEditor, ASaveRaisesTheRecipeSavedEventSoThatOpenArchivesFollowClosingUnchangedDoesNot)
+{
+    std::vector<std::pair<int, int>> saved;
+    Env.RcpSaved = [&saved](int docTypeID, int rcpID) { saved.emplace_back(docTypeID, rcpID); };
+    const int docType = testing_support::ScalarSql(Ctx->Copy.Db.get(),
+                                                   QStringLiteral("select DOC_TYPE_ID from DOC_DCT where DOC_ID = ?"), {RcpID})
+                            .toInt();
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), RcpID);
+    params.SetVar(QStringLiteral("ReadOnly"), false);
+    const auto work = [&](std::function<void(TfmRecipeEditor&)> steps) {
+        QTimer::singleShot(0, [steps] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
+                    steps(*editor);
+                    editor->close();
+                }
+        });
+        EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(Env, params), 1);
+    };
+    // Opened and closed: nothing saved, nothing raised.
+    work([](TfmRecipeEditor&) {});
+    EXPECT_TRUE(saved.empty());
+    // A new quantity typed in and saved: raised once, after the save.
+    work([&](TfmRecipeEditor& editor) {
+        editor.edtAttrProdQnt->setFocus();
+        editor.edtAttrProdQnt->selectAll();
+        QTest::keyClicks(editor.edtAttrProdQnt, QStringLiteral("12"));
+        QTest::keyClick(editor.edtAttrProdQnt, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(saved.empty()) << "not before the save";
+        editor.acSave->trigger();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(saved, (std::vector<std::pair<int, int>>{{docType, RcpID}}));
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

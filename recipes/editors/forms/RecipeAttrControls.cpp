@@ -1,0 +1,178 @@
+// The version, supplementary number, product and animal-kind rows of the
+// recipe editor's attribute panel and their pickers.
+#include "recipes/editors/forms/RecipeAttrControls.h"
+
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
+#include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
+#include "platform/grid/GridTypes.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/RcpContext.h"
+
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); }
+
+} // namespace
+
+TProdDictPicker ProdDictPickerOf(TMixType type)
+{
+    const int docType = IsPremixMixType(type) ? 22 : IsRacionMixType(type) ? 24 : 21;
+    return [docType](int prodID) { return TfmRcpProdDict::SelectProd(docType, prodID); };
+}
+
+TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& form, int numberRow)
+    : QObject(&editor), FEditor(editor)
+{
+    QWidget* panel = editor.pnlMixAttributes;
+    const auto label = [&](const char* name, const QString& text, QWidget* buddy) {
+        auto* lb = new QLabel(text, panel);
+        lb->setObjectName(QLatin1String(name));
+        lb->setBuddy(buddy);
+        return lb;
+    };
+    edtAttrVersion = NewNamed<QLineEdit>(panel, "edtAttrVersion");
+    edtAttrVersion->setValidator(new QIntValidator(0, 2147483647, edtAttrVersion));
+    form.insertRow(numberRow + 1, label("lbAttrVersion", QStringLiteral("Версия:"), edtAttrVersion), edtAttrVersion);
+    edtAttrSuppNumber = NewNamed<QLineEdit>(panel, "edtAttrSuppNumber");
+    form.insertRow(numberRow + 2, label("lbAttrSuppNumber", QStringLiteral("Доп. номер:"), edtAttrSuppNumber),
+                   edtAttrSuppNumber);
+
+    // The product and the kind are the pickers' to set.
+    edtProdType = NewReadOnlyEdit(panel, "edtProdType");
+    btnProdType = NewToolButton(panel, "btnProdType");
+    form.addRow(label("lbProdType", QStringLiteral("Тип продукции:"), edtProdType),
+                BoxWithButtons(panel, edtProdType, {btnProdType}));
+    edtAttrBeast = NewReadOnlyEdit(panel, "edtAttrBeast");
+    btnAttrBeast = NewToolButton(panel, "btnAttrBeast");
+    form.addRow(label("lbAttrBeast", QStringLiteral("Вид животного:"), edtAttrBeast),
+                BoxWithButtons(panel, edtAttrBeast, {btnAttrBeast}));
+
+    // The version belongs to the codes "number/version"; the supplementary
+    // number to the programs that keep one.
+    IRcpContext* rcp = editor.MixDM().Host().Rcp;
+    const int codeFormat = rcp ? rcp->Settings().RcpCodeFormat : 0;
+    // The program's switch, as the archives read it for their column.
+    const TProgramSettings* settings = AppContext().Settings;
+    const bool suppNumber = settings && settings->RcpHasSuppNumber();
+    form.setRowVisible(edtAttrVersion, codeFormat == 4 || codeFormat == 10);
+    form.setRowVisible(edtAttrSuppNumber, suppNumber);
+
+    connect(edtAttrVersion, &QLineEdit::editingFinished, this, [this] { CommitVersion(); });
+    connect(edtAttrSuppNumber, &QLineEdit::editingFinished, this, [this] { CommitSuppNumber(); });
+    connect(btnProdType, &QToolButton::clicked, this, [this] { SelectProduct(); });
+    connect(btnAttrBeast, &QToolButton::clicked, this, [this] { SelectBeastGroup(); });
+}
+
+void TRecipeAttrControls::SetReadOnly(bool readOnly)
+{
+    FReadOnly = readOnly;
+    edtAttrVersion->setReadOnly(readOnly);
+    edtAttrSuppNumber->setReadOnly(readOnly);
+    btnProdType->setEnabled(!readOnly);
+    btnAttrBeast->setEnabled(!readOnly);
+}
+
+bool TRecipeAttrControls::WriteAttribute(TParamAttribute attribute, const QVariant& value)
+{
+    return RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowError);
+}
+
+void TRecipeAttrControls::CommitVersion()
+{
+    if (FReadOnly || !edtAttrVersion->isModified())
+        return;
+    edtAttrVersion->setModified(false);
+    WriteAttribute(paVersion, edtAttrVersion->text().trimmed().toInt());
+}
+
+void TRecipeAttrControls::CommitSuppNumber()
+{
+    if (FReadOnly || !edtAttrSuppNumber->isModified())
+        return;
+    edtAttrSuppNumber->setModified(false);
+    WriteAttribute(paSuppNum, edtAttrSuppNumber->text());
+}
+
+QString TRecipeAttrControls::BeastName(int beastID) const
+{
+    IRcpContext* rcp = FEditor.MixDM().Host().Rcp;
+    const TBeastDct* kinds = rcp ? rcp->Raws().BeastDct() : nullptr;
+    const TBeast* kind = kinds && beastID != 0 ? kinds->Find(beastID) : nullptr;
+    return kind ? kind->Name() : QString();
+}
+
+QString TRecipeAttrControls::ProductName(int prodID) const
+{
+    IRcpContext* rcp = FEditor.MixDM().Host().Rcp;
+    TProdDct* products = rcp ? rcp->ProdDct() : nullptr;
+    const TProd* prod = products && prodID != 0 ? products->GetByID(prodID) : nullptr;
+    return prod ? prod->Name() : QString();
+}
+
+bool TRecipeAttrControls::ShowAttribute(TParamAttribute attribute, const QVariant& value)
+{
+    switch (attribute) {
+    case paVersion:
+        edtAttrVersion->setText(value.isNull() ? QString() : value.toString());
+        return true;
+    case paSuppNum:
+        edtAttrSuppNumber->setText(value.toString());
+        return true;
+    case paBeastID:
+        // A kind the dictionary does not know shows nothing.
+        edtAttrBeast->setText(BeastName(value.toInt()));
+        return true;
+    case paProdID:
+        if (value.toInt() != 0)
+            edtProdType->setText(ProductName(value.toInt()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TRecipeAttrControls::SelectBeastGroup()
+{
+    const TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
+    IRcpContext* context = FEditor.MixDM().Host().Rcp;
+    TBeastDct* kinds = context ? context->Raws().BeastDct() : nullptr;
+    if (FReadOnly || !rcp || !kinds)
+        return;
+    const TAbstDctBrowserParams chosen =
+        TfmSimpleGroupObjectBrowser::ShowGroups(&kinds->DctTree(), rcp->BeastType(), 0, QStringLiteral("Выберите группу"));
+    if (chosen.Canceled)
+        return;
+    const TBeast* kind = kinds->Find(chosen.SelKey);
+    if (!kind)
+        return;
+    // The module refuses a kind outside its product's; the editor stays.
+    if (WriteAttribute(paBeastID, chosen.SelKey))
+        edtAttrBeast->setText(kind->Name());
+}
+
+void TRecipeAttrControls::SelectProduct()
+{
+    const TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
+    if (FReadOnly || !rcp)
+        return;
+    const TAbstDctBrowserParams chosen = FEditor.GetProdDictClass()(rcp->ProdID());
+    if (chosen.Canceled || chosen.SelKey == 0)
+        return;
+    edtProdType->setText(chosen.SelName);
+    if (WriteAttribute(paProdID, chosen.SelKey))
+        FEditor.RefreshCaption();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// What the tests of the recipe set-up windows and their commands share: the
+// demo context that lends the recipes the program's windows, opened once
+// per suite, and the user's ways into them (a menu item clicked, a number
+// typed over a spin edit).
+
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The demo context whose recipes ask ViewsGiven for their windows.
+struct TViewsDbContext : TDemoDbContext {
+    IRcpViews* Views() override { return ViewsGiven; }
+    IRcpViews* ViewsGiven = nullptr;
+};
+
+// A suite over a copy of the distribution database named by the fixture;
+// a test fails when the copy cannot be opened.
+template <class Fixture>
+class TViewsDbSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Ctx = new TViewsDbContext;
+        const ::testing::AssertionResult opened = Ctx->Open(QString::fromLatin1(Fixture::kDbFile));
+        if (!opened) {
+            Skip = opened.message();
+            delete Ctx;
+            Ctx = nullptr;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete Ctx;
+        Ctx = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Ctx)
+            FAIL() << Skip;
+    }
+
+    static inline TViewsDbContext* Ctx = nullptr;
+    static inline std::string Skip;
+};
+
+// A command chosen from its menu with the mouse.
+inline void ClickMenuItem(QMenu* menu, QAction* action)
+{
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
+    ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QApplication::processEvents();
+}
+
+// A number typed over the spin edit's text ("." stands for the locale's point).
+inline void TypeNumber(QAbstractSpinBox* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
