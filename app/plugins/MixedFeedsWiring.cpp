@@ -1,6 +1,7 @@
 #include "app/plugins/MixedFeedsWiring.h"
 
 #include "app/ThisApp.h"
+#include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -9,10 +10,13 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/reference/PackingTypes.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
+#include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/AppRcpContext.h"
+#include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplateList.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -23,6 +27,24 @@
 
 namespace {
 
+// The windows the program's recipes open about themselves. Other windows
+// register their openers here (TRcpViewOpeners).
+TRcpViews& AppRcpViews()
+{
+    static TRcpViews views([] {
+        TRcpViewOpeners openers;
+        openers.Templates = [] { return AppOVPTemplateList(); };
+        openers.Names = [] { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); };
+        openers.PackingTypes = [] {
+            TPackingTypeList types([] { return AppContext().MainDatabase(); });
+            types.Load(nullptr);
+            return types.Items();
+        };
+        return openers;
+    }());
+    return views;
+}
+
 // The recipes' context of the running program, made on first use (the
 // application and its settings exist by then) and read again each time a
 // recipe window asks, so that it follows the settings dialog.
@@ -32,6 +54,7 @@ TAppRcpContext& AppRcpContext()
     if (!context)
         context = std::make_unique<TAppRcpContext>();
     context->SetOVPTemplates(AppOVPTemplates());
+    context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
 }
@@ -91,6 +114,8 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
     }
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
+    env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();
     env.RcpSaved = [](int docTypeID, int rcpID) {
         if (ThisApp)
             ThisApp->OnRcpSave.Invoke(docTypeID, rcpID);

@@ -16,12 +16,7 @@ constexpr int CompoundFeedDocType = 21;
 constexpr double SampleRawCost = 1000;
 
 // The value names as stored now.
-std::unique_ptr<TOVPNamingDict> LoadedNames()
-{
-    auto names = std::make_unique<TOVPNamingDict>(AppContext().MainDatabase());
-    names->Load();
-    return names;
-}
+std::unique_ptr<TOVPNamingDict> LoadedNames() { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); }
 
 void ShowTemplateSheet(QWidget* owner)
 {

@@ -17,6 +17,13 @@ void AddOnce(std::vector<int>& list, int id)
 
 } // namespace
 
+std::unique_ptr<TOVPNamingDict> TOVPNamingDict::Loaded(TFbDatabase* db)
+{
+    auto names = std::make_unique<TOVPNamingDict>(db);
+    names->Load();
+    return names;
+}
+
 void TOVPNamingDict::Load()
 {
     std::map<int, QString> items;

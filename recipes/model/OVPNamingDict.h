@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <map>
+#include <memory>
 #include <vector>
 
 class TFbDatabase;
@@ -32,6 +33,8 @@ struct TOVPRec {
 class TOVPNamingDict {
 public:
     explicit TOVPNamingDict(TFbDatabase* db) : FDb(db) {}
+    // The names as stored now.
+    static std::unique_ptr<TOVPNamingDict> Loaded(TFbDatabase* db);
 
     void Load();
     void Cancel() { Load(); }

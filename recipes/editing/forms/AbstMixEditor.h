@@ -70,6 +70,7 @@ class TfmAbstMixEditor : public QWidget {
     Q_OBJECT
     // The commands beyond the optimisation work on the window's parts.
     friend class TMixEditorCommands;
+    friend class TMixEditorToolActions;
 
 public:
     ~TfmAbstMixEditor() override;

@@ -151,6 +151,8 @@ void TMixEditorCommands::CreateActions()
     acHidePanelInfo->setCheckable(true);
     connect(acHidePanelInfo, &QAction::toggled, this, [this](bool checked) { HideAttributePanel(checked); });
 
+    Tools = new TMixEditorToolActions(FEditor, FEnv.Tools, mnuRaws, qltMenu);
+
     FEditor.tbMain->addSeparator();
     FEditor.tbMain->addAction(acAdd);
     FEditor.tbMain->addAction(acDelete);

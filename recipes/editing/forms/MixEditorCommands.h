@@ -10,6 +10,7 @@
 //   auto* commands = new TMixEditorCommands(editor, env);   // the editor owns it
 //   commands->acAdd->trigger();
 
+#include "recipes/editing/forms/MixEditorToolActions.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
 
 #include <QObject>
@@ -39,6 +40,8 @@ struct TMixEditorCommandsEnv {
     // Shares of raws whose values come from the price list are counted on
     // dry matter again ("CalcRawPctByDMOnLoadQltFrom").
     bool CalcRawPctByDMOnLoadQltFrom = false;
+    // The tool windows' commands (sheet, analyses, charts, workbook).
+    TMixEditorToolsEnv Tools;
 };
 
 class TMixEditorCommands : public QObject {
@@ -65,6 +68,7 @@ public:
     QMenu* mnuRaws = nullptr;
     QMenu* mnuPrices = nullptr;
     QMenu* mnuView = nullptr;
+    TMixEditorToolActions* Tools = nullptr;
 
     // ---- What the commands run (also for the editors built on them)
     void DoAddCommand();

@@ -7,8 +7,6 @@
 #include "platform/ui/ScreenCursor.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/RawPctImport.h"
-#include "recipes/editing/forms/OVPSheetWindow.h"
-#include "recipes/editing/forms/RcpSetupWindows.h"
 
 bool ImportRawPctFromWorkbook(TAbstMultiBlendDM& dm, TParamStore& excelParams, bool addMissing, QWidget* parent)
 {
@@ -38,18 +36,3 @@ bool ImportRawPctFromWorkbook(TAbstMultiBlendDM& dm, TParamStore& excelParams, b
     }
     return true;
 }
-
-bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
-{
-    TOVPSheetArgs args;
-    args.Calculator = setup.Calculator;
-    args.DocTypeID = setup.DocTypeID;
-    args.InPrice = setup.InPrice;
-    args.Rcp = setup.Rcp;
-    args.TemplateID = setup.TemplateID;
-    args.Templates = FTemplates;
-    args.Names = FNames;
-    return ShowOVPSheet(args);
-}
-
-bool TRcpViews::EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) { return TfmCoeffLossSetup::Execute(rcp, rawID); }

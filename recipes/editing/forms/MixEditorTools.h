@@ -9,11 +9,10 @@
 
 #include "recipes/editing/forms/ParametricAnalysis.h"
 #include "recipes/editing/forms/RcpCharts.h"
+#include "recipes/editing/forms/RcpViews.h"
 
 class QWidget;
 class TAbstMultiBlendDM;
-class TOVPNamingDict;
-class TOVPTemplateList;
 struct TParamStore;
 
 // Asks for the workbook and its cells ("Excel.FileName", "Excel.IDCellName",
@@ -22,16 +21,3 @@ struct TParamStore;
 // workbook with a bad row is listed and nothing is written. True when
 // shares were written.
 bool ImportRawPctFromWorkbook(TAbstMultiBlendDM& dm, TParamStore& excelParams, bool addMissing, QWidget* parent = nullptr);
-
-// The windows a recipe opens about itself: the charts, and the
-// selling-price sheet with the program's templates and value names.
-class TRcpViews : public TRcpChartViews {
-public:
-    TRcpViews(TOVPTemplateList* templates, TOVPNamingDict* names) : FTemplates(templates), FNames(names) {}
-    bool EditOVPSheet(const TOVPSheetSetup& setup) override;
-    bool EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) override;
-
-private:
-    TOVPTemplateList* FTemplates;
-    TOVPNamingDict* FNames;
-};

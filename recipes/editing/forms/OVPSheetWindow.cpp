@@ -4,9 +4,11 @@
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "formulas/forms/ScriptEdit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/editing/FeedPrgOVP.h"
 #include "recipes/editing/forms/OVPFlagEdit.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
 #include "recipes/editing/forms/OVPTemplateWindow.h"
@@ -15,24 +17,39 @@
 #include "recipes/model/OVPTemplateList.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const AlgTypeCaptions[] = {"Значение",          "Процент от суммы", "Промежуточный итог", "Процент от издержек",
                                        "Скидка",            "Процент путем деления", "Выражение"};
+
+// The functions an expression may call, with their parameters.
+struct TExprFunction {
+    const char* Name;
+    const char* Params;
+};
+constexpr TExprFunction ExprFunctions[] = {
+    {"RowValue", "Name: String"},       {"RowTotal", "Name: String"},
+    {"Argument", "Name: String"},       {"Get", "Name: String"},
+    {"Param", "ParamName: String"},     {"GetRawPct", "RawID: Integer"},
+    {"IIF", "Expr: Boolean;TrueValue: Variant;FalseValue: Variant"},
+};
 
 QString Price(double v) { return QLocale::system().toString(v, 'f', 2); }
 
@@ -88,6 +105,7 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     templateRow->addWidget(dbeOVPAlgTemplate, 1);
     templateRow->addWidget(btnOVPAlgTemplate);
     root->addLayout(templateRow);
+    root->addLayout(CreatePackingBox());
 
     dgrDDB = new QTableWidget(this);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
@@ -109,9 +127,7 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
     root->addWidget(dgrDDB, 1);
     auto* exprLabel = new QLabel(QStringLiteral("Выражение:"), this);
-    sedExpression = new QPlainTextEdit(this);
-    sedExpression->setObjectName(QStringLiteral("sedExpression"));
-    sedExpression->setMaximumHeight(70);
+    SetupExpressionEditor();
     exprLabel->setBuddy(sedExpression);
     root->addWidget(exprLabel);
     root->addWidget(sedExpression);
@@ -138,16 +154,9 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
             AddRows();
     });
     connect(dgrDDB, &QTableWidget::currentCellChanged, this, [this] {
-        const TOVPItem* item = CurrentItem();
-        const QSignalBlocker block(sedExpression);
-        sedExpression->setPlainText(item ? item->Expression() : QString());
-    });
-    connect(sedExpression, &QPlainTextEdit::textChanged, this, [this] {
-        TOVPItem* item = CurrentItem();
-        if (!item || FFilling || FArgs.ReadOnly || item->Expression() == sedExpression->toPlainText())
-            return;
-        item->SetExpression(sedExpression->toPlainText());
-        RefreshGrid(item->RowID());
+        if (!FFilling)
+            CommitExpression();
+        ShowExpression();
     });
 
     // The template last applied, else the type's template.
@@ -168,11 +177,18 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
             a->setEnabled(false);
         btnOVPAlgTemplate->setEnabled(false);
         sedExpression->setReadOnly(true);
+        dblPackingType->setEnabled(false);
+        cbApplyForAllRcps->setEnabled(false);
         dgrDDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
         setWindowTitle(windowTitle() + QStringLiteral(". ") + LC("(ТОЛЬКО ПРОСМОТР)"));
     }
     for (const auto& item : *FCalculator)
         FSaved.push_back(item->Row());
+    if (FArgs.Rcp) {
+        FSavedPackingTypeID = FArgs.Rcp->Doc().PackingTypeID;
+        FSavedTemplateID = FArgs.Rcp->Doc().OVPAlgTemplateID;
+        FSavedConcTemplateID = FArgs.Rcp->Doc().ConcOVPAlgTemplateID;
+    }
     FCalculator->Upsize(FArgs.InPrice);
     RefreshGrid();
     ShowTemplateName();
@@ -382,8 +398,20 @@ void TfmOVPBrowser::ShowTemplateName()
     dbeOVPAlgTemplate->setText(t ? t->OVPAlgTemplateName() : QString());
 }
 
+void TfmOVPBrowser::accept()
+{
+    CommitExpression();
+    QDialog::accept();
+}
+
 void TfmOVPBrowser::reject()
 {
+    if (!FArgs.ReadOnly && FArgs.Rcp) {
+        // The recipe's packing and template as they were, with its sheet.
+        FArgs.Rcp->Doc().PackingTypeID = FSavedPackingTypeID;
+        FArgs.Rcp->Doc().OVPAlgTemplateID = FSavedTemplateID;
+        FArgs.Rcp->Doc().ConcOVPAlgTemplateID = FSavedConcTemplateID;
+    }
     if (!FArgs.ReadOnly) {
         if (!FArgs.Rcp && FArgs.Templates) {
             try {
@@ -401,6 +429,131 @@ void TfmOVPBrowser::reject()
         }
     }
     QDialog::reject();
+}
+
+QLayout* TfmOVPBrowser::CreatePackingBox()
+{
+    auto* row = new QHBoxLayout;
+    lblPacking = new QLabel(QStringLiteral("Фасовка:"), this);
+    lblPacking->setObjectName(QStringLiteral("lblPacking"));
+    dblPackingType = new QComboBox(this);
+    dblPackingType->setObjectName(QStringLiteral("dblPackingType"));
+    lblPacking->setBuddy(dblPackingType);
+    cbApplyForAllRcps = new QCheckBox(QStringLiteral("Применить ко всем рецептам кормовой программы"), this);
+    cbApplyForAllRcps->setObjectName(QStringLiteral("cbApplyForAllRcps"));
+    row->addWidget(lblPacking);
+    row->addWidget(dblPackingType, 1);
+    row->addSpacing(12);
+    row->addWidget(cbApplyForAllRcps);
+    row->addStretch();
+    // The packing is the recipe's: a template has none.
+    lblPacking->setVisible(FArgs.Rcp != nullptr);
+    dblPackingType->setVisible(FArgs.Rcp != nullptr);
+    if (FArgs.Rcp) {
+        dblPackingType->addItem(LC("Без упаковки"), 0);
+        // Smallest packing first.
+        std::vector<TPackingType> types = FArgs.PackingTypes;
+        std::stable_sort(types.begin(), types.end(), [](const TPackingType& a, const TPackingType& b) { return a.Size < b.Size; });
+        for (const TPackingType& t : types)
+            dblPackingType->addItem(t.Name, t.ID);
+        const int index = dblPackingType->findData(FArgs.Rcp->Doc().PackingTypeID);
+        dblPackingType->setCurrentIndex(std::max(index, 0));
+        connect(dblPackingType, &QComboBox::activated, this,
+                [this] { SetPackingType(dblPackingType->currentData().toInt()); });
+    }
+    // Only a recipe of a feed programme can give its sheet to the others.
+    IFeedPrgOVPApply* feedPrg = FeedPrg();
+    cbApplyForAllRcps->setVisible(feedPrg != nullptr);
+    cbApplyForAllRcps->setChecked(feedPrg && feedPrg->ApplyOVPDataForAllRcps());
+    connect(cbApplyForAllRcps, &QCheckBox::clicked, this, [this](bool checked) {
+        if (IFeedPrgOVPApply* programme = FeedPrg())
+            programme->SetApplyOVPDataForAllRcps(checked);
+    });
+    return row;
+}
+
+IFeedPrgOVPApply* TfmOVPBrowser::FeedPrg() const
+{
+    return FArgs.Rcp ? dynamic_cast<IFeedPrgOVPApply*>(FArgs.Rcp->OwnerDataModule()) : nullptr;
+}
+
+void TfmOVPBrowser::SetPackingType(int packingTypeID)
+{
+    if (!FArgs.Rcp || FArgs.ReadOnly)
+        return;
+    FArgs.Rcp->Doc().PackingTypeID = packingTypeID;
+    TOVPItem* packing = FCalculator->FindByFlag(OVPFlags::Packing);
+    if (!packing)
+        return;
+    double price = 0;
+    for (const TPackingType& t : FArgs.PackingTypes)
+        if (t.ID == packingTypeID)
+            price = t.Price;
+    packing->SetArgument(price);
+    FCalculator->Upsize(FArgs.InPrice);
+    RefreshGrid(packing->RowID());
+}
+
+void TfmOVPBrowser::SetupExpressionEditor()
+{
+    sedExpression = new TScriptEdit(this);
+    sedExpression->setObjectName(QStringLiteral("sedExpression"));
+    sedExpression->setMaximumHeight(90);
+    sedExpression->setMarginWidth(0, 0);
+    QStringList names;
+    std::vector<TScriptEdit::TCompletionItem> functions;
+    for (const TExprFunction& f : ExprFunctions) {
+        names << QLatin1String(f.Name);
+        functions.push_back({QLatin1String(f.Name), QLatin1String(f.Name) + QLatin1Char('(') + QLatin1String(f.Params) + QLatin1Char(')'),
+                             QStringLiteral("функция")});
+    }
+    sedExpression->SetFunctionNames(names);
+    sedExpression->SetCompletionList(TScriptEdit::clFunctions, functions);
+    sedExpression->ParamHintProvider = [](const QString& function) {
+        for (const TExprFunction& f : ExprFunctions)
+            if (function.compare(QLatin1String(f.Name), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(f.Params).split(QLatin1Char(';'));
+        return QStringList();
+    };
+    sedExpression->installEventFilter(this);
+}
+
+void TfmOVPBrowser::ShowExpression()
+{
+    const TOVPItem* item = CurrentItem();
+    FExpressionRowID = item ? item->RowID() : 0;
+    // The rows before the current one are what an expression may name.
+    std::vector<TScriptEdit::TCompletionItem> values = sedExpression->CompletionList(TScriptEdit::clFunctions);
+    for (const auto& row : *FCalculator) {
+        if (!item || row->SequenceID() >= item->SequenceID())
+            break;
+        values.push_back({QLatin1Char('\'') + row->Naming() + QLatin1Char('\''), row->Naming(), QStringLiteral("строка")});
+    }
+    sedExpression->SetCompletionList(TScriptEdit::clAllValues, std::move(values));
+    const QSignalBlocker block(sedExpression);
+    if (sedExpression->text() != (item ? item->Expression() : QString()))
+        sedExpression->setText(item ? item->Expression() : QString());
+    sedExpression->setReadOnly(FArgs.ReadOnly || !item);
+}
+
+void TfmOVPBrowser::CommitExpression()
+{
+    TOVPItem* item = FExpressionRowID ? FCalculator->GetByID(FExpressionRowID) : nullptr;
+    if (!item || FArgs.ReadOnly || item->Expression() == sedExpression->text())
+        return;
+    item->SetExpression(sedExpression->text());
+    FCalculator->Upsize(FArgs.InPrice);
+    RefreshGrid(item->RowID());
+}
+
+bool TfmOVPBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the editor takes what was typed (a completion list or a hint
+    // opening keeps the text where it is).
+    if (watched == sedExpression && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        CommitExpression();
+    return QDialog::eventFilter(watched, event);
 }
 
 bool ShowOVPSheet(const TOVPSheetArgs& args, QWidget* parent)

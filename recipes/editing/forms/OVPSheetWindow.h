@@ -5,6 +5,12 @@
 // template itself, calculated from the sample raw cost 1000. Rows are added
 // from the value names (ticked in their window), deleted, moved, their
 // flags edited (F4); the errors of the last calculation show under the grid.
+// A row of the kind "Выражение" is calculated by the script typed in the
+// editor under the grid (taken when the editor loses the focus, the row
+// changes or the window closes with OK). With a recipe the packing box sets
+// the recipe's packing type and the price of the sheet's packing row; a
+// recipe of a feed programme may have the sheet copied to all recipes of the
+// programme.
 //
 // Cancel puts the sheet back as it was when the window opened; in the
 // template case the whole template list is read again. The user's level
@@ -15,22 +21,27 @@
 //   args.Templates = AppOVPTemplateList();  args.Names = &names;
 //   if (ShowOVPSheet(args)) ...
 
+#include "dictionaries/reference/PackingTypes.h"
 #include "recipes/model/OVPCalculator.h"
 
 #include <QDialog>
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
-class QPlainTextEdit;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
 class TOVPNamingDict;
 class TOVPTemplateList;
 class TOVPTemplate;
+class TScriptEdit;
+class IFeedPrgOVPApply;
 
 struct TOVPSheetArgs {
     TAbstOVPCalculator* Calculator = nullptr;
@@ -41,6 +52,9 @@ struct TOVPSheetArgs {
     int TemplateID = 0;
     TOVPTemplateList* Templates = nullptr;
     TOVPNamingDict* Names = nullptr;
+    // The packing types the recipe may take (the window offers
+    // "Без упаковки" before them).
+    std::vector<TPackingType> PackingTypes;
     bool ReadOnly = false;
 };
 
@@ -63,8 +77,11 @@ public:
     QLabel* lblOVPAlgTemplate;
     QLineEdit* dbeOVPAlgTemplate;
     QToolButton* btnOVPAlgTemplate;
+    QLabel* lblPacking;
+    QComboBox* dblPackingType;
+    QCheckBox* cbApplyForAllRcps;
     QTableWidget* dgrDDB;
-    QPlainTextEdit* sedExpression;
+    TScriptEdit* sedExpression;
     QLabel* pnlStatusMsg;
     QDialogButtonBox* pnlButtons;
 
@@ -82,15 +99,29 @@ public:
     // Takes a template: its rows (with a recipe) or the template itself.
     void ApplyTemplate(int templateID);
     void ChooseTemplate();
+    // The recipe's packing type (0: none); the packing row takes its price.
+    void SetPackingType(int packingTypeID);
+    // The expression typed under the grid into its row.
+    void CommitExpression();
     // The caption of a calculation kind (1 to 7), empty for others.
     static QString AlgTypeCaption(int algTypeID);
 
-protected:
+    // OK takes a typed expression first; Cancel puts the sheet back.
+    void accept() override;
     void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CellChanged(int row, int column);
     void ShowTemplateName();
+    QLayout* CreatePackingBox();
+    void SetupExpressionEditor();
+    // The editor shows the current row's expression; the names of the rows
+    // before it are offered.
+    void ShowExpression();
+    IFeedPrgOVPApply* FeedPrg() const;
 
     TOVPSheetArgs FArgs;
     TAbstOVPCalculator* FCalculator;
@@ -98,6 +129,11 @@ private:
     bool FFilling = false;
     // The rows as the window found them, put back on Cancel.
     std::vector<TOVPItemRow> FSaved;
+    int FSavedPackingTypeID = 0;
+    int FSavedTemplateID = 0;
+    int FSavedConcTemplateID = 0;
+    // The row whose expression the editor shows, 0 for none.
+    int FExpressionRowID = 0;
 };
 
 // The window, modal; true when it was closed with OK. False without a

@@ -133,6 +133,7 @@ void TfmRecipeEditor::ApplyReadOnly()
         action->setVisible(false);
     }
     btnUndoList->setVisible(false);
+    FCommands->Tools->SetReadOnly();
     dxbOptions->menuAction()->setVisible(false);
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
         grid->SetReadOnly(true);

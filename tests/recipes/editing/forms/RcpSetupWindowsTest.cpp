@@ -212,7 +212,7 @@ TEST_F(RcpSetupWindows, NutrientTabsAskBeforeTheyDropTypedDigits)
 
 TEST_F(RcpSetupWindows, LossesThroughTheRecipesRequestAreStoredAsCoefficients)
 {
-    TRcpViews views(nullptr, nullptr);
+    TRcpViews views;
     Ctx->ViewsGiven = &views;
     const auto noViews = ScopeExit([] { Ctx->ViewsGiven = nullptr; });
     const std::vector<TRcpRaw*> lines = Lines();

@@ -65,7 +65,7 @@ protected:
     }
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
 
-    TRcpViews Views{nullptr, nullptr};
+    TRcpViews Views;
     TMultiBlendHost Host;
     std::unique_ptr<TAbstMultiBlendDM> Dm;
     std::unique_ptr<TfmRecipeEditor> Editor;

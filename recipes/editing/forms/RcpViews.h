@@ -1,0 +1,51 @@
+#pragma once
+// TRcpViews: the windows a recipe of the program opens about itself
+// (IRcpViews): the charts, the selling-price sheet over the program's
+// templates and value names, and what other windows register as openers.
+// The application makes one, fills its openers and gives it to its recipe
+// context; an opener left empty opens nothing (the recipe's command then
+// does nothing, and the editors hide it).
+//
+//   TRcpViews views;
+//   views.Openers().Templates = [] { return AppOVPTemplateList(); };
+//   views.Openers().RawCoeffLoss = [](TAbstRcpData& rcp, int rawID) { return ...; };
+//   context.SetViews(&views);
+
+#include "dictionaries/reference/PackingTypes.h"
+#include "recipes/editing/forms/RcpCharts.h"
+
+#include <functional>
+#include <memory>
+
+class TOVPNamingDict;
+class TOVPTemplateList;
+
+struct TRcpViewOpeners {
+    // The program's template list, none before a database is prepared.
+    std::function<TOVPTemplateList*()> Templates;
+    // The value names as stored now, read for each sheet (none: rows are
+    // not added from names).
+    std::function<std::unique_ptr<TOVPNamingDict>()> Names;
+    // The packing types a recipe's sheet offers, read for each sheet.
+    std::function<std::vector<TPackingType>()> PackingTypes;
+    // The loss-coefficient set-up of a raw of the recipe, modal; true when
+    // the user accepted it.
+    std::function<bool(TAbstRcpData& rcp, int rawID)> RawCoeffLoss;
+    // The comment book (1 raw materials, 2 nutrients) at an entry's name.
+    std::function<void(int bookID, const QString& name)> Comments;
+};
+
+class TRcpViews : public TRcpChartViews {
+public:
+    explicit TRcpViews(TRcpViewOpeners openers = {}) : FOpeners(std::move(openers)) {}
+
+    TRcpViewOpeners& Openers() { return FOpeners; }
+    const TRcpViewOpeners& Openers() const { return FOpeners; }
+
+    bool EditOVPSheet(const TOVPSheetSetup& setup) override;
+    bool EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) override;
+    void ShowComments(int bookID, const QString& name) override;
+
+private:
+    TRcpViewOpeners FOpeners;
+};

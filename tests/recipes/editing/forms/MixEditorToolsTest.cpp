@@ -1,0 +1,459 @@
+// The mix editor's tool commands over the demo broiler starter, driven by
+// the menu as a user drives it (a click on the menu bar, a click on the
+// entry, F4): each opens its window on the active recipe (the selling-price
+// sheet, the parametric analyses of the current raw and nutrient, the
+// balance, cost and nutrient charts, the shares from a workbook); what
+// waits for the program's windows is hidden. The sheet offers the recipe's
+// packing, an expression editor, and the feed programme's check box only
+// for a recipe of a programme. With PABULON_SHOTS set the menu and a tool
+// are saved there as pictures.
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+
+#include "core/AttributesList.h"
+#include "core/forms/FormSupport.h"
+#include "dictionaries/raw/forms/PriceListFinder.h"
+#include "formulas/forms/ScriptEdit.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/editing/FeedPrgOVP.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editing/forms/OVPSheetWindow.h"
+#include "recipes/editing/forms/ParametricAnalysis.h"
+#include "recipes/editing/forms/RcpViews.h"
+#include "recipes/model/OVPNamingDict.h"
+#include "recipes/model/OVPTemplateList.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/RcpIngredients.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+namespace {
+
+// The demo context that lends its recipes the windows the test gives.
+struct TViewsDemoContext : TDemoDbContext {
+    IRcpViews* Views() override { return ViewsGiven; }
+    IRcpViews* ViewsGiven = nullptr;
+};
+
+class TToolsMixEditor : public TfmAbstMixEditor {
+    Q_OBJECT
+public:
+    TToolsMixEditor(TMixEditorArgs args, TMixEditorCommandsEnv env) : TfmAbstMixEditor(std::move(args))
+    {
+        setObjectName(QStringLiteral("fmToolsMixEditor"));
+        Commands = new TMixEditorCommands(*this, std::move(env));
+    }
+    TMixEditorCommands* Commands;
+
+protected:
+    QString GetDocKindName() const override { return QStringLiteral("Рецепт"); }
+    TMixType GetMixType() const override { return mixRcp; }
+    QString GetAttributesTitle() const override { return QStringLiteral("Свойства рецепта"); }
+    void UpdateCaption() override { setWindowTitle(ActiveRcp() ? ActiveRcp()->Doc().STRNUM : QString()); }
+};
+
+// Settings in memory, as the program's per-user settings keep them.
+class TMemoryVars : public TAbstAttributesList {};
+
+void SaveShot(QWidget& widget, const char* name)
+{
+    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+    if (!dir.isEmpty())
+        widget.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
+// A programme's module that lets its recipes give their sheet to the others.
+struct TFeedPrgModule : IRawRecipeSet, IFeedPrgOVPApply {
+    int GetRcpCount() const override { return 0; }
+    IRawRecipe* GetRcp(int) const override { return nullptr; }
+    bool ApplyOVPDataForAllRcps() const override { return Apply; }
+    void SetApplyOVPDataForAllRcps(bool value) override { Apply = value; }
+    bool Apply = false;
+};
+
+class MixEditorTools : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Ctx = new TViewsDemoContext;
+        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-editor-tools.fdb"));
+        if (!opened) {
+            Skip = opened.message();
+            delete Ctx;
+            Ctx = nullptr;
+            return;
+        }
+        Ctx->LoadSellingPriceSheets();
+    }
+    static void TearDownTestSuite()
+    {
+        delete Ctx;
+        Ctx = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Ctx)
+            FAIL() << Skip;
+        Host.Rcp = Ctx;
+        Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
+        Host.CurrencyShortName = QStringLiteral("руб.");
+        Host.Optimise = [](TMixedFeedRcpData& rcp) {
+            TSOptimizer opt(rcp, {});
+            PerformOptimize(opt);
+        };
+        Templates = std::make_unique<TOVPTemplateList>([] { return Ctx->Copy.Db.get(); });
+        Templates->Load();
+        TRcpViewOpeners openers;
+        openers.Templates = [this] { return Templates.get(); };
+        openers.Names = [] { return TOVPNamingDict::Loaded(Ctx->Copy.Db.get()); };
+        openers.PackingTypes = [] {
+            return std::vector<TPackingType>{{7, QStringLiteral("Мешок 40 кг"), 40, 25}, {8, QStringLiteral("Мешок 25 кг"), 25, 18}};
+        };
+        Views = std::make_unique<TRcpViews>(openers);
+        Ctx->ViewsGiven = Views.get();
+        Env.Tools.Vars = &Vars;
+        Env.Tools.ImportFromWorkbook = true;
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        Dm.reset();
+        if (Ctx)
+            Ctx->ViewsGiven = nullptr;
+    }
+    // The demo broiler starter, optimised, in an editor of its own.
+    void Open()
+    {
+        const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
+        auto rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), prodID);
+        rcp->Doc().STRNUM = QStringLiteral("BR-7");
+        TSOptimizer opt(*rcp, {});
+        ASSERT_TRUE(PerformOptimize(opt));
+        Dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
+        Dm->BeginLoading();
+        Dm->AttachRcp(std::move(rcp));
+        Dm->EndLoading();
+        Dm->SetActiveRcp(Dm->GetRcp(0));
+        Dm->BuildData(true);
+        TMixEditorArgs args;
+        args.MixDM = Dm.get();
+        args.Settings.CurrencyShortName = Host.CurrencyShortName;
+        Editor = std::make_unique<TToolsMixEditor>(std::move(args), Env);
+        Editor->Initialize();
+        Editor->resize(1400, 900);
+        Editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+        Editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+        ASSERT_TRUE(Rcp().isCalculated());
+    }
+    TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
+    TMixEditorToolActions& Tools() const { return *Editor->Commands->Tools; }
+    // The menu of the bar that holds the action.
+    QMenu* MenuOf(QAction* action) const
+    {
+        for (QAction* top : Editor->mmMain->actions())
+            if (QMenu* menu = top->menu(); menu && menu->actions().contains(action))
+                return menu;
+        return nullptr;
+    }
+    // Opens the menu by a click on the bar (and its submenu by a click on
+    // its entry) and clicks the entry.
+    void Click(QAction* action)
+    {
+        QMenu* menu = MenuOf(action);
+        QMenu* sub = nullptr;
+        if (!menu)
+            for (QMenu* m : Editor->findChildren<QMenu*>())
+                if (m->actions().contains(action) && (menu = MenuOf(m->menuAction())))
+                    sub = m;
+        ASSERT_NE(menu, nullptr) << action->text().toStdString();
+        QTest::mouseClick(Editor->mmMain, Qt::LeftButton, {}, Editor->mmMain->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        if (sub) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sub->menuAction()).center());
+            ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));
+            menu = sub;
+        }
+        ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QApplication::processEvents();
+    }
+    void FocusGrid(TDBGridEh* grid)
+    {
+        Editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+        grid->setFocus();
+        QApplication::processEvents();
+    }
+
+    static TViewsDemoContext* Ctx;
+    static std::string Skip;
+    TMultiBlendHost Host;
+    std::unique_ptr<TOVPTemplateList> Templates;
+    std::unique_ptr<TRcpViews> Views;
+    TMemoryVars Vars;
+    TMixEditorCommandsEnv Env;
+    std::unique_ptr<TAbstMultiBlendDM> Dm;
+    std::unique_ptr<TToolsMixEditor> Editor;
+};
+
+TViewsDemoContext* MixEditorTools::Ctx = nullptr;
+std::string MixEditorTools::Skip;
+
+TEST_F(MixEditorTools, TheMenusOfferTheToolsAndHideWhatWaitsForTheProgram)
+{
+    Open();
+    TMixEditorToolActions& tools = Tools();
+    struct TEntry {
+        QAction* Action;
+        const char* Caption;
+        const char* Menu;
+    };
+    const TEntry entries[] = {
+        {tools.acRefreshAlgoCalcMixPrice, "Расчет отпускной цены", "mnuRcp"},
+        {tools.acAnalizeParamRaw, "Параметрический анализ сырья", "mnuRaws"},
+        {tools.acAnalizeParamQlt, "Параметрический анализ качества", "mnuQlt"},
+        {tools.acBalanceQlt, "Сбалансированность рецепта", "mnuCharts"},
+        {tools.acStructCost, "Структура себестоимости", "mnuCharts"},
+        {tools.acQltInRaw, "Данный показатель в сырье", "mnuCharts"},
+        {tools.acLoadRawPctFromExcel, "Загрузить из Excel % содержания для имеющегося сырья в рецепте", "dxbLoadFromExcel"},
+        {tools.acLoadAllRawPctFromExcel, "Загрузить из Excel % содержания всего сырья в рецепт", "dxbLoadFromExcel"},
+    };
+    for (const TEntry& e : entries) {
+        EXPECT_EQ(e.Action->text(), QString::fromUtf8(e.Caption));
+        EXPECT_TRUE(e.Action->isVisible()) << e.Caption;
+        const QMenu* menu = Editor->findChild<QMenu*>(QLatin1String(e.Menu));
+        ASSERT_NE(menu, nullptr) << e.Menu;
+        EXPECT_TRUE(menu->actions().contains(e.Action)) << e.Caption << " in " << e.Menu;
+    }
+    EXPECT_EQ(tools.acRefreshAlgoCalcMixPrice->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(tools.dxbLoadFromExcel->title(), QStringLiteral("Загрузить из Excel % содержания сырья"));
+
+    // The menu with its charts, as the user sees it.
+    QMenu* charts = tools.mnuCharts;
+    QTest::mouseClick(Editor->mmMain, Qt::LeftButton, {}, Editor->mmMain->actionGeometry(charts->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([charts] { return charts->isVisible(); }));
+    SaveShot(*charts, "editor-menu-charts.png");
+    SaveShot(*Editor, "editor-with-charts-menu.png");
+    charts->close();
+
+    // Without the program's windows and its switch: the sheet, the charts
+    // and the workbook wait; the analyses stay.
+    Editor.reset();
+    Ctx->ViewsGiven = nullptr;
+    Env.Tools.ImportFromWorkbook = false;
+    Open();
+    TMixEditorToolActions& bare = Tools();
+    for (QAction* hidden : {bare.acRefreshAlgoCalcMixPrice, bare.acBalanceQlt, bare.acStructCost, bare.acQltInRaw,
+                            bare.acLoadRawPctFromExcel, bare.acLoadAllRawPctFromExcel, bare.dxbLoadFromExcel->menuAction()})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->text().toStdString();
+    EXPECT_TRUE(bare.acAnalizeParamRaw->isVisible());
+    EXPECT_TRUE(bare.acAnalizeParamQlt->isVisible());
+}
+
+TEST_F(MixEditorTools, EachChartOpensOnTheActiveRecipe)
+{
+    Open();
+    TMixEditorToolActions& tools = Tools();
+    TDialogDriver<TfmBalanceChart> balance([&](TfmBalanceChart& w) {
+        EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("Сбалансированность рецепта"))) << w.windowTitle().toStdString();
+        EXPECT_EQ(w.Bars().size(), Rcp().BalancedQltList().size());
+        EXPECT_FALSE(w.Bars().empty());
+        w.resize(1000, 640);
+        QApplication::processEvents();
+        SaveShot(w, "tool-balance-chart.png");
+        w.reject();
+    });
+    Click(tools.acBalanceQlt);
+    EXPECT_EQ(balance.Count, 1);
+
+    TDialogDriver<TfmMixedFeedChart> cost([&](TfmMixedFeedChart& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Структура себестоимости рецепта"));
+        EXPECT_FALSE(w.Rows().empty());
+        w.reject();
+    });
+    Click(tools.acStructCost);
+    EXPECT_EQ(cost.Count, 1);
+
+    // The nutrient under the cursor of the nutrient grid.
+    FocusGrid(Editor->dgrRcpQM);
+    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    int shown = 0;
+    TDialogDriver<TfmMixedFeedChart> spread([&](TfmMixedFeedChart& w) {
+        shown = w.CurrentQltID();
+        w.reject();
+    });
+    Click(tools.acQltInRaw);
+    EXPECT_EQ(spread.Count, 1);
+    EXPECT_EQ(shown, RcpIDs::Protein);
+}
+
+TEST_F(MixEditorTools, TheAnalysesOpenOnTheCurrentNutrientAndRaw)
+{
+    Open();
+    TMixEditorToolActions& tools = Tools();
+    FocusGrid(Editor->dgrRcpQM);
+    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    int qlt = 0;
+    TDialogDriver<TfmQltParametricAnalysys> qltWindow([&](TfmQltParametricAnalysys& w) {
+        qlt = w.SelectedQlt() ? w.SelectedQlt()->QltID() : 0;
+        EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-7"))) << w.windowTitle().toStdString();
+        w.reject();
+    });
+    Click(tools.acAnalizeParamQlt);
+    EXPECT_EQ(qltWindow.Count, 1);
+    EXPECT_EQ(qlt, RcpIDs::Protein);
+
+    const TRcpRaw* used = nullptr;
+    for (const auto& line : Rcp().RawList())
+        if (!used && line->RawPct() > 0)
+            used = line.get();
+    ASSERT_NE(used, nullptr);
+    const int rawID = used->RawID();
+    FocusGrid(Editor->dgrDDB);
+    ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
+    int raw = 0;
+    TDialogDriver<TfmRawParametricAnalysys> rawWindow([&](TfmRawParametricAnalysys& w) {
+        raw = w.SelectedRaw() ? w.SelectedRaw()->RawID() : 0;
+        w.reject();
+    });
+    Click(tools.acAnalizeParamRaw);
+    EXPECT_EQ(rawWindow.Count, 1);
+    EXPECT_EQ(raw, rawID);
+    // The recipe is left at its optimum and the editor shows it.
+    EXPECT_TRUE(Rcp().isCalculated());
+}
+
+TEST_F(MixEditorTools, SharesFromAWorkbookGoIntoTheActiveRecipeAndTheCellsAreKept)
+{
+    Open();
+    TMixEditorToolActions& tools = Tools();
+    // Two lines of the recipe get the codes the workbook lists.
+    TRcpRaw* first = Rcp().RawList().Items(0);
+    TRcpRaw* second = Rcp().RawList().Items(1);
+    first->SetExternalID(QStringLiteral("C-1"));
+    second->SetExternalID(QStringLiteral("C-2"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shares.xlsx"));
+    lxw_workbook* wb = workbook_new(QFile::encodeName(file).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    worksheet_write_string(ws, 2, 0, "c-1", nullptr);
+    worksheet_write_number(ws, 2, 2, 60, nullptr);
+    worksheet_write_string(ws, 3, 0, "C-2", nullptr);
+    worksheet_write_number(ws, 3, 2, 40, nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    TDialogDriver<TfmImpFromExcelDlg> dialog([&](TfmImpFromExcelDlg& d) {
+        EXPECT_EQ(d.edtIDCellName->text(), QStringLiteral("A3")) << "the first cell of the codes by default";
+        d.edtFileName->setText(file);
+        d.edtValueCellName->setText(QStringLiteral("c3"));
+        QTest::mouseClick(d.bbOK, Qt::LeftButton);
+    });
+    Click(tools.acLoadRawPctFromExcel);
+    EXPECT_EQ(dialog.Count, 1);
+    EXPECT_EQ(first->RawPct(), 60);
+    EXPECT_EQ(second->RawPct(), 40);
+    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "one undo step";
+    // The file and the cells are kept for this kind of editor.
+    EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.FileName")).toString(), file);
+    EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.ValueCellName")).toString(), QStringLiteral("C3"));
+}
+
+TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEditor)
+{
+    Open();
+    // A packing row priced by the packing box.
+    TOVPItem* packing = Rcp().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Упаковка"));
+    packing->SetFlag(OVPFlags::Packing);
+    const double before = Rcp().OVPCalculator().Upsize(Rcp().RawCost());
+    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
+        EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-7"))) << w.windowTitle().toStdString();
+        EXPECT_TRUE(w.dblPackingType->isVisibleTo(&w));
+        EXPECT_FALSE(w.cbApplyForAllRcps->isVisibleTo(&w)) << "a recipe outside a programme";
+        ASSERT_EQ(w.dblPackingType->count(), 3);
+        EXPECT_EQ(w.dblPackingType->itemText(0), QStringLiteral("Без упаковки"));
+        EXPECT_EQ(w.dblPackingType->itemText(1), QStringLiteral("Мешок 25 кг")) << "the smallest packing first";
+        // The 40 kg bag: the packing row takes its price.
+        w.dblPackingType->setFocus();
+        QTest::keyClick(w.dblPackingType, Qt::Key_End);
+        EXPECT_EQ(Rcp().Doc().PackingTypeID, 7);
+        EXPECT_EQ(packing->Argument(), 25);
+        SaveShot(w, "tool-build-up-sheet.png");
+        // An expression typed under the grid counts when the editor is left.
+        const int row = [&] {
+            for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
+                if (w.dgrDDB->item(r, TfmOVPBrowser::colNaming)->text() == QStringLiteral("Упаковка"))
+                    return r;
+            return -1;
+        }();
+        ASSERT_GE(row, 0);
+        w.dgrDDB->setCurrentCell(row, TfmOVPBrowser::colNaming);
+        packing->SetAlgTypeID(oatExpression);
+        w.sedExpression->setFocus();
+        QTest::keyClicks(w.sedExpression, QStringLiteral("2 * 15"));
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    Editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+    QTest::keyClick(Editor.get(), Qt::Key_F4);
+    EXPECT_EQ(sheet.Count, 1);
+    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "an accepted sheet is one undo step";
+    EXPECT_EQ(packing->Expression(), QStringLiteral("2 * 15")) << "OK takes the typed expression";
+    EXPECT_EQ(packing->Value(), 30);
+    EXPECT_NE(Rcp().OVPCalculator().Upsize(Rcp().RawCost()), before);
+}
+
+TEST_F(MixEditorTools, TheSheetOfAProgrammesRecipeMayGoToAllItsRecipesAndCancelKeepsThePacking)
+{
+    Open();
+    TFeedPrgModule programme;
+    IRawRecipeSet* module = Rcp().OwnerDataModule();
+    const bool single = Rcp().OwnerIsSingleRecipeModule();
+    Rcp().SetOwnerDataModule(&programme);
+    Rcp().Doc().PackingTypeID = 8;
+    TOVPSheetArgs args;
+    args.Calculator = &Rcp().OVPCalculator();
+    args.DocTypeID = Rcp().DocTypeID();
+    args.InPrice = Rcp().RawCost();
+    args.Rcp = &Rcp();
+    args.Templates = Templates.get();
+    args.PackingTypes = {{8, QStringLiteral("Мешок 25 кг"), 25, 18}};
+    TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
+        EXPECT_TRUE(w.cbApplyForAllRcps->isVisibleTo(&w));
+        EXPECT_FALSE(w.cbApplyForAllRcps->isChecked());
+        QTest::mouseClick(w.cbApplyForAllRcps, Qt::LeftButton);
+        EXPECT_TRUE(programme.Apply);
+        EXPECT_EQ(w.dblPackingType->currentText(), QStringLiteral("Мешок 25 кг"));
+        w.dblPackingType->setFocus();
+        QTest::keyClick(w.dblPackingType, Qt::Key_Home);
+        EXPECT_EQ(Rcp().Doc().PackingTypeID, 0) << "no packing";
+        w.reject();
+    });
+    EXPECT_FALSE(ShowOVPSheet(args));
+    EXPECT_EQ(sheet.Count, 1);
+    EXPECT_EQ(Rcp().Doc().PackingTypeID, 8) << "Cancel puts the packing back with the sheet";
+    Rcp().SetOwnerDataModule(module, single);
+}
+
+} // namespace
+
+#include "MixEditorToolsTest.moc"
