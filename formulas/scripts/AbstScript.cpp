@@ -344,7 +344,7 @@ bool TAbstScriptParser::ConvertText(TScriptDisplayMode mode, int bookID, QString
         return false;
     std::vector<bool> keep(size_t(tokens.size()), false), converted;
     QString out = ConvertTokens(mode, bookID, tokens, keep, &converted, nullptr);
-    if (mode == TScriptDisplayMode::sdmName) {
+    if (mode == TScriptDisplayMode::sdmName && std::find(converted.begin(), converted.end(), true) != converted.end()) {
         // What is shown must be stored as the text itself would be. Names
         // side by side can read as one longer name ("Ca" ", " "P" as
         // "Ca, P"): then the variable where the reading first goes astray

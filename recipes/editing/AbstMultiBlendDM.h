@@ -601,6 +601,9 @@ private:
     void CreateSectionFields();
     void CreateRawQltFields();
     void CreateUsedHotRawListFields();
+    // A change of the used-price-list table that the views and the pickers
+    // see once, when it is done.
+    void ChangeUsedHotRawListsQuietly(const std::function<void(TMemTableEh&)>& change);
     TGridRows RawGridRows();
     void FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex);
     TGridRows RcpQntGridRows();

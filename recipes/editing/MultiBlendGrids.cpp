@@ -525,7 +525,6 @@ void TAbstMultiBlendDM::ShowRecipeChanges(TMixedFeedRcpData* changedRcp)
     SetFieldsReadOnly(false);
     SyncTable(mdsRcpQntGridData, RcpQntGridRows(), {kRcpID}, {});
     SyncTable(mdsMultiBlendData, RawGridRows(), {kRawID, kConcRcpID}, {kRawSeqID});
-    RefreshUsedHotRawLists(false);
     SyncQltTables(changedRcp ? IndexOfRcp(changedRcp) : -1);
     if (IsRacion())
         SyncTable(mdsSections, SectionRows(), {QStringLiteral("SECTION_ID"), kRcpID}, {});

@@ -238,6 +238,5 @@ void TAbstMultiBlendDM::ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep)
         return;
     const double qnt = GetProdQnt();
     loss->SetArgument(bulkStep && qnt >= 20 ? 0.1 : qnt < 2 ? 0.7 : 0.2);
-    sheet.Upsize(-1);
     rcp.RefreshOutCost();
 }

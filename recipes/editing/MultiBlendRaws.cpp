@@ -76,6 +76,8 @@ void TAbstMultiBlendDM::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
 
 void TAbstMultiBlendDM::FireHotRawListAttribute()
 {
+    // The raw lines changed: so may the lists they take raws from.
+    RefreshUsedHotRawLists(false);
     const int lists = GetUsedPriceListsCount();
     DoAttributeChange(paHotRawList, lists < 2 ? QVariant(GetHotRawListName()) : QVariant(lists));
 }

@@ -34,23 +34,35 @@ int TAbstMultiBlendDM::CurrentUsedHotRawListID() const
     return t.Active() && !t.IsEmpty() ? t.FieldByName(kID).AsInteger() : 0;
 }
 
+void TAbstMultiBlendDM::ChangeUsedHotRawListsQuietly(const std::function<void(TMemTableEh&)>& change)
+{
+    TMemTableEh& t = mdsUsedHotRawLists;
+    const auto scroll = std::exchange(t.AfterScroll, nullptr);
+    t.DisableControls();
+    const auto restore = ScopeExit([&t, &scroll] {
+        t.EnableControls();
+        t.AfterScroll = scroll;
+    });
+    change(t);
+}
+
 void TAbstMultiBlendDM::RefreshUsedHotRawLists(bool removeUnusedPrice)
 {
     TMemTableEh& t = mdsUsedHotRawLists;
     const int current = CurrentUsedHotRawListID();
     const int count = t.RecordCount();
-    {
-        // One announcement of the cursor, after the table is whole again.
-        const auto scroll = std::exchange(t.AfterScroll, nullptr);
-        t.DisableControls();
-        const auto restore = ScopeExit([&t, &scroll] {
-            t.EnableControls();
-            t.AfterScroll = scroll;
-        });
+    ChangeUsedHotRawListsQuietly([&](TMemTableEh& table) {
         if (removeUnusedPrice)
-            t.EmptyTable();
+            table.EmptyTable();
+        // One look at whether the price lists changed elsewhere, not one per line.
+        if (FHost.Rcp)
+            FHost.Rcp->BeginPriceListOperation();
+        const auto end = ScopeExit([this] {
+            if (FHost.Rcp)
+                FHost.Rcp->EndPriceListOperation();
+        });
         for (const int id : UsedHotRawListIDs()) {
-            if (t.Locate(kID, id))
+            if (table.Locate(kID, id))
                 continue;
             QString name;
             int clientID = 0;
@@ -58,11 +70,11 @@ void TAbstMultiBlendDM::RefreshUsedHotRawLists(bool removeUnusedPrice)
             if (!FHost.Rcp || !FHost.Rcp->PriceListName(id, name))
                 continue;
             FHost.Rcp->PriceListClient(id, clientID, clientName);
-            t.AppendRecord({id, clientID, clientName, name});
+            table.AppendRecord({id, clientID, clientName, name});
         }
-        if (current == 0 || !t.Locate(kID, current))
-            t.First();
-    }
+        if (current == 0 || !table.Locate(kID, current))
+            table.First();
+    });
     // The pickers follow only a table that changed: most refreshes come
     // from edits that leave the lists as they were.
     if (t.AfterScroll && (CurrentUsedHotRawListID() != current || t.RecordCount() != count))
@@ -71,19 +83,12 @@ void TAbstMultiBlendDM::RefreshUsedHotRawLists(bool removeUnusedPrice)
 
 void TAbstMultiBlendDM::AddNewPriceList(int id, int clientID, const QString& listName, const QString& clientName)
 {
-    TMemTableEh& t = mdsUsedHotRawLists;
-    {
-        const auto scroll = std::exchange(t.AfterScroll, nullptr);
-        t.DisableControls();
-        const auto restore = ScopeExit([&t, &scroll] {
-            t.EnableControls();
-            t.AfterScroll = scroll;
-        });
-        if (!t.Locate(kID, id))
-            t.AppendRecord({id, clientID, clientName, listName});
-    }
-    if (t.AfterScroll)
-        t.AfterScroll(&t);
+    ChangeUsedHotRawListsQuietly([&](TMemTableEh& table) {
+        if (!table.Locate(kID, id))
+            table.AppendRecord({id, clientID, clientName, listName});
+    });
+    if (mdsUsedHotRawLists.AfterScroll)
+        mdsUsedHotRawLists.AfterScroll(&mdsUsedHotRawLists);
 }
 
 void TAbstMultiBlendDM::ResetHotRawLists()

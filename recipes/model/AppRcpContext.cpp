@@ -118,15 +118,21 @@ void TAppRcpContext::BeginPriceListOperation()
         RefreshPriceLists();
 }
 
-bool TAppRcpContext::PriceListName(int listID, QString& name)
+TPriceListOrFolder* TAppRcpContext::FindPriceList(int listID)
 {
     TPriceListDct* lists = AppPriceListDct();
     if (!lists)
-        return false;
+        return nullptr;
     if (FPriceListOperations == 0)
         RefreshPriceLists();
-    const TPriceListOrFolder* list = lists->FindListOrFolder(listID);
-    if (!list || list->IsGroup())
+    TPriceListOrFolder* list = lists->FindListOrFolder(listID);
+    return list && !list->IsGroup() ? list : nullptr;
+}
+
+bool TAppRcpContext::PriceListName(int listID, QString& name)
+{
+    const TPriceListOrFolder* list = FindPriceList(listID);
+    if (!list)
         return false;
     name = list->Name();
     return true;
@@ -134,13 +140,8 @@ bool TAppRcpContext::PriceListName(int listID, QString& name)
 
 bool TAppRcpContext::PriceListClient(int listID, int& clientID, QString& clientName)
 {
-    TPriceListDct* lists = AppPriceListDct();
-    if (!lists)
-        return false;
-    if (FPriceListOperations == 0)
-        RefreshPriceLists();
-    TPriceListOrFolder* list = lists->FindListOrFolder(listID);
-    if (!list || list->IsGroup())
+    TPriceListOrFolder* list = FindPriceList(listID);
+    if (!list)
         return false;
     clientID = list->ClientID();
     clientName = clientID != 0 ? list->Client().ClientName : QString();

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class TPriceListOrFolder;
 class TProgramSettings;
 
 // The settings a recipe reads, from the program settings.
@@ -62,4 +63,7 @@ private:
     int FPriceListOperations = 0;
 
     void RefreshPriceLists();
+    // A price list (not a folder) of the application's price lists, brought
+    // up to date outside an operation; none when unknown.
+    TPriceListOrFolder* FindPriceList(int listID);
 };

@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -337,9 +338,10 @@ void TfmRecipeEditor::RefreshView()
 
 void TfmRecipeEditor::showEvent(QShowEvent* event)
 {
-    if (!FReadOnly)
+    // A programme's recipe is found out once, when the window first shows.
+    if (!FReadOnly && !std::exchange(FFeedPrgChecked, true))
         SetReadOnlyIfInFeedPrg();
-    if (FReadOnly)
+    else if (FReadOnly)
         ApplyReadOnly();
     TfmAbstMixEditor::showEvent(event);
 }

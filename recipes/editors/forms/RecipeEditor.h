@@ -109,6 +109,7 @@ private:
     TMixEditorCommands* FCommands = nullptr;
     TRecipeAttrControls* FAttrs = nullptr;
     bool FReadOnly = false;
+    bool FFeedPrgChecked = false;
     bool FClosing = false;
     QVariant FOldRcpAttrNum;
 };
