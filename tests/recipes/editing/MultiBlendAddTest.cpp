@@ -213,7 +213,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
          {TRefusal{true, Store.Nested.Values, TDbNestedRecipeSource::LockedText()},
           TRefusal{false,
                    {{18, 0, 0, 0, 0, 0}, {19, 0, 0, 0, 0, 0}},
-                   QStringLiteral("Рецепт \"K-40 №\" сохранен в старой версии программы и не может быть корректно "
+                   QStringLiteral("Рецепт \" № \" сохранен в старой версии программы и не может быть корректно "
                                   "использован в таком виде. Пожалуйста, зайдите в него и сохраните вновь.")}}) {
         SCOPED_TRACE(c.Text.toStdString());
         const std::vector<TNestedRecipeQlt> values = Store.Nested.Values;
