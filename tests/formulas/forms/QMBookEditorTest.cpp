@@ -10,6 +10,8 @@
 
 #include "app/plugins/BasicDctPlugin.h"
 #include "core/AttributesList.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/reference/Qlt.h"
@@ -446,6 +448,9 @@ TEST_F(QMBookEditorTest, TheSelectedTreeRowIsSelectedAgainWhenTheWindowOpens)
 TEST_F(QMBookEditorTest, TheRawWindowsFormulaPageShowsTheRawsFormulaReadOnly)
 {
     WireFormulaForms();
+    // The page shows the formula of the book the program calculates with.
+    ASSERT_TRUE(AppContext().Settings);
+    AppContext().Settings->SetCurrentQltCalcSystem(UserBook);
     TfrmRawProps props;
     props.resize(800, 500);
     props.show();

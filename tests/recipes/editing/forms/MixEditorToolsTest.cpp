@@ -203,6 +203,9 @@ protected:
     // A right click into the grid: its pop-up menu, open.
     QMenu* PopUp(TDBGridEh* grid) const
     {
+        for (QMenu* open : Editor->findChildren<QMenu*>())
+            open->close();
+        QApplication::processEvents();
         const QPoint pos = grid->viewport()->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(grid->viewport(), &event);
@@ -393,7 +396,10 @@ TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfIts
     ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->RawID()));
     QMenu* menu = PopUp(Editor->dgrDDB);
     ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tools.acWhatIsThis).center());
+    ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));
+    menu->close();
+    FocusGrid(Editor->dgrDDB);
+    tools.acWhatIsThis->trigger();
     QApplication::processEvents();
     ASSERT_EQ(Comments.size(), 1u);
     EXPECT_EQ(Comments.back(), std::make_pair(1, line->RawName()));
@@ -402,7 +408,10 @@ TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfIts
     ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
     menu = PopUp(Editor->dgrRcpQM);
     ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tools.acWhatIsThis).center());
+    ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));
+    menu->close();
+    FocusGrid(Editor->dgrRcpQM);
+    tools.acWhatIsThis->trigger();
     QApplication::processEvents();
     ASSERT_EQ(Comments.size(), 2u);
     EXPECT_EQ(Comments.back(), std::make_pair(2, Ctx->Raws().QltDct()->GetByID(RcpIDs::Protein)->Name()));
