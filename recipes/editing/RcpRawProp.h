@@ -54,6 +54,8 @@ public:
     TRcpRaw* GetRcpRawByID(int id) const;
     // Something of the recipe was changed through this module.
     bool Changed() const { return FChanged; }
+    // The rows are being filled from the lines (not edited by the user).
+    bool Filling() const { return FFillingDS; }
 
     // The name shown for a price list: client, "/", list; empty when the
     // price lists do not know it.

@@ -146,6 +146,8 @@ void TfmRcpRawPropDlg::UpdateActions(QWidget* control)
 
 void TfmRcpRawPropDlg::CheckEditAllowed()
 {
+    if (FRcpRawPropDM->Filling())
+        return;
     const TColumnEh* column = dgrDDB->SelectedColumn();
     const QString field = column ? column->FieldName() : QString();
     if (field != QStringLiteral("CURRENCY_PRICE") && field != QStringLiteral("CURRENCY_ID"))
