@@ -4,7 +4,7 @@
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/RawContext.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpContext.h"
@@ -218,7 +218,7 @@ void TdmRcpRawProp::ChangePriceListAllRaw(int priceListID)
 void TdmRcpRawProp::PriceSetText(TField* field, const QString& text)
 {
     double value = 0;
-    if (!text.trimmed().isEmpty() && !TryStrToFloat(text.trimmed(), value))
+    if (!TryStrToFloatZ(text.trimmed(), value))
         throw Exception(QStringLiteral("Неверно указана цена сырья."));
     field->SetValue(value);
     TRcpRaw* line = CurrRcpRaw();

@@ -96,7 +96,7 @@ void TfmRcpRawPropDlg::SetupGrids()
     TColumnEh* list = AddGridColumn(dgrDDB, QStringLiteral("LIST_NAME"), {}, 0, 0, true, false, 200);
     list->SetButtonStyle(cbsEllipsis);
     list->SetAlwaysShowEditButton(true);
-    list->OnEditButtonClick = [this](TColumnEh*, bool&) { RunUserOperation([this] { ChangePriceListOfCurrent(); }); };
+    list->OnEditButtonClick = [this](TDBGridEh*, TColumnEh*, bool&) { RunUserOperation([this] { ChangePriceListOfCurrent(); }); };
     AddGridColumn(dgrDDB, QStringLiteral("PRICE"), {}, 0, 0, true, false, 110);
     AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_PRICE"), {}, 0, 0, false, false, 110);
     AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_ID"), {}, 0, 0, false, false, 80);

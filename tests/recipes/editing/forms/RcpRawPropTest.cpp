@@ -18,6 +18,7 @@
 #include "recipes/model/RcpRaw.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -65,15 +66,16 @@ protected:
         ASSERT_EQ(Currencies->Count(), 2);
         Rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START")));
         ASSERT_GT(Rcp->RawList().Count(), 5);
-        Concentrate = Rcp->AddIngredient(RcpIDs::VirtualConcentrateRaw, DemoSet::PriceList, 0);
-        ASSERT_NE(Concentrate, nullptr);
         // A line that stands for a nested recipe document.
-        Nested = Rcp->RawList().Items(Rcp->RawList().Count() - 2);
+        Nested = Rcp->RawList().Items(Rcp->RawList().Count() - 1);
         Nested->SetDocID(777);
+        Concentrate = Rcp->AddIngredient(RcpIDs::VirtualConcentrateRaw, 0, 0);
+        ASSERT_NE(Concentrate, nullptr);
         // Two used lines, in the order of their raws' sequence.
         Used = {Rcp->RawList().Items(3), Rcp->RawList().Items(1)};
         Used[0]->SetRawPct(60);
         Used[1]->SetRawPct(40);
+        std::sort(Used.begin(), Used.end(), [](TRcpRaw* a, TRcpRaw* b) { return a->SequenceID() < b->SequenceID(); });
         Rcp->SetCurrencyRate(1, 1);
         Rcp->SetCurrencyRate(kDollar, 80);
     }
@@ -115,7 +117,7 @@ TEST_F(RcpRawPropWindow, ListsThePricedLinesUsedFirstAndTakesTypedPricesIntoTheR
         EXPECT_EQ(rows.FieldByName(QStringLiteral("ID")).AsInteger(), current->RawID()) << "on the current line";
         const std::vector<int> ids = RowIDs(rows);
         ASSERT_EQ(ids.size(), Priced().size()) << "no concentrate, no nested recipe";
-        EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 2), (std::vector<int>{Used[1]->RawID(), Used[0]->RawID()}))
+        EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 2), (std::vector<int>{Used[0]->RawID(), Used[1]->RawID()}))
             << "the used lines first, in their order";
         ASSERT_TRUE(rows.Locate(QStringLiteral("ID"), current->RawID()));
         EXPECT_EQ(rows.FieldByName(QStringLiteral("LIST_NAME")).AsString(), QStringLiteral("Птицефабрика/Основной"));
@@ -143,7 +145,7 @@ TEST_F(RcpRawPropWindow, ListsThePricedLinesUsedFirstAndTakesTypedPricesIntoTheR
         rows.Post();
         EXPECT_EQ(dollar->CurrencyID(), 1);
         w.resize(980, 460);
-        SaveShot(w, "dlg-price-sources.png");
+        SaveShot(w, "price-sources-in-dollars.png");
         QTest::mouseClick(w.bbOk, Qt::LeftButton);
     });
     TfmRcpRawPropDlg::ShowModalBrowser(*Rcp, current->RawID());
@@ -167,7 +169,7 @@ TEST_F(RcpRawPropWindow, ThePriceListOfAllLinesLeavesTheConcentrateAndNestedReci
     EXPECT_EQ(dm.CurrRcpRawID(), current) << "stays on its row";
     for (TRcpRaw* line : Priced())
         EXPECT_EQ(line->HotRawListID(), kOtherList) << line->RawName().toStdString();
-    EXPECT_EQ(Concentrate->HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(Concentrate->HotRawListID(), 0);
     EXPECT_NE(Nested->HotRawListID(), kOtherList);
     EXPECT_EQ(dm.mdsRcpRawProp.FieldByName(QStringLiteral("LIST_NAME")).AsString(), QStringLiteral("/Другой"));
     EXPECT_EQ(dm.GetRcpRawByID(Nested->RawID()), Nested) << "known, only not listed";

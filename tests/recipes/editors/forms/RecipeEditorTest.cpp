@@ -59,14 +59,6 @@ struct TEditorDbContext : TDemoDbContext {
     }
 };
 
-// Where the screenshots go when asked for (PABULON_SHOTS).
-void Shot(QWidget& widget, const char* name)
-{
-    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
-    if (!dir.isEmpty())
-        widget.grab().save(QDir(dir).filePath(QLatin1String(name) + QStringLiteral(".png")));
-}
-
 QAction* Action(QWidget& editor, const char* name)
 {
     return editor.findChild<QAction*>(QLatin1String(name));
@@ -266,7 +258,7 @@ TEST_F(RecipeEditor, F5OptimisesTheLayerFeedAndTheAttributesShowItsCosts)
     ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Editor->edtAttrCostWLost->text().isEmpty());
     EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("LAYER-1")));
-    Shot(*Editor, "recipe-editor-layer-optimised");
+    SaveShot(*Editor, "recipe-editor-layer-optimised.png");
 }
 
 TEST_F(RecipeEditor, ARecipeOpenedReadOnlyOffersNothingThatChangesIt)
@@ -323,7 +315,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
             for (int i = 0; i < picker.lbxRaws->count(); ++i)
                 if (picker.lbxRaws->item(i)->text() == rawName)
                     picker.lbxRaws->item(i)->setCheckState(Qt::Checked);
-            Shot(picker, "dlg-add-raws");
+            SaveShot(picker, "dlg-add-raws.png");
             picker.bbOK->click();
         });
         FocusRaw(other);
@@ -373,7 +365,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_LE(Rcp().GetRawByID(raw)->RawPct(), 3 + 1e-9);
     const double cost = Rcp().OutCost();
-    Shot(*Editor, "recipe-editor-layer-limited");
+    SaveShot(*Editor, "recipe-editor-layer-limited.png");
 
     // The raw order by hand: the last raw moved to the top comes first.
     const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
@@ -387,7 +379,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
                 dlg.acMoveUp->trigger();
             dlg.acMoveUp->trigger();
             EXPECT_EQ(dlg.lbxRaws->currentRow(), 0) << "the first item does not move up";
-            Shot(dlg, "dlg-raw-sorting");
+            SaveShot(dlg, "dlg-raw-sorting.png");
             dlg.bbOK->click();
         });
         Choose(*Editor, "acCustomSortRcpRawList");
@@ -469,7 +461,7 @@ TEST_F(RecipeEditor, TheColumnWidthsChosenInTheirDialogAreKeptForTheUserAndAppli
             EXPECT_FALSE(dlg.edtColExternalID->isVisibleTo(&dlg)) << "no external keys shown";
             dlg.edtColName->setValue(333);
             dlg.edtColRcpPct->setValue(0);
-            Shot(dlg, "dlg-column-widths");
+            SaveShot(dlg, "dlg-column-widths.png");
             dlg.bbOK->click();
         });
         Choose(*Editor, "acChangeColWidth");
@@ -525,7 +517,7 @@ TEST_F(RecipeEditor, SavingAsAPriceListNamesTheClientTheListAndTheFolderFirst)
         dlg.edtNewPriceName->setText(QStringLiteral("Несушки из рецепта"));
         ok();
         dlg.SetFolder(1, QStringLiteral("Прайс-листы"));
-        Shot(dlg, "dlg-save-as-price-list");
+        SaveShot(dlg, "dlg-save-as-price-list.png");
         ok();
     });
     EXPECT_EQ(TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name), mrOk);

@@ -15,6 +15,7 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
+#include "platform/grid/DBGridEh.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpContext.h"
