@@ -12,6 +12,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/ui/ScreenCursor.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/model/AbstRcpData.h"
@@ -20,21 +21,12 @@
 #include "recipes/model/RcpRaw.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 using TPriceListVisible = std::function<bool(int priceListID)>;
 
@@ -60,7 +52,7 @@ TfmRcpRawPropDlg::TfmRcpRawPropDlg(const TBrowserArgs& args) : TfmAbstDctBrowser
     acLoadCurrencyFromDict->setObjectName(QStringLiteral("acLoadCurrencyFromDict"));
     connect(acLoadCurrencyFromDict, &QAction::triggered, this, [this] {
         RunUserOperation([this] {
-            const TWaitCursor wait;
+            const auto hourGlass = HourGlassScope();
             FRcpRawPropDM->LoadCurrencyFromDict();
         });
     });
@@ -161,7 +153,6 @@ void TfmRcpRawPropDlg::CheckEditAllowed()
 
 int TfmRcpRawPropDlg::PickPriceList(int currentListID)
 {
-    const TWaitCursor wait;
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), currentListID);
     if (ShowDialog<TfmFilterPriceDlg>(&params) != mrOk)
@@ -181,7 +172,7 @@ void TfmRcpRawPropDlg::ChangePriceListOfCurrent()
 void TfmRcpRawPropDlg::ChangePriceListOfAll()
 {
     if (const int listID = PickPriceList(0); listID != 0) {
-        const TWaitCursor wait;
+        const auto hourGlass = HourGlassScope();
         FRcpRawPropDM->ChangePriceListAllRaw(listID);
     }
 }
