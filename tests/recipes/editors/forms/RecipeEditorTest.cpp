@@ -681,8 +681,9 @@ TEST_F(RecipeEditor, TheNutrientsOfTheWideReportAreTickedOnTheWholeListAndFoundI
         EXPECT_TRUE(chosen->PrintableForWideReport());
 
         // The search in lower case finds the name in any case.
+        // (QTest types Latin letters only: the Cyrillic text goes in as typed text.)
         w.edFindText->setFocus();
-        QTest::keyClicks(w.edFindText, chosen->QltName().mid(1, 3).toLower());
+        w.edFindText->insert(chosen->QltName().mid(1, 3).toLower());
         EXPECT_GE(w.mdsAllQlt.RecordCount(), 1);
         EXPECT_LT(w.mdsAllQlt.RecordCount(), all);
         EXPECT_TRUE(w.mdsAllQlt.Locate(QStringLiteral("QLT_ID"), chosen->ID()));
