@@ -70,7 +70,7 @@ TfmRcpRawPropDlg::TfmRcpRawPropDlg(const TBrowserArgs& args) : TfmAbstDctBrowser
     dgrRcpCurrencyRates = new TDBGridEh(RightPanel);
     dgrRcpCurrencyRates->setObjectName(QStringLiteral("dgrRcpCurrencyRates"));
     rates->addWidget(dgrRcpCurrencyRates);
-    RightPanel->setMinimumWidth(200);
+    dgrRcpCurrencyRates->setMinimumWidth(190);
     RightPanel->show();
     SetupGrids();
     resize(900, 480);

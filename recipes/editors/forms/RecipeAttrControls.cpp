@@ -89,7 +89,9 @@ void TRecipeAttrControls::SetReadOnly(bool readOnly)
 
 bool TRecipeAttrControls::WriteAttribute(TParamAttribute attribute, const QVariant& value)
 {
-    return RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowError);
+    const bool written = RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowError);
+    FEditor.AttributeWritten();
+    return written;
 }
 
 void TRecipeAttrControls::CommitVersion()

@@ -184,6 +184,7 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
                     [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     }
     RefreshCostAttributes();
+    AttributeWritten();
 }
 
 void TfmRecipeEditor::CommitNumber()
@@ -201,6 +202,7 @@ void TfmRecipeEditor::CommitNumber()
     RunReported([&] { MixDM().AttributeChange(paNum, number); },
                 [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     FOldRcpAttrNum = number;
+    AttributeWritten();
 }
 
 void TfmRecipeEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)

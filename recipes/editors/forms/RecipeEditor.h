@@ -69,6 +69,8 @@ public:
     // The product dictionary of the recipe's kind, to pick its product.
     TProdDictPicker GetProdDictClass() const;
     TRecipeAttrControls& AttrControls() const { return *FAttrs; }
+    // An attribute was written into the module: its undo step is offered.
+    void AttributeWritten() { RefreshUndoActions(); }
     void RefreshCaption() { UpdateCaption(); }
 
     // Raised after each save of the recipe, so that open archives follow it.
