@@ -7,6 +7,7 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
@@ -40,6 +41,7 @@ TRcpViews& AppRcpViews()
             types.Load(nullptr);
             return types.Items();
         };
+        openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(bookID, name); };
         return openers;
     }());
     return views;
