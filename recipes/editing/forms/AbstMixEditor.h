@@ -171,6 +171,9 @@ protected:
     // While above 0 the recipes' calculation errors are not collected (an
     // editor of programmes raises it around its own operations).
     int fNotifyRcpCalcError = 0;
+    // The undo and redo commands follow the module's history (after an edit
+    // that did not pass through the grids).
+    void RefreshUndoActions();
 
 private:
     // ---- Window (AbstMixEditor.cpp)
@@ -183,7 +186,6 @@ private:
     void WireModule(bool on);
     void UpdateRcpColumnsReadOnly();
     void ShowCalcStateCaption();
-    void RefreshUndoActions();
     void FillUndoList();
     void UndoSteps(int steps);
     void RedoSteps(int steps);

@@ -124,6 +124,8 @@ void TMixEditorCommands::CreateActions()
     connect(acRefreshPrice, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prPrice, true); }); });
     acRefreshQlt = make("acRefreshQlt", QStringLiteral("Сверить качество с прайс-листом"), mnuPrices);
     connect(acRefreshQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prQlt, false); }); });
+    acCurrencyRates = make("acCurrencyRates", QStringLiteral("Прайс-листы и курсы валют"), mnuPrices);
+    connect(acCurrencyRates, &QAction::triggered, this, [this] { Run([this] { EditPriceSources(); }); });
     mnuPrices->addSeparator();
     acSaveAsHotRawList = make("acSaveAsHotRawList", QStringLiteral("Сохранить как прайс-лист"), mnuPrices);
     connect(acSaveAsHotRawList, &QAction::triggered, this, [this] { Run([this] { SaveAsHotRawListDlg(); }); });
@@ -176,7 +178,7 @@ void TMixEditorCommands::UpdateActions()
     acAdd->setEnabled(hasRcp && inGrids);
     acDelete->setEnabled(hasRcp && inGrids && grid->DataSet() && grid->DataSet()->Active()
                          && !grid->DataSet()->IsEmpty());
-    for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList})
+    for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList, acCurrencyRates})
         action->setEnabled(hasRcp);
     UpdateSetupActions();
     if (Tools)

@@ -67,6 +67,7 @@ public:
     QAction* acSignRcpQltList = nullptr;
     QAction* acHidePanelInfo = nullptr;
     QAction* acSaveAsHotRawList = nullptr;
+    QAction* acCurrencyRates = nullptr;
     QMenu* mnuRaws = nullptr;
     QMenu* mnuPrices = nullptr;
     QMenu* mnuView = nullptr;
@@ -97,6 +98,9 @@ public:
     void SignRcpQltListByGroup();
     void HideAttributePanel(bool hide);
     void SaveAsHotRawListDlg();
+    // The price sources of the active recipe's lines and its exchange
+    // rates, in their window (RcpRawPropDlg.cpp).
+    void EditPriceSources();
 
     // The raws of the main grid in its order: names and ids.
     void CollectRawList(QStringList& names, std::vector<int>& ids) const;
