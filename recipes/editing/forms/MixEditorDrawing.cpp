@@ -72,10 +72,7 @@ void TfmAbstMixEditor::ConnectGridHandlers(TDBGridEh& grid)
     };
     grid.OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) { GridKeyDown(g, key, shift); };
     grid.OnColEnter = [this](TDBGridEh* g) { ColEnter(g); };
-    grid.OnTitleClick = [this](TColumnEh* column) {
-        column->Grid()->SetSelectedIndex(column->Index());
-        ColEnter(column->Grid());
-    };
+    grid.OnTitleClick = [this](TColumnEh* column) { TitleClick(column); };
 }
 
 void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params)
@@ -246,7 +243,7 @@ TMultiBlendCollumnType TfmAbstMixEditor::GetRcpFrameFirstKind(const TDBGridEh& g
 {
     if (&grid == dgrRcpQM)
         return mbctBalance;
-    return FMixDM->HasConcentrate() ? mbctConc : mbctPercent;
+    return FMixDM->HasConcentrate() && !IsCompareMode() ? mbctConc : mbctPercent;
 }
 
 void TfmAbstMixEditor::DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column)
@@ -259,14 +256,16 @@ void TfmAbstMixEditor::DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnE
     TColumnEh* first = FColumnsCache.RcpColumn(index, type, GetRcpFrameFirstKind(*grid));
     if (!first)
         first = FColumnsCache.RcpColumn(index, type, mbctPercent);
-    const TColumnEh* last = FColumnsCache.RcpColumn(index, type, mbctMaxPercent);
+    const TColumnEh* last = RcpFrameLastColumn(*grid, index);
     TGridCanvas* canvas = grid->Canvas();
     if (!canvas || (column != first && column != last))
         return;
     canvas->Pen = QPen(Qt::black, 1, Qt::SolidLine);
+    // Compared, the main grid frames the recipe's one column on both sides.
+    const bool both = column == first && grid == dgrDDB && IsCompareMode();
     if (column == first)
         canvas->Line(rect.topLeft(), rect.bottomLeft());
-    if (column == last)
+    if (column == last || both)
         canvas->Line(rect.topRight(), rect.bottomRight());
 }
 
@@ -466,6 +465,12 @@ void TfmAbstMixEditor::GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifi
                       qltName ? qltName->AsString() : QString()),
                   CONFMSG_WARNING);
     CancelIfEditing(table);
+}
+
+void TfmAbstMixEditor::TitleClick(TColumnEh* column)
+{
+    column->Grid()->SetSelectedIndex(column->Index());
+    ColEnter(column->Grid());
 }
 
 void TfmAbstMixEditor::ColEnter(TDBGridEh* grid)
