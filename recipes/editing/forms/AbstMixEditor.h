@@ -242,7 +242,8 @@ private:
     void ColEnter(TDBGridEh* grid);
     // A click on a column's title: the column becomes the current one.
     void TitleClick(TColumnEh* column);
-    int ColumnRcpID(const TField* field) const;
+    // The recipe of a column with a field, -1 for none.
+    int ColumnRcpIndex(const TColumnEh* column) const;
     bool IsCurrentRawUnused() const;
     TMultiBlendCollumnType GetRcpFrameFirstKind(const TDBGridEh& grid) const;
 

@@ -59,8 +59,8 @@ void TMixAttrPickers::SelectPriceList()
         return;
     // Lists taken line by line are switched on the price-list page.
     if (FDM.GetUsedPriceListsCount() > 1) {
-        AppMessageBox(LC("Невозможно выполнить операцию так как используется несколько прайс-листов.\r\nСменить "
-                         "прайс-листы можно во вкладке \"Прайс-листы\""),
+        AppMessageBox(LC("Невозможно выполнить операцию так как используется несколько прайс-листов.\r\n"
+                         "Сменить прайс-листы можно во вкладке \"Прайс-листы\""),
                       CONFMSG_ERROR);
         return;
     }

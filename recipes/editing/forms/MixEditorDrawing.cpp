@@ -42,11 +42,12 @@ void MakeBold(TColCellParamsEh& params)
 
 } // namespace
 
-int TfmAbstMixEditor::ColumnRcpID(const TField* field) const
+int TfmAbstMixEditor::ColumnRcpIndex(const TColumnEh* column) const
 {
-    if (field->Tag() == mbctName)
-        return ActiveRcp() ? ActiveRcp()->RcpID() : 0;
-    return TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName());
+    // The raw's name speaks of the active recipe.
+    if (column->Field()->Tag() == mbctName)
+        return ActiveRcp() ? FMixDM->IndexOfRcp(ActiveRcp()) : -1;
+    return FColumnsCache.RcpIndex(column);
 }
 
 bool TfmAbstMixEditor::IsCurrentRawUnused() const
@@ -86,10 +87,8 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
     const bool mainGrid = grid == dgrDDB;
     const bool selected = (params.State & gdSelected) != 0;
     TMixedFeedRcpData* active = ActiveRcp();
-    const int rcpID = ColumnRcpID(field);
-    int rcpIndex = -1;
-    if (rcpID != 0)
-        FMixDM->GetRcpByID(rcpID, &rcpIndex);
+    const int rcpIndex = ColumnRcpIndex(column);
+    const int rcpID = rcpIndex >= 0 && rcpIndex < FMixDM->RcpCount() ? FMixDM->GetRcp(rcpIndex)->RcpID() : 0;
     const bool activeColumn = active && rcpID == active->RcpID();
     const auto rcpField = [&](TMultiBlendCollumnType k) { return fc.RcpField(rcpIndex, type, k); };
     const auto common = [&](TMultiBlendCollumnType k) { return fc.CommonField(type, k); };

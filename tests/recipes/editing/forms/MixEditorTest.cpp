@@ -607,25 +607,26 @@ TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralLists
         return 77;
     };
     Open({{"BR_START", "BR-1"}});
-    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    // The undo puts the recipe back as a whole: it is asked for anew.
+    const auto rcp = [this] { return Dm->GetRcp(0); };
     ASSERT_EQ(Dm->GetUsedPriceListsCount(), 1);
     ASSERT_TRUE(Editor->AttrPickers->acSelectPriceList->isVisible());
 
     Editor->AttrPickers->acSelectPriceList->trigger();
     EXPECT_EQ(offered, DemoSet::PriceList);
-    EXPECT_EQ(rcp.HotRawListID(), 77);
+    EXPECT_EQ(rcp()->HotRawListID(), 77);
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
-    EXPECT_EQ(rcp.HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(rcp()->HotRawListID(), DemoSet::PriceList);
 
     // A line priced from another list: nothing is offered, nothing changes.
-    rcp.RawList().Items(0)->SetHotRawListID(78);
+    rcp()->RawList().Items(0)->SetHotRawListID(78);
     ASSERT_EQ(Dm->GetUsedPriceListsCount(), 2);
     offered = -1;
     Boxes.clear();
     Editor->AttrPickers->acSelectPriceList->trigger();
     EXPECT_EQ(offered, -1);
-    EXPECT_EQ(rcp.HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(rcp()->HotRawListID(), DemoSet::PriceList);
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Невозможно выполнить операцию так как используется несколько")))
         << Boxes[0].toStdString();
@@ -678,6 +679,9 @@ TEST_F(MixEditor, Screenshots)
     if (folder.isEmpty())
         GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
     QDir().mkpath(folder);
+    Settings.AttributeLists.RcpStatuses = {{0, QStringLiteral("В работе")}};
+    Settings.AttributeLists.FmntAddMatrices = {{1, QStringLiteral("Матрица 1")}};
+    Settings.Pickers.SelectClient = [](int) { return 0; };
     Open({{"BR_START", "BR-1"}});
     Optimise();
     QTest::qWait(200);
