@@ -14,8 +14,8 @@
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/PackingTypes.h"
-#include "dictionaries/reference/forms/ClientsDct.h"
 #include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
@@ -134,12 +134,10 @@ TMixAttributeLists EditorAttributeLists()
         named(matrices->GetList(), lists.FmntAddMatrices);
     if (TPhytaseTensorListVersionDct* tensors = AppPhytaseTensorDct())
         named(tensors->GetList(), lists.PhytaseTensors);
-    if (ThisApp)
-        if (auto* statuses = ThisApp->Dictionaries().As<TRcpStatusList>(OwnedDct::RcpStatusList))
-        {
-            statuses->FillListUI(lists.RcpStatuses, false);
-            statuses->FillListUI(lists.AllRcpStatuses, true);
-        }
+    if (auto* statuses = ThisApp ? ThisApp->Dictionaries().As<TRcpStatusList>(OwnedDct::RcpStatusList) : nullptr) {
+        statuses->FillListUI(lists.RcpStatuses, false);
+        statuses->FillListUI(lists.AllRcpStatuses, true);
+    }
     return lists;
 }
 
