@@ -162,6 +162,8 @@ void TfmRecipeEditor::ApplyReadOnly()
         e->setReadOnly(true);
     if (FAttrs)
         FAttrs->SetReadOnly(true);
+    AttrChoices->SetReadOnly(true);
+    AttrPickers->SetReadOnly(true);
 }
 
 // ------------------------------------------------------------ attributes
