@@ -443,6 +443,12 @@ public:
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
     // A named integer of an item's bag; a missing one is an error of the bag.
     static int UndoParam(const TAbstUndoRedoItem& item, const char* name);
+    // The value an item applies (its old value), of the type it was recorded with.
+    template <class T>
+    static const T& OldOf(const TAbstUndoRedoItem& item)
+    {
+        return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
+    }
 
     TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
@@ -563,6 +569,13 @@ protected:
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
+    // The rounding digits of one recipe's lines, or of its nutrients and
+    // ratios, given to the same lines or nutrients of every other recipe.
+    void CopyRawRoundDigits(const TMixedFeedRcpData& from);
+    void CopyQltRoundDigits(const TMixedFeedRcpData& from);
+    // The recipes composed by hand: calculated with a rounding deviation
+    // when their rounding check passes, else not calculated.
+    void RecheckHandMadeRecipes();
     // Grid edits (MultiBlendEdits.cpp).
     void BindEditHandlers();
     void RawQltValueChange(TField* field);

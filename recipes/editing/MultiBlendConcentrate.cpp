@@ -5,6 +5,7 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
@@ -73,8 +74,12 @@ void TAbstMultiBlendDM::RemoveConcentrateLine()
     std::vector<TCalcState> states;
     for (const auto& rcp : FRcpList)
         states.push_back(rcp->CalcState());
-    for (const auto& rcp : FRcpList)
-        rcp->RemoveIngredient(RcpIDs::VirtualConcentrateRaw, 0);
+    {
+        // The caller shows the recipes once the states are back.
+        DisableBuildData();
+        const auto enable = ScopeExit([this] { EnableBuildData(true); });
+        RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
+    }
     for (size_t i = 0; i < FRcpList.size(); ++i) {
         FRcpList[i]->SetCalcState(states[i], true);
         FRcpList[i]->SetCalcConcentrates(false);

@@ -71,8 +71,8 @@ public:
     // attributes as every recipe takes them.
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshAttributes() override;
-    // The undo of the premix cells, of the concentration and of typed
-    // prices; the mixer load's is the base's.
+    // The undo of the premix cells and of the concentration; the mixer
+    // load's and the prices' are the base's.
     void UndoRedoProc(TAbstUndoRedoItem& item) override;
 
     // The display of the dose and source-share columns: empty for 0, else

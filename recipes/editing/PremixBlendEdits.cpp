@@ -15,12 +15,6 @@ namespace {
 const QString kRawID = QStringLiteral("RAWID");
 const QString kRcpID = QStringLiteral("RCPID");
 
-template <class T>
-const T& OldOf(const TAbstUndoRedoItem& item)
-{
-    return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
-}
-
 QString ValueChangeText(const QString& column, const QString& name)
 {
     return Fmt(LC("Изменение значения \"%s\" %s"), column, name);
@@ -189,10 +183,6 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     const auto rcpOf = [](TRcpRaw& line) { return dynamic_cast<TMixedFeedRcpData*>(line.Rcp()); };
     switch (item.PropertyTag()) {
-    case 31:
-        // The recorded price is per tonne whatever the screen shows.
-        TAbstMultiBlendDM::SetRawPriceInAllRcps(UndoParam(item, "RAWID"), OldOf<double>(item));
-        return;
     case putQltNorm:
     case putQltInFeed: {
         TMixedFeedRcpData* rcp = GetRcpByID(UndoParam(item, "RCPID"));

@@ -212,6 +212,22 @@ double TPremixQlt::ValueInBlends() const
     return sum;
 }
 
+int TPremixQlt::SrcCount() const
+{
+    if (!FSrcCount) {
+        const TPremixRcpData* premix = PrmxRcp();
+        TFbDatabase* db = premix ? DatabaseOf(*premix) : nullptr;
+        if (!db)
+            return 0;
+        const IGCFIBQuery q = ExecFIBSQL(
+            db, QStringLiteral("select count(raw_id) c from raw_dict_raw where  is_Premix_Source = 1 and primary_qlt_id = ?p1"),
+            {ID()}, premix->Tran());
+        // A nutrient without any source has no other source either.
+        FSrcCount = std::max(0, (q->Eof() ? 0 : q->Fields(0).AsInteger()) - 1);
+    }
+    return *FSrcCount;
+}
+
 void TPremixQlt::DoSetQltMin(double value)
 {
     TMixedFeedQlt::DoSetQltMin(value);
@@ -332,6 +348,7 @@ QVariantList PremixRow(const TPremixRaw& line)
 void TPremixRcpData::LoadKindRows()
 {
     TMixedFeedRcpData::LoadKindRows();
+    MarkTraceElementsForWideReport();
     FStoredPremixRows.clear();
     TFbDatabase* db = DatabaseOf(*this);
     if (!db)
@@ -497,6 +514,21 @@ TPremixRaw* TPremixRcpData::GetRawByPrimaryQltID(int qltID) const
     return nullptr;
 }
 
+double TPremixRcpData::GetRawTotalQnt(int rawID) const
+{
+    return TMixedFeedRcpData::GetRawTotalQnt(rawID) * 1000;
+}
+
+void TPremixRcpData::MarkTraceElementsForWideReport()
+{
+    for (const auto& qlt : QltList())
+        if (qlt->PrintableForWideReport())
+            return;
+    for (const auto& qlt : QltList())
+        if (qlt->IsTraceElement())
+            qlt->TogglePrintableForWideReport();
+}
+
 void TPremixRcpData::RemoveIngredient(int rawID, int docID)
 {
     if (!GetRawByID(rawID))
@@ -510,6 +542,7 @@ void TPremixRcpData::RemoveIngredient(int rawID, int docID)
 void TPremixRcpData::InitNewRecipe()
 {
     TMixedFeedRcpData::InitNewRecipe();
+    MarkTraceElementsForWideReport();
     TProd* prod = CurrProd();
     FConcentration = prod && prod->PremixConc() != 0 ? prod->PremixConc() : 1.0;
     if (!prod)

@@ -6,6 +6,7 @@
 #include "tests/recipes/model/PremixRaws.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -236,6 +237,40 @@ TEST_F(Premix, ACopyKeepsThePremixColumns)
     EXPECT_DOUBLE_EQ(line->DozeInFeed(), 50);
     EXPECT_TRUE(premix.GetRawByID(kFiller)->IsFiller());
     EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRaw*>(premix.GetRawByID(kFiller))->RawRatio(), filler->RawRatio());
+}
+
+TEST_F(Premix, TheBatchQuantityOfARawIsInKilograms)
+{
+    AddFiller(kFiller, 100);
+    Add(kDirect)->SetDozeInFeed(50); // 0.5 % of the premix at 1 %
+    Rcp->SetProdQnt(2);
+    EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(kDirect), 10) << "0.5 % of 2 t";
+    EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(kFiller), 1990);
+    EXPECT_EQ(Rcp->GetRawTotalQnt(kCarrier), 0) << "not in the premix";
+}
+
+TEST_F(Premix, TraceElementsGoToTheWideReportUnlessANutrientIsMarkedForIt)
+{
+    Ctx.Raw.Nutrients.GetByID(kVitamin)->SetIsTraceElement(true);
+    Ctx.Raw.Nutrients.GetByID(kMineral)->SetIsTraceElement(true);
+    const auto marked = [](TPremixRcpData& rcp) {
+        std::set<int> ids;
+        for (const auto& qlt : rcp.QltList())
+            if (qlt->PrintableForWideReport())
+                ids.insert(qlt->ID());
+        return ids;
+    };
+    auto fresh = Ctx.NewRecipe<TPremixRcpData>(22);
+    EXPECT_EQ(marked(*fresh), (std::set<int>{kMineral, kVitamin})) << "a new premix";
+
+    // A loaded premix with a nutrient of its own choice keeps the choice.
+    fresh->GetQltByID(kVitamin)->SetPrintableForWideReport(false);
+    fresh->LoadKindRows();
+    EXPECT_EQ(marked(*fresh), std::set<int>{kMineral});
+    fresh->GetQltByID(kMineral)->SetPrintableForWideReport(false);
+    fresh->LoadKindRows();
+    EXPECT_EQ(marked(*fresh), (std::set<int>{kMineral, kVitamin})) << "none marked: the trace elements";
+    EXPECT_EQ(dynamic_cast<TPremixQlt&>(*fresh->GetQltByID(kVitamin)).SrcCount(), 0) << "no database to ask";
 }
 
 } // namespace
