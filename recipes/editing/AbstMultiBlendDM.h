@@ -510,6 +510,16 @@ protected:
     }
     // The kind, type and folder of the recipes CreateRecipes makes.
     virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
+    // A new recipe of the class T for NewMixRecipe, of the module's type and
+    // folder; "Recipe is not loaded" without a context or a transaction.
+    template <class T>
+    std::unique_ptr<TMixedFeedRcpData> NewMixRecipeOf(int prodID, int mixID, int hotRawListID)
+    {
+        TFbTransaction& tran = NewRecipeTransaction();
+        return TAbstRcpData::CreateNewRecipe<T>(*FHost.Rcp, &tran, prodID, GetNewRcpDocTypeID(), GetNewRcpDocGroupID(),
+                                                mixID, nullptr, hotRawListID);
+    }
+    TFbTransaction& NewRecipeTransaction() const;
     virtual int GetNewRcpDocTypeID() const { return 21; }
     virtual int GetNewRcpDocGroupID() const { return 2; }
     // A recipe made by CreateRecipes joins the document (the base attaches it).

@@ -6,13 +6,17 @@
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpRaw.h"
 
-std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewMixRecipe(int prodID, int mixID, int hotRawListID)
+TFbTransaction& TAbstMultiBlendDM::NewRecipeTransaction() const
 {
     TFbTransaction* tran = FStore ? FStore->Transaction() : nullptr;
     if (!FHost.Rcp || !tran)
         throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
-    return TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*FHost.Rcp, tran, prodID, GetNewRcpDocTypeID(),
-                                                            GetNewRcpDocGroupID(), mixID, nullptr, hotRawListID);
+    return *tran;
+}
+
+std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewMixRecipe(int prodID, int mixID, int hotRawListID)
+{
+    return NewMixRecipeOf<TMixedFeedRcpData>(prodID, mixID, hotRawListID);
 }
 
 int TAbstMultiBlendDM::GetHotRawListID() const

@@ -26,7 +26,7 @@ double TPrmxDM::ColumnRawPct(const TRcpRaw& raw) const
 {
     if (dynamic_cast<const TPremixRaw*>(&raw))
         return raw.RawPct() * ShareUnitsPerPercent();
-    return TAbstMultiBlendDM::ColumnRawPct(raw);
+    return TSingleRcpDM::ColumnRawPct(raw);
 }
 
 void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
@@ -54,7 +54,7 @@ void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double val
         SetRawRatio(rawID, value);
         break;
     default:
-        TAbstMultiBlendDM::RawGridEdit(field, kind, value);
+        TSingleRcpDM::RawGridEdit(field, kind, value);
         break;
     }
 }
@@ -63,7 +63,7 @@ void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
 {
     auto* line = dynamic_cast<TPremixRaw*>(rcp.GetRawByID(rawID));
     if (!line) {
-        TAbstMultiBlendDM::SetRcpRawPct(rcp, rawID, value);
+        TSingleRcpDM::SetRcpRawPct(rcp, rawID, value);
         return;
     }
     const double pct = value / ShareUnitsPerPercent();
@@ -74,7 +74,7 @@ void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
 
 void TPrmxDM::SetRawPriceInAllRcps(int rawID, double value)
 {
-    TAbstMultiBlendDM::SetRawPriceInAllRcps(rawID, PricesPerTonne() ? value : value * 1000);
+    TSingleRcpDM::SetRawPriceInAllRcps(rawID, PricesPerTonne() ? value : value * 1000);
 }
 
 void TPrmxDM::SetDozeInFeed(int rawID, double value)
@@ -136,7 +136,7 @@ void TPrmxDM::ChangeActivity(TMixedFeedRcpData& rcp, TPremixRaw& line, double va
 void TPrmxDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
     if (kind != mbctNorm && kind != mbctInFeed) {
-        TAbstMultiBlendDM::QltGridEdit(field, kind, value);
+        TSingleRcpDM::QltGridEdit(field, kind, value);
         return;
     }
     TDataSet& table = *field->DataSet();
@@ -210,7 +210,7 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
         DoAttributeChange(paConcentration, GetConcentration());
         return;
     default:
-        TAbstMultiBlendDM::UndoRedoProc(item);
+        TSingleRcpDM::UndoRedoProc(item);
         return;
     }
 }
