@@ -464,12 +464,12 @@ void TPremixRcpData::PreparePremixLine(TPremixRaw& line, double rawRatio)
         CalcIntegrals();
 }
 
-TRcpQlt* TPremixRcpData::PrmxAddQltConstraint(int qltID)
+TRcpQlt* TPremixRcpData::AddQltConstraint(int qltID)
 {
     TRcpQlt* qlt = GetQltByID(qltID);
     if (!qlt || qlt->Visible())
         return qlt;
-    TRcpQlt* added = AddQltConstraint(qltID);
+    TRcpQlt* added = TMixedFeedRcpData::AddQltConstraint(qltID);
     if (const int carrier = GetSynchRawIDByQltID(qltID); carrier != 0 && !GetRawByID(carrier)) {
         if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, HotRawListID(), 0))
             line->SetPrimaryQltID(qltID);
@@ -504,6 +504,14 @@ int TPremixRcpData::GetSynchRawIDByQltID(int qltID) const
     }
     TRawDct* raws = Context().RawDct();
     return raws ? raws->GetPremixRawByPrimaryQltID(qltID) : 0;
+}
+
+TRcpQlt* TPremixRcpData::RemoveQltConstraint(TRcpQlt& constraint)
+{
+    TRcpQlt* qlt = TMixedFeedRcpData::RemoveQltConstraint(constraint);
+    if (qlt)
+        qlt->SetQltMin(0);
+    return qlt;
 }
 
 TPremixRaw* TPremixRcpData::GetRawByPrimaryQltID(int qltID) const
@@ -563,7 +571,8 @@ void TPremixRcpData::InitNewRecipe()
                 continue;
             const int qltID = requirement->ID();
             const int carrier = GetSynchRawIDByQltID(qltID);
-            TRcpQlt* qlt = AddQltConstraint(qltID);
+            // The carrier is looked for here once: the plain constraint.
+            TRcpQlt* qlt = TMixedFeedRcpData::AddQltConstraint(qltID);
             if (!qlt)
                 continue;
             if (carrier != 0) {

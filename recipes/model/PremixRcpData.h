@@ -171,7 +171,11 @@ public:
     void PreparePremixLine(TPremixRaw& line, double rawRatio);
     // Makes the nutrient a constraint and adds its carrier; the nutrient
     // already shown is answered as it is. None for an unknown nutrient.
-    TRcpQlt* PrmxAddQltConstraint(int qltID);
+    TRcpQlt* AddQltConstraint(int qltID) override;
+    // A nutrient that leaves the premix needs nothing more: its content
+    // becomes 0, so its carriers take no share for it.
+    TRcpQlt* RemoveQltConstraint(TRcpQlt& qlt) override;
+    using TMixedFeedRcpData::RemoveQltConstraint;
     // The raw that should carry a nutrient: from the price list, the latest
     // other premix on it, or the raw dictionary; 0 when none.
     int GetSynchRawIDByQltID(int qltID) const;

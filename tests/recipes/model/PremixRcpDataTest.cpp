@@ -273,4 +273,27 @@ TEST_F(Premix, TraceElementsGoToTheWideReportUnlessANutrientIsMarkedForIt)
     EXPECT_EQ(dynamic_cast<TPremixQlt&>(*fresh->GetQltByID(kVitamin)).SrcCount(), 0) << "no database to ask";
 }
 
+TEST_F(Premix, ANutrientComesWithItsCarrierAndLeavesWithItsContent)
+{
+    Ctx.Raw.Raws.GetByID(kCarrier2)->SetIsPremixSource(true);
+    AddFiller(kFiller, 100);
+    TRcpQlt* mineral = Rcp->AddQltConstraint(kMineral);
+    ASSERT_NE(mineral, nullptr);
+    EXPECT_TRUE(mineral->Visible());
+    auto* carrier = dynamic_cast<TPremixRaw*>(Rcp->GetRawByID(kCarrier2));
+    ASSERT_NE(carrier, nullptr) << "the dictionary's source of the mineral came in";
+    EXPECT_EQ(carrier->PrimaryQltID(), kMineral);
+    EXPECT_DOUBLE_EQ(carrier->RawRatio(), 100);
+    EXPECT_EQ(Rcp->AddQltConstraint(kMineral), mineral) << "shown already: answered as it is";
+    EXPECT_EQ(Rcp->RawList().Count(), 2);
+
+    mineral->SetQltMin(2000);
+    EXPECT_DOUBLE_EQ(carrier->RawPct(), 0.8) << "2,000 mg/kg at activity 0.25";
+    EXPECT_EQ(Rcp->RemoveQltConstraint(*mineral), mineral);
+    EXPECT_FALSE(mineral->Visible());
+    EXPECT_EQ(mineral->QltMin(), 0);
+    EXPECT_EQ(carrier->RawPct(), 0) << "the carrier has nothing left to carry";
+    EXPECT_DOUBLE_EQ(Rcp->FirstFillerIng()->RawPct(), 100);
+}
+
 } // namespace
