@@ -172,8 +172,8 @@ public:
     // Makes the nutrient a constraint and adds its carrier; the nutrient
     // already shown is answered as it is. None for an unknown nutrient.
     TRcpQlt* AddQltConstraint(int qltID) override;
-    // A nutrient that leaves the premix needs nothing more: its content
-    // becomes 0, so its carriers take no share for it.
+    // A nutrient that leaves the premix takes its content with it (0): its
+    // carriers take no share for it any more.
     TRcpQlt* RemoveQltConstraint(TRcpQlt& qlt) override;
     using TMixedFeedRcpData::RemoveQltConstraint;
     // The raw that should carry a nutrient: from the price list, the latest
