@@ -23,6 +23,7 @@
 #include "dictionaries/raw/Raw.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
 #include "recipes/editing/FieldsCache.h"
@@ -143,6 +144,13 @@ public:
     void DisableBuildData() { ++FBuildDataCnt; }
     void EnableBuildData(bool doNotBuildData = false);
     bool IsBuildDataDisabled() const { return FBuildDataCnt > 0; }
+    // While the guard lives the tables are not built or shown: the caller
+    // shows the recipes once, when they are all done.
+    auto HoldShowing()
+    {
+        DisableBuildData();
+        return ScopeExit([this] { EnableBuildData(true); });
+    }
     // Rewrites the cells that differ from the recipes, appends and deletes
     // the rows that came or went; no table is built anew. With a recipe,
     // only that one's values changed (its nutrients are valued alone).

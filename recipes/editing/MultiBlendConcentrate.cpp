@@ -5,7 +5,6 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
@@ -76,8 +75,7 @@ void TAbstMultiBlendDM::RemoveConcentrateLine()
         states.push_back(rcp->CalcState());
     {
         // The caller shows the recipes once the states are back.
-        DisableBuildData();
-        const auto enable = ScopeExit([this] { EnableBuildData(true); });
+        const auto held = HoldShowing();
         RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
     }
     for (size_t i = 0; i < FRcpList.size(); ++i) {

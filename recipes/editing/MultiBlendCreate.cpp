@@ -39,9 +39,8 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
     TMixedFeedRcpData* source = FActiveRcp && !FActiveRcp->IsPremix() ? FActiveRcp : nullptr;
     std::vector<TMixedFeedRcpData*> created;
     // One rebuild at the end.
-    DisableBuildData();
     {
-        const auto enable = ScopeExit([this] { EnableBuildData(true); });
+        const auto held = HoldShowing();
         for (size_t i = 0; i < prodIDs.size(); ++i) {
             std::unique_ptr<TMixedFeedRcpData> rcp = NewMixRecipe(prodIDs[i], mixID, hotRawListID);
             rcp->SetCurrentQltCalcSystem(calcSystem);

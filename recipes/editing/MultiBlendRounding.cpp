@@ -34,16 +34,19 @@ bool TAbstMultiBlendDM::SetupRoundDigits(bool setupRaw, int id, int rcpID)
     std::vector<std::unique_ptr<TAbstRcpData>> before;
     for (const auto& rcp : FRcpList)
         before.push_back(rcp.get() == edited ? nullptr : rcp->Duplicate());
-    // Carried over once, checked and drawn once, for raw shares and
-    // nutrients alike.
-    if (setupRaw)
-        CopyRawRoundDigits(*edited);
-    else
-        CopyQltRoundDigits(*edited);
-    for (const auto& rcp : FRcpList)
-        rcp->CalcIntegrals();
-    if (!setupRaw)
-        RecheckHandMadeRecipes();
+    {
+        // Carried over once, checked and shown once, for raw shares and
+        // nutrients alike.
+        const auto held = HoldShowing();
+        if (setupRaw)
+            CopyRawRoundDigits(*edited);
+        else
+            CopyQltRoundDigits(*edited);
+        for (const auto& rcp : FRcpList)
+            rcp->CalcIntegrals();
+        if (!setupRaw)
+            RecheckHandMadeRecipes();
+    }
     if (item)
         for (size_t i = 0; i < FRcpList.size(); ++i) {
             TMixedFeedRcpData* rcp = FRcpList[i].get();
@@ -59,8 +62,11 @@ void TAbstMultiBlendDM::RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp)
 {
     if (IsLoading())
         return;
-    CopyQltRoundDigits(rcp);
-    RecheckHandMadeRecipes();
+    {
+        const auto held = HoldShowing();
+        CopyQltRoundDigits(rcp);
+        RecheckHandMadeRecipes();
+    }
     ShowRecipeChanges();
 }
 
