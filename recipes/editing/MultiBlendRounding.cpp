@@ -84,12 +84,12 @@ void TAbstMultiBlendDM::CopyQltRoundDigits(const TMixedFeedRcpData& from)
     for (const auto& rcp : FRcpList) {
         if (rcp.get() == &from)
             continue;
-        for (const auto& qlt : from.QltList())
-            if (TRcpQlt* other = rcp->GetQltByID(qlt->ID()))
-                other->SetRoundDigits(qlt->RoundDigits());
-        for (const auto& relation : from.QltRelList())
-            if (TRcpQlt* other = rcp->GetQltByID(relation->ID(), relation->QltID_2()))
-                other->SetRoundDigits(relation->RoundDigits());
+        for (const auto& qlt : rcp->QltList())
+            if (const TRcpQlt* source = from.GetQltByID(qlt->ID()))
+                qlt->SetRoundDigits(source->RoundDigits());
+        for (const auto& relation : rcp->QltRelList())
+            if (const TRcpQlt* source = from.GetQltByID(relation->ID(), relation->QltID_2()))
+                relation->SetRoundDigits(source->RoundDigits());
     }
 }
 

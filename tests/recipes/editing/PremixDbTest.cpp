@@ -33,13 +33,20 @@ protected:
         Ctx.Tran.Commit();
         RcpID = rcp->RcpID();
     }
-    // A premix as stored: loaded apart from any module.
+    void TearDown() override
+    {
+        for (const auto& reader : Readers)
+            if (reader->Active())
+                reader->Rollback();
+        TMultiBlendDbFixture::TearDown();
+    }
+    // A premix as stored: loaded apart from any module, in a transaction
+    // of its own that lasts as long as the test.
     std::unique_ptr<TPremixRcpData> Stored(int rcpID)
     {
-        TFbTransaction reader(Db.get());
+        TFbTransaction& reader = *Readers.emplace_back(std::make_unique<TFbTransaction>(Db.get()));
         reader.StartTransaction();
         std::unique_ptr<TAbstRcpData> rcp = TRcpStorage::Load(Ctx, &reader, rcpID, false);
-        reader.Rollback();
         return std::unique_ptr<TPremixRcpData>(dynamic_cast<TPremixRcpData*>(rcp.release()));
     }
     static TPremixRaw& Line(TPremixRcpData& rcp, int rawID) { return dynamic_cast<TPremixRaw&>(*rcp.GetRawByID(rawID)); }
@@ -53,6 +60,7 @@ protected:
     QString Col(const char* suffix) const { return QStringLiteral("RCP%1_%2").arg(RcpID).arg(suffix); }
 
     int RcpID = 0;
+    std::vector<std::unique_ptr<TFbTransaction>> Readers;
 };
 
 TEST_F(PremixDbTest, APremixIsEditedInGramsPerTonneSavedAndSavedAsNew)
