@@ -233,6 +233,7 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
     ASSERT_NE(before, 3);
     int draws = 0;
     dm->OnPercentChange = [&] { ++draws; };
+    const int items = dm->UndoRedoMgr().Count();
 
     EXPECT_TRUE(dm->SetupRoundDigits(false, 7, dm->GetRcp(0)->RcpID()));
 
@@ -241,7 +242,7 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
     EXPECT_EQ(byHand.CalcState(), byHand.Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc) << "checked again";
     EXPECT_EQ(dm->GetRcp(2)->CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
     EXPECT_EQ(draws, 1) << "the grids are drawn once";
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 1);
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "one undo step";
     EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(),
               QStringLiteral("Изменение настройки точности округления показателей питательности"));
     dm->Undo();
