@@ -233,6 +233,8 @@ public:
     virtual void DelCurrRaw();
     // An archived recipe leaves every recipe, with undo.
     void DeleteRcpIngredient(int prodID, int rcpID);
+    // The raw leaves every recipe as one undo step, when the raw grid shows it.
+    void DeleteRawWithUndo(int rawID);
     // The ingredient (a nested recipe by its document) leaves every recipe;
     // with an undo item each recipe's copies go into it.
     virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);

@@ -12,6 +12,7 @@
 
 #include "recipes/editing/forms/MixEditorToolActions.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
+#include "recipes/editing/MultiBlendSources.h"
 
 #include <QObject>
 #include <QString>
@@ -21,6 +22,7 @@
 class QAction;
 class QMenu;
 class TfmAbstMixEditor;
+class TMixEditorSourcePages;
 class TPriceListDct;
 class TDBGridEh;
 
@@ -42,6 +44,10 @@ struct TMixEditorCommandsEnv {
     bool CalcRawPctByDMOnLoadQltFrom = false;
     // The tool windows' commands (sheet, analyses, charts, workbook).
     TMixEditorToolsEnv Tools;
+    // The source pages beside the recipe grids (a module over a database
+    // only) and the number of recipes their archives are cut at (0: no cut).
+    TMultiBlendSourcesEnv Sources;
+    int FetchingLimit = 0;
 };
 
 class TMixEditorCommands : public QObject {
@@ -69,6 +75,8 @@ public:
     QMenu* mnuPrices = nullptr;
     QMenu* mnuView = nullptr;
     TMixEditorToolActions* Tools = nullptr;
+    // The raw lists and archives to tick from; none without a database.
+    TMixEditorSourcePages* SourcePages = nullptr;
 
     // ---- What the commands run (also for the editors built on them)
     void DoAddCommand();
