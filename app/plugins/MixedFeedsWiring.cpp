@@ -112,7 +112,12 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Settings.CurrencyHasParts = ThisApp->PrimaryCurrencyHasParts();
         env.Settings.DisplayExternalID = ThisApp->DisplayExternalID();
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
+        env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }
+    // The raw lists beside the editor are read again when a dictionary changed.
+    env.Commands.Sources.DocumentListVersion = [](TDocumentListType list) {
+        return ThisApp ? ThisApp->GetDocumentListVersion(list) : qint64(0);
+    };
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
     env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();

@@ -296,6 +296,17 @@ public:
     int QltCalcSystem() const;
     // Every recipe values its lines by the book (0 keeps the values), one undo step.
     void SetQltCalcSystem(int value);
+    // The unit of a nutrient's limits (0: the nutrient grid's row) in every
+    // recipe that limits it: the limits converted and rounded to the unit's
+    // digits; one undo step. EMeasureConvertError for units without a factor.
+    void ChangeQltMeasureID(int newMeasureID, int qltID);
+    // The active recipe's norms read again (the others show them too); one undo step.
+    void ReloadRcpQltConstraints();
+    // The active recipe's energy minimum becomes the value; its other limits follow.
+    void CorrectMetabolizableEnergy(double value);
+    // A section's name or a ration's head number typed into the sections
+    // grid goes to the section; a cell of no section is cleared.
+    void SectionsFieldChange(TField* field);
     TSection* AddSection(TRacionRcpData& rcp, const QString& name);
     // 0: the sections table's row; every ration deletes its section of that id.
     void DeleteSection(int sectionID);

@@ -34,7 +34,8 @@ const QString kSel = QStringLiteral("SEL");
 void AddListColumns(TDBGridEh& grid, TDataSet& list)
 {
     grid.Columns().Clear();
-    for (TField* field : list.Fields()) {
+    for (int i = 0; i < list.FieldCount(); ++i) {
+        TField* field = list.Fields()[i];
         if (!field->Visible())
             continue;
         const bool tick = field->FieldName() == kSel;
