@@ -3,14 +3,18 @@
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
+#include "core/ParamStore.h"
 #include "core/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/PackingTypes.h"
+#include "dictionaries/reference/RawContext.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
@@ -90,6 +94,19 @@ TMultiBlendHost EditingHost()
     };
     host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
         return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
+    };
+    host.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    host.ConvertRawQltToTensor = [](TRaw& raw, int beastID, double& dose) {
+        TParamStore params;
+        params.SetObjectVar(QStringLiteral("Object"), &raw);
+        if (TBeastDct* beasts = beastID != 0 ? AppRcpContext().Raws().BeastDct() : nullptr)
+            if (TBeast* beast = beasts->GetByID(beastID))
+                params.SetObjectVar(QStringLiteral("Beast"), beast);
+        params.SetVar(QStringLiteral("Dosage"), dose);
+        if (TfmConvertRawQltListToRawQltDlg::Execute(&params) != mrOk)
+            return false;
+        dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
+        return true;
     };
     host.Optimise = [](TMixedFeedRcpData& rcp) {
         TSOptimizer opt(rcp, {});

@@ -248,6 +248,14 @@ public:
     void RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
     // Every recipe reprices its lines from their currency prices.
     void RefreshRawPrice();
+    // Every recipe composed again from its price list (the product's
+    // recommended raws), one undo step; ENoActivePriceList, with nothing
+    // changed, when a recipe has no list the program knows.
+    virtual void ReloadRawFromPrice();
+    // The active recipe's line of an enzyme whose values fail the raw check
+    // becomes a dose-response matrix through the program's dialog, on the
+    // module's transaction; false when nothing was converted.
+    bool ConvertRawQltToTensor(int rawID);
     // The other recipes' lines take the price lists of this recipe's lines.
     void SynchHotRawList(const TMixedFeedRcpData& source);
     // Whether a share change makes the raw appear in or vanish from the module.
