@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -66,9 +67,14 @@ TMixEditorSourcePages::TMixEditorSourcePages(TfmAbstMixEditor& editor, TMultiBle
 
 TMixEditorSourcePages::~TMixEditorSourcePages()
 {
-    for (TDBGridEh* grid : {dgrRawList, dgrHotRawLists, dgrArchivCons, dgrArchivRcp, dgrArchivPrmx})
-        grid->SetDataSource(nullptr);
-    dbtRawGroups->SetDataSource(nullptr);
+    // The window's panels may have taken the grids already; those left let
+    // go of the lists before the lists go.
+    for (const QPointer<QWidget>& view : FViews) {
+        if (auto* grid = qobject_cast<TDBGridEh*>(view.data()))
+            grid->SetDataSource(nullptr);
+        else if (auto* tree = qobject_cast<TDBTreeView*>(view.data()))
+            tree->SetDataSource(nullptr);
+    }
 }
 
 void TMixEditorSourcePages::SetupListGrid(TDBGridEh& grid)
@@ -79,11 +85,12 @@ void TMixEditorSourcePages::SetupListGrid(TDBGridEh& grid)
     grid.Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
 }
 
-QWidget* TMixEditorSourcePages::NewArchivePage(const char* name, const QString& caption, TDBGridEh*& grid,
-                                               TDataSource* source)
+QWidget* TMixEditorSourcePages::NewArchivePage(const char* name, const QString& caption, const char* gridName,
+                                               TDBGridEh*& grid, TDataSource* source)
 {
     QWidget* page = NewTabPage(pgcMain, name, caption);
-    grid = NewNamed<TDBGridEh>(page, (QByteArray("dgr") + QByteArray(name).mid(2)).constData());
+    grid = NewNamed<TDBGridEh>(page, gridName);
+    FViews.emplace_back(grid);
     page->layout()->addWidget(grid);
     grid->SetDataSource(source);
     AddListColumns(*grid, *source->DataSet());
@@ -114,9 +121,9 @@ void TMixEditorSourcePages::CreatePages()
     TMultiBlendSources& s = *FSources;
     tsHotRaw = NewTabPage(pgcMain, "tsHotRaw", LC("Прайс-листы"));
     tsAllRaw = NewTabPage(pgcMain, "tsAllRaw", QStringLiteral("Все сырье"));
-    tsArchivCons = NewArchivePage("tsArchivCons", QStringLiteral("Архив концентратов"), dgrArchivCons, &s.dsRcpList_Cons);
-    tsArchivFeed = NewArchivePage("tsArchivFeed", QStringLiteral("Архив комбикормов"), dgrArchivRcp, &s.dsRcpList_RCP);
-    tsArchivPrmx = NewArchivePage("tsArchivPrmx", LC("Архив премиксов"), dgrArchivPrmx, &s.dsRcpList_Prmx);
+    tsArchivCons = NewArchivePage("tsArchivCons", QStringLiteral("Архив концентратов"), "dgrArchivCons", dgrArchivCons, &s.dsRcpList_Cons);
+    tsArchivFeed = NewArchivePage("tsArchivFeed", QStringLiteral("Архив комбикормов"), "dgrArchivRcp", dgrArchivRcp, &s.dsRcpList_RCP);
+    tsArchivPrmx = NewArchivePage("tsArchivPrmx", LC("Архив премиксов"), "dgrArchivPrmx", dgrArchivPrmx, &s.dsRcpList_Prmx);
 
     // One raw panel moves between the two raw pages: the groups, the list
     // and, on the price-list page, the used price lists.
@@ -133,6 +140,8 @@ void TMixEditorSourcePages::CreatePages()
     dbtRawGroups->SetRootID(1);
     dbtRawGroups->SetNavigationDelay(0);
     dgrRawList = NewNamed<TDBGridEh>(split, "dgrRawList");
+    FViews.emplace_back(dgrRawList);
+    FViews.emplace_back(dbtRawGroups);
     SetupListGrid(*dgrRawList);
     pnlPrices = NewNamed<QWidget>(split, "pnlPrices");
     auto* pricesLayout = new QVBoxLayout(pnlPrices);

@@ -13,6 +13,8 @@
 #include "recipes/editing/MultiBlendSources.h"
 
 #include <QObject>
+#include <QPointer>
+#include <vector>
 #include <memory>
 
 class QCheckBox;
@@ -66,7 +68,8 @@ public:
 
 private:
     void CreatePages();
-    QWidget* NewArchivePage(const char* name, const QString& caption, TDBGridEh*& grid, TDataSource* source);
+    QWidget* NewArchivePage(const char* name, const QString& caption, const char* gridName, TDBGridEh*& grid,
+                            TDataSource* source);
     void PageChanged();
     void RawFindChanged();
     void RawListScrolled(TMemTableEh& list, int rawID);
@@ -77,4 +80,6 @@ private:
     std::unique_ptr<TMultiBlendSources> FSources;
     int FFetchingLimit = 0;
     bool FReadOnly = false;
+    // The views over the lists (they may go before this object does).
+    std::vector<QPointer<QWidget>> FViews;
 };

@@ -2,6 +2,8 @@
 // new, the save question on closing, and its modal opening by recipe id.
 #include "recipes/editors/forms/RecipeEditor.h"
 
+#include "recipes/editing/forms/MixEditorSources.h"
+
 #include "core/Logger.h"
 #include "dictionaries/raw/Prod.h"
 #include "localisation/LCStrings.h"
@@ -135,6 +137,8 @@ void TfmRecipeEditor::ApplyReadOnly()
     }
     btnUndoList->setVisible(false);
     FCommands->Tools->SetReadOnly();
+    if (FCommands->SourcePages)
+        FCommands->SourcePages->SetReadOnly();
     dxbOptions->menuAction()->setVisible(false);
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
         grid->SetReadOnly(true);
