@@ -2,14 +2,13 @@
 // new, the save question on closing, and its modal opening by recipe id.
 #include "recipes/editors/forms/RecipeEditor.h"
 
-#include "recipes/editing/forms/MixEditorSources.h"
-
 #include "core/Logger.h"
 #include "dictionaries/raw/Prod.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbDatabase.h"
+#include "recipes/editing/forms/MixEditorSources.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
