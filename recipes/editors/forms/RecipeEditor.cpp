@@ -8,10 +8,10 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbDatabase.h"
-#include "recipes/editing/forms/MixEditorSources.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
+#include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/ProdTypes.h"
 #include "recipes/model/RcpContext.h"
 
