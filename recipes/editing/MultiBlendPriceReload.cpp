@@ -46,9 +46,8 @@ bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
     double dose = line->RawMax();
     TMeasureDct* measures = FHost.Rcp ? FHost.Rcp->Raws().MeasureDct() : nullptr;
     const TMeasure* percent = measures ? measures->GetByID(kPercent) : nullptr;
-    const TMeasure* gramsPerTonne = measures ? measures->GetByID(kGramsPerTonne) : nullptr;
-    if (percent && gramsPerTonne)
-        dose *= percent->ConvertTo(*gramsPerTonne);
+    if (double coefficient = 0; percent && percent->TryConvertTo(kGramsPerTonne, false, coefficient))
+        dose *= coefficient;
     if (!FHost.ConvertRawQltToTensor(*line, beastID, dose))
         return false;
     line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);

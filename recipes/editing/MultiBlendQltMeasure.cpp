@@ -40,7 +40,7 @@ void TAbstMultiBlendDM::ChangeQltMeasureID(int newMeasureID, int qltID)
                  constraint->CurrentMeasureID(), TUndoParams{{QStringLiteral("QLTID"), qltID}});
     for (const auto& rcp : FRcpList) {
         TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, 0);
-        if (!q)
+        if (!q || !q->CurrentMeasure())
             continue;
         const double factor = q->CurrentMeasure()->ConvertTo(*measure);
         const int digits = measure->RoundDigits();

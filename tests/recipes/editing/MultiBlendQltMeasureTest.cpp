@@ -7,6 +7,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/RcpIngredients.h"
 
 using namespace multiblend_test;
@@ -109,6 +110,28 @@ TEST_F(MultiBlendQltMeasure, RecomposingFromPriceListsTheProgramDoesNotKnowChang
     EXPECT_THROW(dm->ReloadRawFromPrice(), ENoActivePriceList);
     EXPECT_EQ(dm->GetRcp(0)->RawList().Count(), lines);
     EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "no undo step for nothing";
+}
+
+TEST_F(MultiBlendQltMeasure, OnlyALineWithFaultyValuesIsOfferedForTheEnzymeMatrix)
+{
+    int asked = 0;
+    double offered = -1;
+    Host.ConvertRawQltToTensor = [&](TRaw&, int, double& dose) {
+        ++asked;
+        offered = dose;
+        return false;
+    };
+    auto dm = ModuleOf(1);
+    TRcpRaw* line = dm->ActiveRcp()->GetRawByID(-1);
+    ASSERT_NE(line, nullptr);
+    line->SetRawMax(0.05);
+    EXPECT_FALSE(dm->ConvertRawQltToTensor(-1)) << "values that pass the check";
+    EXPECT_EQ(asked, 0);
+    line->RawQltList().GetByID(17)->SetValue(-5);
+    EXPECT_FALSE(dm->ConvertRawQltToTensor(-1)) << "cancelled";
+    EXPECT_EQ(asked, 1);
+    EXPECT_DOUBLE_EQ(offered, 0.05) << "percent has no factor to g/t among the test's units";
+    EXPECT_TRUE(line->RawQltTensorList().IsEmpty());
 }
 
 } // namespace
