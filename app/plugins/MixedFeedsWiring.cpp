@@ -100,7 +100,7 @@ TMultiBlendHost EditingHost()
         TParamStore params;
         params.SetObjectVar(QStringLiteral("Object"), &raw);
         if (TBeastDct* beasts = beastID != 0 ? AppRcpContext().Raws().BeastDct() : nullptr)
-            if (TBeast* beast = beasts->GetByID(beastID))
+            if (TBeast* beast = beasts->Find(beastID))
                 params.SetObjectVar(QStringLiteral("Beast"), beast);
         params.SetVar(QStringLiteral("Dosage"), dose);
         if (TfmConvertRawQltListToRawQltDlg::Execute(&params) != mrOk)

@@ -4,6 +4,7 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"

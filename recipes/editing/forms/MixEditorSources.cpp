@@ -219,7 +219,7 @@ void TMixEditorSourcePages::PageChanged()
                        static_cast<QWidget*>(btnLoadRcpArchiveByPeriod)})
         w->setEnabled(archive);
     if (page == tsHotRaw || page == tsAllRaw) {
-        const TScreenCursor hourglass;
+        const auto hourGlass = HourGlassScope();
         const bool priced = page == tsHotRaw;
         page->layout()->addWidget(pnlRawList);
         pnlPrices->setVisible(priced);
@@ -281,7 +281,7 @@ void TMixEditorSourcePages::LoadRcpArchiveByPeriod()
     QWidget* page = pgcMain->currentWidget();
     if (!IsArchivePage(page))
         return;
-    const TScreenCursor hourglass;
+    const auto hourGlass = HourGlassScope();
     TMultiBlendSources& s = *FSources;
     s.SetRcpFetchingLimit(chkRcpFetchingLimit->isVisible() && chkRcpFetchingLimit->isChecked());
     TMemTableEh& list = page == tsArchivCons ? s.fdsRcpList_Cons : page == tsArchivFeed ? s.fdsRcpList_RCP : s.fdsRcpList_Prmx;

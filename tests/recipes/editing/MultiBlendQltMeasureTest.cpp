@@ -4,6 +4,7 @@
 // grid's edits reaching the rations' sections.
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
+#include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Measure.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"

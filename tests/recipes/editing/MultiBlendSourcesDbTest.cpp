@@ -26,7 +26,7 @@ protected:
             const int rawID = q->Fields(0).AsInteger();
             Raws.push_back(rawID);
             TRcpPriceEntry entry;
-            entry.Price = q->Fields(1).AsFloat();
+            entry.Price = q->Fields(1).AsDouble();
             entry.CurrencyPrice = entry.Price;
             entry.Raw = Ctx.AddRaw(rawID, {{18, 88}});
             Ctx.PriceLists[kList].Rows[rawID] = entry;
@@ -44,9 +44,9 @@ protected:
             DM->AttachRcp(Ctx.NewRecipe<TMixedFeedRcpData>(21));
         DM->SetActiveRcp(DM->GetRcp(0));
         DM->AddNewPriceList(kList, 0, QStringLiteral("Demo"), QString());
-        Sources = std::make_unique<TMultiBlendSources>(*DM, TMultiBlendSourcesEnv{.DocumentListVersion = [this](TDocumentListType) {
-                                                                 return Version;
-                                                             }});
+        TMultiBlendSourcesEnv env;
+        env.DocumentListVersion = [this](TDocumentListType) { return Version; };
+        Sources = std::make_unique<TMultiBlendSources>(*DM, env);
         Sources->OpenRawGroups();
     }
     void TearDown() override

@@ -106,7 +106,7 @@ protected:
         const int row = list.CurrentDisplayRow();
         const int column = FindGridColumn(grid, QStringLiteral("SEL"))->Index();
         const QModelIndex index = grid->Model()->index(row, column);
-        grid->scrollTo(index);
+        static_cast<QAbstractItemView*>(grid)->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
         Pages->Sources().PostTicks();
     }
