@@ -4,7 +4,7 @@
 // brings a raw into the recipe (one undo step) and a second click takes it
 // out; the find box keeps the raws whose names contain the typed text; the
 // compound-feed archive opens for its period.
-#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "core/Logger.h"
 #include "core/forms/GridUtils.h"
@@ -35,27 +35,16 @@ protected:
     void UpdateCaption() override {}
 };
 
-class MixEditorSources : public ::testing::Test {
+class MixEditorSources : public TViewsDbSuite<MixEditorSources> {
+public:
+    static constexpr const char* kDbFile = "demo-sources.fdb";
+
 protected:
-    static void SetUpTestSuite()
-    {
-        Ctx = new TDemoDbContext;
-        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-sources.fdb"));
-        if (!opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
-    }
     void SetUp() override
     {
+        TViewsDbSuite::SetUp();
         if (!Ctx)
-            FAIL() << Skip;
+            return;
         Host.Rcp = Ctx;
         Host.CurrencyShortName = QStringLiteral("руб.");
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
@@ -111,8 +100,6 @@ protected:
         Pages->Sources().PostTicks();
     }
 
-    static inline TDemoDbContext* Ctx = nullptr;
-    static inline std::string Skip;
     TMultiBlendHost Host;
     std::unique_ptr<TRcpDbStore> Store;
     std::unique_ptr<TAbstMultiBlendDM> Dm;
