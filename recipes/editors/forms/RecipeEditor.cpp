@@ -106,9 +106,13 @@ void TfmRecipeEditor::CreateAttributeControls()
         form->setRowVisible(edtExternalID, false);
     }
     connect(edtAttrNumber, &QLineEdit::editingFinished, this, [this] { CommitNumber(); });
-    for (auto [e, attribute] : {std::pair{edtAttrMinPrice, paMinPrice}, std::pair{edtAttrMaxPrice, paMaxPrice},
-                                std::pair{edtAttrProdQnt, paProdQnt}, std::pair{edtExternalID, paExternalID}})
+    for (const auto& edit : {std::pair{edtAttrMinPrice, paMinPrice}, std::pair{edtAttrMaxPrice, paMaxPrice},
+                             std::pair{edtAttrProdQnt, paProdQnt}, std::pair{edtExternalID, paExternalID}}) {
+        // Named copies: not every compiler the tests build with captures a structured binding.
+        QLineEdit* e = edit.first;
+        const auto attribute = edit.second;
         connect(e, &QLineEdit::editingFinished, this, [this, e, attribute] { CommitAttribute(e, attribute); });
+    }
 }
 
 void TfmRecipeEditor::CreateRecipeActions()
