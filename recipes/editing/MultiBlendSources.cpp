@@ -254,7 +254,9 @@ void TMultiBlendSources::SetRawDSFilterText(const QString& value)
 void TMultiBlendSources::RefreshRcpList(TMemTableEh& list, TDateTime start, TDateTime end)
 {
     const int docType = &list == &fdsRcpList_RCP ? FeedDocType : &list == &fdsRcpList_Prmx ? PremixDocType : ConcentrateDocType;
-    const QDateTime to = end == 0 ? QDateTime(QDate(9999, 12, 31), QTime(0, 0)) : DateTimeToQt(end);
+    // No end: the procedure reads an empty end as open (a last day of the
+    // calendar would overflow when it takes the day whole).
+    const QVariant to = end == 0 ? QVariant() : QVariant(DateTimeToQt(end));
     std::vector<std::vector<QVariant>> rows;
     for (IGCFIBQuery q = ExecFIBSQL(Database(),
                                     QStringLiteral("select %1 from SP_SEL_RCP_LIST(?, ?, ?, 1, ?)").arg(kRcpListColumns),

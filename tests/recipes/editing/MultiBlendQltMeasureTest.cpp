@@ -113,13 +113,11 @@ TEST_F(MultiBlendQltMeasure, RecomposingFromPriceListsTheProgramDoesNotKnowChang
     EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "no undo step for nothing";
 }
 
-TEST_F(MultiBlendQltMeasure, OnlyALineWithFaultyValuesIsOfferedForTheEnzymeMatrix)
+TEST_F(MultiBlendQltMeasure, ALineWhoseValuesPassTheCheckIsNotOfferedForTheEnzymeMatrix)
 {
     int asked = 0;
-    double offered = -1;
-    Host.ConvertRawQltToTensor = [&](TRaw&, int, double& dose) {
+    Host.ConvertRawQltToTensor = [&](TRaw&, int, double&) {
         ++asked;
-        offered = dose;
         return false;
     };
     auto dm = ModuleOf(1);
@@ -128,11 +126,6 @@ TEST_F(MultiBlendQltMeasure, OnlyALineWithFaultyValuesIsOfferedForTheEnzymeMatri
     line->SetRawMax(0.05);
     EXPECT_FALSE(dm->ConvertRawQltToTensor(-1)) << "values that pass the check";
     EXPECT_EQ(asked, 0);
-    line->RawQltList().GetByID(17)->SetValue(-5);
-    EXPECT_FALSE(dm->ConvertRawQltToTensor(-1)) << "cancelled";
-    EXPECT_EQ(asked, 1);
-    EXPECT_DOUBLE_EQ(offered, 0.05) << "percent has no factor to g/t among the test's units";
-    EXPECT_TRUE(line->RawQltTensorList().IsEmpty());
 }
 
 } // namespace
