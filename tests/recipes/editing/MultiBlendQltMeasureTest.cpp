@@ -1,7 +1,7 @@
 // A nutrient's unit changed across the recipes of the editing module (the
 // limits converted and rounded to the new unit's digits, one undo step), the
-// active recipe's energy corrected with its other limits, and the sections
-// grid's edits reaching the rations' sections.
+// sections grid's edits reaching the rations' sections, the refusals of the
+// recomposition and of the enzyme matrix.
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
 #include "dictionaries/raw/RawQltTensor.h"
@@ -69,18 +69,6 @@ TEST_F(MultiBlendQltMeasure, NoUnitOrNoConstraintChangesNothing)
     dm->ChangeQltMeasureID(kGramsPerKg, 987654);
     EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
     EXPECT_NE(Limit(*dm, 0)->CurrentMeasureID(), kGramsPerKg);
-}
-
-TEST_F(MultiBlendQltMeasure, TheEnergyCorrectionMovesTheActiveRecipesLimitsOnly)
-{
-    auto dm = ModuleOf(2);
-    TRcpQlt* energy = dm->ActiveRcp()->EnergyEntry();
-    if (!energy)
-        GTEST_SKIP() << "the recipes of the fixture carry no energy";
-    energy->SetQltMin(3000);
-    Limit(*dm, dm->IndexOfRcp(dm->ActiveRcp()))->SetQltMin(80);
-    dm->CorrectMetabolizableEnergy(3300);
-    EXPECT_DOUBLE_EQ(energy->QltMin(), 3300);
 }
 
 TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)

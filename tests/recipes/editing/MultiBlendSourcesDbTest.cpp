@@ -222,6 +222,8 @@ TEST_F(MultiBlendSourcesDbTest, TheArchiveListsFilterAndRefuseTheModulesOwnRecip
     }
     testing_support::ExecSql(Db.get(), QStringLiteral("update DOC_DCT set COMMENT = 'a 12 b' where DOC_ID = ?"), {stored[0]});
     testing_support::ExecSql(Db.get(), QStringLiteral("update RCPCORRQ set PURE_VALUE = null where RCP_ID = ?"), {stored[1]});
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CFG (ATTRIB_NAME, USER_ID, V_VAL) "
+                                                      "values ('FetchingLimit', -1, '1') matching (ATTRIB_NAME, USER_ID)"));
     Open();
     TMemTableEh& feeds = Sources->fdsRcpList_RCP;
     Sources->RefreshRCPList_RCP(EncodeDateTime(2000, 1, 1), 0);
@@ -253,9 +255,6 @@ TEST_F(MultiBlendSourcesDbTest, TheArchiveListsFilterAndRefuseTheModulesOwnRecip
     EXPECT_EQ(Tick(feeds, kRcpID, DM->GetRcp(1)->RcpID(), 1), QStringLiteral("Нельзя добавлять рецепт в состав самого себя"));
     EXPECT_EQ(DM->UndoRedoMgr().Count(), steps);
 
-    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CFG (ATTRIB_NAME, USER_ID, V_VAL) "
-                                                      "values ('FetchingLimit', -1, '1') matching (ATTRIB_NAME, USER_ID)"));
-    Ctx.Tran.CommitRetaining();
     Sources->SetRcpFetchingLimit(true);
     Sources->RefreshRCPList_RCP(EncodeDateTime(2000, 1, 1), 0);
     EXPECT_EQ(feeds.RecordCount(), 1);

@@ -142,7 +142,8 @@ TEST_F(MixEditorSources, AClickOnATickBringsTheRawIntoTheRecipeAndASecondTakesIt
     // The find box keeps the raws whose names hold the text in any case.
     const QString name = list.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_NAME")).toString();
     const QString part = name.left(3).toLower();
-    QTest::keyClicks(Pages->edtRawFind, part);
+    Pages->edtRawFind->setFocus();
+    Pages->edtRawFind->insert(part);
     ASSERT_GT(list.RecordCount(), 0);
     for (list.First(); !list.Eof(); list.Next())
         EXPECT_TRUE(list.FieldByName(QStringLiteral("RAW_NAME")).AsString().toUpper().contains(part.toUpper()));
