@@ -9,6 +9,7 @@
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
+#include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
@@ -44,6 +45,7 @@ TRcpViews& AppRcpViews()
             types.Load(nullptr);
             return types.Items();
         };
+        openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(bookID, name); };
         return openers;
     }());
     return views;

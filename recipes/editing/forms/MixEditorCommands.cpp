@@ -156,15 +156,18 @@ void TMixEditorCommands::CreateActions()
     acHidePanelInfo->setCheckable(true);
     connect(acHidePanelInfo, &QAction::toggled, this, [this](bool checked) { HideAttributePanel(checked); });
 
-    Tools = new TMixEditorToolActions(FEditor, FEnv.Tools, mnuRaws, qltMenu);
+    Tools = new TMixEditorToolActions(*this, FEditor, FEnv.Tools, mnuRaws, qltMenu);
+    CreateGridMenus();
 
     FEditor.tbMain->addSeparator();
     FEditor.tbMain->addAction(acAdd);
     FEditor.tbMain->addAction(acDelete);
     // The states follow the focus and the module.
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
-    for (QMenu* menu : {edit, mnuRaws, mnuPrices, qltMenu, mnuView})
-        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+    for (QMenu* menu : {edit, mnuRaws, mnuPrices, qltMenu, mnuView, Tools->mnuCharts,
+                        FEditor.mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp"))})
+        if (menu)
+            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
     UpdateActions();
 }
 
@@ -181,6 +184,8 @@ void TMixEditorCommands::UpdateActions()
     for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList})
         action->setEnabled(hasRcp);
     UpdateSetupActions();
+    if (Tools)
+        Tools->UpdateActions();
 }
 
 void TMixEditorCommands::Run(const std::function<void()>& command)
