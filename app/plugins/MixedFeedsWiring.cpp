@@ -4,18 +4,22 @@
 #include "app/dictionaries/SmallLists.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
+#include "core/ParamStore.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/PackingTypes.h"
 #include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
@@ -98,6 +102,19 @@ TMultiBlendHost EditingHost()
     host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
         return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
     };
+    host.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    host.ConvertRawQltToTensor = [](TRaw& raw, int beastID, double& dose) {
+        TParamStore params;
+        params.SetObjectVar(QStringLiteral("Object"), &raw);
+        if (TBeastDct* beasts = beastID != 0 ? AppRcpContext().Raws().BeastDct() : nullptr)
+            if (TBeast* beast = beasts->Find(beastID))
+                params.SetObjectVar(QStringLiteral("Beast"), beast);
+        params.SetVar(QStringLiteral("Dosage"), dose);
+        if (TfmConvertRawQltListToRawQltDlg::Execute(&params) != mrOk)
+            return false;
+        dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
+        return true;
+    };
     host.Optimise = [](TMixedFeedRcpData& rcp) {
         TSOptimizer opt(rcp, {});
         PerformOptimize(opt);
@@ -159,7 +176,12 @@ TRcpEditorEnv RecipeEditorEnv()
         };
         env.Settings.Pickers.SelectClient = [](int clientID) { return TfmClientsDct::SelectClient(clientID); };
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
+        env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }
+    // The raw lists beside the editor are read again when a dictionary changed.
+    env.Commands.Sources.DocumentListVersion = [](TDocumentListType list) {
+        return ThisApp ? ThisApp->GetDocumentListVersion(list) : qint64(0);
+    };
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
     env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();

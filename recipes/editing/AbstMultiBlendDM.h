@@ -241,6 +241,8 @@ public:
     virtual void DelCurrRaw();
     // An archived recipe leaves every recipe, with undo.
     void DeleteRcpIngredient(int prodID, int rcpID);
+    // The raw leaves every recipe as one undo step, when the raw grid shows it.
+    void DeleteRawWithUndo(int rawID);
     // The ingredient (a nested recipe by its document) leaves every recipe;
     // with an undo item each recipe's copies go into it.
     virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
@@ -254,6 +256,14 @@ public:
     void RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
     // Every recipe reprices its lines from their currency prices.
     void RefreshRawPrice();
+    // Every recipe composed again from its price list (the product's
+    // recommended raws), one undo step; ENoActivePriceList, with nothing
+    // changed, when a recipe has no list the program knows.
+    virtual void ReloadRawFromPrice();
+    // The active recipe's line of an enzyme whose values fail the raw check
+    // becomes a dose-response matrix through the program's dialog, on the
+    // module's transaction; false when nothing was converted.
+    bool ConvertRawQltToTensor(int rawID);
     // The other recipes' lines take the price lists of this recipe's lines.
     void SynchHotRawList(const TMixedFeedRcpData& source);
     // Whether a share change makes the raw appear in or vanish from the module.
@@ -302,6 +312,17 @@ public:
     int QltCalcSystem() const;
     // Every recipe values its lines by the book (0 keeps the values), one undo step.
     void SetQltCalcSystem(int value);
+    // The unit of a nutrient's limits (0: the nutrient grid's row) in every
+    // recipe that limits it: the limits converted and rounded to the unit's
+    // digits; one undo step. EMeasureConvertError for units without a factor.
+    void ChangeQltMeasureID(int newMeasureID, int qltID);
+    // The active recipe's norms read again (the others show them too); one undo step.
+    void ReloadRcpQltConstraints();
+    // The active recipe's energy minimum becomes the value; its other limits follow.
+    void CorrectMetabolizableEnergy(double value);
+    // A section's name or a ration's head number typed into the sections
+    // grid goes to the section; a cell of no section is cleared.
+    void SectionsFieldChange(TField* field);
     TSection* AddSection(TRacionRcpData& rcp, const QString& name);
     // 0: the sections table's row; every ration deletes its section of that id.
     void DeleteSection(int sectionID);

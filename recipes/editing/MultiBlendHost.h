@@ -20,6 +20,8 @@ class IRcpContext;
 class TAbstRcpData;
 class TFbTransaction;
 class TMixedFeedRcpData;
+class TPriceListDct;
+class TRaw;
 
 // The recipe documents of one editing module: loaded, saved and committed
 // in the module's one transaction.
@@ -89,6 +91,12 @@ struct TMultiBlendHost {
     std::function<bool(TMixedFeedRcpData& rcp, bool setupRaw, int currKey)> SetupRoundDigits;
     // A message to every window of the program (message, wParam, lParam).
     std::function<void(int message, int wParam, int lParam)> BroadcastMessage;
+    // The price lists a recipe is composed from again (none: it cannot be).
+    TPriceListDct* PriceLists = nullptr;
+    // The dialog that turns an enzyme's nutrient values into a dose-response
+    // matrix: the animal kind offered (0: none) and the dose in g/t, which
+    // the user may change; false when cancelled.
+    std::function<bool(TRaw& raw, int beastID, double& dose)> ConvertRawQltToTensor;
     // The optimiser of one recipe (none: the module cannot optimise).
     std::function<void(TMixedFeedRcpData& rcp)> Optimise;
 

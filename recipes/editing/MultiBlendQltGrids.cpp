@@ -246,6 +246,9 @@ void TAbstMultiBlendDM::CreateSectionFields()
         f.SetDisplayWidth(20);
         f.SetTag(rcp->RcpID());
     }
+    for (int i = 0; i < mdsSections.FieldCount(); ++i)
+        if (TField* f = mdsSections.Fields()[i]; f->FieldName() == QStringLiteral("NAME") || f->Tag() != 0)
+            f->OnChange = [this](TField* sender) { SectionsFieldChange(sender); };
     mdsSections.CreateDataSet();
 }
 

@@ -230,6 +230,9 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
             ShowRecipeChanges();
         }
         return;
+    case 44:
+        ChangeQltMeasureID(OldOf<int>(item), Param(item, "QLTID"));
+        return;
     case 45:
         SetIsOuterDoze(Param(item, "RAWID"), OldOf<bool>(item));
         return;

@@ -15,6 +15,7 @@
 #include "recipes/editing/MultiBlendSort.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
+#include "recipes/editing/forms/MixEditorSources.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +83,10 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
     InitColWidths(FEditor.FSettings.Widths, FEditor.MixType(), screen, FEnv.RegKeyColWidth,
                   QString::fromLatin1(FEditor.metaObject()->className()));
     CreateActions();
+    if (IMultiBlendStore* store = FEditor.MixDM().Store(); store && store->Transaction()) {
+        SourcePages = new TMixEditorSourcePages(FEditor, FEnv.Sources, FEnv.FetchingLimit, this);
+        SourcePages->OnInformation = [](const QString& text) { AppMessageBox(text, CONFMSG_INFO); };
+    }
 }
 
 void TMixEditorCommands::CreateActions()

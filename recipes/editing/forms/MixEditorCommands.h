@@ -14,6 +14,7 @@
 
 #include "recipes/editing/forms/MixEditorToolActions.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
+#include "recipes/editing/MultiBlendSources.h"
 
 #include <QObject>
 #include <QString>
@@ -23,6 +24,7 @@
 class QAction;
 class QMenu;
 class TfmAbstMixEditor;
+class TMixEditorSourcePages;
 class TPriceListDct;
 class TDBGridEh;
 
@@ -44,6 +46,10 @@ struct TMixEditorCommandsEnv {
     bool CalcRawPctByDMOnLoadQltFrom = false;
     // The tool windows' commands (sheet, analyses, charts, workbook).
     TMixEditorToolsEnv Tools;
+    // The source pages beside the recipe grids (a module over a database
+    // only) and the number of recipes their archives are cut at (0: no cut).
+    TMultiBlendSourcesEnv Sources;
+    int FetchingLimit = 0;
 };
 
 class TMixEditorCommands : public QObject {
@@ -72,6 +78,8 @@ public:
     QMenu* mnuPrices = nullptr;
     QMenu* mnuView = nullptr;
     TMixEditorToolActions* Tools = nullptr;
+    // The raw lists and archives to tick from; none without a database.
+    TMixEditorSourcePages* SourcePages = nullptr;
     // The pop-up menus of the raw grid, the nutrient grid and the raw's
     // nutrient values.
     QMenu* pmDefault = nullptr;

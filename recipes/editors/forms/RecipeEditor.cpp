@@ -11,6 +11,7 @@
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
+#include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/ProdTypes.h"
 #include "recipes/editors/forms/RcpPQlt.h"
 #include "recipes/model/RcpContext.h"
@@ -155,6 +156,8 @@ void TfmRecipeEditor::ApplyReadOnly()
     }
     btnUndoList->setVisible(false);
     FCommands->Tools->SetReadOnly();
+    if (FCommands->SourcePages)
+        FCommands->SourcePages->SetReadOnly();
     dxbOptions->menuAction()->setVisible(false);
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
         grid->SetReadOnly(true);

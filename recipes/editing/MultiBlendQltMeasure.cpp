@@ -1,0 +1,105 @@
+// Changes of the nutrient limits that are not adding or removing: the unit a
+// nutrient's limits are shown in (every recipe, one undo step), the norms
+// read again for the active recipe, the metabolisable energy corrected with
+// every limit, and the names and head numbers typed into the sections grid.
+#include "recipes/editing/AbstMultiBlendDM.h"
+
+#include "core/NumericHelpers.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/model/RacionRcpData.h"
+#include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpCopy.h"
+#include "recipes/model/RcpQlt.h"
+
+namespace {
+
+constexpr int kMeasureUndoTag = 44;
+
+} // namespace
+
+void TAbstMultiBlendDM::ChangeQltMeasureID(int newMeasureID, int qltID)
+{
+    if (!FActiveRcp || newMeasureID == 0)
+        return;
+    if (qltID == 0 && mdsRcpQltData.Active() && !mdsRcpQltData.IsEmpty()) {
+        int second = 0;
+        QltIDsOfGridRow(mdsRcpQltData, qltID, second);
+    }
+    const TRcpQlt* constraint = qltID != 0 ? GetRcpQltByID(FActiveRcp, qltID, 0) : nullptr;
+    TMeasureDct* measures = FHost.Rcp ? FHost.Rcp->Raws().MeasureDct() : nullptr;
+    if (!constraint || !measures)
+        return;
+    TMeasure* measure = measures->GetByID(newMeasureID);
+    if (!measure)
+        throw EMultiBlendError(Fmt(QStringLiteral("Unknown measure %d"), newMeasureID));
+    RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag, newMeasureID,
+                 constraint->CurrentMeasureID(), TUndoParams{{QStringLiteral("QLTID"), qltID}});
+    for (const auto& rcp : FRcpList) {
+        TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, 0);
+        if (!q || !q->CurrentMeasure())
+            continue;
+        const double factor = q->CurrentMeasure()->ConvertTo(*measure);
+        const int digits = measure->RoundDigits();
+        const double qltMin = RoundToDigits(q->QltMin() * factor, digits);
+        const double qltMax = RoundToDigits(q->QltMax() * factor, digits);
+        q->SetCurrentMeasure(measure);
+        q->SetRoundDigits(digits);
+        q->SetQltMin(qltMin);
+        q->SetQltMax(qltMax);
+    }
+    BuildData(false);
+}
+
+void TAbstMultiBlendDM::ReloadRcpQltConstraints()
+{
+    if (!FActiveRcp)
+        return;
+    std::unique_ptr<TAbstRcpData> before = FActiveRcp->Duplicate();
+    FActiveRcp->ReloadQltConstraints();
+    CorrectRcpLists();
+    if (TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
+        FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(FActiveRcp->Duplicate()),
+                                                 std::make_unique<TRcpUndoCopy>(std::move(before)), FActiveRcp->RcpID());
+    BuildData(false);
+}
+
+void TAbstMultiBlendDM::CorrectMetabolizableEnergy(double value)
+{
+    if (!FActiveRcp)
+        return;
+    FActiveRcp->CorrectMetabolizableEnergy(value);
+    ShowRecipeChanges(FActiveRcp);
+}
+
+// ----------------------------------------------------------------- sections
+
+void TAbstMultiBlendDM::SectionsFieldChange(TField* field)
+{
+    if (!IsRacion() || !field || mdsSections.ControlsDisabled())
+        return;
+    const int sectionID = mdsSections.FieldByName(QStringLiteral("SECTION_ID")).AsInteger();
+    const int rcpID = field->Tag() != 0 ? field->Tag() : mdsSections.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    TSection* section = nullptr;
+    if (auto* racion = dynamic_cast<TRacionRcpData*>(GetRcpByID(rcpID)))
+        for (int i = 0; i < racion->Sections().Count() && !section; ++i)
+            if (racion->Sections().Items(i)->ID() == sectionID)
+                section = racion->Sections().Items(i);
+    if (!section) {
+        // A cell of a ration or a section that is not there keeps nothing.
+        if (!field->IsNull())
+            field->Clear();
+        return;
+    }
+    if (field->FieldName() == QStringLiteral("NAME")) {
+        if (section->Name() != field->AsString())
+            section->SetName(field->AsString());
+        return;
+    }
+    const int heads = field->IsNull() ? 0 : field->AsInteger();
+    if (section->HeadNumber() != heads)
+        section->SetHeadNumber(heads);
+}

@@ -1,0 +1,486 @@
+// The source lists of the recipe editor: raws of a price list, raws of the
+// dictionary and the archived recipes, read from the database into tables
+// of their own, filtered by typed text, ticked by what the recipes hold. A
+// tick brings its raw or recipe into every recipe of the module.
+#include "recipes/editing/MultiBlendSources.h"
+
+#include "core/QueryHelpers.h"
+#include "dictionaries/raw/RawDct.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <set>
+
+namespace {
+
+const QString kSel = QStringLiteral("SEL");
+const QString kRawID = QStringLiteral("RAW_ID");
+const QString kRcpID = QStringLiteral("RCP_ID");
+const QString kProdID = QStringLiteral("PROD_ID");
+const QString kDocID = QStringLiteral("DOC_ID");
+
+// The raws of a group and of every group below it; blocked raws are left
+// out, a short name marked hidden gives way to the full name. The price
+// list's variant adds the list's price and priority.
+QString RawListSql(bool priced)
+{
+    QString sql = QStringLiteral(
+        "with recursive TREE (RAW_GROUP_ID, LVL) as (\n"
+        "  select RAW_GROUP_ID, 0 from V_RAW_GROUPS where RAW_GROUP_ID = ?\n"
+        "  union all\n"
+        "  select g.RAW_GROUP_ID, t.LVL + 1 from TREE t\n"
+        "    join V_RAW_GROUPS g on g.PARENT = t.RAW_GROUP_ID and g.RAW_GROUP_ID <> t.RAW_GROUP_ID\n"
+        "    where t.LVL < 100)\n"
+        "select d.EXTERNAL_ID, r.RAW_ID,\n"
+        "  iif(r.RAW_SHORT_NAME starting with '#$%^&*', d.RAW_NAME, r.RAW_SHORT_NAME) RAW_NAME%1\n"
+        "from TREE t\n"
+        "join V_RAW_DICT_RAW r on r.RAW_GROUP_ID = t.RAW_GROUP_ID\n"
+        "%2"
+        "join V_RAW_DICT d on d.RAW_ID = r.RAW_ID\n"
+        "where not exists (select 1 from RAW_BLOCKING_LIST b where b.RAW_ID = r.RAW_ID)\n"
+        "order by %3r.RAW_SEQUENCE_ID, r.RAW_ID");
+    return priced ? sql.arg(QStringLiteral(", h.PRICE, h.PRIORITY"),
+                            QStringLiteral("join HOT_RAW_LIST h on h.RAW_ID = r.RAW_ID and h.HOT_RAW_LIST_ID = ?\n"),
+                            QStringLiteral("h.PRIORITY desc, "))
+                  : sql.arg(QString(), QString(), QString());
+}
+
+const QString kRcpListColumns = QStringLiteral(
+    "RCP_ID, PROD_ID, DOC_NUM, CDATE, STRNUM, KPROD, PROD_NAME, CLIENT_NAME, PROD_PRICE, COMMENT, LIMIT_EXCEEDED, PRMX_CONC");
+
+// Whether the row's value of the field passes the archive lists' text filter.
+bool RcpRowPasses(const TDataSet& list, const QString& fieldName, const QString& text)
+{
+    const TField* field = list.FindField(fieldName);
+    if (text.isEmpty() || !field)
+        return true;
+    const QString value = field->AsString().toUpper();
+    const QString wanted = text.toUpper();
+    static const QStringList contained{QStringLiteral("PROD_NAME"), QStringLiteral("CLIENT_NAME"),
+                                       QStringLiteral("COMMENT")};
+    return contained.contains(fieldName.toUpper()) ? value.contains(wanted) : value.startsWith(wanted);
+}
+
+} // namespace
+
+const QString TMultiBlendSources::HiddenShortNameMark = QStringLiteral("#$%^&*");
+
+TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSourcesEnv env)
+    : FDM(dm), FEnv(std::move(env))
+{
+    CreateRawListFields(fdsExistsRaw, true);
+    CreateRawListFields(fdsAllRaw, false);
+    for (TMemTableEh* list : RcpLists())
+        CreateRcpListFields(*list);
+    fdsRawGroups.AfterScroll = [this](TDataSet*) {
+        for (TMemTableEh* list : {&fdsExistsRaw, &fdsAllRaw})
+            if (list->Active())
+                OpenRawList(*list);
+    };
+    FPostDelayTimer.setSingleShot(true);
+    FPostDelayTimer.setInterval(PostDelay);
+    QObject::connect(&FPostDelayTimer, &QTimer::timeout, [this] { PostTicks(); });
+}
+
+TMultiBlendSources::~TMultiBlendSources() = default;
+
+TFbTransaction* TMultiBlendSources::Transaction() const
+{
+    TFbTransaction* tran = FDM.Store() ? FDM.Store()->Transaction() : nullptr;
+    if (!tran)
+        throw EMultiBlendError(QStringLiteral("The source lists need the module's database"));
+    return tran;
+}
+
+TFbDatabase* TMultiBlendSources::Database() const
+{
+    return Transaction()->DefaultDatabase();
+}
+
+std::vector<TMemTableEh*> TMultiBlendSources::RcpLists()
+{
+    return {&fdsRcpList_RCP, &fdsRcpList_Prmx, &fdsRcpList_Cons};
+}
+
+std::vector<TMemTableEh*> TMultiBlendSources::Lists()
+{
+    return {&fdsExistsRaw, &fdsAllRaw, &fdsRcpList_RCP, &fdsRcpList_Prmx, &fdsRcpList_Cons};
+}
+
+// ---------------------------------------------------------------- columns
+
+void TMultiBlendSources::CreateRawListFields(TMemTableEh& list, bool priced)
+{
+    list.AddField(kSel, ftSmallint).SetDisplayLabel(QStringLiteral("Отм."));
+    list.AddField(QStringLiteral("EXTERNAL_ID"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Внеш. ключ"));
+    list.AddField(kRawID, ftInteger).SetVisible(false);
+    list.AddField(QStringLiteral("RAW_NAME"), ftWideString, 255).SetDisplayLabel(QStringLiteral("Сокр. наименование"));
+    if (priced) {
+        list.AddField(QStringLiteral("PRICE"), ftFloat)
+            .SetDisplayLabel(QStringLiteral("Цена, ") + FDM.Host().CurrencyShortName);
+        list.AddField(QStringLiteral("PRIORITY"), ftSmallint).SetVisible(false);
+    }
+    list.FieldByName(kSel).OnChange = [this](TField* field) { RawSelChange(field); };
+    list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+        accept = FRawDSFilterText.isEmpty()
+                 || ds->FieldByName(QStringLiteral("RAW_NAME")).AsString().toUpper().contains(FRawDSFilterText);
+    };
+    list.AfterScroll = [this](TDataSet* ds) {
+        if (OnRawListScroll)
+            OnRawListScroll(static_cast<TMemTableEh&>(*ds), ds->IsEmpty() ? 0 : ds->FieldByName(kRawID).AsInteger());
+    };
+}
+
+void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
+{
+    list.AddField(kSel, ftSmallint).SetDisplayLabel(QStringLiteral("Отм."));
+    list.AddField(kRcpID, ftInteger).SetVisible(false);
+    list.AddField(kProdID, ftInteger).SetVisible(&list == &fdsRcpList_Prmx);
+    list.AddField(QStringLiteral("DOC_NUM"), ftInteger).SetDisplayLabel(QStringLiteral("№"));
+    TField& date = list.AddField(QStringLiteral("CDATE"), ftDateTime);
+    date.SetDisplayLabel(QStringLiteral("Дата"));
+    date.SetDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    list.AddField(QStringLiteral("STRNUM"), ftWideString, 64).SetVisible(false);
+    list.AddField(QStringLiteral("KPROD"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Код"));
+    list.AddField(QStringLiteral("PROD_NAME"), ftWideString, 255).SetDisplayLabel(QStringLiteral("Тип продукции"));
+    list.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Клиент"));
+    list.AddField(QStringLiteral("PROD_PRICE"), ftFloat)
+        .SetDisplayLabel(QStringLiteral("Отпускная цена, ") + FDM.Host().CurrencyShortName);
+    list.AddField(QStringLiteral("COMMENT"), ftWideString, 1000).SetDisplayLabel(QStringLiteral("Комментарий"));
+    list.AddField(QStringLiteral("LIMIT_EXCEEDED"), ftSmallint).SetVisible(false);
+    list.AddField(QStringLiteral("PRMX_CONC"), ftFloat).SetVisible(&list == &fdsRcpList_Prmx);
+    list.FieldByName(kSel).OnChange = [this](TField* field) { RcpSelChange(field); };
+    list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+        accept = RcpRowPasses(*ds, FRcpListFilterFieldName, FRcpListFilterText);
+    };
+    list.AfterScroll = [this](TDataSet* ds) {
+        if (OnRcpListScroll)
+            OnRcpListScroll(static_cast<TMemTableEh&>(*ds), ds->IsEmpty() ? 0 : ds->FieldByName(kRcpID).AsInteger());
+    };
+}
+
+// --------------------------------------------------------------- raw lists
+
+void TMultiBlendSources::OpenRawGroups()
+{
+    fdsRawGroups.DisableScrollEvents();
+    const auto restore = ScopeExit([this] { fdsRawGroups.EnableScrollEvents(); });
+    fdsRawGroups.Close();
+    fdsRawGroups.ClearFields();
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from SP_SEL_RAW_GROUPS(1, 0)"), {}, Transaction());
+    fdsRawGroups.LoadFromQuery(*q);
+    fdsRawGroups.First();
+}
+
+int TMultiBlendSources::RawGroupID() const
+{
+    return fdsRawGroups.Active() && !fdsRawGroups.IsEmpty() ? fdsRawGroups.FieldByName(QStringLiteral("RAW_GROUP_ID")).AsInteger()
+                                                            : 1;
+}
+
+void TMultiBlendSources::ReadRawList(TMemTableEh& list)
+{
+    const bool priced = &list == &fdsExistsRaw;
+    QVariantList params{RawGroupID()};
+    if (priced) {
+        FExistsRawListID = FDM.CurrentUsedHotRawListID();
+        params << FExistsRawListID;
+    }
+    std::vector<std::vector<QVariant>> rows;
+    for (IGCFIBQuery q = ExecFIBSQL(Database(), RawListSql(priced), params, Transaction()); !q->Eof(); q->Next()) {
+        std::vector<QVariant> row{0};
+        for (int i = 0; i < q->FieldCount(); ++i)
+            row.push_back(q->Fields(i).AsVariant());
+        rows.push_back(std::move(row));
+    }
+    list.Close();
+    list.CreateDataSet();
+    list.AppendRows(std::move(rows));
+    list.SetFiltered(!FRawDSFilterText.isEmpty() || &list == &fdsAllRaw);
+}
+
+void TMultiBlendSources::OpenRawList(TMemTableEh& list)
+{
+    const QVariant current = list.Active() && !list.IsEmpty() ? list.FieldByName(kRawID).Value() : QVariant();
+    Quietly({&list}, [&] {
+        ReadRawList(list);
+        if (!current.isNull())
+            list.Locate(kRawID, current);
+    });
+    MarkSelectedSources();
+    if (list.AfterScroll)
+        list.AfterScroll(&list);
+}
+
+void TMultiBlendSources::RefreshRawExistanceData()
+{
+    if (FEnv.DocumentListVersion) {
+        const qint64 prices = FEnv.DocumentListVersion(dltPriceListDict);
+        const qint64 raws = FEnv.DocumentListVersion(dltRawDict);
+        if (FRawListsRead && prices == FLastPricelistDctVersion && raws == FLastRawDctVersion)
+            return;
+        FLastPricelistDctVersion = prices;
+        FLastRawDctVersion = raws;
+    }
+    FRawListsRead = true;
+    Quietly({&fdsExistsRaw, &fdsAllRaw}, [this] {
+        for (TMemTableEh* list : {&fdsExistsRaw, &fdsAllRaw}) {
+            const QVariant current = list->Active() && !list->IsEmpty() ? list->FieldByName(kRawID).Value() : QVariant();
+            ReadRawList(*list);
+            if (!current.isNull())
+                list->Locate(kRawID, current);
+        }
+    });
+    MarkSelectedSources();
+}
+
+void TMultiBlendSources::SetRawDSFilterText(const QString& value)
+{
+    FRawDSFilterText = value;
+    for (TMemTableEh* list : {&fdsExistsRaw, &fdsAllRaw})
+        if (list->Active()) {
+            list->SetFiltered(!value.isEmpty() || list == &fdsAllRaw);
+            list->RefreshFilter();
+        }
+    MarkSelectedSources();
+}
+
+// ------------------------------------------------------------ archive lists
+
+void TMultiBlendSources::RefreshRcpList(TMemTableEh& list, TDateTime start, TDateTime end)
+{
+    const int docType = &list == &fdsRcpList_RCP ? FeedDocType : &list == &fdsRcpList_Prmx ? PremixDocType : ConcentrateDocType;
+    // No end: the procedure reads an empty end as open (a last day of the
+    // calendar would overflow when it takes the day whole).
+    const QVariant to = end == 0 ? QVariant() : QVariant(DateTimeToQt(end));
+    std::vector<std::vector<QVariant>> rows;
+    for (IGCFIBQuery q = ExecFIBSQL(Database(),
+                                    QStringLiteral("select %1 from SP_SEL_RCP_LIST(?, ?, ?, 1, ?)").arg(kRcpListColumns),
+                                    {docType, DateTimeToQt(start), to, FRcpFetchingLimit ? 1 : 0}, Transaction());
+         !q->Eof(); q->Next()) {
+        std::vector<QVariant> row{0};
+        for (int i = 0; i < q->FieldCount(); ++i)
+            row.push_back(q->Fields(i).AsVariant());
+        rows.push_back(std::move(row));
+    }
+    Quietly({&list}, [&] {
+        list.Close();
+        list.CreateDataSet();
+        list.AppendRows(std::move(rows));
+        list.SetFiltered(!FRcpListFilterText.isEmpty());
+    });
+    MarkSelectedSources();
+    if (list.AfterScroll)
+        list.AfterScroll(&list);
+}
+
+void TMultiBlendSources::FilterRcpIngridients(TDataSet& list, const QString& fieldName, const QString& text)
+{
+    FRcpListFilterFieldName = fieldName;
+    FRcpListFilterText = text;
+    if (!list.Active())
+        return;
+    list.SetFiltered(false);
+    list.SetFiltered(!text.isEmpty());
+}
+
+bool TMultiBlendSources::LimitExceeded(TMemTableEh& list)
+{
+    return list.Active() && !list.Lookup(QStringLiteral("LIMIT_EXCEEDED"), 1, kRcpID).isNull();
+}
+
+// ------------------------------------------------------------------- ticks
+
+void TMultiBlendSources::Quietly(const std::vector<TMemTableEh*>& lists, const std::function<void()>& change)
+{
+    for (TMemTableEh* list : lists) {
+        list->DisableControls();
+        list->DisableScrollEvents();
+    }
+    const auto restore = ScopeExit([&lists] {
+        for (TMemTableEh* list : lists) {
+            list->EnableScrollEvents();
+            list->EnableControls();
+        }
+    });
+    change();
+}
+
+void TMultiBlendSources::PostTicks()
+{
+    for (TMemTableEh* list : Lists())
+        if (list->IsEditing())
+            list->Post();
+}
+
+void TMultiBlendSources::MarkSelectedSources()
+{
+    std::set<int> raws, pricedRaws, docs;
+    for (int i = 0; i < FDM.RcpCount(); ++i)
+        for (const auto& line : FDM.GetRcp(i)->RawList()) {
+            if (line->DocID() != 0) {
+                docs.insert(line->DocID());
+                continue;
+            }
+            raws.insert(line->RawID());
+            if (FExistsRawListID != 0 && line->HotRawListID() == FExistsRawListID)
+                pricedRaws.insert(line->RawID());
+        }
+    // A nested recipe is ticked in the first archive list that has it.
+    std::set<int> placed;
+    const auto wanted = [&](TMemTableEh* list) -> bool {
+        if (list == &fdsExistsRaw)
+            return pricedRaws.count(list->FieldByName(kRawID).AsInteger()) != 0;
+        if (list == &fdsAllRaw)
+            return raws.count(list->FieldByName(kRawID).AsInteger()) != 0;
+        const int rcpID = list->FieldByName(kRcpID).AsInteger();
+        return docs.count(rcpID) != 0 && placed.insert(rcpID).second;
+    };
+    const std::vector<TMemTableEh*> lists = Lists();
+    Quietly(lists, [&] {
+        for (TMemTableEh* list : lists) {
+            if (!list->Active())
+                continue;
+            if (list->IsEditing())
+                list->Post();
+            const TBookmark here = list->GetBookmark();
+            for (list->First(); !list->Eof(); list->Next()) {
+                const int tick = wanted(list) ? 1 : 0;
+                TField& sel = list->FieldByName(kSel);
+                if (sel.AsInteger() != tick) {
+                    list->Edit();
+                    sel.SetValue(tick);
+                    list->Post();
+                }
+            }
+            if (list->BookmarkValid(here))
+                list->GotoBookmark(here);
+        }
+    });
+}
+
+bool TMultiBlendSources::CheckRawInActiveRcp(int rawID) const
+{
+    const TMixedFeedRcpData* rcp = FDM.ActiveRcp();
+    return rcp && rcp->GetRawByID(rawID);
+}
+
+bool TMultiBlendSources::CheckSelfInclusion(int rcpID) const
+{
+    return rcpID != 0 && FDM.GetRcpByID(rcpID);
+}
+
+bool TMultiBlendSources::IsOldVersionRcp(int rcpID) const
+{
+    IGCFIBQuery q = ExecFIBSQL(Database(),
+                               QStringLiteral("select count(*), (select count(*) from RCPCORRQ rr where rr.RCP_ID = ? "
+                                              "and rr.PURE_VALUE is not null) from RCPCORRQ r where r.RCP_ID = ?"),
+                               {rcpID, rcpID}, Transaction());
+    return q->Fields(0).AsInteger() != 0 && q->Fields(1).AsInteger() == 0;
+}
+
+bool TMultiBlendSources::RawGridHas(const QString& fieldName, int value) const
+{
+    const TMemTableEh& grid = FDM.mdsMultiBlendData;
+    return grid.Active() && value != 0 && !grid.Lookup(fieldName, value, fieldName).isNull();
+}
+
+void TMultiBlendSources::RefuseTick(TField* field, const QString& text)
+{
+    Quietly({static_cast<TMemTableEh*>(field->DataSet())}, [field] { field->SetValue(0); });
+    if (text.isEmpty())
+        Abort();
+    throw EMultiBlendError(text);
+}
+
+void TMultiBlendSources::RawSelChange(TField* field)
+{
+    TDataSet& list = *field->DataSet();
+    if (Quiet(list))
+        return;
+    const int rawID = list.FieldByName(kRawID).AsInteger();
+    const bool fromPriceList = &list == &fdsExistsRaw;
+    const int listID = fromPriceList ? FExistsRawListID : 0;
+    if (field->AsInteger() != 0) {
+        if (FEnv.ReloadRawDctIfChanged)
+            FEnv.ReloadRawDctIfChanged();
+        if (CheckRawInActiveRcp(rawID))
+            RefuseTick(field, Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"),
+                                  FDM.KindWord().toLower()));
+        IRcpContext* context = FDM.Host().Rcp;
+        TRaw* raw = nullptr;
+        TRcpPriceEntry entry;
+        if (fromPriceList && context && context->PriceListEntry(listID, rawID, entry))
+            raw = entry.Raw;
+        else if (!fromPriceList && context && context->RawDct())
+            raw = context->RawDct()->GetByID(rawID);
+        QString refusal;
+        if (raw && !FDM.VerifyRawQlt(*raw, false)) {
+            try {
+                FDM.VerifyRawQlt(*raw, true);
+            } catch (const EMultiBlendError& e) {
+                refusal = QString::fromUtf8(e.what());
+            }
+            RefuseTick(field, refusal);
+        }
+        if (FDM.RcpCount() > 0 && !FDM.GetRcp(0)->CanAddThisMatrixRaw(rawID))
+            RefuseTick(field, LC("Добавляемый ингредиент с матричными значениями питательности уже содержится в сырье."));
+        if (!RawGridHas(kRawID, rawID)) {
+            try {
+                FDM.AddRaw(rawID, listID, fromPriceList ? list.FieldByName(QStringLiteral("PRICE")).AsFloat() : 0);
+            } catch (const std::exception& e) {
+                RefuseTick(field, QString::fromUtf8(e.what()));
+            }
+        }
+    } else if (RawGridHas(kRawID, rawID)) {
+        FDM.DeleteRawWithUndo(rawID);
+    }
+    FPostDelayTimer.start();
+}
+
+void TMultiBlendSources::RcpSelChange(TField* field)
+{
+    TDataSet& list = *field->DataSet();
+    if (Quiet(list))
+        return;
+    const int rcpID = list.FieldByName(kRcpID).AsInteger();
+    const int prodID = list.FieldByName(kProdID).AsInteger();
+    if (field->AsInteger() == 0) {
+        FDM.DeleteRcpIngredient(prodID, rcpID);
+        FPostDelayTimer.start();
+        return;
+    }
+    const QString kind = FDM.KindWord().toLower();
+    if (rcpID == 0 && CheckRawInActiveRcp(prodID))
+        RefuseTick(field, Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"), kind));
+    if (CheckSelfInclusion(rcpID))
+        RefuseTick(field, Fmt(LC("Нельзя добавлять %s в состав самого себя"), kind));
+    if (!RawGridHas(kDocID, rcpID)) {
+        if (IsOldVersionRcp(rcpID))
+            RefuseTick(field, Fmt(LC("Рецепт \"%s\" сохранен в старой версии программы и не может быть корректно "
+                                     "использован в таком виде. Пожалуйста, зайдите в него и сохраните вновь."),
+                                  list.FieldByName(QStringLiteral("KPROD")).AsString() + QLatin1Char(' ')
+                                      + list.FieldByName(QStringLiteral("PROD_NAME")).AsString()));
+        const double prmxConc = &list == &fdsRcpList_Prmx ? list.FieldByName(QStringLiteral("PRMX_CONC")).AsFloat() : 0;
+        try {
+            FDM.AddRcpIngredient(prodID, rcpID, FDM.GetHotRawListID(), prmxConc);
+        } catch (const std::exception& e) {
+            RefuseTick(field, QString::fromUtf8(e.what()));
+        }
+    }
+    FPostDelayTimer.start();
+}
+
+// ------------------------------------------------------ the module's part
+
+void TAbstMultiBlendDM::DeleteRawWithUndo(int rawID)
+{
+    if (!mdsMultiBlendData.Active() || mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
+        return;
+    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+    RemoveIngredientFromAllRcps(rawID, 0, item);
+}

@@ -1,0 +1,161 @@
+// The mix editor's source pages over the demo feed of the distribution
+// database, driven as a user drives them: the page "Все сырье" lists the
+// raws of the dictionary with the recipe's raws ticked; a click on a box
+// brings a raw into the recipe (one undo step) and a second click takes it
+// out; the find box keeps the raws whose names contain the typed text; the
+// compound-feed archive opens for its period.
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
+
+#include "core/Logger.h"
+#include "core/forms/GridUtils.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editing/forms/MixEditorSources.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/RcpIngredients.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TSourcesTestEditor : public TfmAbstMixEditor {
+public:
+    explicit TSourcesTestEditor(TMixEditorArgs args) : TfmAbstMixEditor(std::move(args)) {}
+
+protected:
+    QString GetDocKindName() const override { return QStringLiteral("Рецепт"); }
+    TMixType GetMixType() const override { return mixRcp; }
+    QString GetAttributesTitle() const override { return QStringLiteral("Свойства рецепта"); }
+    void UpdateCaption() override {}
+};
+
+class MixEditorSources : public TViewsDbSuite<MixEditorSources> {
+public:
+    static constexpr const char* kDbFile = "demo-sources.fdb";
+
+protected:
+    void SetUp() override
+    {
+        TViewsDbSuite::SetUp();
+        if (!Ctx)
+            return;
+        Host.Rcp = Ctx;
+        Host.CurrencyShortName = QStringLiteral("руб.");
+        SetMessageBoxHook([this](const TMessageBoxRequest& request) {
+            Boxes << request.Text;
+            return TMsgAnswer::Ok;
+        });
+        Store = std::make_unique<TRcpDbStore>(*Ctx, *Ctx->DbTran);
+        Dm = std::make_unique<TAbstMultiBlendDM>(Host, Store.get(), false);
+        const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
+        auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
+        rcp->SetHotRawListID(DemoSet::PriceList);
+        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+        rcp->RebuildQltLists();
+        Dm->BeginLoading();
+        Dm->AttachRcp(std::move(rcp));
+        Dm->EndLoading();
+        Dm->SetActiveRcp(Dm->GetRcp(0));
+        Dm->BuildData(true);
+        TMixEditorArgs args;
+        args.MixDM = Dm.get();
+        Editor = std::make_unique<TSourcesTestEditor>(std::move(args));
+        Commands = new TMixEditorCommands(*Editor, {});
+        Editor->Initialize();
+        Editor->resize(1400, 900);
+        Editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+        Pages = Commands->SourcePages;
+        ASSERT_NE(Pages, nullptr);
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        Dm.reset();
+        SetMessageBoxHook({});
+    }
+    void ClickTab(QWidget* page)
+    {
+        QTabBar* bar = Pages->pgcMain->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(Pages->pgcMain->indexOf(page)).center());
+        ASSERT_EQ(Pages->pgcMain->currentWidget(), page);
+    }
+    // Clicks the tick box of the raw's row in the raw list.
+    void ClickTick(int rawID)
+    {
+        TDBGridEh* grid = Pages->dgrRawList;
+        TDataSet& list = *grid->DataSet();
+        ASSERT_TRUE(list.Locate(QStringLiteral("RAW_ID"), rawID));
+        const int row = list.CurrentDisplayRow();
+        const int column = FindGridColumn(grid, QStringLiteral("SEL"))->Index();
+        const QModelIndex index = grid->Model()->index(row, column);
+        static_cast<QAbstractItemView*>(grid)->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+        Pages->Sources().PostTicks();
+    }
+
+    TMultiBlendHost Host;
+    std::unique_ptr<TRcpDbStore> Store;
+    std::unique_ptr<TAbstMultiBlendDM> Dm;
+    std::unique_ptr<TSourcesTestEditor> Editor;
+    TMixEditorCommands* Commands = nullptr;
+    TMixEditorSourcePages* Pages = nullptr;
+    QStringList Boxes;
+};
+
+TEST_F(MixEditorSources, AClickOnATickBringsTheRawIntoTheRecipeAndASecondTakesItOut)
+{
+    ClickTab(Pages->tsAllRaw);
+    TMemTableEh& list = Pages->Sources().fdsAllRaw;
+    ASSERT_TRUE(list.Active());
+    ASSERT_EQ(Pages->dgrRawList->DataSet(), &list);
+    TMixedFeedRcpData& rcp = *Dm->ActiveRcp();
+    // The recipe's raws are ticked; a raw it lacks is not.
+    int added = 0;
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int rawID = list.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        const bool held = rcp.GetRawByID(rawID) != nullptr;
+        EXPECT_EQ(list.FieldByName(QStringLiteral("SEL")).AsInteger(), held ? 1 : 0) << rawID;
+        if (!held && added == 0 && Ctx->RawDct()->GetByID(rawID))
+            added = rawID;
+    }
+    ASSERT_NE(added, 0);
+    const int steps = Dm->UndoRedoMgr().Count();
+
+    ClickTick(added);
+    EXPECT_EQ(Boxes, QStringList());
+    EXPECT_NE(rcp.GetRawByID(added), nullptr);
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), steps + 1);
+    EXPECT_FALSE(Dm->mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_ID")).isNull())
+        << "the raw grid shows it";
+
+    ClickTick(added);
+    EXPECT_EQ(rcp.GetRawByID(added), nullptr);
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), steps + 2);
+
+    // The find box keeps the raws whose names hold the text in any case.
+    const QString name = list.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_NAME")).toString();
+    const QString part = name.left(3).toLower();
+    Pages->edtRawFind->setFocus();
+    Pages->edtRawFind->insert(part);
+    ASSERT_GT(list.RecordCount(), 0);
+    for (list.First(); !list.Eof(); list.Next())
+        EXPECT_TRUE(list.FieldByName(QStringLiteral("RAW_NAME")).AsString().toUpper().contains(part.toUpper()));
+}
+
+TEST_F(MixEditorSources, TheCompoundFeedArchiveOpensForItsPeriod)
+{
+    ClickTab(Pages->tsArchivFeed);
+    EXPECT_TRUE(Pages->Sources().fdsRcpList_RCP.Active());
+    EXPECT_EQ(Pages->dgrArchivRcp->DataSet(), &Pages->Sources().fdsRcpList_RCP);
+    EXPECT_EQ(Boxes, QStringList());
+    ClickTab(Pages->tsFeedPrg);
+}
+
+} // namespace
