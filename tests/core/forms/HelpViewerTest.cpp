@@ -2,11 +2,15 @@
 // is made from, else the contents.
 #include "core/forms/HelpViewer.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -21,6 +25,10 @@ class TfmHelpVariant : public TfmHelpKind {
 };
 
 class TfmHelpOwnPage : public TfmHelpKind {
+    Q_OBJECT
+};
+
+class TfmHelpDialog : public QDialog {
     Q_OBJECT
 };
 
@@ -50,6 +58,30 @@ TEST(HelpViewer, AWindowWithoutAPageShowsThePageOfTheKindItIsMadeFrom)
     EXPECT_EQ(shown(&plain), QStringLiteral("index.html"));
     EXPECT_EQ(shown(nullptr), QStringLiteral("index.html"));
     delete TfmHelpViewer::Current();
+}
+
+TEST(HelpViewer, FOneInADialogOpensItsPageUnlessTheWindowAnswersItItself)
+{
+    QTemporaryDir program;
+    const QString help = program.filePath(QStringLiteral("help"));
+    QDir().mkpath(help);
+    for (const char* name : {"index.html", "TfmHelpDialog.html"})
+        WritePage(help, QString::fromLatin1(name));
+    InstallHelpKey([&program] { return program.path(); });
+    TfmHelpDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(edit);
+    dialog.show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1);
+    ASSERT_NE(TfmHelpViewer::Current(), nullptr);
+    EXPECT_EQ(QFileInfo(TfmHelpViewer::Current()->Browser()->source().toLocalFile()).fileName(),
+              QStringLiteral("TfmHelpDialog.html"));
+    delete TfmHelpViewer::Current();
+    // A window with a help command of its own gets the key itself.
+    dialog.setProperty(kOwnHelpKeyProperty, true);
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_EQ(TfmHelpViewer::Current(), nullptr);
 }
 
 } // namespace
