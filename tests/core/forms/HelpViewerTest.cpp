@@ -1,6 +1,7 @@
 // The help of a window: its own page, else the page of the kind of window it
 // is made from, else the contents.
 #include "core/forms/HelpViewer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDialog>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -82,6 +85,30 @@ TEST(HelpViewer, FOneInADialogOpensItsPageUnlessTheWindowAnswersItItself)
     dialog.setProperty(kOwnHelpKeyProperty, true);
     QTest::keyClick(edit, Qt::Key_F1);
     EXPECT_EQ(TfmHelpViewer::Current(), nullptr);
+}
+
+TEST(HelpViewer, TheContentsLeadToEveryShippedPageAndEveryLinkFindsItsPage)
+{
+    const QDir help(testing_support::ProgramDir() + QStringLiteral("/help"));
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_TRUE(pages.contains(QStringLiteral("index.html")));
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)\""));
+    QSet<QString> fromContents;
+    for (const QString& page : pages) {
+        QFile f(help.filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("<title>"))) << page.toStdString();
+        for (auto m = link.globalMatch(text); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            EXPECT_TRUE(help.exists(target)) << page.toStdString() << " -> " << target.toStdString();
+            if (page == QStringLiteral("index.html"))
+                fromContents.insert(target);
+        }
+    }
+    for (const QString& page : pages)
+        if (page != QStringLiteral("index.html"))
+            EXPECT_TRUE(fromContents.contains(page)) << page.toStdString() << " is not in the contents";
 }
 
 } // namespace
