@@ -82,6 +82,7 @@ TEST_F(FetchOnDemandTest, WhatNeedsEveryRowReadsTheRestFirst)
         const char* What;
         std::function<void(TpFIBDataSet&)> Act;
         std::function<void(TpFIBDataSet&)> Check;
+        bool ReadsEveryRow = true; // else only as far as it goes
     };
     const auto id = [](TpFIBDataSet& ds) { return ds.FieldByName(QStringLiteral("ID")).AsInteger(); };
     const std::vector<TCase> cases = {
@@ -89,15 +90,23 @@ TEST_F(FetchOnDemandTest, WhatNeedsEveryRowReadsTheRestFirst)
         {"the display rows", [](TpFIBDataSet&) {}, [](TpFIBDataSet& ds) { EXPECT_EQ(ds.DisplayRowCount(), kRows); }},
         {"the last row", [](TpFIBDataSet& ds) { ds.Last(); }, [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), kRows); }},
         {"a move by many rows", [](TpFIBDataSet& ds) { EXPECT_EQ(ds.MoveBy(200), 200); },
-         [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), 201); }},
-        {"a row number", [](TpFIBDataSet& ds) { ds.SetRecNo(230); }, [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), 230); }},
+         [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), 201); }, false},
+        {"a row number", [](TpFIBDataSet& ds) { ds.SetRecNo(230); }, [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), 230); }, false},
         {"a lookup",
          [](TpFIBDataSet&) {},
          [](TpFIBDataSet& ds) {
              EXPECT_EQ(ds.Lookup(QStringLiteral("ID"), 240, QStringLiteral("NAME")).toString(), QStringLiteral("Строка 240"));
          }},
-        {"a sort", [](TpFIBDataSet& ds) { ds.SetSortOrder(QStringLiteral("ID desc")); },
-         [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), kRows); EXPECT_EQ(ds.FetchedDisplayRowCount(), kRows); }},
+        {"a sort",
+         [](TpFIBDataSet& ds) {
+             ds.SetSortOrder(QStringLiteral("ID desc"));
+             ds.First();
+         },
+         [&](TpFIBDataSet& ds) {
+             EXPECT_EQ(id(ds), kRows);
+             EXPECT_EQ(ds.FetchedDisplayRowCount(), kRows);
+             ds.SetSortOrder({});
+         }},
         {"an appended row",
          [](TpFIBDataSet& ds) { ds.AppendRecord({1000, QStringLiteral("Новая")}); },
          [&](TpFIBDataSet& ds) {
@@ -112,7 +121,7 @@ TEST_F(FetchOnDemandTest, WhatNeedsEveryRowReadsTheRestFirst)
         ASSERT_TRUE(Ds.RowsPending());
         c.Act(Ds);
         c.Check(Ds);
-        EXPECT_FALSE(Ds.RowsPending());
+        EXPECT_EQ(Ds.RowsPending(), !c.ReadsEveryRow);
         Ds.Close();
         Tr->Rollback();
     }
