@@ -3,6 +3,7 @@
 #include "core/forms/HelpViewer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTest>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -34,6 +35,13 @@ class TfmHelpOwnPage : public TfmHelpKind {
 class TfmHelpDialog : public QDialog {
     Q_OBJECT
 };
+
+// The key as the user's press reaches the widget with the focus.
+void PressF1(QWidget* target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
 
 void WritePage(const QString& dir, const QString& name)
 {
@@ -76,14 +84,14 @@ TEST(HelpViewer, FOneInADialogOpensItsPageUnlessTheWindowAnswersItItself)
     (new QVBoxLayout(&dialog))->addWidget(edit);
     dialog.show();
     edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_F1);
+    PressF1(edit);
     ASSERT_NE(TfmHelpViewer::Current(), nullptr);
     EXPECT_EQ(QFileInfo(TfmHelpViewer::Current()->Browser()->source().toLocalFile()).fileName(),
               QStringLiteral("TfmHelpDialog.html"));
     delete TfmHelpViewer::Current();
     // A window with a help command of its own gets the key itself.
     dialog.setProperty(kOwnHelpKeyProperty, true);
-    QTest::keyClick(edit, Qt::Key_F1);
+    PressF1(edit);
     EXPECT_EQ(TfmHelpViewer::Current(), nullptr);
 }
 
