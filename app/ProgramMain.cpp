@@ -11,6 +11,7 @@
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/WindowList.h"
+#include "core/forms/HelpViewer.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -103,6 +104,7 @@ int ProgramMain(int argc, char** argv)
     int exitCode = 0;
     try {
         TWindowFitter::Install();
+        InstallHelpKey([] { return ThisApp ? ThisApp->StartupDir : QString(); });
         TAppImages::Install(app->StartupDir);
         auto mainWindow = std::make_unique<TfmRootAppPanel>();
         mainWindow->ShowAsLeft();

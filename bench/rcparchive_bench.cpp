@@ -1,6 +1,8 @@
 // The compound-feed archive over a folder of 10,000 recipes: opening the
 // window (the folder tree, the list of the folder's recipes in the period
-// with their marks, statuses and programmes) up to its first rows painted.
+// with their marks, statuses and programmes) up to its first rows painted
+// (the list reads its first page; the rest come as it scrolls), and the
+// same until every row is read.
 // A copy of the distribution database, filled once; the embedded engine;
 // the offscreen platform; wall-clock time.
 
@@ -77,17 +79,23 @@ struct TArchiveDb {
     }
 };
 
-void BM_OpenArchiveFolderOf10000Recipes(benchmark::State& state)
+// `readAll`: the clock runs on until every row of the folder is read (as a
+// count or a scroll to the end needs), not only to the first rows painted.
+void OpenArchiveFolder(benchmark::State& state, bool readAll)
 {
     static TArchiveDb db;
     int rows = 0;
+    int firstRows = 0;
     for (auto _ : state) {
         auto* b = ShowBrowser<TfmRcpListBrowser>(nullptr, nullptr, bm4Browse);
         b->resize(1280, 800);
         const QPixmap painted = b->dgrDDB->grab();
         benchmark::DoNotOptimize(painted.cacheKey());
-        rows = b->DefaultDataSet()->RecordCount();
+        if (readAll)
+            rows = b->DefaultDataSet()->RecordCount();
         state.PauseTiming();
+        firstRows = b->dgrDDB->model()->rowCount();
+        rows = b->DefaultDataSet()->RecordCount();
         b->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
@@ -96,8 +104,20 @@ void BM_OpenArchiveFolderOf10000Recipes(benchmark::State& state)
     if (rows < kRecipes)
         state.SkipWithError("the folder's recipes were not listed");
     state.counters["rows"] = rows;
+    state.counters["first_rows"] = readAll ? rows : firstRows;
+}
+
+void BM_OpenArchiveFolderOf10000Recipes(benchmark::State& state)
+{
+    OpenArchiveFolder(state, false);
 }
 BENCHMARK(BM_OpenArchiveFolderOf10000Recipes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenArchiveFolderOf10000RecipesAndReadEveryRow(benchmark::State& state)
+{
+    OpenArchiveFolder(state, true);
+}
+BENCHMARK(BM_OpenArchiveFolderOf10000RecipesAndReadEveryRow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

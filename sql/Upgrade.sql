@@ -5328,8 +5328,8 @@ create index IX_DOC_DCT_GROUP on DOC_DCT (DOC_GROUP_ID);
 /* marks the last row with LIMIT_EXCEEDED 1 when rows were left over. */
 /* Each row is sent once the next one is read, so one row past the limit */
 /* is read and tells that the list was cut. */
-/* The tree of the folder is walked once (TREE) and its recipes joined to */
-/* it, every folder or one tree: one of the two halves of the union reads. */
+/* The tree of the folder (SP_SEL_DOC_GROUPS, each folder once) is joined */
+/* to its recipes, every folder or one tree: one of the two halves of the union reads. */
 /* Only the keys are sorted, the columns of a row are read when it is sent. */
 /* The period takes whole days, from the start of the first to the end of the last. */
 set term ^ ;
@@ -5348,8 +5348,12 @@ declare variable DAY_N timestamp;
 declare variable DAY_AFTER_K timestamp;
 declare variable R_RCP_ID integer;
 declare variable R_DOC_NUM integer;
+declare variable ROOT_ID integer;
 begin
   ALL_FOLDERS = iif(DGROUP_ID is null or DGROUP_ID = 1, 1, 0);
+  ROOT_ID = null;
+  if (ALL_FOLDERS = 0) then
+    select DOC_GROUP_ID from DOC_GROUPS where DOC_GROUP_ID = :DGROUP_ID into :ROOT_ID;
   DAY_N = cast(cast(DATE_N as date) as timestamp);
   DAY_AFTER_K = dateadd(1 day to cast(cast(DATE_K as date) as timestamp));
   MAX_ROWS = 0;
@@ -5360,13 +5364,7 @@ begin
   FETCH_ROWS = iif(MAX_ROWS > 0 and MAX_ROWS < 2147483647, MAX_ROWS + 1, 2147483647);
   N = 0;
   LIMIT_EXCEEDED = 0;
-  for with recursive TREE (DOC_GROUP_ID, LVL) as (
-        select DOC_GROUP_ID, 0 from DOC_GROUPS where DOC_GROUP_ID = :DGROUP_ID and :ALL_FOLDERS = 0
-        union all
-        select k.DOC_GROUP_ID, t.LVL + 1 from TREE t
-          join DOC_GROUPS k on k.PARENT = t.DOC_GROUP_ID and k.DOC_GROUP_ID <> t.DOC_GROUP_ID
-          where t.LVL < 100)
-      select d.DOC_ID, d.DOC_NUM
+  for select d.DOC_ID, d.DOC_NUM
         from DOC_DCT d
         join RCPLIST l on l.RCP_ID = d.DOC_ID
         where d.DOC_TYPE_ID = iif(:ALL_FOLDERS = 1, :DOC_TYPE_ID, -1)
@@ -5374,7 +5372,7 @@ begin
           and (:DATE_K is null or d.CDATE < :DAY_AFTER_K)
       union all
       select d.DOC_ID, d.DOC_NUM
-        from (select distinct DOC_GROUP_ID from TREE) g
+        from (select distinct DOC_GROUP_ID from SP_SEL_DOC_GROUPS(:ROOT_ID, 0)) g
         join DOC_DCT d on d.DOC_GROUP_ID = g.DOC_GROUP_ID
         join RCPLIST l on l.RCP_ID = d.DOC_ID
         where d.DOC_TYPE_ID = iif(:ALL_FOLDERS = 0, :DOC_TYPE_ID, -1)

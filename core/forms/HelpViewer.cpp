@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -115,4 +116,44 @@ bool ShowHelpForForm(const QString& programDir, const QWidget* form)
             break;
         }
     return TfmHelpViewer::ShowPage(helpDir, page) != nullptr;
+}
+
+namespace {
+
+// Sees every key press of the program: F1 goes to the nearest dialog or
+// window of the widget that has the focus.
+class THelpKey : public QObject {
+public:
+    THelpKey(std::function<QString()> programDir, QObject* parent) : QObject(parent), FProgramDir(std::move(programDir)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+            return false;
+        auto* form = static_cast<QWidget*>(watched);
+        while (form && !qobject_cast<QDialog*>(form) && !form->isWindow())
+            form = form->parentWidget();
+        if (!form || form->property(kOwnHelpKeyProperty).toBool())
+            return false;
+        ShowHelpForForm(FProgramDir ? FProgramDir() : QString(), form);
+        return true;
+    }
+
+private:
+    std::function<QString()> FProgramDir;
+};
+
+} // namespace
+
+void InstallHelpKey(std::function<QString()> programDir)
+{
+    static QPointer<THelpKey> filter; // gone with the application that owns it
+    if (filter || !qApp)
+        return;
+    filter = new THelpKey(std::move(programDir), qApp);
+    qApp->installEventFilter(filter);
 }

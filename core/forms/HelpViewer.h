@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QTextBrowser;
 class QToolButton;
@@ -35,3 +36,11 @@ private:
 // help; a window kind without a page of its own gets the page of the kind
 // it is made from (the premix norms that of the feed norms), else the contents.
 bool ShowHelpForForm(const QString& programDir, const QWidget* form);
+
+// A window that answers F1 itself (with its own help command) carries this
+// property set to true; the program-wide F1 leaves it alone.
+inline constexpr char kOwnHelpKeyProperty[] = "OwnHelpKey";
+
+// F1 in any window or dialog of the program opens the page of that window
+// (ShowHelpForForm) from the program folder `programDir` gives; once.
+void InstallHelpKey(std::function<QString()> programDir);

@@ -249,6 +249,78 @@ void TDataSet::ClearRows()
     FCurrent = -1;
     FBof = FEof = true;
     FHasDeferred = false;
+    FRowsPending = false;
+}
+
+// ---------------------------------------------------------------- rows read on demand
+
+bool TDataSet::ReadPendingRows(int count)
+{
+    if (!FRowsPending || FFetching)
+        return false;
+    FFetching = true;
+    const auto done = ScopeExit([this] { FFetching = false; });
+    const size_t before = FRecords.size();
+    try {
+        FRowsPending = DoFetchRows(std::max(count, 1));
+    } catch (...) {
+        FRowsPending = false; // the rest cannot be read any more
+        throw;
+    }
+    if (FRecords.size() == before)
+        FRowsPending = false;
+    return FRecords.size() > before;
+}
+
+bool TDataSet::FetchPage(int count)
+{
+    const size_t first = FRecords.size();
+    if (!ReadPendingRows(count))
+        return false;
+    const size_t shownBefore = FView.size();
+    for (size_t i = first; i < FRecords.size(); ++i)
+        if (RecordPassesFilter(FRecords[i].get()))
+            FView.push_back(FRecords[i].get());
+    if (FView.size() == shownBefore)
+        return true;
+    InvalidateViewIndex();
+    if (FCurrent < 0 && FState == dsBrowse) {
+        FCurrent = 0;
+        FBof = true;
+        FEof = false;
+    }
+    DataEvent(deDataSetChange);
+    return true;
+}
+
+void TDataSet::FetchUpTo(int viewIndex) const
+{
+    auto* self = const_cast<TDataSet*>(this);
+    while (FRowsPending && !FFetching && Active() && static_cast<int>(FView.size()) <= viewIndex) {
+        const int wanted = viewIndex == std::numeric_limits<int>::max()
+            ? viewIndex : std::max(viewIndex + 1 - static_cast<int>(FView.size()), FFetchPageSize);
+        if (!self->FetchPage(wanted))
+            break;
+    }
+}
+
+int TDataSet::FetchMore(int count)
+{
+    if (!Active())
+        return 0;
+    const size_t before = FRecords.size();
+    FetchPage(count > 0 ? count : std::max(FFetchPageSize, 1));
+    return static_cast<int>(FRecords.size() - before);
+}
+
+void TDataSet::FetchAll()
+{
+    FetchAllRows();
+}
+
+int TDataSet::FetchedDisplayRowCount() const
+{
+    return static_cast<int>(FView.size()) + (FState == dsInsert ? 1 : 0);
 }
 
 void TDataSet::AddLoadedRow(std::vector<QVariant>&& values)
@@ -548,6 +620,9 @@ void TDataSet::Open()
         FState = dsBrowse;
         FOpening = false;
         RebuildView();
+        // A filter may hide the whole first page.
+        while (FView.empty() && FRowsPending && ReadPendingRows(FFetchPageSize))
+            RebuildView();
         FCurrent = FView.empty() ? -1 : 0;
         FBof = true;
         FEof = FView.empty();
@@ -612,6 +687,8 @@ void TDataSet::Refresh()
         FOpening = false;
         ++FCalcGeneration;
         RebuildView();
+        while (FView.empty() && FRowsPending && ReadPendingRows(FFetchPageSize))
+            RebuildView();
         int target = -1;
         if (!keyValues.isNull())
             target = FindRow(keys, keyValues, 0, 0);
@@ -629,11 +706,14 @@ void TDataSet::Refresh()
 
 bool TDataSet::IsEmpty() const
 {
+    if (FView.empty())
+        FetchUpTo(0);
     return FState != dsInsert && FView.empty();
 }
 
 int TDataSet::RecordCount() const
 {
+    FetchAllRows();
     return static_cast<int>(FView.size());
 }
 
@@ -648,6 +728,7 @@ void TDataSet::SetRecNo(int recNo)
 {
     CheckActive();
     CheckBrowseMode();
+    FetchUpTo(recNo - 1);
     if (recNo >= 1 && recNo <= static_cast<int>(FView.size()) && recNo - 1 != FCurrent)
         MoveTo(recNo - 1);
 }
@@ -696,6 +777,7 @@ void TDataSet::Last()
 {
     CheckActive();
     CheckBrowseMode();
+    FetchAllRows();
     if (FCurrent != static_cast<int>(FView.size()) - 1)
         NotifyRowChanging();
     DoBeforeScroll();
@@ -722,6 +804,8 @@ int TDataSet::MoveBy(int distance)
     CheckBrowseMode();
     if (distance == 0)
         return 0;
+    if (distance > 0)
+        FetchUpTo(FCurrent > std::numeric_limits<int>::max() - distance ? std::numeric_limits<int>::max() : FCurrent + distance);
     const int count = static_cast<int>(FView.size());
     int target = FCurrent + distance;
     bool bof = false, eof = false;
@@ -750,6 +834,7 @@ int TDataSet::MoveBy(int distance)
 
 int TDataSet::DisplayRowCount() const
 {
+    FetchAllRows();
     return static_cast<int>(FView.size()) + (FState == dsInsert ? 1 : 0);
 }
 
@@ -880,6 +965,8 @@ void TDataSet::BeginInsertAppend()
     CheckActive();
     CheckBrowseMode();
     CheckCanModify();
+    // A new row takes its place among every row.
+    FetchAllRows();
     NotifyRowChanging();
     if (BeforeInsert)
         BeforeInsert(this);
@@ -1165,7 +1252,11 @@ int TDataSet::FindRow(const QString& keyFields, const QVariant& keyValues, TLoca
     bool calc = false;
     for (const TField* f : fields)
         calc = calc || f->FKind != fkData;
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < FView.size(); ++i) {
+    for (size_t i = static_cast<size_t>(std::max(from, 0));; ++i) {
+        if (i >= FView.size())
+            FetchUpTo(static_cast<int>(i)); // reads on only as far as the search goes
+        if (i >= FView.size())
+            break;
         TRecordData* rec = FView[i];
         if (FState == dsEdit && static_cast<int>(i) == FCurrent && FEditBuf)
             rec = FEditBuf.get();
@@ -1216,6 +1307,7 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
 {
     if (!Active())
         return {};
+    FetchAllRows();
     const QStringList names = SplitFieldNames(keyFields);
     std::vector<const TField*> fields;
     bool indexable = !names.isEmpty();
@@ -1367,6 +1459,9 @@ bool TDataSet::RecordPassesFilter(TRecordData* rec) const
 
 void TDataSet::RebuildView()
 {
+    // A sort orders every row.
+    if (!FSortOrder.trimmed().isEmpty())
+        ReadPendingRows(std::numeric_limits<int>::max());
     FView.clear();
     InvalidateViewIndex();
     FView.reserve(FRecords.size());

@@ -5,6 +5,12 @@
 // notification of linked views (TDataSource). Rows are held in memory;
 // descendants fill them (the database dataset from a select, the in-memory
 // table from code) and write them (the database dataset's statements).
+//
+// A descendant may deliver only the first rows when the dataset opens and
+// the rest on demand (DoFetchRows). Views read on as they scroll
+// (FetchMore); moving past the last row read reads on; whatever needs
+// every row (counting, Last, searching, sorting, walking the display rows,
+// any change) reads the rest first, so that callers see one whole set.
 
 #include "platform/dataset/DBConsts.h"
 #include "platform/dataset/Field.h"
@@ -13,7 +19,9 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -198,6 +206,21 @@ public:
     // Marks every row's calculated values stale (after the handler's inputs changed).
     void InvalidateCalcFields() { ++FCalcGeneration; }
 
+    // ---- Rows read on demand
+    // Rows a descendant reads per page when it reads on demand; 0 (the
+    // default): every row is read when the dataset opens.
+    int FetchPageSize() const { return FFetchPageSize; }
+    void SetFetchPageSize(int rows) { FFetchPageSize = std::max(rows, 0); }
+    // Rows are left for the descendant to deliver.
+    bool RowsPending() const { return FRowsPending; }
+    // Reads up to `count` more rows (views hear of them as rows added); the
+    // number of rows read.
+    int FetchMore(int count);
+    // Reads every row left.
+    void FetchAll();
+    // The display rows read so far (DisplayRowCount reads every row first).
+    int FetchedDisplayRowCount() const;
+
     // ---- Rows as views see them: the visible rows plus a row being inserted.
     int DisplayRowCount() const;
     int CurrentDisplayRow() const;
@@ -268,8 +291,14 @@ protected:
     virtual void DoBeforePost(bool inserting) {}
     virtual void DoAfterScrollHook() {}
 
+    // Delivers up to `count` more rows (AddLoadedRow) after an open that
+    // left rows pending; false once no rows are left.
+    virtual bool DoFetchRows(int count) { return false; }
+
     // During DoInternalOpen.
     void SetFieldDefs(std::vector<TFieldDef> defs);
+    // Rows are left for DoFetchRows.
+    void SetRowsPending(bool pending) { FRowsPending = pending; }
     const std::vector<TFieldDef>& FieldDefs() const { return FFieldDefs; }
     void ClearRows();
     // Values in the order of the field definitions.
@@ -308,6 +337,16 @@ private:
     const QVariant& SlotValue(TRecordData* record, size_t slot) const;
     void ResolveDeferred(TRecordData* record) const;
     void InvalidateViewIndex() const;
+    // Reads rows until the view holds more than `viewIndex` rows (or none
+    // are left); the rows are the same set whether read or not, so a const
+    // caller may read them.
+    void FetchUpTo(int viewIndex) const;
+    void FetchAllRows() const { FetchUpTo(std::numeric_limits<int>::max()); }
+    // Reads up to `count` rows into the records only; false when none came.
+    bool ReadPendingRows(int count);
+    // Reads up to `count` rows into the records and the view and tells the
+    // views; false when none came.
+    bool FetchPage(int count);
     void NotifyRowChanging();
     void CheckNoPostedChanges() const;
     void DropRecord(TRecordData* record);
@@ -364,6 +403,9 @@ private:
     // Lookup indexes: slots of the key fields -> key text -> first index in FView.
     mutable QHash<QString, QHash<QString, int>> FLookupIndex;
     bool FHasDeferred = false;                          // some record holds a deferred value
+    bool FRowsPending = false;                          // the descendant has rows left to deliver
+    bool FFetching = false;
+    int FFetchPageSize = 0;
     std::vector<TField*> FLookupDependents;             // lookup fields (of any dataset) that read this one
     bool FNotifyingLookups = false;
     int FCurrent = -1;                                  // index in FView

@@ -188,7 +188,7 @@ std::vector<quint64> TDataSetTableModel::CurrentKeys() const
     TDataSet* ds = DataSet();
     if (!FLink.Active() || !ds)
         return keys;
-    const int rows = ds->DisplayRowCount();
+    const int rows = ds->FetchedDisplayRowCount();
     keys.reserve(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
         keys.push_back(ds->RowKeyAt(r));
@@ -320,7 +320,7 @@ void TDataSetTableModel::RowValuesChanged(int displayRow)
 {
     TDataSet* ds = DataSet();
     const bool sameRows = ds && displayRow >= 0 && displayRow < static_cast<int>(FRowKeys.size())
-        && ds->DisplayRowCount() == static_cast<int>(FRowKeys.size())
+        && ds->FetchedDisplayRowCount() == static_cast<int>(FRowKeys.size())
         && ds->RowKeyAt(displayRow) == FRowKeys[static_cast<size_t>(displayRow)];
     if (!sameRows) {
         RowsChanged();
@@ -374,7 +374,7 @@ int TDataSetTableModel::DisplayRowOf(int row) const
     TDataSet* ds = DataSet();
     if (!ds || !ds->Active())
         return -1;
-    if (!FAnnouncing && row < ds->DisplayRowCount())
+    if (!FAnnouncing && row < ds->FetchedDisplayRowCount())
         return row;
     return ds->DisplayRowOfKey(FRowKeys[static_cast<size_t>(row)]);
 }
@@ -439,6 +439,19 @@ bool TDataSetTableModel::ColumnWritable(int column) const
 int TDataSetTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(FRowKeys.size());
+}
+
+bool TDataSetTableModel::canFetchMore(const QModelIndex& parent) const
+{
+    const TDataSet* ds = DataSet();
+    return !parent.isValid() && FLink.Active() && ds && ds->RowsPending();
+}
+
+void TDataSetTableModel::fetchMore(const QModelIndex& parent)
+{
+    // The rows read arrive through the dataset's notification, as rows added.
+    if (TDataSet* ds = DataSet(); !parent.isValid() && FLink.Active() && ds)
+        ds->FetchMore(0);
 }
 
 int TDataSetTableModel::columnCount(const QModelIndex& parent) const

@@ -1,6 +1,7 @@
 #pragma once
 // A table model for QTableView over a dataset (through a data source): one
-// row per display row of the dataset (a row being inserted included), one
+// row per display row of the dataset read so far (a row being inserted
+// included; a dataset that reads on demand reads on as views scroll), one
 // column per grid column. Edits go through the dataset (edit state, field
 // text input, validation); check-box columns show and take check states;
 // columns with a key list show the pick-list text of their key.
@@ -140,6 +141,9 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    // The rows a dataset reads on demand come as the views scroll to the end.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

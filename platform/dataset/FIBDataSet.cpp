@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <atomic>
+#include <limits>
 
 TFieldType FieldTypeOfFbField(const TFbField& f)
 {
@@ -382,21 +383,40 @@ void TpFIBDataSet::DoInternalOpen()
     }
     SetFieldDefs(std::move(defs));
     const int columns = q.FieldCount();
-    std::vector<bool> blob(static_cast<size_t>(columns));
+    FBlobColumns.assign(static_cast<size_t>(columns), false);
     bool anyBlob = false;
     for (int i = 0; i < columns; ++i) {
         const TFbFieldType t = q.Fields(i).FieldType();
-        blob[static_cast<size_t>(i)] = t == TFbFieldType::Blob || t == TFbFieldType::MemoBlob;
-        anyBlob = anyBlob || blob[static_cast<size_t>(i)];
+        FBlobColumns[static_cast<size_t>(i)] = t == TFbFieldType::Blob || t == TFbFieldType::MemoBlob;
+        anyBlob = anyBlob || FBlobColumns[static_cast<size_t>(i)];
     }
     if (anyBlob)
         MarkDeferredValues();
-    while (!q.Eof()) {
+    // With a page size the cursor stays open for the rest (DoFetchRows).
+    SetRowsPending(ReadSelectRows(FetchPageSize() > 0 ? FetchPageSize() : std::numeric_limits<int>::max()));
+}
+
+bool TpFIBDataSet::DoFetchRows(int count)
+{
+    if (!FSelectQuery || !FSelectQuery->Open())
+        return false;
+    TFbTransaction* tr = EffectiveTransaction();
+    // The cursor ended with its transaction: the rest of the rows are lost to this open.
+    if (!tr || !tr->Active())
+        throw EDatabaseError(NamePrefix() + QStringLiteral("The rest of the rows cannot be read: the transaction has ended"));
+    return ReadSelectRows(count);
+}
+
+bool TpFIBDataSet::ReadSelectRows(int count)
+{
+    TFbQuery& q = *FSelectQuery;
+    const int columns = q.FieldCount();
+    for (int read = 0; read < count && !q.Eof(); ++read) {
         std::vector<QVariant> row;
         row.reserve(static_cast<size_t>(columns));
         for (int i = 0; i < columns; ++i) {
             const TFbField& c = q.Fields(i);
-            if (blob[static_cast<size_t>(i)] && !c.IsNull())
+            if (FBlobColumns[static_cast<size_t>(i)] && !c.IsNull())
                 row.push_back(QVariant::fromValue(TDeferredValue{c.BlobId()}));
             else
                 row.push_back(c.Value());
@@ -404,7 +424,10 @@ void TpFIBDataSet::DoInternalOpen()
         AddLoadedRow(std::move(row));
         q.Next();
     }
+    if (!q.Eof())
+        return true;
     q.Close();
+    return false;
 }
 
 QVariant TpFIBDataSet::LoadDeferredValue(const TField& field, quint64 id) const

@@ -37,6 +37,11 @@
 //
 // Blob columns are read when a field asks for their value, not during the
 // fetch, so that a list with a memo column opens as fast as one without.
+//
+// With a FetchPageSize the select's cursor stays open after the first page
+// and the rest is read on demand (see TDataSet), in the reading
+// transaction: it must not end while rows are pending (commit retaining
+// keeps the cursor).
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
@@ -154,6 +159,7 @@ public:
 protected:
     void DoInternalOpen() override;
     void DoInternalClose() override;
+    bool DoFetchRows(int count) override;
     void DoInternalPost(bool inserting) override;
     void DoInternalDelete() override;
     void DoApplyRecord(TUpdateKind kind) override;
@@ -202,6 +208,8 @@ private:
     // Binds the active record's values and runs; a lock conflict comes out
     // with the message users read.
     void RunRowQuery(TStatement& st, TFbQuery& q);
+    // Reads up to `count` rows of the open select; true while rows are left.
+    bool ReadSelectRows(int count);
     // The columns of the query's row into the active record's fields of their names.
     void TakeColumns(TFbQuery& q);
     // False when the refresh statement finds no row.
@@ -216,6 +224,7 @@ private:
     QString FSelectSQL, FInsertSQL, FUpdateSQL, FDeleteSQL, FRefreshSQL, FLockSQL;
     std::vector<std::unique_ptr<TFIBParam>> FParams;
     std::unique_ptr<TFbQuery> FSelectQuery;
+    std::vector<bool> FBlobColumns; // of the select: read as deferred values
     TStatement FInsert, FUpdate, FDelete, FRefresh, FLock;
     TStatement FSavepointSet, FSavepointUndo, FSavepointRelease;
     QString FSavepointName;    // one of this dataset's own, so that datasets on one transaction nest

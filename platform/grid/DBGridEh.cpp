@@ -1143,7 +1143,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
             return true;
         }
         if (ds && ds->Active() && key == Qt::Key_Down && !(mods & Qt::ShiftModifier)
-            && ds->CurrentDisplayRow() == ds->DisplayRowCount() - 1 && !(ds->State() == dsInsert && !ds->Modified())
+            && !ds->RowsPending() && ds->CurrentDisplayRow() == ds->FetchedDisplayRowCount() - 1 && !(ds->State() == dsInsert && !ds->Modified())
             && CanInsert(true)) {
             InsertRow(true);
             return true;

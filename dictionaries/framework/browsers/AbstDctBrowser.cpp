@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/HelpViewer.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
@@ -240,6 +241,8 @@ void TfmAbstDctBrowser::BuildForm()
     bbCancel->setObjectName(QStringLiteral("bbCancel"));
     bbHelp = new QPushButton(QStringLiteral("Помощь"), ButtonsPanel);
     bbHelp->setObjectName(QStringLiteral("bbHelp"));
+    // F1 and "Помощь" go through the window's own help command.
+    setProperty(kOwnHelpKeyProperty, true);
     for (QPushButton* b : {bbOk, bbCancel, bbHelp}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -1070,17 +1073,23 @@ bool TfmAbstDctBrowser::ShowHelpTopic(int helpContext) { return BrowserHost().Sh
 
 // ---------------------------------------------------------------- layout
 
+QString TfmAbstDctBrowser::PlacementKey() const
+{
+    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
+    return storage ? storage->Path + QLatin1Char('\\') + ClassName() + QStringLiteral("\\Placement") : QString();
+}
+
 void TfmAbstDctBrowser::RestoreLayout()
 {
     for (TDBGridEh* grid : findChildren<TDBGridEh*>()) {
         grid->SetLayoutSection(ClassName());
         grid->RestoreColumnsLayout();
     }
-    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
-    if (!storage || FMdiChild)
+    const QString key = PlacementKey();
+    if (key.isEmpty() || FMdiChild)
         return;
     TSettingsStore reg(TRegRoot::CurrentUser, true);
-    if (!reg.OpenKeyReadOnly(storage->Path + QLatin1Char('\\') + ClassName() + QStringLiteral("\\Placement")))
+    if (!reg.OpenKeyReadOnly(key))
         return;
     const int width = reg.ReadInteger(QStringLiteral("Width"));
     const int height = reg.ReadInteger(QStringLiteral("Height"));
@@ -1093,14 +1102,14 @@ void TfmAbstDctBrowser::RestoreLayout()
 
 void TfmAbstDctBrowser::SaveLayout()
 {
-    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
+    const QString key = PlacementKey();
     // The grids write their columns when they go away.
-    if (!storage || property("LayoutReset").toBool())
+    if (key.isEmpty() || property("LayoutReset").toBool())
         return;
     if (FMdiChild)
         return;
     TSettingsStore reg(TRegRoot::CurrentUser);
-    if (!reg.OpenKey(storage->Path + QLatin1Char('\\') + ClassName() + QStringLiteral("\\Placement"), true))
+    if (!reg.OpenKey(key, true))
         return;
     const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
     reg.WriteInteger(QStringLiteral("Left"), g.left());

@@ -371,6 +371,9 @@ protected:
     QString RowPosVarName(const QString& suffix) const;
     // The window's class name, as privileges, variables and layouts know it.
     QString ClassName() const;
+    // The per-user settings key of the window's placement ("Left", "Top",
+    // "Width", "Height", "WindowState"); empty without a settings store.
+    QString PlacementKey() const;
     // Stores and restores the window's placement and its grids' columns.
     void RestoreLayout();
     void SaveLayout();

@@ -60,6 +60,8 @@ constexpr int kInProduction = 40;
 // The first size of an archive: room for the tree and the list's columns,
 // within the space there is.
 constexpr int kDefaultWidth = 1280;
+// Rows of the list read when it opens: more than a maximised window shows.
+constexpr int kListPageRows = 100;
 constexpr int kDefaultHeight = 760;
 
 int IntOf(const TDataSet* ds, const QString& field)
@@ -93,6 +95,10 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
         + QStringLiteral("\n"
                          "left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(l.RSL_ID, 0)\n"
                          "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID"));
+    // A folder of thousands of recipes shows its first rows at once; the
+    // rest come as the list scrolls (or a search, a count or a mark of all
+    // needs them).
+    fdsDct.SetFetchPageSize(kListPageRows);
     fdsDct.SetDeleteSQL(QStringLiteral("delete from DOC_DCT where DOC_ID = :OLD_RCP_ID"));
     fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
     // A row is written as soon as it is posted or deleted (a mark at once).
@@ -420,7 +426,10 @@ void TfmAbstRcpBrowser::OpenList()
 void TfmAbstRcpBrowser::ReadLimitExceeded()
 {
     FLimitExceeded = false;
-    if (!DataSetHasRecords(&fdsDct))
+    // Only a list cut at the fetching limit marks its last row: without a
+    // limit the list is not read to its end here, it reads on as it scrolls.
+    const int limit = AppContext().Settings ? AppContext().Settings->FetchingLimit() : 0;
+    if (limit <= 0 || !DataSetHasRecords(&fdsDct))
         return;
     const int current = CurrentRcpID();
     fdsDct.DisableControls();
@@ -432,7 +441,6 @@ void TfmAbstRcpBrowser::ReadLimitExceeded()
             fdsDct.Locate(kRcpID, current);
     }
     if (FLimitExceeded) {
-        const int limit = AppContext().Settings ? AppContext().Settings->FetchingLimit() : 0;
         AppMessageBox(Fmt(LC("Максимально допустимое количество рецептов должно быть не больше %d!\r\n"
                              "Ограничить их количество можно, сузив период выборки на панели управления."),
                           limit),
@@ -986,16 +994,6 @@ void TfmAbstRcpBrowser::ShowHomeFolderName()
 
 // ---------------------------------------------------------------- size
 
-namespace {
-
-QString PlacementKey(const QString& className)
-{
-    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
-    return storage ? storage->Path + QLatin1Char('\\') + className + QStringLiteral("\\Placement") : QString();
-}
-
-} // namespace
-
 void TfmAbstRcpBrowser::showEvent(QShowEvent* event)
 {
     TfmGroupDctBrowser::showEvent(event);
@@ -1015,7 +1013,7 @@ void TfmAbstRcpBrowser::RestoreFrameSize()
     int width = 0;
     int height = 0;
     bool maximized = false;
-    const QString key = PlacementKey(ClassName());
+    const QString key = PlacementKey();
     TSettingsStore reg(TRegRoot::CurrentUser, true);
     if (!key.isEmpty() && reg.OpenKeyReadOnly(key)) {
         width = reg.ReadInteger(QStringLiteral("Width"));
@@ -1038,7 +1036,7 @@ void TfmAbstRcpBrowser::RestoreFrameSize()
 void TfmAbstRcpBrowser::SaveFrameSize()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const QString key = PlacementKey(ClassName());
+    const QString key = PlacementKey();
     // A window of its own is kept by the base; nothing after a reset.
     if (!sub || !FFrameSized || key.isEmpty() || property("LayoutReset").toBool())
         return;

@@ -62,20 +62,22 @@ TEST_F(RcpListProcDbTest, TheFetchingLimitCutsTheListAndMarksItsLastRow)
 TEST_F(RcpListProcDbTest, AFolderListsTheRecipesOfItsWholeTreeAndOnlyThem)
 {
     // 2 > 900 > 901 > 902, and 903 beside them under root 3; the fourth
-    // recipe has no folder.
-    for (const char* sql : {"insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (900, 2, 'A', 1)",
+    // recipe has no folder; the fifth lies in 905, whose parent 906 is gone.
+    for (const char* sql : {"insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (905, 906, 'E', 1)","insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (900, 2, 'A', 1)",
                             "insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (901, 900, 'B', 1)",
                             "insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (902, 901, 'C', 1)",
                             "insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) values (903, 3, 'D', 1)"})
         testing_support::ExecSql(Db.get(), QString::fromLatin1(sql));
     Ctx.Tran.StartTransaction();
-    auto loose = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    loose->AddIngredient(-1, 0, 0)->SetRawPct(100);
-    TRcpStorage::Save(*loose);
-    IDs.push_back(loose->RcpID());
+    for (int i = 0; i < 2; ++i) {
+        auto more = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+        more->AddIngredient(-1, 0, 0)->SetRawPct(100);
+        TRcpStorage::Save(*more);
+        IDs.push_back(more->RcpID());
+    }
     Ctx.Tran.Commit();
-    const int folders[] = {902, 900, 903};
-    for (int i = 0; i < 3; ++i)
+    const int folders[] = {902, 900, 903, 0, 905};
+    for (int i : {0, 1, 2, 4})
         testing_support::ExecSql(Db.get(), QStringLiteral("update DOC_DCT set DOC_GROUP_ID = %1 where DOC_ID = %2")
                                                .arg(folders[i])
                                                .arg(IDs[i]));
@@ -91,8 +93,10 @@ TEST_F(RcpListProcDbTest, AFolderListsTheRecipesOfItsWholeTreeAndOnlyThem)
         {"21, null, null, 2, 0", {{IDs[0], 0}, {IDs[1], 0}}},
         {"21, null, null, 3, 0", {{IDs[2], 0}}},
         {"21, null, null, 904, 0", {}},
-        {"21, null, null, 1, 0", {{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}, {IDs[3], 0}}},
-        {"21, null, null, null, 0", {{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}, {IDs[3], 0}}},
+        {"21, null, null, 905, 0", {{IDs[4], 0}}},
+        {"21, null, null, 906, 0", {}},
+        {"21, null, null, 1, 0", {{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}, {IDs[3], 0}, {IDs[4], 0}}},
+        {"21, null, null, null, 0", {{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}, {IDs[3], 0}, {IDs[4], 0}}},
         {"21, current_date + 1, null, 900, 0", {}},
     };
     for (const auto& c : cases)

@@ -212,6 +212,47 @@ TEST_F(RcpArchive, ListsTheKindsRecipesOfTheFolderTreeInThePeriodWithTheDemoFeed
     EXPECT_TRUE(conc->windowTitle().startsWith(QStringLiteral("Рецепты концентратов (")));
 }
 
+TEST_F(RcpArchive, AFolderOfManyRecipesShowsItsFirstRowsAtOnceAndTheRestAsTheListScrolls)
+{
+    // 400 recipes in the sub-folder, numbered after the demo recipes.
+    constexpr int kMany = 400;
+    Exec(QStringLiteral("execute block as declare i integer = 0; declare p integer; begin "
+                        "select min(RAW_ID) from PROD_DICT into :p; "
+                        "while (i < %1) do begin "
+                        "insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, CDATE, MDATE, STRNUM, DOC_GROUP_ID) "
+                        "values (900000 + :i, 21, 900000 + :i, current_timestamp, current_timestamp, 'Р-' || :i, 20); "
+                        "insert into RCPLIST (RCP_ID, PROD_ID, QNT, PROD_PRICE, CALC_STATE, RSL_ID) "
+                        "values (900000 + :i, :p, 100, 25000, 1, 0); "
+                        "i = i + 1; end end")
+             .arg(kMany));
+    Vars->BindUserVar(QStringLiteral("TfmRcpListBrowser.LastGrpID"), CFGVT_INT, 20);
+    Vars->SetVarValues(QStringLiteral("TfmRcpListBrowser.LastGrpID"), 20);
+    auto* b = Open<TRcpArchive>();
+    b->resize(1000, 600);
+    QApplication::processEvents();
+    TDataSet* ds = b->DefaultDataSet();
+    ASSERT_TRUE(ds->RowsPending()) << "only the first page is read when the folder opens";
+    QAbstractItemModel* model = b->dgrDDB->model();
+    EXPECT_LT(model->rowCount(), kMany);
+    EXPECT_GT(model->rowCount(), 20) << "the rows a window shows";
+    EXPECT_EQ(Current(b), 900000);
+    // The user pages down to the end of the list: the rows come as it scrolls.
+    b->dgrDDB->setFocus();
+    for (int i = 0; i < kMany && ds->RowsPending(); ++i)
+        QTest::keyClick(b->dgrDDB, Qt::Key_PageDown);
+    QTest::keyClick(b->dgrDDB, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(ds->RowsPending());
+    EXPECT_EQ(model->rowCount(), kMany);
+    EXPECT_EQ(Current(b), 900000 + kMany - 1);
+    // Marking every recipe of a list freshly opened marks the rows not yet read too.
+    b->RefreshRcpList(900000);
+    ASSERT_TRUE(ds->RowsPending());
+    b->MarkAllRecipes(1);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SEL_RCPLIST where RCP_ID >= 900000")).toInt(), kMany);
+    EXPECT_EQ(b->GetMarkedRcpIDs().size(), static_cast<size_t>(kMany));
+}
+
 TEST_F(RcpArchive, AMarkIsTheUsersOwnAndOutlivesTheWindow)
 {
     auto* b = Open<TRcpArchive>();

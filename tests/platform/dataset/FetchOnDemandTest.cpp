@@ -1,0 +1,203 @@
+// A database dataset that reads its first page when it opens and the rest
+// on demand: callers still see one whole set, views read on as they scroll.
+
+#include "platform/base/Exceptions.h"
+#include "platform/dataset/DataSetTableModel.h"
+#include "platform/dataset/FIBDataSet.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbTransaction.h"
+#include "tests/support/TestDb.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableView>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 250;
+constexpr int kPage = 40;
+
+class FetchOnDemandTest : public testing_support::TFreshDbTest {
+protected:
+    void SetUp() override
+    {
+        TFreshDbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Exec(QStringLiteral("create table ITEMS (ID integer not null primary key, NAME varchar(40), NOTE blob sub_type text)"));
+        Exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                            "insert into ITEMS values (:i, 'Строка ' || :i, 'примечание ' || :i); i = i + 1; end end")
+                 .arg(kRows));
+        Tr = std::make_unique<TFbTransaction>(Db.get());
+        Tr->SetReadCommitted();
+        Ds.SetName(QStringLiteral("fdsItems"));
+        Ds.SetDatabase(Db.get());
+        Ds.SetTransaction(Tr.get());
+        Ds.SetSelectSQL(QStringLiteral("select ID, NAME, NOTE from ITEMS order by ID"));
+        Ds.SetInsertSQL(QStringLiteral("insert into ITEMS (ID, NAME) values (:ID, :NAME)"));
+        Ds.SetDeleteSQL(QStringLiteral("delete from ITEMS where ID = :OLD_ID"));
+        Ds.AutoUpdateOptions.KeyFields = QStringLiteral("ID");
+        Ds.SetFetchPageSize(kPage);
+    }
+    void TearDown() override
+    {
+        Ds.Close();
+        Tr.reset();
+        TFreshDbTest::TearDown();
+    }
+    int Id() const { return Ds.FieldByName(QStringLiteral("ID")).AsInteger(); }
+
+    std::unique_ptr<TFbTransaction> Tr;
+    TpFIBDataSet Ds;
+};
+
+} // namespace
+
+TEST_F(FetchOnDemandTest, OpeningReadsTheFirstPageAndTheCursorReadsOnRowByRow)
+{
+    Ds.Open();
+    EXPECT_EQ(Ds.FetchedDisplayRowCount(), kPage);
+    EXPECT_TRUE(Ds.RowsPending());
+    EXPECT_EQ(Id(), 1);
+    // Walking the rows reads each page as the cursor reaches it, the blob too.
+    int walked = 0;
+    for (Ds.First(); !Ds.Eof(); Ds.Next()) {
+        ++walked;
+        ASSERT_EQ(Id(), walked);
+        ASSERT_LE(Ds.FetchedDisplayRowCount(), walked + kPage);
+    }
+    EXPECT_EQ(walked, kRows);
+    EXPECT_FALSE(Ds.RowsPending());
+    EXPECT_EQ(Ds.FieldByName(QStringLiteral("NOTE")).AsString(), QStringLiteral("примечание %1").arg(kRows));
+}
+
+TEST_F(FetchOnDemandTest, WhatNeedsEveryRowReadsTheRestFirst)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(TpFIBDataSet&)> Act;
+        std::function<void(TpFIBDataSet&)> Check;
+        bool ReadsEveryRow = true; // else only as far as it goes
+    };
+    const auto id = [](TpFIBDataSet& ds) { return ds.FieldByName(QStringLiteral("ID")).AsInteger(); };
+    const std::vector<TCase> cases = {
+        {"the count", [](TpFIBDataSet&) {}, [](TpFIBDataSet& ds) { EXPECT_EQ(ds.RecordCount(), kRows); }},
+        {"the display rows", [](TpFIBDataSet&) {}, [](TpFIBDataSet& ds) { EXPECT_EQ(ds.DisplayRowCount(), kRows); }},
+        {"the last row", [](TpFIBDataSet& ds) { ds.Last(); }, [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), kRows); }},
+        {"a move by many rows", [](TpFIBDataSet& ds) { EXPECT_EQ(ds.MoveBy(200), 200); },
+         [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), 201); }, false},
+        {"a row number", [](TpFIBDataSet& ds) { ds.SetRecNo(230); }, [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), 230); }, false},
+        {"a lookup",
+         [](TpFIBDataSet&) {},
+         [](TpFIBDataSet& ds) {
+             EXPECT_EQ(ds.Lookup(QStringLiteral("ID"), 240, QStringLiteral("NAME")).toString(), QStringLiteral("Строка 240"));
+         }},
+        {"a sort",
+         [](TpFIBDataSet& ds) {
+             ds.SetSortOrder(QStringLiteral("ID desc"));
+             ds.First();
+         },
+         [&](TpFIBDataSet& ds) {
+             EXPECT_EQ(id(ds), kRows);
+             EXPECT_EQ(ds.FetchedDisplayRowCount(), kRows);
+             ds.SetSortOrder({});
+         }},
+        {"an appended row",
+         [](TpFIBDataSet& ds) { ds.AppendRecord({1000, QStringLiteral("Новая")}); },
+         [&](TpFIBDataSet& ds) {
+             EXPECT_EQ(ds.RecNo(), kRows + 1);
+             ds.Last();
+             EXPECT_EQ(id(ds), 1000);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Ds.Open();
+        ASSERT_TRUE(Ds.RowsPending());
+        c.Act(Ds);
+        c.Check(Ds);
+        EXPECT_EQ(Ds.RowsPending(), !c.ReadsEveryRow);
+        Ds.Close();
+        Tr->Rollback();
+    }
+}
+
+TEST_F(FetchOnDemandTest, ASearchReadsOnlyAsFarAsItsRowAndAFilterAppliesToEachPage)
+{
+    Ds.Open();
+    ASSERT_TRUE(Ds.Locate(QStringLiteral("ID"), 60));
+    EXPECT_EQ(Id(), 60);
+    EXPECT_LT(Ds.FetchedDisplayRowCount(), kRows);
+    EXPECT_TRUE(Ds.RowsPending());
+    EXPECT_FALSE(Ds.Locate(QStringLiteral("ID"), kRows + 1));
+    EXPECT_FALSE(Ds.RowsPending());
+    Ds.Close();
+
+    // A filter that hides the whole first page: the open reads on to the first row shown.
+    Ds.SetFilter(QStringLiteral("ID > 245"));
+    Ds.SetFiltered(true);
+    Ds.Open();
+    EXPECT_FALSE(Ds.IsEmpty());
+    EXPECT_EQ(Id(), 246);
+    EXPECT_EQ(Ds.RecordCount(), 5);
+}
+
+TEST_F(FetchOnDemandTest, WithoutAPageSizeEveryRowIsReadOnOpen)
+{
+    Ds.SetFetchPageSize(0);
+    Ds.Open();
+    EXPECT_FALSE(Ds.RowsPending());
+    EXPECT_EQ(Ds.FetchedDisplayRowCount(), kRows);
+}
+
+TEST_F(FetchOnDemandTest, ARefreshKeepsTheRowAndReadsOnlyAsFarAsIt)
+{
+    Ds.Open();
+    ASSERT_TRUE(Ds.Locate(QStringLiteral("ID"), 90));
+    Ds.Refresh();
+    EXPECT_EQ(Id(), 90);
+    EXPECT_TRUE(Ds.RowsPending());
+    EXPECT_EQ(Ds.RecordCount(), kRows);
+}
+
+TEST_F(FetchOnDemandTest, RowsLeftWhenTheTransactionEndsAreRefusedAloudNotDropped)
+{
+    Ds.Open();
+    ASSERT_TRUE(Ds.RowsPending());
+    Tr->Commit();
+    EXPECT_THROW(Ds.Last(), EDatabaseError);
+    EXPECT_FALSE(Ds.RowsPending());
+}
+
+TEST_F(FetchOnDemandTest, AViewShowsTheFirstPageAndReadsOnAsItScrollsToTheEnd)
+{
+    Ds.Open();
+    TDataSource source(&Ds);
+    TDataSetTableModel model(&source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QTableView view;
+    view.setModel(&model);
+    model.AttachView(&view);
+    view.resize(400, 300);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_LT(model.rowCount(), kRows);
+    EXPECT_GE(model.rowCount(), kPage);
+    // The user drags the scroll bar to its end again and again.
+    for (int i = 0; i < kRows && model.rowCount() < kRows; ++i) {
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(model.rowCount(), kRows);
+    QSet<QString> names;
+    for (int r = 0; r < kRows; ++r)
+        names.insert(model.data(model.index(r, 1)).toString());
+    EXPECT_EQ(names.size(), kRows);
+    EXPECT_EQ(model.data(model.index(kRows - 1, 1)).toString(), QStringLiteral("Строка %1").arg(kRows));
+    EXPECT_FALSE(Ds.RowsPending());
+}
