@@ -160,7 +160,7 @@ TDataSet* TDBGridEh::DataSet() const { return FModel->DataSet(); }
 
 int TDBGridEh::DefaultColumnWidth(const TField* field) const
 {
-    const QFontMetrics fm = Metrics(font());
+    const QFontMetrics fm(font());
     const int ch = fm.horizontalAdvance(QLatin1Char('0'));
     if (!field)
         return 64;
@@ -191,10 +191,8 @@ void TDBGridEh::ModelColumnsInserted(int first, int last)
     for (int i = first; i <= last; ++i) {
         TColumnEh* c = list[static_cast<size_t>(i)].get();
         c->FWidth = DefaultColumnWidth(c->Field());
-        if (i < FModel->columnCount())
-            SetSectionGeometry(c);
     }
-    ColumnGeometryChanged();
+    ApplyAllColumnGeometry();
     ColumnsStructureChanged();
 }
 
@@ -232,34 +230,34 @@ void TDBGridEh::ApplyColumnGeometry(TColumnEh* column)
     const int i = column->Index();
     if (i >= FModel->columnCount())
         return;
-    SetSectionGeometry(column);
-    ColumnGeometryChanged();
-}
-
-// Every column's section first, then one fitting and one layout pass.
-void TDBGridEh::ApplyAllColumnGeometry()
-{
-    for (const auto& c : FColumns)
-        if (c->Index() < FModel->columnCount())
-            SetSectionGeometry(c.get());
-    ColumnGeometryChanged();
-}
-
-void TDBGridEh::SetSectionGeometry(TColumnEh* column)
-{
-    const int i = column->Index();
-    QScopedValueRollback guard(FApplyingGeometry, true);
-    setColumnHidden(i, !column->Visible());
-    if (column->Width() != columnWidth(i))
-        setColumnWidth(i, column->Width());
-    if (FFrozen) {
-        FFrozen->setColumnHidden(i, i >= FFrozenCols || !column->Visible());
-        FFrozen->setColumnWidth(i, column->Width());
+    {
+        QScopedValueRollback guard(FApplyingGeometry, true);
+        setColumnHidden(i, !column->Visible());
+        if (column->Width() != columnWidth(i))
+            setColumnWidth(i, column->Width());
+        if (FFrozen) {
+            FFrozen->setColumnHidden(i, i >= FFrozenCols || !column->Visible());
+            FFrozen->setColumnWidth(i, column->Width());
+        }
+    }
+    if (FAutoFitColWidths)
+        FitColumns();
+    if (FUpdateCount == 0) {
+        updateGeometries();
+        FFooter->update();
     }
 }
 
-void TDBGridEh::ColumnGeometryChanged()
+// Every column's width and visibility first, then one fitting and one
+// layout pass rather than one per column.
+void TDBGridEh::ApplyAllColumnGeometry()
 {
+    {
+        QScopedValueRollback batch(FUpdateCount, FUpdateCount + 1);
+        QScopedValueRollback fitLater(FFitting, true);
+        for (const auto& c : FColumns)
+            ApplyColumnGeometry(c.get());
+    }
     if (FAutoFitColWidths)
         FitColumns();
     if (FUpdateCount == 0) {
@@ -427,7 +425,7 @@ void TDBGridEh::SetAutoFitColWidths(bool on)
 void TDBGridEh::SetRowLines(int lines)
 {
     FRowLines = std::max(lines, 1);
-    const int h = Metrics(font()).height() * FRowLines + 6;
+    const int h = fontMetrics().height() * FRowLines + 6;
     FIndicator->setMinimumSectionSize(std::min(h, 8));
     FIndicator->setDefaultSectionSize(h);
     if (FFrozen)
@@ -524,7 +522,7 @@ void TDBGridEh::SetColor(const QColor& color)
 
 int TDBGridEh::FooterRowHeight() const
 {
-    return Metrics(FooterFont()).height() + 6;
+    return QFontMetrics(FooterFont()).height() + 6;
 }
 
 void TDBGridEh::SetFooterRowCount(int rows)
@@ -613,7 +611,7 @@ void TDBGridEh::DefaultDrawFooterCell(const QRect& rect, int, int, TColumnEh*, T
     p->setPen(FCanvas->FontColor);
     const QRect tr = rect.adjusted(3, 0, -3, 0);
     p->drawText(tr, static_cast<int>(FCellParams->Alignment | Qt::AlignVCenter),
-                Metrics(FCanvas->Font).elidedText(FCellParams->Text, Qt::ElideRight, tr.width()));
+                QFontMetrics(FCanvas->Font).elidedText(FCellParams->Text, Qt::ElideRight, tr.width()));
     p->restore();
 }
 
@@ -888,7 +886,7 @@ void TDBGridEh::DefaultDrawColumnCell(const QRect& rect, int, TColumnEh* column,
             p->drawText(textRect, static_cast<int>(align | Qt::AlignTop) | Qt::TextWordWrap, FCellParams->Text);
         else
             p->drawText(textRect, static_cast<int>(align | Qt::AlignVCenter),
-                        column->EndEllipsis() ? Metrics(FCanvas->Font).elidedText(FCellParams->Text, Qt::ElideRight, textRect.width())
+                        column->EndEllipsis() ? QFontMetrics(FCanvas->Font).elidedText(FCellParams->Text, Qt::ElideRight, textRect.width())
                                               : FCellParams->Text);
     }
     p->restore();
@@ -1395,7 +1393,7 @@ void TDBGridEh::ShowCellHint(QHelpEvent* event)
         }
         if (!processed && column->ToolTips()) {
             const QString text = FModel->ColumnDisplayText(index.column());
-            if (Metrics(column->Font()).horizontalAdvance(text) > visualRect(index).width() - 4)
+            if (QFontMetrics(column->Font()).horizontalAdvance(text) > visualRect(index).width() - 4)
                 params.HintStr = text;
         }
     } catch (const std::exception&) {

@@ -31,7 +31,6 @@
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/BookmarkList.h"
 #include "platform/grid/ColumnEh.h"
-#include "platform/grid/FontMetricsCache.h"
 #include "platform/grid/GridTypes.h"
 
 #include <QPointer>
@@ -227,8 +226,6 @@ public:
     int FooterRowHeight() const;
     // The delegate that draws the cells of a view of this grid.
     QAbstractItemDelegate* CellDelegate() const;
-    // The metrics of a font the grid draws with, kept per font.
-    QFontMetrics Metrics(const QFont& font) const { return FMetrics.Of(font); }
 
     QSize sizeHint() const override;
 
@@ -262,10 +259,6 @@ private:
     void ModelReset();
     void ApplyColumnGeometry(TColumnEh* column);
     void ApplyAllColumnGeometry();
-    // The column's width and visibility on its sections, nothing laid out.
-    void SetSectionGeometry(TColumnEh* column);
-    // Fits the widths (when asked) and lays the grid out after a change of them.
-    void ColumnGeometryChanged();
     void ColumnsStructureChanged();
     void InvalidateAll();
     void SectionResized(int logical, int oldSize, int newSize);
@@ -293,7 +286,6 @@ private:
     int DefaultColumnWidth(const TField* field) const;
 
     TDataSetTableModel* FModel;
-    TFontMetricsCache FMetrics;
     // Declared before the columns: a column leaves it when it is destroyed.
     std::vector<TColumnEh*> FSortOrder; // marked columns in marking order
     TColumnsEh FColumns{*this};

@@ -59,7 +59,7 @@ TGridTitleBar::TGridTitleBar(TDBGridEh* grid, QWidget* parent) : QHeaderView(Qt:
 
 int TGridTitleBar::LevelHeight() const
 {
-    return FGrid->Metrics(FGrid->TitleFont()).height() + 6;
+    return FMetrics.Of(FGrid->TitleFont()).height() + 6;
 }
 
 // The height comes from the title font and levels alone. The header's own
@@ -68,7 +68,7 @@ int TGridTitleBar::LevelHeight() const
 QSize TGridTitleBar::sizeHint() const
 {
     const int lines = std::max(FGrid->TitleLines(), 1);
-    return QSize(length(), LevelHeight() * (FGrid->TitleLevels() - 1) + FGrid->Metrics(FGrid->TitleFont()).height() * lines + 6);
+    return QSize(length(), LevelHeight() * (FGrid->TitleLevels() - 1) + FMetrics.Of(FGrid->TitleFont()).height() * lines + 6);
 }
 
 int TGridTitleBar::LeafLevel(int logical) const
@@ -92,7 +92,7 @@ void TGridTitleBar::PaintCell(QPainter& p, const QRect& rect, const QString& tex
     }
     p.setFont(font);
     p.setPen(palette().color(QPalette::ButtonText));
-    const QFontMetrics fm = FGrid->Metrics(font);
+    const QFontMetrics fm = FMetrics.Of(font);
     const int lines = std::max(1, textRect.height() / std::max(fm.height(), 1));
     if (lines > 1 && fm.horizontalAdvance(text) > textRect.width())
         p.drawText(textRect, static_cast<int>(alignment) | Qt::TextWordWrap, text);
@@ -236,7 +236,7 @@ QSize TGridIndicator::sizeHint() const
 {
     int w = 12;
     if (FGrid->HasOptionEh(dghShowRecNo))
-        w += FGrid->Metrics(font()).horizontalAdvance(QString::number(std::max(count(), 1))) + 4;
+        w += FMetrics.Of(font()).horizontalAdvance(QString::number(std::max(count(), 1))) + 4;
     return QSize(w, defaultSectionSize());
 }
 
