@@ -71,17 +71,12 @@ inline int RunProgramBenchmarks(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never a folder at the root, where Qt puts one when the system's
-    // temporary folder does not exist.
-    if (QDir::tempPath().isEmpty() || !QFileInfo(QDir::tempPath()).isDir())
-        qFatal("cannot make a private temporary folder: the temporary folder does not exist");
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pabulon-bench-XXXXXX"));
-    if (!home.isValid())
-        qFatal("cannot make a private temporary folder under %s: %s", qPrintable(QDir::tempPath()),
-               qPrintable(home.errorString()));
-    PointUserFoldersInto(home.path());
+    const TPrivateHome home(QStringLiteral("pabulon-bench"));
+    if (!home.IsValid())
+        qFatal("%s", qPrintable(home.Error));
+    PointUserFoldersInto(home.Path());
     TQtApplication qtApp(argc, argv);
-    PointProgramStoresInto(home.path());
+    PointProgramStoresInto(home.Path());
     SetLCStringDefaults();
     // No box may wait for an answer.
     SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });

@@ -10,7 +10,36 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A folder of its own under the system's temporary folder, or the reason
+// there is none. Without it the user's folders would point at the root of
+// the file system (so would Qt, when the temporary folder does not exist).
+class TPrivateHome {
+public:
+    explicit TPrivateHome(const QString& prefix)
+    {
+        const QString base = QDir::tempPath();
+        if (base.isEmpty() || !QFileInfo(base).isDir()) {
+            Error = QStringLiteral("cannot make a private temporary folder: the temporary folder \"%1\" does not exist")
+                        .arg(QString::fromLocal8Bit(qgetenv("TMPDIR")));
+            return;
+        }
+        Dir = std::make_unique<QTemporaryDir>(base + QLatin1Char('/') + prefix + QStringLiteral("-XXXXXX"));
+        if (!Dir->isValid())
+            Error = QStringLiteral("cannot make a private temporary folder under %1: %2").arg(base, Dir->errorString());
+    }
+    bool IsValid() const { return Error.isEmpty(); }
+    QString Path() const { return Dir ? Dir->path() : QString(); }
+    QString Error;
+
+private:
+    std::unique_ptr<QTemporaryDir> Dir;
+};
 
 inline void PointUserFoldersInto(const QString& home)
 {

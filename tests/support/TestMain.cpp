@@ -10,10 +10,7 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,25 +19,17 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Without its own folder a test would point the user's folders at the
-    // root of the file system (so would Qt, when the system's temporary
-    // folder does not exist): stop before anything is made.
-    const QString base = QDir::tempPath();
-    if (base.isEmpty() || !QFileInfo(base).isDir()) {
-        std::fprintf(stderr, "%s: cannot make a private temporary folder: the temporary folder \"%s\" does not exist\n",
-                     argv[0], qgetenv("TMPDIR").constData());
+    // Without its own folder a test would touch the user's real folders:
+    // stop before anything is made.
+    const TPrivateHome home(QStringLiteral("pabulon-test"));
+    if (!home.IsValid()) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(home.Error));
         return 2;
     }
-    QTemporaryDir home(base + QStringLiteral("/pabulon-test-XXXXXX"));
-    if (!home.isValid()) {
-        std::fprintf(stderr, "%s: cannot make a private temporary folder under %s: %s\n", argv[0], qPrintable(base),
-                     qPrintable(home.errorString()));
-        return 2;
-    }
-    PointUserFoldersInto(home.path());
+    PointUserFoldersInto(home.Path());
     ::testing::InitGoogleTest(&argc, argv);
     TQtApplication app(argc, argv);
-    PointProgramStoresInto(home.path());
+    PointProgramStoresInto(home.Path());
     SetLCStringDefaults();
     // A script of a test ends by its step budget, never by how busy the
     // machine is: the tests of the time limit set their own.
