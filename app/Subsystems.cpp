@@ -11,6 +11,7 @@
 #include "dictionaries/raw/forms/RawFormsWiring.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
+#include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/rations/RacionServices.h"
 #include "recipes/model/OVPTemplateList.h"
 
@@ -20,6 +21,7 @@ void RegisterSubsystems()
     RegisterRawDictionaries();
     WireRawForms();
     RegisterFormulas();
+    WireFormulaForms();
     RegisterRacionFormulas();
     RegisterSmallLists();
     RegisterRecipeDictionaries();

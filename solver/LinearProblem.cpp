@@ -3,7 +3,6 @@
 #include "solver/SolverError.h"
 
 #include <cmath>
-#include <unordered_set>
 
 int TLinearProblem::AddColumn(std::string name, double cost, double lower, double upper)
 {
@@ -50,7 +49,7 @@ std::string RowText(const TLinearRow& row, int index)
 
 } // namespace
 
-void ValidateLinearProblem(const TLinearProblem& problem)
+void ValidateLinearProblemLimits(const TLinearProblem& problem)
 {
     for (int c = 0; c < problem.ColumnCount(); ++c) {
         const TLinearColumn& column = problem.Columns[c];
@@ -64,22 +63,30 @@ void ValidateLinearProblem(const TLinearProblem& problem)
             || column.Upper == -std::numeric_limits<double>::infinity())
             Refuse("the bounds of " + ColumnText(problem, c) + " leave it no value");
     }
-    std::unordered_set<int> seen;
+    for (int r = 0; r < problem.RowCount(); ++r)
+        if (!std::isfinite(problem.Rows[r].Rhs))
+            Refuse("the right-hand side of " + RowText(problem.Rows[r], r) + " is not a finite number");
+}
+
+void ValidateLinearProblem(const TLinearProblem& problem)
+{
+    ValidateLinearProblemLimits(problem);
+    // The row that last named each column: a column named twice in a row
+    // is found without a set per row.
+    std::vector<int> namedIn(problem.ColumnCount(), -1);
     for (int r = 0; r < problem.RowCount(); ++r) {
         const TLinearRow& row = problem.Rows[r];
-        if (!std::isfinite(row.Rhs))
-            Refuse("the right-hand side of " + RowText(row, r) + " is not a finite number");
         if (row.Columns.size() != row.Values.size())
             Refuse(RowText(row, r) + " has " + std::to_string(row.Columns.size()) + " column numbers for "
                    + std::to_string(row.Values.size()) + " coefficients");
-        seen.clear();
         for (size_t k = 0; k < row.Columns.size(); ++k) {
             const int c = row.Columns[k];
             if (c < 0 || c >= problem.ColumnCount())
                 Refuse(RowText(row, r) + " has a coefficient of column " + std::to_string(c + 1) + ", but the problem has "
                        + std::to_string(problem.ColumnCount()) + " columns");
-            if (!seen.insert(c).second)
+            if (namedIn[c] == r)
                 Refuse(RowText(row, r) + " names " + ColumnText(problem, c) + " twice");
+            namedIn[c] = r;
             if (!std::isfinite(row.Values[k]))
                 Refuse("the coefficient of " + ColumnText(problem, c) + " in " + RowText(row, r)
                        + " is not a finite number");

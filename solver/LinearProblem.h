@@ -53,3 +53,6 @@ struct TLinearProblem {
 // a coefficient of a column that does not exist or given twice in a row;
 // a row whose column and value lists differ in length.
 void ValidateLinearProblem(const TLinearProblem& problem);
+// The costs, bounds and right-hand sides alone: enough for a problem whose
+// rows are those of one already checked.
+void ValidateLinearProblemLimits(const TLinearProblem& problem);

@@ -161,12 +161,17 @@ bool TLpModel::UpdateInPlace(const TLinearProblem& problem)
 
 bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
 {
-    ValidateLinearProblem(problem);
     FLoadedInPlace = false;
     // The same rows with other limits, bounds or costs (the stages of a
     // relaxation, a raw priced out): changed in place, and the next solve
-    // starts from the basis of the last one.
-    if (SameMatrix(problem, sensitivity)) {
+    // starts from the basis of the last one. Its rows were checked when
+    // they were loaded: only the numbers that may differ are checked again.
+    const bool sameMatrix = SameMatrix(problem, sensitivity);
+    if (sameMatrix)
+        ValidateLinearProblemLimits(problem);
+    else
+        ValidateLinearProblem(problem);
+    if (sameMatrix) {
         if (UpdateInPlace(problem)) {
             FLoadedInPlace = true;
             return true;

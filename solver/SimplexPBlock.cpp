@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 // ---------------------------------------------------------------------------
@@ -131,28 +132,44 @@ const char* TSimplexPBlock::LimitAsStr(TRowSense LType)
 
 TLinearProblem TSimplexPBlock::BuildProblem() const
 {
+    TLinearProblem problem;
     std::vector<TModelRow> modelRows;
-    return BuildProblem(modelRows);
+    FillProblem(problem, modelRows);
+    return problem;
 }
 
-TLinearProblem TSimplexPBlock::BuildProblem(std::vector<TModelRow>& modelRows) const
+void TSimplexPBlock::FillProblem(TLinearProblem& problem, std::vector<TModelRow>& modelRows) const
 {
     if (static_cast<int>(FObjective.size()) != FColumns || static_cast<int>(FObjectiveNames.size()) != FColumns)
         throw ESolverProblemError("The linear problem cannot be solved: its objective has "
                                   + std::to_string(FObjective.size()) + " coefficients for "
                                   + std::to_string(FColumns) + " columns.");
-    TLinearProblem problem;
-    problem.Columns.reserve(FColumns);
-    for (int c = 0; c < FColumns; ++c)
-        problem.AddColumn(FObjectiveNames[c], FObjective[c]);
+    // Written over what the problem held: a block solved stage after stage
+    // keeps the room of its names and rows.
+    problem.Columns.resize(FColumns);
+    for (int c = 0; c < FColumns; ++c) {
+        TLinearColumn& column = problem.Columns[c];
+        column.Name = FObjectiveNames[c];
+        column.Cost = FObjective[c];
+        column.Lower = 0;
+        column.Upper = std::numeric_limits<double>::infinity();
+    }
     modelRows.clear();
+    size_t used = 0;
     const auto addSide = [&](const TSimplexConstraintRow& row, int index, TRowSense sense) {
         const std::vector<double>& coefficients =
             sense == TRowSense::GreaterOrEqual ? row.MinCoefficients() : row.MaxCoefficients();
-        TLinearRow& out = problem.Rows.emplace_back();
-        out.Name = row.ConstrName().empty() ? "row " + std::to_string(index + 1) + " of the block" : row.ConstrName();
+        if (used == problem.Rows.size())
+            problem.Rows.emplace_back();
+        TLinearRow& out = problem.Rows[used++];
+        if (row.ConstrName().empty())
+            out.Name = "row " + std::to_string(index + 1) + " of the block";
+        else
+            out.Name = row.ConstrName();
         out.Sense = sense;
         out.Rhs = sense == TRowSense::GreaterOrEqual ? row.MinLimit() : row.MaxLimit();
+        out.Columns.clear();
+        out.Values.clear();
         // Zeros are left out: the solver would drop them anyway.
         for (int c = 0; c < FColumns; ++c)
             if (coefficients[c] != 0) {
@@ -174,7 +191,7 @@ TLinearProblem TSimplexPBlock::BuildProblem(std::vector<TModelRow>& modelRows) c
         if (row.LoadsMaxSide())
             addSide(row, r, TRowSense::LessOrEqual);
     }
-    return problem;
+    problem.Rows.resize(used);
 }
 
 std::string TSimplexPBlock::Number(double value) const
@@ -220,8 +237,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
                                 FOpt ? FOpt->OptStage() : std::string());
     FLastDumpError.clear();
     // A bad problem is refused before anything is written or loaded.
-    std::vector<TModelRow> modelRows;
-    const TLinearProblem problem = BuildProblem(modelRows);
+    FillProblem(FProblem, FNextModelRows);
 
     const bool debug = FOptions.DebugFlag;
     bool folderReady = false;
@@ -232,8 +248,8 @@ TSimplexStatus TSimplexPBlock::Simplex()
             DumpSimplexMatrix();
         });
 
-    const bool loaded = FLPS->Load(problem, FOptions.Sensitivity);
-    FModelRows = std::move(modelRows);
+    const bool loaded = FLPS->Load(FProblem, FOptions.Sensitivity);
+    FModelRows.swap(FNextModelRows);
     std::unique_ptr<std::FILE, FileCloser> log;
     if (folderReady) {
         log = OpenLogFile(FTmpDir + "3-log.tst");

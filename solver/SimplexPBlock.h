@@ -180,7 +180,9 @@ public:
     const std::string& LastDumpError() const { return FLastDumpError; }
 
 private:
-    TLinearProblem BuildProblem(std::vector<TModelRow>& modelRows) const;
+    // Writes the problem the model receives, and which block row each of
+    // its rows stands for, over `problem` and `modelRows`.
+    void FillProblem(TLinearProblem& problem, std::vector<TModelRow>& modelRows) const;
     std::string Number(double value) const;
     // Runs one dump step; a failure is kept, not raised.
     void TryDump(const std::function<void()>& step);
@@ -195,6 +197,10 @@ private:
     std::unique_ptr<TLpModel> FLPS;
     std::vector<double> FResultValues;
     std::vector<TModelRow> FModelRows;
+    // The problem of the last solve and the rows of the next, kept so that
+    // a block solved stage after stage reuses their room.
+    TLinearProblem FProblem;
+    std::vector<TModelRow> FNextModelRows;
     std::string FLastDumpError;
 };
 

@@ -1,16 +1,22 @@
 #include "app/plugins/MixedFeedsWiring.h"
 
 #include "app/ThisApp.h"
+#include "app/dictionaries/SmallLists.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
+#include "core/QueryHelpers.h"
 #include "core/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/PackingTypes.h"
+#include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
@@ -40,6 +46,7 @@ TRcpViews& AppRcpViews()
             types.Load(nullptr);
             return types.Items();
         };
+        openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(bookID, name); };
         return openers;
     }());
     return views;
@@ -102,6 +109,40 @@ TMultiBlendHost EditingHost()
     return host;
 }
 
+// The entries of the editors' choice boxes, read when an editor opens so
+// that they follow the dictionaries.
+TMixAttributeLists EditorAttributeLists()
+{
+    TMixAttributeLists lists;
+    TFbDatabase* db = AppContext().DatabaseOrNull();
+    if (!db)
+        return lists;
+    const auto read = [db](const QString& sql, std::vector<TIDName>& into) {
+        try {
+            for (IGCFIBQuery q = ExecFIBSQL(db, sql); !q->Eof(); q->Next())
+                into.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsString()});
+        } catch (const Exception&) {
+            // A database without the list offers no choice.
+            into.clear();
+        }
+    };
+    read(QStringLiteral("select BOOK_ID, NAME from V_LIB_QM_BOOKS"), lists.QltCalcSystems);
+    read(QStringLiteral("select PRODTYPE_ID, PRODTYPE_NAME from PRODTYPES order by PRODTYPE_NAME"), lists.ProdTypes);
+    const auto named = [](const TNamedIDList& source, std::vector<TIDName>& into) {
+        for (const TNamedID& item : source)
+            into.push_back({item.ID, item.Name});
+    };
+    if (TFermentAddMatrixDct* matrices = AppFermentMatrixDct())
+        named(matrices->GetList(), lists.FmntAddMatrices);
+    if (TPhytaseTensorListVersionDct* tensors = AppPhytaseTensorDct())
+        named(tensors->GetList(), lists.PhytaseTensors);
+    if (auto* statuses = ThisApp ? ThisApp->Dictionaries().As<TRcpStatusList>(OwnedDct::RcpStatusList) : nullptr) {
+        statuses->FillListUI(lists.RcpStatuses, false);
+        statuses->FillListUI(lists.AllRcpStatuses, true);
+    }
+    return lists;
+}
+
 TRcpEditorEnv RecipeEditorEnv()
 {
     TRcpEditorEnv env;
@@ -111,6 +152,12 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Settings.CurrencyShortName = ThisApp->CurrencyShortName();
         env.Settings.CurrencyHasParts = ThisApp->PrimaryCurrencyHasParts();
         env.Settings.DisplayExternalID = ThisApp->DisplayExternalID();
+        env.Settings.AttributeLists = EditorAttributeLists();
+        env.Settings.Pickers.SelectPriceList = [](int priceListID) {
+            const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(priceListID, psmPrice, aclPriceList);
+            return r.Canceled ? 0 : r.SelKey;
+        };
+        env.Settings.Pickers.SelectClient = [](int clientID) { return TfmClientsDct::SelectClient(clientID); };
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
     }
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);

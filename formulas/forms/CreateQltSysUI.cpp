@@ -1,7 +1,9 @@
 #include "formulas/forms/CreateQltSysUI.h"
 
+#include "core/AccessTypes.h"
 #include "core/Logger.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -51,18 +53,18 @@ int TfmCreateQltSysUI::QltSysID() const { return FQltSystem ? FQltSystem->ID() :
 
 TQltSystemSign TfmCreateQltSysUI::QltSysSign() const { return FQltSystem ? TQltSystemSign(FQltSystem->Sign()) : FQltSysSign; }
 
-bool TfmCreateQltSysUI::CanEdit(TAccessType access) { return !IsAccessReadOnly(access); }
-
 bool TfmCreateQltSysUI::CanEdit()
 {
-    const TAppContext& ctx = AppContext();
-    return !ctx.HasFullAccess || ctx.HasFullAccess(PrivilegeName());
+    // The level the security module gives the signed-in user; none answers
+    // where the program runs without sign-in.
+    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(PrivilegeName());
+    return !access || !IsAccessReadOnly(*access);
 }
 
 void TfmCreateQltSysUI::InfoChange(QObject* sender)
 {
     TfmAppDlg::InfoChange(sender);
-    bbOK->setEnabled(!edtQltSysName->text().trimmed().isEmpty());
+    bbOK->setEnabled(FCanEdit && !edtQltSysName->text().trimmed().isEmpty());
 }
 
 void TfmCreateQltSysUI::PrepareToShow()
@@ -76,6 +78,11 @@ void TfmCreateQltSysUI::PrepareToShow()
         if (Params->Exists(QStringLiteral("QltSysSign")))
             FQltSysSign = TQltSystemSign(Params->GetVar(QStringLiteral("QltSysSign")).toInt());
     }
+    FCanEdit = CanEdit();
+    edtQltSysName->setReadOnly(!FCanEdit);
+    edtQltSysComment->setReadOnly(!FCanEdit);
+    // The members show checked or not; only an editing user ticks them.
+    const Qt::ItemFlags memberFlags = FCanEdit ? Qt::ItemIsUserCheckable : Qt::NoItemFlags;
     const bool regression = QltSysSign() == qssRegression;
     lbxBeast->setVisible(!regression);
     lblBeast->setVisible(!regression);
@@ -90,7 +97,7 @@ void TfmCreateQltSysUI::PrepareToShow()
     for (TQltDctItem* n : nutrients) {
         auto* item = new QListWidgetItem(n->QltName(), lbxQlt);
         item->setData(Qt::UserRole, n->ID());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setFlags((item->flags() & ~Qt::ItemIsUserCheckable) | memberFlags);
         item->setCheckState(FQltSystem && FQltSystem->HasQlt(n->ID()) ? Qt::Checked : Qt::Unchecked);
     }
     lbxBeast->clear();
@@ -105,7 +112,7 @@ void TfmCreateQltSysUI::PrepareToShow()
             for (TBeast* b : kinds) {
                 auto* item = new QListWidgetItem(b->Name(), lbxBeast);
                 item->setData(Qt::UserRole, b->ID());
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setFlags((item->flags() & ~Qt::ItemIsUserCheckable) | memberFlags);
                 item->setCheckState(FQltSystem && FQltSystem->HasBeast(b->ID()) ? Qt::Checked : Qt::Unchecked);
             }
         }
@@ -134,6 +141,8 @@ std::vector<int> CheckedIDs(const QListWidget* list)
 
 bool TfmCreateQltSysUI::Save()
 {
+    if (!FCanEdit)
+        return false;
     const std::vector<int> qlt = CheckedIDs(lbxQlt);
     if (qlt.empty()) {
         AppMessageBox(LC("Укажите показатели питательности, которые должны войти в справочник."), CONFMSG_INFO);

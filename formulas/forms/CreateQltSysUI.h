@@ -6,7 +6,6 @@
 // back in "QltSysID". The dialog neither commits nor rolls back the
 // quality systems' transaction: its opener does.
 
-#include "core/AccessTypes.h"
 #include "core/forms/AppDlg.h"
 
 class QLabel;
@@ -26,11 +25,10 @@ public:
 
     int QltSysID() const;
     TQltSystemSign QltSysSign() const;
-    // The current user may change the systems: the level of his privilege
+    // The signed-in user may change the systems: his level of the privilege
     // PrivilegeName() allows editing (every level but none, read-only,
-    // deny-edit and deny-all).
-    static bool CanEdit(TAccessType access);
-    // The same with what the program's context knows of the privilege.
+    // deny-edit and deny-all). Without sign-in nothing is restricted.
+    // A user who may not shows the system read-only.
     static bool CanEdit();
     // The privilege of the nutrient-availability window, which opens the dialog.
     static QString PrivilegeName() { return QStringLiteral("TfmVariatNutDct"); }
@@ -53,4 +51,5 @@ private:
 
     TQltSystem* FQltSystem = nullptr;
     TQltSystemSign FQltSysSign = qssDigestibility;
+    bool FCanEdit = true;
 };

@@ -37,13 +37,6 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-namespace {
-
-// The data of a tree node.
-enum TNodeRole { rItemID = Qt::UserRole, rIsRaw, rIsGS, rKey };
-
-} // namespace
-
 TfmQMBookEditor::TfmQMBookEditor(TFbDatabase* db, QWidget* parent) : QDialog(parent), FDatabase(db)
 {
     setObjectName(QStringLiteral("fmQMBookEditor"));
@@ -158,6 +151,7 @@ void TfmQMBookEditor::Initialize()
     LoadBooks();
     if (FCurrentBookID == INT_MAX)
         ChooseVisibleBook();
+    LocateLastGroup();
 }
 
 TfmQMScriptEditor* TfmQMBookEditor::CreateScriptEditor(QWidget* parent)
@@ -261,6 +255,7 @@ void TfmQMBookEditor::ClearBooks()
         FBookGroup->removeButton(b);
         delete b;
     }
+    FDraggedBook = nullptr;
     fOldActiveBook = INT_MAX;
 }
 
@@ -281,6 +276,7 @@ void TfmQMBookEditor::LoadBooks()
         b->setIcon(style()->standardIcon(id > 0 ? QStyle::SP_FileDialogDetailedView : QStyle::SP_FileIcon));
         b->setStyleSheet(QStringLiteral("QToolButton { color: maroon; } QToolButton:hover { color: red; }"));
         b->setProperty("bookID", id);
+        b->installEventFilter(this);
         FBookGroup->addButton(b, id);
         FBookLayout->addWidget(b);
         b->setVisible(true);
@@ -659,6 +655,7 @@ void TfmQMBookEditor::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    StoreLastGroup();
     ClearScriptList();
     QDialog::closeEvent(e);
 }

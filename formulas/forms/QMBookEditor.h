@@ -9,7 +9,10 @@
 // mode and are never deleted here.
 //
 // Moving to another node or book, or closing, first asks whether a
-// modified script is to be saved.
+// modified script is to be saved. A book button dragged with the right
+// mouse button onto another takes that button's place (the order is not
+// kept). The selected tree row is kept per user and window kind and
+// selected again when the window opens.
 
 #include "formulas/forms/QMScriptEditor.h"
 
@@ -54,6 +57,10 @@ public:
     static bool InputQueryEx(const QString& caption, const QStringList& prompts, QStringList& values, QWidget* parent);
     // Overridable for the tests: asks the book's name and comment.
     std::function<bool(QStringList& values)> EditBookParams;
+    // The book buttons from the top.
+    QList<QToolButton*> BookButtonsInOrder() const;
+    // Moves a book button to the place of another.
+    void MoveBookButton(QToolButton* moved, QToolButton* target);
 
     // ---- Components
     QFrame* pnlBook;
@@ -84,6 +91,7 @@ protected:
         int ItemID = 0;
     };
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual int GetActiveBookID() const;
     virtual void SetActiveBookID(int id);
     virtual void ClearScriptList();
@@ -108,8 +116,17 @@ protected:
     TFbDatabase* FDatabase;
 
 private:
+    // The data of a tree node.
+    enum TNodeRole { rItemID = Qt::UserRole, rIsRaw, rIsGS, rKey };
+
     void LoadBooks();
     void ClearBooks();
+    // The remembered tree row (QMBookEditorPlaces.cpp).
+    QString LastGroupVarName() const;
+    void LocateLastGroup();
+    void StoreLastGroup();
+    // The book button under a point of the screen, none when another control is there.
+    QToolButton* BookButtonAt(const QPoint& globalPos) const;
     void MarkActiveBookButton();
     bool ChooseVisibleBook();
     bool BookExists(int bookID) const;
@@ -128,5 +145,7 @@ private:
     QVBoxLayout* FBookLayout;
     QButtonGroup* FBookGroup;
     bool FRevertingNode = false;
+    // The book button the right mouse button was pressed on.
+    QToolButton* FDraggedBook = nullptr;
     class QSplitter* FSplit = nullptr;
 };

@@ -863,8 +863,6 @@ void TfmQMScriptEditor::AddDefVarsExecute()
 // ---------------------------------------------------------------------------
 // The inherited-code view
 
-int TfmQMScriptEditor::GetGlobalScriptsRootID() const { return TRawGlobalScripts::RootID; }
-
 QString TfmQMScriptEditor::InheritedCodeHeader(const QString& name)
 {
     return QStringLiteral("//*************************  ") + name + QStringLiteral("  *************************//\n");
@@ -872,40 +870,53 @@ QString TfmQMScriptEditor::InheritedCodeHeader(const QString& name)
 
 QString TfmQMScriptEditor::InheritedCode()
 {
-    // Up the book's tree from the shown script's owner: the owner gives its
-    // header, each group above its own script, until a script that does
-    // not inherit.
+    // The owner gives its header, each owner above its own script.
     QStringList entries;
-    int id = FItemID;
-    bool raw = !(SelForGroup() || ModifyItemID);
-    for (int level = 1; id != 0; ++level) {
-        const IGCFIBQuery q = ExecFIBSQL(FDatabase,
-                                         QStringLiteral("select first 1 parent, raw_group_name from sp_sel_script_groups(:book_id, "
-                                                        ":virtualgroupname, :virtualgroupid) where raw_group_id=:raw_group_id and is_raw=:is_raw"),
-                                         {FBookID, QStringLiteral("noname"), GetGlobalScriptsRootID(), id, raw ? 1 : 0});
-        if (q->Eof())
+    for (int id = FItemID, level = 1; id != 0; ++level) {
+        const std::optional<TScriptOwner> owner = InheritedCodeOwner(id, level);
+        if (!owner)
             break;
-        const int groupID = id;
-        id = q->Fields(0).AsInteger();
-        raw = false;
-        const QString header = InheritedCodeHeader(q->Fields(1).AsString());
+        const int ownerID = id;
+        id = owner->ParentID;
+        const QString header = InheritedCodeHeader(owner->Name);
         if (level == 1) {
             entries << header;
             continue;
         }
-        const IGCFIBQuery script = ExecFIBSQL(FDatabase, QStringLiteral("select script from lib_qm_formuls where book_id = %1 and raw_group_id=%2 "
-                                                                        "and raw_id is null")
-                                                             .arg(FBookID)
-                                                             .arg(groupID));
-        if (script->Eof())
+        const std::optional<QString> script = InheritedCodeScript(ownerID);
+        if (!script)
             continue;
-        const QString entry = header + QStringLiteral("\n") + script->Fields(0).AsString() + QStringLiteral("\n");
-        entries << entry;
-        if (!entry.toLower().contains(QStringLiteral("inherit")))
+        entries << header + QStringLiteral("\n") + *script + QStringLiteral("\n");
+        if (!script->toLower().contains(QStringLiteral("inherit")))
             break;
     }
     std::reverse(entries.begin(), entries.end());
     return entries.join(QString());
+}
+
+std::optional<TfmQMScriptEditor::TScriptOwner> TfmQMScriptEditor::InheritedCodeOwner(int id, int level)
+{
+    // Up the book's groups; the shown script's owner may be a raw (group
+    // and raw ids can be equal).
+    const bool raw = level == 1 && !(SelForGroup() || ModifyItemID);
+    const IGCFIBQuery q = ExecFIBSQL(FDatabase,
+                                     QStringLiteral("select first 1 parent, raw_group_name from sp_sel_script_groups(:book_id, "
+                                                    ":virtualgroupname, :virtualgroupid) where raw_group_id=:raw_group_id and is_raw=:is_raw"),
+                                     {FBookID, QStringLiteral("noname"), TRawGlobalScripts::RootID, id, raw ? 1 : 0});
+    if (q->Eof())
+        return std::nullopt;
+    return TScriptOwner{q->Fields(1).AsString(), q->Fields(0).AsInteger()};
+}
+
+std::optional<QString> TfmQMScriptEditor::InheritedCodeScript(int id)
+{
+    const IGCFIBQuery q = ExecFIBSQL(FDatabase,
+                                     QStringLiteral("select script from lib_qm_formuls where book_id=:book_id and raw_group_id=:raw_group_id "
+                                                    "and raw_id is null"),
+                                     {FBookID, id});
+    if (q->Eof())
+        return std::nullopt;
+    return q->Fields(0).AsString();
 }
 
 void TfmQMScriptEditor::ShowInheritedCodeExecute()

@@ -138,11 +138,20 @@ protected:
     virtual QString ShowWordHint(const QString& word);
     // The scripts the shown one inherits, in stored form, from the topmost
     // down to the header line of the shown script's owner; empty for none.
-    virtual QString InheritedCode();
+    // The walk goes up the owners' tree until a script that does not
+    // inherit.
+    QString InheritedCode();
+    // An owner of the walk (level 1: the shown script's own): its name and
+    // the id of the owner above it (0 at the top); none when it is gone.
+    struct TScriptOwner {
+        QString Name;
+        int ParentID = 0;
+    };
+    virtual std::optional<TScriptOwner> InheritedCodeOwner(int id, int level);
+    // The stored script of an owner above the shown one, none without one.
+    virtual std::optional<QString> InheritedCodeScript(int id);
     // The header line of a script in the inherited-code view.
     static QString InheritedCodeHeader(const QString& name);
-    // The group-script root of the book editor's tree.
-    virtual int GetGlobalScriptsRootID() const;
     // The nutrients of the dictionary (id, name) in its order.
     std::vector<std::pair<int, QString>> Nutrients() const;
     // The text converted between names and variable names.

@@ -111,36 +111,22 @@ QString TfmRacionScriptQltEditor::GetScriptOwnerInfo(bool& isInherited)
     return Fmt(LC("У объекта, \"%s с кодом %d, отсутствует набор формул"), ownerName, FItemIDGroup);
 }
 
-int TfmRacionScriptQltEditor::GetGlobalScriptsRootID() const { return TRacionGlobalScripts::RootID; }
-
-QString TfmRacionScriptQltEditor::InheritedCode()
+std::optional<TfmQMScriptEditor::TScriptOwner> TfmRacionScriptQltEditor::InheritedCodeOwner(int id, int)
 {
-    // Up the animal-kind tree: the kind gives its header, each kind above
-    // its own script, until a script that does not inherit.
-    QStringList entries;
-    for (int id = FItemID, level = 1; id != 0; ++level) {
-        const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select vb.bst_id, vb.name, vb.sequence_id, vb.parent from v_beast vb where vb.bst_id=:p"),
-                                         {id});
-        if (q->Eof())
-            break;
-        const int kindID = id;
-        id = q->Fields(3).AsInteger();
-        const QString header = InheritedCodeHeader(q->Fields(1).AsString());
-        if (level == 1) {
-            entries << header;
-            continue;
-        }
-        const IGCFIBQuery script = ExecFIBSQL(
-            FDatabase, QStringLiteral("select script from racion_script_qlt where rses_id = %1 and bst_id=%2").arg(FBookID).arg(kindID));
-        if (script->Eof())
-            continue;
-        const QString text = script->Fields(0).AsString();
-        entries << header + QStringLiteral("\n") + text + QStringLiteral("\n");
-        if (!text.toLower().contains(QStringLiteral("inherit")))
-            break;
-    }
-    std::reverse(entries.begin(), entries.end());
-    return entries.join(QString());
+    // Up the animal-kind tree.
+    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select vb.name, vb.parent from v_beast vb where vb.bst_id=:p"), {id});
+    if (q->Eof())
+        return std::nullopt;
+    return TScriptOwner{q->Fields(0).AsString(), q->Fields(1).AsInteger()};
+}
+
+std::optional<QString> TfmRacionScriptQltEditor::InheritedCodeScript(int id)
+{
+    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select script from racion_script_qlt where rses_id=:rses_id and bst_id=:bst_id"),
+                                     {FBookID, id});
+    if (q->Eof())
+        return std::nullopt;
+    return q->Fields(0).AsString();
 }
 
 void TfmRacionScriptQltEditor::PrepareScriptEngine(TScriptEngine& engine)

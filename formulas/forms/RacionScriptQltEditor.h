@@ -34,8 +34,8 @@ protected:
     void SetTestRunScript(TScriptEngine* engine) override;
     QString ShowWordHint(const QString& word) override;
     int TestRunRawID() override { return 0; }
-    QString InheritedCode() override;
-    int GetGlobalScriptsRootID() const override;
+    std::optional<TScriptOwner> InheritedCodeOwner(int id, int level) override;
+    std::optional<QString> InheritedCodeScript(int id) override;
 
 private:
     QString KindName(int kindID) const;

@@ -451,21 +451,30 @@ void TScriptEdit::CharAdded(int ch)
         ShowParamHint();
 }
 
-QString TScriptEdit::WordAtPoint(const QPoint& point) const
+TScriptEdit::TWordSpan TScriptEdit::WordSpanAtPoint(const QPoint& point) const
 {
     const long pos = SendScintilla(SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(point.x()), static_cast<long>(point.y()));
     if (pos < 0)
         return {};
     int line = 0, index = 0;
     lineIndexFromPosition(int(pos), &line, &index);
-    return ExtractWordAt(text(line), index);
+    const auto [start, length] = WordSpanAt(text(line), index);
+    return {line, int(start), int(length)};
+}
+
+QString TScriptEdit::WordAtPoint(const QPoint& point) const
+{
+    const TWordSpan span = WordSpanAtPoint(point);
+    return text(span.Line).mid(span.Start, span.Length);
 }
 
 bool TScriptEdit::HoverAt(const QPoint& point)
 {
     if (!HoverHints || QApplication::mouseButtons() != Qt::NoButton)
         return false;
-    const QString word = WordAtPoint(point);
+    // The word is found once: the hint asks for it and the highlight selects it.
+    const TWordSpan span = WordSpanAtPoint(point);
+    const QString word = text(span.Line).mid(span.Start, span.Length);
     const QString hint = word.isEmpty() || !WordHintProvider ? QString() : WordHintProvider(word);
     if (hint.isEmpty()) {
         FHint->Hide();
@@ -474,27 +483,19 @@ bool TScriptEdit::HoverAt(const QPoint& point)
     }
     if (hint != FHint->AHint() || !(FHint->Showing() || FHint->TimerActive()))
         FHint->Show(hint, point);
-    SelectHintWord(point);
+    SelectHintWord(span);
     return true;
 }
 
-void TScriptEdit::SelectHintWord(const QPoint& point)
+void TScriptEdit::SelectHintWord(const TWordSpan& span)
 {
     // The user's own selection is left alone.
-    if (!KeywordHighlight || (hasSelectedText() && !FSelTextForHint))
-        return;
-    const long pos = SendScintilla(SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(point.x()), static_cast<long>(point.y()));
-    if (pos < 0)
-        return;
-    int line = 0, index = 0;
-    lineIndexFromPosition(int(pos), &line, &index);
-    const auto [start, length] = WordSpanAt(text(line), index);
-    if (length == 0)
+    if (!KeywordHighlight || (hasSelectedText() && !FSelTextForHint) || span.Length == 0)
         return;
     setSelectionBackgroundColor(QColor(Qt::cyan));
     setSelectionForegroundColor(QColor(Qt::black));
     FSelTextForHint = true;
-    setSelection(line, start, line, start + length);
+    setSelection(span.Line, span.Start, span.Line, span.Start + span.Length);
 }
 
 void TScriptEdit::ClearHintSelection()

@@ -200,7 +200,15 @@ protected:
 
 private:
     void InsertListEntry(int list, const QString& shown);
-    void SelectHintWord(const QPoint& point);
+    // The word under a point: its line, where it starts on it and its
+    // length (0: none there).
+    struct TWordSpan {
+        int Line = 0;
+        int Start = 0;
+        int Length = 0;
+    };
+    TWordSpan WordSpanAtPoint(const QPoint& point) const;
+    void SelectHintWord(const TWordSpan& span);
     void CharAdded(int ch);
 
     TScriptLexer* FLexer;

@@ -139,7 +139,7 @@ int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, 
     if (text.isEmpty() || delimiters.isEmpty())
         return 0;
     tokens.clear();
-    const QStringList delimitedNames = DelimitedNames(delimiters);
+    const QStringList& delimitedNames = DelimitedNames(delimiters);
     // Whether the character at `at` (or the text's end) ends a word.
     const auto wordEnds = [&](qsizetype at) {
         return at < 0 || at >= text.size() || text.at(at) <= QLatin1Char(' ') || delimiters.contains(text.at(at));
@@ -191,14 +191,21 @@ int TAbstScriptParser::Tokenize(const QString& text, const QString& delimiters, 
     return static_cast<int>(tokens.size());
 }
 
-QStringList TAbstScriptParser::DelimitedNames(const QString& delimiters) const
+const QStringList& TAbstScriptParser::DelimitedNames(const QString& delimiters) const
 {
-    QStringList names;
+    // Tokenize runs for every text shown or stored: the names are sorted
+    // once per change of the lists.
+    if (FDelimitedNamesValid && FDelimitedNamesFor == delimiters)
+        return FDelimitedNames;
+    FDelimitedNames.clear();
     for (const TEntry& entry : FParamNameList)
         if (std::any_of(entry.Text.cbegin(), entry.Text.cend(), [&](QChar c) { return delimiters.contains(c); }))
-            names << entry.Text;
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    return names;
+            FDelimitedNames << entry.Text;
+    std::stable_sort(FDelimitedNames.begin(), FDelimitedNames.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    FDelimitedNamesFor = delimiters;
+    FDelimitedNamesValid = true;
+    return FDelimitedNames;
 }
 
 const QString& TAbstScriptParser::Delimiters()
@@ -220,6 +227,7 @@ void TAbstScriptParser::Add(int id, const QString& name, int kind)
 {
     FParamNameList.push_back({name.trimmed(), kind});
     FParamIDList.push_back({ScriptParamName(id, kind), kind});
+    NamesChanged();
 }
 
 void TAbstScriptParser::DropEntriesOfKind(int kind)
@@ -228,6 +236,7 @@ void TAbstScriptParser::DropEntriesOfKind(int kind)
         if (FParamIDList[i].Kind == kind) {
             FParamIDList.erase(FParamIDList.begin() + static_cast<std::ptrdiff_t>(i));
             FParamNameList.erase(FParamNameList.begin() + static_cast<std::ptrdiff_t>(i));
+            NamesChanged();
         }
 }
 
@@ -235,6 +244,7 @@ void TAbstScriptParser::ListNutrients(int kind)
 {
     FParamIDList.clear();
     FParamNameList.clear();
+    NamesChanged();
     for (const auto& [id, name] : FNutrients)
         Add(id, name, kind);
 }

@@ -249,8 +249,15 @@ private:
     // output ends.
     QString ConvertTokens(TScriptDisplayMode mode, int bookID, const QStringList& tokens, const std::vector<bool>& keep,
                           std::vector<bool>* converted, std::vector<qsizetype>* ends);
-    // The listed display names that hold delimiters, longest first.
-    QStringList DelimitedNames(const QString& delimiters) const;
+    // The listed display names that hold delimiters, longest first; kept
+    // until the lists or the delimiters change.
+    const QStringList& DelimitedNames(const QString& delimiters) const;
+    // The lists changed: the kept names are made again on next use.
+    void NamesChanged() { FDelimitedNamesValid = false; }
+
+    mutable QStringList FDelimitedNames;
+    mutable QString FDelimitedNamesFor;
+    mutable bool FDelimitedNamesValid = false;
 
     struct TGlobalScript {
         int BookID = 0;

@@ -23,6 +23,7 @@
 #include "dictionaries/raw/Raw.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
 #include "recipes/editing/FieldsCache.h"
@@ -143,6 +144,13 @@ public:
     void DisableBuildData() { ++FBuildDataCnt; }
     void EnableBuildData(bool doNotBuildData = false);
     bool IsBuildDataDisabled() const { return FBuildDataCnt > 0; }
+    // While the guard lives the tables are not built or shown: the caller
+    // shows the recipes once, when they are all done.
+    auto HoldShowing()
+    {
+        DisableBuildData();
+        return ScopeExit([this] { EnableBuildData(true); });
+    }
     // Rewrites the cells that differ from the recipes, appends and deletes
     // the rows that came or went; no table is built anew. With a recipe,
     // only that one's values changed (its nutrients are valued alone).
@@ -443,6 +451,12 @@ public:
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
     // A named integer of an item's bag; a missing one is an error of the bag.
     static int UndoParam(const TAbstUndoRedoItem& item, const char* name);
+    // The value an item applies (its old value), of the type it was recorded with.
+    template <class T>
+    static const T& OldOf(const TAbstUndoRedoItem& item)
+    {
+        return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
+    }
 
     TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
@@ -504,6 +518,16 @@ protected:
     }
     // The kind, type and folder of the recipes CreateRecipes makes.
     virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
+    // A new recipe of the class T for NewMixRecipe, of the module's type and
+    // folder; "Recipe is not loaded" without a context or a transaction.
+    template <class T>
+    std::unique_ptr<TMixedFeedRcpData> NewMixRecipeOf(int prodID, int mixID, int hotRawListID)
+    {
+        TFbTransaction& tran = NewRecipeTransaction();
+        return TAbstRcpData::CreateNewRecipe<T>(*FHost.Rcp, &tran, prodID, GetNewRcpDocTypeID(), GetNewRcpDocGroupID(),
+                                                mixID, nullptr, hotRawListID);
+    }
+    TFbTransaction& NewRecipeTransaction() const;
     virtual int GetNewRcpDocTypeID() const { return 21; }
     virtual int GetNewRcpDocGroupID() const { return 2; }
     // A recipe made by CreateRecipes joins the document (the base attaches it).
@@ -563,6 +587,13 @@ protected:
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
+    // The rounding digits of one recipe's lines, or of its nutrients and
+    // ratios, given to the same lines or nutrients of every other recipe.
+    void CopyRawRoundDigits(const TMixedFeedRcpData& from);
+    void CopyQltRoundDigits(const TMixedFeedRcpData& from);
+    // The recipes composed by hand: calculated with a rounding deviation
+    // when their rounding check passes, else not calculated.
+    void RecheckHandMadeRecipes();
     // Grid edits (MultiBlendEdits.cpp).
     void BindEditHandlers();
     void RawQltValueChange(TField* field);

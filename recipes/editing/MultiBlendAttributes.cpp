@@ -51,6 +51,9 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
     case paDate:
         SetMixDate(DateTimeFromQt(value.toDateTime()));
         break;
+    case paQltCalcSystem:
+        SetQltCalcSystem(value.toInt());
+        break;
     case paDaysOfFeeding:
         SetDaysOfFeeding(value.toInt());
         break;
@@ -93,6 +96,7 @@ void TAbstMultiBlendDM::RefreshAttributes()
     FireHotRawListAttribute();
     DoAttributeChange(paAvgCost, GetAverageCost());
     DoAttributeChange(paProdQnt, GetProdQnt());
+    DoAttributeChange(paQltCalcSystem, ActiveRcp() ? ActiveRcp()->CurrentQltCalcSystem() : 0);
     DoAttributeChange(paEnterpriseName, EnterpriseName());
     DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
     DoAttributeChange(paNumberOfHeads, HeadNumber());

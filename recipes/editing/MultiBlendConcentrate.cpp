@@ -73,8 +73,11 @@ void TAbstMultiBlendDM::RemoveConcentrateLine()
     std::vector<TCalcState> states;
     for (const auto& rcp : FRcpList)
         states.push_back(rcp->CalcState());
-    for (const auto& rcp : FRcpList)
-        rcp->RemoveIngredient(RcpIDs::VirtualConcentrateRaw, 0);
+    {
+        // The caller shows the recipes once the states are back.
+        const auto held = HoldShowing();
+        RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
+    }
     for (size_t i = 0; i < FRcpList.size(); ++i) {
         FRcpList[i]->SetCalcState(states[i], true);
         FRcpList[i]->SetCalcConcentrates(false);

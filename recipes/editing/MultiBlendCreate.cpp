@@ -6,13 +6,17 @@
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpRaw.h"
 
-std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewMixRecipe(int prodID, int mixID, int hotRawListID)
+TFbTransaction& TAbstMultiBlendDM::NewRecipeTransaction() const
 {
     TFbTransaction* tran = FStore ? FStore->Transaction() : nullptr;
     if (!FHost.Rcp || !tran)
         throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
-    return TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*FHost.Rcp, tran, prodID, GetNewRcpDocTypeID(),
-                                                            GetNewRcpDocGroupID(), mixID, nullptr, hotRawListID);
+    return *tran;
+}
+
+std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewMixRecipe(int prodID, int mixID, int hotRawListID)
+{
+    return NewMixRecipeOf<TMixedFeedRcpData>(prodID, mixID, hotRawListID);
 }
 
 int TAbstMultiBlendDM::GetHotRawListID() const
@@ -35,9 +39,8 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
     TMixedFeedRcpData* source = FActiveRcp && !FActiveRcp->IsPremix() ? FActiveRcp : nullptr;
     std::vector<TMixedFeedRcpData*> created;
     // One rebuild at the end.
-    DisableBuildData();
     {
-        const auto enable = ScopeExit([this] { EnableBuildData(true); });
+        const auto held = HoldShowing();
         for (size_t i = 0; i < prodIDs.size(); ++i) {
             std::unique_ptr<TMixedFeedRcpData> rcp = NewMixRecipe(prodIDs[i], mixID, hotRawListID);
             rcp->SetCurrentQltCalcSystem(calcSystem);

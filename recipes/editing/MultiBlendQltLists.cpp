@@ -29,25 +29,6 @@ const QString kQltID = QStringLiteral("QLT_ID");
 const QString kQltID2 = QStringLiteral("QLT_ID_2");
 const QString kQltPair = QStringLiteral("QLT_ID;QLT_ID_2");
 
-// The constraint leaves the recipe: a ratio is freed, a nutrient hidden
-// (not balanced, printed or shown). The recipe does it for a stored
-// constraint; one not stored yet (no row key) is treated the same here.
-void RemoveConstraint(TMixedFeedRcpData& rcp, TRcpQlt& qlt)
-{
-    if (qlt.pkgen_id() != 0 && rcp.GetQltByPKGenID(qlt.pkgen_id()) == &qlt) {
-        rcp.RemoveQltConstraint(qlt.pkgen_id());
-        return;
-    }
-    if (auto* relation = dynamic_cast<TRcpQltRelation*>(&qlt)) {
-        rcp.QltRelList().Remove(relation);
-    } else {
-        qlt.SetBalanced(false);
-        qlt.SetPrintable(false);
-        qlt.SetVisible(false);
-    }
-    rcp.RebuildQltLists();
-}
-
 // The undo parameters of a ratio.
 TUndoParams RelationParams(int qltID, int qltID_2)
 {
@@ -109,7 +90,7 @@ void TAbstMultiBlendDM::DeleteRcpQlt(int qltID)
     const int row = mdsRcpQltData.Active() ? mdsRcpQltData.RecNo() : 0;
     for (const auto& rcp : FRcpList)
         if (TRcpQlt* qlt = rcp->GetQltByID(qltID))
-            RemoveConstraint(*rcp, *qlt);
+            rcp->RemoveQltConstraint(*qlt);
     ShowRecipeChanges();
     // The row after it takes the cursor, the last row when it was the last.
     if (fromGrid && mdsRcpQltData.Active() && !mdsRcpQltData.IsEmpty())
@@ -157,7 +138,7 @@ void TAbstMultiBlendDM::DeleteRcpRelation(int qltID, int qltID_2)
     const int row = table.Active() ? table.RecNo() : 0;
     for (const auto& rcp : FRcpList)
         if (TRcpQlt* relation = rcp->GetQltByID(qltID, qltID_2))
-            RemoveConstraint(*rcp, *relation);
+            rcp->RemoveQltConstraint(*relation);
     ShowRecipeChanges();
     if (table.Active() && !table.IsEmpty())
         table.SetRecNo(std::min(std::max(row, 1), table.RecordCount()));
@@ -218,7 +199,7 @@ void TAbstMultiBlendDM::ApplyQltIDList(const std::vector<int>& qltIDs)
         if (std::find(qltIDs.begin(), qltIDs.end(), qlt->ID()) == qltIDs.end())
             hidden.push_back(qlt);
     for (TRcpQlt* qlt : hidden)
-        RemoveConstraint(*FActiveRcp, *qlt);
+        FActiveRcp->RemoveQltConstraint(*qlt);
     CorrectRcpLists();
     for (const auto& rcp : FRcpList)
         rcp->CalcIntegrals();

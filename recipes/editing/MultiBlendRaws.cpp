@@ -148,9 +148,10 @@ TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawLi
     if (rcpID == 0 && FActiveRcp && FActiveRcp->GetRawByID(prodID))
         throw EMultiBlendError(
             Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"), KindWord().toLower()));
-    // A recipe open for editing elsewhere is refused before anything changes.
-    if (rcpID != 0)
-        NestedRecipes().CheckNotLocked(rcpID);
+    // A stored recipe the recipes cannot take (open for editing elsewhere,
+    // saved by an old version) is refused before anything changes.
+    if (rcpID != 0 && !FRcpList.empty())
+        CheckNestedRecipe(*FRcpList.front(), NestedRecipes(), prodID, rcpID);
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
     ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {

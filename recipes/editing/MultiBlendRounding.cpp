@@ -34,26 +34,19 @@ bool TAbstMultiBlendDM::SetupRoundDigits(bool setupRaw, int id, int rcpID)
     std::vector<std::unique_ptr<TAbstRcpData>> before;
     for (const auto& rcp : FRcpList)
         before.push_back(rcp.get() == edited ? nullptr : rcp->Duplicate());
-    for (const auto& rcp : FRcpList) {
-        if (rcp.get() == edited)
-            continue;
-        if (setupRaw) {
-            for (const auto& line : edited->RawList())
-                if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
-                    other->SetRoundDigits(line->RoundDigits());
-        } else {
-            for (const auto& qlt : edited->QltList())
-                if (TRcpQlt* other = rcp->GetQltByID(qlt->ID()))
-                    other->SetRoundDigits(qlt->RoundDigits());
-            for (const auto& relation : edited->QltRelList())
-                if (TRcpQlt* other = rcp->GetQltByID(relation->ID(), relation->QltID_2()))
-                    other->SetRoundDigits(relation->RoundDigits());
-        }
-        rcp->CalcIntegrals();
+    {
+        // Carried over once, checked and shown once, for raw shares and
+        // nutrients alike.
+        const auto held = HoldShowing();
+        if (setupRaw)
+            CopyRawRoundDigits(*edited);
+        else
+            CopyQltRoundDigits(*edited);
+        for (const auto& rcp : FRcpList)
+            rcp->CalcIntegrals();
+        if (!setupRaw)
+            RecheckHandMadeRecipes();
     }
-    // The recipes composed by hand are checked again with the new digits.
-    if (!setupRaw && edited->OnQltRoundDigitsChange)
-        edited->OnQltRoundDigitsChange(id);
     if (item)
         for (size_t i = 0; i < FRcpList.size(); ++i) {
             TMixedFeedRcpData* rcp = FRcpList[i].get();
@@ -61,7 +54,6 @@ bool TAbstMultiBlendDM::SetupRoundDigits(bool setupRaw, int id, int rcpID)
             FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
                                                      std::make_unique<TRcpUndoCopy>(std::move(old)), rcp->RcpID());
         }
-    edited->CalcIntegrals();
     ShowRecipeChanges();
     return true;
 }
@@ -70,15 +62,40 @@ void TAbstMultiBlendDM::RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp)
 {
     if (IsLoading())
         return;
-    for (const auto& other : FRcpList) {
-        if (other.get() == &rcp)
-            continue;
-        for (const auto& qlt : rcp.QltList())
-            if (TRcpQlt* same = other->GetQltByID(qlt->ID()))
-                same->SetRoundDigits(qlt->RoundDigits());
+    {
+        const auto held = HoldShowing();
+        CopyQltRoundDigits(rcp);
+        RecheckHandMadeRecipes();
     }
-    for (const auto& r : FRcpList)
-        if (r->ManualModifiedRcp())
-            r->SetCalcState(r->Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
     ShowRecipeChanges();
+}
+
+void TAbstMultiBlendDM::CopyRawRoundDigits(const TMixedFeedRcpData& from)
+{
+    for (const auto& rcp : FRcpList)
+        if (rcp.get() != &from)
+            for (const auto& line : from.RawList())
+                if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
+                    other->SetRoundDigits(line->RoundDigits());
+}
+
+void TAbstMultiBlendDM::CopyQltRoundDigits(const TMixedFeedRcpData& from)
+{
+    for (const auto& rcp : FRcpList) {
+        if (rcp.get() == &from)
+            continue;
+        for (const auto& qlt : rcp->QltList())
+            if (const TRcpQlt* source = from.GetQltByID(qlt->ID()))
+                qlt->SetRoundDigits(source->RoundDigits());
+        for (const auto& relation : rcp->QltRelList())
+            if (const TRcpQlt* source = from.GetQltByID(relation->ID(), relation->QltID_2()))
+                relation->SetRoundDigits(source->RoundDigits());
+    }
+}
+
+void TAbstMultiBlendDM::RecheckHandMadeRecipes()
+{
+    for (const auto& rcp : FRcpList)
+        if (rcp->ManualModifiedRcp())
+            rcp->SetCalcState(rcp->Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
 }

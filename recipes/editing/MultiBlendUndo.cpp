@@ -17,12 +17,6 @@ int Param(const TAbstUndoRedoItem& item, const char* name)
     return TAbstMultiBlendDM::UndoParam(item, name);
 }
 
-template <class T>
-const T& OldOf(const TAbstUndoRedoItem& item)
-{
-    return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
-}
-
 } // namespace
 
 int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name)
@@ -177,7 +171,9 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         ChangeRcpRawPct(line(), OldOf<double>(item));
         return;
     case 31:
-        SetRawPriceInAllRcps(Param(item, "RAWID"), OldOf<double>(item));
+        // The recorded price is in the recipe's unit: no module's conversion
+        // of typed prices applies to it.
+        TAbstMultiBlendDM::SetRawPriceInAllRcps(Param(item, "RAWID"), OldOf<double>(item));
         return;
     case 32:
         SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), OldOf<double>(item));

@@ -27,7 +27,7 @@ bool IsHiddenInPremix(int kind)
 } // namespace
 
 TPrmxDM::TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
-    : TAbstMultiBlendDM(std::move(host), store, needLock)
+    : TSingleRcpDM(std::move(host), store, needLock)
 {
     SetMeaUnitMark(SharesPerKilo() ? QStringLiteral("г/кг") : QStringLiteral("г/т"));
     // The two grids follow each other: a component and the nutrient it carries.
@@ -52,7 +52,7 @@ bool TPrmxDM::SharesPerKilo() const
 
 int TPrmxDM::LoadMix(int mixID)
 {
-    const int result = TAbstMultiBlendDM::LoadMix(mixID);
+    const int result = TSingleRcpDM::LoadMix(mixID);
     // A premix is always composed by hand; that is no edit to undo.
     UndoRedoMgr().Lock();
     const auto unlock = ScopeExit([this] { UndoRedoMgr().Unlock(); });
@@ -179,7 +179,7 @@ QString TPrmxDM::PrmxDoseText(double value)
 
 TRcpRaw* TPrmxDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID)
 {
-    TRcpRaw* line = TAbstMultiBlendDM::AddIngredientToRcp(rcp, rawID, hotRawListID, rcpID);
+    TRcpRaw* line = TSingleRcpDM::AddIngredientToRcp(rcp, rawID, hotRawListID, rcpID);
     auto* premix = dynamic_cast<TPremixRcpData*>(&rcp);
     if (auto* component = dynamic_cast<TPremixRaw*>(line); component && premix)
         premix->PreparePremixLine(*component, 0);
@@ -252,14 +252,14 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
         SetMixerVolume(AttributeFloat(value));
         break;
     default:
-        TAbstMultiBlendDM::AttributeChange(attribute, value);
+        TSingleRcpDM::AttributeChange(attribute, value);
         break;
     }
 }
 
 void TPrmxDM::RefreshAttributes()
 {
-    TAbstMultiBlendDM::RefreshAttributes();
+    TSingleRcpDM::RefreshAttributes();
     DoAttributeChange(paConcentration, GetConcentration());
     DoAttributeChange(paMixerVolume, GetMixerVolume());
 }

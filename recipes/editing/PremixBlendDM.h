@@ -1,5 +1,6 @@
 #pragma once
-// TPrmxDM: the editing model of the premix editor. It holds one premix,
+// TPrmxDM: the editing model of the premix editor, a single-recipe module
+// (header, numbering, save and save as new) whose recipe is a premix,
 // always composed by hand: shares are shown and typed in grams per tonne of
 // premix (grams per kilogram for one customer), each component also by its
 // dose in the feed (IN_FEED) and its share of the source (RawRatio: of its
@@ -13,12 +14,10 @@
 //   dm.SetRcpRawPct(*dm.ActiveRcp(), carrierID, 2500);   // 2,500 g/t = 0.25 %
 //   dm.AttributeChange(paConcentration, 0.5);
 
-#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/SingleRcpDM.h"
+#include "recipes/model/PremixRcpData.h"
 
-class TPremixRcpData;
-class TPremixRaw;
-
-class TPrmxDM : public TAbstMultiBlendDM {
+class TPrmxDM : public TSingleRcpDM {
 public:
     // Undo tags of the premix cells and attributes.
     enum TPremixUndoTag {
@@ -68,19 +67,28 @@ public:
     double GetMixerVolume() const;
     void SetMixerVolume(double value) override;
     // The concentration and the mixer load with their undo items; the other
-    // attributes as every recipe takes them.
+    // attributes as a single recipe takes them.
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshAttributes() override;
-    // The undo of the premix cells, of the concentration and of typed
-    // prices; the mixer load's is the base's.
+    // The undo of the premix cells and of the concentration; the mixer
+    // load's and the prices' are the base's.
     void UndoRedoProc(TAbstUndoRedoItem& item) override;
 
     // The display of the dose and source-share columns: empty for 0, else
     // thousands separators and at most 3 decimals without trailing zeros.
     static QString PrmxDoseText(double value);
 
+    // A premix saved as new is a premix, filed with the premixes.
+    int GetNewRcpDocTypeID() const override { return 22; }
+    int GetNewRcpDocGroupID() const override { return 4; }
+
 protected:
     int LoadMix(int mixID) override;
+    // The recipes the module makes are premixes.
+    std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID) override
+    {
+        return NewMixRecipeOf<TPremixRcpData>(prodID, mixID, hotRawListID);
+    }
     bool GetIsRacion() const override { return false; }
     void SetupRawGridFields() override;
     void AfterCreateQltFields(TMemTableEh& table) override;

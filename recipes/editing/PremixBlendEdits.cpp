@@ -15,12 +15,6 @@ namespace {
 const QString kRawID = QStringLiteral("RAWID");
 const QString kRcpID = QStringLiteral("RCPID");
 
-template <class T>
-const T& OldOf(const TAbstUndoRedoItem& item)
-{
-    return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
-}
-
 QString ValueChangeText(const QString& column, const QString& name)
 {
     return Fmt(LC("Изменение значения \"%s\" %s"), column, name);
@@ -32,7 +26,7 @@ double TPrmxDM::ColumnRawPct(const TRcpRaw& raw) const
 {
     if (dynamic_cast<const TPremixRaw*>(&raw))
         return raw.RawPct() * ShareUnitsPerPercent();
-    return TAbstMultiBlendDM::ColumnRawPct(raw);
+    return TSingleRcpDM::ColumnRawPct(raw);
 }
 
 void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
@@ -60,7 +54,7 @@ void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double val
         SetRawRatio(rawID, value);
         break;
     default:
-        TAbstMultiBlendDM::RawGridEdit(field, kind, value);
+        TSingleRcpDM::RawGridEdit(field, kind, value);
         break;
     }
 }
@@ -69,7 +63,7 @@ void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
 {
     auto* line = dynamic_cast<TPremixRaw*>(rcp.GetRawByID(rawID));
     if (!line) {
-        TAbstMultiBlendDM::SetRcpRawPct(rcp, rawID, value);
+        TSingleRcpDM::SetRcpRawPct(rcp, rawID, value);
         return;
     }
     const double pct = value / ShareUnitsPerPercent();
@@ -80,7 +74,7 @@ void TPrmxDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
 
 void TPrmxDM::SetRawPriceInAllRcps(int rawID, double value)
 {
-    TAbstMultiBlendDM::SetRawPriceInAllRcps(rawID, PricesPerTonne() ? value : value * 1000);
+    TSingleRcpDM::SetRawPriceInAllRcps(rawID, PricesPerTonne() ? value : value * 1000);
 }
 
 void TPrmxDM::SetDozeInFeed(int rawID, double value)
@@ -142,7 +136,7 @@ void TPrmxDM::ChangeActivity(TMixedFeedRcpData& rcp, TPremixRaw& line, double va
 void TPrmxDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
     if (kind != mbctNorm && kind != mbctInFeed) {
-        TAbstMultiBlendDM::QltGridEdit(field, kind, value);
+        TSingleRcpDM::QltGridEdit(field, kind, value);
         return;
     }
     TDataSet& table = *field->DataSet();
@@ -189,10 +183,6 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     const auto rcpOf = [](TRcpRaw& line) { return dynamic_cast<TMixedFeedRcpData*>(line.Rcp()); };
     switch (item.PropertyTag()) {
-    case 31:
-        // The recorded price is per tonne whatever the screen shows.
-        TAbstMultiBlendDM::SetRawPriceInAllRcps(UndoParam(item, "RAWID"), OldOf<double>(item));
-        return;
     case putQltNorm:
     case putQltInFeed: {
         TMixedFeedRcpData* rcp = GetRcpByID(UndoParam(item, "RCPID"));
@@ -220,7 +210,7 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
         DoAttributeChange(paConcentration, GetConcentration());
         return;
     default:
-        TAbstMultiBlendDM::UndoRedoProc(item);
+        TSingleRcpDM::UndoRedoProc(item);
         return;
     }
 }

@@ -325,9 +325,9 @@ void TSingleRcpDM::RefreshAttributes()
 
 void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
-    const auto intOld = [&item] { return static_cast<TIntegerUndoRedoItem&>(item).OldValue(); };
-    const auto floatOld = [&item] { return static_cast<TDoubleUndoRedoItem&>(item).OldValue(); };
-    const auto textOld = [&item] { return static_cast<TStringUndoRedoItem&>(item).OldValue(); };
+    const auto intOld = [&item] { return OldOf<int>(item); };
+    const auto floatOld = [&item] { return OldOf<double>(item); };
+    const auto textOld = [&item] { return OldOf<QString>(item); };
     switch (item.PropertyTag()) {
     case 1:
         SetMixName(textOld());

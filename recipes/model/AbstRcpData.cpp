@@ -512,8 +512,12 @@ TRcpQltRelation* TAbstRcpData::AddQltRelConstraint(int qltID, int qltID_2)
 TRcpQlt* TAbstRcpData::RemoveQltConstraint(int qltPKGenID)
 {
     TRcpQlt* qlt = GetQltByPKGenID(qltPKGenID);
-    if (!qlt)
-        return nullptr;
+    return qlt ? RemoveQltConstraint(*qlt) : nullptr;
+}
+
+TRcpQlt* TAbstRcpData::RemoveQltConstraint(TRcpQlt& constraint)
+{
+    TRcpQlt* qlt = &constraint;
     qlt->FBalanced = false;
     qlt->SetVisible(false);
     qlt->FPrintable = false;

@@ -369,9 +369,14 @@ public:
     virtual bool UseMethionineFromBetaine() const { return false; }
 
     // ---- Constraints
-    TRcpQlt* AddQltConstraint(int qltID);
+    // Shows, balances and prints the nutrient (a kind may bring more with it).
+    virtual TRcpQlt* AddQltConstraint(int qltID);
     TRcpQltRelation* AddQltRelConstraint(int qltID, int qltID_2);
+    // The constraint of the row key (or the constraint itself, stored or
+    // not) leaves the recipe: a nutrient is hidden and answered, a ratio
+    // is freed (none answered).
     TRcpQlt* RemoveQltConstraint(int qltPKGenID);
+    virtual TRcpQlt* RemoveQltConstraint(TRcpQlt& qlt);
     void ClearLimits();
     void RebuildQltLists();
     // Sets the rounding digits of a constraint for the kind.

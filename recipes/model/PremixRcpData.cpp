@@ -212,6 +212,22 @@ double TPremixQlt::ValueInBlends() const
     return sum;
 }
 
+int TPremixQlt::SrcCount() const
+{
+    if (!FSrcCount) {
+        const TPremixRcpData* premix = PrmxRcp();
+        TFbDatabase* db = premix ? DatabaseOf(*premix) : nullptr;
+        if (!db)
+            return 0;
+        const IGCFIBQuery q = ExecFIBSQL(
+            db, QStringLiteral("select count(raw_id) c from raw_dict_raw where  is_Premix_Source = 1 and primary_qlt_id = ?p1"),
+            {ID()}, premix->Tran());
+        // A nutrient without any source has no other source either.
+        FSrcCount = std::max(0, (q->Eof() ? 0 : q->Fields(0).AsInteger()) - 1);
+    }
+    return *FSrcCount;
+}
+
 void TPremixQlt::DoSetQltMin(double value)
 {
     TMixedFeedQlt::DoSetQltMin(value);
@@ -332,6 +348,7 @@ QVariantList PremixRow(const TPremixRaw& line)
 void TPremixRcpData::LoadKindRows()
 {
     TMixedFeedRcpData::LoadKindRows();
+    MarkTraceElementsForWideReport();
     FStoredPremixRows.clear();
     TFbDatabase* db = DatabaseOf(*this);
     if (!db)
@@ -447,12 +464,12 @@ void TPremixRcpData::PreparePremixLine(TPremixRaw& line, double rawRatio)
         CalcIntegrals();
 }
 
-TRcpQlt* TPremixRcpData::PrmxAddQltConstraint(int qltID)
+TRcpQlt* TPremixRcpData::AddQltConstraint(int qltID)
 {
     TRcpQlt* qlt = GetQltByID(qltID);
     if (!qlt || qlt->Visible())
         return qlt;
-    TRcpQlt* added = AddQltConstraint(qltID);
+    TRcpQlt* added = TMixedFeedRcpData::AddQltConstraint(qltID);
     if (const int carrier = GetSynchRawIDByQltID(qltID); carrier != 0 && !GetRawByID(carrier)) {
         if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, HotRawListID(), 0))
             line->SetPrimaryQltID(qltID);
@@ -489,12 +506,35 @@ int TPremixRcpData::GetSynchRawIDByQltID(int qltID) const
     return raws ? raws->GetPremixRawByPrimaryQltID(qltID) : 0;
 }
 
+TRcpQlt* TPremixRcpData::RemoveQltConstraint(TRcpQlt& constraint)
+{
+    TRcpQlt* qlt = TMixedFeedRcpData::RemoveQltConstraint(constraint);
+    if (qlt)
+        qlt->SetQltMin(0);
+    return qlt;
+}
+
 TPremixRaw* TPremixRcpData::GetRawByPrimaryQltID(int qltID) const
 {
     for (int i = 0; i < RawList().Count(); ++i)
         if (TPremixRaw* line = PremixLine(i); line && line->PrimaryQltID() == qltID)
             return line;
     return nullptr;
+}
+
+double TPremixRcpData::GetRawTotalQnt(int rawID) const
+{
+    return TMixedFeedRcpData::GetRawTotalQnt(rawID) * 1000;
+}
+
+void TPremixRcpData::MarkTraceElementsForWideReport()
+{
+    for (const auto& qlt : QltList())
+        if (qlt->PrintableForWideReport())
+            return;
+    for (const auto& qlt : QltList())
+        if (qlt->IsTraceElement())
+            qlt->TogglePrintableForWideReport();
 }
 
 void TPremixRcpData::RemoveIngredient(int rawID, int docID)
@@ -510,6 +550,7 @@ void TPremixRcpData::RemoveIngredient(int rawID, int docID)
 void TPremixRcpData::InitNewRecipe()
 {
     TMixedFeedRcpData::InitNewRecipe();
+    MarkTraceElementsForWideReport();
     TProd* prod = CurrProd();
     FConcentration = prod && prod->PremixConc() != 0 ? prod->PremixConc() : 1.0;
     if (!prod)
@@ -530,7 +571,8 @@ void TPremixRcpData::InitNewRecipe()
                 continue;
             const int qltID = requirement->ID();
             const int carrier = GetSynchRawIDByQltID(qltID);
-            TRcpQlt* qlt = AddQltConstraint(qltID);
+            // The carrier is looked for here once: the plain constraint.
+            TRcpQlt* qlt = TMixedFeedRcpData::AddQltConstraint(qltID);
             if (!qlt)
                 continue;
             if (carrier != 0) {

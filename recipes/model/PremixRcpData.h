@@ -24,6 +24,7 @@
 
 #include <QVariantList>
 #include <map>
+#include <optional>
 #include <set>
 
 class TPremixRcpData;
@@ -107,10 +108,18 @@ public:
     TPremixRcpData* PrmxRcp() const;
     // The nutrient brought by the blend lines.
     double ValueInBlends() const;
+    // How many other premix sources of the raw dictionary carry the
+    // nutrient (its sources less one, not below 0); 0 without a database.
+    // Asked of the database once, when first wanted.
+    int SrcCount() const;
 
 protected:
     void DoSetQltMin(double value) override;
     void DoSetValueInFeed(double value) override;
+    double GetValueOverride() const override { return SrcCount(); }
+
+private:
+    mutable std::optional<int> FSrcCount;
 };
 
 class TPremixRcpData : public TMixedFeedRcpData {
@@ -136,6 +145,8 @@ public:
     double PctBase() const override;
     QString ValidateErrorText() const override;
     void RemoveIngredient(int rawID, int docID) override;
+    // Kilograms of the raw in the batch (the batch is in tonnes).
+    double GetRawTotalQnt(int rawID) const override;
     // Shares of a premix are dosed in the dose unit: each keeps its line's
     // digits there (four more in percent), and the first filler takes what
     // is left of the 100 percent.
@@ -160,7 +171,11 @@ public:
     void PreparePremixLine(TPremixRaw& line, double rawRatio);
     // Makes the nutrient a constraint and adds its carrier; the nutrient
     // already shown is answered as it is. None for an unknown nutrient.
-    TRcpQlt* PrmxAddQltConstraint(int qltID);
+    TRcpQlt* AddQltConstraint(int qltID) override;
+    // A nutrient that leaves the premix takes its content with it (0): its
+    // carriers take no share for it any more.
+    TRcpQlt* RemoveQltConstraint(TRcpQlt& qlt) override;
+    using TMixedFeedRcpData::RemoveQltConstraint;
     // The raw that should carry a nutrient: from the price list, the latest
     // other premix on it, or the raw dictionary; 0 when none.
     int GetSynchRawIDByQltID(int qltID) const;
@@ -225,6 +240,9 @@ private:
     void ReportNegativeFiller(double fillerQnt);
     void ReportDoseBelowPrecision(const TPremixRaw& line, double dose);
     void AddFillersOfLatestPremix();
+    // A premix whose nutrients have none marked for the wide report
+    // marks its trace elements for it.
+    void MarkTraceElementsForWideReport();
 
     double FFirstDozeVitamins = 0, FLastDozeVitamins = 0;
     double FFirstDozeMinerals = 0, FLastDozeMinerals = 0;

@@ -58,8 +58,7 @@ void FinishNewLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
     }
 }
 
-// The line carries the nested recipe's calculated values; a recipe whose
-// values are all 0 was stored before they were kept.
+// The line carries the nested recipe's calculated values.
 void TakeNestedValues(TRcpRaw& line, const std::vector<TNestedRecipeQlt>& values)
 {
     TRcpRawQltList& list = line.RcpRawQltList();
@@ -82,6 +81,32 @@ bool AllZero(const std::vector<TNestedRecipeQlt>& values)
     for (const TNestedRecipeQlt& row : values)
         sum += std::abs(row.Value);
     return sum == 0;
+}
+
+// The product of the nested line: the one asked for, else that of the
+// stored recipe's row.
+int NestedProdID(TMixedFeedRcpData& rcp, const TNestedRecipeHead& head, int prodID)
+{
+    TProdDct* products = rcp.Context().ProdDct();
+    if (products && !products->GetByID(prodID) && head.Found)
+        return head.ProdID;
+    return prodID;
+}
+
+// A recipe stored with values that are all 0 was saved before they were
+// kept: refused before any line is made, by the name its line would have.
+void RefuseValuesOfAnOldVersion(TMixedFeedRcpData& rcp, int prodID, int nestedRcpID,
+                                const std::vector<TNestedRecipeQlt>& values)
+{
+    if (values.empty() || !AllZero(values))
+        return;
+    TMixedFeedRaw probe(&rcp);
+    probe.SetDocID(nestedRcpID);
+    probe.SetRawProdID(prodID);
+    throw ENestedRecipeRefused(
+        Fmt(LC("Рецепт \"%s\" сохранен в старой версии программы и не может быть корректно использован в таком виде. "
+               "Пожалуйста, зайдите в него и сохраните вновь."),
+            probe.LineName()));
 }
 
 // Its additives first, then the nested ingredients of its lines, summed
@@ -110,20 +135,34 @@ void TakeNestedIngredients(TRcpRaw& line, const std::vector<TNestedRecipeShare>&
 
 } // namespace
 
-TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID)
+namespace {
+
+void RefuseItselfOrLocked(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int nestedRcpID)
 {
     if (nestedRcpID == rcp.RcpID())
         throw ENestedRecipeRefused(LC("Нельзя включить в рецепт ссылку на самого себя!"));
     source.CheckNotLocked(nestedRcpID);
-    // Everything is read before the recipe changes.
+}
+
+} // namespace
+
+void CheckNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID)
+{
+    RefuseItselfOrLocked(rcp, source, nestedRcpID);
+    RefuseValuesOfAnOldVersion(rcp, NestedProdID(rcp, source.Head(nestedRcpID), prodID), nestedRcpID,
+                               source.QltValues(nestedRcpID));
+}
+
+TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID)
+{
+    RefuseItselfOrLocked(rcp, source, nestedRcpID);
+    // Everything is read, and checked, before the recipe changes.
     const TNestedRecipeHead head = source.Head(nestedRcpID);
+    prodID = NestedProdID(rcp, head, prodID);
     TProdDct* products = rcp.Context().ProdDct();
     TProd* prod = products ? products->GetByID(prodID) : nullptr;
-    if (!prod && products && head.Found) {
-        prod = products->GetByID(head.ProdID);
-        prodID = head.ProdID;
-    }
     const std::vector<TNestedRecipeQlt> values = source.QltValues(nestedRcpID);
+    RefuseValuesOfAnOldVersion(rcp, prodID, nestedRcpID, values);
     const std::vector<TNestedRecipeShare> additives = source.Additives(nestedRcpID);
     const std::vector<TNestedRecipeShare> inner = source.InnerIngredients(nestedRcpID);
     const double price = source.SellingPrice(nestedRcpID);
@@ -139,14 +178,8 @@ TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, in
         const QString externalID = fromProduct ? (prod ? prod->ExternalID() : QString()) : head.ExternalID;
         if (!externalID.isEmpty() && (!fromProduct || line->ExternalID().isEmpty()))
             line->SetExternalID(externalID);
-        if (!values.empty()) {
+        if (!values.empty())
             TakeNestedValues(*line, values);
-            if (AllZero(values))
-                throw ENestedRecipeRefused(
-                    Fmt(LC("Рецепт \"%s\" сохранен в старой версии программы и не может быть корректно использован в таком виде. "
-                           "Пожалуйста, зайдите в него и сохраните вновь."),
-                        line->LineName()));
-        }
         TakeNestedIngredients(*line, additives, inner);
         line->SetRawPrice(price);
         rcp.ResetFermentAdditivity();

@@ -38,6 +38,9 @@ TRcpRaw* AddPricedIngredient(TMixedFeedRcpData& rcp, TPriceListDct* lists, int r
 // calculated values, ENestedRecipeLocked when it is open for editing
 // elsewhere; ETooManyStubRawUsed past 50 nested recipes.
 TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID);
+// What AddNestedRecipe would refuse, refused the same way with nothing
+// made: for a caller that must refuse before it records an undo step.
+void CheckNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID);
 
 // Refills the recipe from its price list: every raw the raw dictionary does
 // not block; outside full mode only those the product recommends (an input

@@ -10,6 +10,7 @@
 #include "recipes/model/RcpQltRelation.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,29 @@ QString RelationBlocksText(const TLocRec& rec)
 {
     return Fmt(QStringLiteral("Отношение %s мешает получить оптимальный рецепт с отклонением на %8.1f%%"),
                rec.Relation->QltShortName(), rec.Deviation);
+}
+
+// The limits of one row of a block.
+struct TRowLimits {
+    double Min;
+    double Max;
+};
+
+std::vector<TRowLimits> RowLimits(const TSimplexPBlock& block)
+{
+    std::vector<TRowLimits> limits;
+    limits.reserve(block.Rows());
+    for (int r = 0; r < block.Rows(); ++r)
+        limits.push_back({block.Row(r).MinLimit(), block.Row(r).MaxLimit()});
+    return limits;
+}
+
+void SetRowLimits(TSimplexPBlock& block, const std::vector<TRowLimits>& limits)
+{
+    for (int r = 0; r < block.Rows(); ++r) {
+        block.Row(r).SetMinLimit(limits[r].Min);
+        block.Row(r).SetMaxLimit(limits[r].Max);
+    }
 }
 
 } // namespace
@@ -72,19 +96,19 @@ void TSOptimizer::RelaxQltRows(TSimplexPBlock& block, double APercent)
 
 bool TSOptimizer::RelaxByBisection(TSimplexPBlock& APBlock)
 {
-    // The rows as built, unrelaxed: every step starts from them (the
-    // working block may be the one asked for).
-    TSimplexPBlock original(this, FOptions);
-    original.Assign(APBlock);
+    // Relaxing changes the limits of the rows alone: every step starts
+    // from the limits as built, which are kept (the working block may be
+    // the one asked for).
     TSimplexPBlock& temp = TempPBlock();
-    temp.Assign(original);
+    temp.Assign(APBlock);
+    const std::vector<TRowLimits> original = RowLimits(temp);
     RelaxQltRows(temp, 100);
     SetOptStage("MaximumRelax");
     if (SolveBlock(temp) != Solved)
         return false;
     double a = 0, b = 100, v = 50;
     for (;;) {
-        temp.Assign(original);
+        SetRowLimits(temp, original);
         RelaxQltRows(temp, v);
         SetOptStage(RelaxStepName(v));
         const bool solved = SolveBlock(temp) == Solved;

@@ -267,6 +267,8 @@ TEST(ScriptParserTokens, TokensJoinBackAndKeepQuotedNames)
         void RefreshGS() override {}
         bool IsKnownName(const QString& name) const override { return name == QStringLiteral("Сырой протеин, %"); }
         QString ScriptParamName(int id, int) const override { return QString::number(id); }
+        using TAbstScriptParser::Add;
+        using TAbstScriptParser::DropEntriesOfKind;
     } parser;
     QStringList tokens;
     EXPECT_EQ(parser.Tokenize(QStringLiteral("GetMin('Сырой протеин, %')"), QStringLiteral("(),'"), tokens), 6);
@@ -275,6 +277,20 @@ TEST(ScriptParserTokens, TokensJoinBackAndKeepQuotedNames)
     EXPECT_EQ(tokens.last(), QStringLiteral(" last"));
     EXPECT_EQ(tokens.join(QString()), QStringLiteral("a := b + last"));
     EXPECT_EQ(parser.Tokenize(QString(), QStringLiteral(":"), tokens), 0);
+
+    // A name holding delimiters is one token from the moment it is listed
+    // until it is dropped again.
+    const QString text = QStringLiteral("x := Ca, P");
+    const QString delimiters = QStringLiteral(":=,");
+    const QStringList cut{"x ", ":", "=", " Ca", ",", " P"};
+    EXPECT_EQ(parser.Tokenize(text, delimiters, tokens), 6);
+    EXPECT_EQ(tokens, cut);
+    parser.Add(1, QStringLiteral("Ca, P"), 1);
+    EXPECT_EQ(parser.Tokenize(text, delimiters, tokens), 5);
+    EXPECT_EQ(tokens, (QStringList{"x ", ":", "=", " ", "Ca, P"}));
+    parser.DropEntriesOfKind(1);
+    parser.Tokenize(text, delimiters, tokens);
+    EXPECT_EQ(tokens, cut);
 }
 
 } // namespace

@@ -103,6 +103,13 @@ void TfmAbstMixEditor::CreateComponents()
     edtAttrDeltaCost = row(LC("Разница в цене:"), NewReadOnlyEdit(panel, "edtAttrDeltaCost"));
     edtAttrClient = row(LC("Клиент:"), NewReadOnlyEdit(panel, "edtAttrClient"));
     edtAttrHotRawList = row(LC("Прайс-лист:"), NewReadOnlyEdit(panel, "edtAttrHotRawList"));
+    AttrPickers = new TMixAttrPickers(this, *FMixDM, edtAttrHotRawList, edtAttrClient, FSettings.Pickers,
+                                      [this] { RefreshAfterUndo(); });
+    AttrChoices = new TMixAttrChoices(panel, *form, FSettings.AttributeLists,
+                                      [this](TParamAttribute attribute, const QVariant& value) {
+                                          if (FInitialized)
+                                              AttributeEdited(attribute, value);
+                                      });
     pgcMixRaws = NewNamed<QTabWidget>(side, "pgcMixRaws");
     dgrRawQM = NewNamed<TDBGridEh>(pgcMixRaws, "dgrRawQM");
     pgcMixRaws->addTab(dgrRawQM, LC("Питательность"));
@@ -147,6 +154,13 @@ void TfmAbstMixEditor::CreateActions()
         rcpMenu->addAction(action);
         tbMain->addAction(action);
     }
+    acShowOnlyColPct = NewAction(this, "acShowOnlyColPct", QStringLiteral("Режим \"Сравнение рецептов\""), look());
+    acShowOnlyColPct->setCheckable(true);
+    acShowOnlyColPct->setVisible(false);
+    acShowOnlyColPct->setEnabled(false);
+    // Also when an editor sets the mode it keeps with its document.
+    connect(acShowOnlyColPct, &QAction::toggled, this, [this] { RefreshComparisonColumns(); });
+    rcpMenu->addAction(acShowOnlyColPct);
 
     QMenu* editMenu = Named(mmMain->addMenu(LC("Правка")), "mnuEdit");
     acUndo = NewAction(this, "acUndo", LC("Отменить"), look(QKeySequence::Undo));
@@ -222,9 +236,9 @@ void TfmAbstMixEditor::RefreshAfterUndo()
     dgrDDB->viewport()->update();
 }
 
-void TfmAbstMixEditor::AttributeEdited(TParamAttribute attribute, const QString& text)
+void TfmAbstMixEditor::AttributeEdited(TParamAttribute attribute, const QVariant& value)
 {
-    RunReported([this, attribute, &text] { FMixDM->AttributeChange(attribute, text); });
+    RunReported([this, attribute, &value] { FMixDM->AttributeChange(attribute, value); });
     RefreshUndoActions();
 }
 

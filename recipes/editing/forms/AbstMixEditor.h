@@ -24,6 +24,8 @@
 
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/forms/ColumnsCache.h"
+#include "recipes/editing/forms/MixAttrChoices.h"
+#include "recipes/editing/forms/MixAttrPickers.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
 #include "platform/grid/GridTypes.h"
 
@@ -53,6 +55,10 @@ struct TMixEditorSettings {
     bool AllowEditingRcpRawQlt = false;
     bool ThemeActive = false;
     TMixColumnWidths Widths;
+    // The entries of the attribute panel's choice boxes.
+    TMixAttributeLists AttributeLists;
+    // The dialogs of the price-list and client pickers.
+    TMixAttrPickerHooks Pickers;
 };
 
 struct TMixEditorArgs {
@@ -105,6 +111,7 @@ public:
     TMixedFeedRcpData* GetRcpOfSelectedColumn() const;
     // Moves the main grid to the recipe's percent column.
     void SelectRcpColumn(int rcpID);
+    bool IsCompareMode() const;
     // Checks every recipe's selling-price sheet, one error box per faulty
     // recipe; false when any failed.
     bool CheckAllOVPErrors();
@@ -118,6 +125,10 @@ public:
     QAction* acCalcMixByManually = nullptr;
     QAction* acUndo = nullptr;
     QAction* acRedo = nullptr;
+    // The comparison of recipes: only their shares (and the selected
+    // recipe's shadow prices) are shown. Hidden here; the editors of
+    // several recipes show it.
+    QAction* acShowOnlyColPct = nullptr;
     // The pop-up list of the undo history: a choice undoes down to it.
     QToolButton* btnUndoList = nullptr;
     QMenu* pmUndoList = nullptr;
@@ -139,6 +150,10 @@ public:
     QLineEdit* edtAttrClient = nullptr;
     QLineEdit* edtAttrHotRawList = nullptr;
     QLabel* lblCalcState = nullptr;
+    // The choice boxes of the attribute panel (calculation system, product
+    // type, enzyme matrix, phytase activity, status).
+    TMixAttrChoices* AttrChoices = nullptr;
+    TMixAttrPickers* AttrPickers = nullptr;
 
 protected:
     explicit TfmAbstMixEditor(TMixEditorArgs args);
@@ -171,6 +186,9 @@ protected:
     // While above 0 the recipes' calculation errors are not collected (an
     // editor of programmes raises it around its own operations).
     int fNotifyRcpCalcError = 0;
+    // The undo and redo commands follow the module's history (after an edit
+    // that did not pass through the grids).
+    void RefreshUndoActions();
 
 private:
     // ---- Window (AbstMixEditor.cpp)
@@ -183,12 +201,11 @@ private:
     void WireModule(bool on);
     void UpdateRcpColumnsReadOnly();
     void ShowCalcStateCaption();
-    void RefreshUndoActions();
     void FillUndoList();
     void UndoSteps(int steps);
     void RedoSteps(int steps);
     void RefreshAfterUndo();
-    void AttributeEdited(TParamAttribute attribute, const QString& text);
+    void AttributeEdited(TParamAttribute attribute, const QVariant& value);
     void ShowRelationsPage(bool relations);
 
     // ---- Columns (MixEditorColumns.cpp)
@@ -207,7 +224,8 @@ private:
     void BuildMixColumns();
     void BuildQltColumns(TDataSource* source);
     void RefreshColumnTitles(TDBGridEh& grid);
-    int CalcPctColumnWidth(const TDBGridEh& grid) const;
+    // The width of a recipe's percent column in the grid.
+    int CalcPctColumnWidth(const TDBGridEh& grid, int rcpID) const;
     void CopyColumnWidths(int rcpIndex, TMultiBlendCollumnType mainKind, TMultiBlendCollumnType qltKind);
     void MixCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
     void QltCellParams(TColumnEh* column, bool editMode, TColCellParamsEh& params);
@@ -224,9 +242,17 @@ private:
     void ColorRcpColumnTitles(TDBGridEh& grid);
     void SetupMixGridFooters();
     void ColEnter(TDBGridEh* grid);
-    int ColumnRcpID(const TField* field) const;
+    // A click on a column's title: the column becomes the current one.
+    void TitleClick(TColumnEh* column);
+    // The recipe of a column with a field, -1 for none.
+    int ColumnRcpIndex(const TColumnEh* column) const;
     bool IsCurrentRawUnused() const;
     TMultiBlendCollumnType GetRcpFrameFirstKind(const TDBGridEh& grid) const;
+
+    // ---- Comparison of recipes (MixEditorCompare.cpp)
+    void RefreshComparisonColumns();
+    void ClickRcpColumnTitle(int rcpID);
+    TColumnEh* RcpFrameLastColumn(const TDBGridEh& grid, int rcpIndex) const;
 
     // ---- Module events (MixEditorEvents.cpp)
     void DoPercentChange();

@@ -17,6 +17,7 @@ void TColumnsCache::Reset(const TDBGridEh& grid)
     for (TBlock& block : FRcpColumns)
         Forget(grid, block);
     Forget(grid, FCommonColumns);
+    std::erase_if(FRcpIndexes, [&grid](const auto& entry) { return entry.second.first == &grid; });
     std::erase_if(FGridTypes, [&grid](const auto& entry) { return entry.first == &grid; });
 }
 
@@ -41,6 +42,7 @@ void TColumnsCache::SyncFieldsCache(TDBGridEh& grid, TMultiblendDataSetType type
         for (int i = 0; i < rcpCount; ++i)
             if (fields.RcpField(i, type, k) == field) {
                 FRcpColumns[static_cast<size_t>(i)][Slot(type, k)] = column.get();
+                FRcpIndexes[column.get()] = {&grid, i};
                 break;
             }
     }

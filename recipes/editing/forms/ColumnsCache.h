@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 class TColumnEh;
@@ -40,6 +41,13 @@ public:
     {
         return FCommonColumns[Slot(type, kind)];
     }
+    // The index of the recipe whose field the column shows, -1 for a column
+    // of no recipe.
+    int RcpIndex(const TColumnEh* column) const
+    {
+        const auto found = FRcpIndexes.find(column);
+        return found == FRcpIndexes.end() ? -1 : found->second.second;
+    }
     // The grid's columns are registered.
     bool Knows(const TDBGridEh& grid) const;
     // The table kind a grid was registered with (the main table's for an
@@ -56,5 +64,7 @@ private:
 
     std::vector<TBlock> FRcpColumns;
     TBlock FCommonColumns{};
+    // The recipe of each registered column, with the column's grid.
+    std::unordered_map<const TColumnEh*, std::pair<const TDBGridEh*, int>> FRcpIndexes;
     std::vector<std::pair<const TDBGridEh*, TMultiblendDataSetType>> FGridTypes;
 };

@@ -251,7 +251,8 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         FixColumnWidth(FColumnsCache.RcpColumn(i, d, mbctBalance), w.WidthCheckCol);
         FixColumnWidth(FColumnsCache.RcpColumn(i, d, mbctSV), w.WidthDryMatter);
-        FixColumnWidth(FColumnsCache.RcpColumn(i, d, mbctPercent), CalcPctColumnWidth(grid));
+        FixColumnWidth(FColumnsCache.RcpColumn(i, d, mbctPercent),
+                       CalcPctColumnWidth(grid, FMixDM->GetRcp(i)->RcpID()));
         CopyColumnWidths(i, mbctMinPercent, mbctMinPercent);
         CopyColumnWidths(i, mbctMaxPercent, mbctMaxPercent);
         CopyColumnWidths(i, mbctMinusPrice, mbctMinusPrice);
@@ -314,15 +315,17 @@ void TfmAbstMixEditor::RawQltCellLook(TColumnEh* column, TColCellParamsEh& param
         params.FontColor = MixColors::RawFault;
 }
 
-int TfmAbstMixEditor::CalcPctColumnWidth(const TDBGridEh& grid) const
+int TfmAbstMixEditor::CalcPctColumnWidth(const TDBGridEh& grid, int rcpID) const
 {
     const TMixColumnWidths& w = FSettings.Widths;
     if (&grid != dgrRcpQM || IsPremixMixType(GetMixType()))
         return w.WidthPct;
     // The balance flag stands beside the percent under the main grid's
-    // percent column, unless the concentrate flag takes that place.
+    // percent column, unless the concentrate flag takes that place (which
+    // the active recipe's block leaves out when recipes are compared).
     int width = w.WidthPct;
-    if (!FMixDM->HasConcentrate())
+    const bool comparedActive = IsCompareMode() && ActiveRcp() && ActiveRcp()->RcpID() == rcpID;
+    if (!FMixDM->HasConcentrate() || comparedActive)
         width -= w.WidthCheckCol;
     if (IsRacionMixType(GetMixType()))
         width -= 50;
@@ -422,6 +425,8 @@ void TfmAbstMixEditor::SyncRcpColumnsVisibility()
         return;
     const bool hasConc = FMixDM->HasConcentrate();
     const bool manual = acCalcMixByManually->isChecked();
+    // Compared, recipes show their shares and no limits.
+    const bool compare = IsCompareMode();
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM}) {
         if (!FColumnsCache.Knows(*grid))
             continue;
@@ -434,26 +439,27 @@ void TfmAbstMixEditor::SyncRcpColumnsVisibility()
                 if (TColumnEh* column = FColumnsCache.RcpColumn(i, g, kind))
                     column->SetVisible(visible);
             };
-            show(mbctConc, hasConc && active);
-            show(mbctConcPct, hasConc && active);
-            show(mbctMinPercent, active);
-            show(mbctMaxPercent, active);
-            show(mbctRawRatio, active);
-            show(mbctInFeed, active);
-            show(mbctNorm, active);
+            const bool details = active && !compare;
+            show(mbctConc, hasConc && details);
+            show(mbctConcPct, hasConc && details);
+            show(mbctMinPercent, details);
+            show(mbctMaxPercent, details);
+            show(mbctRawRatio, details);
+            show(mbctInFeed, details);
+            show(mbctNorm, details);
             show(mbctBalance, active);
             // The shadow prices say nothing of a recipe composed by hand.
             const bool prices = active && !manual;
             show(mbctMinusPrice, prices);
             show(mbctPlusPrice, prices);
-            show(mainGrid ? mbctMaxPrice : mbctDelta, mainGrid ? prices : active);
+            show(mainGrid ? mbctMaxPrice : mbctDelta, mainGrid ? prices : details);
             // A hidden balance flag leaves its width to the recipe's percent,
             // so that the block keeps standing under the main grid's.
             if (!mainGrid)
                 if (TColumnEh* pct = FColumnsCache.RcpColumn(i, g, mbctPercent)) {
                     const TColumnEh* balance = FColumnsCache.RcpColumn(i, g, mbctBalance);
                     const int freed = balance && !balance->Visible() && !hasConc ? balance->Width() : 0;
-                    FixColumnWidth(pct, CalcPctColumnWidth(*grid) + freed);
+                    FixColumnWidth(pct, CalcPctColumnWidth(*grid, FMixDM->GetRcp(i)->RcpID()) + freed);
                 }
         }
         grid->Columns().EndUpdate();

@@ -124,6 +124,8 @@ void TMixEditorCommands::CreateActions()
     connect(acRefreshPrice, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prPrice, true); }); });
     acRefreshQlt = make("acRefreshQlt", QStringLiteral("Сверить качество с прайс-листом"), mnuPrices);
     connect(acRefreshQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prQlt, false); }); });
+    acCurrencyRates = make("acCurrencyRates", QStringLiteral("Прайс-листы и курсы валют"), mnuPrices);
+    connect(acCurrencyRates, &QAction::triggered, this, [this] { Run([this] { EditPriceSources(); }); });
     mnuPrices->addSeparator();
     acSaveAsHotRawList = make("acSaveAsHotRawList", QStringLiteral("Сохранить как прайс-лист"), mnuPrices);
     connect(acSaveAsHotRawList, &QAction::triggered, this, [this] { Run([this] { SaveAsHotRawListDlg(); }); });
@@ -151,15 +153,18 @@ void TMixEditorCommands::CreateActions()
     acHidePanelInfo->setCheckable(true);
     connect(acHidePanelInfo, &QAction::toggled, this, [this](bool checked) { HideAttributePanel(checked); });
 
-    Tools = new TMixEditorToolActions(FEditor, FEnv.Tools, mnuRaws, qltMenu);
+    Tools = new TMixEditorToolActions(*this, FEditor, FEnv.Tools, mnuRaws, qltMenu);
+    CreateGridMenus();
 
     FEditor.tbMain->addSeparator();
     FEditor.tbMain->addAction(acAdd);
     FEditor.tbMain->addAction(acDelete);
     // The states follow the focus and the module.
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
-    for (QMenu* menu : {edit, mnuRaws, mnuPrices, qltMenu, mnuView})
-        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+    for (QMenu* menu : {edit, mnuRaws, mnuPrices, qltMenu, mnuView, Tools->mnuCharts,
+                        FEditor.mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp"))})
+        if (menu)
+            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
     UpdateActions();
 }
 
@@ -173,9 +178,11 @@ void TMixEditorCommands::UpdateActions()
     acAdd->setEnabled(hasRcp && inGrids);
     acDelete->setEnabled(hasRcp && inGrids && grid->DataSet() && grid->DataSet()->Active()
                          && !grid->DataSet()->IsEmpty());
-    for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList})
+    for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList, acCurrencyRates})
         action->setEnabled(hasRcp);
     UpdateSetupActions();
+    if (Tools)
+        Tools->UpdateActions();
 }
 
 void TMixEditorCommands::Run(const std::function<void()>& command)

@@ -3,9 +3,11 @@
 // raws, nutrient limits and ratios by the focused grid (Ins, Del), the
 // price checks against the price lists, the raw order (by hand or
 // automatic), the rounding digits, the balanced nutrients of a group, the
-// column widths, the attribute panel and the analysis of the recipe. Each
-// command works on the editor's module and its active recipe, asks its
-// question first and refuses in the program's words.
+// column widths, the attribute panel and the analysis of the recipe, and
+// the pop-up menus of the three grids. Each command works on the editor's
+// module and its active recipe, asks its question first and refuses in the
+// program's words. The tool commands (TMixEditorToolActions) run through
+// the same runner and their states follow the same focus and menus.
 //
 //   auto* commands = new TMixEditorCommands(editor, env);   // the editor owns it
 //   commands->acAdd->trigger();
@@ -65,10 +67,16 @@ public:
     QAction* acSignRcpQltList = nullptr;
     QAction* acHidePanelInfo = nullptr;
     QAction* acSaveAsHotRawList = nullptr;
+    QAction* acCurrencyRates = nullptr;
     QMenu* mnuRaws = nullptr;
     QMenu* mnuPrices = nullptr;
     QMenu* mnuView = nullptr;
     TMixEditorToolActions* Tools = nullptr;
+    // The pop-up menus of the raw grid, the nutrient grid and the raw's
+    // nutrient values.
+    QMenu* pmDefault = nullptr;
+    QMenu* pmRcpQM = nullptr;
+    QMenu* pmRawQM = nullptr;
 
     // ---- What the commands run (also for the editors built on them)
     void DoAddCommand();
@@ -90,6 +98,9 @@ public:
     void SignRcpQltListByGroup();
     void HideAttributePanel(bool hide);
     void SaveAsHotRawListDlg();
+    // The price sources of the active recipe's lines and its exchange
+    // rates, in their window (RcpRawPropDlg.cpp).
+    void EditPriceSources();
 
     // The raws of the main grid in its order: names and ids.
     void CollectRawList(QStringList& names, std::vector<int>& ids) const;
@@ -98,17 +109,21 @@ public:
                               const QString& className);
     static void StoreColWidths(const TMixColumnWidths& widths, const QString& regKey, const QString& className);
 
-private:
-    void CreateActions();
-    void UpdateActions();
-    // The recipe set-up commands (MixEditorSetupCommands.cpp).
-    void CreateSetupActions();
-    void UpdateSetupActions();
-    // Runs a command under the hourglass; its failure is shown once.
+    // Runs a command under the hourglass; its failure is shown once; then
+    // every command's state is brought up to date.
     void Run(const std::function<void()>& command);
     // The focused grid of the editor, none when another control has it.
     TDBGridEh* FocusedGrid() const;
     bool RelationsPageShown() const;
+    void UpdateActions();
+
+private:
+    void CreateActions();
+    // The recipe set-up commands (MixEditorSetupCommands.cpp).
+    void CreateSetupActions();
+    void UpdateSetupActions();
+    // The grids' pop-up menus (MixEditorGridMenus.cpp).
+    void CreateGridMenus();
     void RefreshAfterEdit();
     void LocateQlt(int qltID);
 

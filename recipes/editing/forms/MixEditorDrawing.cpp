@@ -42,11 +42,12 @@ void MakeBold(TColCellParamsEh& params)
 
 } // namespace
 
-int TfmAbstMixEditor::ColumnRcpID(const TField* field) const
+int TfmAbstMixEditor::ColumnRcpIndex(const TColumnEh* column) const
 {
-    if (field->Tag() == mbctName)
-        return ActiveRcp() ? ActiveRcp()->RcpID() : 0;
-    return TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName());
+    // The raw's name speaks of the active recipe.
+    if (column->Field()->Tag() == mbctName)
+        return ActiveRcp() ? FMixDM->IndexOfRcp(ActiveRcp()) : -1;
+    return FColumnsCache.RcpIndex(column);
 }
 
 bool TfmAbstMixEditor::IsCurrentRawUnused() const
@@ -72,10 +73,7 @@ void TfmAbstMixEditor::ConnectGridHandlers(TDBGridEh& grid)
     };
     grid.OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) { GridKeyDown(g, key, shift); };
     grid.OnColEnter = [this](TDBGridEh* g) { ColEnter(g); };
-    grid.OnTitleClick = [this](TColumnEh* column) {
-        column->Grid()->SetSelectedIndex(column->Index());
-        ColEnter(column->Grid());
-    };
+    grid.OnTitleClick = [this](TColumnEh* column) { TitleClick(column); };
 }
 
 void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params)
@@ -89,10 +87,8 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
     const bool mainGrid = grid == dgrDDB;
     const bool selected = (params.State & gdSelected) != 0;
     TMixedFeedRcpData* active = ActiveRcp();
-    const int rcpID = ColumnRcpID(field);
-    int rcpIndex = -1;
-    if (rcpID != 0)
-        FMixDM->GetRcpByID(rcpID, &rcpIndex);
+    const int rcpIndex = ColumnRcpIndex(column);
+    const int rcpID = rcpIndex >= 0 && rcpIndex < FMixDM->RcpCount() ? FMixDM->GetRcp(rcpIndex)->RcpID() : 0;
     const bool activeColumn = active && rcpID == active->RcpID();
     const auto rcpField = [&](TMultiBlendCollumnType k) { return fc.RcpField(rcpIndex, type, k); };
     const auto common = [&](TMultiBlendCollumnType k) { return fc.CommonField(type, k); };
@@ -246,7 +242,7 @@ TMultiBlendCollumnType TfmAbstMixEditor::GetRcpFrameFirstKind(const TDBGridEh& g
 {
     if (&grid == dgrRcpQM)
         return mbctBalance;
-    return FMixDM->HasConcentrate() ? mbctConc : mbctPercent;
+    return FMixDM->HasConcentrate() && !IsCompareMode() ? mbctConc : mbctPercent;
 }
 
 void TfmAbstMixEditor::DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column)
@@ -259,14 +255,16 @@ void TfmAbstMixEditor::DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnE
     TColumnEh* first = FColumnsCache.RcpColumn(index, type, GetRcpFrameFirstKind(*grid));
     if (!first)
         first = FColumnsCache.RcpColumn(index, type, mbctPercent);
-    const TColumnEh* last = FColumnsCache.RcpColumn(index, type, mbctMaxPercent);
+    const TColumnEh* last = RcpFrameLastColumn(*grid, index);
     TGridCanvas* canvas = grid->Canvas();
     if (!canvas || (column != first && column != last))
         return;
     canvas->Pen = QPen(Qt::black, 1, Qt::SolidLine);
+    // Compared, the main grid frames the recipe's one column on both sides.
+    const bool both = column == first && grid == dgrDDB && IsCompareMode();
     if (column == first)
         canvas->Line(rect.topLeft(), rect.bottomLeft());
-    if (column == last)
+    if (column == last || both)
         canvas->Line(rect.topRight(), rect.bottomRight());
 }
 
@@ -466,6 +464,12 @@ void TfmAbstMixEditor::GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifi
                       qltName ? qltName->AsString() : QString()),
                   CONFMSG_WARNING);
     CancelIfEditing(table);
+}
+
+void TfmAbstMixEditor::TitleClick(TColumnEh* column)
+{
+    column->Grid()->SetSelectedIndex(column->Index());
+    ColEnter(column->Grid());
 }
 
 void TfmAbstMixEditor::ColEnter(TDBGridEh* grid)

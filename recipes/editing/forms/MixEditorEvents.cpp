@@ -154,6 +154,8 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
         break;
     }
     default:
+        // The choice boxes select the reported entry.
+        AttrChoices->ShowAttribute(attribute, value);
         break;
     }
 }

@@ -8,13 +8,13 @@
 #include "core/forms/WidgetKit.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/MixEditorTools.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpPriceSetup.h"
 #include "recipes/model/RcpRaw.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -32,9 +32,9 @@ int CurrentQltOf(const TDataSet& table)
 
 } // namespace
 
-TMixEditorToolActions::TMixEditorToolActions(TfmAbstMixEditor& editor, TMixEditorToolsEnv env, QMenu* rawMenu,
-                                             QMenu* qltMenu)
-    : QObject(&editor), FEditor(editor), FEnv(env)
+TMixEditorToolActions::TMixEditorToolActions(TMixEditorCommands& commands, TfmAbstMixEditor& editor,
+                                             TMixEditorToolsEnv env, QMenu* rawMenu, QMenu* qltMenu)
+    : QObject(&editor), FCommands(commands), FEditor(editor), FEnv(env)
 {
     setObjectName(QStringLiteral("alTools"));
     CreateActions(rawMenu, qltMenu);
@@ -47,11 +47,13 @@ void TMixEditorToolActions::CreateActions(QMenu* rawMenu, QMenu* qltMenu)
         QAction* action = NewAction(&FEditor, name, caption, TActionLook{.Key = key, .FormShortcut = false}, this);
         return action;
     };
+    // The editor's commands run them (and update every state after them).
     const auto run = [this](QAction* action, std::function<void()> command) {
         connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-            FEditor.PostGridEdits();
-            RunReported(command, [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
-            UpdateActions();
+            FCommands.Run([this, &command] {
+                FEditor.PostGridEdits();
+                command();
+            });
         });
     };
     // The windows of the recipe itself are the program's (its views).
@@ -113,10 +115,10 @@ void TMixEditorToolActions::CreateActions(QMenu* rawMenu, QMenu* qltMenu)
     for (QAction* action : {acBalanceQlt, acStructCost, acQltInRaw})
         action->setVisible(views);
 
-    for (QMenu* menu : {rawMenu, qltMenu, mnuCharts, FEditor.mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp"))})
-        if (menu)
-            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
+    // The comment book is the program's too; the grids' menus offer it.
+    acWhatIsThis = make("acWhatIsThis", QStringLiteral("Что это такое?"));
+    run(acWhatIsThis, [this] { WhatIsThis(); });
+    acWhatIsThis->setVisible(views);
     UpdateActions();
 }
 
@@ -126,6 +128,7 @@ void TMixEditorToolActions::UpdateActions()
     for (QAction* action : {acRefreshAlgoCalcMixPrice, acAnalizeParamRaw, acAnalizeParamQlt, acStructCost, acQltInRaw,
                             acBalanceQlt, acLoadRawPctFromExcel, acLoadAllRawPctFromExcel})
         action->setEnabled(hasRcp);
+    acWhatIsThis->setEnabled(hasRcp && FCommands.FocusedGrid() != nullptr);
     if (FReadOnly)
         for (QAction* action : {acRefreshAlgoCalcMixPrice, acLoadRawPctFromExcel, acLoadAllRawPctFromExcel})
             action->setEnabled(false);
@@ -214,6 +217,18 @@ void TMixEditorToolActions::LoadRawPctFromWorkbook(bool addMissing)
         RefreshAfterChange();
 }
 
+void TMixEditorToolActions::WhatIsThis()
+{
+    TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
+    const TDBGridEh* grid = FCommands.FocusedGrid();
+    if (!rcp || !grid)
+        return;
+    if (grid == FEditor.dgrDDB)
+        rcp->ShowRawComments(CurrentRawID());
+    else
+        rcp->ShowQltComments(CurrentQltID());
+}
+
 int TMixEditorToolActions::CurrentRawID() const
 {
     const TRcpRaw* line = FEditor.ActiveRcp() ? FEditor.MixDM().GetCurrentRaw() : nullptr;
@@ -222,13 +237,11 @@ int TMixEditorToolActions::CurrentRawID() const
 
 int TMixEditorToolActions::CurrentQltID() const
 {
-    const QWidget* focus = QApplication::focusWidget();
-    const auto focused = [focus](const TDBGridEh* grid) { return focus && (focus == grid || grid->isAncestorOf(focus)); };
+    const TDBGridEh* grid = FCommands.FocusedGrid();
     const TAbstMultiBlendDM& dm = FEditor.MixDM();
-    if (focused(FEditor.dgrRcpQM))
-        return CurrentQltOf(FEditor.pgcRcpQM->currentWidget() == FEditor.tsRcpRelations ? dm.mdsRcpRelData
-                                                                                         : dm.mdsRcpQltData);
-    if (focused(FEditor.dgrRawQM))
+    if (grid == FEditor.dgrRcpQM)
+        return CurrentQltOf(FCommands.RelationsPageShown() ? dm.mdsRcpRelData : dm.mdsRcpQltData);
+    if (grid == FEditor.dgrRawQM)
         return CurrentQltOf(dm.mdsRawQltData);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpTypes.h"
 
 #include <QFormLayout>
 #include <QIntValidator>
@@ -28,10 +29,10 @@ void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what
 
 } // namespace
 
-TProdDictPicker ProdDictPickerOf(TMixType type)
+TProdDictPicker ProdDictPickerOf(int docTypeID)
 {
-    const int docType = IsPremixMixType(type) ? 22 : IsRacionMixType(type) ? 24 : 21;
-    return [docType](int prodID) { return TfmRcpProdDict::SelectProd(docType, prodID); };
+    const int kind = docTypeID == RcpIDs::DocPremix || docTypeID == RcpIDs::DocRacion ? docTypeID : RcpIDs::DocRcp;
+    return [kind](int prodID) { return TfmRcpProdDict::SelectProd(kind, prodID); };
 }
 
 TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& form, int numberRow)
@@ -88,7 +89,9 @@ void TRecipeAttrControls::SetReadOnly(bool readOnly)
 
 bool TRecipeAttrControls::WriteAttribute(TParamAttribute attribute, const QVariant& value)
 {
-    return RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowError);
+    const bool written = RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowError);
+    FEditor.AttributeWritten();
+    return written;
 }
 
 void TRecipeAttrControls::CommitVersion()

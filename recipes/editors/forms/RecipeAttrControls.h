@@ -24,8 +24,9 @@ class TfmRecipeEditor;
 // Opens the product dictionary of the editor's kind in selection mode on
 // the given product.
 using TProdDictPicker = std::function<TAbstDctBrowserParams(int prodID)>;
-// The products of premixes, of rations, else of compound feeds.
-TProdDictPicker ProdDictPickerOf(TMixType type);
+// The products of a recipe document type: of premixes, of rations, else
+// (compound feeds and concentrates) of compound feeds.
+TProdDictPicker ProdDictPickerOf(int docTypeID);
 
 class TRecipeAttrControls : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editors/forms/ProdTypes.h"
+#include "recipes/editors/forms/RcpPQlt.h"
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -55,7 +55,12 @@ QString MoneyEditText(double value, bool hasParts)
 } // namespace
 
 TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly)
-    : TfmAbstMixEditor(std::move(args)), FReadOnly(readOnly)
+    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, true)
+{
+}
+
+TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor)
+    : TfmAbstMixEditor(std::move(args)), FReadOnly(readOnly), FSingleRcpEditor(singleRcpEditor)
 {
     setObjectName(QStringLiteral("fmRecipeEditor"));
     FCommands = new TMixEditorCommands(*this, std::move(commands));
@@ -105,9 +110,13 @@ void TfmRecipeEditor::CreateAttributeControls()
         form->setRowVisible(edtExternalID, false);
     }
     connect(edtAttrNumber, &QLineEdit::editingFinished, this, [this] { CommitNumber(); });
-    for (auto [e, attribute] : {std::pair{edtAttrMinPrice, paMinPrice}, std::pair{edtAttrMaxPrice, paMaxPrice},
-                                std::pair{edtAttrProdQnt, paProdQnt}, std::pair{edtExternalID, paExternalID}})
+    for (const auto& edit : {std::pair{edtAttrMinPrice, paMinPrice}, std::pair{edtAttrMaxPrice, paMaxPrice},
+                             std::pair{edtAttrProdQnt, paProdQnt}, std::pair{edtExternalID, paExternalID}}) {
+        // Named copies: not every compiler the tests build with captures a structured binding.
+        QLineEdit* e = edit.first;
+        const auto attribute = edit.second;
         connect(e, &QLineEdit::editingFinished, this, [this, e, attribute] { CommitAttribute(e, attribute); });
+    }
 }
 
 void TfmRecipeEditor::CreateRecipeActions()
@@ -121,6 +130,17 @@ void TfmRecipeEditor::CreateRecipeActions()
     if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
         rcpMenu->insertAction(nullptr, acSaveAs);
     acSaveAs->setVisible(MixDM().Store() != nullptr);
+    acPrintRcpPQlt = new QAction(QStringLiteral("Показатели качества для вывода на печать"), this);
+    acPrintRcpPQlt->setObjectName(QStringLiteral("acPrintRcpPQlt"));
+    acPrintRcpPQlt->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    addAction(acPrintRcpPQlt);
+    connect(acPrintRcpPQlt, &QAction::triggered, this, [this] {
+        if (ActiveRcp())
+            TfmRcpPQlt::Show4Recipe(*ActiveRcp());
+    });
+    // A compound feed's wide report prints no chosen nutrients.
+    acPrintRcpPQlt->setEnabled(false);
+    acPrintRcpPQlt->setVisible(false);
 }
 
 void TfmRecipeEditor::ApplyReadOnly()
@@ -129,7 +149,7 @@ void TfmRecipeEditor::ApplyReadOnly()
     for (QAction* action : {acRcpOptimization, acSave, acSaveAs, acCalcMixByManually, acUndo, acRedo,
                             FCommands->acAdd, FCommands->acDelete, FCommands->acRefreshPriceQlt,
                             FCommands->acRefreshPrice, FCommands->acRefreshQlt, FCommands->acCustomSortRcpRawList,
-                            FCommands->acAutoSortRcpRawList}) {
+                            FCommands->acAutoSortRcpRawList, FCommands->acCurrencyRates}) {
         action->setEnabled(false);
         action->setVisible(false);
     }
@@ -142,6 +162,8 @@ void TfmRecipeEditor::ApplyReadOnly()
         e->setReadOnly(true);
     if (FAttrs)
         FAttrs->SetReadOnly(true);
+    AttrChoices->SetReadOnly(true);
+    AttrPickers->SetReadOnly(true);
 }
 
 // ------------------------------------------------------------ attributes
@@ -168,6 +190,7 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
                     [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     }
     RefreshCostAttributes();
+    AttributeWritten();
 }
 
 void TfmRecipeEditor::CommitNumber()
@@ -185,6 +208,7 @@ void TfmRecipeEditor::CommitNumber()
     RunReported([&] { MixDM().AttributeChange(paNum, number); },
                 [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     FOldRcpAttrNum = number;
+    AttributeWritten();
 }
 
 void TfmRecipeEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
@@ -324,9 +348,10 @@ bool TfmRecipeEditor::SetReadOnlyIfInFeedPrg()
     return true;
 }
 
-bool TfmRecipeEditor::IsSingleRcpEditor() const { return typeid(*this) == typeid(TfmRecipeEditor); }
-
-TProdDictPicker TfmRecipeEditor::GetProdDictClass() const { return ProdDictPickerOf(MixType()); }
+TProdDictPicker TfmRecipeEditor::GetProdDictClass() const
+{
+    return ProdDictPickerOf(ActiveRcp() ? ActiveRcp()->DocTypeID() : RcpIDs::DocRcp);
+}
 
 void TfmRecipeEditor::RefreshView()
 {

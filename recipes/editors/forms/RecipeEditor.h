@@ -65,15 +65,19 @@ public:
     bool SetReadOnlyIfInFeedPrg();
     // This window is the editor of single recipes of its kind, not a
     // programme's editor built on it.
-    virtual bool IsSingleRcpEditor() const;
-    // The product dictionary of the kind, to pick the recipe's product.
-    virtual TProdDictPicker GetProdDictClass() const;
+    bool IsSingleRcpEditor() const { return FSingleRcpEditor; }
+    // The product dictionary of the recipe's kind, to pick its product.
+    TProdDictPicker GetProdDictClass() const;
     TRecipeAttrControls& AttrControls() const { return *FAttrs; }
+    // An attribute was written into the module: its undo step is offered.
+    void AttributeWritten() { RefreshUndoActions(); }
     void RefreshCaption() { UpdateCaption(); }
 
     // Raised after each save of the recipe, so that open archives follow it.
     std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
     QAction* acSaveAs = nullptr;
+    // The nutrients of the wide report; the premix editors offer it.
+    QAction* acPrintRcpPQlt = nullptr;
     // "Опции": the native trace elements of the raws counted or not.
     QMenu* dxbOptions = nullptr;
     QAction* acCalcNativeBAV = nullptr;
@@ -85,6 +89,10 @@ public:
     QLineEdit* edtExternalID = nullptr;
 
 protected:
+    // For the editors built on this one: the single-recipe editors of the
+    // other kinds are single editors, a programme's editor is not.
+    TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor);
+
     QString GetDocKindName() const override;
     TMixType GetMixType() const override { return mixRcp; }
     QString GetAttributesTitle() const override;
@@ -109,6 +117,7 @@ private:
     TMixEditorCommands* FCommands = nullptr;
     TRecipeAttrControls* FAttrs = nullptr;
     bool FReadOnly = false;
+    bool FSingleRcpEditor = true;
     bool FFeedPrgChecked = false;
     bool FClosing = false;
     QVariant FOldRcpAttrNum;

@@ -5,6 +5,7 @@
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/CreateQltSysUI.h"
@@ -24,16 +25,41 @@ protected:
     {
         list->item(row)->setCheckState(Qt::Checked);
     }
+    // The space key on a member, as the user ticks it.
+    void Tick(QListWidget* list, int row)
+    {
+        list->setFocus();
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_Space);
+    }
 };
 
-TEST(CreateQltSysUIAccess, FourAccessLevelsKeepTheUserFromChangingTheSystems)
+// A security module that gives the signed-in user one level of the
+// dialog's privilege.
+TBrowserHost UserWithLevel(TAccessType level)
+{
+    TBrowserHost host;
+    host.PrivilegeAccess = [level](const QString& privilege) -> std::optional<TAccessType> {
+        if (privilege == QStringLiteral("TfmVariatNutDct"))
+            return level;
+        return atAllAccess;
+    };
+    return host;
+}
+
+TEST(CreateQltSysUIAccess, FourAccessLevelsOfTheSignedInUserKeepHimFromChangingTheSystems)
 {
     for (int a = 0; a < AccessTypeCount; ++a) {
         const auto level = TAccessType(a);
         const bool refused = level == atNone || level == atReadOnly || level == atDenyEdit || level == atDenyAll;
-        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(level), !refused) << a;
+        const TBrowserHost host = UserWithLevel(level);
+        const TBrowserHostScope scope(host);
+        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(), !refused) << a;
     }
-    EXPECT_EQ(TfmCreateQltSysUI::PrivilegeName(), QStringLiteral("TfmVariatNutDct"));
+    // A program without sign-in restricts nothing.
+    const TBrowserHost none;
+    const TBrowserHostScope scope(none);
+    EXPECT_TRUE(TfmCreateQltSysUI::CanEdit());
 }
 
 TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHasNone)
@@ -90,6 +116,29 @@ TEST_F(CreateQltSysUITest, AnEditedSystemShowsItsMembersChecked)
     for (int i = 0; i < dlg.lbxQlt->count(); ++i)
         checked += dlg.lbxQlt->item(i)->checkState() == Qt::Checked;
     EXPECT_EQ(checked, 3);
+    const Qt::CheckState before = dlg.lbxQlt->item(0)->checkState();
+    Tick(dlg.lbxQlt, 0);
+    EXPECT_NE(dlg.lbxQlt->item(0)->checkState(), before);
+}
+
+TEST_F(CreateQltSysUITest, AUserWhoMayNotEditSeesTheSystemReadOnly)
+{
+    const TBrowserHost host = UserWithLevel(atReadOnly);
+    const TBrowserHostScope scope(host);
+    TParamStore bag;
+    bag.SetVar(QStringLiteral("QltSysID"), 6);
+    TfmCreateQltSysUI dlg;
+    dlg.ShowNonModalDlg(&bag);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.edtQltSysName->text(), QStringLiteral("Усвояемость аминокислот для птицы"));
+    EXPECT_TRUE(dlg.edtQltSysName->isReadOnly());
+    EXPECT_TRUE(dlg.edtQltSysComment->isReadOnly());
+    EXPECT_FALSE(dlg.bbOK->isEnabled());
+    // Ticking a member changes nothing.
+    ASSERT_GT(dlg.lbxQlt->count(), 0);
+    const Qt::CheckState before = dlg.lbxQlt->item(0)->checkState();
+    Tick(dlg.lbxQlt, 0);
+    EXPECT_EQ(dlg.lbxQlt->item(0)->checkState(), before);
 }
 
 } // namespace

@@ -2,12 +2,20 @@
 // distribution database, driven as a user would: the window opened from
 // its menu entry, a raw material's inherited script edited, test-run and
 // saved as its own, a fault shown where it stands, the delivered book kept
-// read-only outside developer mode, new books and global scripts.
+// read-only outside developer mode, new books and global scripts; book
+// buttons dragged into another order and the tree row kept; the raw
+// window's formula page showing the raw's formula read-only.
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/plugins/BasicDctPlugin.h"
+#include "core/AttributesList.h"
+#include "core/ProgramSettings.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/reference/Qlt.h"
+#include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/forms/QMBookEditor.h"
 #include "platform/base/Format.h"
 #include "formulas/forms/QMBooks.h"
@@ -384,6 +392,85 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS where BOOK_ID = 1")), 1);
     list->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(QMBookEditorTest, ABookButtonDraggedWithTheRightButtonTakesTheOthersPlace)
+{
+    Open(UserBook);
+    const QList<QToolButton*> start = Editor->BookButtonsInOrder();
+    ASSERT_GE(start.size(), 2);
+    const auto drag = [](QToolButton* from, QWidget* onto) {
+        QTest::mousePress(from, Qt::RightButton, {}, from->rect().center());
+        QTest::mouseRelease(from, Qt::RightButton, {}, from->mapFromGlobal(onto->mapToGlobal(onto->rect().center())));
+        QApplication::processEvents();
+    };
+    // The top one onto the second: the two change places.
+    drag(start[0], start[1]);
+    QList<QToolButton*> now = Editor->BookButtonsInOrder();
+    EXPECT_EQ(now[0], start[1]);
+    EXPECT_EQ(now[1], start[0]);
+    // Back from below: the dragged one lands above the other.
+    drag(start[1], start[0]);
+    EXPECT_EQ(Editor->BookButtonsInOrder(), start);
+    // Dropped on the tree: nothing moves, and no book was chosen by it.
+    const int book = Editor->CurrentBookID();
+    drag(start[0], Editor->dbtGroups);
+    EXPECT_EQ(Editor->BookButtonsInOrder(), start);
+    EXPECT_EQ(Editor->CurrentBookID(), book);
+}
+
+TEST_F(QMBookEditorTest, TheSelectedTreeRowIsSelectedAgainWhenTheWindowOpens)
+{
+    class TMemoryVars : public TAbstAttributesList {
+    } vars;
+    TBrowserHost host;
+    host.Settings = [&vars] { return &vars; };
+    const TBrowserHostScope scope(host);
+
+    Open(UserBook);
+    SelectNode(ProteinGroup, true);
+    const QString name = Editor->dbtGroups->currentItem()->text(0);
+    Editor->close();
+    EXPECT_EQ(vars.GetVarValues(QStringLiteral("TfmQMBookEditor.LastGrpID")).toInt(), ProteinGroup);
+    Editor.reset();
+
+    Editor = std::make_unique<TfmQMBookEditor>(MainDb());
+    Editor->Initialize();
+    Editor->show();
+    QApplication::processEvents();
+    QTreeWidgetItem* current = Editor->dbtGroups->currentItem();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->text(0), name);
+    EXPECT_EQ(Editor->GetSelectedItemID(), ProteinGroup);
+    EXPECT_TRUE(Editor->IsGroupSelected());
+}
+
+TEST_F(QMBookEditorTest, TheRawWindowsFormulaPageShowsTheRawsFormulaReadOnly)
+{
+    WireFormulaForms();
+    // The page shows the formula of the book the program calculates with.
+    ASSERT_TRUE(AppContext().Settings);
+    AppContext().Settings->SetCurrentQltCalcSystem(UserBook);
+    TfrmRawProps props;
+    props.resize(800, 500);
+    props.show();
+    auto* view = props.tsFormulas->findChild<TfmQMScriptEditor*>();
+    ASSERT_TRUE(view) << "the page holds the formula editor";
+    props.SetRaw(&Raw(Sbm));
+    EXPECT_TRUE(view->sedtScript->text().isEmpty()) << "a page not shown is loaded when it is chosen";
+    props.pgcRawProps->setCurrentWidget(props.tsFormulas);
+    QApplication::processEvents();
+    const QString shown = view->sedtScript->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Inherit;"))) << shown.toStdString() << " (the protein group's script)";
+    EXPECT_FALSE(shown.contains(QStringLiteral("__"))) << "with names, as the editor shows scripts";
+    EXPECT_TRUE(view->sedtScript->isReadOnly());
+    EXPECT_FALSE(view->acSaveDB->isEnabled());
+    view->sedtScript->setFocus();
+    TypeText(view->sedtScript, QStringLiteral("x"));
+    EXPECT_EQ(view->sedtScript->text(), shown) << "the page takes no input";
+    // Without a raw the page is empty.
+    props.SetRaw(nullptr);
+    EXPECT_TRUE(view->sedtScript->text().isEmpty());
 }
 
 } // namespace

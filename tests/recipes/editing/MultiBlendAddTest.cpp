@@ -202,17 +202,35 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     Store.Nested.Price = 777;
     const int items = dm->UndoRedoMgr().Count();
 
-    // Open for editing elsewhere: refused before anything changes.
-    Store.Nested.Locked.insert(archived);
-    try {
-        dm->AddRcpIngredient(-40, archived, 0, 0.5);
-        ADD_FAILURE() << "refused";
-    } catch (const ENestedRecipeLocked& e) {
-        EXPECT_EQ(e.Message(), TDbNestedRecipeSource::LockedText());
+    // Open for editing elsewhere, or stored by an old version (every value
+    // 0): refused before anything changes, with no undo step.
+    struct TRefusal {
+        bool Locked;
+        std::vector<TNestedRecipeQlt> Values;
+        QString Text;
+    };
+    for (const TRefusal& c :
+         {TRefusal{true, Store.Nested.Values, TDbNestedRecipeSource::LockedText()},
+          TRefusal{false,
+                   {{18, 0, 0, 0, 0, 0}, {19, 0, 0, 0, 0, 0}},
+                   QStringLiteral("Рецепт \" № \" сохранен в старой версии программы и не может быть корректно "
+                                  "использован в таком виде. Пожалуйста, зайдите в него и сохраните вновь.")}}) {
+        SCOPED_TRACE(c.Text.toStdString());
+        const std::vector<TNestedRecipeQlt> values = Store.Nested.Values;
+        if (c.Locked)
+            Store.Nested.Locked.insert(archived);
+        Store.Nested.Values = c.Values;
+        try {
+            dm->AddRcpIngredient(-40, archived, 0, 0.5);
+            ADD_FAILURE() << "refused";
+        } catch (const ENestedRecipeRefused& e) {
+            EXPECT_EQ(e.Message(), c.Text);
+        }
+        EXPECT_EQ(NestedLines(*dm, archived), 0);
+        EXPECT_EQ(dm->UndoRedoMgr().Count(), items) << "no empty undo step";
+        Store.Nested.Locked.clear();
+        Store.Nested.Values = values;
     }
-    EXPECT_EQ(NestedLines(*dm, archived), 0);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), items);
-    Store.Nested.Locked.clear();
 
     TRcpRaw* line = dm->AddRcpIngredient(-40, archived, 0, 0.5);
 

@@ -218,4 +218,36 @@ TEST_F(MultiBlendQltLists, RoundingDigitsSetUpInOneRecipeReachTheOthersAsOneUndo
     EXPECT_EQ(cancelled->UndoRedoMgr().Count(), 0);
 }
 
+TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDrawnOnce)
+{
+    Host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
+        EXPECT_FALSE(setupRaw);
+        EXPECT_EQ(currKey, 7);
+        rcp.GetQltByID(7)->SetRoundDigits(3);
+        return true;
+    };
+    auto dm = ModuleOf(3);
+    TMixedFeedRcpData& byHand = *dm->GetRcp(1);
+    byHand.SetCalcMode(rcmManually);
+    const int before = dm->GetRcp(1)->GetQltByID(7)->RoundDigits();
+    ASSERT_NE(before, 3);
+    int draws = 0;
+    dm->OnPercentChange = [&] { ++draws; };
+    const int items = dm->UndoRedoMgr().Count();
+
+    EXPECT_TRUE(dm->SetupRoundDigits(false, 7, dm->GetRcp(0)->RcpID()));
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dm->GetRcp(i)->GetQltByID(7)->RoundDigits(), 3) << i;
+    EXPECT_EQ(byHand.CalcState(), byHand.Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc) << "checked again";
+    EXPECT_EQ(dm->GetRcp(2)->CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
+    EXPECT_EQ(draws, 1) << "the grids are drawn once";
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "one undo step";
+    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Изменение настройки точности округления показателей питательности"));
+    dm->Undo();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dm->GetRcp(i)->GetQltByID(7)->RoundDigits(), before) << i;
+}
+
 } // namespace

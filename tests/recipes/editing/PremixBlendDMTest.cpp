@@ -364,4 +364,32 @@ TEST_F(PrmxDM, DosesShowAtMostThreeDecimals)
         EXPECT_EQ(plain(TPrmxDM::PrmxDoseText(c.Value)), QLatin1String(c.Text)) << c.Value;
 }
 
+TEST_F(PrmxDM, ANutrientAddedBringsItsCarrierAndItsUndoTakesTheContentAway)
+{
+    Ctx.Raw.Raws.GetByID(kCarrier2)->SetIsPremixSource(true);
+    auto rcp = Ctx.NewRecipe<TPremixRcpData>(22);
+    rcp->PrmxAddIngredient(kFiller, 100, 0, 0)->SetIsFiller(true, true);
+    const int id = rcp->RcpID();
+    Store.Stored[id] = std::move(rcp);
+    auto dm = Open(id);
+
+    dm->AddRcpQlt(kMineral);
+    ASSERT_GE(RowOf(dm->mdsMultiBlendData, "RAW_ID", kCarrier2), 0) << "the carrier is a row of the raw grid";
+    EXPECT_EQ(Line(*dm, kCarrier2)->PrimaryQltID(), kMineral);
+    ASSERT_GE(RowOf(dm->mdsRcpQltData, "QLT_ID", kMineral), 0);
+    QString error;
+    ASSERT_TRUE(TypeIntoCell(dm->dsRcpQltData, RowOf(dm->mdsRcpQltData, "QLT_ID", kMineral), Col(id, "NORM"), 2000, &error))
+        << error.toStdString();
+    EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).toDouble(), 8000) << "2,000 mg/kg at activity 0.25";
+
+    // The nutrient leaves: its carrier has nothing left to carry.
+    dm->DeleteRcpQlt(kMineral);
+    EXPECT_FALSE(dm->ActivePremix()->GetQltByID(kMineral)->Visible());
+    EXPECT_EQ(Line(*dm, kCarrier2)->RawPct(), 0);
+    EXPECT_TRUE(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).isNull());
+    EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
+    dm->Undo();
+    EXPECT_TRUE(dm->ActivePremix()->GetQltByID(kMineral)->Visible());
+}
+
 } // namespace

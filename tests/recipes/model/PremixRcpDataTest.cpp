@@ -6,6 +6,7 @@
 #include "tests/recipes/model/PremixRaws.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -236,6 +237,63 @@ TEST_F(Premix, ACopyKeepsThePremixColumns)
     EXPECT_DOUBLE_EQ(line->DozeInFeed(), 50);
     EXPECT_TRUE(premix.GetRawByID(kFiller)->IsFiller());
     EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRaw*>(premix.GetRawByID(kFiller))->RawRatio(), filler->RawRatio());
+}
+
+TEST_F(Premix, TheBatchQuantityOfARawIsInKilograms)
+{
+    AddFiller(kFiller, 100);
+    Add(kDirect)->SetDozeInFeed(50); // 0.5 % of the premix at 1 %
+    Rcp->SetProdQnt(2);
+    EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(kDirect), 10) << "0.5 % of 2 t";
+    EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(kFiller), 1990);
+    EXPECT_EQ(Rcp->GetRawTotalQnt(kCarrier), 0) << "not in the premix";
+}
+
+TEST_F(Premix, TraceElementsGoToTheWideReportUnlessANutrientIsMarkedForIt)
+{
+    Ctx.Raw.Nutrients.GetByID(kVitamin)->SetIsTraceElement(true);
+    Ctx.Raw.Nutrients.GetByID(kMineral)->SetIsTraceElement(true);
+    const auto marked = [](TPremixRcpData& rcp) {
+        std::set<int> ids;
+        for (const auto& qlt : rcp.QltList())
+            if (qlt->PrintableForWideReport())
+                ids.insert(qlt->ID());
+        return ids;
+    };
+    auto fresh = Ctx.NewRecipe<TPremixRcpData>(22);
+    EXPECT_EQ(marked(*fresh), (std::set<int>{kMineral, kVitamin})) << "a new premix";
+
+    // A loaded premix with a nutrient of its own choice keeps the choice.
+    fresh->GetQltByID(kVitamin)->SetPrintableForWideReport(false);
+    fresh->LoadKindRows();
+    EXPECT_EQ(marked(*fresh), std::set<int>{kMineral});
+    fresh->GetQltByID(kMineral)->SetPrintableForWideReport(false);
+    fresh->LoadKindRows();
+    EXPECT_EQ(marked(*fresh), (std::set<int>{kMineral, kVitamin})) << "none marked: the trace elements";
+    EXPECT_EQ(dynamic_cast<TPremixQlt&>(*fresh->GetQltByID(kVitamin)).SrcCount(), 0) << "no database to ask";
+}
+
+TEST_F(Premix, ANutrientComesWithItsCarrierAndLeavesWithItsContent)
+{
+    Ctx.Raw.Raws.GetByID(kCarrier2)->SetIsPremixSource(true);
+    AddFiller(kFiller, 100);
+    TRcpQlt* mineral = Rcp->AddQltConstraint(kMineral);
+    ASSERT_NE(mineral, nullptr);
+    EXPECT_TRUE(mineral->Visible());
+    auto* carrier = dynamic_cast<TPremixRaw*>(Rcp->GetRawByID(kCarrier2));
+    ASSERT_NE(carrier, nullptr) << "the dictionary's source of the mineral came in";
+    EXPECT_EQ(carrier->PrimaryQltID(), kMineral);
+    EXPECT_DOUBLE_EQ(carrier->RawRatio(), 100);
+    EXPECT_EQ(Rcp->AddQltConstraint(kMineral), mineral) << "shown already: answered as it is";
+    EXPECT_EQ(Rcp->RawList().Count(), 2);
+
+    mineral->SetQltMin(2000);
+    EXPECT_DOUBLE_EQ(carrier->RawPct(), 0.8) << "2,000 mg/kg at activity 0.25";
+    EXPECT_EQ(Rcp->RemoveQltConstraint(*mineral), mineral);
+    EXPECT_FALSE(mineral->Visible());
+    EXPECT_EQ(mineral->QltMin(), 0);
+    EXPECT_EQ(carrier->RawPct(), 0) << "the carrier has nothing left to carry";
+    EXPECT_DOUBLE_EQ(Rcp->FirstFillerIng()->RawPct(), 100);
 }
 
 } // namespace

@@ -106,4 +106,27 @@ TEST_P(DemoPremix, IsComposedFromItsCarriersSolvedAndRounded)
 
 INSTANTIATE_TEST_SUITE_P(Products, DemoPremix, ::testing::Values("PMX_BR_AA", "PMX_PIG_AA"));
 
+// How many other premix sources carry a nutrient: asked of the raw
+// dictionary's rows in the recipe's transaction.
+TEST(DemoPremixSources, ANutrientCountsTheOtherSourcesThatCarryIt)
+{
+    TDemoDbContext ctx;
+    ASSERT_TRUE(ctx.Open(QStringLiteral("demo-premix.fdb")));
+    const auto sources = [&](int qltID) {
+        auto rcp = TAbstRcpData::CreateNewRecipe<TPremixRcpData>(ctx, ctx.DbTran.get(), 0, RcpIDs::DocPremix);
+        auto* qlt = dynamic_cast<TPremixQlt*>(rcp->GetQltByID(qltID));
+        EXPECT_NE(qlt, nullptr) << qltID;
+        return qlt ? qlt->SrcCount() : -1;
+    };
+    constexpr int kLysine = 20, kThreonine = 31;
+    EXPECT_EQ(sources(kLysine), 0) << "one carrier of lysine: no other";
+    EXPECT_EQ(sources(7), 0) << "no carrier at all is no other either";
+    // Two more raws become lysine sources.
+    ExecFIBSQL(ctx.Copy.Db.get(),
+               QStringLiteral("update raw_dict_raw set primary_qlt_id = 20, is_premix_source = 1 where raw_id in (2026, 2027)"),
+               {}, ctx.DbTran.get());
+    EXPECT_EQ(sources(kLysine), 2);
+    EXPECT_EQ(sources(kThreonine), 0) << "its carrier now carries lysine";
+}
+
 } // namespace

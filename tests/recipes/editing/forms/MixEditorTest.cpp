@@ -9,6 +9,7 @@
 #include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
@@ -16,6 +17,8 @@
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
 
+#include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +43,23 @@ protected:
     {
         setWindowTitle(ActiveRcp() ? ActiveRcp()->Doc().STRNUM : QString());
     }
+};
+
+using TSentAttributes = std::vector<std::pair<TParamAttribute, QVariant>>;
+
+// The module, with the attributes the window sends it written down.
+template <class TBase>
+class TRecordingDM : public TBase {
+public:
+    TRecordingDM(const TMultiBlendHost& host, TSentAttributes& sent) : TBase(host, nullptr, false), FSent(sent) {}
+    void AttributeChange(TParamAttribute attribute, const QVariant& value) override
+    {
+        FSent.emplace_back(attribute, value);
+        TBase::AttributeChange(attribute, value);
+    }
+
+private:
+    TSentAttributes& FSent;
 };
 
 // The parameters the editor gives a cell of the drawn row.
@@ -87,7 +107,7 @@ protected:
         };
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
             Boxes << request.Text;
-            return TMsgAnswer::Ok;
+            return Answer;
         });
     }
     void TearDown() override
@@ -113,7 +133,10 @@ protected:
     void Open(std::initializer_list<std::pair<const char*, const char*>> feeds,
               const std::function<void(TMixedFeedRcpData&)>& prepare = {})
     {
-        Dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
+        if (SingleRecipes)
+            Dm = std::make_unique<TRecordingDM<TSingleRcpDM>>(Host, Sent);
+        else
+            Dm = std::make_unique<TRecordingDM<TAbstMultiBlendDM>>(Host, Sent);
         Dm->BeginLoading();
         for (const auto& [product, number] : feeds) {
             auto rcp = Compose(product, QString::fromUtf8(number));
@@ -126,6 +149,7 @@ protected:
         Dm->BuildData(true);
         TMixEditorArgs args;
         args.MixDM = Dm.get();
+        args.Settings = Settings;
         args.Settings.CurrencyShortName = Host.CurrencyShortName;
         Editor = std::make_unique<TTestMixEditor>(std::move(args));
         Editor->Initialize();
@@ -161,10 +185,31 @@ protected:
 
     static TDemoDbContext* Ctx;
     static std::string Skip;
+    // The width of the recipe's visible block in the grid, its shadow prices
+    // left out.
+    int BlockWidth(TDBGridEh& grid, int index) const
+    {
+        int width = 0;
+        for (const auto& column : grid.Columns())
+            if (column->Visible() && column->Field()
+                && TAbstMultiBlendDM::GetRcpIDByFieldName(column->FieldName()) == Dm->GetRcp(index)->RcpID()
+                && column->Field()->Tag() != mbctMinusPrice && column->Field()->Tag() != mbctPlusPrice
+                && column->Field()->Tag() != mbctMaxPrice && column->Field()->Tag() != mbctDelta)
+                width += column->Width();
+        return width;
+    }
+
     TMultiBlendHost Host;
+    // The editor's settings (the currency is the host's).
+    TMixEditorSettings Settings;
+    // The module is one of single recipes.
+    bool SingleRecipes = false;
     std::unique_ptr<TAbstMultiBlendDM> Dm;
+    TSentAttributes Sent;
     std::unique_ptr<TTestMixEditor> Editor;
     QStringList Boxes;
+    // The user's answer to every box.
+    TMsgAnswer Answer = TMsgAnswer::Ok;
 };
 
 TDemoDbContext* MixEditor::Ctx = nullptr;
@@ -192,16 +237,6 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
 
     // Every recipe's block is as wide in both grids, so the blocks stand
     // one under the other.
-    const auto blockWidth = [&](TDBGridEh& grid, int index) {
-        int width = 0;
-        for (const auto& column : grid.Columns())
-            if (column->Visible() && column->Field()
-                && TAbstMultiBlendDM::GetRcpIDByFieldName(column->FieldName()) == Dm->GetRcp(index)->RcpID()
-                && column->Field()->Tag() != mbctMinusPrice && column->Field()->Tag() != mbctPlusPrice
-                && column->Field()->Tag() != mbctMaxPrice && column->Field()->Tag() != mbctDelta)
-                width += column->Width();
-        return width;
-    };
     const auto leading = [](TDBGridEh& grid) {
         int width = 0;
         for (int i = 0; i < grid.Columns().Count() && !grid.Columns()[i]->FieldName().startsWith(QLatin1String("RCP"));
@@ -212,7 +247,7 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
     EXPECT_EQ(leading(main), 370);
     EXPECT_EQ(leading(qlt), 370);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(blockWidth(main, i), blockWidth(qlt, i)) << "recipe " << i;
+        EXPECT_EQ(BlockWidth(main, i), BlockWidth(qlt, i)) << "recipe " << i;
 
     // Entering the second recipe's percent column makes it the active one.
     main.setFocus();
@@ -221,7 +256,7 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
     EXPECT_TRUE(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Visible());
     EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(blockWidth(main, i), blockWidth(qlt, i)) << "recipe " << i;
+        EXPECT_EQ(BlockWidth(main, i), BlockWidth(qlt, i)) << "recipe " << i;
 
     // A new number retitles the recipe's columns in both grids, each as it
     // was titled at the start.
@@ -477,6 +512,147 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
     EXPECT_EQ(Dm->GetRcp(0)->Doc().STRNUM, QStringLiteral("BR-9"));
 }
 
+TEST_F(MixEditor, TheChoiceBoxesSendTheChosenIdAndShowWhatTheModuleTells)
+{
+    Settings.AttributeLists.FmntAddMatrices = {{5, QStringLiteral("Матрица 5")}};
+    Settings.AttributeLists.RcpStatuses = {{0, QStringLiteral("В работе")}, {30, QStringLiteral("Утвержден")}};
+    Open({{"BR_START", "BR-1"}});
+    TMixAttrChoices& choices = *Editor->AttrChoices;
+    // A box the program gives nothing for is not offered.
+    EXPECT_FALSE(choices.cbxCurrentCalcSystem->isVisible());
+    EXPECT_FALSE(choices.cbxTypeKorm->isVisible());
+    EXPECT_TRUE(choices.cbxRcpStatus->isVisible());
+    // The module told the recipe's values when the window opened.
+    EXPECT_EQ(choices.cbxFmntAddMX->currentText(), QStringLiteral("Не задано"));
+    EXPECT_EQ(choices.cbxRcpStatus->currentText(), QStringLiteral("В работе"));
+
+    // Each choice sends the id of its entry, "Не задано" its 0.
+    const auto choose = [](QComboBox* box, Qt::Key key) {
+        box->setFocus();
+        QTest::keyClick(box, key);
+    };
+    Sent.clear();
+    choose(choices.cbxFmntAddMX, Qt::Key_Down);
+    choose(choices.cbxFmntAddMX, Qt::Key_Up);
+    ASSERT_EQ(Sent.size(), 2u);
+    EXPECT_EQ(Sent[0].first, paFmntAddMX);
+    EXPECT_EQ(Sent[0].second.toInt(), 5);
+    EXPECT_EQ(Sent[1].first, paFmntAddMX);
+    EXPECT_EQ(Sent[1].second.toInt(), 0);
+
+    // A status chosen is the recipes' status, undone it is shown again.
+    choose(choices.cbxRcpStatus, Qt::Key_Down);
+    EXPECT_EQ(Dm->Status(), 30);
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    Editor->acUndo->trigger();
+    EXPECT_EQ(Dm->Status(), 0);
+    EXPECT_EQ(choices.cbxRcpStatus->currentText(), QStringLiteral("В работе"));
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MixEditor, ComparingRecipesShowsTheirSharesAndTheSelectedOnesPricesWithoutMovingThePointer)
+{
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    // Hidden unless an editor of several recipes offers it.
+    EXPECT_FALSE(Editor->acShowOnlyColPct->isVisible());
+    Editor->acShowOnlyColPct->setVisible(true);
+    Editor->acShowOnlyColPct->setEnabled(true);
+    TDBGridEh& main = *Editor->dgrDDB;
+    main.setFocus();
+    main.SetSelectedIndex(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Index());
+    ASSERT_EQ(Dm->ActiveRcp(), Dm->GetRcp(1));
+    const QPoint pointer = QCursor::pos();
+
+    Editor->acShowOnlyColPct->trigger();
+    // The title clicks ran in place of the pointer: the second recipe is
+    // still the active one, its share the current column.
+    EXPECT_EQ(QCursor::pos(), pointer);
+    EXPECT_EQ(Dm->ActiveRcp(), Dm->GetRcp(1));
+    EXPECT_EQ(main.SelectedIndex(), RcpColumn(1, mdstMultiblendData, mbctPercent)->Index());
+    for (int i = 0; i < 2; ++i)
+        for (TMultiblendDataSetType type : {mdstMultiblendData, mdstRcpQltData})
+            for (TMultiBlendCollumnType kind : {mbctMinPercent, mbctMaxPercent})
+                EXPECT_FALSE(RcpColumn(i, type, kind)->Visible()) << "recipe " << i << " kind " << kind;
+    EXPECT_TRUE(RcpColumn(1, mdstMultiblendData, mbctMinusPrice)->Visible());
+    EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinusPrice)->Visible());
+    EXPECT_FALSE(RcpColumn(1, mdstRcpQltData, mbctDelta)->Visible());
+    EXPECT_TRUE(RcpColumn(1, mdstRcpQltData, mbctBalance)->Visible());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(BlockWidth(main, i), BlockWidth(*Editor->dgrRcpQM, i)) << "recipe " << i;
+
+    // Back from the comparison the selected recipe shows its limits again.
+    Editor->acShowOnlyColPct->trigger();
+    EXPECT_TRUE(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Visible());
+    EXPECT_TRUE(RcpColumn(1, mdstRcpQltData, mbctDelta)->Visible());
+    EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
+}
+
+TEST_F(MixEditor, ARecipeAloneIsComparedAtOnce)
+{
+    Open({{"BR_START", "BR-1"}});
+    Editor->acShowOnlyColPct->setVisible(true);
+    Editor->acShowOnlyColPct->setEnabled(true);
+    Editor->acShowOnlyColPct->trigger();
+    EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
+    EXPECT_TRUE(RcpColumn(0, mdstMultiblendData, mbctMinusPrice)->Visible());
+    EXPECT_EQ(BlockWidth(*Editor->dgrDDB, 0), BlockWidth(*Editor->dgrRcpQM, 0));
+}
+
+TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralListsAreUsed)
+{
+    SingleRecipes = true;
+    int offered = -1;
+    Settings.Pickers.SelectPriceList = [&offered](int priceListID) {
+        offered = priceListID;
+        return 77;
+    };
+    Open({{"BR_START", "BR-1"}});
+    // The undo puts the recipe back as a whole: it is asked for anew.
+    const auto rcp = [this] { return Dm->GetRcp(0); };
+    ASSERT_EQ(Dm->GetUsedPriceListsCount(), 1);
+    ASSERT_TRUE(Editor->AttrPickers->acSelectPriceList->isVisible());
+
+    Editor->AttrPickers->acSelectPriceList->trigger();
+    EXPECT_EQ(offered, DemoSet::PriceList);
+    EXPECT_EQ(rcp()->HotRawListID(), 77);
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    Editor->acUndo->trigger();
+    EXPECT_EQ(rcp()->HotRawListID(), DemoSet::PriceList);
+
+    // A line priced from another list: nothing is offered, nothing changes.
+    rcp()->RawList().Items(0)->SetHotRawListID(78);
+    ASSERT_EQ(Dm->GetUsedPriceListsCount(), 2);
+    offered = -1;
+    Boxes.clear();
+    Editor->AttrPickers->acSelectPriceList->trigger();
+    EXPECT_EQ(offered, -1);
+    EXPECT_EQ(rcp()->HotRawListID(), DemoSet::PriceList);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Невозможно выполнить операцию так как используется несколько")))
+        << Boxes[0].toStdString();
+}
+
+TEST_F(MixEditor, AClientIsPickedAndClearedOnlyWhenTheUserSaysYes)
+{
+    SingleRecipes = true;
+    Settings.Pickers.SelectClient = [](int) { return 5; };
+    Open({{"BR_START", "BR-1"}});
+    Editor->AttrPickers->acSelectClient->trigger();
+    EXPECT_EQ(Dm->ClientID(), 5);
+
+    QLineEdit* client = Editor->edtAttrClient;
+    client->setFocus();
+    Answer = TMsgAnswer::No;
+    QTest::keyClick(client, Qt::Key_Delete);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Очистить поле \"Клиент\"?"));
+    EXPECT_EQ(Dm->ClientID(), 5);
+    Answer = TMsgAnswer::Yes;
+    QTest::keyClick(client, Qt::Key_Backspace);
+    EXPECT_EQ(Dm->ClientID(), 0);
+    EXPECT_TRUE(client->text().isEmpty());
+}
+
 TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
 {
     EXPECT_EQ(GetCalcStateColor(rcsRcpNotCalc, false), QColor(0xFA, 0xC4, 0xC4));
@@ -503,6 +679,9 @@ TEST_F(MixEditor, Screenshots)
     if (folder.isEmpty())
         GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
     QDir().mkpath(folder);
+    Settings.AttributeLists.RcpStatuses = {{0, QStringLiteral("В работе")}};
+    Settings.AttributeLists.FmntAddMatrices = {{1, QStringLiteral("Матрица 1")}};
+    Settings.Pickers.SelectClient = [](int) { return 0; };
     Open({{"BR_START", "BR-1"}});
     Optimise();
     QTest::qWait(200);

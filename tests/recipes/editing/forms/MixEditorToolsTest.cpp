@@ -5,8 +5,9 @@
 // balance, cost and nutrient charts, the shares from a workbook); what
 // waits for the program's windows is hidden. The sheet offers the recipe's
 // packing, an expression editor, and the feed programme's check box only
-// for a recipe of a programme. With PABULON_SHOTS set the menu and a tool
-// are saved there as pictures.
+// for a recipe of a programme. The grids' pop-up menus offer the commands
+// of their rows and the comment book of the current raw or nutrient. With
+// PABULON_SHOTS set the menu and a tool are saved there as pictures.
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "core/AttributesList.h"
@@ -22,6 +23,8 @@
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplateList.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -30,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -125,6 +129,7 @@ protected:
         openers.PackingTypes = [] {
             return std::vector<TPackingType>{{7, QStringLiteral("Мешок 40 кг"), 40, 25}, {8, QStringLiteral("Мешок 25 кг"), 25, 18}};
         };
+        openers.Comments = [this](int bookID, const QString& name) { Comments.emplace_back(bookID, name); };
         Views = std::make_unique<TRcpViews>(openers);
         Ctx->ViewsGiven = Views.get();
         Env.Tools.Vars = &Vars;
@@ -195,6 +200,21 @@ protected:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         QApplication::processEvents();
     }
+    // A right click into the grid: its pop-up menu, open.
+    QMenu* PopUp(TDBGridEh* grid) const
+    {
+        for (QMenu* open : Editor->findChildren<QMenu*>())
+            open->close();
+        QApplication::processEvents();
+        const QPoint pos = grid->viewport()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(grid->viewport(), &event);
+        QMenu* shown = nullptr;
+        for (QMenu* menu : Editor->findChildren<QMenu*>())
+            if (menu->isVisible())
+                shown = menu;
+        return shown;
+    }
     void FocusGrid(TDBGridEh* grid)
     {
         Editor->activateWindow();
@@ -212,6 +232,8 @@ protected:
     TMixEditorCommandsEnv Env;
     std::unique_ptr<TAbstMultiBlendDM> Dm;
     std::unique_ptr<TToolsMixEditor> Editor;
+    // The comment books opened: book and entry name.
+    std::vector<std::pair<int, QString>> Comments;
 };
 
 TViewsDemoContext* MixEditorTools::Ctx = nullptr;
@@ -262,7 +284,8 @@ TEST_F(MixEditorTools, TheMenusOfferTheToolsAndHideWhatWaitsForTheProgram)
     Open();
     TMixEditorToolActions& bare = Tools();
     for (QAction* hidden : {bare.acRefreshAlgoCalcMixPrice, bare.acBalanceQlt, bare.acStructCost, bare.acQltInRaw,
-                            bare.acLoadRawPctFromExcel, bare.acLoadAllRawPctFromExcel, bare.dxbLoadFromExcel->menuAction()})
+                            bare.acLoadRawPctFromExcel, bare.acLoadAllRawPctFromExcel, bare.dxbLoadFromExcel->menuAction(),
+                            bare.acWhatIsThis})
         EXPECT_FALSE(hidden->isVisible()) << hidden->text().toStdString();
     EXPECT_TRUE(bare.acAnalizeParamRaw->isVisible());
     EXPECT_TRUE(bare.acAnalizeParamQlt->isVisible());
@@ -339,6 +362,64 @@ TEST_F(MixEditorTools, TheAnalysesOpenOnTheCurrentNutrientAndRaw)
     EXPECT_EQ(raw, rawID);
     // The recipe is left at its optimum and the editor shows it.
     EXPECT_TRUE(Rcp().isCalculated());
+}
+
+TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfItsRow)
+{
+    Open();
+    TMixEditorToolActions& tools = Tools();
+    TMixEditorCommands& commands = *Editor->Commands;
+    struct TCase {
+        TDBGridEh* Grid;
+        QMenu* Menu;
+        std::vector<QAction*> Offered;
+    };
+    const TCase cases[] = {
+        {Editor->dgrDDB, commands.pmDefault, {commands.acAdd, commands.acDelete, tools.acWhatIsThis, tools.acAnalizeParamRaw}},
+        {Editor->dgrRcpQM, commands.pmRcpQM, {commands.acAdd, commands.acDelete, tools.acWhatIsThis, tools.acAnalizeParamQlt, tools.acQltInRaw}},
+        {Editor->dgrRawQM, commands.pmRawQM, {tools.acWhatIsThis, tools.acQltInRaw}},
+    };
+    for (const TCase& c : cases) {
+        FocusGrid(Editor->dgrDDB == c.Grid ? Editor->dgrRcpQM : Editor->dgrDDB);
+        QMenu* menu = PopUp(c.Grid);
+        ASSERT_EQ(menu, c.Menu) << c.Grid->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), c.Grid) << "the clicked grid takes the focus";
+        for (QAction* action : c.Offered) {
+            EXPECT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
+            EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
+        }
+        menu->close();
+    }
+
+    // "Что это такое?" on a raw line: book 1 at the raw's name.
+    const TRcpRaw* line = Rcp().RawList().Items(1);
+    ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->RawID()));
+    QMenu* menu = PopUp(Editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));
+    menu->close();
+    FocusGrid(Editor->dgrDDB);
+    tools.acWhatIsThis->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Comments.size(), 1u);
+    EXPECT_EQ(Comments.back(), std::make_pair(1, line->RawName()));
+
+    // On a nutrient limit: book 2 at the nutrient's name.
+    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    menu = PopUp(Editor->dgrRcpQM);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));
+    menu->close();
+    FocusGrid(Editor->dgrRcpQM);
+    tools.acWhatIsThis->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Comments.size(), 2u);
+    EXPECT_EQ(Comments.back(), std::make_pair(2, Ctx->Raws().QltDct()->GetByID(RcpIDs::Protein)->Name()));
+
+    // With the focus outside the grids there is no row to ask about.
+    Editor->edtAttrName->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(tools.acWhatIsThis->isEnabled());
 }
 
 TEST_F(MixEditorTools, SharesFromAWorkbookGoIntoTheActiveRecipeAndTheCellsAreKept)

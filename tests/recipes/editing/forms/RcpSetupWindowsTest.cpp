@@ -33,33 +33,6 @@ namespace {
 
 using testing_support::TMessageBoxRecorder;
 
-void SaveShot(QWidget& window, const char* name)
-{
-    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QApplication::processEvents();
-    window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
-}
-
-// A value typed into the value column of the grid's row of `id`.
-void TypeInRow(TfmRcpLineSetup& window, TDBGridEh* grid, const QString& field, int id, const QString& text)
-{
-    TDataSet* table = grid->DataSet();
-    ASSERT_TRUE(table->Locate(QStringLiteral("ID"), id));
-    grid->setFocus();
-    TColumnEh* column = FindGridColumn(grid, field);
-    ASSERT_NE(column, nullptr);
-    grid->SetSelectedIndex(column->Index());
-    const QString typed = QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
-    QTest::keyClick(grid, typed.at(0).toLatin1());
-    QWidget* editor = grid->InplaceEditor();
-    ASSERT_NE(editor, nullptr) << "the value column takes typing";
-    QTest::keyClicks(editor, typed.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
 // The values of the window's rows by id.
 std::map<int, QVariant> Rows(TDataSet& table, const QString& field)
 {
@@ -122,7 +95,7 @@ TEST_F(RcpSetupWindows, RawDigitsAreGivenToEveryRowTypedAndWrittenOnOk)
         TypeNumber(w.edtRound, QStringLiteral("3"));
         QTest::mouseClick(w.btnRound, Qt::LeftButton);
         EXPECT_EQ(w.mdsRoundDigits.FieldByName(QStringLiteral("ID")).AsInteger(), current->RawID()) << "stays on its row";
-        TypeInRow(w, w.dgrDDB, QStringLiteral("RoundDigits"), lines.at(0)->RawID(), QStringLiteral("4"));
+        TypeInCell(w.dgrDDB, QStringLiteral("RoundDigits"), lines.at(0)->RawID(), QStringLiteral("4"));
         for (const auto& [id, digits] : Rows(w.mdsRoundDigits, QStringLiteral("RoundDigits")))
             EXPECT_EQ(digits.toInt(), id == lines.at(0)->RawID() ? 4 : 3) << id;
         EXPECT_EQ(current->RoundDigits(), 2) << "nothing written before OK";
@@ -142,7 +115,7 @@ TEST_F(RcpSetupWindows, CancelAndAnOutOfRangeNumberChangeNothing)
     const std::vector<TRcpRaw*> lines = Lines();
     TDialogDriver<TfmRoundDigitsSetup> refused([&](TfmRoundDigitsSetup& w) {
         Boxes.Clear();
-        TypeInRow(w, w.dgrDDB, QStringLiteral("RoundDigits"), lines.at(1)->RawID(), QStringLiteral("16"));
+        TypeInCell(w.dgrDDB, QStringLiteral("RoundDigits"), lines.at(1)->RawID(), QStringLiteral("16"));
         ASSERT_FALSE(Boxes.Boxes().empty()) << "sixteen digits are refused";
         EXPECT_TRUE(Boxes.Boxes().back().Text.contains(QStringLiteral("от 0 до 15"))) << Boxes.Boxes().back().Text.toStdString();
         // The user gives up the typing.
@@ -184,7 +157,7 @@ TEST_F(RcpSetupWindows, NutrientTabsAskBeforeTheyDropTypedDigits)
         ASSERT_EQ(w.tsQltType->count(), 3);
         EXPECT_EQ(w.tsQltType->tabText(1), QStringLiteral("БАВ"));
         EXPECT_EQ(w.mdsRoundDigits.RecordCount(), static_cast<int>(displayed.size()));
-        TypeInRow(w, w.dgrDDB, QStringLiteral("RoundDigits"), first->ID(), QString::number(typed));
+        TypeInCell(w.dgrDDB, QStringLiteral("RoundDigits"), first->ID(), QString::number(typed));
         EXPECT_TRUE(w.ChangeRoundDigits());
         // "БАВ" answered No: the typed digits are dropped.
         Boxes.SetAnswer(TMsgAnswer::No);
@@ -197,7 +170,7 @@ TEST_F(RcpSetupWindows, NutrientTabsAskBeforeTheyDropTypedDigits)
         EXPECT_EQ(w.mdsRoundDigits.RecordCount(), traceCount) << "only trace elements";
         EXPECT_FALSE(w.ChangeRoundDigits());
         // Typed again on the trace elements, kept by Yes on the last tab.
-        TypeInRow(w, w.dgrDDB, QStringLiteral("RoundDigits"), trace->ID(), QString::number(traceDigits == 7 ? 6 : 7));
+        TypeInCell(w.dgrDDB, QStringLiteral("RoundDigits"), trace->ID(), QString::number(traceDigits == 7 ? 6 : 7));
         Boxes.SetAnswer(TMsgAnswer::Yes);
         QTest::mouseClick(w.tsQltType, Qt::LeftButton, {}, w.tsQltType->tabRect(2).center());
         EXPECT_EQ(trace->RoundDigits(), traceDigits == 7 ? 6 : 7) << "Yes writes before the tab changes";
@@ -233,7 +206,7 @@ TEST_F(RcpSetupWindows, LossesThroughTheRecipesRequestAreStoredAsCoefficients)
         QTest::mouseClick(w.btnCoeffLoss, Qt::LeftButton);
         for (const auto& [id, loss] : Rows(w.mdsCoeffLoss, QStringLiteral("CoeffLoss")))
             EXPECT_DOUBLE_EQ(loss.toDouble(), 1.5) << id;
-        TypeInRow(w, w.dgrDDB, QStringLiteral("CoeffLoss"), current->RawID(), QStringLiteral("2.5"));
+        TypeInCell(w.dgrDDB, QStringLiteral("CoeffLoss"), current->RawID(), QStringLiteral("2.5"));
         EXPECT_FALSE(w.acAdd->isVisible());
         EXPECT_FALSE(w.acCopy->isVisible());
         w.resize(560, 520);

@@ -1,14 +1,19 @@
 #pragma once
 // What the tests of the recipe set-up windows and their commands share: the
 // demo context that lends the recipes the program's windows, opened once
-// per suite, and the user's ways into them (a menu item clicked, a number
-// typed over a spin edit).
+// per suite, the user's ways into them (a menu item clicked, a number
+// typed over a spin edit or into a grid cell) and their pictures.
 
 #include "tests/recipes/optimisation/DemoRcpContext.h"
+
+#include "core/forms/GridUtils.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
@@ -69,4 +74,33 @@ inline void TypeNumber(QAbstractSpinBox* edit, const QString& text)
     edit->selectAll();
     QTest::keyClicks(edit, QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
     QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// Text typed into a cell of the row of `id` (field "ID"), ended by Enter
+// ("." stands for the locale's point).
+inline void TypeInCell(TDBGridEh* grid, const QString& field, int id, const QString& text)
+{
+    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("ID"), id));
+    grid->setFocus();
+    TColumnEh* column = FindGridColumn(grid, field);
+    ASSERT_NE(column, nullptr);
+    grid->SetSelectedIndex(column->Index());
+    const QString typed = QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    QTest::keyClick(grid, typed.at(0).toLatin1());
+    QWidget* editor = grid->InplaceEditor();
+    ASSERT_NE(editor, nullptr) << field.toStdString() << " takes typing";
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// The window saved as a picture in PABULON_SHOTS, when that is set.
+inline void SaveShot(QWidget& window, const char* name)
+{
+    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QApplication::processEvents();
+    window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
 }

@@ -4,7 +4,7 @@
 // composed (raws and nutrients removed and added), limited, optimised,
 // sorted, repriced and saved, also as a new recipe; bad input is refused
 // with the program's words and changes nothing.
-#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
@@ -15,7 +15,10 @@
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
+#include "recipes/editing/forms/RcpRawPropDlg.h"
+#include "recipes/editors/forms/RcpPQlt.h"
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -55,14 +58,6 @@ struct TEditorDbContext : TDemoDbContext {
         return true;
     }
 };
-
-// Where the screenshots go when asked for (PABULON_SHOTS).
-void Shot(QWidget& widget, const char* name)
-{
-    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
-    if (!dir.isEmpty())
-        widget.grab().save(QDir(dir).filePath(QLatin1String(name) + QStringLiteral(".png")));
-}
 
 QAction* Action(QWidget& editor, const char* name)
 {
@@ -263,14 +258,14 @@ TEST_F(RecipeEditor, F5OptimisesTheLayerFeedAndTheAttributesShowItsCosts)
     ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Editor->edtAttrCostWLost->text().isEmpty());
     EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("LAYER-1")));
-    Shot(*Editor, "recipe-editor-layer-optimised");
+    SaveShot(*Editor, "recipe-editor-layer-optimised.png");
 }
 
 TEST_F(RecipeEditor, ARecipeOpenedReadOnlyOffersNothingThatChangesIt)
 {
     Open(true);
     for (const char* name : {"acRcpOptimization", "acSave", "acSaveAs", "acAdd", "acDelete", "acRefreshPrice",
-                             "acCustomSortRcpRawList"})
+                             "acCustomSortRcpRawList", "acCurrencyRates"})
         EXPECT_FALSE(Action(*Editor, name)->isVisible()) << name;
     EXPECT_TRUE(Editor->edtAttrProdQnt->isReadOnly());
     const int lines = Rcp().RawList().Count();
@@ -320,7 +315,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
             for (int i = 0; i < picker.lbxRaws->count(); ++i)
                 if (picker.lbxRaws->item(i)->text() == rawName)
                     picker.lbxRaws->item(i)->setCheckState(Qt::Checked);
-            Shot(picker, "dlg-add-raws");
+            SaveShot(picker, "dlg-add-raws.png");
             picker.bbOK->click();
         });
         FocusRaw(other);
@@ -370,7 +365,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_LE(Rcp().GetRawByID(raw)->RawPct(), 3 + 1e-9);
     const double cost = Rcp().OutCost();
-    Shot(*Editor, "recipe-editor-layer-limited");
+    SaveShot(*Editor, "recipe-editor-layer-limited.png");
 
     // The raw order by hand: the last raw moved to the top comes first.
     const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
@@ -384,7 +379,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
                 dlg.acMoveUp->trigger();
             dlg.acMoveUp->trigger();
             EXPECT_EQ(dlg.lbxRaws->currentRow(), 0) << "the first item does not move up";
-            Shot(dlg, "dlg-raw-sorting");
+            SaveShot(dlg, "dlg-raw-sorting.png");
             dlg.bbOK->click();
         });
         Choose(*Editor, "acCustomSortRcpRawList");
@@ -466,7 +461,7 @@ TEST_F(RecipeEditor, TheColumnWidthsChosenInTheirDialogAreKeptForTheUserAndAppli
             EXPECT_FALSE(dlg.edtColExternalID->isVisibleTo(&dlg)) << "no external keys shown";
             dlg.edtColName->setValue(333);
             dlg.edtColRcpPct->setValue(0);
-            Shot(dlg, "dlg-column-widths");
+            SaveShot(dlg, "dlg-column-widths.png");
             dlg.bbOK->click();
         });
         Choose(*Editor, "acChangeColWidth");
@@ -522,7 +517,7 @@ TEST_F(RecipeEditor, SavingAsAPriceListNamesTheClientTheListAndTheFolderFirst)
         dlg.edtNewPriceName->setText(QStringLiteral("Несушки из рецепта"));
         ok();
         dlg.SetFolder(1, QStringLiteral("Прайс-листы"));
-        Shot(dlg, "dlg-save-as-price-list");
+        SaveShot(dlg, "dlg-save-as-price-list.png");
         ok();
     });
     EXPECT_EQ(TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name), mrOk);
@@ -591,6 +586,147 @@ TEST_F(RecipeEditor, ASaveRaisesTheRecipeSavedEventSoThatOpenArchivesFollowClosi
     });
     EXPECT_EQ(saved, (std::vector<std::pair<int, int>>{{docType, RcpID}}));
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// An editor built on the recipe editor that is not a single recipe's (as a
+// feed programme's editor is).
+class TfmProgrammeLikeEditor : public TfmRecipeEditor {
+public:
+    TfmProgrammeLikeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands)
+        : TfmRecipeEditor(std::move(args), std::move(commands), false, false)
+    {
+    }
+};
+
+TEST_F(RecipeEditor, ThePriceSourcesOfTheLinesChangeInTheirWindowAsOneUndoStep)
+{
+    Open();
+    const int raw = SomeRaw();
+    TRcpRaw* line = Rcp().GetRawByID(raw);
+    const double price = line->RawPrice();
+    FocusRaw(raw);
+    {
+        TDialogDriver<TfmRcpRawPropDlg> driver([&](TfmRcpRawPropDlg& w) {
+            EXPECT_EQ(w.RcpRawPropDM().CurrRcpRawID(), raw) << "on the editor's raw";
+            EXPECT_EQ(w.RcpRawPropDM().mdsRcpRawProp.RecordCount(), Rcp().RawList().Count());
+            TypeInCell(w.dgrDDB, QStringLiteral("CURRENCY_PRICE"), raw, QStringLiteral("1234"));
+            EXPECT_DOUBLE_EQ(line->CurrencyPrice(), 1234);
+            w.resize(980, 460);
+            SaveShot(w, "dlg-price-sources.png");
+            w.bbOk->click();
+        });
+        Choose(*Editor, "acCurrencyRates");
+        EXPECT_EQ(driver.Count, 1);
+    }
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), 1234);
+    ASSERT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+
+    // Ctrl+Z puts the price back.
+    Activate();
+    Editor->dgrDDB->setFocus();
+    Press(Editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), price);
+    EXPECT_FALSE(Dm->CanUndo());
+
+    // Closed without a change: no step.
+    {
+        TDialogDriver<TfmRcpRawPropDlg> driver([](TfmRcpRawPropDlg& w) { w.bbOk->click(); });
+        Choose(*Editor, "acCurrencyRates");
+        EXPECT_EQ(driver.Count, 1);
+    }
+    EXPECT_FALSE(Dm->CanUndo());
+}
+
+TEST_F(RecipeEditor, TheNutrientsOfTheWideReportAreTickedOnTheWholeListAndFoundInAnyCase)
+{
+    Open();
+    EXPECT_FALSE(Action(*Editor, "acPrintRcpPQlt")->isVisible()) << "the premix editors offer it";
+    TRcpQlt* chosen = nullptr;
+    int all = 0;
+    for (const auto& qlt : Rcp().QltList()) {
+        qlt->SetPrintableForWideReport(false);
+        if (!qlt->IsVirtualNutrient()) {
+            ++all;
+            if (!chosen && qlt->QltName().size() > 3)
+                chosen = qlt.get();
+        }
+    }
+    ASSERT_NE(chosen, nullptr);
+    TDialogDriver<TfmRcpPQlt> driver([&](TfmRcpPQlt& w) {
+        EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Качественные показатели для печати. Рецепт №")))
+            << w.windowTitle().toStdString();
+        EXPECT_EQ(w.mdsRcpPQlt.RecordCount(), 0) << "none chosen";
+        EXPECT_FALSE(w.acAdd->isVisible());
+        EXPECT_EQ(FindGridColumn(w.dgrDDB, QStringLiteral("Printable")), nullptr) << "no ticks on the chosen list";
+
+        // The whole list: Space on a nutrient ticks it and it is chosen at once.
+        QTest::mouseClick(w.tcQT, Qt::LeftButton, {}, w.tcQT->tabRect(1).center());
+        ASSERT_EQ(w.mdsAllQlt.RecordCount(), all);
+        ASSERT_NE(FindGridColumn(w.dgrDDB, QStringLiteral("Printable")), nullptr);
+        ASSERT_TRUE(w.mdsAllQlt.Locate(QStringLiteral("QLT_ID"), chosen->ID()));
+        w.dgrDDB->setFocus();
+        QTest::keyClick(w.dgrDDB, Qt::Key_Space);
+        EXPECT_TRUE(chosen->PrintableForWideReport());
+        EXPECT_EQ(w.mdsRcpPQlt.RecordCount(), 1);
+        // Enter takes it off again, and Space back on.
+        QTest::keyClick(w.dgrDDB, Qt::Key_Return);
+        EXPECT_FALSE(chosen->PrintableForWideReport());
+        EXPECT_EQ(w.mdsRcpPQlt.RecordCount(), 0);
+        QTest::keyClick(w.dgrDDB, Qt::Key_Space);
+        EXPECT_TRUE(chosen->PrintableForWideReport());
+
+        // The search in lower case finds the name in any case.
+        // (QTest types Latin letters only: the Cyrillic text goes in as typed text.)
+        w.edFindText->setFocus();
+        w.edFindText->insert(chosen->QltName().mid(1, 3).toLower());
+        EXPECT_GE(w.mdsAllQlt.RecordCount(), 1);
+        EXPECT_LT(w.mdsAllQlt.RecordCount(), all);
+        EXPECT_TRUE(w.mdsAllQlt.Locate(QStringLiteral("QLT_ID"), chosen->ID()));
+        QTest::keyClick(w.edFindText, Qt::Key_Return);
+        EXPECT_TRUE(w.isVisible()) << "Enter in the search box does nothing";
+        SaveShot(w, "dlg-print-nutrients.png");
+
+        // Back on the chosen list, on the same nutrient.
+        QTest::mouseClick(w.tcQT, Qt::LeftButton, {}, w.tcQT->tabRect(0).center());
+        EXPECT_EQ(w.mdsRcpPQlt.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), chosen->ID());
+        w.close();
+    });
+    TfmRcpPQlt::Show4Recipe(Rcp());
+    ASSERT_EQ(driver.Count, 1);
+    EXPECT_TRUE(chosen->PrintableForWideReport());
+}
+
+TEST_F(RecipeEditor, OnlyASingleRecipesEditorOpensAProgrammesRecipeForReading)
+{
+    const int programme = 9100 + RcpID % 1000;
+    testing_support::ExecSql(Ctx->Copy.Db.get(),
+                             QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FEED_PRG_NAME, FEED_PRG_NUM) values (?, 'Несушки', 7)"),
+                             {programme});
+    testing_support::ExecSql(Ctx->Copy.Db.get(), QStringLiteral("insert into FEED_PRG_RCP (FEED_PRG_ID, RCP_ID) values (?, ?)"),
+                             {programme, RcpID});
+    Open();
+    EXPECT_TRUE(Editor->IsSingleRcpEditor());
+    EXPECT_TRUE(Editor->IsReadOnly()) << "found out when the window showed";
+    EXPECT_FALSE(Editor->acSave->isVisible());
+
+    // A programme's editor keeps its recipe editable.
+    TMixEditorArgs args;
+    args.MixDM = Dm.get();
+    args.Settings = Env.Settings;
+    Editor.reset();
+    TfmProgrammeLikeEditor programmeEditor(std::move(args), Env.Commands);
+    programmeEditor.Initialize();
+    programmeEditor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&programmeEditor));
+    EXPECT_FALSE(programmeEditor.IsSingleRcpEditor());
+    EXPECT_FALSE(programmeEditor.SetReadOnlyIfInFeedPrg());
+    EXPECT_FALSE(programmeEditor.IsReadOnly());
+    EXPECT_TRUE(programmeEditor.acSave->isVisible());
 }
 
 } // namespace

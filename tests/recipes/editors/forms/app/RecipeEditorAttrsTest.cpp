@@ -15,6 +15,7 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
+#include "platform/grid/DBGridEh.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpContext.h"
@@ -187,11 +188,26 @@ TEST_F(RecipeEditorAttrs, TheVersionAndTheSupplementaryNumberAreTypedWhereThePro
 
         QLineEdit* supp = editor.AttrControls().edtAttrSuppNumber;
         ASSERT_TRUE(supp->isVisibleTo(&editor));
+        const QString before = editor.ActiveRcp()->Doc().SuppNumber;
+        EXPECT_EQ(supp->text(), before);
         supp->setFocus();
         supp->selectAll();
         QTest::keyClicks(supp, QStringLiteral("S-12"));
         QTest::keyClick(supp, Qt::Key_Return);
         EXPECT_EQ(editor.ActiveRcp()->Doc().SuppNumber, QStringLiteral("S-12"));
+
+        // Undone from the grid: the recipe and the field have the old number.
+        editor.dgrDDB->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(editor.acUndo->isEnabled());
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(editor.ActiveRcp()->Doc().SuppNumber, before);
+        EXPECT_EQ(supp->text(), before);
+        // Redone: the typed one again.
+        editor.acRedo->trigger();
+        EXPECT_EQ(editor.ActiveRcp()->Doc().SuppNumber, QStringLiteral("S-12"));
+        EXPECT_EQ(supp->text(), QStringLiteral("S-12"));
     });
 }
 

@@ -1,0 +1,114 @@
+#include "recipes/editing/forms/MixAttrPickers.h"
+
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/grid/GridTypes.h"
+#include "recipes/editing/SingleRcpDM.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+TMixAttrPickers::TMixAttrPickers(QWidget* owner, TAbstMultiBlendDM& dm, QLineEdit* priceListEdit,
+                                 QLineEdit* clientEdit, TMixAttrPickerHooks hooks, std::function<void()> changed)
+    : QObject(owner), FDM(dm), FClientEdit(clientEdit), FHooks(std::move(hooks)), FChanged(std::move(changed))
+{
+    const auto button = [owner](QLineEdit* edit, const char* name, const QString& hint, const QString& text) {
+        auto* action = new QAction(text, owner);
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(hint);
+        edit->addAction(action, QLineEdit::TrailingPosition);
+        return action;
+    };
+    acSelectPriceList = button(priceListEdit, "acSelectPriceList", QStringLiteral("Выбрать прайс-лист"),
+                               QStringLiteral("…"));
+    connect(acSelectPriceList, &QAction::triggered, this, [this] { SelectPriceList(); });
+    acClearClient = button(clientEdit, "acClearClient", QStringLiteral("Очистить поле \"Клиент\""),
+                           QStringLiteral("×"));
+    connect(acClearClient, &QAction::triggered, this, [this] { ClearClient(); });
+    acSelectClient = button(clientEdit, "acSelectClient", QStringLiteral("Выбрать клиента"), QStringLiteral("…"));
+    connect(acSelectClient, &QAction::triggered, this, [this] { SelectClient(); });
+    clientEdit->installEventFilter(this);
+    RefreshVisibility();
+}
+
+bool TMixAttrPickers::CanSwitchPriceList() const
+{
+    // A module of single recipes switches them all; a programme's recipes
+    // take their lists line by line.
+    return dynamic_cast<TSingleRcpDM*>(&FDM) != nullptr;
+}
+
+void TMixAttrPickers::RefreshVisibility()
+{
+    acSelectPriceList->setVisible(!FReadOnly && FHooks.SelectPriceList && CanSwitchPriceList());
+    acSelectClient->setVisible(!FReadOnly && static_cast<bool>(FHooks.SelectClient));
+    acClearClient->setVisible(!FReadOnly && static_cast<bool>(FHooks.SelectClient));
+}
+
+void TMixAttrPickers::SetReadOnly(bool readOnly)
+{
+    FReadOnly = readOnly;
+    RefreshVisibility();
+}
+
+void TMixAttrPickers::SelectPriceList()
+{
+    auto* single = dynamic_cast<TSingleRcpDM*>(&FDM);
+    if (FReadOnly || !single || !FHooks.SelectPriceList || !single->ActiveRcp())
+        return;
+    // Lists taken line by line are switched on the price-list page.
+    if (FDM.GetUsedPriceListsCount() > 1) {
+        AppMessageBox(LC("Невозможно выполнить операцию так как используется несколько прайс-листов.\r\n"
+                         "Сменить прайс-листы можно во вкладке \"Прайс-листы\""),
+                      CONFMSG_ERROR);
+        return;
+    }
+    const int current = single->GetHotRawListID();
+    const int chosen = FHooks.SelectPriceList(current);
+    if (chosen == 0 || chosen == current)
+        return;
+    RunReported([single, chosen] {
+        single->ResetHotRawLists();
+        single->SetHotRawListID(chosen);
+        // The lists the recipes take raws from are now the new one's.
+        single->RefreshUsedHotRawLists(false);
+    });
+    FChanged();
+}
+
+void TMixAttrPickers::SelectClient()
+{
+    if (FReadOnly || !FHooks.SelectClient)
+        return;
+    const int chosen = FHooks.SelectClient(FDM.ClientID());
+    if (chosen == 0 || chosen == FDM.ClientID())
+        return;
+    RunReported([this, chosen] { FDM.SetClientID(chosen); });
+    FChanged();
+}
+
+void TMixAttrPickers::ClearClient()
+{
+    if (FReadOnly || FDM.ClientID() == 0)
+        return;
+    RunReported([this] { FDM.SetClientID(0); });
+    FClientEdit->clear();
+    FClientEdit->setFocus();
+    FChanged();
+}
+
+bool TMixAttrPickers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FClientEdit && event->type() == QEvent::KeyPress && !FReadOnly && FHooks.SelectClient) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            if (AppMessageBox(QStringLiteral("Очистить поле \"Клиент\"?"), CONFMSG_QUESTION, TMsgButtons::YesNo)
+                == TMsgAnswer::Yes)
+                ClearClient();
+            // The row holds a name, not typed text.
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
