@@ -1,6 +1,7 @@
 #pragma once
-// Database helpers of the benchmarks: one committed statement, and a
-// private copy of the distribution database of the build's program folder.
+// Database helpers of the benchmarks: one committed statement, the bare
+// fetch that other reads are set against, and a private copy of the
+// distribution database of the build's program folder.
 
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#include <QVariantList>
+#include <benchmark/benchmark.h>
 
 inline void ExecCommitted(TFbDatabase* db, const QString& sql)
 {
@@ -18,6 +21,27 @@ inline void ExecCommitted(TFbDatabase* db, const QString& sql)
     q.SetSQL(sql);
     q.ExecQuery();
     tr.Commit();
+}
+
+// Every column of every row of the select read through the database API
+// alone, nothing kept: the floor for any list of the same rows. Returns the
+// rows read.
+inline qint64 BareFetch(TFbDatabase* db, const QString& sql, const QVariantList& params = {})
+{
+    TFbTransaction tr(db);
+    tr.SetReadCommitted();
+    tr.StartTransaction();
+    TFbQuery q(db, &tr);
+    q.SetSQL(sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.SetParam(i, params[i]);
+    q.ExecQuery();
+    qint64 rows = 0;
+    for (; !q.Eof(); q.Next(), ++rows)
+        for (int c = 0; c < q.FieldCount(); ++c)
+            benchmark::DoNotOptimize(q.Fields(c).Value());
+    tr.Commit();
+    return rows;
 }
 
 // The program folder the benchmark binaries run beside.

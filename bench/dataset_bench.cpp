@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -29,39 +30,35 @@ const QString kSelect = QStringLiteral("select * from WIDE order by ID");
 
 using TBenchDb = TWideTableDb;
 
-TBenchDb& BenchDb()
+// The wide table of `rows` rows, made on first use.
+TBenchDb& BenchDb(int rows = kDbRows)
 {
-    static TBenchDb db(kDbRows, QStringLiteral("'text ' || :i"));
-    return db;
+    static std::map<int, std::unique_ptr<TBenchDb>> dbs;
+    std::unique_ptr<TBenchDb>& db = dbs[rows];
+    if (!db)
+        db = std::make_unique<TBenchDb>(rows, QStringLiteral("'text ' || :i"));
+    return *db;
+}
+
+// The sizes at which the open is set against the bare fetch: how the
+// dataset's own work grows with the rows.
+void OverRowCounts(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Arg(5000)->Arg(kDbRows)->Arg(80000);
 }
 
 void BM_BareFetch(benchmark::State& state)
 {
-    TBenchDb& b = BenchDb();
-    for (auto _ : state) {
-        TFbTransaction tr(b.Db.get());
-        tr.SetReadCommitted();
-        tr.StartTransaction();
-        TFbQuery q(b.Db.get(), &tr);
-        q.SetSQL(kSelect);
-        q.ExecQuery();
-        qint64 rows = 0;
-        while (!q.Eof()) {
-            for (int c = 0; c < q.FieldCount(); ++c)
-                benchmark::DoNotOptimize(q.Fields(c).Value());
-            ++rows;
-            q.Next();
-        }
-        tr.Commit();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.SetItemsProcessed(state.iterations() * kDbRows);
+    TBenchDb& b = BenchDb(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareFetch(b.Db.get(), kSelect));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareFetch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFetch)->Apply(OverRowCounts);
 
 void BM_DataSetOpen(benchmark::State& state)
 {
-    TBenchDb& b = BenchDb();
+    TBenchDb& b = BenchDb(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         TpFIBDataSet ds;
         ds.SetDatabase(b.Db.get());
@@ -70,15 +67,15 @@ void BM_DataSetOpen(benchmark::State& state)
         benchmark::DoNotOptimize(ds.RecordCount());
         ds.Close();
     }
-    state.SetItemsProcessed(state.iterations() * kDbRows);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DataSetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataSetOpen)->Apply(OverRowCounts);
 
 // One dataset opened again and again, as a window refreshes its list: next
 // to BM_DataSetOpen it shows what a new dataset per open costs.
 void BM_DataSetReopen(benchmark::State& state)
 {
-    TBenchDb& b = BenchDb();
+    TBenchDb& b = BenchDb(static_cast<int>(state.range(0)));
     TpFIBDataSet ds;
     ds.SetDatabase(b.Db.get());
     ds.SetSelectSQL(kSelect);
@@ -87,9 +84,9 @@ void BM_DataSetReopen(benchmark::State& state)
         benchmark::DoNotOptimize(ds.RecordCount());
         ds.Close();
     }
-    state.SetItemsProcessed(state.iterations() * kDbRows);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DataSetReopen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataSetReopen)->Apply(OverRowCounts);
 
 // Opening, then every cell's display text through the model and the cursor
 // moved to every row, as a grid scrolled end to end does.

@@ -1,7 +1,8 @@
 // The data grid over a database dataset of 20,000 rows by 20 columns
-// (offscreen): opening with the grid bound, painting the first screen,
-// scrolling to the end and sorting by a text column, each next to what the
-// dataset alone takes (its bare open, its sort).
+// (offscreen): opening with the grid bound, opening and scrolling through
+// the grid's model, painting the first screen, scrolling to the end and
+// sorting by a text column, each next to what the dataset alone takes (the
+// bare fetch, its bare open, its sort).
 #include "bench/BenchWideTable.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/grid/DBGridEh.h"
@@ -67,6 +68,37 @@ void BM_GridOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Every cell read through the database API alone: the floor for the open
+// and scroll below.
+void BM_BareFetch(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareFetch(BenchDb().Db.get(), kSelect));
+}
+BENCHMARK(BM_BareFetch)->Unit(benchmark::kMillisecond);
+
+// Opening with the grid bound, then the cursor moved to each row and every
+// cell's display text read through the grid's model, as scrolling the grid
+// end to end does.
+void BM_GridOpenAndScrollModel(benchmark::State& state)
+{
+    TShownGrid g;
+    QAbstractItemModel* model = g.Grid.model();
+    for (auto _ : state) {
+        g.DataSet.Open();
+        const int rows = model->rowCount(), columns = model->columnCount();
+        for (int r = 0; r < rows; ++r) {
+            g.DataSet.MoveToDisplayRow(r);
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(model->data(model->index(r, c)));
+        }
+        state.PauseTiming();
+        g.DataSet.Close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GridOpenAndScrollModel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_GridPaintFirstScreen(benchmark::State& state)
 {

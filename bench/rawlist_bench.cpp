@@ -5,12 +5,11 @@
 // the dictionary read again from the database; the raw-material window's
 // list refilled from the dictionary and scrolled end to end through its
 // grid's model (every cell's display text, the cursor moved to each row).
+#include "bench/BenchDb.h"
 #include "bench/BenchProgram.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "platform/dataset/DataSet.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <benchmark/benchmark.h>
@@ -32,23 +31,11 @@ TFbDatabase* Db() { return StartBenchProgram(Folder()).MainDBConnection()->fdbAp
 void BM_BareFetchOfTheRawList(benchmark::State& state)
 {
     TFbDatabase* db = Db();
-    for (auto _ : state) {
-        TFbTransaction tr(db);
-        tr.SetReadCommitted();
-        tr.StartTransaction();
-        TFbQuery q(db, &tr);
-        q.SetSQL(QStringLiteral("select d.RAW_ID, d.RAW_NAME, r.RAW_SHORT_NAME, r.RAW_GROUP_ID, r.RAW_SEQUENCE_ID, d.EXTERNAL_ID "
-                                "from V_RAW_DICT d join V_RAW_DICT_RAW r on r.RAW_ID = d.RAW_ID where r.RAW_GROUP_ID = ?"));
-        q.SetParam(0, kGroup);
-        q.ExecQuery();
-        qint64 rows = 0;
-        for (; !q.Eof(); q.Next(), ++rows)
-            for (int c = 0; c < q.FieldCount(); ++c)
-                benchmark::DoNotOptimize(q.Fields(c).Value());
-        tr.Commit();
-        if (rows < kRaws)
+    const QString select = QStringLiteral("select d.RAW_ID, d.RAW_NAME, r.RAW_SHORT_NAME, r.RAW_GROUP_ID, r.RAW_SEQUENCE_ID, d.EXTERNAL_ID "
+                                          "from V_RAW_DICT d join V_RAW_DICT_RAW r on r.RAW_ID = d.RAW_ID where r.RAW_GROUP_ID = ?");
+    for (auto _ : state)
+        if (BareFetch(db, select, {kGroup}) < kRaws)
             state.SkipWithError("the list has not got the benchmark's raw materials");
-    }
     state.SetItemsProcessed(state.iterations() * kRaws);
 }
 

@@ -191,8 +191,8 @@ void TDBGridEh::ModelColumnsInserted(int first, int last)
     for (int i = first; i <= last; ++i) {
         TColumnEh* c = list[static_cast<size_t>(i)].get();
         c->FWidth = DefaultColumnWidth(c->Field());
-        ApplyColumnGeometry(c);
     }
+    ApplyAllColumnGeometry();
     ColumnsStructureChanged();
 }
 
@@ -248,10 +248,22 @@ void TDBGridEh::ApplyColumnGeometry(TColumnEh* column)
     }
 }
 
+// Every column's width and visibility first, then one fitting and one
+// layout pass rather than one per column.
 void TDBGridEh::ApplyAllColumnGeometry()
 {
-    for (const auto& c : FColumns)
-        ApplyColumnGeometry(c.get());
+    {
+        QScopedValueRollback batch(FUpdateCount, FUpdateCount + 1);
+        QScopedValueRollback fitLater(FFitting, true);
+        for (const auto& c : FColumns)
+            ApplyColumnGeometry(c.get());
+    }
+    if (FAutoFitColWidths)
+        FitColumns();
+    if (FUpdateCount == 0) {
+        updateGeometries();
+        FFooter->update();
+    }
 }
 
 void TDBGridEh::ColumnsStructureChanged()

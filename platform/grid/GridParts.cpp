@@ -59,15 +59,16 @@ TGridTitleBar::TGridTitleBar(TDBGridEh* grid, QWidget* parent) : QHeaderView(Qt:
 
 int TGridTitleBar::LevelHeight() const
 {
-    return QFontMetrics(FGrid->TitleFont()).height() + 6;
+    return FMetrics.Of(FGrid->TitleFont()).height() + 6;
 }
 
+// The height comes from the title font and levels alone. The header's own
+// hint would measure the text of every section each time a title changes,
+// and the grid lays its title row out by the height only.
 QSize TGridTitleBar::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
     const int lines = std::max(FGrid->TitleLines(), 1);
-    s.setHeight(LevelHeight() * (FGrid->TitleLevels() - 1) + QFontMetrics(FGrid->TitleFont()).height() * lines + 6);
-    return s;
+    return QSize(length(), LevelHeight() * (FGrid->TitleLevels() - 1) + FMetrics.Of(FGrid->TitleFont()).height() * lines + 6);
 }
 
 int TGridTitleBar::LeafLevel(int logical) const
@@ -91,7 +92,7 @@ void TGridTitleBar::PaintCell(QPainter& p, const QRect& rect, const QString& tex
     }
     p.setFont(font);
     p.setPen(palette().color(QPalette::ButtonText));
-    const QFontMetrics fm(font);
+    const QFontMetrics fm = FMetrics.Of(font);
     const int lines = std::max(1, textRect.height() / std::max(fm.height(), 1));
     if (lines > 1 && fm.horizontalAdvance(text) > textRect.width())
         p.drawText(textRect, static_cast<int>(alignment) | Qt::TextWordWrap, text);
@@ -228,14 +229,15 @@ TGridIndicator::TGridIndicator(TDBGridEh* grid, QWidget* parent) : QHeaderView(Q
     setSectionResizeMode(QHeaderView::Fixed);
 }
 
+// The width comes from the marker and the widest row number. The header's
+// own hint would measure up to two hundred row titles whenever one changes,
+// which is at every move of the current row.
 QSize TGridIndicator::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
     int w = 12;
     if (FGrid->HasOptionEh(dghShowRecNo))
-        w += QFontMetrics(font()).horizontalAdvance(QString::number(std::max(count(), 1))) + 4;
-    s.setWidth(w);
-    return s;
+        w += FMetrics.Of(font()).horizontalAdvance(QString::number(std::max(count(), 1))) + 4;
+    return QSize(w, defaultSectionSize());
 }
 
 void TGridIndicator::paintSection(QPainter* p, const QRect& rect, int logicalIndex) const

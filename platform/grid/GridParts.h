@@ -4,6 +4,8 @@
 // the view of the frozen columns and the sums of the footers. Internal to
 // the grid.
 
+#include "platform/grid/FontMetricsCache.h"
+
 #include <QHeaderView>
 #include <QTableView>
 #include <QVariant>
@@ -49,6 +51,7 @@ private:
     int LeafLevel(int logical) const;
     TDBGridEh* FGrid;
     QPoint FPressPos;
+    TFontMetricsCache FMetrics;
 };
 
 // The indicator at the left of the rows: the current row's marker (a
@@ -64,6 +67,7 @@ protected:
 
 private:
     TDBGridEh* FGrid;
+    TFontMetricsCache FMetrics;
 };
 
 // The footer rows below the data.

@@ -582,6 +582,34 @@ TEST_F(DBGrid, LargeDataSetsAreReadOnlyForTheRowsOnScreen)
     EXPECT_LE(texts, rowsOnScreen * 2);
 }
 
+// The title row's height follows its font and levels, the indicator's
+// width its marker and the widest row number, whatever the rows hold and
+// wherever the cursor stands.
+TEST_F(DBGrid, TheTitleRowAndIndicatorTakeTheirSizeFromTheirFonts)
+{
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 0; i < 20000; ++i)
+        rows.push_back({1000 + i, QStringLiteral("Строка %1").arg(i), 1.0, 0, false});
+    T.AppendRows(std::move(rows));
+    Grid.SetOptionsEh(Grid.OptionsEh() | dghShowRecNo);
+    Grid.show();
+    QHeaderView* indicator = Grid.verticalHeader();
+    const int indicatorWidth = 12 + QFontMetrics(indicator->font()).horizontalAdvance(QStringLiteral("20008")) + 4;
+    EXPECT_EQ(indicator->sizeHint().width(), indicatorWidth);
+    EXPECT_EQ(TitleBar()->sizeHint().height(), QFontMetrics(Grid.TitleFont()).height() + 6);
+    T.Last();
+    T.Prior();
+    EXPECT_EQ(indicator->sizeHint().width(), indicatorWidth);
+    EXPECT_EQ(indicator->width(), indicatorWidth);
+
+    QFont large = Grid.font();
+    large.setPointSize(large.pointSize() * 2);
+    Grid.SetTitleFont(large);
+    Grid.SetTitleLines(2);
+    EXPECT_EQ(TitleBar()->sizeHint().height(), QFontMetrics(large).height() * 2 + 6);
+    EXPECT_EQ(TitleBar()->height(), QFontMetrics(large).height() * 2 + 6);
+}
+
 TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
 {
     TMemoryLayoutStore store;
