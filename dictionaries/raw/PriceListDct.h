@@ -125,6 +125,7 @@ public:
     // Checks every changed row first (nothing is written when one is
     // refused), then the generic save; without any transaction in one of
     // its own. A failure rolls the writes back.
+    using IOwnedDictionary::Save; // the owner's save stays callable
     bool Save(TFbTransaction* tran) override;
     void InvalidateDct() override;
     void CheckDctIsInvalid() override;

@@ -288,6 +288,7 @@ public:
     // A product changed elsewhere may have a new name: loads by force.
     void Reload(TFbTransaction* tran) override;
     // The generic save; without any transaction in one of its own.
+    using IOwnedDictionary::Save; // the owner's save stays callable
     bool Save(TFbTransaction* tran) override;
     void InvalidateDct() override;
     void CheckDctIsInvalid() override;

@@ -115,6 +115,7 @@ public:
     void Reload(TFbTransaction* tran) override;
     // The generic save; without any transaction in one of its own, so that
     // groups and raws are written together.
+    using IOwnedDictionary::Save; // the owner's save stays callable
     bool Save(TFbTransaction* tran) override;
     // A raw writes exactly what it holds (TRaw::MarkSaved): a save keeps
     // the raws, and the products and price lists that point to them stay.

@@ -286,6 +286,7 @@ public:
     void Load(TFbTransaction* tran) override;
     using TBaseDct::Reload;
     // The generic save; without any transaction, in one of its own.
+    using IOwnedDictionary::Save; // the owner's save stays callable
     bool Save(TFbTransaction* tran) override;
     // Every matrix's name and key in dictionary order (the recipe editors' choice).
     TNamedIDList GetList() const;

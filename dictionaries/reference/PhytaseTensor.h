@@ -148,6 +148,7 @@ public:
     // that is committed. Nothing is written when a name is too long for its
     // column or a table cannot be stored (the error names it); the marks
     // and removed versions are cleared only after every statement succeeded.
+    using IOwnedDictionary::Save; // the owner's save stays callable
     void Save(TFbTransaction* tran);
     // Throws every unsaved change away: a modified dictionary reads its
     // stored state again.

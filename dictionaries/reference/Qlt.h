@@ -141,6 +141,7 @@ public:
     using TBaseDct::Reload;
     // The generic save; without any transaction, in one of its own, so that
     // new groups and the nutrients filed in them are written together.
+    using IOwnedDictionary::Save; // the owner's save stays callable
     bool Save(TFbTransaction* tran) override;
     // Moves VER_QLT_DICT_GEN after a save that wrote something.
     void InvalidateDct() override;

@@ -41,7 +41,7 @@
 #include <vector>
 
 class TMultiobjectUndoRedoItem;
-class TParamStore;
+struct TParamStore;
 class TRacionRcpData;
 class TSection;
 class TRcpQlt;

@@ -396,8 +396,10 @@ void TAbstMultiBlendDM::SyncQltTables(int onlyRcp)
     const QStringList relKeys{QStringLiteral("QLT_ID"), QStringLiteral("QLT_ID_2")};
     TGridRows relRows;
     AppendRelRows(relRows, mdstRcpRelData);
-    if (SyncTable(mdsRcpQltData, QltGridRows(), qltKeys, qltSort, onlyRcp).RowsDiffer
-        | SyncTable(mdsRcpRelData, relRows, relKeys, {}, onlyRcp).RowsDiffer) {
+    // Both tables sync before the rows are compared.
+    const bool qltRowsDiffer = SyncTable(mdsRcpQltData, QltGridRows(), qltKeys, qltSort, onlyRcp).RowsDiffer;
+    const bool relRowsDiffer = SyncTable(mdsRcpRelData, relRows, relKeys, {}, onlyRcp).RowsDiffer;
+    if (qltRowsDiffer || relRowsDiffer) {
         // A nutrient came or went: every recipe's cells of the new rows.
         FOnlyRcp = -1;
         TGridRows allRel;

@@ -366,7 +366,7 @@ QString TfmAbstProdDict::GetCurrentObjectInfo(const QString&, const QString&) co
 {
     const TProd* prod = ProdDM() ? ProdDM()->CurrProd() : nullptr;
     if (!prod)
-        return Fmt(QStringLiteral("%s \"???\" (ID=???)"), windowTitle());
+        return Fmt(QStringLiteral("%s \"\?\?\?\" (ID=\?\?\?)"), windowTitle());
     return Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), windowTitle(), prod->Name(), prod->ID());
 }
 

@@ -407,7 +407,7 @@ QString TfmRawDict::GetCurrentObjectInfo(const QString&, const QString&) const
 {
     if (TRaw* raw = CurrRaw())
         return Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), windowTitle(), raw->RawShortName(), raw->RawID());
-    return Fmt(QStringLiteral("%s \"???\" (ID=???)"), windowTitle());
+    return Fmt(QStringLiteral("%s \"\?\?\?\" (ID=\?\?\?)"), windowTitle());
 }
 
 void TfmRawDict::SwitchToReadOnly()

@@ -602,7 +602,7 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
         s->attachAxis(y);
     }
     SetFonts(*chart, tbPresentationMode->isChecked());
-    const auto nearest = [this, pointRows, series](const QPointF& p) {
+    const auto nearest = [pointRows, series](const QPointF& p) {
         int best = -1;
         double distance = 1e300;
         for (int i = 0; i < series->count(); ++i)
