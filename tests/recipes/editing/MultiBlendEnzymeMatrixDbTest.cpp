@@ -9,6 +9,7 @@
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Beast.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ protected:
     void SetUp() override
     {
         TMultiBlendDbFixture::SetUp();
+        // Percent into g/t in one step, as the distribution's unit table has it.
+        std::vector<TMeasureRow> units;
+        for (int id : {4, 6, 20})
+            units.push_back({id, QStringLiteral("u%1").arg(id), QString(), 2, 2, QUuid()});
+        Ctx.Raw.Units.Build(units, {{4, 6, 10000}, {6, 20, 1}, {4, 20, 10000}}, {});
         Ctx.Raw.AddQlt(kProtein, 4);
         Ctx.Raw.AddQlt(kFibre, 4);
         Ctx.AddRaw(-1, {{kDryMatter, 88}, {kProtein, 10}});
@@ -47,6 +53,9 @@ protected:
         TRcpRaw* enzyme = rcp->AddIngredient(kEnzyme, 0, 0);
         enzyme->SetRawPct(0.05);
         enzyme->SetRawMax(0.06);
+        // The check looks at the nutrients the recipe shows.
+        rcp->AddQltConstraint(kProtein);
+        rcp->AddQltConstraint(kFibre);
         DM->AttachRcp(std::move(rcp));
         DM->SetActiveRcp(DM->GetRcp(0));
         DM->BuildData(true);
@@ -57,7 +66,8 @@ protected:
         TMultiBlendDbFixture::TearDown();
     }
     TRcpRaw& Line() const { return *DM->ActiveRcp()->GetRawByID(kEnzyme); }
-    double Value(int qltID) const { return Line().RawQltList().GetByID(qltID)->Value(); }
+    // The line's own value, without what enzymes add.
+    double Value(int qltID) const { return Line().RcpRawQltList().Find(qltID)->ValueWOFerment(); }
 
     std::unique_ptr<TAbstMultiBlendDM> DM;
     TBeast Broilers{nullptr, kBroilers, 0};

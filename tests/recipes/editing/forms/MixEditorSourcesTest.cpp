@@ -161,7 +161,7 @@ TEST_F(MixEditorSources, TheTicksFollowAnUndoAndARedoWhileTheRecipePageIsShown)
     ClickTick(added);
     ASSERT_NE(Dm->ActiveRcp()->GetRawByID(added), nullptr);
     // A raw the recipe held before the tick.
-    const int held = Dm->ActiveRcp()->RawList().front()->RawID();
+    const int held = Dm->ActiveRcp()->RawList().Items(0)->RawID();
     ASSERT_NE(held, added);
 
     ClickTab(Pages->tsFeedPrg);
