@@ -1,7 +1,8 @@
 // A nutrient's unit changed across the recipes of the editing module (the
-// limits converted and rounded to the new unit's digits, one undo step), the
-// sections grid's edits reaching the rations' sections, the refusals of the
-// recomposition and of the enzyme matrix.
+// limits converted and rounded to the new unit's digits, one undo step), a
+// new energy level scaling the active recipe's limits, the sections grid's
+// edits reaching the rations' sections, the refusals of the recomposition
+// and of the enzyme matrix.
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
 #include "dictionaries/raw/RawQltTensor.h"

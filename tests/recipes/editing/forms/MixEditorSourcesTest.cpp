@@ -2,7 +2,8 @@
 // database, driven as a user drives them: the page "Все сырье" lists the
 // raws of the dictionary with the recipe's raws ticked; a click on a box
 // brings a raw into the recipe (one undo step) and a second click takes it
-// out; the find box keeps the raws whose names contain the typed text; the
+// out; the ticks follow an undo and a redo while the recipe page is shown;
+// the find box keeps the raws whose names contain the typed text; the
 // compound-feed archive opens for its period.
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 

@@ -59,7 +59,7 @@ protected:
 };
 
 // An editing module over the one recipe, which is active, its grids built;
-// the store (none: nothing is saved) keeps the recipe.
+// the store is where a save goes (none: nothing can be saved).
 inline std::unique_ptr<TAbstMultiBlendDM> ModuleOfRecipe(TMultiBlendHost& host, IMultiBlendStore* store,
                                                          std::unique_ptr<TMixedFeedRcpData> rcp)
 {
