@@ -47,7 +47,10 @@ bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
     double dose = line->RawMax();
     TMeasureDct* measures = FHost.Rcp ? FHost.Rcp->Raws().MeasureDct() : nullptr;
     const TMeasure* percent = measures ? measures->GetByID(kPercent) : nullptr;
-    if (double coefficient = 0; percent && percent->TryConvertTo(kGramsPerTonne, false, coefficient))
+    // Percent and g/t are of one kind: their factor is in the direct table.
+    if (double coefficient = 0; percent
+                                && (percent->TryConvertTo(kGramsPerTonne, true, coefficient)
+                                    || percent->TryConvertTo(kGramsPerTonne, false, coefficient)))
         dose *= coefficient;
     if (!FHost.ConvertRawQltToTensor(*line, beastID, dose))
         return false;

@@ -13,7 +13,7 @@
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 
-#include <set>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -69,6 +69,26 @@ bool RcpRowPasses(const TDataSet& list, const QString& fieldName, const QString&
 
 const QString TMultiBlendSources::HiddenShortNameMark = QStringLiteral("#$%^&*");
 
+// Hears of the raw grid's rows: they change whenever a raw or a nested
+// recipe comes into or leaves the recipes, an undo or redo included.
+class TMultiBlendSources::TRawGridLink : public TDataLink {
+public:
+    explicit TRawGridLink(TMultiBlendSources& sources) : FSources(sources) {}
+
+protected:
+    void ActiveChanged() override
+    {
+        if (Active())
+            FSources.RecipesChanged();
+    }
+    void DataSetChanged() override { FSources.RecipesChanged(); }
+    // A row's values (a share, a price) tell nothing of what is held.
+    void RowValuesChanged(int) override {}
+
+private:
+    TMultiBlendSources& FSources;
+};
+
 TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSourcesEnv env)
     : FDM(dm), FEnv(std::move(env))
 {
@@ -84,6 +104,8 @@ TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSources
     FPostDelayTimer.setSingleShot(true);
     FPostDelayTimer.setInterval(PostDelay);
     QObject::connect(&FPostDelayTimer, &QTimer::timeout, [this] { PostTicks(); });
+    FRawGridLink = std::make_unique<TRawGridLink>(*this);
+    FRawGridLink->SetDataSource(&FDM.dsMultiBlendData);
 }
 
 TMultiBlendSources::~TMultiBlendSources() = default;
@@ -317,28 +339,34 @@ void TMultiBlendSources::PostTicks()
             list->Post();
 }
 
-void TMultiBlendSources::MarkSelectedSources()
+TMultiBlendSources::THoldings TMultiBlendSources::Holdings() const
 {
-    std::set<int> raws, pricedRaws, docs;
+    THoldings held;
     for (int i = 0; i < FDM.RcpCount(); ++i)
         for (const auto& line : FDM.GetRcp(i)->RawList()) {
             if (line->DocID() != 0) {
-                docs.insert(line->DocID());
+                held.Docs.insert(line->DocID());
                 continue;
             }
-            raws.insert(line->RawID());
+            held.Raws.insert(line->RawID());
             if (FExistsRawListID != 0 && line->HotRawListID() == FExistsRawListID)
-                pricedRaws.insert(line->RawID());
+                held.PricedRaws.insert(line->RawID());
         }
+    return held;
+}
+
+void TMultiBlendSources::MarkSelectedSources()
+{
+    THoldings held = Holdings();
     // A nested recipe is ticked in the first archive list that has it.
     std::set<int> placed;
     const auto wanted = [&](TMemTableEh* list) -> bool {
         if (list == &fdsExistsRaw)
-            return pricedRaws.count(list->FieldByName(kRawID).AsInteger()) != 0;
+            return held.PricedRaws.count(list->FieldByName(kRawID).AsInteger()) != 0;
         if (list == &fdsAllRaw)
-            return raws.count(list->FieldByName(kRawID).AsInteger()) != 0;
+            return held.Raws.count(list->FieldByName(kRawID).AsInteger()) != 0;
         const int rcpID = list->FieldByName(kRcpID).AsInteger();
-        return docs.count(rcpID) != 0 && placed.insert(rcpID).second;
+        return held.Docs.count(rcpID) != 0 && placed.insert(rcpID).second;
     };
     const std::vector<TMemTableEh*> lists = Lists();
     Quietly(lists, [&] {
@@ -361,6 +389,16 @@ void TMultiBlendSources::MarkSelectedSources()
                 list->GotoBookmark(here);
         }
     });
+    FMarked = std::move(held);
+}
+
+void TMultiBlendSources::RecipesChanged()
+{
+    // A tick being handled shows what it changed already; its list is
+    // still in edit.
+    if (FTicking || (FMarked && Holdings() == *FMarked))
+        return;
+    MarkSelectedSources();
 }
 
 bool TMultiBlendSources::CheckRawInActiveRcp(int rawID) const
@@ -402,6 +440,8 @@ void TMultiBlendSources::RawSelChange(TField* field)
     TDataSet& list = *field->DataSet();
     if (Quiet(list))
         return;
+    const QScopedValueRollback ticking(FTicking, true);
+    FMarked.reset();
     const int rawID = list.FieldByName(kRawID).AsInteger();
     const bool fromPriceList = &list == &fdsExistsRaw;
     const int listID = fromPriceList ? FExistsRawListID : 0;
@@ -447,6 +487,8 @@ void TMultiBlendSources::RcpSelChange(TField* field)
     TDataSet& list = *field->DataSet();
     if (Quiet(list))
         return;
+    const QScopedValueRollback ticking(FTicking, true);
+    FMarked.reset();
     const int rcpID = list.FieldByName(kRcpID).AsInteger();
     const int prodID = list.FieldByName(kProdID).AsInteger();
     if (field->AsInteger() == 0) {

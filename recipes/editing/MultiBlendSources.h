@@ -25,6 +25,9 @@
 
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
 
 class TAbstMultiBlendDM;
 class TFbDatabase;
@@ -92,7 +95,9 @@ public:
     // ---- Ticks
     // Every list ticks exactly what the recipes hold: a raw in the price
     // list's list only when a recipe takes it from that list, a nested
-    // recipe in the first archive list that has it.
+    // recipe in the first archive list that has it. The ticks follow the
+    // recipes by themselves whenever the raw grid's rows change (an undo
+    // or redo among others), shown or not.
     void MarkSelectedSources();
     // Posts the lists' pending ticks (the delay timer does it after a tick).
     void PostTicks();
@@ -123,6 +128,18 @@ public:
     std::function<void(TMemTableEh& list, int rcpID)> OnRcpListScroll;
 
 private:
+    // What the recipes hold, as far as the ticks tell it.
+    struct THoldings {
+        std::set<int> Raws;
+        std::set<int> PricedRaws;
+        std::set<int> Docs;
+        bool operator==(const THoldings&) const = default;
+    };
+    class TRawGridLink;
+
+    THoldings Holdings() const;
+    // The raw grid's rows changed: the ticks follow when the holdings did.
+    void RecipesChanged();
     TFbTransaction* Transaction() const;
     TFbDatabase* Database() const;
     std::vector<TMemTableEh*> Lists();
@@ -152,4 +169,9 @@ private:
     // The price list the price-list raw list was read for.
     int FExistsRawListID = 0;
     QTimer FPostDelayTimer;
+    // The holdings the ticks show; none once a tick made the lists differ.
+    std::optional<THoldings> FMarked;
+    // A tick is being turned into a change of the recipes.
+    bool FTicking = false;
+    std::unique_ptr<TRawGridLink> FRawGridLink;
 };

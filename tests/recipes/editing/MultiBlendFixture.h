@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/model/RacionRcpData.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -171,6 +172,17 @@ protected:
             ids.push_back(StoreRecipe({{-1, 60, 200}, {-2, 40, 500}}));
         auto dm = NewDM();
         dm->LoadRecipes(ids);
+        return dm;
+    }
+    // A module of one stored ration of raw -1 at 5 %.
+    std::unique_ptr<TAbstMultiBlendDM> RationModule()
+    {
+        auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
+        ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
+        const int id = ration->RcpID();
+        Store.Stored[id] = std::move(ration);
+        auto dm = NewDM();
+        dm->Load(id);
         return dm;
     }
     static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)

@@ -4,8 +4,6 @@
 // lists of the recipes are made to agree.
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
-#include "recipes/model/RacionRcpData.h"
-
 using namespace multiblend_test;
 
 namespace {
@@ -165,12 +163,7 @@ TEST_F(MultiBlendQltLists, TheCalculationSystemSwitchesEveryRecipeAsOneStep)
 
 TEST_F(MultiBlendQltLists, SectionsOfTheRationsComeAndGo)
 {
-    auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
-    ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
-    const int id = ration->RcpID();
-    Store.Stored[id] = std::move(ration);
-    auto dm = NewDM();
-    dm->Load(id);
+    auto dm = RationModule();
     EXPECT_EQ(dm->SectionsCount(), 0);
     auto& racion = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0));
     TSection* section = dm->AddSection(racion, QStringLiteral("Группа 1"));

@@ -1,12 +1,12 @@
 // A nutrient's unit changed across the recipes of the editing module (the
-// limits converted and rounded to the new unit's digits, one undo step), the
-// sections grid's edits reaching the rations' sections, the refusals of the
-// recomposition and of the enzyme matrix.
+// limits converted and rounded to the new unit's digits, one undo step), a
+// new energy level scaling the active recipe's limits, the sections grid's
+// edits reaching the rations' sections, the refusals of the recomposition
+// and of the enzyme matrix.
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Measure.h"
-#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/RcpIngredients.h"
@@ -71,14 +71,67 @@ TEST_F(MultiBlendQltMeasure, NoUnitOrNoConstraintChangesNothing)
     EXPECT_NE(Limit(*dm, 0)->CurrentMeasureID(), kGramsPerKg);
 }
 
+TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly)
+{
+    // Energy of kind 6 in kcal/100 g, whole numbers.
+    constexpr int kEnergy = 5;
+    Ctx.Raw.AddQlt(kEnergy, 2, 2, 0);
+    auto dm = ModuleOf(2);
+    for (int i = 0; i < 2; ++i) {
+        TMixedFeedRcpData& rcp = *dm->GetRcp(i);
+        rcp.SetBeastType(6);
+        TRcpQlt* energy = rcp.AddQltConstraint(kEnergy);
+        energy->SetQltMin(2800);
+        energy->SetQltMax(3000);
+        rcp.GetQltByID(7)->SetQltMax(20);
+    }
+    dm->SetActiveRcp(dm->GetRcp(0));
+    dm->BuildData(false);
+    TMemTableEh& grid = dm->mdsRcpQltData;
+    ASSERT_TRUE(grid.Locate(QStringLiteral("QLT_ID"), 9));
+    const int steps = dm->UndoRedoMgr().Count();
+    TViewSpy view(dm->dsRcpQltData);
+    view.Clear();
+
+    dm->CorrectMetabolizableEnergy(3000);
+
+    // The factor is 3000 / 2800 = 15 / 14; each limit is rounded to its digits.
+    const int active = dm->GetRcp(0)->RcpID(), other = dm->GetRcp(1)->RcpID();
+    struct TLimit {
+        int QltID;
+        const char* Column;
+        double Active, Other;
+    };
+    const TLimit limits[] = {
+        {kEnergy, "MIN", 3000, 2800},   // the new level itself
+        {kEnergy, "MAX", 3214, 3000},   // 3000 * 15 / 14 = 3214.29
+        {7, "MIN", 17.14, 16},          // 16 * 15 / 14 = 17.142857
+        {7, "MAX", 21.43, 20},          // 20 * 15 / 14 = 21.428571
+        {9, "MIN", 0, 0},               // a limit of 0 stays 0
+    };
+    for (const TLimit& l : limits) {
+        SCOPED_TRACE(testing::Message() << l.QltID << ' ' << l.Column);
+        const int row = RowOfQlt(grid, l.QltID);
+        ASSERT_GE(row, 0);
+        EXPECT_NEAR(Cell(grid, row, Col(active, l.Column)).toDouble(), l.Active, 1e-9);
+        EXPECT_NEAR(Cell(grid, row, Col(other, l.Column)).toDouble(), l.Other, 1e-9);
+        const TRcpQlt* q = Limit(*dm, 0, l.QltID);
+        EXPECT_NEAR(std::string(l.Column) == "MIN" ? q->QltMin() : q->QltMax(), l.Active, 1e-9);
+    }
+    EXPECT_EQ(view.Resets.count(), 0) << "the rows are rewritten in place";
+    EXPECT_EQ(grid.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";
+    EXPECT_EQ(dm->UndoRedoMgr().Count(), steps) << "no undo step";
+
+    // Without an energy minimum nothing changes.
+    Limit(*dm, 0, kEnergy)->SetQltMin(0);
+    dm->CorrectMetabolizableEnergy(2000);
+    EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 17.14);
+}
+
 TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
 {
-    auto ration = Ctx.NewRecipe<TRacionRcpData>(24);
-    ration->AddIngredient(-1, 0, 0)->SetRawPct(5);
-    const int id = ration->RcpID();
-    Store.Stored[id] = std::move(ration);
-    auto dm = NewDM();
-    dm->Load(id);
+    auto dm = RationModule();
+    const int id = dm->GetRcp(0)->RcpID();
     auto& racion = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0));
     TSection* section = dm->AddSection(racion, QStringLiteral("Группа 1"));
     ASSERT_NE(section, nullptr);

@@ -6,9 +6,12 @@
 // back and change nothing.
 #include "tests/recipes/editing/MultiBlendDbFixture.h"
 
+#include "platform/dataset/DataSetTableModel.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/MultiBlendSources.h"
 #include "recipes/model/RcpRaw.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -125,6 +128,35 @@ TEST_F(MultiBlendSourcesDbTest, ATickBringsTheRawIntoEveryRecipeAsOneUndoStepAnd
     EXPECT_EQ(Holding(Raws[0]), 0);
     Sources->MarkSelectedSources();
     EXPECT_EQ(Sel(all, kRawID, Raws[0]), 0);
+}
+
+TEST_F(MultiBlendSourcesDbTest, TheTicksFollowAnUndoAndARedoByThemselves)
+{
+    Open();
+    TMemTableEh& priced = Sources->fdsExistsRaw;
+    TMemTableEh& all = Sources->fdsAllRaw;
+    Sources->OpenRawList(priced);
+    Sources->OpenRawList(all);
+    ASSERT_EQ(Tick(priced, kRawID, Raws[1], 1), QString());
+
+    DM->Undo();
+    EXPECT_EQ(Holding(Raws[1]), 0);
+    EXPECT_EQ(Sel(priced, kRawID, Raws[1]), 0);
+    EXPECT_EQ(Sel(all, kRawID, Raws[1]), 0);
+
+    DM->Redo();
+    EXPECT_EQ(Holding(Raws[1]), 2);
+    EXPECT_EQ(Sel(priced, kRawID, Raws[1]), 1);
+    EXPECT_EQ(Sel(all, kRawID, Raws[1]), 1);
+
+    // A new price changes nothing held: the lists' views hear nothing.
+    TDataSetTableModel view(&Sources->dsAllRaw);
+    QSignalSpy reset(&view, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&view, &QAbstractItemModel::dataChanged);
+    DM->SetRawPriceInAllRcps(Raws[1], 123);
+    DM->Undo();
+    EXPECT_EQ(reset.count() + changed.count(), 0);
+    EXPECT_EQ(Sel(all, kRawID, Raws[1]), 1);
 }
 
 TEST_F(MultiBlendSourcesDbTest, ThePriceListsRawsComeWithTheListsPriceAndATickInTheOtherListIsRefused)

@@ -2,7 +2,8 @@
 // database, driven as a user drives them: the page "Все сырье" lists the
 // raws of the dictionary with the recipe's raws ticked; a click on a box
 // brings a raw into the recipe (one undo step) and a second click takes it
-// out; the find box keeps the raws whose names contain the typed text; the
+// out; the ticks follow an undo and a redo while the recipe page is shown;
+// the find box keeps the raws whose names contain the typed text; the
 // compound-feed archive opens for its period.
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
@@ -52,25 +53,13 @@ protected:
             return TMsgAnswer::Ok;
         });
         Store = std::make_unique<TRcpDbStore>(*Ctx, *Ctx->DbTran);
-        Dm = std::make_unique<TAbstMultiBlendDM>(Host, Store.get(), false);
-        const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
-        auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
-        rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
-        rcp->RebuildQltLists();
-        Dm->BeginLoading();
-        Dm->AttachRcp(std::move(rcp));
-        Dm->EndLoading();
-        Dm->SetActiveRcp(Dm->GetRcp(0));
-        Dm->BuildData(true);
+        Dm = ModuleOfRecipe(Host, Store.get(),
+                            ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START"))));
         TMixEditorArgs args;
         args.MixDM = Dm.get();
         Editor = std::make_unique<TSourcesTestEditor>(std::move(args));
         Commands = new TMixEditorCommands(*Editor, {});
-        Editor->Initialize();
-        Editor->resize(1400, 900);
-        Editor->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+        ShowEditor(*Editor, 1400, 900);
         Pages = Commands->SourcePages;
         ASSERT_NE(Pages, nullptr);
     }
@@ -98,6 +87,21 @@ protected:
         static_cast<QAbstractItemView*>(grid)->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
         Pages->Sources().PostTicks();
+    }
+
+    // The first raw of the list that the recipe lacks.
+    int FirstRawNotHeld(TMemTableEh& list) const
+    {
+        for (list.First(); !list.Eof(); list.Next()) {
+            const int rawID = list.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+            if (!Dm->ActiveRcp()->GetRawByID(rawID) && Ctx->RawDct()->GetByID(rawID))
+                return rawID;
+        }
+        return 0;
+    }
+    static int Sel(TMemTableEh& list, int rawID)
+    {
+        return list.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("SEL")).toInt();
     }
 
     TMultiBlendHost Host;
@@ -147,6 +151,35 @@ TEST_F(MixEditorSources, AClickOnATickBringsTheRawIntoTheRecipeAndASecondTakesIt
     ASSERT_GT(list.RecordCount(), 0);
     for (list.First(); !list.Eof(); list.Next())
         EXPECT_TRUE(list.FieldByName(QStringLiteral("RAW_NAME")).AsString().toUpper().contains(part.toUpper()));
+}
+
+TEST_F(MixEditorSources, TheTicksFollowAnUndoAndARedoWhileTheRecipePageIsShown)
+{
+    ClickTab(Pages->tsAllRaw);
+    TMemTableEh& list = Pages->Sources().fdsAllRaw;
+    const int added = FirstRawNotHeld(list);
+    ASSERT_NE(added, 0);
+    ClickTick(added);
+    ASSERT_NE(Dm->ActiveRcp()->GetRawByID(added), nullptr);
+    // A raw the recipe held before the tick.
+    const int held = Dm->ActiveRcp()->RawList().Items(0)->RawID();
+    ASSERT_NE(held, added);
+
+    ClickTab(Pages->tsFeedPrg);
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    Editor->acUndo->trigger();
+    EXPECT_EQ(Dm->ActiveRcp()->GetRawByID(added), nullptr);
+    EXPECT_EQ(Sel(list, added), 0) << "the tick leaves with the raw";
+    EXPECT_EQ(Sel(list, held), list.Locate(QStringLiteral("RAW_ID"), held) ? 1 : 0) << "the others stay";
+
+    Editor->acRedo->trigger();
+    EXPECT_NE(Dm->ActiveRcp()->GetRawByID(added), nullptr);
+    EXPECT_EQ(Sel(list, added), 1) << "and comes back with it";
+
+    // Shown again, the list is as the recipes are.
+    ClickTab(Pages->tsAllRaw);
+    EXPECT_EQ(Sel(list, added), 1);
+    EXPECT_EQ(Boxes, QStringList());
 }
 
 TEST_F(MixEditorSources, TheCompoundFeedArchiveOpensForItsPeriod)

@@ -1,14 +1,17 @@
 #pragma once
-// What the tests of the recipe set-up windows and their commands share: the
-// demo context that lends the recipes the program's windows, opened once
-// per suite, the user's ways into them (a menu item clicked, a number
-// typed over a spin edit or into a grid cell) and their pictures.
+// What the tests of the recipe set-up windows, the mix editors and their
+// commands share: the demo context that lends the recipes the program's
+// windows, opened once per suite, an editing module over one recipe and
+// its editor on the screen, the user's ways into them (a menu item clicked,
+// a number typed over a spin edit or into a grid cell) and their pictures.
 
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "core/forms/GridUtils.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/forms/AbstMixEditor.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -54,6 +57,29 @@ protected:
     static inline TViewsDbContext* Ctx = nullptr;
     static inline std::string Skip;
 };
+
+// An editing module over the one recipe, which is active, its grids built;
+// the store is where a save goes (none: nothing can be saved).
+inline std::unique_ptr<TAbstMultiBlendDM> ModuleOfRecipe(TMultiBlendHost& host, IMultiBlendStore* store,
+                                                         std::unique_ptr<TMixedFeedRcpData> rcp)
+{
+    auto dm = std::make_unique<TAbstMultiBlendDM>(host, store, false);
+    dm->BeginLoading();
+    dm->AttachRcp(std::move(rcp));
+    dm->EndLoading();
+    dm->SetActiveRcp(dm->GetRcp(0));
+    dm->BuildData(true);
+    return dm;
+}
+
+// The editor initialised and on the screen at that size.
+inline void ShowEditor(TfmAbstMixEditor& editor, int width, int height)
+{
+    editor.Initialize();
+    editor.resize(width, height);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+}
 
 // A command chosen from its menu with the mouse.
 inline void ClickMenuItem(QMenu* menu, QAction* action)

@@ -49,19 +49,11 @@ protected:
     {
         auto rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START")));
         rcp->SetCalcNativeBAV(false);
-        Dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
-        Dm->BeginLoading();
-        Dm->AttachRcp(std::move(rcp));
-        Dm->EndLoading();
-        Dm->SetActiveRcp(Dm->GetRcp(0));
-        Dm->BuildData(true);
+        Dm = ModuleOfRecipe(Host, nullptr, std::move(rcp));
         TMixEditorArgs args;
         args.MixDM = Dm.get();
         Editor = std::make_unique<TfmRecipeEditor>(std::move(args), TMixEditorCommandsEnv{}, readOnly);
-        Editor->Initialize();
-        Editor->resize(1200, 800);
-        Editor->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+        ShowEditor(*Editor, 1200, 800);
     }
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
 
