@@ -273,6 +273,10 @@ void TfmAbstMixEditor::Initialize()
             table->First();
     UpdateCaption();
     SetActiveRcp(GetRcpOfSelectedColumn());
+    // The source pages show a price list's raw under the values' grid: the
+    // calculation modes are a recipe line's only.
+    if (auto* pages = findChild<QTabWidget*>(QStringLiteral("pgcMain")))
+        connect(pages, &QTabWidget::currentChanged, this, [this] { RefreshRawQltEditing(); });
 }
 
 void TfmAbstMixEditor::showEvent(QShowEvent* event)

@@ -246,7 +246,7 @@ private:
     void DrawFooterParams(int row, TColumnEh* column, TColCellParamsEh& params);
     void GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift);
     // Enter wrote a cell of the grid: the row is posted and the grid goes on
-    // editing the cell; false when the grid's table was not being edited.
+    // editing the cell; false when nothing was typed or left to post.
     static bool KeepEditingAfterEnter(TDBGridEh& grid);
     // A press on the cells of the recipe grids holds the column entering
     // back until the button is released, so that no column comes or goes

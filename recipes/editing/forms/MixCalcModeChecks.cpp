@@ -58,9 +58,18 @@ void TMixCalcModeChecks::SetReadOnly(bool readOnly)
     chkQltByDM->setEnabled(!readOnly);
 }
 
+TRcpRaw* TMixCalcModeChecks::CurrentLine() const
+{
+    // The values' grid shows a recipe's line only on the recipes' own page
+    // (the source pages show a price list's raw there).
+    return FDM.RcpCount() > 0 && FDM.RawSrc() == rsRcp ? FDM.GetCurrentRaw() : nullptr;
+}
+
 void TMixCalcModeChecks::Sync()
 {
-    const TRcpRaw* raw = FDM.RcpCount() > 0 ? FDM.GetCurrentRaw() : nullptr;
+    const bool recipeLines = FDM.RawSrc() == rsRcp;
+    pnlCalcMode->setVisible(FAllowed && recipeLines);
+    const TRcpRaw* raw = CurrentLine();
     if (raw) {
         SetCheckedSilently(chkRawManualQltCalc, !raw->ManualQltCalc());
         if (FGrid.FindFieldColumn(QStringLiteral("ASV")))
@@ -71,13 +80,13 @@ void TMixCalcModeChecks::Sync()
         flag->SetReadOnly(!FAllowed || !byFormulas);
         flag->SetColor(byFormulas ? QColor() : ButtonFace());
     }
-    FGrid.SetColor(byFormulas ? QColor() : kManualValuesTint);
+    FGrid.SetColor(byFormulas || !recipeLines ? QColor() : kManualValuesTint);
     FGrid.viewport()->update();
 }
 
 void TMixCalcModeChecks::ManualQltCalcClicked(bool byFormulas)
 {
-    TRcpRaw* raw = FDM.RcpCount() > 0 ? FDM.GetCurrentRaw() : nullptr;
+    TRcpRaw* raw = CurrentLine();
     if (!raw || raw->IsNestedRecipe()) {
         SetCheckedSilently(chkRawManualQltCalc, !byFormulas);
         if (raw)
@@ -93,7 +102,7 @@ void TMixCalcModeChecks::ManualQltCalcClicked(bool byFormulas)
 
 void TMixCalcModeChecks::QltByDMClicked(bool onDryMatter)
 {
-    TRcpRaw* raw = FDM.RcpCount() > 0 ? FDM.GetCurrentRaw() : nullptr;
+    TRcpRaw* raw = CurrentLine();
     if (!raw || raw->IsNestedRecipe()) {
         SetCheckedSilently(chkQltByDM, !onDryMatter);
         if (raw)

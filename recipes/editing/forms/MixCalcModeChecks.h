@@ -18,6 +18,7 @@ class QCheckBox;
 class QWidget;
 class TAbstMultiBlendDM;
 class TDBGridEh;
+class TRcpRaw;
 
 class TMixCalcModeChecks : public QObject {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     void SetReadOnly(bool readOnly);
 
 private:
+    // The recipe line whose values the grid shows, none on the source pages.
+    TRcpRaw* CurrentLine() const;
     void ManualQltCalcClicked(bool byFormulas);
     void QltByDMClicked(bool onDryMatter);
 

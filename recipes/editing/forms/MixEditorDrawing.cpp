@@ -20,9 +20,11 @@
 #include "recipes/model/RcpRaw.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -502,17 +504,33 @@ void TfmAbstMixEditor::GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifi
 
 bool TfmAbstMixEditor::KeepEditingAfterEnter(TDBGridEh& grid)
 {
+    // The grid has written the typed text when Enter comes here (the module
+    // may have posted the row with it already).
     TDataSet* table = grid.DataSet();
-    if (!table || (table->State() != dsEdit && table->State() != dsInsert))
+    const auto* typed = qobject_cast<const QLineEdit*>(grid.InplaceEditor());
+    const bool editing = table && (table->State() == dsEdit || table->State() == dsInsert);
+    if (!table || !(editing || (typed && typed->isModified())))
         return false;
-    // The grid has written the cell's text already: the row is posted and
-    // the same cell takes the next number, as a column of figures is typed.
+    // The row is posted and the same cell takes the next number, as a
+    // column of figures is typed: once the module has shown what the
+    // number changed (the cell may take no input any more).
+    // The module may have laid its rows out anew while it took the number,
+    // and the grid's cursor gone back to the first column: the cell stays
+    // the one the editor stands over.
+    const QWidget* editor = grid.InplaceEditor();
+    const int column = editor && editor->parentWidget() == grid.viewport()
+        ? grid.indexAt(editor->geometry().center()).column()
+        : grid.SelectedIndex();
     grid.HideEditor(true);
     RunReported([table] {
         if (table->State() == dsEdit || table->State() == dsInsert)
             table->Post();
     });
-    grid.ShowEditor();
+    QTimer::singleShot(0, &grid, [grid = &grid, column] {
+        if (column >= 0 && grid->SelectedIndex() != column)
+            grid->SetSelectedIndex(column);
+        grid->ShowEditor();
+    });
     return true;
 }
 

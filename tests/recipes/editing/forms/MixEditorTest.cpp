@@ -24,6 +24,7 @@
 #include <QCursor>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -695,6 +696,8 @@ TEST_F(MixEditor, APressOnTheRecipeGridsEntersItsColumnOnReleaseAndTheGridsScrol
     // A key lets go of a press whose release went elsewhere: columns are
     // entered at once again.
     QTest::mousePress(main.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(Editor->pnlTitleAttributes, Qt::LeftButton);
+    main.setFocus();
     QTest::keyClick(&main, Qt::Key_Down);
     main.SetSelectedIndex(Editor->ColumnsCache().CommonColumn(mdstMultiblendData, mbctName)->Index());
     main.SetSelectedIndex(secondPct->Index());
@@ -726,10 +729,14 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
     QTest::keyClick(&main, Qt::Key_4);
     ASSERT_NE(main.InplaceEditor(), nullptr);
     QTest::keyClicks(main.InplaceEditor(), QStringLiteral("2"));
+    ASSERT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
     QTest::keyClick(main.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
     EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
     EXPECT_EQ(Dm->mdsMultiBlendData.State(), dsBrowse);
-    // The same cell is open again with what was posted.
+    // The same cell is open again with what was posted, once the module
+    // has shown what the number changed.
+    QCoreApplication::processEvents();
     auto* again = qobject_cast<QLineEdit*>(main.InplaceEditor());
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->text().startsWith(QLatin1String("42"))) << again->text().toStdString();
@@ -738,6 +745,8 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
     QTest::keyClicks(again, QStringLiteral("30"));
     QTest::keyClick(again, Qt::Key_Enter);
     EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 30);
+    QCoreApplication::processEvents();
+    ASSERT_NE(main.InplaceEditor(), nullptr);
 
     // A command closes the open cell: an undo shows the undone share, and a
     // later command writes no older text back.
@@ -749,6 +758,7 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
 
     // Enter on a cell that was not written leaves the grid as it is.
     QTest::keyClick(&main, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(main.InplaceEditor(), nullptr);
 }
 
@@ -860,9 +870,10 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
         const int qltID = limits.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
         constraint = TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0);
         std::vector<TMeasure*> units;
-        if (constraint && constraint->CurrentMeasure() && constraint->CurrentMeasure()->CollectConvertable(units, true))
+        const TMeasure* unitNow = constraint ? constraint->CurrentMeasure() : nullptr;
+        if (unitNow && unitNow->GetConvertableList(units))
             for (const TMeasure* unit : units)
-                if (unit->ID() != constraint->CurrentMeasureID() && !target)
+                if (unit->ID() != unitNow->ID() && unit->MeasureType() == unitNow->MeasureType() && !target)
                     target = unit->ID();
     }
     ASSERT_NE(target, 0) << "a limit in a unit that converts";
@@ -919,6 +930,9 @@ TEST_F(MixEditor, Screenshots)
     Settings.AttributeLists.RcpStatuses = {{0, QStringLiteral("В работе")}};
     Settings.AttributeLists.FmntAddMatrices = {{1, QStringLiteral("Матрица 1")}};
     Settings.Pickers.SelectClient = [](int) { return 0; };
+    Settings.Pickers.SelectMeasure = [](int) { return 0; };
+    Settings.AllowEditingRcpRawQlt = true;
+    Host.EnterpriseName = [](int) { return QStringLiteral("Птицефабрика"); };
     Open({{"BR_START", "BR-1"}});
     Optimise();
     QTest::qWait(200);
