@@ -12,6 +12,8 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 
 TMixAttrPickers::TMixAttrPickers(QWidget* owner, TAbstMultiBlendDM& dm, TMixAttrPickerRows rows,
                                  TMixAttrPickerHooks hooks, std::function<void()> changed)
@@ -26,6 +28,14 @@ TMixAttrPickers::TMixAttrPickers(QWidget* owner, TAbstMultiBlendDM& dm, TMixAttr
     QLineEdit* clientEdit = rows.Client;
     const auto button = [owner](QLineEdit* edit, const char* name, const QString& hint, const QString& text) {
         auto* action = new QAction(text, owner);
+        // A row's button shows its icon only: the sign is drawn as one.
+        QPixmap sign(16, 16);
+        sign.fill(Qt::transparent);
+        QPainter painter(&sign);
+        painter.setPen(edit->palette().color(QPalette::ButtonText));
+        painter.drawText(sign.rect(), Qt::AlignCenter, text);
+        painter.end();
+        action->setIcon(QIcon(sign));
         action->setObjectName(QLatin1String(name));
         action->setToolTip(hint);
         edit->addAction(action, QLineEdit::TrailingPosition);
