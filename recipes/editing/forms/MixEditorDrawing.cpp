@@ -512,11 +512,11 @@ bool TfmAbstMixEditor::KeepEditingAfterEnter(TDBGridEh& grid)
     if (!table || !(editing || (typed && typed->isModified())))
         return false;
     // The row is posted and the same cell takes the next number, as a
-    // column of figures is typed: once the module has shown what the
-    // number changed (the cell may take no input any more).
-    // The module may have laid its rows out anew while it took the number,
-    // and the grid's cursor gone back to the first column: the cell stays
-    // the one the editor stands over.
+    // column of figures is typed. The module may have laid its rows out
+    // anew while it took the number and the grid's cursor gone back to the
+    // first column: the cell is the one the editor stood over, opened again
+    // once the module has shown what the number changed (it may take no
+    // input any more).
     const QWidget* editor = grid.InplaceEditor();
     const int column = editor && editor->parentWidget() == grid.viewport()
         ? grid.indexAt(editor->geometry().center()).column()
