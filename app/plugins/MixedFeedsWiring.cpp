@@ -21,6 +21,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
+#include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
@@ -175,6 +176,7 @@ TRcpEditorEnv RecipeEditorEnv()
             return r.Canceled ? 0 : r.SelKey;
         };
         env.Settings.Pickers.SelectClient = [](int clientID) { return TfmClientsDct::SelectClient(clientID); };
+        env.Settings.Pickers.SelectMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(measureID); };
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
         env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }

@@ -12,6 +12,7 @@
 #include "recipes/optimisation/SOptimizer.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,22 +98,35 @@ void TfmAbstMixEditor::CreateComponents()
             AttributeEdited(paDescription, edtAttrDesc->text());
         }
     });
+    // The date is the module's to take (a module of single recipes keeps one).
+    edtAttrDate = NewNamed<QDateEdit>(panel, "edtAttrDate");
+    edtAttrDate->setCalendarPopup(true);
+    edtAttrDate->setSpecialValueText(QStringLiteral(" "));
+    form->addRow(QStringLiteral("Дата:"), edtAttrDate);
     edtAttrCost1T = row(LC("Стоимость, 1 т:"), NewReadOnlyEdit(panel, "edtAttrCost1T"));
     edtAttrPrevCost = row(LC("Предыдущая цена:"), NewReadOnlyEdit(panel, "edtAttrPrevCost"));
     edtAttrCost = row(LC("Текущая цена:"), NewReadOnlyEdit(panel, "edtAttrCost"));
     edtAttrDeltaCost = row(LC("Разница в цене:"), NewReadOnlyEdit(panel, "edtAttrDeltaCost"));
     edtAttrClient = row(LC("Клиент:"), NewReadOnlyEdit(panel, "edtAttrClient"));
     edtAttrHotRawList = row(LC("Прайс-лист:"), NewReadOnlyEdit(panel, "edtAttrHotRawList"));
-    AttrPickers = new TMixAttrPickers(this, *FMixDM, edtAttrHotRawList, edtAttrClient, FSettings.Pickers,
-                                      [this] { RefreshAfterUndo(); });
     AttrChoices = new TMixAttrChoices(panel, *form, FSettings.AttributeLists,
                                       [this](TParamAttribute attribute, const QVariant& value) {
                                           if (FInitialized)
                                               AttributeEdited(attribute, value);
                                       });
+    edtAttrEnterprise = row(QStringLiteral("Предприятие:"), NewReadOnlyEdit(panel, "edtAttrEnterprise"));
+    AttrPickers = new TMixAttrPickers(this, *FMixDM, {edtAttrHotRawList, edtAttrClient, edtAttrEnterprise, edtAttrDate},
+                                      FSettings.Pickers, [this] { RefreshAfterUndo(); });
     pgcMixRaws = NewNamed<QTabWidget>(side, "pgcMixRaws");
-    dgrRawQM = NewNamed<TDBGridEh>(pgcMixRaws, "dgrRawQM");
-    pgcMixRaws->addTab(dgrRawQM, LC("Питательность"));
+    QWidget* tsRawQM = NewTabPage(pgcMixRaws, "tsRawQM", LC("Питательность"));
+    dgrRawQM = NewNamed<TDBGridEh>(tsRawQM, "dgrRawQM");
+    tsRawQM->layout()->addWidget(dgrRawQM);
+    CalcModeChecks = new TMixCalcModeChecks(tsRawQM, *FMixDM, *dgrRawQM, FSettings.AllowEditingRcpRawQlt, [this] {
+        RefreshRawQltEditing();
+        RefreshUndoActions();
+    });
+    tsRawQM->layout()->addWidget(CalcModeChecks->pnlCalcMode);
+    AttrPickers->OnReadOnlyChange = [this](bool readOnly) { CalcModeChecks->SetReadOnly(readOnly); };
     // The column widths are counted for the small font of dense grids.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
         QFont font = grid->font();
@@ -130,6 +144,7 @@ void TfmAbstMixEditor::CreateComponents()
 
     connect(pgcRcpQM, &QTabWidget::currentChanged, this,
             [this](int index) { ShowRelationsPage(pgcRcpQM->widget(index) == tsRcpRelations); });
+    ScrollGridsTogether();
 }
 
 void TfmAbstMixEditor::CreateActions()
@@ -233,6 +248,7 @@ void TfmAbstMixEditor::RefreshAfterUndo()
     RefreshPctFooters();
     RefreshCostAttributes();
     RefreshActions();
+    RefreshRawQltEditing();
     dgrDDB->viewport()->update();
 }
 
@@ -257,6 +273,10 @@ void TfmAbstMixEditor::Initialize()
             table->First();
     UpdateCaption();
     SetActiveRcp(GetRcpOfSelectedColumn());
+    // The source pages show a price list's raw under the values' grid: the
+    // calculation modes are a recipe line's only.
+    if (auto* pages = findChild<QTabWidget*>(QStringLiteral("pgcMain")))
+        connect(pages, &QTabWidget::currentChanged, this, [this] { RefreshRawQltEditing(); });
 }
 
 void TfmAbstMixEditor::showEvent(QShowEvent* event)
@@ -320,9 +340,11 @@ void TfmAbstMixEditor::RcpOptimization()
 
 void TfmAbstMixEditor::PostGridEdits()
 {
+    // A cell editor left open after Enter is closed with its text written:
+    // what the command does next is shown in the cell, not an older text.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
         if (grid->EditorMode())
-            grid->CommitEditor();
+            grid->HideEditor();
         PostIfEditing(grid->DataSet());
     }
 }
@@ -370,6 +392,8 @@ void TfmAbstMixEditor::SetActiveRcp(TMixedFeedRcpData* rcp)
     RefreshCostAttributes();
     RefreshActions();
     UpdateCaption();
+    // The modes of the current raw's values are the new active recipe's.
+    RefreshRawQltEditing();
 }
 
 TMixedFeedRcpData* TfmAbstMixEditor::GetRcpOfSelectedColumn() const

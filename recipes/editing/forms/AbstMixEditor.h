@@ -24,6 +24,7 @@
 
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/forms/ColumnsCache.h"
+#include "recipes/editing/forms/MixCalcModeChecks.h"
 #include "recipes/editing/forms/MixAttrChoices.h"
 #include "recipes/editing/forms/MixAttrPickers.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
@@ -33,6 +34,7 @@
 #include <memory>
 
 class QAction;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -143,17 +145,21 @@ public:
     QLabel* pnlTitleAttributes = nullptr;
     QLineEdit* edtAttrName = nullptr;
     QLineEdit* edtAttrDesc = nullptr;
+    QDateEdit* edtAttrDate = nullptr;
     QLineEdit* edtAttrCost1T = nullptr;
     QLineEdit* edtAttrPrevCost = nullptr;
     QLineEdit* edtAttrCost = nullptr;
     QLineEdit* edtAttrDeltaCost = nullptr;
     QLineEdit* edtAttrClient = nullptr;
     QLineEdit* edtAttrHotRawList = nullptr;
+    QLineEdit* edtAttrEnterprise = nullptr;
     QLabel* lblCalcState = nullptr;
     // The choice boxes of the attribute panel (calculation system, product
     // type, enzyme matrix, phytase activity, status).
     TMixAttrChoices* AttrChoices = nullptr;
     TMixAttrPickers* AttrPickers = nullptr;
+    // The calculation modes of the current raw's values, under their grid.
+    TMixCalcModeChecks* CalcModeChecks = nullptr;
 
 protected:
     explicit TfmAbstMixEditor(TMixEditorArgs args);
@@ -239,6 +245,16 @@ private:
     void DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* column, THintParamsEh& params, bool& processed);
     void DrawFooterParams(int row, TColumnEh* column, TColCellParamsEh& params);
     void GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift);
+    // Enter wrote a cell of the grid: the row is posted and the grid goes on
+    // editing the cell; false when nothing was typed or left to post.
+    static bool KeepEditingAfterEnter(TDBGridEh& grid);
+    // A press on the cells of the recipe grids holds the column entering
+    // back until the button is released, so that no column comes or goes
+    // under the pointer.
+    void GridMouseDown(TDBGridEh* grid);
+    void GridMouseUp(TDBGridEh* grid);
+    // The two recipe grids scroll sideways together.
+    void ScrollGridsTogether();
     void ColorRcpColumnTitles(TDBGridEh& grid);
     void SetupMixGridFooters();
     void ColEnter(TDBGridEh* grid);
@@ -268,6 +284,10 @@ private:
     QString FMsgCalcError;
     QString cTitleShadowPrice;
     int fLockColEnter = 0;
+    // The recipe grid a mouse button is down on, and its column at the press.
+    TDBGridEh* FMouseDownGrid = nullptr;
+    int FMouseDownColumn = -1;
+    bool FScrollingTogether = false;
     bool FInitialized = false;
     bool FShown = false;
     // The last costs the module reported.

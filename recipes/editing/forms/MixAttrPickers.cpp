@@ -2,19 +2,40 @@
 
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/DateTime.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/GridTypes.h"
 #include "recipes/editing/SingleRcpDM.h"
+#include "recipes/model/RcpQlt.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 
-TMixAttrPickers::TMixAttrPickers(QWidget* owner, TAbstMultiBlendDM& dm, QLineEdit* priceListEdit,
-                                 QLineEdit* clientEdit, TMixAttrPickerHooks hooks, std::function<void()> changed)
-    : QObject(owner), FDM(dm), FClientEdit(clientEdit), FHooks(std::move(hooks)), FChanged(std::move(changed))
+TMixAttrPickers::TMixAttrPickers(QWidget* owner, TAbstMultiBlendDM& dm, TMixAttrPickerRows rows,
+                                 TMixAttrPickerHooks hooks, std::function<void()> changed)
+    : QObject(owner),
+      FDM(dm),
+      FClientEdit(rows.Client),
+      FDateEdit(rows.Date),
+      FHooks(std::move(hooks)),
+      FChanged(std::move(changed))
 {
+    QLineEdit* priceListEdit = rows.PriceList;
+    QLineEdit* clientEdit = rows.Client;
     const auto button = [owner](QLineEdit* edit, const char* name, const QString& hint, const QString& text) {
         auto* action = new QAction(text, owner);
+        // A row's button shows its icon only: the sign is drawn as one.
+        QPixmap sign(16, 16);
+        sign.fill(Qt::transparent);
+        QPainter painter(&sign);
+        painter.setPen(edit->palette().color(QPalette::ButtonText));
+        painter.drawText(sign.rect(), Qt::AlignCenter, text);
+        painter.end();
+        action->setIcon(QIcon(sign));
         action->setObjectName(QLatin1String(name));
         action->setToolTip(hint);
         edit->addAction(action, QLineEdit::TrailingPosition);
@@ -29,6 +50,11 @@ TMixAttrPickers::TMixAttrPickers(QWidget* owner, TAbstMultiBlendDM& dm, QLineEdi
     acSelectClient = button(clientEdit, "acSelectClient", QStringLiteral("Выбрать клиента"), QStringLiteral("…"));
     connect(acSelectClient, &QAction::triggered, this, [this] { SelectClient(); });
     clientEdit->installEventFilter(this);
+    acSelectEnterprise = button(rows.Enterprise, "acSelectEnterprise", QStringLiteral("Выбрать предприятие"),
+                                QStringLiteral("…"));
+    connect(acSelectEnterprise, &QAction::triggered, this, [this] { SelectEnterprise(); });
+    // Only a date the user typed or picked goes to the module.
+    connect(FDateEdit, &QDateEdit::editingFinished, this, [this] { DateEdited(); });
     RefreshVisibility();
 }
 
@@ -44,12 +70,85 @@ void TMixAttrPickers::RefreshVisibility()
     acSelectPriceList->setVisible(!FReadOnly && FHooks.SelectPriceList && CanSwitchPriceList());
     acSelectClient->setVisible(!FReadOnly && static_cast<bool>(FHooks.SelectClient));
     acClearClient->setVisible(!FReadOnly && static_cast<bool>(FHooks.SelectClient));
+    acSelectEnterprise->setVisible(!FReadOnly && static_cast<bool>(FHooks.SelectClient));
+    FDateEdit->setReadOnly(FReadOnly || !TakesDate());
+    FDateEdit->setEnabled(!FReadOnly);
 }
 
 void TMixAttrPickers::SetReadOnly(bool readOnly)
 {
     FReadOnly = readOnly;
     RefreshVisibility();
+    if (OnReadOnlyChange)
+        OnReadOnlyChange(readOnly);
+}
+
+bool TMixAttrPickers::TakesDate() const
+{
+    return dynamic_cast<TSingleRcpDM*>(&FDM) != nullptr;
+}
+
+void TMixAttrPickers::ShowDate(const QDateTime& date)
+{
+    const QSignalBlocker quiet(FDateEdit);
+    FDateEdit->setDate(date.isValid() ? date.date() : FDateEdit->minimumDate());
+}
+
+void TMixAttrPickers::DateEdited()
+{
+    if (FReadOnly || !TakesDate() || !FDM.ActiveRcp())
+        return;
+    const QDate shown = FDateEdit->date();
+    const QDateTime kept = DateTimeToQt(FDM.GetMixDate());
+    if (kept.isValid() && kept.date() == shown)
+        return;
+    // The time of day the recipe was dated at stays.
+    const QDateTime date(shown, kept.isValid() ? kept.time() : QTime(0, 0));
+    RunReported([this, date] { FDM.AttributeChange(paDate, date); });
+    FChanged();
+}
+
+void TMixAttrPickers::SelectEnterprise()
+{
+    if (FReadOnly || !FHooks.SelectClient || FDM.RcpCount() == 0)
+        return;
+    const int chosen = FHooks.SelectClient(FDM.EnterpriseID());
+    if (chosen == 0)
+        return;
+    RunReported([this, chosen] { FDM.SetEnterpriseID(chosen); });
+    FChanged();
+}
+
+void TMixAttrPickers::OfferMeasurePicker(TColumnEh* measureColumn)
+{
+    if (!measureColumn || !FHooks.SelectMeasure)
+        return;
+    measureColumn->SetButtonStyle(cbsEllipsis);
+    measureColumn->OnEditButtonClick = [this](TDBGridEh*, TColumnEh*, bool& handled) {
+        handled = true;
+        ChangeQltMeasure();
+    };
+}
+
+void TMixAttrPickers::ChangeQltMeasure()
+{
+    TMemTableEh& limits = FDM.mdsRcpQltData;
+    if (FReadOnly || !FHooks.SelectMeasure || !FDM.ActiveRcp() || !limits.Active() || limits.IsEmpty())
+        return;
+    // The limits grid's own row decides; a row of no nutrient has no unit
+    // to change.
+    const TField* qltField = limits.FindField(QStringLiteral("QLT_ID"));
+    const int qltID = qltField ? qltField->AsInteger() : 0;
+    const TRcpQlt* constraint = qltID != 0 ? TAbstMultiBlendDM::GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
+    if (!constraint) {
+        AppMessageBox(LC("У вложенных ингредиентов нельзя изменить единицу измерения."), CONFMSG_ERROR);
+        return;
+    }
+    const int chosen = FHooks.SelectMeasure(constraint->CurrentMeasureID());
+    if (chosen == 0 || chosen == constraint->CurrentMeasureID())
+        return;
+    RunReported([this, chosen, qltID] { FDM.ChangeQltMeasureID(chosen, qltID); });
+    FChanged();
 }
 
 void TMixAttrPickers::SelectPriceList()

@@ -243,6 +243,9 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
     if (TColumnEh* measure = FColumnsCache.CommonColumn(d, mbctMeasureName)) {
         FixColumnWidth(measure, w.WidthMeasure);
         measure->SetAlignment(Qt::AlignCenter);
+        // A ratio's unit is its nutrients' own.
+        if (!relations)
+            AttrPickers->OfferMeasurePicker(measure);
     }
     for (const auto& column : grid.Columns())
         column->OnGetCellParams = [this](TColumnEh* c, bool editMode, TColCellParamsEh& params) {
@@ -274,8 +277,9 @@ void TfmAbstMixEditor::SetupRawQMGridColumns()
 
 void TfmAbstMixEditor::RefreshRawQltEditing()
 {
-    // Without the user's right the values of a raw are only shown here.
-    for (const char* name : {"QLT_VAL", "ASV", "IS_CALC_BY_FORMULA"})
+    // Without the user's right the values of a raw are only shown here; the
+    // by-formula flags follow the calculation mode of the raw's values.
+    for (const char* name : {"QLT_VAL", "ASV"})
         if (TColumnEh* column = dgrRawQM->FindFieldColumn(QLatin1String(name))) {
             column->SetReadOnly(!FSettings.AllowEditingRcpRawQlt);
             if (QLatin1String(name) == QLatin1String("QLT_VAL"))
@@ -284,6 +288,7 @@ void TfmAbstMixEditor::RefreshRawQltEditing()
                         CanEditRawQlt(params);
                 };
         }
+    CalcModeChecks->Sync();
 }
 
 void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)

@@ -2,7 +2,8 @@
 // and fonts of cells (binding and violated limits, prices that move the
 // optimum, unused, excluded and faulty raws, the active recipe's frame),
 // the recipe titles by calculation state, the hints that explain prices and
-// limits, the footers of the main grid, and the keys that start edits.
+// limits, the footers of the main grid, the keys that start edits and the
+// mouse and scroll bars that keep the two recipe grids together.
 //
 // Every field is reached through the module's field cache and every column
 // through the editor's columns cache; the grid has made the drawn row the
@@ -19,7 +20,11 @@
 #include "recipes/model/RcpRaw.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -38,6 +43,33 @@ bool IsKind(int kind, std::initializer_list<TMultiBlendCollumnType> kinds)
 void MakeBold(TColCellParamsEh& params)
 {
     params.Font.setBold(true);
+}
+
+bool IsEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A key that starts typing a number into the nutrient grid's cell.
+bool StartsNumberEdit(int key)
+{
+    const QChar decimal = QLocale().decimalPoint().at(0);
+    return IsEnterKey(key) || key == Qt::Key_Insert || (key >= Qt::Key_0 && key <= Qt::Key_9)
+        || key == Qt::Key_Period || key == Qt::Key_Comma || key == decimal.unicode();
+}
+
+// The "+Ф" row of a nutrient that enzymes change takes no limits of its own:
+// typing into its minimum or maximum is refused.
+bool TypesIntoFixedLimit(const TDBGridEh& grid, int key)
+{
+    const TField* field = grid.SelectedField();
+    const TDataSet* table = grid.DataSet();
+    if (!StartsNumberEdit(key) || !field || !table || table->IsEmpty())
+        return false;
+    const TField* canEdit = table->FindField(QStringLiteral("CAN_EDIT"));
+    const QString name = field->FieldName().toUpper();
+    return canEdit && !canEdit->IsNull() && !canEdit->AsBoolean()
+        && (name.contains(QLatin1String("MIN")) || name.contains(QLatin1String("MAX")));
 }
 
 } // namespace
@@ -74,6 +106,16 @@ void TfmAbstMixEditor::ConnectGridHandlers(TDBGridEh& grid)
     grid.OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) { GridKeyDown(g, key, shift); };
     grid.OnColEnter = [this](TDBGridEh* g) { ColEnter(g); };
     grid.OnTitleClick = [this](TColumnEh* column) { TitleClick(column); };
+    grid.OnMouseDown = [this](TDBGridEh* g, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) {
+        GridMouseDown(g);
+    };
+    grid.OnMouseUp = [this](TDBGridEh* g, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { GridMouseUp(g); };
+    // A press whose release never reaches the grid (a dialog opened by the
+    // press took it) holds nothing back once the grid is left.
+    grid.OnExit = [this](TDBGridEh* g) {
+        if (g == FMouseDownGrid)
+            FMouseDownGrid = nullptr;
+    };
 }
 
 void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params)
@@ -443,27 +485,94 @@ void TfmAbstMixEditor::DrawFooterParams(int row, TColumnEh* column, TColCellPara
 
 void TfmAbstMixEditor::GridKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers)
 {
-    if (grid != dgrRcpQM)
+    // The keyboard moves the cell: its column is entered at once.
+    if (grid == FMouseDownGrid)
+        FMouseDownGrid = nullptr;
+    if (grid == dgrRcpQM && TypesIntoFixedLimit(*grid, key)) {
+        key = 0;
+        TDataSet* table = grid->DataSet();
+        const TField* qltName = table->FindField(QStringLiteral("QLT_NAME"));
+        AppMessageBox(Fmt(LC("Изменять ограничение можно только у показателя питательности \"%s+Ф\""),
+                          qltName ? qltName->AsString() : QString()),
+                      CONFMSG_WARNING);
+        CancelIfEditing(table);
         return;
-    const QChar decimal = QLocale().decimalPoint().at(0);
-    const bool startsEdit = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Insert
-        || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period || key == Qt::Key_Comma
-        || key == decimal.unicode();
+    }
+    if (IsEnterKey(key) && KeepEditingAfterEnter(*grid))
+        key = 0;
+}
+
+bool TfmAbstMixEditor::KeepEditingAfterEnter(TDBGridEh& grid)
+{
+    // The grid has written the typed text when Enter comes here (the module
+    // may have posted the row with it already).
+    TDataSet* table = grid.DataSet();
+    const auto* typed = qobject_cast<const QLineEdit*>(grid.InplaceEditor());
+    const bool editing = table && (table->State() == dsEdit || table->State() == dsInsert);
+    if (!table || !(editing || (typed && typed->isModified())))
+        return false;
+    // The row is posted and the same cell takes the next number, as a
+    // column of figures is typed. The module may have laid its rows out
+    // anew while it took the number and the grid's cursor gone back to the
+    // first column: the cell is the one the editor stood over, opened again
+    // once the module has shown what the number changed (it may take no
+    // input any more).
+    const QWidget* editor = grid.InplaceEditor();
+    const int column = editor && editor->parentWidget() == grid.viewport()
+        ? grid.indexAt(editor->geometry().center()).column()
+        : grid.SelectedIndex();
+    grid.HideEditor(true);
+    RunReported([table] {
+        if (table->State() == dsEdit || table->State() == dsInsert)
+            table->Post();
+    });
+    QTimer::singleShot(0, &grid, [grid = &grid, column] {
+        if (column >= 0 && grid->SelectedIndex() != column)
+            grid->SetSelectedIndex(column);
+        grid->ShowEditor();
+    });
+    return true;
+}
+
+// -------------------------------------------------------------------- mouse
+
+void TfmAbstMixEditor::GridMouseDown(TDBGridEh* grid)
+{
+    FMouseDownGrid = grid;
+    FMouseDownColumn = grid->SelectedIndex();
+}
+
+void TfmAbstMixEditor::GridMouseUp(TDBGridEh* grid)
+{
+    if (grid != FMouseDownGrid)
+        return;
+    FMouseDownGrid = nullptr;
+    // The column the press chose is entered now, once. A press on the
+    // grid's own current cell enters it too when it belongs to a recipe
+    // other than the active one (the other grid made that one active).
     const TField* field = grid->SelectedField();
-    TDataSet* table = grid->DataSet();
-    if (!startsEdit || !field || !table || table->IsEmpty())
-        return;
-    const TField* canEdit = table->FindField(QStringLiteral("CAN_EDIT"));
-    const QString name = field->FieldName().toUpper();
-    if (!canEdit || canEdit->IsNull() || canEdit->AsBoolean()
-        || !(name.contains(QLatin1String("MIN")) || name.contains(QLatin1String("MAX"))))
-        return;
-    key = 0;
-    const TField* qltName = table->FindField(QStringLiteral("QLT_NAME"));
-    AppMessageBox(Fmt(LC("Изменять ограничение можно только у показателя питательности \"%s+Ф\""),
-                      qltName ? qltName->AsString() : QString()),
-                  CONFMSG_WARNING);
-    CancelIfEditing(table);
+    const int rcpID = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;
+    const bool otherRcp = rcpID != 0 && (!ActiveRcp() || ActiveRcp()->RcpID() != rcpID);
+    if (grid->SelectedIndex() != FMouseDownColumn || otherRcp)
+        ColEnter(grid);
+}
+
+void TfmAbstMixEditor::ScrollGridsTogether()
+{
+    // Each recipe's block is as wide in both grids, and so are the columns
+    // before the blocks: scrolled by the same pixels the blocks stand one
+    // under the other. The other grid only follows, so that one grid's
+    // shorter range never holds the scrolled one back.
+    const auto follow = [this](TDBGridEh* from, TDBGridEh* to) {
+        connect(from->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, to](int value) {
+            if (FScrollingTogether)
+                return;
+            const QScopedValueRollback together(FScrollingTogether, true);
+            to->horizontalScrollBar()->setValue(value);
+        });
+    };
+    follow(dgrDDB, dgrRcpQM);
+    follow(dgrRcpQM, dgrDDB);
 }
 
 void TfmAbstMixEditor::TitleClick(TColumnEh* column)
@@ -474,7 +583,7 @@ void TfmAbstMixEditor::TitleClick(TColumnEh* column)
 
 void TfmAbstMixEditor::ColEnter(TDBGridEh* grid)
 {
-    if (fLockColEnter > 0)
+    if (fLockColEnter > 0 || FMouseDownGrid)
         return;
     const TField* field = grid->SelectedField();
     const int id = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;

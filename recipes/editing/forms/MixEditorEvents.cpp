@@ -108,6 +108,10 @@ void TfmAbstMixEditor::InitMixDM()
     BindRcpCalcErrors(true);
     ConnectGridHandlers(*dgrDDB);
     ConnectGridHandlers(*dgrRcpQM);
+    dgrRawQM->OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && KeepEditingAfterEnter(*grid))
+            key = 0;
+    };
 }
 
 void TfmAbstMixEditor::BindRcpCalcErrors(bool on)
@@ -146,6 +150,12 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
         break;
     case paClientName:
         edtAttrClient->setText(value.toString());
+        break;
+    case paDate:
+        AttrPickers->ShowDate(value.toDateTime());
+        break;
+    case paEnterpriseName:
+        edtAttrEnterprise->setText(value.toString());
         break;
     case paHotRawList: {
         const int lists = FMixDM->GetUsedPriceListsCount();

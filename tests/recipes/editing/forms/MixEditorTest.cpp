@@ -6,22 +6,28 @@
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "core/Logger.h"
+#include "dictionaries/reference/Measure.h"
 #include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
@@ -160,6 +166,11 @@ protected:
     TColumnEh* RcpColumn(int index, TMultiblendDataSetType type, TMultiBlendCollumnType kind) const
     {
         return Editor->ColumnsCache().RcpColumn(index, type, kind);
+    }
+    // The middle of the column's cell in the grid's first row.
+    static QPoint CellCentre(TDBGridEh& grid, const TColumnEh* column)
+    {
+        return grid.visualRect(grid.model()->index(0, column->Index())).center();
     }
     // The display row of the main table whose raw has the recipe's limit
     // type (and, when asked, a shadow price that moves the cost), -1 when
@@ -653,6 +664,243 @@ TEST_F(MixEditor, AClientIsPickedAndClearedOnlyWhenTheUserSaysYes)
     EXPECT_TRUE(client->text().isEmpty());
 }
 
+TEST_F(MixEditor, APressOnTheRecipeGridsEntersItsColumnOnReleaseAndTheGridsScrollTogether)
+{
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    TDBGridEh& main = *Editor->dgrDDB;
+    TDBGridEh& qlt = *Editor->dgrRcpQM;
+    ASSERT_EQ(Dm->ActiveRcp(), Dm->GetRcp(0));
+    TColumnEh* firstQltPct = RcpColumn(0, mdstRcpQltData, mbctPercent);
+    qlt.SetSelectedIndex(firstQltPct->Index());
+    TColumnEh* secondPct = RcpColumn(1, mdstMultiblendData, mbctPercent);
+
+    // While the button is down no column comes or goes under the pointer.
+    const QPoint at = CellCentre(main, secondPct);
+    QTest::mousePress(main.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(main.SelectedIndex(), secondPct->Index());
+    EXPECT_EQ(Dm->ActiveRcp(), Dm->GetRcp(0));
+    EXPECT_TRUE(RcpColumn(0, mdstMultiblendData, mbctMinPercent)->Visible());
+    QTest::mouseRelease(main.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Dm->ActiveRcp(), Dm->GetRcp(1));
+    EXPECT_TRUE(RcpColumn(1, mdstMultiblendData, mbctMinPercent)->Visible());
+    EXPECT_FALSE(RcpColumn(0, mdstRcpQltData, mbctMinPercent)->Visible());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(BlockWidth(main, i), BlockWidth(qlt, i)) << "recipe " << i;
+
+    // A click on the nutrient grid's own current cell, which stands in the
+    // first recipe's block, makes that recipe the active one again.
+    ASSERT_EQ(qlt.SelectedIndex(), firstQltPct->Index());
+    QTest::mouseClick(qlt.viewport(), Qt::LeftButton, {}, CellCentre(qlt, firstQltPct));
+    EXPECT_EQ(Dm->ActiveRcp(), Dm->GetRcp(0));
+
+    // A key lets go of a press whose release went elsewhere: columns are
+    // entered at once again.
+    QTest::mousePress(main.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(Editor->pnlTitleAttributes, Qt::LeftButton);
+    main.setFocus();
+    QTest::keyClick(&main, Qt::Key_Down);
+    main.SetSelectedIndex(Editor->ColumnsCache().CommonColumn(mdstMultiblendData, mbctName)->Index());
+    main.SetSelectedIndex(secondPct->Index());
+    EXPECT_EQ(Dm->ActiveRcp(), Dm->GetRcp(1));
+
+    // Scrolled sideways, either grid takes the other with it.
+    Editor->resize(700, 900);
+    QCoreApplication::processEvents();
+    QScrollBar* mainBar = main.horizontalScrollBar();
+    QScrollBar* qltBar = qlt.horizontalScrollBar();
+    ASSERT_GT(mainBar->maximum(), 0);
+    ASSERT_GT(qltBar->maximum(), 0);
+    const int step = std::min(mainBar->maximum(), qltBar->maximum()) / 2;
+    mainBar->setValue(step);
+    EXPECT_EQ(qltBar->value(), step);
+    qltBar->setValue(step / 2);
+    EXPECT_EQ(mainBar->value(), step / 2);
+}
+
+TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
+{
+    Open({{"BR_START", "BR-1"}});
+    Editor->acCalcMixByManually->trigger();
+    TDBGridEh& main = *Editor->dgrDDB;
+    TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
+    main.setFocus();
+    main.SetSelectedIndex(pct->Index());
+    Dm->mdsMultiBlendData.First();
+    QTest::keyClick(&main, Qt::Key_4);
+    ASSERT_NE(main.InplaceEditor(), nullptr);
+    QTest::keyClicks(main.InplaceEditor(), QStringLiteral("2"));
+    ASSERT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
+    QTest::keyClick(main.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
+    EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+    EXPECT_EQ(Dm->mdsMultiBlendData.State(), dsBrowse);
+    // The same cell is open again with what was posted, once the module
+    // has shown what the number changed.
+    QCoreApplication::processEvents();
+    auto* again = qobject_cast<QLineEdit*>(main.InplaceEditor());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->text().startsWith(QLatin1String("42"))) << again->text().toStdString();
+    EXPECT_EQ(main.SelectedIndex(), pct->Index());
+    again->selectAll();
+    QTest::keyClicks(again, QStringLiteral("30"));
+    QTest::keyClick(again, Qt::Key_Enter);
+    EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 30);
+    QCoreApplication::processEvents();
+    ASSERT_NE(main.InplaceEditor(), nullptr);
+
+    // A command closes the open cell: an undo shows the undone share, and a
+    // later command writes no older text back.
+    Editor->acUndo->trigger();
+    EXPECT_EQ(main.InplaceEditor(), nullptr);
+    EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+    Editor->acUndo->trigger();
+    EXPECT_NE(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
+
+    // Enter on a cell that was not written leaves the grid as it is.
+    QTest::keyClick(&main, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.InplaceEditor(), nullptr);
+}
+
+TEST_F(MixEditor, TheEnterpriseIsPickedTheDateTypedAndReadingOnlyTakesNeither)
+{
+    SingleRecipes = true;
+    int offered = -1;
+    Settings.Pickers.SelectClient = [&offered](int id) {
+        offered = id;
+        return 7;
+    };
+    Host.EnterpriseName = [](int id) { return Fmt(QStringLiteral("Предприятие %d"), id); };
+    Open({{"BR_START", "BR-1"}});
+    TMixAttrPickers& pickers = *Editor->AttrPickers;
+    const int before = Dm->EnterpriseID();
+    ASSERT_TRUE(pickers.acSelectEnterprise->isVisible());
+    pickers.acSelectEnterprise->trigger();
+    EXPECT_EQ(offered, before);
+    EXPECT_EQ(Dm->EnterpriseID(), 7);
+    EXPECT_EQ(Editor->edtAttrEnterprise->text(), QStringLiteral("Предприятие 7"));
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    Editor->acUndo->trigger();
+    EXPECT_EQ(Dm->EnterpriseID(), before);
+
+    // The date shown is the recipe's; a day stepped up and confirmed is its
+    // new date.
+    QDateEdit* date = Editor->edtAttrDate;
+    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    ASSERT_TRUE(rcp.Doc().RcpDate.isValid());
+    EXPECT_EQ(date->date(), rcp.Doc().RcpDate.date());
+    EXPECT_FALSE(date->isReadOnly());
+    const QDate was = date->date();
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Up);
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_NE(rcp.Doc().RcpDate.date(), was);
+    EXPECT_EQ(rcp.Doc().RcpDate.date(), date->date());
+
+    // An editor that only reads offers neither, nor the calculation modes.
+    pickers.SetReadOnly(true);
+    EXPECT_FALSE(pickers.acSelectEnterprise->isVisible());
+    EXPECT_FALSE(date->isEnabled());
+    EXPECT_FALSE(Editor->CalcModeChecks->chkRawManualQltCalc->isEnabled());
+    EXPECT_FALSE(Editor->CalcModeChecks->chkQltByDM->isEnabled());
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe)
+{
+    Settings.AllowEditingRcpRawQlt = true;
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    TMixCalcModeChecks& checks = *Editor->CalcModeChecks;
+    ASSERT_TRUE(checks.pnlCalcMode->isVisible());
+    // The editor of programmes keeps its own dates: the row only shows one.
+    EXPECT_TRUE(Editor->edtAttrDate->isReadOnly());
+    TRcpRaw* line = Dm->GetCurrentRaw();
+    ASSERT_NE(line, nullptr);
+    const int rawID = line->RawID();
+    const auto lineIn = [this, rawID](int rcp) { return Dm->GetRcp(rcp)->GetRawByID(rawID); };
+    ASSERT_NE(lineIn(1), nullptr) << "both feeds hold the raw";
+    EXPECT_EQ(checks.chkRawManualQltCalc->isChecked(), !line->ManualQltCalc());
+
+    // Unticked, the raw's values are typed by hand in every recipe.
+    const bool byFormulas = checks.chkRawManualQltCalc->isChecked();
+    QTest::mouseClick(checks.chkRawManualQltCalc, Qt::LeftButton);
+    EXPECT_EQ(lineIn(0)->ManualQltCalc(), byFormulas);
+    EXPECT_EQ(lineIn(1)->ManualQltCalc(), byFormulas);
+    TColumnEh* flag = Editor->dgrRawQM->FindFieldColumn(QStringLiteral("IS_CALC_BY_FORMULA"));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->ReadOnly(), byFormulas);
+    EXPECT_EQ(Editor->dgrRawQM->Color().isValid(), byFormulas) << "tinted while typed by hand";
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    Editor->acUndo->trigger();
+    EXPECT_EQ(lineIn(0)->ManualQltCalc(), !byFormulas);
+    EXPECT_EQ(checks.chkRawManualQltCalc->isChecked(), byFormulas);
+
+    // On dry matter, in every recipe.
+    ASSERT_NE(Editor->dgrRawQM->FindFieldColumn(QStringLiteral("ASV")), nullptr);
+    const bool onDM = lineIn(0)->QltByDM();
+    QTest::mouseClick(checks.chkQltByDM, Qt::LeftButton);
+    EXPECT_EQ(lineIn(0)->QltByDM(), !onDM);
+    EXPECT_EQ(lineIn(1)->QltByDM(), !onDM);
+    EXPECT_EQ(checks.chkQltByDM->isChecked(), !onDM);
+
+    // Another raw line brings its own modes.
+    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    raws.Next();
+    Dm->RefreshCurrentRawQlt();
+    ASSERT_NE(Dm->GetCurrentRaw(), nullptr);
+    ASSERT_NE(Dm->GetCurrentRaw()->RawID(), rawID);
+    EXPECT_EQ(checks.chkQltByDM->isChecked(), Dm->GetCurrentRaw()->QltByDM());
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
+{
+    int offered = -1;
+    int target = 0;
+    Settings.Pickers.SelectMeasure = [&](int id) {
+        offered = id;
+        return target;
+    };
+    Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
+    // A limit whose unit converts to another one.
+    TMemTableEh& limits = Dm->mdsRcpQltData;
+    const TRcpQlt* constraint = nullptr;
+    for (int row = 0; row < limits.DisplayRowCount() && !target; ++row) {
+        limits.MoveToDisplayRow(row);
+        const int qltID = limits.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+        constraint = TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0);
+        std::vector<TMeasure*> units;
+        const TMeasure* unitNow = constraint ? constraint->CurrentMeasure() : nullptr;
+        if (unitNow && unitNow->GetConvertableList(units))
+            for (const TMeasure* unit : units)
+                if (unit->ID() != unitNow->ID() && unit->MeasureType() == unitNow->MeasureType() && !target)
+                    target = unit->ID();
+    }
+    ASSERT_NE(target, 0) << "a limit in a unit that converts";
+    const int qltID = constraint->ID();
+    const int unitBefore = constraint->CurrentMeasureID();
+    TDBGridEh& qlt = *Editor->dgrRcpQM;
+    TColumnEh* measure = Editor->ColumnsCache().CommonColumn(mdstRcpQltData, mbctMeasureName);
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(measure->ButtonStyle(), cbsEllipsis);
+    qlt.setFocus();
+    qlt.SetSelectedIndex(measure->Index());
+    QTest::keyClick(&qlt, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(offered, unitBefore);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(i), qltID, 0)->CurrentMeasureID(), target) << i;
+    ASSERT_TRUE(Editor->acUndo->isEnabled());
+    Editor->acUndo->trigger();
+    EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), unitBefore);
+
+    // A ratio's unit is its nutrients': the relations page offers no picker.
+    Editor->pgcRcpQM->setCurrentWidget(Editor->tsRcpRelations);
+    TColumnEh* ratioUnit = Editor->ColumnsCache().CommonColumn(mdstRcpRelData, mbctMeasureName);
+    ASSERT_NE(ratioUnit, nullptr);
+    EXPECT_NE(ratioUnit->ButtonStyle(), cbsEllipsis);
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
 {
     EXPECT_EQ(GetCalcStateColor(rcsRcpNotCalc, false), QColor(0xFA, 0xC4, 0xC4));
@@ -682,6 +930,9 @@ TEST_F(MixEditor, Screenshots)
     Settings.AttributeLists.RcpStatuses = {{0, QStringLiteral("В работе")}};
     Settings.AttributeLists.FmntAddMatrices = {{1, QStringLiteral("Матрица 1")}};
     Settings.Pickers.SelectClient = [](int) { return 0; };
+    Settings.Pickers.SelectMeasure = [](int) { return 0; };
+    Settings.AllowEditingRcpRawQlt = true;
+    Host.EnterpriseName = [](int) { return QStringLiteral("Птицефабрика"); };
     Open({{"BR_START", "BR-1"}});
     Optimise();
     QTest::qWait(200);

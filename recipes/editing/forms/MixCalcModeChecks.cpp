@@ -1,0 +1,116 @@
+#include "recipes/editing/forms/MixCalcModeChecks.h"
+
+#include "core/Logger.h"
+#include "core/forms/WidgetKit.h"
+#include "localisation/LCStrings.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/forms/MixEditorTypes.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+namespace {
+
+// The values' grid while the raw's values are typed by hand.
+const QColor kManualValuesTint = BgrColor(0xFFF5EC);
+
+QColor ButtonFace()
+{
+    return QWidget().palette().color(QPalette::Button);
+}
+
+// The box shows the line's mode again, without a click of its own.
+void SetCheckedSilently(QCheckBox* box, bool checked)
+{
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
+}
+
+} // namespace
+
+TMixCalcModeChecks::TMixCalcModeChecks(QWidget* parent, TAbstMultiBlendDM& dm, TDBGridEh& rawQltGrid, bool allowed,
+                                       std::function<void()> changed)
+    : QObject(parent), FDM(dm), FGrid(rawQltGrid), FAllowed(allowed), FChanged(std::move(changed))
+{
+    pnlCalcMode = NewNamed<QWidget>(parent, "pnlCalcMode");
+    auto* layout = new QHBoxLayout(pnlCalcMode);
+    layout->setContentsMargins(4, 2, 4, 2);
+    chkRawManualQltCalc = NewNamed<QCheckBox>(pnlCalcMode, "chkRawManualQltCalc");
+    chkRawManualQltCalc->setText(QStringLiteral("Расчёт показателей по формулам"));
+    chkQltByDM = NewNamed<QCheckBox>(pnlCalcMode, "chkQltByDM");
+    chkQltByDM->setText(QStringLiteral("Значение на СВ"));
+    layout->addWidget(chkRawManualQltCalc);
+    layout->addWidget(chkQltByDM);
+    layout->addStretch();
+    chkRawManualQltCalc->setChecked(true);
+    // Only a user's click changes a mode; the boxes are set from the line
+    // without it.
+    connect(chkRawManualQltCalc, &QCheckBox::clicked, this, [this](bool checked) { ManualQltCalcClicked(checked); });
+    connect(chkQltByDM, &QCheckBox::clicked, this, [this](bool checked) { QltByDMClicked(checked); });
+    pnlCalcMode->setVisible(FAllowed);
+}
+
+void TMixCalcModeChecks::SetReadOnly(bool readOnly)
+{
+    chkRawManualQltCalc->setEnabled(!readOnly);
+    chkQltByDM->setEnabled(!readOnly);
+}
+
+TRcpRaw* TMixCalcModeChecks::CurrentLine() const
+{
+    // The values' grid shows a recipe's line only on the recipes' own page
+    // (the source pages show a price list's raw there).
+    return FDM.RcpCount() > 0 && FDM.RawSrc() == rsRcp ? FDM.GetCurrentRaw() : nullptr;
+}
+
+void TMixCalcModeChecks::Sync()
+{
+    const bool recipeLines = FDM.RawSrc() == rsRcp;
+    pnlCalcMode->setVisible(FAllowed && recipeLines);
+    const TRcpRaw* raw = CurrentLine();
+    if (raw) {
+        SetCheckedSilently(chkRawManualQltCalc, !raw->ManualQltCalc());
+        if (FGrid.FindFieldColumn(QStringLiteral("ASV")))
+            SetCheckedSilently(chkQltByDM, raw->QltByDM());
+    }
+    const bool byFormulas = chkRawManualQltCalc->isChecked();
+    if (TColumnEh* flag = FGrid.FindFieldColumn(QStringLiteral("IS_CALC_BY_FORMULA"))) {
+        flag->SetReadOnly(!FAllowed || !byFormulas);
+        flag->SetColor(byFormulas ? QColor() : ButtonFace());
+    }
+    FGrid.SetColor(byFormulas || !recipeLines ? QColor() : kManualValuesTint);
+    FGrid.viewport()->update();
+}
+
+void TMixCalcModeChecks::ManualQltCalcClicked(bool byFormulas)
+{
+    TRcpRaw* raw = CurrentLine();
+    if (!raw || raw->IsNestedRecipe()) {
+        SetCheckedSilently(chkRawManualQltCalc, !byFormulas);
+        if (raw)
+            AppMessageBox(LC("Изменить режим расчета для вложенных рецептов нельзя."), CONFMSG_WARNING);
+        return;
+    }
+    const int rawID = raw->RawID();
+    // The box means values by formulas, the module's flag values by hand.
+    RunReported([this, rawID, byFormulas] { FDM.SetManualQltCalc(rawID, !byFormulas); });
+    Sync();
+    FChanged();
+}
+
+void TMixCalcModeChecks::QltByDMClicked(bool onDryMatter)
+{
+    TRcpRaw* raw = CurrentLine();
+    if (!raw || raw->IsNestedRecipe()) {
+        SetCheckedSilently(chkQltByDM, !onDryMatter);
+        if (raw)
+            AppMessageBox(LC("Изменить режим ввода данных для вложенных рецептов нельзя."), CONFMSG_WARNING);
+        return;
+    }
+    const int rawID = raw->RawID();
+    RunReported([this, rawID, onDryMatter] { FDM.SetQltByDMSate(rawID, onDryMatter); });
+    Sync();
+    FChanged();
+}
