@@ -800,30 +800,47 @@ TEST_F(RecipeEditor, TheOptionsTakeTheFirstRecipesSwitchesAndSwitchTheRecipes)
         EXPECT_EQ(c.RecipeState(), !before) << c.Action->objectName().toStdString();
     }
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+    Editor->dxbOptions->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor->dxbOptions));
+    SaveShot(*Editor->dxbOptions, "recipe-editor-options.png");
+    Editor->dxbOptions->close();
 }
 
 TEST_F(RecipeEditor, TheBalancedNutrientsComeFirstWhenTheUserChoosesAndTheProgramKeepsTheChoice)
 {
     Open();
+    // The first nutrients of the list are not balanced.
+    const auto& limits = Rcp().DisplayedQltList();
+    ASSERT_GT(limits.size(), 4u);
+    for (size_t i = 0; i < limits.size() / 2; ++i)
+        limits[i]->SetBalanced(false);
+    ShowEditor();
+    // Down the nutrient grid: balanced or not.
+    const auto gridOrder = [this] {
+        std::vector<bool> balanced;
+        TMemTableEh& rows = Dm->mdsRcpQltData;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (const TRcpQlt* qlt = Rcp().GetQltByID(rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger());
+                qlt && !qlt->IsVirtualNutrient())
+                balanced.push_back(qlt->Balanced());
+        return balanced;
+    };
+    const auto balancedFirst = [](const std::vector<bool>& order) {
+        return std::is_partitioned(order.begin(), order.end(), [](bool b) { return b; });
+    };
     std::vector<bool> kept;
     Editor->OnSortingBalansedQltFirstChange = [&](bool first) { kept.push_back(first); };
     ASSERT_FALSE(Editor->acSortingBalansedQltFirst->isChecked()) << "as the program holds it";
+    ASSERT_FALSE(balancedFirst(gridOrder()));
+
     ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
     EXPECT_EQ(kept, std::vector<bool>{true});
     EXPECT_TRUE(Dm->Host().SortingBalansedQltFirst);
-    // Down the nutrient grid no balanced nutrient follows one that is not.
-    std::vector<bool> balanced;
-    TMemTableEh& limits = Dm->mdsRcpQltData;
-    for (limits.First(); !limits.Eof(); limits.Next())
-        if (const TRcpQlt* qlt = Rcp().GetQltByID(limits.FieldByName(QStringLiteral("QLT_ID")).AsInteger());
-            qlt && !qlt->IsVirtualNutrient())
-            balanced.push_back(qlt->Balanced());
-    ASSERT_FALSE(balanced.empty());
-    EXPECT_TRUE(std::is_partitioned(balanced.begin(), balanced.end(), [](bool b) { return b; }));
+    EXPECT_TRUE(balancedFirst(gridOrder()));
 
     ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
     EXPECT_EQ(kept, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(Dm->Host().SortingBalansedQltFirst);
+    EXPECT_FALSE(balancedFirst(gridOrder()));
 }
 
 TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCustomersOwn)
@@ -854,6 +871,7 @@ TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCusto
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(Editor->acOuterDoze->isChecked());
     EXPECT_TRUE(Editor->acDavalRaw->isChecked());
+    SaveShot(*menu, "recipe-editor-raw-menu.png");
     menu->close();
     FocusRaw(other);
     menu = PopUp(Editor->dgrDDB);
