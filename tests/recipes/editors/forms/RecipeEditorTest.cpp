@@ -298,7 +298,7 @@ TEST_F(RecipeEditor, ARecipeOpenedReadOnlyOffersNothingThatChangesIt)
 {
     Open(true);
     for (const char* name : {"acRcpOptimization", "acSave", "acSaveAs", "acAdd", "acDelete", "acRefreshPrice",
-                             "acCustomSortRcpRawList", "acCurrencyRates"})
+                             "acCustomSortRcpRawList", "acCurrencyRates", "acOuterDoze", "acDavalRaw", "acCorrectME"})
         EXPECT_FALSE(Action(*Editor, name)->isVisible()) << name;
     EXPECT_TRUE(Editor->edtAttrProdQnt->isReadOnly());
     const int lines = Rcp().RawList().Count();
