@@ -123,6 +123,7 @@ TMultiBlendHost EditingHost()
     if (ThisApp) {
         host.CurrencyShortName = ThisApp->CurrencyShortName();
         host.AutoNumberingPeriod = ThisApp->AutoNumberingPeriod();
+        host.SortingBalansedQltFirst = ThisApp->SortingBalansedQltFirst();
     }
     return host;
 }
@@ -187,6 +188,10 @@ TRcpEditorEnv RecipeEditorEnv()
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
     env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();
+    env.SortingBalansedQltFirstChanged = [](bool first) {
+        if (ThisApp)
+            ThisApp->SetSortingBalansedQltFirst(first);
+    };
     env.RcpSaved = [](int docTypeID, int rcpID) {
         if (ThisApp)
             ThisApp->OnRcpSave.Invoke(docTypeID, rcpID);

@@ -178,6 +178,9 @@ public:
     // Every recipe counts enzyme effects, or native trace elements.
     void AccountingFmnt(bool fmntAccounting);
     void AccountingBAV(bool bavAccounting);
+    // The balanced nutrients stand first in the nutrient grid (the tables
+    // are built anew).
+    void SetSortingBalansedQltFirst(bool value);
     const TFieldsCache& FieldsCache() const { return FFieldsCache; }
     // The recipe of a per-recipe column ("RCP<id>_..."); 0 and none otherwise.
     static int GetRcpIDByFieldName(const QString& name);
@@ -428,6 +431,10 @@ public:
     // Raw 0 is the raw under the raw grid's cursor.
     void SetIsOuterDoze(int rawID, bool value);
     void SetIsDavalRaw(int rawID, bool value);
+    // The active recipe's line of the raw (0: the current raw) is dosed
+    // over 100 %, or is the customer's own raw; false without the line.
+    bool GetIsOuterDoze(int rawID) const;
+    bool GetIsDavalRaw(int rawID) const;
     void SetPriceCalcPerKg(bool value);
     // Delay of the header row's post after a calculation-mode change made
     // while the row was being edited, ms.

@@ -281,6 +281,31 @@ void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
                 line->SetIsDavalRaw(value);
 }
 
+namespace {
+
+const TRcpRaw* ActiveRcpRaw(const TAbstMultiBlendDM& dm, int rawID)
+{
+    if (rawID == 0) {
+        const TRcpRaw* current = dm.GetCurrentRaw();
+        rawID = current ? current->RawID() : 0;
+    }
+    return rawID != 0 && dm.ActiveRcp() ? TAbstMultiBlendDM::GetRcpRawByID(dm.ActiveRcp(), rawID) : nullptr;
+}
+
+} // namespace
+
+bool TAbstMultiBlendDM::GetIsOuterDoze(int rawID) const
+{
+    const TRcpRaw* line = ActiveRcpRaw(*this, rawID);
+    return line && line->IsOuterDoze();
+}
+
+bool TAbstMultiBlendDM::GetIsDavalRaw(int rawID) const
+{
+    const TRcpRaw* line = ActiveRcpRaw(*this, rawID);
+    return line && line->IsDavalRaw();
+}
+
 int TAbstMultiBlendDM::FmntAddMatrixID() const
 {
     if (FRcpList.empty())

@@ -586,6 +586,12 @@ void TAbstMultiBlendDM::AccountingBAV(bool bavAccounting)
     BuildData(false, 0);
 }
 
+void TAbstMultiBlendDM::SetSortingBalansedQltFirst(bool value)
+{
+    FHost.SortingBalansedQltFirst = value;
+    BuildData(false, 0);
+}
+
 void TAbstMultiBlendDM::SetShowRelationsInQltList(bool value)
 {
     FShowRelationsInQltList = value;

@@ -68,6 +68,7 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     CreateAttributeControls();
     CreateRecipeActions();
     CreateOptionActions();
+    CreatePopupActions();
     if (FReadOnly)
         ApplyReadOnly();
 }
@@ -150,7 +151,8 @@ void TfmRecipeEditor::ApplyReadOnly()
     for (QAction* action : {acRcpOptimization, acSave, acSaveAs, acCalcMixByManually, acUndo, acRedo,
                             FCommands->acAdd, FCommands->acDelete, FCommands->acRefreshPriceQlt,
                             FCommands->acRefreshPrice, FCommands->acRefreshQlt, FCommands->acCustomSortRcpRawList,
-                            FCommands->acAutoSortRcpRawList, FCommands->acCurrencyRates}) {
+                            FCommands->acAutoSortRcpRawList, FCommands->acCurrencyRates, acOuterDoze, acDavalRaw,
+                            acCorrectME}) {
         action->setEnabled(false);
         action->setVisible(false);
     }
@@ -423,6 +425,7 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
         editor.setWindowModality(Qt::ApplicationModal);
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
         editor.OnRcpSaved = env.RcpSaved;
+        editor.OnSortingBalansedQltFirstChange = env.SortingBalansedQltFirstChanged;
         editor.Initialize();
         QEventLoop loop;
         editor.show();

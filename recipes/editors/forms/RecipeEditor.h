@@ -21,6 +21,7 @@
 #include "core/ParamStore.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLineEdit;
 class TFbDatabase;
 class TSingleRcpDM;
@@ -35,6 +36,8 @@ struct TRcpEditorEnv {
     TMixEditorCommandsEnv Commands;
     // The program's recipe-saved event (document type, recipe id).
     std::function<void(int docTypeID, int rcpID)> RcpSaved;
+    // The user's choice to see the balanced nutrients first, kept by the program.
+    std::function<void(bool first)> SortingBalansedQltFirstChanged;
 };
 
 class TfmRecipeEditor : public TfmAbstMixEditor {
@@ -78,9 +81,25 @@ public:
     QAction* acSaveAs = nullptr;
     // The nutrients of the wide report; the premix editors offer it.
     QAction* acPrintRcpPQlt = nullptr;
-    // "Опции": the native trace elements of the raws counted or not.
+    // The user chose to see the balanced nutrients first (or not).
+    std::function<void(bool first)> OnSortingBalansedQltFirstChange;
+    // "Опции": how the recipes count and show enzymes and native trace
+    // elements, and the order of the nutrient grid. The switches follow
+    // the first recipe when the window opens.
     QMenu* dxbOptions = nullptr;
+    QAction* acShowQltFmnt = nullptr;
+    QAction* acCalcFmntAffection = nullptr;
     QAction* acCalcNativeBAV = nullptr;
+    // Waits for the module to keep the cost at opening: never shown.
+    QAction* acShowDeltaPriceSinceRcpOpen = nullptr;
+    QAction* acSortingBalansedQltFirst = nullptr;
+    // The raw grid's menu: the current raw dosed over 100 %, or the
+    // customer's own raw.
+    QAction* acOuterDoze = nullptr;
+    QAction* acDavalRaw = nullptr;
+    // The nutrient grid's menu: the energy minimum typed anew, the other
+    // limits following it.
+    QAction* acCorrectME = nullptr;
     QLineEdit* edtAttrNumber = nullptr;
     QLineEdit* edtAttrProdQnt = nullptr;
     QLineEdit* edtAttrMinPrice = nullptr;
@@ -108,6 +127,15 @@ private:
     void CreateAttributeControls();
     void CreateRecipeActions();
     void CreateOptionActions();
+    QAction* NewOption(const char* name, const QString& caption, std::function<void(bool checked)> apply);
+    // The first recipe's switches go into the options and to every recipe.
+    void SyncOptionActions();
+    void CreatePopupActions();
+    void SyncRawPopup();
+    void AskCorrectedME();
+    // The key would start typing a value the raw keeps fixed; it is refused.
+    bool IsFixedRawQltKey(const QKeyEvent& key) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ApplyReadOnly();
     // A committed attribute edit: numbers are checked first.
     void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);

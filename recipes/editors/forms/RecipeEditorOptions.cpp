@@ -1,30 +1,84 @@
-// The recipe editor's options ("Опции"): whether the native trace elements
-// of the raws count in the recipe ("Учитывать нативное содержание БАВ").
+// The recipe editor's options ("Опции"): whether the recipes show and count
+// the effect of enzymes, whether the native trace elements of the raws
+// count, and whether the balanced nutrients head the nutrient grid.
 #include "recipes/editors/forms/RecipeEditor.h"
 
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/model/RcpKinds.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+QAction* TfmRecipeEditor::NewOption(const char* name, const QString& caption, std::function<void(bool checked)> apply)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    action->setChecked(true);
+    addAction(action);
+    dxbOptions->addAction(action);
+    connect(action, &QAction::triggered, this, [this, apply = std::move(apply)](bool checked) {
+        PostGridEdits();
+        apply(checked);
+    });
+    return action;
+}
 
 void TfmRecipeEditor::CreateOptionActions()
 {
     QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp"));
     dxbOptions = rcpMenu ? rcpMenu->addMenu(QStringLiteral("Опции")) : mmMain->addMenu(QStringLiteral("Опции"));
     dxbOptions->setObjectName(QStringLiteral("dxbOptions"));
-    acCalcNativeBAV = new QAction(QStringLiteral("Учитывать нативное содержание БАВ"), this);
-    acCalcNativeBAV->setObjectName(QStringLiteral("acCalcNativeBAV"));
-    acCalcNativeBAV->setCheckable(true);
-    // The switch follows the recipes as stored (the first one's).
-    acCalcNativeBAV->setChecked(MixDM().RcpCount() == 0 || MixDM().GetRcp(0)->CalcNativeBAV());
-    addAction(acCalcNativeBAV);
-    dxbOptions->addAction(acCalcNativeBAV);
-    connect(acCalcNativeBAV, &QAction::triggered, this, [this](bool checked) {
-        PostGridEdits();
-        MixDM().AccountingBAV(checked);
+    // The recipes' values change with the first three: the costs and the
+    // grids are shown again.
+    const auto repaint = [this] {
         RefreshCostAttributes();
         dgrDDB->viewport()->update();
-    });
+    };
+    acShowQltFmnt = NewOption("acShowQltFmnt", QStringLiteral("Показывать воздействие ферментов"),
+                              [this](bool checked) { MixDM().ShowRcpQltFmnt(checked); });
+    acCalcFmntAffection = NewOption("acCalcFmntAffection", QStringLiteral("Учет воздействия ферментов"),
+                                    [this, repaint](bool checked) {
+                                        MixDM().AccountingFmnt(checked);
+                                        repaint();
+                                    });
+    acCalcNativeBAV = NewOption("acCalcNativeBAV", QStringLiteral("Учитывать нативное содержание БАВ"),
+                                [this, repaint](bool checked) {
+                                    MixDM().AccountingBAV(checked);
+                                    repaint();
+                                });
+    acShowDeltaPriceSinceRcpOpen =
+        NewOption("acShowDeltaPriceSinceRcpOpen", QStringLiteral("Показывать разницу в цене с момента открытия рецепта"),
+                  [](bool) {});
+    acShowDeltaPriceSinceRcpOpen->setChecked(false);
+    acShowDeltaPriceSinceRcpOpen->setEnabled(false);
+    acShowDeltaPriceSinceRcpOpen->setVisible(false);
+    acSortingBalansedQltFirst =
+        NewOption("acSortingBalansedQltFirst", QStringLiteral("Балансируемые показатели питательности в начало списка"),
+                  [this](bool checked) {
+                      if (OnSortingBalansedQltFirstChange)
+                          OnSortingBalansedQltFirstChange(checked);
+                      MixDM().SetSortingBalansedQltFirst(checked);
+                  });
+    acSortingBalansedQltFirst->setChecked(MixDM().Host().SortingBalansedQltFirst);
+    SyncOptionActions();
+}
+
+void TfmRecipeEditor::SyncOptionActions()
+{
+    if (MixDM().RcpCount() == 0)
+        return;
+    // Every recipe takes the first one's switches; the tables are built
+    // once, when all are set.
+    MixDM().DisableBuildData();
+    const auto rebuild = ScopeExit([this] { MixDM().EnableBuildData(); });
+    const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
+    acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
+    MixDM().ShowRcpQltFmnt(acShowQltFmnt->isChecked());
+    acCalcFmntAffection->setChecked(first.CalcFmntAffection());
+    MixDM().AccountingFmnt(acCalcFmntAffection->isChecked());
+    acCalcNativeBAV->setChecked(first.CalcNativeBAV());
+    MixDM().AccountingBAV(acCalcNativeBAV->isChecked());
 }

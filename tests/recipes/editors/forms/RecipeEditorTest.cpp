@@ -9,6 +9,7 @@
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/PriceListRaw.h"
+#include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
@@ -20,11 +21,14 @@
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +157,12 @@ protected:
         Store = std::make_unique<TRcpDbStore>(*Ctx, *Tran);
         Dm = std::make_unique<TSingleRcpDM>(Env.Host, Store.get(), !readOnly);
         ASSERT_EQ(Dm->Load(RcpID), 1);
+        ShowEditor(readOnly);
+    }
+    // A new editor over the module as it is.
+    void ShowEditor(bool readOnly = false)
+    {
+        Editor.reset();
         TMixEditorArgs args;
         args.MixDM = Dm.get();
         args.Settings = Env.Settings;
@@ -198,6 +209,28 @@ protected:
         return testing_support::ScalarSql(Ctx->Copy.Db.get(), QStringLiteral("select count(*) from RCPREP where RCP_ID = ?"),
                                           {rcpID})
             .toInt();
+    }
+    // A right click into the grid; its menu, open.
+    QMenu* PopUp(TDBGridEh* grid) const
+    {
+        const QPoint pos = grid->viewport()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(grid->viewport(), &event);
+        for (QMenu* menu : Editor->findChildren<QMenu*>())
+            if (menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+    // The item of the grid's menu clicked.
+    void ChoosePopUp(TDBGridEh* grid, QAction* action)
+    {
+        QMenu* menu = PopUp(grid);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        ASSERT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
+        ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QApplication::processEvents();
     }
     void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -265,7 +298,7 @@ TEST_F(RecipeEditor, ARecipeOpenedReadOnlyOffersNothingThatChangesIt)
 {
     Open(true);
     for (const char* name : {"acRcpOptimization", "acSave", "acSaveAs", "acAdd", "acDelete", "acRefreshPrice",
-                             "acCustomSortRcpRawList", "acCurrencyRates"})
+                             "acCustomSortRcpRawList", "acCurrencyRates", "acOuterDoze", "acDavalRaw", "acCorrectME"})
         EXPECT_FALSE(Action(*Editor, name)->isVisible()) << name;
     EXPECT_TRUE(Editor->edtAttrProdQnt->isReadOnly());
     const int lines = Rcp().RawList().Count();
@@ -727,6 +760,228 @@ TEST_F(RecipeEditor, OnlyASingleRecipesEditorOpensAProgrammesRecipeForReading)
     EXPECT_FALSE(programmeEditor.SetReadOnlyIfInFeedPrg());
     EXPECT_FALSE(programmeEditor.IsReadOnly());
     EXPECT_TRUE(programmeEditor.acSave->isVisible());
+}
+
+TEST_F(RecipeEditor, TheOptionsTakeTheFirstRecipesSwitchesAndSwitchTheRecipes)
+{
+    Open();
+    Rcp().SetPrintQltWOFmnt(true);
+    Rcp().SetCalcFmntAffection(false);
+    Rcp().SetCalcNativeBAV(true);
+    ShowEditor();
+    ASSERT_EQ(Editor->dxbOptions->title(), QStringLiteral("Опции"));
+    const std::vector<std::pair<QAction*, const char*>> offered{
+        {Editor->acShowQltFmnt, "Показывать воздействие ферментов"},
+        {Editor->acCalcFmntAffection, "Учет воздействия ферментов"},
+        {Editor->acCalcNativeBAV, "Учитывать нативное содержание БАВ"},
+        {Editor->acSortingBalansedQltFirst, "Балансируемые показатели питательности в начало списка"}};
+    for (const auto& [action, caption] : offered) {
+        EXPECT_TRUE(Editor->dxbOptions->actions().contains(action)) << caption;
+        EXPECT_EQ(action->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(action->isVisible() && action->isCheckable()) << caption;
+    }
+    EXPECT_FALSE(Editor->acShowDeltaPriceSinceRcpOpen->isVisible()) << "the cost at opening is not kept";
+    EXPECT_FALSE(Editor->acShowQltFmnt->isChecked());
+    EXPECT_FALSE(Editor->acCalcFmntAffection->isChecked());
+    EXPECT_TRUE(Editor->acCalcNativeBAV->isChecked());
+
+    // Each item switches the recipe and its own check.
+    struct TCase {
+        QAction* Action;
+        std::function<bool()> RecipeState;
+    };
+    const std::vector<TCase> cases{{Editor->acShowQltFmnt, [this] { return !Rcp().PrintQltWOFmnt(); }},
+                                   {Editor->acCalcFmntAffection, [this] { return Rcp().CalcFmntAffection(); }},
+                                   {Editor->acCalcNativeBAV, [this] { return Rcp().CalcNativeBAV(); }}};
+    for (const TCase& c : cases) {
+        const bool before = c.Action->isChecked();
+        ClickMenuItem(Editor->dxbOptions, c.Action);
+        EXPECT_NE(c.Action->isChecked(), before) << c.Action->objectName().toStdString();
+        EXPECT_EQ(c.RecipeState(), !before) << c.Action->objectName().toStdString();
+    }
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+    Editor->dxbOptions->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor->dxbOptions));
+    SaveShot(*Editor->dxbOptions, "recipe-editor-options.png");
+    Editor->dxbOptions->close();
+}
+
+TEST_F(RecipeEditor, TheBalancedNutrientsComeFirstWhenTheUserChoosesAndTheProgramKeepsTheChoice)
+{
+    Open();
+    // The first nutrients of the list are not balanced.
+    const auto& limits = Rcp().DisplayedQltList();
+    ASSERT_GT(limits.size(), 4u);
+    for (size_t i = 0; i < limits.size() / 2; ++i)
+        limits[i]->SetBalanced(false);
+    ShowEditor();
+    // Down the nutrient grid: balanced or not.
+    const auto gridOrder = [this] {
+        std::vector<bool> balanced;
+        TMemTableEh& rows = Dm->mdsRcpQltData;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            if (const TRcpQlt* qlt = Rcp().GetQltByID(rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger());
+                qlt && !qlt->IsVirtualNutrient())
+                balanced.push_back(qlt->Balanced());
+        return balanced;
+    };
+    const auto balancedFirst = [](const std::vector<bool>& order) {
+        return std::is_partitioned(order.begin(), order.end(), [](bool b) { return b; });
+    };
+    std::vector<bool> kept;
+    Editor->OnSortingBalansedQltFirstChange = [&](bool first) { kept.push_back(first); };
+    ASSERT_FALSE(Editor->acSortingBalansedQltFirst->isChecked()) << "as the program holds it";
+    ASSERT_FALSE(balancedFirst(gridOrder()));
+
+    ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
+    EXPECT_EQ(kept, std::vector<bool>{true});
+    EXPECT_TRUE(Dm->Host().SortingBalansedQltFirst);
+    EXPECT_TRUE(balancedFirst(gridOrder()));
+
+    ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
+    EXPECT_EQ(kept, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(balancedFirst(gridOrder()));
+}
+
+TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCustomersOwn)
+{
+    Open();
+    const int raw = SomeRaw();
+    const int other = Rcp().RawList().Items(1)->RawID();
+    FocusRaw(raw);
+    QMenu* menu = PopUp(Editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("pmDefault"));
+    EXPECT_EQ(Editor->acOuterDoze->text(), QStringLiteral("Сверх 100%"));
+    EXPECT_EQ(Editor->acDavalRaw->text(), QStringLiteral("Давальческое сырьё"));
+    EXPECT_FALSE(Editor->acOuterDoze->isChecked());
+    EXPECT_FALSE(Editor->acDavalRaw->isChecked());
+    menu->close();
+
+    ChoosePopUp(Editor->dgrDDB, Editor->acOuterDoze);
+    EXPECT_TRUE(Rcp().GetRawByID(raw)->IsOuterDoze());
+    EXPECT_FALSE(Rcp().GetRawByID(other)->IsOuterDoze());
+    EXPECT_TRUE(Dm->CanUndo()) << "one undo step";
+    ChoosePopUp(Editor->dgrDDB, Editor->acDavalRaw);
+    EXPECT_TRUE(Rcp().GetRawByID(raw)->IsDavalRaw());
+    EXPECT_FALSE(Rcp().GetRawByID(other)->IsDavalRaw());
+
+    // The menu shows the marks of the raw it is opened on.
+    menu = PopUp(Editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(Editor->acOuterDoze->isChecked());
+    EXPECT_TRUE(Editor->acDavalRaw->isChecked());
+    SaveShot(*menu, "recipe-editor-raw-menu.png");
+    menu->close();
+    FocusRaw(other);
+    menu = PopUp(Editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(Editor->acOuterDoze->isChecked());
+    EXPECT_FALSE(Editor->acDavalRaw->isChecked());
+    menu->close();
+
+    // Unchecked, the mark goes.
+    FocusRaw(raw);
+    ChoosePopUp(Editor->dgrDDB, Editor->acOuterDoze);
+    EXPECT_FALSE(Rcp().GetRawByID(raw)->IsOuterDoze());
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RecipeEditor, TheEnergyRequirementTypedAnewScalesTheLimitsAndAWrongNumberIsAskedAgain)
+{
+    Open();
+    const TRcpQlt* energy = Rcp().EnergyEntry();
+    ASSERT_NE(energy, nullptr);
+    const double oldMin = energy->QltMin();
+    ASSERT_GT(oldMin, 0);
+    const double newMin = oldMin * 1.1;
+    const QString typed = FloatToStr(newMin);
+    QStringList offered;
+    QString title;
+    TDialogDriver<QInputDialog> driver([&](QInputDialog& input) {
+        title = input.windowTitle();
+        offered << input.textValue();
+        EXPECT_EQ(input.labelText(), QStringLiteral("Введите новое значение обменной энергии:"));
+        input.setTextValue(offered.size() == 1 ? QStringLiteral("12x") : typed);
+        input.accept();
+    });
+    FocusQlt(energy->ID());
+    ChoosePopUp(Editor->dgrRcpQM, Editor->acCorrectME);
+    EXPECT_EQ(Editor->acCorrectME->text(), QStringLiteral("Скорректировать требования к ОЭ"));
+    EXPECT_EQ(title, QStringLiteral("Скорректировать требование к ОЭ"));
+    ASSERT_EQ(driver.Count, 2);
+    EXPECT_EQ(offered[0], FloatToStr(oldMin)) << "the current minimum is offered";
+    EXPECT_EQ(offered[1], QStringLiteral("12x")) << "the text comes back as typed";
+    EXPECT_EQ(Boxes, QStringList{QStringLiteral("Введено неверно значение. Повторить ввод?")});
+    EXPECT_DOUBLE_EQ(Rcp().EnergyEntry()->QltMin(), newMin);
+}
+
+TEST_F(RecipeEditor, AWrongEnergyNumberNotToBeRetypedOrACancelledInputChangesNothing)
+{
+    Open();
+    const double oldMin = Rcp().EnergyEntry()->QltMin();
+    for (const bool cancel : {false, true}) {
+        Boxes.clear();
+        Answer = TMsgAnswer::No;
+        TDialogDriver<QInputDialog> driver([&](QInputDialog& input) {
+            input.setTextValue(QStringLiteral("абв"));
+            if (cancel)
+                input.reject();
+            else
+                input.accept();
+        });
+        FocusQlt(Rcp().EnergyEntry()->ID());
+        ChoosePopUp(Editor->dgrRcpQM, Editor->acCorrectME);
+        EXPECT_EQ(driver.Count, 1);
+        EXPECT_EQ(Boxes.size(), cancel ? 0 : 1);
+        EXPECT_DOUBLE_EQ(Rcp().EnergyEntry()->QltMin(), oldMin);
+    }
+}
+
+TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawNutrientGrid)
+{
+    Env.Settings.AllowEditingRcpRawQlt = true;
+    Open();
+    // Without the native trace elements counted, a raw's trace elements
+    // are fixed.
+    if (Editor->acCalcNativeBAV->isChecked())
+        ClickMenuItem(Editor->dxbOptions, Editor->acCalcNativeBAV);
+    TMemTableEh& values = Dm->mdsRawQltData;
+    int raw = 0;
+    int qlt = 0;
+    for (const auto& line : Rcp().RawList()) {
+        FocusRaw(line->RawID());
+        for (values.First(); !values.Eof() && qlt == 0; values.Next())
+            if (!values.FieldByName(QStringLiteral("CAN_EDIT")).AsBoolean())
+                qlt = values.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+        if (qlt != 0) {
+            raw = line->RawID();
+            break;
+        }
+    }
+    ASSERT_NE(qlt, 0) << "a raw keeps a value fixed";
+    const double before = Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value();
+    Editor->pgcMixRaws->setCurrentWidget(Editor->dgrRawQM);
+    Editor->dgrRawQM->setFocus();
+    ASSERT_TRUE(values.Locate(QStringLiteral("QLT_ID"), qlt));
+    TColumnEh* column = Editor->dgrRawQM->FindFieldColumn(QStringLiteral("QLT_VAL"));
+    ASSERT_NE(column, nullptr);
+    Editor->dgrRawQM->SetSelectedIndex(column->Index());
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Return, Qt::Key_Insert}) {
+        Boxes.clear();
+        Press(Editor->dgrRawQM, key);
+        EXPECT_EQ(Boxes, QStringList{QStringLiteral("Запрещено изменять значения показателей питательности в данном ингредиенте.")})
+            << key;
+        EXPECT_EQ(Editor->dgrRawQM->InplaceEditor(), nullptr) << key;
+        EXPECT_FALSE(values.IsEditing()) << key;
+    }
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value(), before);
+    EXPECT_FALSE(Dm->CanUndo());
+
+    // Moving along the row is no edit.
+    Boxes.clear();
+    Press(Editor->dgrRawQM, Qt::Key_Left);
+    EXPECT_TRUE(Boxes.isEmpty());
 }
 
 } // namespace
