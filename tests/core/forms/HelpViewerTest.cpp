@@ -228,7 +228,6 @@ const std::map<QString, QString> kSharedPages = {
     {QStringLiteral("TfmRcpProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmPrmxProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmRacionProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
-    {QStringLiteral("TfmProdGrpEntryEditor"), QStringLiteral("TfmGrpEntryEditor.html")},
     {QStringLiteral("TfmHotRawBaseQltList"), QStringLiteral("TfmRawBaseQltList.html")},
     {QStringLiteral("TfmRawQltTensorList"), QStringLiteral("TfmAbstQltTensorList.html")},
     {QStringLiteral("TfmPhytaseTensorList"), QStringLiteral("TfmAbstQltTensorList.html")},
