@@ -185,7 +185,7 @@ std::map<QString, TWindowClass> WindowClassesOfTheSources()
 
 // Window classes F1 never reaches as themselves: the kinds the program's
 // windows are made from (never shown on their own), panels inside a window
-// (F1 there belongs to their window) and windows that take no keys.
+// (F1 there belongs to their window) and windows that only show progress.
 const std::map<QString, const char*> kNoPageOfTheirOwn = {
     {QStringLiteral("TfmAppDlg"), "kind"},
     {QStringLiteral("TfmAbstDctBrowser"), "kind"},
@@ -213,15 +213,16 @@ const std::map<QString, const char*> kNoPageOfTheirOwn = {
     {QStringLiteral("TfmQMScriptEditor"), "panel"},
     {QStringLiteral("TfmRacionScriptQltEditor"), "panel"},
     {QStringLiteral("TfrxPageView"), "panel"},
-    {QStringLiteral("TfmSplash"), "no keys"},
-    {QStringLiteral("TfmWinWait"), "no keys"},
-    {QStringLiteral("TfmAppProgressWindow"), "no keys"},
+    {QStringLiteral("TfmWinWait"), "progress only"},
+    {QStringLiteral("TfmAppProgressWindow"), "progress only"},
 };
 
 // Windows that show the page of the kind they are made from, or the
-// contents (the main window, whose page the contents are, and the help itself).
+// contents (the main window, whose page the contents are, the help itself
+// and the picture of the program, which is also the about box).
 const std::map<QString, QString> kSharedPages = {
     {QStringLiteral("TfmRootAppPanel"), QStringLiteral("index.html")},
+    {QStringLiteral("TfmSplash"), QStringLiteral("index.html")},
     {QStringLiteral("TfmHelpViewer"), QStringLiteral("index.html")},
     {QStringLiteral("TfmRcpListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
     {QStringLiteral("TfmConcListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
