@@ -259,7 +259,10 @@ TEST(HelpViewer, EveryWindowOfTheProgramHasItsPage)
         EXPECT_TRUE(cls.HasMeta) << name.toStdString() << " lacks Q_OBJECT: F1 would take it for the class it is made from";
         const auto shared = kSharedPages.find(name);
         const QString expected = shared != kSharedPages.end() ? shared->second : name + QStringLiteral(".html");
-        EXPECT_TRUE(QFileInfo::exists(QDir(help).filePath(expected))) << name.toStdString() << " has no page " << expected.toStdString();
+        if (!QFileInfo::exists(QDir(help).filePath(expected))) {
+            ADD_FAILURE() << name.toStdString() << " has no page " << expected.toStdString();
+            continue;
+        }
         // The page F1 finds for the class (its own, else its kind's, else the contents).
         QString found = QStringLiteral("index.html");
         for (QString kind = name; !kind.isEmpty();) {
@@ -270,7 +273,7 @@ TEST(HelpViewer, EveryWindowOfTheProgramHasItsPage)
             const auto b = windows.find(kind);
             kind = b != windows.end() ? b->second.Bases.value(0) : QString();
         }
-        EXPECT_EQ(found, expected) << "F1 in " << name.toStdString();
+        EXPECT_EQ(found.toStdString(), expected.toStdString()) << "F1 in " << name.toStdString();
     }
 }
 
