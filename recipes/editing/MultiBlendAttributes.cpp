@@ -275,10 +275,14 @@ void TAbstMultiBlendDM::SetIsOuterDoze(int rawID, bool value)
 
 void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
 {
-    if (FirstRcpRaw(rawID) || rawID != 0)
-        for (const auto& rcp : FRcpList)
-            if (TRcpRaw* line = rcp->GetRawByID(rawID))
-                line->SetIsDavalRaw(value);
+    // An undo step like every other mark of a line: without it a recipe
+    // whose only change is this mark closed without the question to save.
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61, value,
+                 first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsDavalRaw(value); });
 }
 
 namespace {

@@ -236,6 +236,9 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 45:
         SetIsOuterDoze(Param(item, "RAWID"), OldOf<bool>(item));
         return;
+    case 61:
+        SetIsDavalRaw(Param(item, "RAWID"), OldOf<bool>(item));
+        return;
     case 52:
         SetMixerVolume(OldOf<double>(item));
         DoAttributeChange(paMixerVolume, OldOf<double>(item));

@@ -865,6 +865,13 @@ TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCusto
     ChoosePopUp(Editor->dgrDDB, Editor->acDavalRaw);
     EXPECT_TRUE(Rcp().GetRawByID(raw)->IsDavalRaw());
     EXPECT_FALSE(Rcp().GetRawByID(other)->IsDavalRaw());
+    // The customer's mark is a step of its own: Ctrl+Z takes it back (and
+    // a recipe whose only change is this mark still asks to be saved).
+    Press(Editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Rcp().GetRawByID(raw)->IsDavalRaw());
+    EXPECT_TRUE(Rcp().GetRawByID(raw)->IsOuterDoze());
+    ChoosePopUp(Editor->dgrDDB, Editor->acDavalRaw);
+    EXPECT_TRUE(Rcp().GetRawByID(raw)->IsDavalRaw());
 
     // The menu shows the marks of the raw it is opened on.
     menu = PopUp(Editor->dgrDDB);
