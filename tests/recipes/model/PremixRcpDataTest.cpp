@@ -5,6 +5,9 @@
 // much active substance, doses lost to the rounding digits).
 #include "tests/recipes/model/PremixRaws.h"
 
+#include "dictionaries/raw/Prod.h"
+#include "platform/base/Format.h"
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -85,6 +88,22 @@ TEST_F(Premix, ADirectComponentFollowsItsDoseInTheFeedAndTheConcentration)
     EXPECT_DOUBLE_EQ(Rcp->GetQltByID(kVitamin)->QltMin(), 500) << "the content in the feed stays";
     EXPECT_DOUBLE_EQ(carrier->RawPct(), carrierPct / 2);
     EXPECT_THROW(Rcp->SetConcentration(0), ERcpEditRefused);
+}
+
+TEST_F(Premix, ALineAddedAsToAnyRecipeComesInAsAComponentCoveringItsNutrient)
+{
+    AddFiller(kFiller, 100);
+    Rcp->AddQltConstraint(kVitamin)->SetQltMin(10);
+    TAbstRcpData& recipe = *Rcp;
+    auto* carrier = dynamic_cast<TPremixRaw*>(recipe.AddIngredient(kCarrier, 0, 0));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_FALSE(carrier->IsOuterDoze());
+    EXPECT_EQ(carrier->PrimaryQltID(), kVitamin);
+    EXPECT_DOUBLE_EQ(carrier->RawRatio(), 100) << "all of its nutrient";
+    EXPECT_DOUBLE_EQ(carrier->RawPct(), 0.002) << "its share at once: 10 / 0.5 g/t";
+    EXPECT_DOUBLE_EQ(Rcp->FirstFillerIng()->RawPct(), 99.998);
+    EXPECT_EQ(recipe.AddIngredient(kCarrier, 0, 0), nullptr) << "a component already";
+    EXPECT_EQ(Rcp->RawList().Count(), 2);
 }
 
 TEST_F(Premix, TheBatchIsSplitIntoMixerLoads)
@@ -184,6 +203,30 @@ TEST_F(Premix, RefusalsAreTextsNotCrashes)
         EXPECT_TRUE(Rcp->ValidateErrorText().contains(c.Text)) << c.Name << ": " << Rcp->ValidateErrorText().toStdString();
         EXPECT_EQ(Rcp->CalcState(), rcsRcpNotCalc) << c.Name;
     }
+}
+
+TEST_F(Premix, ANewPremixWithoutCarrierOrFillerSaysSoAndIsNotCalculated)
+{
+    for (const int id : {kFiller, kFiller2})
+        Ctx.Raw.Raws.GetByID(id)->SetIsFiller(false);
+    TProd* prod = Ctx.AddProd(-60);
+    TProdQlt* requirement = prod->ProdQltList().Add(kMineral, 0);
+    requirement->SetQltMin(2000);
+    requirement->SetInFeed(20);
+
+    auto fresh = Ctx.NewRecipe<TPremixRcpData>(22, -60);
+
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->RawList().Count(), 0) << "no carrier of the mineral, no filler";
+    const TRcpQlt* mineral = fresh->GetQltByID(kMineral);
+    ASSERT_NE(mineral, nullptr);
+    EXPECT_TRUE(mineral->Visible()) << "the requirement stays without its carrier";
+    EXPECT_DOUBLE_EQ(mineral->QltMin(), 2000);
+    const QString status = fresh->StatusMsg().join(QLatin1Char('\n'));
+    EXPECT_TRUE(status.contains(Fmt(TPremixRcpData::NoCarrierText(), mineral->QltName()))) << status.toStdString();
+    EXPECT_TRUE(status.contains(TPremixRcpData::NoFillerText())) << status.toStdString();
+    EXPECT_TRUE(fresh->ValidateErrorText().contains(TPremixRcpData::NoFillerText()));
+    EXPECT_EQ(fresh->CalcState(), rcsRcpNotCalc);
 }
 
 TEST_F(Premix, ANegativeFillerIsToldOncePerValue)
