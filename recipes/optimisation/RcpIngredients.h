@@ -10,6 +10,10 @@
 //   ComposeFromHotRawList(rcp, lists, false);   // the product's recommended raws
 //   TDbNestedRecipeSource stored(rcp.Tran());
 //   AddNestedRecipe(rcp, stored, prodID, otherRcpID);
+//   // One read for several recipes, refused before any of them changes:
+//   const TNestedRecipeRead read = CheckNestedRecipe(first, stored, prodID, otherRcpID);
+//   for (TMixedFeedRcpData* each : recipes)
+//       AddNestedRecipe(*each, read);
 //   QString note = DetectUnnecessaryFerments(rcp);
 
 #include "platform/base/Exceptions.h"
