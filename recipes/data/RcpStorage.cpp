@@ -201,38 +201,12 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
 
-    line->SetDocID(IntOf(row, "DOC_ID"));
+    line->LoadFromQuery(&row);
     if (line->DocID() != 0) {
         auto nested = ExecFIBSQL(db, QStringLiteral("select doc_num, strnum, comment from doc_dct where doc_id = ?p"), {line->DocID()}, tran);
         if (!nested->Eof())
             line->SetDocTexts(nested->Fields(0).AsString(), nested->Fields(1).AsString(), nested->Fields(2).AsString());
     }
-    line->SetCurrencyID(IntOf(row, "CURRENCY_ID"));
-    line->SetHotRawListID(IntOf(row, "HOT_RAW_LIST_ID"));
-    line->SetRoundDigits(IntOf(row, "ROUND_DIGITS"));
-    line->SetPrimaryQltID(IntOf(row, "QLT_ID"));
-    line->SetIsOuterDoze(FlagOf(row, "IS_OUTER_DOZE"));
-    line->SetManualQltCalc(FlagOf(row, "MANUAL_QLT_CALC"));
-    line->SetQltByDM(FlagOf(row, "QLT_BY_DM"));
-    line->SetCreditPct(DoubleOf(row, "CREDIT_PCT"));
-    // 0 stands for the price sheet's coefficient: the line keeps its raw's then.
-    if (DoubleOf(row, "COEFF_LOST") != 0)
-        line->SetCoeffLost(DoubleOf(row, "COEFF_LOST"));
-    line->SetRawMin(DoubleOf(row, "RAW_MIN"));
-    line->SetRawMax(DoubleOf(row, "RAW_MAX"));
-    line->SetLimitType(IntOf(row, "LIMIT_TYPE"));
-    line->SetPriceDeltaMin(DoubleOf(row, "PRICE_DELTA_MIN"));
-    line->SetPriceDeltaMax(DoubleOf(row, "PRICE_DELTA_MAX"));
-    line->SetShadowPrice(DoubleOf(row, "SHADOW_PRICE"));
-    line->SetIsDavalRaw(FlagOf(row, "IS_DAVAL_RAW"));
-    line->SetCurrencyPrice(DoubleOf(row, "CURRENCY_PRICE"));
-    line->SetRawPrice(DoubleOf(row, "RAW_PRICE"));
-    line->SetDosePerMixer(DoubleOf(row, "DOSE_PER_MIXER"));
-    line->SetDosePerQuantum(DoubleOf(row, "DOSE_PER_QUANTUM"));
-    line->SetRcpRawSequenceID(IntOf(row, "SEQUENCE_ID"));
-    line->SetIsDisabledIngredient(FlagOf(row, "IS_RAW_DISABLED"));
-    line->SetConcentrated(FlagOf(row, "CONCENTRATED"));
-    line->SetRawPctInConc(DoubleOf(row, "RAW_RQNT"));
     ReadLineSubObjects(*line, raw != nullptr);
     // The share as stored; a stored dry-matter amount stays beside it.
     const double dm = DoubleOf(row, "DM_VAL");

@@ -41,6 +41,7 @@
 #include <vector>
 
 class TMultiobjectUndoRedoItem;
+struct TNestedRecipeRead;
 struct TParamStore;
 class TRacionRcpData;
 class TSection;
@@ -224,10 +225,11 @@ public:
     //
     // One ingredient into one recipe, priced from the price list; the
     // line, or none when the recipe has the raw already or does not know it.
-    // A stored recipe (rcpID, of the product rawID) comes in as a nested
-    // recipe; ENestedRecipeRefused (ENestedRecipeLocked) leaves the recipe
+    // A stored recipe, read once for the command (CheckNestedRecipe), comes
+    // in as a nested recipe instead; ENestedRecipeRefused leaves the recipe
     // as it was.
-    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID);
+    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+                                        const TNestedRecipeRead* nested);
     // A raw into every recipe (a price other than 0 overrides the list's);
     // the last recipe's line, none without recipes.
     TRcpRaw* AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo = false);

@@ -58,7 +58,7 @@ void TAbstMultiBlendDM::SetHasConcentrate(bool value)
                     line->SetConcentrated(line->FeedTypeID() == 1
                                          && line->DryMatterFraction() >= kConcentrateMinDryMatter - 1e-9);
             if (!rcp->GetRawByID(RcpIDs::VirtualConcentrateRaw))
-                AddIngredientToRcp(*rcp, RcpIDs::VirtualConcentrateRaw, 0, 0);
+                AddIngredientToRcp(*rcp, RcpIDs::VirtualConcentrateRaw, 0, nullptr);
             rcp->CalcIntegrals();
         }
     } else {

@@ -5,6 +5,9 @@
 #include "core/ParamStore.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/RcpIngredients.h"
+
+#include <map>
 
 TFbTransaction& TAbstMultiBlendDM::NewRecipeTransaction() const
 {
@@ -38,6 +41,8 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
     const int calcSystem = FActiveRcp ? FActiveRcp->CurrentQltCalcSystem() : FHost.CurrentQltCalcSystem;
     TMixedFeedRcpData* source = FActiveRcp && !FActiveRcp->IsPremix() ? FActiveRcp : nullptr;
     std::vector<TMixedFeedRcpData*> created;
+    // The stored recipes nested in the active one, read once for all.
+    std::map<int, TNestedRecipeRead> nestedReads;
     // One rebuild at the end.
     {
         const auto held = HoldShowing();
@@ -49,9 +54,17 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
                 for (int k = rcp->RawList().Count() - 1; k >= 0; --k)
                     rcp->RemoveIngredient(rcp->RawList().Items(k)->RawID(), 0);
                 for (const auto& line : source->RawList()) {
-                    const bool nested = line->DocID() > 0;
-                    if (TRcpRaw* added = AddIngredientToRcp(*rcp, nested ? line->RawProdID() : line->RawID(), 0,
-                                                            nested ? line->DocID() : 0))
+                    const TNestedRecipeRead* nested = nullptr;
+                    if (line->DocID() > 0) {
+                        auto read = nestedReads.find(line->DocID());
+                        if (read == nestedReads.end())
+                            read = nestedReads
+                                       .emplace(line->DocID(), CheckNestedRecipe(*rcp, NestedRecipes(),
+                                                                                 line->RawProdID(), line->DocID()))
+                                       .first;
+                        nested = &read->second;
+                    }
+                    if (TRcpRaw* added = AddIngredientToRcp(*rcp, nested ? nested->ProdID : line->RawID(), 0, nested))
                         added->SetRawPrice(line->RawPrice());
                 }
             } else if (noRecipesBefore && !rcp->IsPremix()) {
@@ -60,7 +73,7 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
                     const int rawID = rcp->RawList().Items(k)->RawID();
                     for (TMixedFeedRcpData* other : created)
                         if (!other->GetRawByID(rawID))
-                            AddIngredientToRcp(*other, rawID, hotRawListID, 0);
+                            AddIngredientToRcp(*other, rawID, hotRawListID, nullptr);
                 }
             }
             TMixedFeedRcpData* taken = rcp.get();

@@ -13,6 +13,8 @@
 #include "recipes/model/RcpRawFormulas.h"
 #include "recipes/optimisation/RcpIngredients.h"
 
+#include <optional>
+
 namespace {
 
 const QString kRawID = QStringLiteral("RAW_ID");
@@ -99,15 +101,15 @@ INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const
     return *source;
 }
 
-TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID)
+TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+                                              const TNestedRecipeRead* nested)
 {
     // A stored recipe comes in with what it calculated and its selling
     // price; a raw with the price list's row.
-    TRcpRaw* line = rcpID != 0 ? AddNestedRecipe(rcp, NestedRecipes(), rawID, rcpID)
-                               : rcp.AddIngredient(rawID, hotRawListID, 0);
+    TRcpRaw* line = nested ? AddNestedRecipe(rcp, *nested) : rcp.AddIngredient(rawID, hotRawListID, 0);
     if (!line)
         return nullptr;
-    if (rcpID == 0 && FHost.Rcp)
+    if (!nested && FHost.Rcp)
         TakePriceListRow(*FHost.Rcp, *line, hotRawListID);
     AssignStorageID(*line);
     return line;
@@ -127,7 +129,7 @@ TRcpRaw* TAbstMultiBlendDM::AddRaw(int rawID, int hotRawListID, double price, bo
         disableUndoRedo ? nullptr : CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
     ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
-        last = AddIngredientToRcp(rcp, rawID, hotRawListID, 0);
+        last = AddIngredientToRcp(rcp, rawID, hotRawListID, nullptr);
         if (!last)
             return;
         PrepareAddedLine(rcp, *last);
@@ -148,14 +150,16 @@ TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawLi
     if (rcpID == 0 && FActiveRcp && FActiveRcp->GetRawByID(prodID))
         throw EMultiBlendError(
             Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"), KindWord().toLower()));
-    // A stored recipe the recipes cannot take (open for editing elsewhere,
-    // saved by an old version) is refused before anything changes.
+    // A stored recipe is read once for every recipe; one the recipes cannot
+    // take (open for editing elsewhere, saved by an old version) is refused
+    // before anything changes.
+    std::optional<TNestedRecipeRead> nested;
     if (rcpID != 0 && !FRcpList.empty())
-        CheckNestedRecipe(*FRcpList.front(), NestedRecipes(), prodID, rcpID);
+        nested = CheckNestedRecipe(*FRcpList.front(), NestedRecipes(), prodID, rcpID);
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
     ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
-        last = AddIngredientToRcp(rcp, prodID, hotRawListID, rcpID);
+        last = AddIngredientToRcp(rcp, prodID, hotRawListID, nested ? &*nested : nullptr);
         if (!last)
             return;
         if (prmxConc != 0) {

@@ -177,12 +177,16 @@ QString TPrmxDM::PrmxDoseText(double value)
 
 // ---------------------------------------------------------- entered values
 
-TRcpRaw* TPrmxDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID)
+TRcpRaw* TPrmxDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, const TNestedRecipeRead* nested)
 {
-    TRcpRaw* line = TSingleRcpDM::AddIngredientToRcp(rcp, rawID, hotRawListID, rcpID);
+    // The premix makes the line one of its components; one the user adds
+    // covers no share of its nutrient until the user gives it one.
+    TRcpRaw* line = TSingleRcpDM::AddIngredientToRcp(rcp, rawID, hotRawListID, nested);
     auto* premix = dynamic_cast<TPremixRcpData*>(&rcp);
-    if (auto* component = dynamic_cast<TPremixRaw*>(line); component && premix)
-        premix->PreparePremixLine(*component, 0);
+    if (auto* component = dynamic_cast<TPremixRaw*>(line); component && premix && component->RawRatio() != 0) {
+        component->SetRawRatio(0);
+        premix->CalcIntegrals();
+    }
     return line;
 }
 

@@ -39,7 +39,8 @@ public:
     double ShareUnitsPerPercent() const { return SharesPerKilo() ? 10 : 10000; }
 
     // A component comes in with a source share of 0, priced from its list.
-    TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, int rcpID) override;
+    TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+                                const TNestedRecipeRead* nested) override;
 
     // ---- Entered values (PremixBlendEdits.cpp). Each records its undo item.
     // `value` in the share column's unit; the dose in the feed follows

@@ -338,8 +338,9 @@ public:
 
     // ---- Lines
     // A new line of the raw (nested recipe: `rcpID`), limits from the Part's
-    // rules; ECantAddRaw for a matrix raw present already.
-    TRcpRaw* AddIngredient(int rawID, int hotRawListID, int rcpID);
+    // rules; ECantAddRaw for a matrix raw present already. A kind that
+    // composes its lines its own way makes them its own way.
+    virtual TRcpRaw* AddIngredient(int rawID, int hotRawListID, int rcpID);
     virtual void RemoveIngredient(int rawID, int docID);
     void Clear();
     // At most one line.

@@ -141,6 +141,33 @@ bool TPremixRaw::GetIsPremix() const
     return TMixedFeedRaw::GetIsPremix() || IsPremixSource() || PrimaryQltID() != 0;
 }
 
+void TPremixRaw::LoadFromQuery(TFbQuery* query)
+{
+    TMixedFeedRaw::LoadFromQuery(query);
+    TPremixRcpData* premix = PrmxRcp();
+    if (!query || !premix)
+        return;
+    TRawDct* raws = premix->Context().RawDct();
+    TRaw* raw = raws ? raws->GetByID(RawID()) : nullptr;
+    // A carrier stands where its nutrient stands.
+    if (const TRcpQlt* qlt = PrimaryQltID() != 0 ? premix->GetQltByID(PrimaryQltID()) : nullptr) {
+        FMeasureID = qlt->MeasureID();
+        SetSequenceID(qlt->SequenceID());
+    } else if (raw) {
+        SetSequenceID(raw->SequenceID());
+    }
+    if (raw)
+        SetIsPremix(raw->IsPremix());
+    // Premix prices are kept to the kopeck; the rounding is no price
+    // change of the recipe. The stored price wins over the one the rounded
+    // currency price gives.
+    const double price = RoundToDigits(RawPrice(), 2);
+    premix->LockPrice();
+    const auto unlock = ScopeExit([premix] { premix->UnLockPrice(); });
+    SetCurrencyPrice(RoundToDigits(query->FieldByName(QStringLiteral("CURRENCY_PRICE")).AsDouble(), 2));
+    SetRawPrice(price);
+}
+
 void TPremixRaw::SetActivity(double value)
 {
     TPremixRcpData* premix = PrmxRcp();
@@ -265,6 +292,11 @@ TPremixRcpData::TPremixRcpData(IRcpContext& context, TFbTransaction* tran, int r
 QString TPremixRcpData::NoFillerText()
 {
     return QStringLiteral("В состав премикса не включен ни один наполнитель.");
+}
+
+QString TPremixRcpData::NoCarrierText()
+{
+    return QStringLiteral("Для показателя %s не найдено сырьё-носитель.");
 }
 
 QString TPremixRcpData::FillerRatioText()
@@ -437,10 +469,15 @@ void TPremixRcpData::SetMixerCapacity(double value)
 
 TPremixRaw* TPremixRcpData::PrmxAddIngredient(int rawID, double rawRatio, int hotRawListID, int rcpID)
 {
-    auto* line = dynamic_cast<TPremixRaw*>(AddIngredient(rawID, hotRawListID, rcpID));
+    auto* line = dynamic_cast<TPremixRaw*>(TMixedFeedRcpData::AddIngredient(rawID, hotRawListID, rcpID));
     if (line)
         PreparePremixLine(*line, rawRatio);
     return line;
+}
+
+TRcpRaw* TPremixRcpData::AddIngredient(int rawID, int hotRawListID, int rcpID)
+{
+    return PrmxAddIngredient(rawID, 100, hotRawListID, rcpID);
 }
 
 void TPremixRcpData::PreparePremixLine(TPremixRaw& line, double rawRatio)
@@ -580,7 +617,7 @@ void TPremixRcpData::InitNewRecipe()
                     line->SetPrimaryQltID(qltID);
             } else {
                 // The premix lacks that carrier: said, not guessed.
-                PrintStatusMessage(Fmt(QStringLiteral("Для показателя %s не найдено сырьё-носитель."), qlt->QltName()),
+                PrintStatusMessage(Fmt(NoCarrierText(), qlt->QltName()),
                                    true);
             }
             if (requirement->CurrentMeasureID() != 0)

@@ -76,6 +76,12 @@ public:
     // The carrier's content of its nutrient, as a fraction.
     double CarrierActivity() const;
     bool IsBlend() const { return GroupID() == PremixIDs::BlendRawGroup; }
+    // The base measure of the nutrient the line carries (0 for none).
+    int MeasureID() const { return FMeasureID; }
+    void SetMeasureID(int value) { FMeasureID = value; }
+    // The recipe line's columns; then a carrier takes its nutrient's
+    // measure and place, and the prices are kept to the kopeck.
+    void LoadFromQuery(TFbQuery* query) override;
     // Sets the carrier's content of its nutrient (a fraction) and
     // calculates the premix again.
     void SetActivity(double value);
@@ -95,6 +101,7 @@ protected:
 
 private:
     friend class TPremixRcpData;
+    int FMeasureID = 0;
     double FFirstDozeWeight = 0, FLastDozeWeight = 0;
     double FInFeed = 0;
     double FRawRatio = 0;
@@ -167,8 +174,8 @@ public:
     // dose with the ratio, carrying the raw's primary nutrient when the
     // recipe shows or requires it; an enzyme at its dose in the feed.
     TPremixRaw* PrmxAddIngredient(int rawID, double rawRatio, int hotRawListID, int rcpID);
-    // Makes a line the compound feed added one of the premix's components.
-    void PreparePremixLine(TPremixRaw& line, double rawRatio);
+    // Any line comes in as a premix component covering all of its nutrient.
+    TRcpRaw* AddIngredient(int rawID, int hotRawListID, int rcpID) override;
     // Makes the nutrient a constraint and adds its carrier; the nutrient
     // already shown is answered as it is. None for an unknown nutrient.
     TRcpQlt* AddQltConstraint(int qltID) override;
@@ -217,6 +224,8 @@ public:
 
     // The texts of the checks.
     static QString NoFillerText();
+    // Format: the nutrient's name.
+    static QString NoCarrierText();
     static QString FillerRatioText();
     static QString ImpossiblePremixText();
     static QString NegativeFillerText();
@@ -229,6 +238,8 @@ protected:
     void InitNewRecipe() override;
 
 private:
+    // Makes a line the compound feed added one of the premix's components.
+    void PreparePremixLine(TPremixRaw& line, double rawRatio);
     void CalcMixerDozes();
     double WholePackages(const TPremixRaw& line, double x) const;
     void AccumulateLine(TPremixRaw& line);

@@ -13,6 +13,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/firebird/FbQuery.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
 
@@ -429,6 +430,43 @@ QString TRcpRaw::LineName() const
         format = QStringLiteral("%1 %2%3 %4").arg(QStringLiteral("$KPROD$"), LC("№"), QStringLiteral("$DOC_NUM$"),
                                                   QStringLiteral("$COMMENT$"));
     return ExpandNameFormat(format, FDocNum, DocKProd(), FDocComment);
+}
+
+void TRcpRaw::LoadFromQuery(TFbQuery* query)
+{
+    if (!query)
+        return;
+    TFbQuery& row = *query;
+    const auto integer = [&](const char* name) { return row.FieldByName(QLatin1String(name)).AsInteger(); };
+    const auto number = [&](const char* name) { return row.FieldByName(QLatin1String(name)).AsDouble(); };
+    SetDocID(integer("DOC_ID"));
+    SetCurrencyID(integer("CURRENCY_ID"));
+    SetHotRawListID(integer("HOT_RAW_LIST_ID"));
+    SetRoundDigits(integer("ROUND_DIGITS"));
+    SetPrimaryQltID(integer("QLT_ID"));
+    SetIsOuterDoze(integer("IS_OUTER_DOZE") != 0);
+    SetManualQltCalc(integer("MANUAL_QLT_CALC") != 0);
+    SetQltByDM(integer("QLT_BY_DM") != 0);
+    SetCreditPct(number("CREDIT_PCT"));
+    // 0 stands for the price sheet's coefficient: the line keeps its raw's then.
+    if (number("COEFF_LOST") != 0)
+        SetCoeffLost(number("COEFF_LOST"));
+    SetRawMin(number("RAW_MIN"));
+    SetRawMax(number("RAW_MAX"));
+    SetLimitType(integer("LIMIT_TYPE"));
+    SetPriceDeltaMin(number("PRICE_DELTA_MIN"));
+    SetPriceDeltaMax(number("PRICE_DELTA_MAX"));
+    SetShadowPrice(number("SHADOW_PRICE"));
+    SetIsDavalRaw(integer("IS_DAVAL_RAW") != 0);
+    // The stored price wins over the one the currency price gives.
+    SetCurrencyPrice(number("CURRENCY_PRICE"));
+    SetRawPrice(number("RAW_PRICE"));
+    SetDosePerMixer(number("DOSE_PER_MIXER"));
+    SetDosePerQuantum(number("DOSE_PER_QUANTUM"));
+    SetRcpRawSequenceID(integer("SEQUENCE_ID"));
+    SetIsDisabledIngredient(integer("IS_RAW_DISABLED") != 0);
+    SetConcentrated(integer("CONCENTRATED") != 0);
+    SetRawPctInConc(number("RAW_RQNT"));
 }
 
 void TRcpRaw::SetRcpRawSequenceID(int value)

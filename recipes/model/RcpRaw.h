@@ -165,6 +165,10 @@ public:
     void AssignProperties(const TAbstDctObject& source) override;
     bool IsRecipeLine() const override { return true; }
     QString ClassName() const override { return QStringLiteral("TRcpRaw"); }
+    // The line's own columns of its recipe row (RCPREP); the dictionary
+    // part comes from the raw. A line is read only from its row: without
+    // one nothing is read.
+    void LoadFromQuery(TFbQuery* query) override;
 
 protected:
     virtual double GetRawPct() const;

@@ -137,51 +137,57 @@ void TakeNestedIngredients(TRcpRaw& line, const std::vector<TNestedRecipeShare>&
 
 namespace {
 
-void RefuseItselfOrLocked(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int nestedRcpID)
+void RefuseItself(TMixedFeedRcpData& rcp, int nestedRcpID)
 {
     if (nestedRcpID == rcp.RcpID())
         throw ENestedRecipeRefused(LC("Нельзя включить в рецепт ссылку на самого себя!"));
-    source.CheckNotLocked(nestedRcpID);
 }
 
 } // namespace
 
-void CheckNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID)
+TNestedRecipeRead CheckNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID)
 {
-    RefuseItselfOrLocked(rcp, source, nestedRcpID);
-    RefuseValuesOfAnOldVersion(rcp, NestedProdID(rcp, source.Head(nestedRcpID), prodID), nestedRcpID,
-                               source.QltValues(nestedRcpID));
+    RefuseItself(rcp, nestedRcpID);
+    source.CheckNotLocked(nestedRcpID);
+    // Everything is read, and checked, before any recipe changes.
+    TNestedRecipeRead nested;
+    nested.RcpID = nestedRcpID;
+    nested.Head = source.Head(nestedRcpID);
+    nested.ProdID = NestedProdID(rcp, nested.Head, prodID);
+    nested.Values = source.QltValues(nestedRcpID);
+    RefuseValuesOfAnOldVersion(rcp, nested.ProdID, nestedRcpID, nested.Values);
+    nested.Additives = source.Additives(nestedRcpID);
+    nested.Inner = source.InnerIngredients(nestedRcpID);
+    nested.SellingPrice = source.SellingPrice(nestedRcpID);
+    return nested;
 }
 
 TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID)
 {
-    RefuseItselfOrLocked(rcp, source, nestedRcpID);
-    // Everything is read, and checked, before the recipe changes.
-    const TNestedRecipeHead head = source.Head(nestedRcpID);
-    prodID = NestedProdID(rcp, head, prodID);
-    TProdDct* products = rcp.Context().ProdDct();
-    TProd* prod = products ? products->GetByID(prodID) : nullptr;
-    const std::vector<TNestedRecipeQlt> values = source.QltValues(nestedRcpID);
-    RefuseValuesOfAnOldVersion(rcp, prodID, nestedRcpID, values);
-    const std::vector<TNestedRecipeShare> additives = source.Additives(nestedRcpID);
-    const std::vector<TNestedRecipeShare> inner = source.InnerIngredients(nestedRcpID);
-    const double price = source.SellingPrice(nestedRcpID);
+    return AddNestedRecipe(rcp, CheckNestedRecipe(rcp, source, prodID, nestedRcpID));
+}
 
-    TRcpRaw* line = rcp.AddIngredient(prodID, 0, nestedRcpID);
+TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, const TNestedRecipeRead& nested)
+{
+    RefuseItself(rcp, nested.RcpID);
+    TRcpRaw* line = rcp.AddIngredient(nested.ProdID, 0, nested.RcpID);
     if (!line)
         return nullptr;
     const int stub = line->RawID();
     try {
         line->SetFeedTypeID(1);
+        const TNestedRecipeHead& head = nested.Head;
         line->SetPremixConc(std::abs(head.PrmxConc) >= 1e-6 ? head.PrmxConc : head.Concentrate);
         const bool fromProduct = rcp.Context().Settings().TakeNestedRcpExternalIDFromProd;
+        TProdDct* products = rcp.Context().ProdDct();
+        TProd* prod = products ? products->GetByID(nested.ProdID) : nullptr;
         const QString externalID = fromProduct ? (prod ? prod->ExternalID() : QString()) : head.ExternalID;
         if (!externalID.isEmpty() && (!fromProduct || line->ExternalID().isEmpty()))
             line->SetExternalID(externalID);
-        if (!values.empty())
-            TakeNestedValues(*line, values);
-        TakeNestedIngredients(*line, additives, inner);
-        line->SetRawPrice(price);
+        if (!nested.Values.empty())
+            TakeNestedValues(*line, nested.Values);
+        TakeNestedIngredients(*line, nested.Additives, nested.Inner);
+        line->SetRawPrice(nested.SellingPrice);
         rcp.ResetFermentAdditivity();
     } catch (...) {
         rcp.RemoveIngredient(stub, 0);

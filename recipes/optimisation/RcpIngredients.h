@@ -10,13 +10,18 @@
 //   ComposeFromHotRawList(rcp, lists, false);   // the product's recommended raws
 //   TDbNestedRecipeSource stored(rcp.Tran());
 //   AddNestedRecipe(rcp, stored, prodID, otherRcpID);
+//   // One read for several recipes, refused before any of them changes:
+//   const TNestedRecipeRead read = CheckNestedRecipe(first, stored, prodID, otherRcpID);
+//   for (TMixedFeedRcpData* each : recipes)
+//       AddNestedRecipe(*each, read);
 //   QString note = DetectUnnecessaryFerments(rcp);
 
 #include "platform/base/Exceptions.h"
+#include "recipes/data/RcpNestedSource.h"
 
 #include <QString>
+#include <vector>
 
-class INestedRecipeSource;
 class TMixedFeedRcpData;
 class TPriceListDct;
 class TRcpRaw;
@@ -30,17 +35,33 @@ PABULON_EXCEPTION_CLASS(ENoActivePriceList, Exception)
 // nutrient values and names the list.
 TRcpRaw* AddPricedIngredient(TMixedFeedRcpData& rcp, TPriceListDct* lists, int rawID, int hotRawListID);
 
-// Adds the recipe `nestedRcpID` as a line of its product (`prodID`, else
-// the product of its row) with a free stub id: its calculated nutrient
-// values, additives and nested ingredients, its selling price, its
-// premix concentration and external id. Refused, changing nothing, with
-// ENestedRecipeRefused for the recipe itself or one stored without
-// calculated values, ENestedRecipeLocked when it is open for editing
-// elsewhere; ETooManyStubRawUsed past 50 nested recipes.
+// A stored recipe as it comes into a recipe as a nested recipe: read once
+// for a command, however many recipes it goes into.
+struct TNestedRecipeRead {
+    int RcpID = 0;
+    // The product of its line: the one asked for, else that of its row.
+    int ProdID = 0;
+    TNestedRecipeHead Head;
+    std::vector<TNestedRecipeQlt> Values;
+    std::vector<TNestedRecipeShare> Additives;
+    std::vector<TNestedRecipeShare> Inner;
+    double SellingPrice = 0;
+};
+
+// Reads the recipe `nestedRcpID` to nest it as a line of its product
+// (`prodID`, else the product of its row) and refuses, with nothing made,
+// what `rcp` could not take: ENestedRecipeRefused for the recipe itself or
+// one stored without calculated values, ENestedRecipeLocked when it is
+// open for editing elsewhere. A caller that must refuse before it records
+// an undo step checks first and adds what was read.
+TNestedRecipeRead CheckNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID);
+// Adds the recipe read as a line with a free stub id: its calculated
+// nutrient values, additives and nested ingredients, its selling price,
+// its premix concentration and external id. ENestedRecipeRefused when it
+// is `rcp` itself; ETooManyStubRawUsed past 50 nested recipes.
+TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, const TNestedRecipeRead& nested);
+// Checks and adds in one step.
 TRcpRaw* AddNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID);
-// What AddNestedRecipe would refuse, refused the same way with nothing
-// made: for a caller that must refuse before it records an undo step.
-void CheckNestedRecipe(TMixedFeedRcpData& rcp, INestedRecipeSource& source, int prodID, int nestedRcpID);
 
 // Refills the recipe from its price list: every raw the raw dictionary does
 // not block; outside full mode only those the product recommends (an input

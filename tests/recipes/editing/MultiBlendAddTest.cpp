@@ -252,6 +252,20 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     EXPECT_EQ(NestedLines(*dm, archived), 2);
 }
 
+TEST_F(MultiBlendAdd, AnArchivedRecipeIsReadOnceForAllTheRecipes)
+{
+    Ctx.AddRaw(-40, {{18, 90}});
+    auto dm = ModuleOf(3);
+    const int archived = 5555;
+    Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
+
+    ASSERT_NE(dm->AddRcpIngredient(-40, archived, 0, 0), nullptr);
+
+    EXPECT_EQ(NestedLines(*dm, archived), 3);
+    EXPECT_EQ(Store.Nested.LockChecks, 1);
+    EXPECT_EQ(Store.Nested.Reads, 5) << "its head, values, additives, ingredients and price, once";
+}
+
 TEST_F(MultiBlendAdd, PickersRefuseTheModulesOwnRecipesAndARawTwice)
 {
     auto dm = ModuleOf(2);

@@ -49,6 +49,27 @@ TEST_F(MultiBlendCreate, NewRecipesTakeTheActiveRecipesRawsAtItsPrices)
     EXPECT_GE(RowOfRaw(*dm, -1), 0);
 }
 
+TEST_F(MultiBlendCreate, NewRecipesReadANestedRecipeOnceForAll)
+{
+    const int a = StoreRecipe({{-1, 60, 200}});
+    Store.Stored[a]->GetRawByID(-1)->SetRawMax(100);
+    Ctx.AddRaw(-40, {{18, 90}});
+    const int archived = 5555;
+    Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
+    auto dm = NewDM();
+    dm->Load(a);
+    ASSERT_NE(dm->AddRcpIngredient(-40, archived, 0, 0.5), nullptr);
+    Store.Nested.LockChecks = Store.Nested.Reads = 0;
+
+    dm->CreateRecipes({-301, -302}, {});
+
+    ASSERT_EQ(dm->RcpCount(), 3);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_NE(dm->GetRcp(i)->RawList().GetByDocID(archived), nullptr) << i;
+    EXPECT_EQ(Store.Nested.LockChecks, 1);
+    EXPECT_EQ(Store.Nested.Reads, 5) << "its head, values, additives, ingredients and price, once";
+}
+
 TEST_F(MultiBlendCreate, AnEmptyModuleGetsOneRecipePerProduct)
 {
     auto dm = NewDM();

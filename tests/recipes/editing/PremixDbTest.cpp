@@ -123,6 +123,35 @@ TEST_F(PremixDbTest, APremixIsEditedInGramsPerTonneSavedAndSavedAsNew)
     EXPECT_TRUE(Line(*copy, Filler).IsFiller());
 }
 
+TEST_F(PremixDbTest, ALoadedLineStandsByItsNutrientAndKeepsItsPricesToTheKopeck)
+{
+    Ctx.Raw.Raws.GetByID(Carrier)->SetSequenceID(555);
+    Ctx.Raw.Raws.GetByID(Direct)->SetSequenceID(556);
+    TFbTransaction writer(Db.get());
+    writer.StartTransaction();
+    ExecFIBSQL(Db.get(), QStringLiteral("update rcprep set raw_price = 12.3456, currency_price = 1.23456 where rcp_id = ?r"),
+               {RcpID}, &writer);
+    writer.Commit();
+
+    std::unique_ptr<TPremixRcpData> stored = Stored(RcpID);
+
+    ASSERT_TRUE(stored);
+    const TRcpQlt* vitamin = stored->GetQltByID(Vitamin);
+    ASSERT_NE(vitamin, nullptr);
+    ASSERT_NE(vitamin->SequenceID(), 555);
+    EXPECT_NE(vitamin->MeasureID(), 0);
+    EXPECT_EQ(Line(*stored, Carrier).MeasureID(), vitamin->MeasureID()) << "the carrier's nutrient's measure";
+    EXPECT_EQ(Line(*stored, Carrier).SequenceID(), vitamin->SequenceID()) << "the carrier stands by its nutrient";
+    EXPECT_EQ(Line(*stored, Direct).MeasureID(), 0);
+    EXPECT_EQ(Line(*stored, Direct).SequenceID(), 556) << "a component stands by its raw";
+    for (const int rawID : {Carrier, Direct, Filler}) {
+        SCOPED_TRACE(rawID);
+        EXPECT_DOUBLE_EQ(Line(*stored, rawID).RawPrice(), 12.35);
+        EXPECT_DOUBLE_EQ(Line(*stored, rawID).CurrencyPrice(), 1.23);
+        EXPECT_FALSE(Line(*stored, rawID).Modified()) << "read, not changed";
+    }
+}
+
 TEST_F(PremixDbTest, ANewRecipeOfThePremixModuleIsAPremixOfThePremixFolder)
 {
     TFbTransaction tran(Db.get());

@@ -5,6 +5,7 @@
 // much active substance, doses lost to the rounding digits).
 #include "tests/recipes/model/PremixRaws.h"
 
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -85,6 +86,22 @@ TEST_F(Premix, ADirectComponentFollowsItsDoseInTheFeedAndTheConcentration)
     EXPECT_DOUBLE_EQ(Rcp->GetQltByID(kVitamin)->QltMin(), 500) << "the content in the feed stays";
     EXPECT_DOUBLE_EQ(carrier->RawPct(), carrierPct / 2);
     EXPECT_THROW(Rcp->SetConcentration(0), ERcpEditRefused);
+}
+
+TEST_F(Premix, ALineAddedAsToAnyRecipeComesInAsAComponentCoveringItsNutrient)
+{
+    AddFiller(kFiller, 100);
+    Rcp->AddQltConstraint(kVitamin)->SetQltMin(10);
+    TAbstRcpData& recipe = *Rcp;
+    auto* carrier = dynamic_cast<TPremixRaw*>(recipe.AddIngredient(kCarrier, 0, 0));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_FALSE(carrier->IsOuterDoze());
+    EXPECT_EQ(carrier->PrimaryQltID(), kVitamin);
+    EXPECT_DOUBLE_EQ(carrier->RawRatio(), 100) << "all of its nutrient";
+    EXPECT_DOUBLE_EQ(carrier->RawPct(), 0.002) << "its share at once: 10 / 0.5 g/t";
+    EXPECT_DOUBLE_EQ(Rcp->FirstFillerIng()->RawPct(), 99.998);
+    EXPECT_EQ(recipe.AddIngredient(kCarrier, 0, 0), nullptr) << "a component already";
+    EXPECT_EQ(Rcp->RawList().Count(), 2);
 }
 
 TEST_F(Premix, TheBatchIsSplitIntoMixerLoads)
@@ -184,6 +201,29 @@ TEST_F(Premix, RefusalsAreTextsNotCrashes)
         EXPECT_TRUE(Rcp->ValidateErrorText().contains(c.Text)) << c.Name << ": " << Rcp->ValidateErrorText().toStdString();
         EXPECT_EQ(Rcp->CalcState(), rcsRcpNotCalc) << c.Name;
     }
+}
+
+TEST_F(Premix, APremixWithoutCarrierOrFillerSaysSoAndIsNotCalculated)
+{
+    for (const int id : {kFiller, kFiller2})
+        Ctx.Raw.Raws.GetByID(id)->SetIsFiller(false);
+    Ctx.AddProd(-60);
+
+    auto fresh = Ctx.NewRecipe<TPremixRcpData>(22, -60);
+
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->RawList().Count(), 0) << "no filler in the dictionary";
+    EXPECT_TRUE(fresh->StatusMsg().contains(TPremixRcpData::NoFillerText()));
+    // A required nutrient that no raw carries: the requirement stays, no line comes.
+    TRcpQlt* mineral = fresh->AddQltConstraint(kMineral);
+    ASSERT_NE(mineral, nullptr);
+    mineral->SetQltMin(2000);
+    EXPECT_TRUE(mineral->Visible());
+    EXPECT_EQ(fresh->RawList().Count(), 0);
+    fresh->CalcIntegrals();
+    EXPECT_TRUE(fresh->ValidateErrorText().contains(TPremixRcpData::NoFillerText()))
+        << fresh->ValidateErrorText().toStdString();
+    EXPECT_EQ(fresh->CalcState(), rcsRcpNotCalc);
 }
 
 TEST_F(Premix, ANegativeFillerIsToldOncePerValue)
