@@ -125,14 +125,18 @@ TEST_F(RootAppPanel, OpensMaximisedTheFirstTimeThenAsTheUserLeftIt)
         EXPECT_TRUE(w.isMaximized());
         EXPECT_GE(w.width(), avail.width() * 9 / 10);
         // The user makes it smaller and closes the program.
+        // The window system takes the state and the size in its own time
+        // (a loaded machine shows the steps in between).
         w.showNormal();
+        QTRY_VERIFY(!w.isMaximized());
         w.setGeometry(40, 50, 800, 500);
+        QTRY_COMPARE(w.size(), QSize(800, 500));
         w.SavePlacement();
     }
     TfmRootAppPanel& again = MakeWindow();
     again.ShowAsLeft();
     EXPECT_FALSE(again.isMaximized());
-    EXPECT_EQ(again.size(), QSize(800, 500));
+    QTRY_COMPARE(again.size(), QSize(800, 500));
 }
 
 TEST(WindowFit, AWindowLargerThanTheScreenIsFittedAndAChildGetsAUsefulSize)
