@@ -8,6 +8,7 @@
 // for a recipe of a programme. The grids' pop-up menus offer the commands
 // of their rows and the comment book of the current raw or nutrient. With
 // PABULON_SHOTS set the menu and a tool are saved there as pictures.
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "core/AttributesList.h"
@@ -49,12 +50,6 @@
 
 namespace {
 
-// The demo context that lends its recipes the windows the test gives.
-struct TViewsDemoContext : TDemoDbContext {
-    IRcpViews* Views() override { return ViewsGiven; }
-    IRcpViews* ViewsGiven = nullptr;
-};
-
 class TToolsMixEditor : public TfmAbstMixEditor {
     Q_OBJECT
 public:
@@ -75,13 +70,6 @@ protected:
 // Settings in memory, as the program's per-user settings keep them.
 class TMemoryVars : public TAbstAttributesList {};
 
-void SaveShot(QWidget& widget, const char* name)
-{
-    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
-    if (!dir.isEmpty())
-        widget.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
-}
-
 // A programme's module that lets its recipes give their sheet to the others.
 struct TFeedPrgModule : IRawRecipeSet, IFeedPrgOVPApply {
     int GetRcpCount() const override { return 0; }
@@ -91,29 +79,22 @@ struct TFeedPrgModule : IRawRecipeSet, IFeedPrgOVPApply {
     bool Apply = false;
 };
 
-class MixEditorTools : public ::testing::Test {
+class MixEditorTools : public TViewsDbSuite<MixEditorTools> {
+public:
+    static constexpr const char* kDbFile = "demo-editor-tools.fdb";
+
 protected:
     static void SetUpTestSuite()
     {
-        Ctx = new TViewsDemoContext;
-        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-editor-tools.fdb"));
-        if (!opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-            return;
-        }
-        Ctx->LoadSellingPriceSheets();
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
+        TViewsDbSuite::SetUpTestSuite();
+        if (Ctx)
+            Ctx->LoadSellingPriceSheets();
     }
     void SetUp() override
     {
-        if (!Ctx)
-            FAIL() << Skip;
+        TViewsDbSuite::SetUp();
+        if (HasFatalFailure())
+            return;
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
@@ -150,20 +131,12 @@ protected:
         rcp->Doc().STRNUM = QStringLiteral("BR-7");
         TSOptimizer opt(*rcp, {});
         ASSERT_TRUE(PerformOptimize(opt));
-        Dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
-        Dm->BeginLoading();
-        Dm->AttachRcp(std::move(rcp));
-        Dm->EndLoading();
-        Dm->SetActiveRcp(Dm->GetRcp(0));
-        Dm->BuildData(true);
+        Dm = ModuleOfRecipe(Host, nullptr, std::move(rcp));
         TMixEditorArgs args;
         args.MixDM = Dm.get();
         args.Settings.CurrencyShortName = Host.CurrencyShortName;
         Editor = std::make_unique<TToolsMixEditor>(std::move(args), Env);
-        Editor->Initialize();
-        Editor->resize(1400, 900);
-        Editor->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+        ShowEditor(*Editor, 1400, 900);
         Editor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
         ASSERT_TRUE(Rcp().isCalculated());
@@ -223,8 +196,6 @@ protected:
         QApplication::processEvents();
     }
 
-    static TViewsDemoContext* Ctx;
-    static std::string Skip;
     TMultiBlendHost Host;
     std::unique_ptr<TOVPTemplateList> Templates;
     std::unique_ptr<TRcpViews> Views;
@@ -235,9 +206,6 @@ protected:
     // The comment books opened: book and entry name.
     std::vector<std::pair<int, QString>> Comments;
 };
-
-TViewsDemoContext* MixEditorTools::Ctx = nullptr;
-std::string MixEditorTools::Skip;
 
 TEST_F(MixEditorTools, TheMenusOfferTheToolsAndHideWhatWaitsForTheProgram)
 {
