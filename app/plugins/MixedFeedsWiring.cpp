@@ -124,6 +124,7 @@ TMultiBlendHost EditingHost()
         host.CurrencyShortName = ThisApp->CurrencyShortName();
         host.AutoNumberingPeriod = ThisApp->AutoNumberingPeriod();
         host.SortingBalansedQltFirst = ThisApp->SortingBalansedQltFirst();
+        host.ShowDeltaPriceSinceRcpOpen = ThisApp->ShowDeltaPriceSinceRcpOpen();
     }
     return host;
 }
@@ -191,6 +192,10 @@ TRcpEditorEnv RecipeEditorEnv()
     env.SortingBalansedQltFirstChanged = [](bool first) {
         if (ThisApp)
             ThisApp->SetSortingBalansedQltFirst(first);
+    };
+    env.ShowDeltaPriceSinceRcpOpenChanged = [](bool sinceOpening) {
+        if (ThisApp)
+            ThisApp->SetShowDeltaPriceSinceRcpOpen(sinceOpening);
     };
     env.RcpSaved = [](int docTypeID, int rcpID) {
         if (ThisApp)

@@ -166,6 +166,7 @@ void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
                        GetContextName(), ltRemoved, true);
     if (FActiveRcp == rcp)
         FActiveRcp = nullptr;
+    FRcpCostOnOpen.erase(rcp);
     FRcpList.erase(FRcpList.begin() + index);
     if (!FActiveRcp && !FRcpList.empty())
         FActiveRcp = FRcpList.back().get();
@@ -176,6 +177,7 @@ void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
 void TAbstMultiBlendDM::ClearRcpList()
 {
     FActiveRcp = nullptr;
+    FRcpCostOnOpen.clear();
     FRcpList.clear();
 }
 
@@ -258,6 +260,9 @@ int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attac
     }
     BuildData(true);
     FCostOnOpen = GetTotalCost(false);
+    FRcpCostOnOpen.clear();
+    for (const auto& rcp : FRcpList)
+        FRcpCostOnOpen[rcp.get()] = rcp->OutCost();
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
     return result;
@@ -368,7 +373,8 @@ double TAbstMultiBlendDM::GetTotalCost(bool lockAttributesChange)
         FPrevCost = FCurrCost;
         FCurrCost = sum;
         DoAttributeChange(paCost, sum);
-        DoAttributeChange(paPrevCost, FPrevCost);
+        // The shown base follows the user's choice of differences.
+        GetPrevCost();
         DoAttributeChange(paCostWLost, GetCostWLost(0));
     }
     const double qnt = GetProdQnt();
@@ -380,6 +386,47 @@ double TAbstMultiBlendDM::GetAverageCost()
 {
     const double qnt = GetProdQnt();
     return qnt == 0 ? 0 : GetTotalCost(false) / qnt;
+}
+
+double TAbstMultiBlendDM::GetPrevCost()
+{
+    const double base = FHost.ShowDeltaPriceSinceRcpOpen ? FCostOnOpen : FPrevCost;
+    DoAttributeChange(paPrevCost, base);
+    return base;
+}
+
+double TAbstMultiBlendDM::GetDeltaCost()
+{
+    double delta = 0;
+    if (FCurrCost != 0 && FHost.ShowDeltaPriceSinceRcpOpen)
+        delta = FCurrCost - FCostOnOpen;
+    else if (FCurrCost != 0 && FPrevCost != 0)
+        delta = FCurrCost - FPrevCost;
+    DoAttributeChange(paDeltaCost, delta);
+    return delta;
+}
+
+double TAbstMultiBlendDM::GetRcpDeltaPrice(int rcpID) const
+{
+    const TMixedFeedRcpData* rcp = rcpID == 0 ? FActiveRcp : GetRcpByID(rcpID);
+    return rcp ? GetRcpDeltaPrice(*rcp) : 0;
+}
+
+double TAbstMultiBlendDM::GetRcpDeltaPrice(const TMixedFeedRcpData& rcp) const
+{
+    double base = rcp.PrevOutCost();
+    if (FHost.ShowDeltaPriceSinceRcpOpen) {
+        // A recipe added after opening has no price of that moment.
+        const auto opened = FRcpCostOnOpen.find(&rcp);
+        base = opened == FRcpCostOnOpen.end() ? 0 : opened->second;
+    }
+    return base == 0 ? 0 : rcp.OutCost() - base;
+}
+
+void TAbstMultiBlendDM::SetShowDeltaPriceSinceRcpOpen(bool value)
+{
+    FHost.ShowDeltaPriceSinceRcpOpen = value;
+    RefreshAttributes();
 }
 
 double TAbstMultiBlendDM::GetProdQnt() const

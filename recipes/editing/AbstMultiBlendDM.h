@@ -127,6 +127,18 @@ public:
     // ---- Costs
     double GetTotalCost(bool lockAttributesChange = false);
     double GetAverageCost();
+    // The base of the cost difference: the cost when the document was opened
+    // while the user wants the change since then, else the cost before the
+    // last change; the difference is 0 without a base (see ShowDeltaPriceSinceRcpOpen).
+    double GetPrevCost();
+    double GetDeltaCost();
+    // The change of a recipe's selling price (0: the active recipe) over the
+    // same base; 0 without one.
+    double GetRcpDeltaPrice(int rcpID) const;
+    double GetRcpDeltaPrice(const TMixedFeedRcpData& rcp) const;
+    // The user wants the differences since the document was opened (the cost
+    // attributes are announced anew).
+    void SetShowDeltaPriceSinceRcpOpen(bool value);
     double GetProdQnt() const;
     double GetCostWLost(int rcpID) const;
     double GetRawTotalQnt(int rawID, int rcpID) const;
@@ -704,6 +716,9 @@ private:
     double FPrevCost = 0;
     double FCurrCost = 0;
     double FCostOnOpen = 0;
+    // Each recipe's selling price when the document was opened (a recipe
+    // saved as new takes the place, and the price, of the old one).
+    std::unordered_map<const TMixedFeedRcpData*, double> FRcpCostOnOpen;
     int FLoading = 0;
     int FOptimizationProgress = 0;
     int FBuildDataCnt = 0;

@@ -91,8 +91,8 @@ void TAbstMultiBlendDM::RefreshAttributes()
     DoAttributeChange(paDate, DateTimeToQt(GetMixDate()));
     GetTotalCost(false);
     DoAttributeChange(paClientName, GetClientName());
-    DoAttributeChange(paPrevCost, FPrevCost);
-    DoAttributeChange(paDeltaCost, FCurrCost == 0 || FPrevCost == 0 ? 0.0 : FCurrCost - FPrevCost);
+    GetPrevCost();
+    GetDeltaCost();
     FireHotRawListAttribute();
     DoAttributeChange(paAvgCost, GetAverageCost());
     DoAttributeChange(paProdQnt, GetProdQnt());

@@ -109,6 +109,9 @@ struct TMultiBlendHost {
     int AutoNumberingPeriod = 0;
     bool ShowRelationsInQltList = false;
     bool SortingBalansedQltFirst = false;
+    // The user's own choice: cost differences are taken from the costs when
+    // the document was opened, not from the costs before the last change.
+    bool ShowDeltaPriceSinceRcpOpen = false;
     bool UseRawFullNameInWindows = false;
     // The nutrient formula book of new recipes while no recipe is active.
     int CurrentQltCalcSystem = 0;

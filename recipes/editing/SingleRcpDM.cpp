@@ -218,6 +218,8 @@ void TSingleRcpDM::SetProdQnt(double value)
     DoAttributeChange(paProdQnt, value);
     ShowRecipeChanges(rcp);
     GetTotalCost(false);
+    GetPrevCost();
+    GetDeltaCost();
 }
 
 void TSingleRcpDM::SetEconomicType(int value)

@@ -458,8 +458,8 @@ void TfmAbstMixEditor::RefreshPriceFooters()
         if (!pct)
             continue;
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
-        // The change since the recipe's previous selling price (none before one).
-        const double delta = rcp->PrevOutCost() == 0 ? 0 : rcp->OutCost() - rcp->PrevOutCost();
+        // The change of the selling price over the base the user chose.
+        const double delta = FMixDM->GetRcpDeltaPrice(*rcp);
         if (pct->FooterCount() > 1)
             pct->Footers(1).SetValue(FormatFloat(format, delta));
         if (pct->FooterCount() > 2)

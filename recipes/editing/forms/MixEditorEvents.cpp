@@ -172,13 +172,11 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
 
 void TfmAbstMixEditor::RefreshCostAttributes()
 {
-    // The module reports the total and the previous cost as attributes.
+    // The module knows the base of the difference the user chose.
+    DoAttributeChange(paPrevCost, FMixDM->GetPrevCost());
     FTotalCost = FMixDM->GetTotalCost(false);
     DoAttributeChange(paCost, FTotalCost);
-    if (FPrevCost != 0 && FTotalCost != 0)
-        DoAttributeChange(paDeltaCost, FTotalCost - FPrevCost);
-    else
-        DoAttributeChange(paDeltaCost, 0.0);
+    DoAttributeChange(paDeltaCost, FMixDM->GetDeltaCost());
     if (const TMixedFeedRcpData* rcp = ActiveRcp())
         DoAttributeChange(paCost1T, rcp->OutCost());
     RefreshPriceFooters();

@@ -383,6 +383,7 @@ void TfmRecipeEditor::closeEvent(QCloseEvent* event)
         return;
     }
     FClosing = true;
+    ApplyViewSettings();
     TfmAbstMixEditor::closeEvent(event);
 }
 
@@ -426,6 +427,7 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
         editor.OnRcpSaved = env.RcpSaved;
         editor.OnSortingBalansedQltFirstChange = env.SortingBalansedQltFirstChanged;
+        editor.OnShowDeltaPriceSinceRcpOpenChange = env.ShowDeltaPriceSinceRcpOpenChanged;
         editor.Initialize();
         QEventLoop loop;
         editor.show();

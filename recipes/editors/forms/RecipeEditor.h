@@ -38,6 +38,8 @@ struct TRcpEditorEnv {
     std::function<void(int docTypeID, int rcpID)> RcpSaved;
     // The user's choice to see the balanced nutrients first, kept by the program.
     std::function<void(bool first)> SortingBalansedQltFirstChanged;
+    // The user's choice of cost differences since the recipe was opened.
+    std::function<void(bool sinceOpening)> ShowDeltaPriceSinceRcpOpenChanged;
 };
 
 class TfmRecipeEditor : public TfmAbstMixEditor {
@@ -83,6 +85,8 @@ public:
     QAction* acPrintRcpPQlt = nullptr;
     // The user chose to see the balanced nutrients first (or not).
     std::function<void(bool first)> OnSortingBalansedQltFirstChange;
+    // The user chose how cost differences are counted (also told at closing).
+    std::function<void(bool sinceOpening)> OnShowDeltaPriceSinceRcpOpenChange;
     // "Опции": how the recipes count and show enzymes and native trace
     // elements, and the order of the nutrient grid. The switches follow
     // the first recipe when the window opens.
@@ -90,7 +94,7 @@ public:
     QAction* acShowQltFmnt = nullptr;
     QAction* acCalcFmntAffection = nullptr;
     QAction* acCalcNativeBAV = nullptr;
-    // Waits for the module to keep the cost at opening: never shown.
+    // Cost differences since the recipe was opened, or since the last change.
     QAction* acShowDeltaPriceSinceRcpOpen = nullptr;
     QAction* acSortingBalansedQltFirst = nullptr;
     // The raw grid's menu: the current raw dosed over 100 %, or the
@@ -130,6 +134,10 @@ private:
     QAction* NewOption(const char* name, const QString& caption, std::function<void(bool checked)> apply);
     // The first recipe's switches go into the options and to every recipe.
     void SyncOptionActions();
+    // The options the user keeps: read when the window opens, written back
+    // when it closes.
+    void LoadViewSettings();
+    void ApplyViewSettings();
     void CreatePopupActions();
     void SyncRawPopup();
     void AskCorrectedME();

@@ -1,6 +1,7 @@
 // The recipe editor's options ("Опции"): whether the recipes show and count
 // the effect of enzymes, whether the native trace elements of the raws
-// count, and whether the balanced nutrients head the nutrient grid.
+// count, whether cost differences run from the opening of the recipe, and
+// whether the balanced nutrients head the nutrient grid.
 #include "recipes/editors/forms/RecipeEditor.h"
 
 #include "platform/grid/DBGridEh.h"
@@ -51,10 +52,12 @@ void TfmRecipeEditor::CreateOptionActions()
                                 });
     acShowDeltaPriceSinceRcpOpen =
         NewOption("acShowDeltaPriceSinceRcpOpen", QStringLiteral("Показывать разницу в цене с момента открытия рецепта"),
-                  [](bool) {});
-    acShowDeltaPriceSinceRcpOpen->setChecked(false);
-    acShowDeltaPriceSinceRcpOpen->setEnabled(false);
-    acShowDeltaPriceSinceRcpOpen->setVisible(false);
+                  [this](bool checked) {
+                      if (OnShowDeltaPriceSinceRcpOpenChange)
+                          OnShowDeltaPriceSinceRcpOpenChange(checked);
+                      MixDM().SetShowDeltaPriceSinceRcpOpen(checked);
+                      RefreshCostAttributes();
+                  });
     acSortingBalansedQltFirst =
         NewOption("acSortingBalansedQltFirst", QStringLiteral("Балансируемые показатели питательности в начало списка"),
                   [this](bool checked) {
@@ -62,8 +65,21 @@ void TfmRecipeEditor::CreateOptionActions()
                           OnSortingBalansedQltFirstChange(checked);
                       MixDM().SetSortingBalansedQltFirst(checked);
                   });
-    acSortingBalansedQltFirst->setChecked(MixDM().Host().SortingBalansedQltFirst);
+    LoadViewSettings();
     SyncOptionActions();
+}
+
+void TfmRecipeEditor::LoadViewSettings()
+{
+    // The user's own choices, as the program holds them.
+    acShowDeltaPriceSinceRcpOpen->setChecked(MixDM().Host().ShowDeltaPriceSinceRcpOpen);
+    acSortingBalansedQltFirst->setChecked(MixDM().Host().SortingBalansedQltFirst);
+}
+
+void TfmRecipeEditor::ApplyViewSettings()
+{
+    if (OnShowDeltaPriceSinceRcpOpenChange)
+        OnShowDeltaPriceSinceRcpOpenChange(acShowDeltaPriceSinceRcpOpen->isChecked());
 }
 
 void TfmRecipeEditor::SyncOptionActions()

@@ -9,6 +9,7 @@
 #include "platform/base/Format.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
 
@@ -284,6 +285,72 @@ TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
     EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 0);
     EXPECT_NE(dm->mdsMultiBlendData.FindField("RAW_ID"), nullptr) << "the plain columns only";
     EXPECT_EQ(dm->mdsMultiBlendData.FindField("RCP0_PERCENT"), nullptr);
+}
+
+TEST_F(MultiBlendDM, CostDifferencesRunFromTheLastChangeOrFromTheOpeningAsTheUserChooses)
+{
+    const int id = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    Store.Stored[id]->SetCalcMode(rcmManually);
+    Store.Stored[id]->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+    struct TCosts {
+        double Total, Out;
+    };
+    for (const bool sinceOpening : {false, true}) {
+        SCOPED_TRACE(sinceOpening ? "since the opening" : "since the last change");
+        Host.ShowDeltaPriceSinceRcpOpen = sinceOpening;
+        auto dm = NewDM();
+        dm->Load(id);
+        TMixedFeedRcpData& rcp = *dm->ActiveRcp();
+        const auto costs = [&] { return TCosts{dm->GetTotalCost(), rcp.OutCost()}; };
+        const TCosts opened = costs();
+        ASSERT_NE(opened.Total, 0);
+        EXPECT_DOUBLE_EQ(dm->GetDeltaCost(), 0) << "nothing changed yet";
+        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), 0);
+        std::vector<TCosts> after;
+        for (const char* price : {"250", "320"}) {
+            ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", price));
+            after.push_back(costs());
+        }
+        ASSERT_NE(after[1].Total, after[0].Total);
+        const TCosts& base = sinceOpening ? opened : after[0];
+        std::map<TParamAttribute, double> told;
+        dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { told[a] = v.toDouble(); };
+        EXPECT_DOUBLE_EQ(dm->GetPrevCost(), base.Total);
+        EXPECT_DOUBLE_EQ(dm->GetDeltaCost(), after[1].Total - base.Total);
+        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), after[1].Out - base.Out);
+        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(id), dm->GetRcpDeltaPrice(rcp));
+        EXPECT_DOUBLE_EQ(told[paPrevCost], base.Total);
+        EXPECT_DOUBLE_EQ(told[paDeltaCost], after[1].Total - base.Total);
+
+        // The user changes the choice: the cost attributes are told anew.
+        told.clear();
+        dm->SetShowDeltaPriceSinceRcpOpen(!sinceOpening);
+        const TCosts& other = sinceOpening ? after[0] : opened;
+        EXPECT_DOUBLE_EQ(told[paPrevCost], other.Total);
+        EXPECT_DOUBLE_EQ(told[paDeltaCost], after[1].Total - other.Total);
+        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), after[1].Out - other.Out);
+    }
+}
+
+TEST_F(MultiBlendDM, WithoutABaseTheDifferenceIsNoneUnlessItRunsFromTheOpening)
+{
+    // A document opened empty of cost: the opening base is 0.
+    const int id = StoreRecipe({{-1, 60, 0}, {-2, 40, 0}});
+    Store.Stored[id]->SetCalcMode(rcmManually);
+    Store.Stored[id]->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+    for (const bool sinceOpening : {false, true}) {
+        SCOPED_TRACE(sinceOpening);
+        Host.ShowDeltaPriceSinceRcpOpen = sinceOpening;
+        auto dm = NewDM();
+        dm->Load(id);
+        ASSERT_DOUBLE_EQ(dm->GetTotalCost(), 0);
+        ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", "100"));
+        const double total = dm->GetTotalCost();
+        ASSERT_NE(total, 0);
+        // Before the change nothing cost anything: no previous cost.
+        EXPECT_DOUBLE_EQ(dm->GetDeltaCost(), sinceOpening ? total : 0);
+        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), 0) << "a selling price of 0 is no base";
+    }
 }
 
 TEST_F(MultiBlendDM, TheOptimiserOfTheProgramIsCalledThroughTheModule)

@@ -780,7 +780,8 @@ TEST_F(RecipeEditor, TheOptionsTakeTheFirstRecipesSwitchesAndSwitchTheRecipes)
         EXPECT_EQ(action->text(), QString::fromUtf8(caption));
         EXPECT_TRUE(action->isVisible() && action->isCheckable()) << caption;
     }
-    EXPECT_FALSE(Editor->acShowDeltaPriceSinceRcpOpen->isVisible()) << "the cost at opening is not kept";
+    EXPECT_TRUE(Editor->dxbOptions->actions().contains(Editor->acShowDeltaPriceSinceRcpOpen));
+    EXPECT_TRUE(Editor->acShowDeltaPriceSinceRcpOpen->isVisible() && Editor->acShowDeltaPriceSinceRcpOpen->isEnabled());
     EXPECT_FALSE(Editor->acShowQltFmnt->isChecked());
     EXPECT_FALSE(Editor->acCalcFmntAffection->isChecked());
     EXPECT_TRUE(Editor->acCalcNativeBAV->isChecked());
@@ -841,6 +842,108 @@ TEST_F(RecipeEditor, TheBalancedNutrientsComeFirstWhenTheUserChoosesAndTheProgra
     ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
     EXPECT_EQ(kept, (std::vector<bool>{true, false}));
     EXPECT_FALSE(balancedFirst(gridOrder()));
+}
+
+TEST_F(RecipeEditor, ThePriceChangeSinceTheRecipeWasOpenedIsShownWhenTheUserChoosesAndTheProgramKeepsTheChoice)
+{
+    // The layer feed optimised, set to be calculated by hand (a new price
+    // keeps it calculated) and saved; then opened anew.
+    Env.Host.PriceListAccess = [](int) { return std::optional<TAccessType>(atAllAccess); };
+    Open();
+    Activate();
+    Editor->dgrDDB->setFocus();
+    Press(Editor.get(), Qt::Key_F5);
+    ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    Rcp().SetCalcMode(rcmManually);
+    Choose(*Editor, "acSave");
+    Editor.reset();
+    Dm.reset();
+    Open();
+    const double opened = Dm->GetTotalCost(true);
+    const double openedOut = Rcp().OutCost();
+    ASSERT_NE(opened, 0) << "a calculated recipe";
+    std::vector<bool> kept;
+    Editor->OnShowDeltaPriceSinceRcpOpenChange = [&](bool sinceOpening) { kept.push_back(sinceOpening); };
+    ASSERT_FALSE(Editor->acShowDeltaPriceSinceRcpOpen->isChecked()) << "as the program holds it";
+
+    // Two prices of a used raw typed into the grid.
+    const int raw = SomeRaw();
+    TColumnEh* priceColumn = Editor->ColumnsCache().CommonColumn(mdstMultiblendData, mbctPrice);
+    ASSERT_NE(priceColumn, nullptr);
+    // The first key opens the cell's editor, the rest go into it.
+    const auto typePrice = [&](int typed) {
+        FocusRaw(raw);
+        Editor->dgrDDB->SetSelectedIndex(priceColumn->Index());
+        const QString text = QString::number(typed);
+        QTest::keyClick(Editor->dgrDDB, text.at(0).toLatin1());
+        QWidget* cell = Editor->dgrDDB->InplaceEditor();
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClicks(cell, text.mid(1));
+        QTest::keyClick(cell, Qt::Key_Return);
+        Editor->PostGridEdits();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), typed) << Boxes.join(QLatin1Char('\n')).toStdString();
+    };
+    typePrice(15800);
+    const double first = Dm->GetTotalCost(true);
+    const double firstOut = Rcp().OutCost();
+    typePrice(17250);
+    const double now = Dm->GetTotalCost(true);
+    const double nowOut = Rcp().OutCost();
+    ASSERT_NE(now, first);
+    ASSERT_NE(nowOut, firstOut);
+
+    const bool parts = Env.Settings.CurrencyHasParts;
+    const auto money = [&](double value) {
+        return FormatFloat(parts ? QStringLiteral(",0.00 ") : QStringLiteral(",0 "), value) + Env.Settings.CurrencyShortName;
+    };
+    const auto footer = [&](double value) {
+        return FormatFloat(parts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"), value);
+    };
+    TColumnEh* pct = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctPercent);
+    ASSERT_NE(pct, nullptr);
+    ASSERT_GT(pct->FooterCount(), 1);
+    struct TShown {
+        double Base, Out;
+    };
+    const auto expectShown = [&](const TShown& base) {
+        EXPECT_EQ(Editor->edtAttrPrevCost->text(), money(base.Base));
+        EXPECT_EQ(Editor->edtAttrCost->text(), money(now));
+        EXPECT_EQ(Editor->edtAttrDeltaCost->text(), money(now - base.Base));
+        EXPECT_EQ(pct->Footers(1).Value(), footer(nowOut - base.Out));
+    };
+    {
+        SCOPED_TRACE("since the last change");
+        expectShown({first, firstOut});
+    }
+    ClickMenuItem(Editor->dxbOptions, Editor->acShowDeltaPriceSinceRcpOpen);
+    EXPECT_EQ(kept, std::vector<bool>{true});
+    {
+        SCOPED_TRACE("since the opening");
+        EXPECT_TRUE(Editor->acShowDeltaPriceSinceRcpOpen->isChecked());
+        expectShown({opened, openedOut});
+    }
+    SaveShot(*Editor, "recipe-editor-price-change-since-opening.png");
+    ClickMenuItem(Editor->dxbOptions, Editor->acShowDeltaPriceSinceRcpOpen);
+    EXPECT_EQ(kept, (std::vector<bool>{true, false}));
+    {
+        SCOPED_TRACE("since the last change again");
+        expectShown({first, firstOut});
+    }
+
+    // Closing writes the choice back.
+    ClickMenuItem(Editor->dxbOptions, Editor->acShowDeltaPriceSinceRcpOpen);
+    Answer = TMsgAnswer::No;
+    Editor->close();
+    EXPECT_EQ(kept, (std::vector<bool>{true, false, true, true}));
+}
+
+TEST_F(RecipeEditor, TheEditorOpensWithThePriceChangeSinceOpeningAsTheProgramHoldsIt)
+{
+    Env.Host.ShowDeltaPriceSinceRcpOpen = true;
+    Open();
+    EXPECT_TRUE(Editor->acShowDeltaPriceSinceRcpOpen->isChecked());
+    EXPECT_EQ(Editor->edtAttrPrevCost->text(), Editor->edtAttrCost->text()) << "the cost at opening";
 }
 
 TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCustomersOwn)
