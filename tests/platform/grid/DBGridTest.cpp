@@ -416,7 +416,7 @@ TEST_F(DBGrid, TheButtonOfACellAnswersAMouseClickInFrozenAndScrolledColumns)
         clicked.clear();
         Grid.SetSelectedIndex(c.Column);
         if (c.View == &Grid)
-            Grid.scrollTo(Grid.currentIndex());
+            Grid.horizontalScrollBar()->setValue(Grid.horizontalScrollBar()->maximum());
         const QRect cell = c.View->visualRect(Grid.currentIndex());
         ASSERT_TRUE(c.View->viewport()->rect().contains(cell.center())) << c.Field;
         // A click beside the button only keeps the cell.

@@ -925,8 +925,13 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     QTableView* frozen = qlt.FrozenView();
     ASSERT_NE(frozen, nullptr);
     offered = -1;
-    const QRect cell = frozen->visualRect(qlt.currentIndex());
+    ASSERT_TRUE(limits.Locate(QStringLiteral("QLT_ID"), qltID));
+    const QRect cell = frozen->visualRect(qlt.currentIndex().siblingAtColumn(measure->Index()));
     ASSERT_TRUE(frozen->viewport()->rect().contains(cell.center()));
+    // The first click chooses the cell, the second one its button.
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(4, 4));
+    ASSERT_EQ(qlt.SelectedIndex(), measure->Index());
+    EXPECT_EQ(offered, -1);
     QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, qlt.EditButtonRect(cell).center());
     EXPECT_EQ(offered, unitBefore);
     EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), target);
