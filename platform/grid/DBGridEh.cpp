@@ -994,6 +994,24 @@ void TDBGridEh::ToggleCheckBox(const QModelIndex& index)
     FModel->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
+bool TDBGridEh::PressEditButton(const QModelIndex& index, const QRect& cell, const QPoint& pos)
+{
+    // Only the current cell shows its button.
+    if (!index.isValid() || index != currentIndex() || index.column() >= FColumns.Count())
+        return false;
+    TColumnEh* column = FColumns[index.column()];
+    if (!ShowsButton(column, CellState(index.row(), index.column())) || !EditButtonRect(cell).contains(pos))
+        return false;
+    if (column->EffectiveButtonStyle() == cbsEllipsis) {
+        EditButtonClicked(column);
+    } else {
+        ShowEditor();
+        if (auto* combo = qobject_cast<QComboBox*>(FEditor.data()))
+            combo->showPopup();
+    }
+    return true;
+}
+
 void TDBGridEh::EditButtonClicked(TColumnEh* column)
 {
     if (!column)
@@ -1308,22 +1326,8 @@ void TDBGridEh::mousePressEvent(QMouseEvent* event)
     if (OnMouseDown)
         OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()) {
-        // The button of the current cell.
-        TColumnEh* column = FColumns[index.column()];
-        const QRect cell = visualRect(index);
-        if (ShowsButton(column, CellState(index.row(), index.column()))
-            && EditButtonRect(cell).contains(event->position().toPoint())) {
-            if (column->EffectiveButtonStyle() == cbsEllipsis) {
-                EditButtonClicked(column);
-            } else {
-                ShowEditor();
-                if (auto* combo = qobject_cast<QComboBox*>(FEditor.data()))
-                    combo->showPopup();
-            }
-            return;
-        }
-    }
+    if (event->button() == Qt::LeftButton && PressEditButton(index, visualRect(index), event->position().toPoint()))
+        return;
     if (EditorMode() && !CommitEditor())
         return; // a refused value keeps the editor where it is
     QTableView::mousePressEvent(event);

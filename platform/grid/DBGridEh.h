@@ -223,6 +223,10 @@ public:
     QTableView* FrozenView() const;
     QRect EditButtonRect(const QRect& cellRect) const;
     void EditButtonClicked(TColumnEh* column);
+    // A left press at pos (in the coordinates of the view that shows the
+    // cell): on the button of the current cell it runs the button and
+    // returns true. The frozen columns' view passes its presses here too.
+    bool PressEditButton(const QModelIndex& index, const QRect& cell, const QPoint& pos);
     int FooterRowHeight() const;
     // The delegate that draws the cells of a view of this grid.
     QAbstractItemDelegate* CellDelegate() const;

@@ -358,6 +358,11 @@ bool TGridFrozenView::edit(const QModelIndex& index, EditTrigger trigger, QEvent
 void TGridFrozenView::mousePressEvent(QMouseEvent* event)
 {
     FGrid->setFocus(Qt::MouseFocusReason);
+    // A cell's button works here as in the grid's other columns.
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (event->button() == Qt::LeftButton && FGrid->PressEditButton(index, visualRect(index), pos))
+        return;
     QTableView::mousePressEvent(event);
 }
 

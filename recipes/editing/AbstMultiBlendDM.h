@@ -210,6 +210,10 @@ public:
     void BuildRawQltData(TRawSrc source, int rawID = 0);
     void RefreshCurrentRawQlt();
     TRawSrc RawSrc() const { return FRawSrc; }
+    // The by-formula column of the recipe line's values: all off while the
+    // line's values are typed by hand (switchOff), else each value's own
+    // flag. Only the table changes; the cursor stays on its nutrient.
+    void SyncStateCalcByFormulas(bool switchOff);
     // The composition (g/t of each ingredient, nested ones counted by their
     // share in the line) and the calculated nutrients of an archived recipe,
     // as the archive list under the cursor shows it; nothing is editable.

@@ -18,6 +18,8 @@
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -305,6 +307,35 @@ void TAbstMultiBlendDM::BuildRawQltTable(int rawID, TRawSrc source)
     const auto changed = ScopeExit([this] { FChangingRcpRawQlt = false; });
     FillTable(mdsRawQltData, std::move(rows), {});
     RestoreCursor(mdsRawQltData, QStringLiteral("QLT_ID"), current);
+}
+
+void TAbstMultiBlendDM::SyncStateCalcByFormulas(bool switchOff)
+{
+    TMemTableEh& t = mdsRawQltData;
+    // A source list's values keep the list's own flags.
+    if (!t.Active() || t.IsEmpty() || FRawSrc != rsRcp)
+        return;
+    const QVariant current = t.Fields()[rqQltID]->Value();
+    TField& flag = *t.Fields()[rqIsCalcByFormula];
+    const bool readOnly = flag.ReadOnly();
+    flag.SetReadOnly(false);
+    const QScopedValueRollback changing(FChangingRcpRawQlt, true);
+    t.DisableControls();
+    const auto restore = ScopeExit([&] {
+        flag.SetReadOnly(readOnly);
+        RestoreCursor(t, QStringLiteral("QLT_ID"), current);
+        t.EnableControls();
+    });
+    TRcpRaw* line = switchOff ? nullptr : GetCurrentRaw();
+    for (t.First(); !t.Eof(); t.Next()) {
+        const TRcpRawQlt* value = line ? line->RawQltByID(t.Fields()[rqQltID]->AsInteger()) : nullptr;
+        const bool shown = value && value->IsCalcByFormula();
+        if (flag.AsBoolean() != shown) {
+            t.Edit();
+            flag.SetValue(shown);
+            t.Post();
+        }
+    }
 }
 
 TRcpRawQlt* TAbstMultiBlendDM::GetCurrentRawQlt() const

@@ -258,6 +258,10 @@ private:
     void ColorRcpColumnTitles(TDBGridEh& grid);
     void SetupMixGridFooters();
     void ColEnter(TDBGridEh* grid);
+    // The nutrient grid's unit cells take no typing: on the unit column the
+    // grid edits only while the unit is picked through the cell's button,
+    // elsewhere as its page allows (the limits, not the ratios).
+    void SyncMeasureEditor(TDBGridEh& grid);
     // A click on a column's title: the column becomes the current one.
     void TitleClick(TColumnEh* column);
     // The recipe of a column with a field, -1 for none.

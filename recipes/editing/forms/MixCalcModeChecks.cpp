@@ -79,6 +79,9 @@ void TMixCalcModeChecks::Sync()
     if (TColumnEh* flag = FGrid.FindFieldColumn(QStringLiteral("IS_CALC_BY_FORMULA"))) {
         flag->SetReadOnly(!FAllowed || !byFormulas);
         flag->SetColor(byFormulas ? QColor() : ButtonFace());
+        // Values typed by hand follow no formula, whatever each one keeps.
+        if (raw)
+            RunReported([this, byFormulas] { FDM.SyncStateCalcByFormulas(!byFormulas); });
     }
     FGrid.SetColor(byFormulas || !recipeLines ? QColor() : kManualValuesTint);
     FGrid.viewport()->update();

@@ -104,7 +104,13 @@ void TfmAbstMixEditor::ConnectGridHandlers(TDBGridEh& grid)
         DataHintShow(g, cell.Row, column, params, processed);
     };
     grid.OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) { GridKeyDown(g, key, shift); };
-    grid.OnColEnter = [this](TDBGridEh* g) { ColEnter(g); };
+    grid.OnColEnter = [this](TDBGridEh* g) {
+        ColEnter(g);
+        if (g == dgrRcpQM)
+            SyncMeasureEditor(*g);
+    };
+    if (&grid == dgrRcpQM)
+        grid.OnEnter = [this](TDBGridEh* g) { SyncMeasureEditor(*g); };
     grid.OnTitleClick = [this](TColumnEh* column) { TitleClick(column); };
     grid.OnMouseDown = [this](TDBGridEh* g, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) {
         GridMouseDown(g);
@@ -579,6 +585,15 @@ void TfmAbstMixEditor::TitleClick(TColumnEh* column)
 {
     column->Grid()->SetSelectedIndex(column->Index());
     ColEnter(column->Grid());
+}
+
+void TfmAbstMixEditor::SyncMeasureEditor(TDBGridEh& grid)
+{
+    const TColumnEh* column = grid.SelectedColumn();
+    if (column && column->FieldName() == QLatin1String("MEASURE_NAME"))
+        grid.SetEditing(column->ButtonStyle() == cbsEllipsis);
+    else
+        grid.SetEditing(!pgcRcpQM || pgcRcpQM->currentWidget() != tsRcpRelations);
 }
 
 void TfmAbstMixEditor::ColEnter(TDBGridEh* grid)

@@ -390,6 +390,50 @@ TEST_F(DBGrid, FrozenColumnsStayWhileTheGridScrollsSideways)
     EXPECT_EQ(Grid.FrozenView(), nullptr);
 }
 
+TEST_F(DBGrid, TheButtonOfACellAnswersAMouseClickInFrozenAndScrolledColumns)
+{
+    for (const char* f : {"ID", "NAME", "PRICE", "KIND", "USED"})
+        Grid.Columns().Add(QString::fromLatin1(f))->SetWidth(160);
+    QStringList clicked;
+    for (const char* f : {"NAME", "KIND"}) {
+        TColumnEh* column = Column(f);
+        column->SetButtonStyle(cbsEllipsis);
+        column->OnEditButtonClick = [&clicked](TDBGridEh*, TColumnEh* c, bool& handled) {
+            clicked << c->FieldName();
+            handled = true;
+        };
+    }
+    Grid.SetFrozenCols(2);
+    Grid.show();
+    QTableView* frozen = Grid.FrozenView();
+    ASSERT_NE(frozen, nullptr);
+    struct TCase {
+        QAbstractItemView* View;
+        int Column;
+        const char* Field;
+    };
+    for (const TCase& c : {TCase{frozen, 1, "NAME"}, TCase{&Grid, 3, "KIND"}}) {
+        clicked.clear();
+        Grid.SetSelectedIndex(c.Column);
+        if (c.View == &Grid)
+            Grid.horizontalScrollBar()->setValue(Grid.horizontalScrollBar()->maximum());
+        const QRect cell = c.View->visualRect(Grid.currentIndex());
+        ASSERT_TRUE(c.View->viewport()->rect().contains(cell.center())) << c.Field;
+        // A click beside the button only keeps the cell.
+        QTest::mouseClick(c.View->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(4, 4));
+        EXPECT_TRUE(clicked.isEmpty()) << c.Field;
+        EXPECT_EQ(Grid.SelectedIndex(), c.Column) << c.Field;
+        QTest::mouseClick(c.View->viewport(), Qt::LeftButton, Qt::NoModifier, Grid.EditButtonRect(cell).center());
+        EXPECT_EQ(clicked, QStringList{QString::fromLatin1(c.Field)});
+    }
+    // The button of a cell that is not current is not there yet.
+    clicked.clear();
+    Grid.SetSelectedIndex(0);
+    const QRect other = frozen->visualRect(Grid.Model()->index(Grid.currentIndex().row(), 1));
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, Grid.EditButtonRect(other).center());
+    EXPECT_TRUE(clicked.isEmpty());
+}
+
 TEST_F(DBGrid, CellEditingKeysGoThroughTheDataSet)
 {
     TQuestionAnswer yes(true);

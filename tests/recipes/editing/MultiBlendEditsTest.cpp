@@ -491,4 +491,34 @@ TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
     EXPECT_DOUBLE_EQ(pct(), 0.2);
 }
 
+TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
+{
+    Open();
+    TRcpRaw& wheat = *Rcp().GetRawByID(-1);
+    wheat.RawQltByID(7)->SetIsCalcByFormula(true);
+    wheat.RawQltByID(9)->SetIsCalcByFormula(false);
+    Dm->RefreshCurrentRawQlt();
+    TMemTableEh& t = Dm->mdsRawQltData;
+    ASSERT_TRUE(t.Locate(QStringLiteral("QLT_ID"), 9));
+    // The column is written even while the field takes no input.
+    t.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).SetReadOnly(true);
+    const auto flagOf = [&](int qltID) { return Cell(t, RowOfQlt(t, qltID), "IS_CALC_BY_FORMULA").toBool(); };
+    const TAbstUndoRedoItem* lastStep = Dm->UndoRedoMgr().CurrentItem();
+    struct TCase {
+        bool SwitchOff;
+        bool Flag7;
+    };
+    for (const TCase c : {TCase{true, false}, TCase{false, true}}) {
+        Dm->SyncStateCalcByFormulas(c.SwitchOff);
+        EXPECT_EQ(flagOf(7), c.Flag7) << c.SwitchOff;
+        EXPECT_FALSE(flagOf(9)) << c.SwitchOff;
+        EXPECT_EQ(t.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";
+        EXPECT_FALSE(t.IsEditing());
+    }
+    // The values keep their own flags, and nothing is recorded.
+    EXPECT_TRUE(wheat.RawQltByID(7)->IsCalcByFormula());
+    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem(), lastStep);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).ReadOnly());
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -30,6 +31,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -820,12 +822,34 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     const auto lineIn = [this, rawID](int rcp) { return Dm->GetRcp(rcp)->GetRawByID(rawID); };
     ASSERT_NE(lineIn(1), nullptr) << "both feeds hold the raw";
     EXPECT_EQ(checks.chkRawManualQltCalc->isChecked(), !line->ManualQltCalc());
+    // The by-formula column shows each value's flag, none while the values
+    // are typed by hand.
+    TMemTableEh& values = Dm->mdsRawQltData;
+    const auto expectFlagsShown = [&](const char* when) {
+        int flagged = 0;
+        for (int row = 0; row < values.DisplayRowCount(); ++row) {
+            values.MoveToDisplayRow(row);
+            const TRcpRawQlt* value = line->RawQltByID(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger());
+            const bool shown = values.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).AsBoolean();
+            EXPECT_EQ(shown, checks.chkRawManualQltCalc->isChecked() && value && value->IsCalcByFormula()) << when << row;
+            flagged += value && value->IsCalcByFormula();
+        }
+        EXPECT_GT(flagged, 0) << when;
+    };
+    for (int row = 0; row < values.DisplayRowCount(); ++row) {
+        values.MoveToDisplayRow(row);
+        if (TRcpRawQlt* value = line->RawQltByID(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger()))
+            value->SetIsCalcByFormula(true);
+    }
+    Dm->RefreshCurrentRawQlt();
+    expectFlagsShown("on opening");
 
     // Unticked, the raw's values are typed by hand in every recipe.
     const bool byFormulas = checks.chkRawManualQltCalc->isChecked();
     QTest::mouseClick(checks.chkRawManualQltCalc, Qt::LeftButton);
     EXPECT_EQ(lineIn(0)->ManualQltCalc(), byFormulas);
     EXPECT_EQ(lineIn(1)->ManualQltCalc(), byFormulas);
+    expectFlagsShown("after the click");
     TColumnEh* flag = Editor->dgrRawQM->FindFieldColumn(QStringLiteral("IS_CALC_BY_FORMULA"));
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->ReadOnly(), byFormulas);
@@ -834,6 +858,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     Editor->acUndo->trigger();
     EXPECT_EQ(lineIn(0)->ManualQltCalc(), !byFormulas);
     EXPECT_EQ(checks.chkRawManualQltCalc->isChecked(), byFormulas);
+    expectFlagsShown("after undo");
 
     // On dry matter, in every recipe.
     ASSERT_NE(Editor->dgrRawQM->FindFieldColumn(QStringLiteral("ASV")), nullptr);
@@ -892,12 +917,57 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
     EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), unitBefore);
+    EXPECT_TRUE(qlt.Editing()) << "the unit cell takes its button";
+
+    // The unit column stays in view as the grid scrolls: a click on the
+    // cell's button there picks the unit as well.
+    ASSERT_LT(measure->Index(), qlt.FrozenCols());
+    QTableView* frozen = qlt.FrozenView();
+    ASSERT_NE(frozen, nullptr);
+    offered = -1;
+    ASSERT_TRUE(limits.Locate(QStringLiteral("QLT_ID"), qltID));
+    const QRect cell = frozen->visualRect(qlt.currentIndex().siblingAtColumn(measure->Index()));
+    ASSERT_TRUE(frozen->viewport()->rect().contains(cell.center()));
+    // The first click chooses the cell, the second one its button.
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(4, 4));
+    ASSERT_EQ(qlt.SelectedIndex(), measure->Index());
+    EXPECT_EQ(offered, -1);
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, qlt.EditButtonRect(cell).center());
+    EXPECT_EQ(offered, unitBefore);
+    EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), target);
 
     // A ratio's unit is its nutrients': the relations page offers no picker.
     Editor->pgcRcpQM->setCurrentWidget(Editor->tsRcpRelations);
     TColumnEh* ratioUnit = Editor->ColumnsCache().CommonColumn(mdstRcpRelData, mbctMeasureName);
     ASSERT_NE(ratioUnit, nullptr);
     EXPECT_NE(ratioUnit->ButtonStyle(), cbsEllipsis);
+    qlt.SetSelectedIndex(ratioUnit->Index());
+    EXPECT_FALSE(qlt.Editing());
+    // Back on the limits, the grid takes input again after the unit column.
+    Editor->pgcRcpQM->setCurrentWidget(Editor->tsRcpQM);
+    TColumnEh* unit = Editor->ColumnsCache().CommonColumn(mdstRcpQltData, mbctMeasureName);
+    ASSERT_NE(unit, nullptr);
+    qlt.SetSelectedIndex(unit->Index());
+    EXPECT_TRUE(qlt.Editing());
+    qlt.SetSelectedIndex(unit->Index() + 1);
+    EXPECT_TRUE(qlt.Editing());
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MixEditor, TheUnitColumnTakesNoInputWithoutItsPicker)
+{
+    Settings.Pickers.SelectMeasure = nullptr;
+    Open({{"BR_START", "BR-1"}});
+    TDBGridEh& qlt = *Editor->dgrRcpQM;
+    TColumnEh* unit = Editor->ColumnsCache().CommonColumn(mdstRcpQltData, mbctMeasureName);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_NE(unit->ButtonStyle(), cbsEllipsis);
+    qlt.setFocus();
+    qlt.SetSelectedIndex(unit->Index());
+    EXPECT_FALSE(qlt.Editing());
+    // The limits beside it take input again.
+    qlt.SetSelectedIndex(unit->Index() + 1);
+    EXPECT_TRUE(qlt.Editing());
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 }
 
