@@ -36,7 +36,7 @@ TEST_F(AppRcpContextDb, ACopyOfARecipeWritesItsEventLogRow)
     EXPECT_EQ(Scalar(rows, {from}).toInt(), 0) << "and with it";
 }
 
-TEST_F(AppRcpContextDb, APriceListsRawsComeInTheListsOrderWithItsFlags)
+TEST_F(AppRcpContextDb, APriceListsRawsComeInTheListsOrder)
 {
     Start();
     ASSERT_TRUE(Online());
