@@ -165,6 +165,18 @@ bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry
     return true;
 }
 
+std::vector<TRaw*> TAppRcpContext::PriceListRaws(int listID)
+{
+    TPriceListDct* lists = AppPriceListDct();
+    if (!lists || listID == 0)
+        return {};
+    // The dictionary brings the lists up to date itself here.
+    std::vector<TRaw*> raws;
+    if (TSubObjectList<TPriceListRaw>* rows = lists->GetPriceList(listID))
+        rows->ForEach([&](TPriceListRaw* row) { raws.push_back(row); });
+    return raws;
+}
+
 void TAppRcpContext::WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran)
 {
     BrowserHost().LogEvent(message, context, type, tran);

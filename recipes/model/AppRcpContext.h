@@ -50,6 +50,7 @@ public:
     bool PriceListName(int listID, QString& name) override;
     bool PriceListClient(int listID, int& clientID, QString& clientName) override;
     bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override;
+    std::vector<TRaw*> PriceListRaws(int listID) override;
     // The program's event log, through the writer the application put into
     // its context (BrowserHost); nothing without one.
     void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran) override;

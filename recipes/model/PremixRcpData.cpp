@@ -8,6 +8,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbQuery.h"
@@ -291,34 +292,33 @@ TPremixRcpData::TPremixRcpData(IRcpContext& context, TFbTransaction* tran, int r
 
 QString TPremixRcpData::NoFillerText()
 {
-    return QStringLiteral("В состав премикса не включен ни один наполнитель.");
+    return LC("В состав премикса не включен ни один наполнитель.");
 }
 
 QString TPremixRcpData::NoCarrierText()
 {
-    return QStringLiteral("Для показателя %s не найдено сырьё-носитель.");
+    return LC("Для показателя %s не найдено сырьё-носитель.");
 }
 
 QString TPremixRcpData::FillerRatioText()
 {
-    return QStringLiteral("Суммарный процент ввода наполнителя не равен 100%.");
+    return LC("Суммарный процент ввода наполнителя не равен 100%.");
 }
 
 QString TPremixRcpData::ImpossiblePremixText()
 {
-    return QStringLiteral(
-        "При заданных активностях ингредиентов и нормах ввода БАВ получение премикса невозможно.");
+    return LC("При заданных активностях ингредиентов и нормах ввода БАВ получение премикса невозможно.");
 }
 
 QString TPremixRcpData::NegativeFillerText()
 {
-    return QStringLiteral("При данной концентрации премикса количество наполнителя получается отрицательным");
+    return LC("При данной концентрации премикса количество наполнителя получается отрицательным");
 }
 
 QString TPremixRcpData::DoseBelowPrecisionText()
 {
-    return QStringLiteral("Ввод компонента %s (%s г/т) меньше точности округления (%d знаков после запятой): он "
-                          "округлён до нуля. Увеличьте точность округления компонента.");
+    return LC("Ввод компонента %s (%s г/т) меньше точности округления (%d знаков после запятой): он округлён до нуля. "
+              "Увеличьте точность округления компонента.");
 }
 
 TPremixRaw* TPremixRcpData::PremixLine(int index) const
@@ -633,18 +633,37 @@ void TPremixRcpData::InitNewRecipe()
         }
         RebuildQltLists();
         AddFillersOfLatestPremix();
-        if (FillerCount() == 0) {
-            int filler = 0;
-            if (TRawDct* raws = Context().RawDct())
-                filler = raws->GetPremixFiller();
-            if (filler != 0)
-                if (TPremixRaw* line = PrmxAddIngredient(filler, 100, 0, 0))
-                    line->SetIsFiller(true, true);
-            if (FillerCount() == 0)
-                PrintStatusMessage(NoFillerText(), true);
-        }
+        if (FillerCount() == 0)
+            AddDefaultFiller();
     }
     CalcIntegrals();
+}
+
+void TPremixRcpData::AddDefaultFiller()
+{
+    // The price list's own filler comes first: it is priced on the recipe's list.
+    int filler = PriceListFiller();
+    int listID = HotRawListID();
+    if (filler == 0) {
+        listID = 0;
+        if (TRawDct* raws = Context().RawDct())
+            filler = raws->GetPremixFiller();
+    }
+    if (filler != 0)
+        if (TPremixRaw* line = PrmxAddIngredient(filler, 100, listID, 0))
+            line->SetIsFiller(true, true);
+    if (FillerCount() == 0)
+        PrintStatusMessage(NoFillerText(), true);
+}
+
+int TPremixRcpData::PriceListFiller()
+{
+    if (HotRawListID() == 0)
+        return 0;
+    for (TRaw* raw : Context().PriceListRaws(HotRawListID()))
+        if (raw && raw->IsFiller())
+            return raw->RawID();
+    return 0;
 }
 
 void TPremixRcpData::AddFillersOfLatestPremix()

@@ -251,6 +251,11 @@ private:
     void ReportNegativeFiller(double fillerQnt);
     void ReportDoseBelowPrecision(const TPremixRaw& line, double dose);
     void AddFillersOfLatestPremix();
+    // The filler of a premix that took none from the latest one: the
+    // recipe's price list's first filler, else the dictionary's.
+    void AddDefaultFiller();
+    // The first raw of the recipe's price list flagged as filler, 0 for none.
+    int PriceListFiller();
     // A premix whose nutrients have none marked for the wide report
     // marks its trace elements for it.
     void MarkTraceElementsForWideReport();

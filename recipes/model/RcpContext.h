@@ -7,6 +7,7 @@
 #include "core/Types.h"
 
 #include <QString>
+#include <vector>
 
 class IRawContext;
 class TProdDct;
@@ -145,6 +146,9 @@ public:
     // The row of a raw material in a price list; false when the list does
     // not price it (or is unknown).
     virtual bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) { return false; }
+    // The rows of a price list in the list's own order, each a raw with the
+    // row's own flags (a filler, values entered by hand); none for an unknown list.
+    virtual std::vector<TRaw*> PriceListRaws(int listID) { return {}; }
     // Whether a recipe status exists, read in `tran` (StoredRcpStatusExists).
     virtual bool RcpStatusExists(TFbTransaction* tran, int statusID);
     // The processing of a product type (PRODTYPES), read in `tran`; false

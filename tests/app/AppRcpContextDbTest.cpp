@@ -3,6 +3,7 @@
 #include "AppDbTestSupport.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/raw/PriceListDct.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/AppRcpContext.h"
@@ -33,6 +34,23 @@ TEST_F(AppRcpContextDb, ACopyOfARecipeWritesItsEventLogRow)
     EXPECT_EQ(ExecFIBSQL(db, rows, {from}, &copyTran)->Fields(0).AsInteger(), 1) << "in the copy's transaction";
     copyTran.Rollback();
     EXPECT_EQ(Scalar(rows, {from}).toInt(), 0) << "and with it";
+}
+
+TEST_F(AppRcpContextDb, APriceListsRawsComeInTheListsOrder)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    constexpr int demoList = 2;
+    TSubObjectList<TPriceListRaw>* rows = AppPriceListDct()->GetPriceList(demoList);
+    ASSERT_NE(rows, nullptr);
+    std::vector<TRaw*> expected;
+    rows->ForEach([&](TPriceListRaw* row) { expected.push_back(row); });
+    ASSERT_FALSE(expected.empty());
+    TAppRcpContext context;
+
+    EXPECT_EQ(context.PriceListRaws(demoList), expected);
+    EXPECT_TRUE(context.PriceListRaws(777).empty()) << "an unknown list";
+    EXPECT_TRUE(context.PriceListRaws(0).empty()) << "no list";
 }
 
 } // namespace

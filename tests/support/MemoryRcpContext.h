@@ -61,6 +61,7 @@ public:
     const TRcpSettings& Settings() override { return RcpSettings; }
     int GenID(const QString&, int step) override { return NextID += step; }
     const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
+    int LastActiveHotRawList(TRcpType) override { return LastPriceList; }
     TRacionScriptList* RacionScripts() override { return RacionScriptList; }
     TRcpParamsDct* RcpParams() override { return RcpParamsDct; }
     TRcpParamScriptList* RcpParamScripts() override { return RcpParamScriptList; }
@@ -100,6 +101,16 @@ public:
         entry = row->second;
         return true;
     }
+    std::vector<TRaw*> PriceListRaws(int listID) override
+    {
+        const auto list = PriceLists.find(listID);
+        if (list == PriceLists.end())
+            return {};
+        std::vector<TRaw*> raws;
+        for (const auto& [rawID, row] : list->second.Rows)
+            raws.push_back(row.Raw);
+        return raws;
+    }
     bool RcpStatusExists(TFbTransaction*, int statusID) override { return Statuses.empty() || Statuses.count(statusID) != 0; }
     bool ProdTypeProcessing(TFbTransaction*, int prodTypeID, TRcpProdTypeProcessing& processing) override
     {
@@ -128,6 +139,8 @@ public:
     TRcpKindRegistry KindRegistry;
     TFbTransaction Tran;
     int NextID = 1000;
+    // The price list a new recipe starts on (0: none).
+    int LastPriceList = 0;
     // The rations' requirement scripts (none by default).
     TRacionScriptList* RacionScriptList = nullptr;
     // The ration parameters and their scripts (none by default).
@@ -140,8 +153,8 @@ public:
     TAbstQltTensorList* Phytase = nullptr;
     TOVPTemplates* Templates = nullptr;
     std::map<int, QString> Namings;
-    // Price lists by id: a name, a client and the rows by raw id (their raws
-    // owned by a test).
+    // Price lists by id: a name, a client and the rows by raw id, which is
+    // also the list's order (their raws owned by a test).
     struct TPriceList {
         QString Name;
         int ClientID = 0;

@@ -226,6 +226,57 @@ TEST_F(Premix, APremixWithoutCarrierOrFillerSaysSoAndIsNotCalculated)
     EXPECT_EQ(fresh->CalcState(), rcsRcpNotCalc);
 }
 
+TEST_F(Premix, ANewPremixTakesThePriceListsFirstFillerElseTheDictionarys)
+{
+    constexpr int kList = 7;
+    const int dictionaryFiller = Ctx.Raw.Raws.GetPremixFiller();
+    ASSERT_NE(dictionaryFiller, 0);
+    Ctx.AddProd(-60);
+    struct Row {
+        int RawID;
+        bool IsFiller;
+    };
+    const struct {
+        const char* Name;
+        int ListID;
+        std::vector<Row> Rows; // in the list's order
+        int Filler;
+        int FillerListID;
+    } cases[] = {
+        // The direct component is no filler in the dictionary, but it is on this list.
+        {"the list's first filler", kList, {{Carrier3, false}, {kDirect, true}, {kCarrier, true}}, kDirect, kList},
+        {"a list without filler", kList, {{Carrier3, false}, {kDirect, false}}, dictionaryFiller, 0},
+        {"no price list", 0, {}, dictionaryFiller, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<TRaw>> listRaws;
+        Ctx.PriceLists.clear();
+        Ctx.LastPriceList = c.ListID;
+        if (c.ListID != 0) {
+            auto& list = Ctx.PriceLists[c.ListID];
+            list.Name = QStringLiteral("Premixes");
+            for (const Row& row : c.Rows) {
+                listRaws.push_back(std::make_unique<TRaw>(nullptr));
+                TRaw* raw = listRaws.back().get();
+                raw->SetID(row.RawID);
+                raw->MarkSubObjectsLoaded();
+                raw->SetIsFiller(row.IsFiller);
+                list.Rows[row.RawID] = {10, 10, 1, raw};
+            }
+        }
+
+        auto fresh = Ctx.NewRecipe<TPremixRcpData>(22, -60);
+
+        ASSERT_TRUE(fresh) << c.Name;
+        ASSERT_EQ(fresh->FillerCount(), 1) << c.Name;
+        const TPremixRaw* filler = fresh->FirstFillerIng();
+        EXPECT_EQ(filler->RawID(), c.Filler) << c.Name;
+        EXPECT_EQ(filler->HotRawListID(), c.FillerListID) << c.Name;
+        EXPECT_EQ(filler->RawRatio(), 100) << c.Name;
+        EXPECT_FALSE(fresh->StatusMsg().contains(TPremixRcpData::NoFillerText())) << c.Name;
+    }
+}
+
 TEST_F(Premix, ANegativeFillerIsToldOncePerValue)
 {
     AddFiller(kFiller, 100);
