@@ -294,8 +294,6 @@ private:
     bool FScrollingTogether = false;
     bool FInitialized = false;
     bool FShown = false;
-    // The last costs the module reported.
-    double FPrevCost = 0;
+    // The last total cost the module reported (the footers' price threshold).
     double FTotalCost = 0;
-    double FDeltaCost = 0;
 };

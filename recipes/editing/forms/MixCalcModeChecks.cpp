@@ -8,6 +8,7 @@
 #include "recipes/editing/forms/MixEditorTypes.h"
 #include "recipes/model/RcpRaw.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 
@@ -18,7 +19,7 @@ const QColor kManualValuesTint = BgrColor(0xFFF5EC);
 
 QColor ButtonFace()
 {
-    return QWidget().palette().color(QPalette::Button);
+    return QApplication::palette().color(QPalette::Button);
 }
 
 // The box shows the line's mode again, without a click of its own.
@@ -89,31 +90,30 @@ void TMixCalcModeChecks::Sync()
 
 void TMixCalcModeChecks::ManualQltCalcClicked(bool byFormulas)
 {
-    TRcpRaw* raw = CurrentLine();
-    if (!raw || raw->IsNestedRecipe()) {
-        SetCheckedSilently(chkRawManualQltCalc, !byFormulas);
-        if (raw)
-            AppMessageBox(LC("Изменить режим расчета для вложенных рецептов нельзя."), CONFMSG_WARNING);
-        return;
-    }
-    const int rawID = raw->RawID();
     // The box means values by formulas, the module's flag values by hand.
-    RunReported([this, rawID, byFormulas] { FDM.SetManualQltCalc(rawID, !byFormulas); });
-    Sync();
-    FChanged();
+    ApplyClick(chkRawManualQltCalc, byFormulas, LC("Изменить режим расчета для вложенных рецептов нельзя."),
+               [this, byFormulas](int rawID) { FDM.SetManualQltCalc(rawID, !byFormulas); });
 }
 
 void TMixCalcModeChecks::QltByDMClicked(bool onDryMatter)
 {
+    ApplyClick(chkQltByDM, onDryMatter, LC("Изменить режим ввода данных для вложенных рецептов нельзя."),
+               [this, onDryMatter](int rawID) { FDM.SetQltByDMSate(rawID, onDryMatter); });
+}
+
+void TMixCalcModeChecks::ApplyClick(QCheckBox* box, bool checked, const QString& nestedRefusal,
+                                    const std::function<void(int rawID)>& apply)
+{
     TRcpRaw* raw = CurrentLine();
     if (!raw || raw->IsNestedRecipe()) {
-        SetCheckedSilently(chkQltByDM, !onDryMatter);
+        // A nested recipe's line keeps its modes: the box springs back.
+        SetCheckedSilently(box, !checked);
         if (raw)
-            AppMessageBox(LC("Изменить режим ввода данных для вложенных рецептов нельзя."), CONFMSG_WARNING);
+            AppMessageBox(nestedRefusal, CONFMSG_WARNING);
         return;
     }
     const int rawID = raw->RawID();
-    RunReported([this, rawID, onDryMatter] { FDM.SetQltByDMSate(rawID, onDryMatter); });
+    RunReported([&apply, rawID] { apply(rawID); });
     Sync();
     FChanged();
 }

@@ -45,6 +45,10 @@ private:
     TRcpRaw* CurrentLine() const;
     void ManualQltCalcClicked(bool byFormulas);
     void QltByDMClicked(bool onDryMatter);
+    // A click goes to the module for the current line (`apply` with its
+    // raw); a nested recipe's line refuses it with `nestedRefusal`.
+    void ApplyClick(QCheckBox* box, bool checked, const QString& nestedRefusal,
+                    const std::function<void(int rawID)>& apply);
 
     TAbstMultiBlendDM& FDM;
     TDBGridEh& FGrid;

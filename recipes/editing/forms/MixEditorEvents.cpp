@@ -139,15 +139,15 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
         edtAttrCost->setText(MoneyText(FTotalCost, parts, cur));
         break;
     case paPrevCost:
-        FPrevCost = value.toDouble();
-        edtAttrPrevCost->setText(MoneyText(FPrevCost, parts, cur));
+        edtAttrPrevCost->setText(MoneyText(value.toDouble(), parts, cur));
         break;
-    case paDeltaCost:
-        FDeltaCost = value.toDouble();
-        edtAttrDeltaCost->setText(MoneyText(FDeltaCost, parts, cur));
-        SetFontColor(edtAttrDeltaCost, GetDeltaCostColor(FDeltaCost));
-        SetFontColor(edtAttrCost, GetDeltaCostColor(FDeltaCost));
+    case paDeltaCost: {
+        const double delta = value.toDouble();
+        edtAttrDeltaCost->setText(MoneyText(delta, parts, cur));
+        SetFontColor(edtAttrDeltaCost, GetDeltaCostColor(delta));
+        SetFontColor(edtAttrCost, GetDeltaCostColor(delta));
         break;
+    }
     case paClientName:
         edtAttrClient->setText(value.toString());
         break;
