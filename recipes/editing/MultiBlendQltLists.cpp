@@ -191,18 +191,20 @@ void TAbstMultiBlendDM::ApplyQltIDList(const std::vector<int>& qltIDs)
 {
     if (!FActiveRcp)
         return;
-    for (const int id : qltIDs)
-        if (const TRcpQlt* qlt = FActiveRcp->GetQltByID(id); !qlt || !qlt->Visible())
-            FActiveRcp->AddQltConstraint(id);
-    std::vector<TRcpQlt*> hidden;
-    for (TRcpQlt* qlt : FActiveRcp->DisplayedQltList())
-        if (std::find(qltIDs.begin(), qltIDs.end(), qlt->ID()) == qltIDs.end())
-            hidden.push_back(qlt);
-    for (TRcpQlt* qlt : hidden)
-        FActiveRcp->RemoveQltConstraint(*qlt);
-    CorrectRcpLists();
-    for (const auto& rcp : FRcpList)
-        rcp->CalcIntegrals();
+    ChangeRcpsAsOneStep(LC("Изменение списка показателей питательности"), [&] {
+        for (const int id : qltIDs)
+            if (const TRcpQlt* qlt = FActiveRcp->GetQltByID(id); !qlt || !qlt->Visible())
+                FActiveRcp->AddQltConstraint(id);
+        std::vector<TRcpQlt*> hidden;
+        for (TRcpQlt* qlt : FActiveRcp->DisplayedQltList())
+            if (std::find(qltIDs.begin(), qltIDs.end(), qlt->ID()) == qltIDs.end())
+                hidden.push_back(qlt);
+        for (TRcpQlt* qlt : hidden)
+            FActiveRcp->RemoveQltConstraint(*qlt);
+        CorrectRcpLists();
+        for (const auto& rcp : FRcpList)
+            rcp->CalcIntegrals();
+    });
     ShowRecipeChanges();
 }
 

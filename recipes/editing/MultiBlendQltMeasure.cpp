@@ -71,7 +71,7 @@ void TAbstMultiBlendDM::CorrectMetabolizableEnergy(double value)
 {
     if (!FActiveRcp)
         return;
-    FActiveRcp->CorrectMetabolizableEnergy(value);
+    ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"), [&] { FActiveRcp->CorrectMetabolizableEnergy(value); });
     ShowRecipeChanges(FActiveRcp);
 }
 

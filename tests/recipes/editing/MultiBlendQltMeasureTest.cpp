@@ -120,7 +120,12 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
     }
     EXPECT_EQ(view.Resets.count(), 0) << "the rows are rewritten in place";
     EXPECT_EQ(grid.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), steps) << "no undo step";
+    ASSERT_EQ(dm->UndoRedoMgr().Count(), steps + 1) << "one undo step";
+    dm->Undo();
+    EXPECT_DOUBLE_EQ(Limit(*dm, 0, kEnergy)->QltMin(), 2800) << "undone";
+    EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 16);
+    dm->Redo();
+    EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 17.14) << "redone";
 
     // Without an energy minimum nothing changes.
     Limit(*dm, 0, kEnergy)->SetQltMin(0);
