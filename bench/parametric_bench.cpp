@@ -65,7 +65,7 @@ void BM_ProteinSweep21(benchmark::State& state)
     TParametricRcpList list;
     int visible = 0;
     for (auto _ : state) {
-        const std::vector<TQltSweepRow> rows = CalcQltParametricAnalysis(*demo.Opt, *protein, range, list);
+        const std::vector<TQltSweepRow> rows = CalcQltParametricAnalysis(*demo.Rcp, *protein, range, list);
         visible = list.Count();
         benchmark::DoNotOptimize(rows.data());
     }
@@ -82,7 +82,7 @@ void BM_MainRawPriceSweep41(benchmark::State& state)
     const TSweepRange range = DefaultRawRange(*main, rskPrice);
     for (auto _ : state) {
         TParametricRcpList list;
-        benchmark::DoNotOptimize(CalcRawParametricAnalysis(*demo.Opt, rskPrice, *main, range, list).data());
+        benchmark::DoNotOptimize(CalcRawParametricAnalysis(*demo.Rcp, rskPrice, *main, range, list).data());
     }
     state.SetLabel("BR_START " + main->RawName().toStdString() + " price, 41 points");
 }

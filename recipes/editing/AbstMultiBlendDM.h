@@ -195,6 +195,10 @@ public:
     // are built anew).
     void SetSortingBalansedQltFirst(bool value);
     const TFieldsCache& FieldsCache() const { return FFieldsCache; }
+    // A switch every recipe keeps (shown, counted): the recipes that differ
+    // take the value as one step of the history; the tables are built anew.
+    void ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
+                         void (TMixedFeedRcpData::*set)(bool));
     // The recipe of a per-recipe column ("RCP<id>_..."); 0 and none otherwise.
     static int GetRcpIDByFieldName(const QString& name);
     TMixedFeedRcpData* GetFieldRcp(const TField* field) const;
@@ -489,6 +493,25 @@ public:
     bool GetEconomicTemplate(QByteArray& stream);
 
     // ---- Undo and redo (MultiBlendUndo.cpp)
+    // Every change the editor can save is a step of the history, so that a
+    // changed recipe asks to be saved. The tags of the steps beyond those of
+    // the editing table of tags:
+    enum TMoreUndoTag {
+        mutDavalRaw = 61,
+        mutMixDate = 62,
+        mutMixVersion = 63,
+        mutExternalID = 64,
+        mutConcentratePercent = 65,
+        mutRawOrder = 66,
+        mutHeaderName = 67,
+    };
+    // The change as one step of the history: each recipe's copy before and
+    // after it (nothing is recorded while the history is locked). The caller
+    // shows the change.
+    void ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change);
+    // The order of the raws (their sequence in the recipes; empty: the
+    // automatic order) as one step of the history.
+    void SetRawOrder(const std::vector<int>& rawOrder);
     bool CanUndo() const { return FUndoRedoMgr->UndoItemCount() > 0; }
     bool CanRedo() const { return FUndoRedoMgr->RedoItemCount() > 0; }
     void Undo() { FUndoRedoMgr->Undo(); }
@@ -554,6 +577,19 @@ protected:
     // A line's share in the unit of the share column (the undo of a share
     // edit records this unit).
     virtual double ColumnRawPct(const TRcpRaw& raw) const { return ShownRawPct(raw); }
+    // The most a line's share column (and its limits) can hold: the whole
+    // feed in the column's unit (100 %, or 1,000,000 g/t for a dose over
+    // 100 %); a ration's line is what a head eats in a day, at most
+    // MaxRacionAmount.
+    virtual double ShareColumnMax(const TRcpRaw& raw) const;
+    static constexpr double MaxRacionAmount = 1000;
+    // What is typed for a line (its share, a limit, a ration's dry matter)
+    // and for a nutrient or ratio limit is checked before anything changes:
+    // a share or a limit of a line is a number from 0 to ShareColumnMax, no
+    // minimum is above its maximum (a nutrient's 0 is no limit). A refused
+    // value gives up the cell's edit and raises EInputRefused saying why.
+    void CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind, double value) const;
+    void CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind, double value) const;
     // Registers an undo item whose procedure is this module's UndoRedoProc.
     template <class T>
     void RegisterUndo(const QString& description, int tag, const T& newValue, const T& oldValue,

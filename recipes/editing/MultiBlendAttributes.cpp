@@ -235,8 +235,11 @@ double TAbstMultiBlendDM::ConcentratePercent() const
 
 void TAbstMultiBlendDM::SetConcentratePercent(double value)
 {
-    if (FActiveRcp)
-        FActiveRcp->SetConcentratePercent(value);
+    if (!FActiveRcp || FActiveRcp->ConcentratePercent() == value)
+        return;
+    RegisterUndo(LC("Изменение процента ввода концентрата"), mutConcentratePercent, value,
+                 FActiveRcp->ConcentratePercent());
+    FActiveRcp->SetConcentratePercent(value);
 }
 
 void TAbstMultiBlendDM::SetManualQltCalc(int rawID, bool value)

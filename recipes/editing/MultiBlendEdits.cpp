@@ -14,6 +14,8 @@
 #include "recipes/model/RcpRawFormulas.h"
 #include "recipes/model/RcpRawQlt.h"
 
+#include <cmath>
+
 namespace {
 
 double FieldFloat(const TField* field)
@@ -27,6 +29,14 @@ double FieldFloat(const TField* field)
     if (table.IsEditing())
         table.Cancel();
     Abort();
+}
+
+// Gives up an edit and says why: the cell keeps its value.
+[[noreturn]] void RefuseEdit(TDataSet& table, const QString& reason)
+{
+    if (table.IsEditing())
+        table.Cancel();
+    throw EInputRefused(reason);
 }
 
 } // namespace
@@ -97,6 +107,8 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         break;
     }
     case mbctPercent: {
+        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+            CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
         ChangeRcpRawPct(GetRcpRawByID(rcp, rawID), value);
         if (rcp && rcp->ManualModifiedRcp()) {
@@ -108,12 +120,12 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
     case mbctMinPercent:
         if (IsPremix())
             return;
-        PostEdit(table);
-        SetRcpRawLimit(rcp, rawID, value, false);
-        break;
+        [[fallthrough]];
     case mbctMaxPercent:
+        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+            CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
-        SetRcpRawLimit(rcp, rawID, value, true);
+        SetRcpRawLimit(rcp, rawID, value, kind == mbctMaxPercent);
         break;
     case mbctRoundDigit:
         if (TRcpRaw* line = GetRcpRawByID(rcp, rawID); line && line->RoundDigits() != static_cast<int>(value)) {
@@ -130,6 +142,8 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         SetRawConcentrated(rcp, rawID, field->AsBoolean());
         break;
     case mbctSV:
+        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+            CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
         SetRawDMValue(GetRcpRawByID(rcp, rawID), value);
         break;
@@ -147,6 +161,8 @@ void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, 
     switch (kind) {
     case mbctMinPercent:
     case mbctMaxPercent:
+        if (const TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2))
+            CheckQltEntry(table, *q, kind, value);
         PostEdit(table);
         SetRcpQltLimit(rcp, qltID, qltID2, value, kind == mbctMaxPercent);
         break;
@@ -166,6 +182,47 @@ void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, 
     default:
         break;
     }
+}
+
+// ------------------------------------------------------- checks at entry
+
+double TAbstMultiBlendDM::ShareColumnMax(const TRcpRaw& raw) const
+{
+    if (IsRacion())
+        return MaxRacionAmount;
+    return raw.IsInnerDoze() ? 100 : 100 * 10000;
+}
+
+void TAbstMultiBlendDM::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind,
+                                      double value) const
+{
+    const double most = kind == mbctSV ? MaxRacionAmount : ShareColumnMax(line);
+    if (!std::isfinite(value) || value < 0 || value > most)
+        RefuseEdit(table, Fmt(LC("Ввод сырья \"%s\" задаётся числом от 0 до %s."), line.RawName(), FloatToStr(most)));
+    // The concentrate line keeps its bounds equal itself.
+    if (line.IsVirtualConcentrate())
+        return;
+    const bool minAboveMax = (kind == mbctMinPercent && value > line.RawMax())
+                             || (kind == mbctMaxPercent && value < line.RawMin());
+    if (minAboveMax) {
+        const double min = kind == mbctMinPercent ? value : line.RawMin();
+        const double max = kind == mbctMaxPercent ? value : line.RawMax();
+        RefuseEdit(table, Fmt(LC("Минимальный ввод сырья \"%s\" (%s) не может быть больше максимального (%s)."),
+                              line.RawName(), FloatToStr(min), FloatToStr(max)));
+    }
+}
+
+void TAbstMultiBlendDM::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind,
+                                      double value) const
+{
+    if (!std::isfinite(value))
+        RefuseEdit(table, Fmt(LC("Ограничение показателя питательности \"%s\" задаётся числом."), qlt.QltName()));
+    // A limit of 0 is no limit.
+    const double min = kind == mbctMinPercent ? value : qlt.QltMin();
+    const double max = kind == mbctMaxPercent ? value : qlt.QltMax();
+    if (min != 0 && max != 0 && min > max)
+        RefuseEdit(table, Fmt(LC("Минимум показателя питательности \"%s\" (%s) не может быть больше максимума (%s)."),
+                              qlt.QltName(), FloatToStr(min), FloatToStr(max)));
 }
 
 // --------------------------------------------------------------- raw lines

@@ -65,6 +65,9 @@ void TAbstMultiBlendDM::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
 {
     if (OnFieldDataChange)
         OnFieldDataChange(field);
+    if (field->AsString() != rcp.Doc().STRNUM)
+        RegisterUndo(LC("Изменение наименования рецепта"), mutHeaderName, field->AsString(), rcp.Doc().STRNUM,
+                     {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.Doc().STRNUM = field->AsString();
     if (OnRcpStrnumChange)
         OnRcpStrnumChange(&rcp);

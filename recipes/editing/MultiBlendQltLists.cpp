@@ -191,18 +191,20 @@ void TAbstMultiBlendDM::ApplyQltIDList(const std::vector<int>& qltIDs)
 {
     if (!FActiveRcp)
         return;
-    for (const int id : qltIDs)
-        if (const TRcpQlt* qlt = FActiveRcp->GetQltByID(id); !qlt || !qlt->Visible())
-            FActiveRcp->AddQltConstraint(id);
-    std::vector<TRcpQlt*> hidden;
-    for (TRcpQlt* qlt : FActiveRcp->DisplayedQltList())
-        if (std::find(qltIDs.begin(), qltIDs.end(), qlt->ID()) == qltIDs.end())
-            hidden.push_back(qlt);
-    for (TRcpQlt* qlt : hidden)
-        FActiveRcp->RemoveQltConstraint(*qlt);
-    CorrectRcpLists();
-    for (const auto& rcp : FRcpList)
-        rcp->CalcIntegrals();
+    ChangeRcpsAsOneStep(LC("Изменение списка показателей питательности"), [&] {
+        for (const int id : qltIDs)
+            if (const TRcpQlt* qlt = FActiveRcp->GetQltByID(id); !qlt || !qlt->Visible())
+                FActiveRcp->AddQltConstraint(id);
+        std::vector<TRcpQlt*> hidden;
+        for (TRcpQlt* qlt : FActiveRcp->DisplayedQltList())
+            if (std::find(qltIDs.begin(), qltIDs.end(), qlt->ID()) == qltIDs.end())
+                hidden.push_back(qlt);
+        for (TRcpQlt* qlt : hidden)
+            FActiveRcp->RemoveQltConstraint(*qlt);
+        CorrectRcpLists();
+        for (const auto& rcp : FRcpList)
+            rcp->CalcIntegrals();
+    });
     ShowRecipeChanges();
 }
 
@@ -251,7 +253,8 @@ void TAbstMultiBlendDM::SetQltCalcSystem(int value)
 
 TSection* TAbstMultiBlendDM::AddSection(TRacionRcpData& rcp, const QString& name)
 {
-    TSection* section = rcp.Sections().New(name);
+    TSection* section = nullptr;
+    ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section = rcp.Sections().New(name); });
     ShowRecipeChanges();
     if (section && mdsSections.Active())
         mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());
@@ -264,13 +267,15 @@ void TAbstMultiBlendDM::DeleteSection(int sectionID)
         sectionID = CurrentInt(mdsSections, QStringLiteral("SECTION_ID"));
     if (sectionID == 0)
         return;
-    for (const auto& rcp : FRcpList)
-        if (auto* racion = dynamic_cast<TRacionRcpData*>(rcp.get())) {
-            TSections& sections = racion->Sections();
-            for (int i = sections.Count() - 1; i >= 0; --i)
-                if (sections.Items(i)->ID() == sectionID)
-                    sections.Delete(sections.Items(i));
-        }
+    ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] {
+        for (const auto& rcp : FRcpList)
+            if (auto* racion = dynamic_cast<TRacionRcpData*>(rcp.get())) {
+                TSections& sections = racion->Sections();
+                for (int i = sections.Count() - 1; i >= 0; --i)
+                    if (sections.Items(i)->ID() == sectionID)
+                        sections.Delete(sections.Items(i));
+            }
+    });
     ShowRecipeChanges();
 }
 

@@ -71,7 +71,7 @@ void TAbstMultiBlendDM::CorrectMetabolizableEnergy(double value)
 {
     if (!FActiveRcp)
         return;
-    FActiveRcp->CorrectMetabolizableEnergy(value);
+    ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"), [&] { FActiveRcp->CorrectMetabolizableEnergy(value); });
     ShowRecipeChanges(FActiveRcp);
 }
 
@@ -94,12 +94,13 @@ void TAbstMultiBlendDM::SectionsFieldChange(TField* field)
             field->Clear();
         return;
     }
+    // A section is kept with its ration: a change is a step of the history.
     if (field->FieldName() == QStringLiteral("NAME")) {
         if (section->Name() != field->AsString())
-            section->SetName(field->AsString());
+            ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetName(field->AsString()); });
         return;
     }
     const int heads = field->IsNull() ? 0 : field->AsInteger();
     if (section->HeadNumber() != heads)
-        section->SetHeadNumber(heads);
+        ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetHeadNumber(heads); });
 }

@@ -4,7 +4,14 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RcpRaw.h"
 
+#include <algorithm>
+
 void CustomSortRcpRaws(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)
+{
+    dm.SetRawOrder(rawOrder);
+}
+
+void ApplyRawOrder(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)
 {
     for (int i = 0; i < dm.RcpCount(); ++i) {
         TMixedFeedRcpData& rcp = *dm.GetRcp(i);
@@ -15,4 +22,19 @@ void CustomSortRcpRaws(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)
                 line->SetRcpRawSequenceID(static_cast<int>(pos) + 1);
     }
     dm.BuildData(false);
+}
+
+std::vector<int> RawOrderOf(const TMixedFeedRcpData& rcp)
+{
+    std::vector<const TRcpRaw*> ordered;
+    for (const auto& line : rcp.RawList())
+        if (line->RcpRawSequenceID() > 0)
+            ordered.push_back(line.get());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TRcpRaw* a, const TRcpRaw* b) {
+        return a->RcpRawSequenceID() < b->RcpRawSequenceID();
+    });
+    std::vector<int> order;
+    for (const TRcpRaw* line : ordered)
+        order.push_back(line->RawID());
+    return order;
 }

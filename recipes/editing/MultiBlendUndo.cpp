@@ -5,7 +5,9 @@
 // the history is locked, and leaves the tables as after a user's edit.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
+#include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/editing/MultiBlendSort.h"
 #include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
@@ -17,7 +19,50 @@ int Param(const TAbstUndoRedoItem& item, const char* name)
     return TAbstMultiBlendDM::UndoParam(item, name);
 }
 
+QString OrderText(const std::vector<int>& order)
+{
+    QStringList ids;
+    for (const int id : order)
+        ids << QString::number(id);
+    return ids.join(QLatin1Char(','));
+}
+
+std::vector<int> OrderOfText(const QString& text)
+{
+    std::vector<int> order;
+    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        order.push_back(id.toInt());
+    return order;
+}
+
 } // namespace
+
+void TAbstMultiBlendDM::ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change)
+{
+    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(text, rutWholeRecipe);
+    std::vector<std::pair<TMixedFeedRcpData*, std::unique_ptr<TAbstRcpData>>> before;
+    if (item)
+        for (const auto& rcp : FRcpList)
+            before.emplace_back(rcp.get(), rcp->Duplicate());
+    change();
+    if (!item)
+        return;
+    for (auto& [rcp, copy] : before)
+        if (IndexOfRcp(rcp) >= 0)
+            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                     std::make_unique<TRcpUndoCopy>(std::move(copy)), rcp->RcpID());
+}
+
+void TAbstMultiBlendDM::SetRawOrder(const std::vector<int>& rawOrder)
+{
+    if (FRcpList.empty())
+        return;
+    const QString old = OrderText(RawOrderOf(*FRcpList.front()));
+    const QString wanted = OrderText(rawOrder);
+    if (old != wanted)
+        RegisterUndo(LC("Изменение порядка сырья"), mutRawOrder, wanted, old);
+    ApplyRawOrder(*this, rawOrder);
+}
 
 int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name)
 {
@@ -77,6 +122,11 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
     case 24:
         rcp.SetCOMMENT(OldOf<QString>(item));
         break;
+    case mutHeaderName:
+        rcp.Doc().STRNUM = OldOf<QString>(item);
+        if (OnRcpStrnumChange)
+            OnRcpStrnumChange(&rcp);
+        break;
     case 59:
         rcp.SetHeadNumber(OldOf<int>(item));
         break;
@@ -107,6 +157,7 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 13:
     case 24:
     case 59:
+    case mutHeaderName:
         if (TMixedFeedRcpData* r = rcp())
             UndoHeaderEdit(item, *r);
         return;
@@ -236,8 +287,15 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 45:
         SetIsOuterDoze(Param(item, "RAWID"), OldOf<bool>(item));
         return;
-    case 61:
+    case mutDavalRaw:
         SetIsDavalRaw(Param(item, "RAWID"), OldOf<bool>(item));
+        return;
+    case mutConcentratePercent:
+        SetConcentratePercent(OldOf<double>(item));
+        DoAttributeChange(paConcentratePercent, ConcentratePercent());
+        return;
+    case mutRawOrder:
+        ApplyRawOrder(*this, OrderOfText(OldOf<QString>(item)));
         return;
     case 52:
         SetMixerVolume(OldOf<double>(item));

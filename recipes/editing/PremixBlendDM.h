@@ -97,6 +97,8 @@ protected:
     void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value) override;
     void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value) override;
     double ColumnRawPct(const TRcpRaw& raw) const override;
+    // The whole premix in grams per tonne (or per kilogram) of premix.
+    double ShareColumnMax(const TRcpRaw& raw) const override;
 
 private:
     TPremixRaw* LineOf(int rawID) const;

@@ -29,6 +29,13 @@ double TPrmxDM::ColumnRawPct(const TRcpRaw& raw) const
     return TSingleRcpDM::ColumnRawPct(raw);
 }
 
+double TPrmxDM::ShareColumnMax(const TRcpRaw& raw) const
+{
+    if (dynamic_cast<const TPremixRaw*>(&raw))
+        return 100 * ShareUnitsPerPercent();
+    return TSingleRcpDM::ShareColumnMax(raw);
+}
+
 void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
 {
     ShowRecipeChanges(&rcp);

@@ -114,6 +114,8 @@ void TSingleRcpDM::SetMixVersion(int value)
     CheckLoaded();
     if (!NumberIsMonthNumber())
         return;
+    if (value != MixVersion())
+        RegisterUndo(LC("Изменение версии рецепта"), mutMixVersion, value, MixVersion());
     ActiveRcp()->SetDOC_NUM(value);
     DoAttributeChange(paVersion, value);
     DoAttributeChange(paName, GetMixName());
@@ -131,7 +133,11 @@ void TSingleRcpDM::SetMixSuppNum(const QString& value)
 void TSingleRcpDM::SetMixDate(const TDateTime& value)
 {
     CheckLoaded();
-    ActiveRcp()->Doc().RcpDate = DateTimeToQt(value);
+    const QDateTime date = DateTimeToQt(value);
+    if (date != ActiveRcp()->Doc().RcpDate)
+        RegisterUndo(LC("Изменение даты рецепта"), mutMixDate, date.toString(Qt::ISODateWithMs),
+                     ActiveRcp()->Doc().RcpDate.toString(Qt::ISODateWithMs));
+    ActiveRcp()->Doc().RcpDate = date;
     DoAttributeChange(paDate, DateTimeToQt(value));
 }
 
@@ -202,6 +208,8 @@ void TSingleRcpDM::SetExternalID(const QString& value)
 {
     if (!ActiveRcp())
         return;
+    if (value != ActiveRcp()->Doc().ExternalID)
+        RegisterUndo(LC("Изменение внешнего кода рецепта"), mutExternalID, value, ActiveRcp()->Doc().ExternalID);
     ActiveRcp()->Doc().ExternalID = value;
     DoAttributeChange(paExternalID, value);
 }
@@ -359,6 +367,15 @@ void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
         SetBeastID(intOld());
         DoAttributeChange(paBeastID, BeastID());
         return;
+    case mutMixDate:
+        SetMixDate(DateTimeFromQt(QDateTime::fromString(textOld(), Qt::ISODateWithMs)));
+        return;
+    case mutMixVersion:
+        SetMixVersion(intOld());
+        return;
+    case mutExternalID:
+        SetExternalID(textOld());
+        return;
     default:
         TAbstMultiBlendDM::UndoRedoProc(item);
     }
@@ -414,8 +431,9 @@ void TSingleRcpDM::CheckOnOpen()
 
 void TSingleRcpDM::DelCurrRaw()
 {
-    // No undo step here, and the recipe is valued again at once.
-    RemoveRawOfGridRow(false);
+    // One undo step (the recipe before and after), so that the deletion
+    // marks the recipe changed; the recipe is valued again at once.
+    RemoveRawOfGridRow(true);
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->CalcIntegrals();
     ShowRecipeChanges();

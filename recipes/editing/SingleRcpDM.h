@@ -66,7 +66,7 @@ public:
     TParamStore SaveAsNew(TParamStore params);
     // The recipe's raw list check, failing with "Рецепт содержит некорректное сырье: %s".
     void CheckOnOpen();
-    // Removes the raw of the raw grid's row from the recipe, without undo;
+    // Removes the raw of the raw grid's row from the recipe as one undo step;
     // the cursor stays on the row that followed (or the new last row).
     void DelCurrRaw() override;
 

@@ -14,6 +14,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 
 #include <algorithm>
@@ -167,9 +168,9 @@ void TMixedFeedRcpData::CheckOptimizationAvailability()
     }
     if (!list.isEmpty())
         StopCalculation(RcpCalcErrors::OptimizationUnavailable,
-                        Fmt(QStringLiteral("При заданных нормах ввода ингредиентов\r\nне удовлетворяются следующие "
-                                           "требованиям к питательности:\r\n%s\r\nПолучение оптимального рецепта "
-                                           "невозможно."),
+                        Fmt(LC("При заданных нормах ввода ингредиентов\r\nне удовлетворяются следующим "
+                               "требованиям к питательности:\r\n%s\r\nПолучение оптимального рецепта "
+                               "невозможно."),
                             list)
                             + QStringLiteral("\r\n"),
                         nullptr, TStatusOnStop::Add);

@@ -4,7 +4,6 @@
 #include "dictionaries/reference/Measure.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbQuery.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
@@ -56,6 +55,37 @@ TParametricRcp TakeRecipe(TMixedFeedRcpData& rcp, double paramValue)
     return found;
 }
 
+// One point of a sweep is optimised on an exact copy of the analysed
+// recipe, with the optimiser of its kind: what the point changes (a price,
+// a limit, the shares found) stays in the copy.
+class TSweepPoint {
+public:
+    TSweepPoint(const TMixedFeedRcpData& rcp, const TSimplexPBlockOptions& options)
+    {
+        std::unique_ptr<TAbstRcpData> copy = rcp.Duplicate();
+        FRcp.reset(dynamic_cast<TMixedFeedRcpData*>(copy.get()));
+        if (!FRcp)
+            throw Exception(QStringLiteral("The recipe kind cannot be analysed"));
+        copy.release();
+        TOptimizerKinds kinds;
+        RegisterOptimizerKinds(kinds);
+        FOpt = kinds.Make(*FRcp, options);
+        FOpt->AssignTempLimits();
+    }
+    TMixedFeedRcpData& Rcp() const { return *FRcp; }
+    // Builds the problem on the working block and solves it, relaxing when
+    // needed; the result is in the copy.
+    int Solve() const
+    {
+        FOpt->BeginOptimization();
+        return FOpt->FindSolution(FOpt->TempPBlock());
+    }
+
+private:
+    std::unique_ptr<TMixedFeedRcpData> FRcp;
+    std::unique_ptr<TSOptimizer> FOpt;
+};
+
 } // namespace
 
 double SweepFeedPrice(TMixedFeedRcpData& rcp)
@@ -65,89 +95,74 @@ double SweepFeedPrice(TMixedFeedRcpData& rcp)
     return sheet.Count() > 0 ? sheet.Upsize(rcp.RawCost()) : rcp.RawCost();
 }
 
-std::vector<TQltSweepRow> CalcQltParametricAnalysis(TSOptimizer& opt, TRcpQlt& qlt, const TSweepRange& range,
-                                                    TParametricRcpList& list)
+std::vector<TQltSweepRow> CalcQltParametricAnalysis(const TMixedFeedRcpData& rcp, const TRcpQlt& qlt,
+                                                    const TSweepRange& range, TParametricRcpList& list,
+                                                    const TSimplexPBlockOptions& options)
 {
     const std::vector<double> points = range.Points();
     std::vector<TQltSweepRow> rows;
     if (points.empty())
         return rows;
     list.Clear();
-    TMixedFeedRcpData& rcp = opt.Rcp();
-    // The selling price is asked for at each point, not kept up to date.
-    rcp.LockPrice();
-    const auto unlock = ScopeExit([&] { rcp.UnLockPrice(); });
     rows.reserve(points.size());
     for (const double a : points) {
-        opt.AssignTempLimits();
-        const bool wasBalanced = qlt.Balanced();
-        auto restore = ScopeExit([&] {
-            if (qlt.Balanced() != wasBalanced)
-                qlt.SetBalanced(wasBalanced);
-        });
-        if (!wasBalanced)
-            qlt.SetBalanced(true);
-        qlt.SetTempQltMin(a);
-        qlt.SetTempQltMax(RoundToDigits(a * 1.05, 2));
-        opt.BeginOptimization();
-        const int result = opt.FindSolution(opt.TempPBlock());
+        const TSweepPoint point(rcp, options);
+        TRcpQlt* level = point.Rcp().GetQltByID(qlt.ID());
+        if (!level)
+            throw Exception(QStringLiteral("The nutrient %1 is not in the recipe").arg(qlt.ID()));
+        level->SetBalanced(true);
+        level->SetTempQltMin(a);
+        level->SetTempQltMax(RoundToDigits(a * 1.05, 2));
         TQltSweepRow row;
         row.ParamValue = a;
-        if (result == OptResults::Optimal) {
+        if (point.Solve() == OptResults::Optimal) {
             row.Visible = true;
-            row.FeedPrice = SweepFeedPrice(rcp);
-            row.FeedConsumption = rcp.FeedConsumption();
-            list.Add(TakeRecipe(rcp, a));
+            row.FeedPrice = SweepFeedPrice(point.Rcp());
+            row.FeedConsumption = point.Rcp().FeedConsumption();
+            list.Add(TakeRecipe(point.Rcp(), a));
         }
         rows.push_back(row);
     }
     return rows;
 }
 
-std::vector<TRawSweepRow> CalcRawParametricAnalysis(TSOptimizer& opt, TRawSweepKind kind, TRcpRaw& raw,
-                                                    const TSweepRange& range, TParametricRcpList& list)
+std::vector<TRawSweepRow> CalcRawParametricAnalysis(const TMixedFeedRcpData& rcp, TRawSweepKind kind,
+                                                    const TRcpRaw& raw, const TSweepRange& range,
+                                                    TParametricRcpList& list, const TSimplexPBlockOptions& options)
 {
     const std::vector<double> points = range.Points(2);
     std::vector<TRawSweepRow> rows;
     if (points.empty())
         return rows;
-    TMixedFeedRcpData& rcp = opt.Rcp();
-    // The selling price is asked for at each point, not kept up to date.
-    rcp.LockPrice();
-    const auto unlock = ScopeExit([&] { rcp.UnLockPrice(); });
     rows.reserve(points.size());
     for (const double v : points) {
-        opt.AssignTempLimits();
+        const TSweepPoint point(rcp, options);
+        TRcpRaw* line = point.Rcp().GetRawByID(raw.RawID());
+        if (!line)
+            throw Exception(QStringLiteral("The raw %1 is not in the recipe").arg(raw.RawID()));
         TRawSweepRow row;
         if (kind == rskPrice) {
-            int result = OptResults::NoSolution;
-            {
-                const double oldPrice = raw.RawPrice();
-                auto restore = ScopeExit([&] { raw.SetRawPrice(oldPrice); });
-                raw.SetRawPrice(v);
-                opt.BeginOptimization();
-                result = opt.FindSolution(opt.TempPBlock());
-            }
+            // The recipe optimised at this price, priced at this price.
+            line->SetRawPrice(v);
             row.RawPrice = v;
-            if (result != OptResults::NoSolution) {
+            if (point.Solve() != OptResults::NoSolution) {
                 row.Visible = true;
-                row.ParamValue = raw.RawPct();
-                row.FeedPrice = SweepFeedPrice(rcp);
+                row.ParamValue = line->RawPct();
+                row.FeedPrice = SweepFeedPrice(point.Rcp());
                 row.IsOptimalRecipe = true;
             }
-            list.Add(TakeRecipe(rcp, v));
+            list.Add(TakeRecipe(point.Rcp(), v));
         } else {
-            raw.SetTempRawMin(v * 0.99);
-            raw.SetTempRawMax(v * 1.01);
-            opt.BeginOptimization();
-            const int result = opt.FindSolution(opt.TempPBlock());
+            line->SetTempRawMin(v * 0.99);
+            line->SetTempRawMax(v * 1.01);
+            const int result = point.Solve();
             row.Visible = true;
             row.ParamValue = v;
-            row.RawPrice = raw.RawPrice();
-            row.FeedPrice = SweepFeedPrice(rcp);
+            row.RawPrice = line->RawPrice();
+            row.FeedPrice = SweepFeedPrice(point.Rcp());
             row.IsOptimalRecipe = result == OptResults::Optimal;
             if (row.IsOptimalRecipe)
-                list.Add(TakeRecipe(rcp, v));
+                list.Add(TakeRecipe(point.Rcp(), v));
         }
         rows.push_back(row);
     }

@@ -8,22 +8,27 @@
 //   - a raw's price (its share in the recipe found: the demand curve), or
 //     its share (forced to [0.99 v, 1.01 v]), the feed price at each share.
 //
+// Every point is optimised on a copy of the recipe as it stands: the recipe
+// itself (its shares, prices, limits and cost) never changes, and every
+// point starts from the same recipe, so that a sweep run twice gives the
+// same table.
+//
 // The points are counted from the range before the first solve: a step of
 // 0 or less, or one so small that the range holds more than
 // TSweepRange::MaxPoints points, is refused (EInputRefused), so a sweep
 // always ends.
 //
 //   TSweepRange range = DefaultQltRange(*protein);
-//   TQltSweepResult result = CalcQltParametricAnalysis(opt, *protein, range);
+//   std::vector<TQltSweepRow> rows = CalcQltParametricAnalysis(rcp, *protein, range, list);
 
 #include "platform/base/Exceptions.h"
+#include "solver/SimplexPBlock.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class TSOptimizer;
 class TRcpQlt;
 class TRcpRaw;
 class TMixedFeedRcpData;
@@ -98,13 +103,18 @@ enum TRawSweepKind {
     rskShare = 1, // the share is forced, the feed price is shown
 };
 
-// The nutrient sweep. Replaces `list`; the recipe keeps the last point's
-// shares, its price lock and the nutrient's balanced flag are restored.
-std::vector<TQltSweepRow> CalcQltParametricAnalysis(TSOptimizer& opt, TRcpQlt& qlt, const TSweepRange& range,
-                                                    TParametricRcpList& list);
-// The raw sweep. Adds to `list`; the line's price is restored after each solve.
-std::vector<TRawSweepRow> CalcRawParametricAnalysis(TSOptimizer& opt, TRawSweepKind kind, TRcpRaw& raw,
-                                                    const TSweepRange& range, TParametricRcpList& list);
+// The nutrient sweep of one of the recipe's nutrients (its level forced
+// at each point). Replaces `list`; the recipe is left as it was.
+std::vector<TQltSweepRow> CalcQltParametricAnalysis(const TMixedFeedRcpData& rcp, const TRcpQlt& qlt,
+                                                    const TSweepRange& range, TParametricRcpList& list,
+                                                    const TSimplexPBlockOptions& options = {});
+// The raw sweep of one of the recipe's lines: at each price, the share in
+// the recipe optimised at that price and that recipe's feed price; or at
+// each forced share, the feed price. Adds to `list`; the recipe is left as
+// it was.
+std::vector<TRawSweepRow> CalcRawParametricAnalysis(const TMixedFeedRcpData& rcp, TRawSweepKind kind,
+                                                    const TRcpRaw& raw, const TSweepRange& range,
+                                                    TParametricRcpList& list, const TSimplexPBlockOptions& options = {});
 
 // The selling price of the recipe's current lines: the raw cost through
 // the recipe's price sheet (the raw cost itself without one).

@@ -3,9 +3,11 @@
 #include "recipes/editing/forms/AbstMixEditor.h"
 
 #include "core/DataSetHelpers.h"
+#include "core/Logger.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/ScreenCursor.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
@@ -127,6 +129,9 @@ void TfmAbstMixEditor::CreateComponents()
     });
     tsRawQM->layout()->addWidget(CalcModeChecks->pnlCalcMode);
     AttrPickers->OnReadOnlyChange = [this](bool readOnly) { CalcModeChecks->SetReadOnly(readOnly); };
+    // A value the module refuses is said in its own words.
+    for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
+        grid->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
     // The column widths are counted for the small font of dense grids.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
         QFont font = grid->font();

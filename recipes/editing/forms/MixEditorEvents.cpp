@@ -187,13 +187,18 @@ void TfmAbstMixEditor::ShowCalcStatus(const QString& prefix)
     const TMixedFeedRcpData* rcp = ActiveRcp();
     const QString s = rcp ? rcp->StatusMsg().join(QStringLiteral("\r\n")) : QString();
     const QString e = MsgCalcError().trimmed();
+    // A check that stops the calculation writes its text both into the
+    // status lines and into the collected errors: each text is shown once.
+    const QString shown = s.trimmed();
     QString message;
-    if (!s.isEmpty() && !e.isEmpty() && s != e)
-        message = s + QStringLiteral("\r\n") + e;
-    else if (!s.isEmpty())
-        message = s;
-    else
+    if (shown.isEmpty())
         message = e;
+    else if (e.isEmpty() || shown.contains(e))
+        message = s;
+    else if (e.contains(shown))
+        message = e;
+    else
+        message = s + QStringLiteral("\r\n") + e;
     if (message.isEmpty() && prefix.isEmpty())
         message = LC("Анализ выполнен. Ошибочных данных не обнаружено.");
     else if (!prefix.isEmpty())

@@ -12,6 +12,7 @@
 #include "recipes/editing/forms/MixEditorTools.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpPriceSetup.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
 #include <QAction>
@@ -167,19 +168,25 @@ void TMixEditorToolActions::SetupOVPAlg()
 
 void TMixEditorToolActions::AnalyseRaw()
 {
-    if (TMixedFeedRcpData* rcp = FEditor.ActiveRcp()) {
-        // The recipe is optimised again after the sweep.
+    // The sweep leaves the recipe as it was.
+    if (TMixedFeedRcpData* rcp = FEditor.ActiveRcp())
         ShowRawParametricAnalysis(*rcp, CurrentRawID(), &FEditor);
-        RefreshAfterChange();
-    }
 }
 
 void TMixEditorToolActions::AnalyseQlt()
 {
-    if (TMixedFeedRcpData* rcp = FEditor.ActiveRcp()) {
-        ShowQltParametricAnalysis(*rcp, CurrentQltID(), &FEditor);
+    TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
+    if (!rcp)
+        return;
+    // A level taken over from the chart is an edit of the nutrient's limits,
+    // each with its undo step.
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    const auto apply = [&dm, rcp](TRcpQlt& qlt, double min, double max) {
+        dm.SetRcpQltLimit(rcp, qlt.QltID(), 0, min, false);
+        dm.SetRcpQltLimit(rcp, qlt.QltID(), 0, max, true);
+    };
+    if (ShowQltParametricAnalysis(*rcp, CurrentQltID(), &FEditor, FReadOnly ? TQltLevelApply{} : apply))
         RefreshAfterChange();
-    }
 }
 
 QString TMixEditorToolActions::ExcelVarName(const char* suffix) const

@@ -6,13 +6,10 @@
 #include "dictionaries/raw/Prod.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/base/ScopeGuard.h"
 #include "platform/ui/ScreenCursor.h"
+#include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
-#include "recipes/model/undo/UndoRedoMgr.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -79,26 +76,6 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text)
     table.setItem(row, column, item);
 }
 
-// An optimisation that leaves the recipe at its optimum again after a sweep:
-// the recipe is where it was, so the history records nothing.
-void Reoptimise(TSOptimizer& opt)
-{
-    TUndoRedoMgr* history = opt.Rcp().UndoRedoMgr();
-    const bool locked = history && history->Lock();
-    const auto unlock = ScopeExit([&] {
-        if (locked)
-            history->Unlock();
-    });
-    PerformOptimize(opt);
-}
-
-std::unique_ptr<TSOptimizer> MakeOptimizer(TMixedFeedRcpData& rcp)
-{
-    TOptimizerKinds kinds;
-    RegisterOptimizerKinds(kinds);
-    return kinds.Make(rcp, {});
-}
-
 void SetFonts(QChart& chart, bool presentation)
 {
     const auto font = [&](int size) {
@@ -122,7 +99,7 @@ void SetFonts(QChart& chart, bool presentation)
 // The base window
 
 TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWidget* parent)
-    : TfmAbstChart(parent), FRcp(rcp), FOpt(MakeOptimizer(rcp))
+    : TfmAbstChart(parent), FRcp(rcp)
 {
     setObjectName(QStringLiteral("fmAbstParametricAnalysys"));
     tbRun = new QToolButton(tbrChart);
@@ -269,8 +246,8 @@ void TfmAbstParametricAnalysys::MakeAnalysys()
     try {
         range.Points(); // refuses a step of 0 or less, or an endless one, before anything runs
         const auto hourGlass = HourGlassScope();
+        // The sweep works on copies: the recipe stays as it is.
         RunAnalysys(range);
-        Reoptimise(*FOpt);
     } catch (const EInputRefused& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;
@@ -412,7 +389,7 @@ void TfmQltParametricAnalysys::RunAnalysys(const TSweepRange& range)
 {
     TRcpQlt* q = SelectedQlt();
     setWindowTitle(Fmt(LC("Параметрический анализ качества, рецепт № %s"), RcpNumber()));
-    FRows = CalcQltParametricAnalysis(Optimizer(), *q, range, FRcpList);
+    FRows = CalcQltParametricAnalysis(Rcp(), *q, range, FRcpList);
     const QString tab = tcAnalysysType->tabText(0);
     SetValueHeaders({q->QltShortName() + QStringLiteral(", ") + q->MeasureName(), tab, QStringLiteral("Расход корма")});
     dgrValues->setRowCount(static_cast<int>(FRows.size()));
@@ -472,8 +449,13 @@ void TfmQltParametricAnalysys::ApplyParamValue()
     if (!q || row < 0 || row >= static_cast<int>(FRows.size()))
         return;
     const double min = FRows[row].ParamValue;
-    q->SetQltMin(min);
-    q->SetQltMax(RoundToDigits(AddPercent(min, 5), 2));
+    const double max = RoundToDigits(AddPercent(min, 5), 2);
+    if (FApplyLevel) {
+        FApplyLevel(*q, min, max);
+    } else {
+        q->SetQltMin(min);
+        q->SetQltMax(max);
+    }
     done(mrOk);
 }
 
@@ -534,7 +516,7 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
     FRawID = raw->RawID();
     setWindowTitle(Fmt(LC("Параметрический анализ ингредиента, рецепт № %s"), RcpNumber()));
     const auto kind = static_cast<TRawSweepKind>(tcAnalysysType->currentIndex());
-    FRows = CalcRawParametricAnalysis(Optimizer(), kind, *raw, range, FRcpList);
+    FRows = CalcRawParametricAnalysis(Rcp(), kind, *raw, range, FRcpList);
     const QString currency = CurrencyShortName();
     SetValueHeaders({QStringLiteral("% ввода"), QStringLiteral("Цена компонента"), QStringLiteral("Стоимость корма"),
                      QStringLiteral("Оптимальный")});
@@ -559,6 +541,7 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
     const double current = kind == rskPrice ? FDefaultRawPrice : FDefaultRawPct;
     double previousX = -1e32;
     int zeros = 0;
+    bool drawn = false;
     double low = 1e32, high = -1e32;
     std::vector<int> pointRows;
     for (int r = 0; r < static_cast<int>(FRows.size()); ++r) {
@@ -571,12 +554,16 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
         const double y = kind == rskPrice ? row.ParamValue : row.FeedPrice;
         const double before = previousX;
         previousX = x;
-        if (!row.Visible)
+        if (!row.Visible || drawn)
             continue;
         if (y == 0)
             ++zeros;
-        if (kind == rskPrice && x > current && zeros > 4)
-            break;
+        // The curve ends a few points after the raw left the recipe; the
+        // table goes on to the end of the range.
+        if (kind == rskPrice && x > current && zeros > 4) {
+            drawn = true;
+            continue;
+        }
         series->append(x, y);
         pointRows.push_back(r);
         low = std::min(low, y);
@@ -637,11 +624,12 @@ bool CheckCalculated(const TMixedFeedRcpData& rcp)
 
 } // namespace
 
-bool ShowQltParametricAnalysis(TMixedFeedRcpData& rcp, int qltID, QWidget* parent)
+bool ShowQltParametricAnalysis(TMixedFeedRcpData& rcp, int qltID, QWidget* parent, TQltLevelApply apply)
 {
     if (!CheckCalculated(rcp))
         return false;
     TfmQltParametricAnalysys window(rcp, qltID, parent);
+    window.SetApplyLevel(std::move(apply));
     return window.PerformAnalysys();
 }
 
@@ -649,11 +637,6 @@ bool ShowRawParametricAnalysis(TMixedFeedRcpData& rcp, int rawID, QWidget* paren
 {
     if (!CheckCalculated(rcp))
         return false;
-    bool result = false;
-    {
-        TfmRawParametricAnalysys window(rcp, rawID, parent);
-        result = window.PerformAnalysys();
-    }
-    PerformOptimize(*MakeOptimizer(rcp));
-    return result;
+    TfmRawParametricAnalysys window(rcp, rawID, parent);
+    return window.PerformAnalysys();
 }

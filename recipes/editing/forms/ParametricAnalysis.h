@@ -3,8 +3,8 @@
 // range (a nutrient's level, a raw's price or share), the recipe optimised
 // again at every point, the results as a chart, a table of points and, for
 // the point under the cursor, the recipe found there. The sweeps themselves
-// are recipes/optimisation/ParametricAnalysis.h; after each run the recipe
-// is optimised once more so that it is left at its optimum.
+// are recipes/optimisation/ParametricAnalysis.h; they work on copies, so the
+// recipe is left as it was whatever is run.
 //
 //   ShowQltParametricAnalysis(rcp, RcpIDs::Protein);   // from the editor's nutrient grid
 //   ShowRawParametricAnalysis(rcp, rawID);             // from its raw grid
@@ -12,6 +12,7 @@
 #include "dictionaries/framework/controls/AbstChart.h"
 #include "recipes/optimisation/ParametricAnalysis.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,6 @@ class QTableWidget;
 class TMixedFeedRcpData;
 class TRcpQlt;
 class TRcpRaw;
-class TSOptimizer;
 
 class TfmAbstParametricAnalysys : public TfmAbstChart {
     Q_OBJECT
@@ -74,7 +74,6 @@ protected:
     // current; a double click applies it.
     void LocateClickedPoint(int row, bool doubleClick);
     void SetValueHeaders(const QStringList& headers);
-    TSOptimizer& Optimizer() { return *FOpt; }
     QString RcpNumber() const;
     QString CurrencyShortName() const;
     int FOldAnalysysType = 0;
@@ -85,12 +84,15 @@ private:
     void ShowPointRecipe(int row);
 
     TMixedFeedRcpData& FRcp;
-    std::unique_ptr<TSOptimizer> FOpt;
     TParametricRcpList FRcpList;
     bool FShowing = false;
     friend class TfmQltParametricAnalysys;
     friend class TfmRawParametricAnalysys;
 };
+
+// Takes a nutrient level chosen on the chart (its minimum and maximum) into
+// the recipe.
+using TQltLevelApply = std::function<void(TRcpQlt& qlt, double min, double max)>;
 
 // The nutrient sweep: the feed price at each level of a nutrient.
 class TfmQltParametricAnalysys : public TfmAbstParametricAnalysys {
@@ -101,6 +103,9 @@ public:
     const std::vector<TQltSweepRow>& Rows() const { return FRows; }
     double NormValue() const { return FNormValue; }
     TRcpQlt* SelectedQlt() const;
+    // How a level double-clicked on the chart is taken (none: straight
+    // into the nutrient's limits).
+    void SetApplyLevel(TQltLevelApply apply) { FApplyLevel = std::move(apply); }
 
 protected:
     void FillComboBox() override;
@@ -114,6 +119,7 @@ private:
     std::vector<TRcpQlt*> FItems;
     std::vector<TQltSweepRow> FRows;
     double FNormValue = 0;
+    TQltLevelApply FApplyLevel;
 };
 
 // The raw sweep: the raw's share at each price, or the feed price at each share.
@@ -139,8 +145,8 @@ private:
 };
 
 // The entries of the editor's commands: "Рецепт не рассчитан!" for a recipe
-// that is not calculated (false), else the window; the raw entry optimises
-// the recipe again after it. True when the window was closed with OK (a
-// nutrient level taken over by a double click).
-bool ShowQltParametricAnalysis(TMixedFeedRcpData& rcp, int qltID, QWidget* parent = nullptr);
+// that is not calculated (false), else the window; the recipe is left as it
+// was. True when the window was closed with OK (a nutrient level taken over
+// by a double click, through `apply` when given).
+bool ShowQltParametricAnalysis(TMixedFeedRcpData& rcp, int qltID, QWidget* parent = nullptr, TQltLevelApply apply = {});
 bool ShowRawParametricAnalysis(TMixedFeedRcpData& rcp, int rawID, QWidget* parent = nullptr);

@@ -361,6 +361,8 @@ TProdDictPicker TfmRecipeEditor::GetProdDictClass() const
 void TfmRecipeEditor::RefreshView()
 {
     TfmAbstMixEditor::RefreshView();
+    if (acShowQltFmnt)
+        ShowOptionStates();
     // The base shows its commands again after every refresh.
     if (FReadOnly)
         ApplyReadOnly();

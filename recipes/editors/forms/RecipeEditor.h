@@ -134,6 +134,8 @@ private:
     QAction* NewOption(const char* name, const QString& caption, std::function<void(bool checked)> apply);
     // The first recipe's switches go into the options and to every recipe.
     void SyncOptionActions();
+    // The options show the switches the recipes keep.
+    void ShowOptionStates();
     // The options the user keeps: read when the window opens, written back
     // when it closes.
     void LoadViewSettings();

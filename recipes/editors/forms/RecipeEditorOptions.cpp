@@ -82,14 +82,27 @@ void TfmRecipeEditor::ApplyViewSettings()
         OnShowDeltaPriceSinceRcpOpenChange(acShowDeltaPriceSinceRcpOpen->isChecked());
 }
 
+void TfmRecipeEditor::ShowOptionStates()
+{
+    // The switches the recipes keep, as they are now (after an undo).
+    if (MixDM().RcpCount() == 0)
+        return;
+    const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
+    acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
+    acCalcFmntAffection->setChecked(first.CalcFmntAffection());
+    acCalcNativeBAV->setChecked(first.CalcNativeBAV());
+}
+
 void TfmRecipeEditor::SyncOptionActions()
 {
     if (MixDM().RcpCount() == 0)
         return;
     // Every recipe takes the first one's switches; the tables are built
-    // once, when all are set.
+    // once, when all are set. Opening the editor is no change of the user's.
     MixDM().DisableBuildData();
     const auto rebuild = ScopeExit([this] { MixDM().EnableBuildData(); });
+    MixDM().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { MixDM().UndoRedoMgr().Unlock(); });
     const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
     acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
     MixDM().ShowRcpQltFmnt(acShowQltFmnt->isChecked());

@@ -74,8 +74,9 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
     const auto wheat = rawOf(-1), soy = rawOf(-2);
     const std::vector<TCase> cases{
         {"share", gRaw, -1, "PERCENT", "55", [&](auto& r) { return wheat(r)->RawPct(); }, 55, 30, "Изменение % ввода R-1"},
-        {"min share", gRaw, -2, "MIN", "5", [&](auto& r) { return soy(r)->RawMin(); }, 5, 26, "Изменение min % ввода R-2"},
+        // The maximum first: a minimum above the maximum is refused.
         {"max share", gRaw, -2, "MAX", "45", [&](auto& r) { return soy(r)->RawMax(); }, 45, 27, "Изменение max % ввода R-2"},
+        {"min share", gRaw, -2, "MIN", "5", [&](auto& r) { return soy(r)->RawMin(); }, 5, 26, "Изменение min % ввода R-2"},
         {"price", gRaw, -1, "RAW_PRICE", "250", [&](auto& r) { return wheat(r)->RawPrice(); }, 250, 31, "Изменение цены R-1"},
         {"nutrient min", gQlt, 7, "MIN", "17", [](auto& r) { return r.GetQltByID(7)->QltMin(); }, 17, 28,
          "Изменение min ограничений Q7"},
@@ -229,6 +230,66 @@ TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
     EXPECT_FALSE(Dm->mdsMultiBlendData.IsEditing());
 }
 
+TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
+{
+    Open();
+    Rcp().SetCalcMode(rcmManually);
+    Dm->SetFieldsReadOnly(true);
+    Rcp().GetRawByID(-2)->SetRawMax(40);
+    Rcp().GetQltByID(7)->SetQltMin(16);
+    Rcp().GetQltByID(7)->SetQltMax(20);
+    const QString share = QStringLiteral("Ввод сырья \"%1\" задаётся числом от 0 до 100.");
+    struct TCase {
+        const char* Name;
+        bool RawGrid;
+        int Key;
+        const char* Column;
+        const char* Typed;
+        QString Error;
+        std::function<double()> Read;
+    };
+    const auto soy = [this] { return Rcp().GetRawByID(-2); };
+    const QString soyName = soy()->RawName();
+    const QString q7 = Rcp().GetQltByID(7)->QltName();
+    const std::vector<TCase> cases{
+        {"negative share", true, -2, "PERCENT", "-5", share.arg(soyName), [&] { return soy()->RawPct(); }},
+        {"huge share", true, -2, "PERCENT", "1e300", share.arg(soyName), [&] { return soy()->RawPct(); }},
+        {"share above the whole", true, -2, "PERCENT", "100.5", share.arg(soyName), [&] { return soy()->RawPct(); }},
+        {"negative minimum", true, -2, "MIN", "-1", share.arg(soyName), [&] { return soy()->RawMin(); }},
+        {"minimum above the maximum", true, -2, "MIN", "41",
+         QStringLiteral("Минимальный ввод сырья \"%1\" (41) не может быть больше максимального (40).").arg(soyName),
+         [&] { return soy()->RawMin(); }},
+        {"maximum below the minimum", true, -2, "MAX", "0",
+         QStringLiteral("Минимальный ввод сырья \"%1\" (0.5) не может быть больше максимального (0).").arg(soyName),
+         [&] { return soy()->RawMax(); }},
+        {"nutrient minimum above its maximum", false, 7, "MIN", "21",
+         QStringLiteral("Минимум показателя питательности \"%1\" (21) не может быть больше максимума (20).").arg(q7),
+         [&] { return Rcp().GetQltByID(7)->QltMin(); }},
+        {"nutrient maximum below its minimum", false, 7, "MAX", "15",
+         QStringLiteral("Минимум показателя питательности \"%1\" (16) не может быть больше максимума (15).").arg(q7),
+         [&] { return Rcp().GetQltByID(7)->QltMax(); }},
+    };
+    Rcp().GetRawByID(-2)->SetRawMin(0.5);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double before = c.Read();
+        const int items = Dm->UndoRedoMgr().Count();
+        TDataSource& source = c.RawGrid ? Dm->dsMultiBlendData : Dm->dsRcpQltData;
+        const int row = c.RawGrid ? RowOfRaw(*Dm, c.Key) : RowOfQlt(Dm->mdsRcpQltData, c.Key);
+        ASSERT_GE(row, 0);
+        LastError.clear();
+        EXPECT_FALSE(Type(source, row, Col(A, c.Column), QString::fromLatin1(c.Typed)));
+        EXPECT_EQ(LastError, c.Error);
+        EXPECT_EQ(c.Read(), before) << "nothing changed";
+        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items) << "nothing recorded";
+        EXPECT_FALSE(source.DataSet()->IsEditing());
+    }
+    // A nutrient limit of 0 is no limit, and a share within the whole is taken.
+    EXPECT_TRUE(Type(Dm->dsRcpQltData, RowOfQlt(Dm->mdsRcpQltData, 7), Col(A, "MAX"), "0")) << LastError.toStdString();
+    EXPECT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -2), Col(A, "PERCENT"), "100")) << LastError.toStdString();
+    EXPECT_DOUBLE_EQ(soy()->RawPct(), 100);
+}
+
 TEST_F(MultiBlendEdits, TheConcentrateLinesBoundsStayEqual)
 {
     Ctx.AddRaw(100, {});
@@ -351,7 +412,7 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         {"RCP_QNT", "25", [](auto& r) { return QVariant(r.ProdQnt()); }, 13},
         {"RCP_NUM", "31", [](auto& r) { return QVariant(r.DOC_NUM()); }, 5},
         {"RCP_HEAD_NUMBER", "40", [](auto& r) { return QVariant(r.HeadNumber()); }, 59},
-        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, 0},
+        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, TAbstMultiBlendDM::mutHeaderName},
     };
     std::vector<TMixedFeedRcpData*> renamed;
     Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
@@ -372,7 +433,8 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString()) << "redone";
         EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), c.Typed.toString());
     }
-    EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>{&Rcp()});
+    // The name typed, undone and redone.
+    EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>(3, &Rcp()));
     EXPECT_DOUBLE_EQ(Dm->GetProdQnt(), 25);
     EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing());
 }

@@ -120,7 +120,12 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
     }
     EXPECT_EQ(view.Resets.count(), 0) << "the rows are rewritten in place";
     EXPECT_EQ(grid.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), steps) << "no undo step";
+    ASSERT_EQ(dm->UndoRedoMgr().Count(), steps + 1) << "one undo step";
+    dm->Undo();
+    EXPECT_DOUBLE_EQ(Limit(*dm, 0, kEnergy)->QltMin(), 2800) << "undone";
+    EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 16);
+    dm->Redo();
+    EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 17.14) << "redone";
 
     // Without an energy minimum nothing changes.
     Limit(*dm, 0, kEnergy)->SetQltMin(0);
@@ -143,6 +148,24 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     EXPECT_EQ(section->Name(), QStringLiteral("Несушки"));
     EXPECT_TRUE(TypeIntoCell(dm->dsSections, row, QStringLiteral("RCP_%1").arg(id), 1200));
     EXPECT_EQ(section->HeadNumber(), 1200);
+
+    // Kept with the ration, each change is a step of the history.
+    const int sectionID = section->ID();
+    ASSERT_EQ(dm->UndoRedoMgr().Count(), 3);
+    dm->Undo();
+    dm->Undo();
+    const auto find = [&]() -> const TSection* {
+        const TSections& sections = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0)).Sections();
+        for (int i = 0; i < sections.Count(); ++i)
+            if (sections.Items(i)->ID() == sectionID)
+                return sections.Items(i);
+        return nullptr;
+    };
+    ASSERT_NE(find(), nullptr);
+    EXPECT_EQ(find()->Name(), QStringLiteral("Группа 1"));
+    EXPECT_EQ(find()->HeadNumber(), 0);
+    dm->Undo();
+    EXPECT_EQ(find(), nullptr) << "the added section leaves again";
 }
 
 TEST_F(MultiBlendQltMeasure, RecomposingFromPriceListsTheProgramDoesNotKnowChangesNothing)

@@ -60,7 +60,7 @@ TEST_F(SingleRcpDM, AttributesOfThePanelChangeTheRecipeAndUndo)
         {paBeastID, 7, [&] { return QVariant(Rcp().BeastType()); }, 7, 18},
         {paDescription, "note", [&] { return QVariant(Rcp().COMMENT()); }, "note", 23},
         {paName, "N-new", [&] { return QVariant(Rcp().Doc().STRNUM); }, "N-new", 1},
-        {paExternalID, "E1", [&] { return QVariant(Rcp().Doc().ExternalID); }, "E1", 0},
+        {paExternalID, "E1", [&] { return QVariant(Rcp().Doc().ExternalID); }, "E1", TSingleRcpDM::mutExternalID},
         {paCost, 99, [&] { return QVariant(Dm->UndoRedoMgr().Count()); }, QVariant(), 0},
     };
     for (const TCase& c : cases) {

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -132,7 +135,7 @@ TEST_F(ParametricAnalysis, ProteinSweepPricesEachLevelAndKeepsItsRecipe)
     TParametricRcpList list;
     list.Add({-1, {}}); // replaced by the sweep
     const bool balanced = protein->Balanced();
-    const std::vector<TQltSweepRow> rows = CalcQltParametricAnalysis(*Opt, *protein, range, list);
+    const std::vector<TQltSweepRow> rows = CalcQltParametricAnalysis(*Rcp, *protein, range, list);
     ASSERT_EQ(rows.size(), 21u);
     EXPECT_EQ(protein->Balanced(), balanced);
     EXPECT_FALSE(Rcp->IsPriceLocked());
@@ -165,7 +168,7 @@ TEST_F(ParametricAnalysis, PriceSweepDrawsTheRawsDemandCurve)
     EXPECT_NEAR(range.Step, 6.5 * price / 40, 1e-6);
 
     TParametricRcpList list;
-    const std::vector<TRawSweepRow> rows = CalcRawParametricAnalysis(*Opt, rskPrice, raw, range, list);
+    const std::vector<TRawSweepRow> rows = CalcRawParametricAnalysis(*Rcp, rskPrice, raw, range, list);
     ASSERT_EQ(rows.size(), 41u);
     EXPECT_EQ(raw.RawPrice(), price) << "the swept price is put back";
     EXPECT_EQ(list.Count(), 41) << "a recipe for every price";
@@ -178,13 +181,74 @@ TEST_F(ParametricAnalysis, PriceSweepDrawsTheRawsDemandCurve)
     EXPECT_GT(rows.front().ParamValue, rows.back().ParamValue);
 }
 
+// What a sweep must leave as it was: every line's share and price, the
+// raw cost and the selling price.
+struct TRcpState {
+    std::vector<std::tuple<int, double, double>> Lines;
+    double RawCost = 0;
+    double OutCost = 0;
+    bool operator==(const TRcpState&) const = default;
+};
+
+TRcpState StateOf(const TMixedFeedRcpData& rcp)
+{
+    TRcpState state;
+    for (const auto& line : rcp.RawList())
+        state.Lines.emplace_back(line->RawID(), line->RawPct(), line->RawPrice());
+    state.RawCost = rcp.RawCost();
+    state.OutCost = rcp.OutCost();
+    return state;
+}
+
+TEST_F(ParametricAnalysis, EachPriceIsCostedByTheOptimumAtThatPriceAndTheRecipeStaysAsItWas)
+{
+    TRcpRaw& raw = MainRaw();
+    const int rawID = raw.RawID();
+    const TRcpState before = StateOf(*Rcp);
+    const TSweepRange range = DefaultRawRange(raw, rskPrice);
+    TParametricRcpList list;
+    const std::vector<TRawSweepRow> rows = CalcRawParametricAnalysis(*Rcp, rskPrice, raw, range, list);
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_TRUE(StateOf(*Rcp) == before) << "the recipe is as it was";
+
+    // A second sweep starts from the same recipe: the same table.
+    TParametricRcpList again;
+    const std::vector<TRawSweepRow> second = CalcRawParametricAnalysis(*Rcp, rskPrice, raw, range, again);
+    ASSERT_EQ(second.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(second[i].ParamValue, rows[i].ParamValue) << i;
+        EXPECT_EQ(second[i].FeedPrice, rows[i].FeedPrice) << i;
+    }
+
+    // The cost follows the price: cheaper raw, cheaper feed, as long as the
+    // mix holds any of it.
+    std::set<double> costs;
+    for (const TRawSweepRow& row : rows)
+        costs.insert(std::round(row.FeedPrice * 100) / 100);
+    EXPECT_GT(costs.size(), 10u);
+    EXPECT_LT(rows.front().FeedPrice, rows.back().FeedPrice);
+
+    // A few points against an optimisation of the recipe at that price.
+    for (const size_t i : {size_t{0}, size_t{5}, size_t{8}, size_t{20}, size_t{40}}) {
+        SCOPED_TRACE(rows[i].RawPrice);
+        std::unique_ptr<TAbstRcpData> copy = Rcp->Duplicate();
+        auto& direct = dynamic_cast<TMixedFeedRcpData&>(*copy);
+        direct.GetRawByID(rawID)->SetRawPrice(rows[i].RawPrice);
+        TSOptimizer opt(direct, {});
+        ASSERT_TRUE(PerformOptimize(opt));
+        EXPECT_NEAR(rows[i].FeedPrice, SweepFeedPrice(direct), 0.5);
+        EXPECT_NEAR(rows[i].ParamValue, direct.GetRawByID(rawID)->RawPct(), 0.05);
+    }
+    EXPECT_TRUE(StateOf(*Rcp) == before);
+}
+
 TEST_F(ParametricAnalysis, ShareSweepForcesTheLineAndMarksRelaxedPoints)
 {
     TRcpRaw& raw = MainRaw();
     const double share = raw.RawPct();
     const TSweepRange range{share * 0.5, share * 1.5, share / 10};
     TParametricRcpList list;
-    const std::vector<TRawSweepRow> rows = CalcRawParametricAnalysis(*Opt, rskShare, raw, range, list);
+    const std::vector<TRawSweepRow> rows = CalcRawParametricAnalysis(*Rcp, rskShare, raw, range, list);
     ASSERT_EQ(rows.size(), 11u);
     int optimal = 0;
     for (const TRawSweepRow& row : rows) {

@@ -30,6 +30,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 namespace {
 
 using testing_support::TMessageBoxRecorder;
@@ -180,6 +183,82 @@ TEST_F(ParametricWindow, RawSweepFollowsThePriceAndTheChosenPointsRecipe)
     EXPECT_EQ(driver.Count, 1);
     EXPECT_EQ(main->RawPrice(), price);
     EXPECT_NEAR(Shares(), 100, 0.01);
+}
+
+// The value table as the user reads it, row by row.
+QStringList TableText(const QTableWidget& table)
+{
+    QStringList rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table.columnCount(); ++c)
+            cells << (table.item(r, c) ? table.item(r, c)->text() : QString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+double CellNumber(const QTableWidget& table, int row, int column)
+{
+    return QLocale::system().toDouble(table.item(row, column)->text().remove(QLocale::system().groupSeparator()));
+}
+
+TEST_F(ParametricWindow, APriceSweepCostsEachPriceByItsOwnOptimumAndLeavesTheRecipeAsItWas)
+{
+    TRcpRaw* main = nullptr;
+    for (const auto& line : Rcp->RawList())
+        if (!main || line->RawPct() > main->RawPct())
+            main = line.get();
+    const int rawID = main->RawID();
+    std::vector<std::tuple<int, double, double>> before;
+    for (const auto& line : Rcp->RawList())
+        before.emplace_back(line->RawID(), line->RawPct(), line->RawPrice());
+    const double rawCost = Rcp->RawCost(), outCost = Rcp->OutCost();
+    const auto unchanged = [&] {
+        std::vector<std::tuple<int, double, double>> now;
+        for (const auto& line : Rcp->RawList())
+            now.emplace_back(line->RawID(), line->RawPct(), line->RawPrice());
+        return now == before && Rcp->RawCost() == rawCost && Rcp->OutCost() == outCost;
+    };
+    QStringList first;
+    TDialogDriver<TfmRawParametricAnalysys> driver([&](TfmRawParametricAnalysys& w) {
+        EXPECT_EQ(w.tcAnalysysType->tabText(w.tcAnalysysType->currentIndex()),
+                  QStringLiteral("% ввода компонента от цены"));
+        ASSERT_EQ(w.dgrValues->rowCount(), 41);
+        first = TableText(*w.dgrValues);
+        EXPECT_TRUE(unchanged()) << "a sweep leaves the recipe as it was";
+        // Run again: the same table.
+        QTest::mouseClick(w.tbRun, Qt::LeftButton);
+        EXPECT_EQ(TableText(*w.dgrValues), first);
+        // The feed cost follows the price of the raw.
+        std::set<QString> costs;
+        for (int r = 0; r < w.dgrValues->rowCount(); ++r)
+            costs.insert(w.dgrValues->item(r, 2)->text());
+        EXPECT_GT(costs.size(), 10u);
+        // A row against an optimisation of the recipe at that price.
+        for (const int r : {0, 6, 20}) {
+            const double price = w.Rows()[r].RawPrice;
+            std::unique_ptr<TAbstRcpData> copy = Rcp->Duplicate();
+            auto& direct = dynamic_cast<TMixedFeedRcpData&>(*copy);
+            direct.GetRawByID(rawID)->SetRawPrice(price);
+            TSOptimizer opt(direct, {});
+            ASSERT_TRUE(PerformOptimize(opt));
+            EXPECT_NEAR(CellNumber(*w.dgrValues, r, 2), SweepFeedPrice(direct), 0.5) << "at " << price;
+        }
+        w.dgrValues->setCurrentCell(6, 0);
+        SaveShot(w, "parametric-raw-price.png");
+    });
+    ShowRawParametricAnalysis(*Rcp, rawID);
+    EXPECT_EQ(driver.Count, 1);
+    EXPECT_TRUE(unchanged()) << "the window leaves the recipe as it was";
+
+    // A second window shows the same table.
+    TDialogDriver<TfmRawParametricAnalysys> again([&](TfmRawParametricAnalysys& w) {
+        EXPECT_EQ(TableText(*w.dgrValues), first);
+    });
+    ShowRawParametricAnalysis(*Rcp, rawID);
+    EXPECT_EQ(again.Count, 1);
+    EXPECT_TRUE(unchanged());
 }
 
 TEST_F(ParametricWindow, ARecipeNotCalculatedIsNotAnalysed)

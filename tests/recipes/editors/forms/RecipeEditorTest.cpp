@@ -14,6 +14,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/editing/MultiBlendSort.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
 #include "recipes/editing/forms/RcpRawPropDlg.h"
@@ -237,6 +238,37 @@ protected:
         QTest::keyClick(target, key, modifiers);
         QApplication::processEvents();
     }
+    // The text typed into the recipe's cell of the grid's current row, then Enter.
+    void TypeInto(TDBGridEh* grid, TMultiblendDataSetType type, TMultiBlendCollumnType kind, const QString& text)
+    {
+        TColumnEh* column = Editor->ColumnsCache().RcpColumn(0, type, kind);
+        ASSERT_NE(column, nullptr);
+        grid->SetSelectedIndex(column->Index());
+        grid->setFocus();
+        Press(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        Press(editor, Qt::Key_Return);
+        // A refused value stays in the editor to be put right: Esc gives it up.
+        if (QWidget* open = grid->InplaceEditor())
+            Press(open, Qt::Key_Escape);
+        Editor->PostGridEdits();
+    }
+    void Undo()
+    {
+        Activate();
+        Press(Editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    // A shown nutrient of the recipe limited from both sides.
+    TRcpQlt* LimitedQlt() const
+    {
+        for (const auto& item : Rcp().QltList())
+            if (item->Visible() && item->QltMin() > 0 && item->QltMax() > item->QltMin())
+                return item.get();
+        return nullptr;
+    }
 
     static TEditorDbContext* Ctx;
     static std::string Skip;
@@ -316,8 +348,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     const QString rawName = Rcp().GetRawByID(raw)->RawName();
     const int lines = Rcp().RawList().Count();
 
-    // Del on a raw asks, and Yes removes it (a single recipe keeps no undo
-    // step of it).
+    // Del on a raw asks, and Yes removes it.
     FocusRaw(raw);
     Press(Editor->dgrDDB, Qt::Key_Delete);
     ASSERT_EQ(Boxes.size(), 1);
@@ -478,6 +509,179 @@ TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте?"));
     EXPECT_TRUE(Editor->isVisible());
+}
+
+TEST_F(RecipeEditor, ADeletedRawAndTypedLimitsAreUndoneByCtrlZAndClosingAsksToSave)
+{
+    Open();
+    const int raw = SomeRaw();
+    const TRcpRaw* line = Rcp().GetRawByID(raw);
+    const double pct = line->RawPct(), min = line->RawMin(), max = line->RawMax();
+    const double cost = Rcp().RawCost();
+    const int lines = Rcp().RawList().Count();
+
+    // Del, confirmed: the line goes, and that is a change.
+    FocusRaw(raw);
+    Press(Editor->dgrDDB, Qt::Key_Delete);
+    ASSERT_EQ(Rcp().GetRawByID(raw), nullptr);
+    EXPECT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Editor->acUndo->isEnabled());
+    SaveShot(*Editor, "recipe-editor-raw-deleted.png");
+
+    // Ctrl+Z brings the line back as it was; the redo command takes it again.
+    Undo();
+    ASSERT_NE(Rcp().GetRawByID(raw), nullptr) << "undone";
+    EXPECT_EQ(Rcp().RawList().Count(), lines);
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPct(), pct);
+    EXPECT_NEAR(Rcp().RawCost(), cost, 1e-9);
+    EXPECT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), raw)) << "the row is back in the grid";
+    Choose(*Editor, "acRedo");
+    EXPECT_EQ(Rcp().GetRawByID(raw), nullptr) << "redone";
+    Choose(*Editor, "acUndo");
+    ASSERT_NE(Rcp().GetRawByID(raw), nullptr);
+
+    // The limits typed into the grid are steps of the history too.
+    const double newMax = max > 2 ? max - 1 : max + 1;
+    FocusRaw(raw);
+    TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctMaxPercent, QString::number(newMax));
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMax(), newMax);
+    FocusRaw(raw);
+    TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctMinPercent, QStringLiteral("0.5"));
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMin(), 0.5);
+    Undo();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMin(), min);
+    Undo();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMax(), max);
+
+    // The deletion alone is a change: closing asks to save, Cancel keeps
+    // the window, No lets it go without saving.
+    FocusRaw(raw);
+    Press(Editor->dgrDDB, Qt::Key_Delete);
+    ASSERT_EQ(Rcp().GetRawByID(raw), nullptr);
+    Answer = TMsgAnswer::Cancel;
+    Boxes.clear();
+    EXPECT_FALSE(Editor->close());
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте?"));
+    EXPECT_TRUE(Editor->isVisible());
+    Answer = TMsgAnswer::No;
+    EXPECT_TRUE(Editor->close());
+    EXPECT_EQ(StoredLines(RcpID), lines) << "nothing was saved";
+}
+
+TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
+{
+    Open();
+    const bool bav = Rcp().CalcNativeBAV();
+    Choose(*Editor, "acCalcNativeBAV");
+    EXPECT_NE(Rcp().CalcNativeBAV(), bav);
+    EXPECT_TRUE(Dm->CanUndo()) << "an option the recipe keeps is a change";
+    Undo();
+    EXPECT_EQ(Rcp().CalcNativeBAV(), bav);
+    EXPECT_EQ(Action(*Editor, "acCalcNativeBAV")->isChecked(), bav) << "the option shows the recipe again";
+    EXPECT_FALSE(Dm->CanUndo());
+
+    // A raw order by hand, then the automatic order: Ctrl+Z gives the hand's back.
+    const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
+    const int last = RawAt(rows - 1);
+    CustomSortRcpRaws(*Dm, {last});
+    ASSERT_EQ(RawAt(0), last);
+    Choose(*Editor, "acAutoSortRcpRawList");
+    ASSERT_NE(RawAt(0), last);
+    Undo();
+    EXPECT_EQ(RawAt(0), last);
+    Undo();
+    EXPECT_NE(RawAt(0), last);
+    EXPECT_FALSE(Dm->CanUndo());
+}
+
+TEST_F(RecipeEditor, SharesAndLimitsOutOfRangeAreRefusedWhereTheyAreTyped)
+{
+    Open();
+    Choose(*Editor, "acCalcMixByManually");
+    ASSERT_TRUE(Rcp().ManualModifiedRcp());
+    const int raw = SomeRaw();
+    const QString name = Rcp().GetRawByID(raw)->RawName();
+    const double pct = Rcp().GetRawByID(raw)->RawPct();
+    const QString shareRefused = QStringLiteral("Ввод сырья \"%1\" задаётся числом от 0 до 100.").arg(name);
+    for (const char* typed : {"-5", "1e300", "101"}) {
+        SCOPED_TRACE(typed);
+        Boxes.clear();
+        FocusRaw(raw);
+        TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctPercent, QString::fromLatin1(typed));
+        ASSERT_EQ(Boxes.size(), 1) << Boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Boxes[0], shareRefused);
+        EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPct(), pct) << "nothing changed";
+    }
+    SaveShot(*Editor, "recipe-editor-manual-share-refused.png");
+    Boxes.clear();
+    FocusRaw(raw);
+    TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctPercent, QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPct(), 7);
+    EXPECT_TRUE(Dm->CanUndo());
+
+    // A raw minimum above its maximum, and a maximum below its minimum.
+    const double max = Rcp().GetRawByID(raw)->RawMax();
+    Boxes.clear();
+    FocusRaw(raw);
+    TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctMinPercent, QString::number(max + 1));
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Минимальный ввод сырья \"%1\" (%2) не может быть больше максимального (%3).")
+                            .arg(name, QString::number(max + 1), QString::number(max)));
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMin(), 0);
+    FocusRaw(raw);
+    TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctMinPercent, QStringLiteral("1"));
+    ASSERT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMin(), 1);
+    Boxes.clear();
+    FocusRaw(raw);
+    TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctMaxPercent, QStringLiteral("0.5"));
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Минимальный ввод сырья \"%1\" (1)").arg(name))) << Boxes[0].toStdString();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawMax(), max);
+
+    // A nutrient minimum above its maximum.
+    TRcpQlt* qlt = LimitedQlt();
+    ASSERT_NE(qlt, nullptr);
+    const double qltMin = qlt->QltMin(), qltMax = qlt->QltMax();
+    Boxes.clear();
+    FocusQlt(qlt->QltID());
+    TypeInto(Editor->dgrRcpQM, mdstRcpQltData, mbctMinPercent, QString::number(qltMax + 1));
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0], QStringLiteral("Минимум показателя питательности \"%1\" (%2) не может быть больше максимума (%3).")
+                            .arg(qlt->QltName(), QString::number(qltMax + 1), QString::number(qltMax)));
+    EXPECT_DOUBLE_EQ(qlt->QltMin(), qltMin);
+    SaveShot(*Editor, "recipe-editor-nutrient-limit-refused.png");
+    // Below the maximum it is taken.
+    Boxes.clear();
+    FocusQlt(qlt->QltID());
+    TypeInto(Editor->dgrRcpQM, mdstRcpQltData, mbctMinPercent, QString::number(qltMax));
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_DOUBLE_EQ(qlt->QltMin(), qltMax);
+}
+
+TEST_F(RecipeEditor, TheRefusalOfUnreachableNutrientLimitsSaysItOnce)
+{
+    Open();
+    TRcpQlt* qlt = Rcp().GetQltByID(RcpIDs::Protein);
+    ASSERT_NE(qlt, nullptr);
+    ASSERT_TRUE(qlt->Balanced());
+    FocusQlt(RcpIDs::Protein);
+    TypeInto(Editor->dgrRcpQM, mdstRcpQltData, mbctMaxPercent, QStringLiteral("95"));
+    FocusQlt(RcpIDs::Protein);
+    TypeInto(Editor->dgrRcpQM, mdstRcpQltData, mbctMinPercent, QStringLiteral("90"));
+    ASSERT_DOUBLE_EQ(qlt->QltMin(), 90);
+    Boxes.clear();
+    Activate();
+    Editor->dgrDDB->setFocus();
+    Press(Editor.get(), Qt::Key_F5);
+    EXPECT_EQ(Rcp().CalcState(), rcsRcpNotCalc);
+    ASSERT_EQ(Boxes.size(), 1) << Boxes.join(QLatin1String("\n----\n")).toStdString();
+    const QString text = Boxes[0];
+    EXPECT_EQ(text.count(QStringLiteral("При заданных нормах ввода ингредиентов")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(qlt->QltName()), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("не удовлетворяются следующим требованиям к питательности:")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("следующие требованиям"))) << text.toStdString();
 }
 
 TEST_F(RecipeEditor, TheColumnWidthsChosenInTheirDialogAreKeptForTheUserAndApplied)
@@ -1071,6 +1275,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
     }
     ASSERT_NE(qlt, 0) << "a raw keeps a value fixed";
     const double before = Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value();
+    const int steps = Dm->UndoRedoMgr().UndoItemCount(); // the option switched above is one
     Editor->pgcMixRaws->setCurrentWidget(Editor->dgrRawQM);
     Editor->dgrRawQM->setFocus();
     ASSERT_TRUE(values.Locate(QStringLiteral("QLT_ID"), qlt));
@@ -1086,7 +1291,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
         EXPECT_FALSE(values.IsEditing()) << key;
     }
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value(), before);
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), steps) << "the refused typing records nothing";
 
     // Moving along the row is no edit.
     Boxes.clear();
