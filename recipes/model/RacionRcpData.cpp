@@ -362,6 +362,7 @@ double TRacionRcpData::MilkFromPP()
 
 void TRacionRcpData::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
 {
+    RequireFinite(newValue, LC("Объём рациона"));
     double k = 0;
     switch (changeType) {
     case rvcPct:
