@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QApplication>
 #include <QWindow>
 #include <algorithm>
 
@@ -69,6 +70,76 @@ TfmAppProgressWindow::~TfmAppProgressWindow()
 {
     hide();
     TAppForms::ProcessMessages();
+    if (FHoldingInput)
+        qApp->removeEventFilter(this);
+}
+
+void TfmAppProgressWindow::showEvent(QShowEvent* event)
+{
+    if (!FHoldingInput && qApp) {
+        FModalAtShow = QApplication::activeModalWidget();
+        qApp->installEventFilter(this);
+        FHoldingInput = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void TfmAppProgressWindow::hideEvent(QHideEvent* event)
+{
+    if (FHoldingInput) {
+        qApp->removeEventFilter(this);
+        FHoldingInput = false;
+    }
+    QWidget::hideEvent(event);
+}
+
+bool TfmAppProgressWindow::IsOwn(QObject* object) const
+{
+    for (QObject* o = object; o; o = o->parent())
+        if (o == this)
+            return true;
+    if (const auto* window = qobject_cast<QWindow*>(object))
+        return window == windowHandle();
+    return false;
+}
+
+bool TfmAppProgressWindow::HoldInput(QObject* watched, QEvent* event)
+{
+    if (QApplication::activeModalWidget() != FModalAtShow)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            // Wherever the focus is, Esc is the calculation's.
+            if (event->type() != QEvent::KeyRelease)
+                FBreaked = true;
+            event->accept();
+            return true;
+        }
+        if (IsOwn(watched))
+            return false;
+        // No shortcut and no key of another window while it runs.
+        event->accept();
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return !IsOwn(watched);
+    case QEvent::Close:
+        // The user's close of another window; the program's own go on.
+        if (!event->spontaneous() || IsOwn(watched) || !watched->isWidgetType()
+            || !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TfmAppProgressWindow::BeginAction(const QString& actionName, TFontStyles fontStyle)
@@ -84,7 +155,10 @@ void TfmAppProgressWindow::BeginAction(const QString& actionName, TFontStyles fo
         font.setStrikeOut(fontStyle & fsStrikeOut);
         lblInfo->setFont(font);
     }
-    SetProgressTo(0);
+    // No pending event runs before the window is up and holds the input.
+    FCurrPos = 0;
+    lblPercent->setText(QStringLiteral("0%"));
+    pbrDefault->setValue(0);
     show();
     raise();
     activateWindow();
@@ -115,6 +189,8 @@ void TfmAppProgressWindow::keyPressEvent(QKeyEvent* event)
 
 bool TfmAppProgressWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (FHoldingInput && isVisible() && HoldInput(watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (QWidget* grabber = QWidget::mouseGrabber())

@@ -10,6 +10,8 @@
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
 
+#include <cmath>
+
 namespace {
 
 const TCurrency* FindCurrency(int currencyID)
@@ -29,6 +31,8 @@ TPriceListRaw::~TPriceListRaw() = default;
 
 void TPriceListRaw::CheckPrice(double value, const QString& rawName)
 {
+    if (!std::isfinite(value))
+        throw EPriceListError(Fmt(LC("Цена ингредиента \"%s\" должна быть числом."), rawName));
     if (value < 0)
         throw EPriceListError(Fmt(LC("Цена ингредиента \"%s\" не может быть отрицательной."), rawName));
 }

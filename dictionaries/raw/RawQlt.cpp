@@ -11,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "platform/script/ScriptErrors.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -134,8 +135,20 @@ double TRawQlt::GetValueInDM() const
     return DryMatterValue() ? FValueInDM : 0;
 }
 
+namespace {
+
+// Only a finite number is a value: what else comes in is refused.
+void RequireFiniteValue(double value)
+{
+    if (!std::isfinite(value))
+        throw ERawQltValueError(Fmt(LC("%s - недопустимое значение показателя питательности"), QString::number(value)));
+}
+
+} // namespace
+
 void TRawQlt::DoSetValue(double value)
 {
+    RequireFiniteValue(value);
     if (FQltID == RawQltIDs::Humidity || FQltID == RawQltIDs::DryMatter) {
         DoSetValueInDM(value);
         return;
@@ -157,6 +170,7 @@ void TRawQlt::DoSetValue(double value)
 
 void TRawQlt::DoSetValueInDM(double value)
 {
+    RequireFiniteValue(value);
     if (IsFactor()) {
         if (value != FValue || value != FValueInDM) {
             FOldValue = FValue;
@@ -445,7 +459,9 @@ void TAbstRawQltList::AssignNewQltValue(int qltID, double value)
     const TQltDct* nutrients = RawContext().QltDct();
     const TQltDctItem* qlt = nutrients ? nutrients->GetByID(qltID) : nullptr;
     TRawQlt* own = qlt ? GetByID(qltID) : nullptr;
-    if (!own || value == own->Value())
+    // A formula without a finite result (a division by zero) leaves the
+    // value as it was.
+    if (!own || value == own->Value() || !std::isfinite(value))
         return;
     own->SetValue(RoundToDigits(value, qlt->MaxRoundDigits() + 1));
 }

@@ -460,6 +460,10 @@ private:
         a.CheckAllTaken();
         if (band->Height < 0)
             a.Fail(QStringLiteral("A band's Height cannot be negative"));
+        // A band shows something or nothing: a height too small to see
+        // (1e-300) would print without end on one page.
+        if (band->Height > 0 && band->Height < kMinSize)
+            a.Fail(QStringLiteral("A band's Height is 0 or at least %1 mm").arg(kMinSize));
         FReport.RegisterObject(band, parent);
 
         for (pugi::xml_node child : node.children()) {

@@ -4,12 +4,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
-#include <pugixml.hpp>
 #include <zip.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <set>
 
@@ -20,43 +19,35 @@ struct TZipCloser {
 };
 using TZip = std::unique_ptr<zip_t, TZipCloser>;
 
-pugi::xml_document ParseXml(const QByteArray& data, const QString& name)
+struct TZipFileCloser {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+using TZipFile = std::unique_ptr<zip_file_t, TZipFileCloser>;
+
+// A part is unpacked this much at a time.
+constexpr qint64 kChunkBytes = 64 * 1024;
+
+// The element name without its namespace prefix (prefixes are not
+// resolved: a producer that forgets to declare one is still read).
+QStringView LocalName(QStringView qualified)
 {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(data.constData(), static_cast<size_t>(data.size())))
-        throw EXlsxError(QStringLiteral("The part %1 of the workbook is not well-formed.").arg(name));
-    return doc;
+    const qsizetype colon = qualified.indexOf(QLatin1Char(':'));
+    return colon < 0 ? qualified : qualified.mid(colon + 1);
 }
 
-// The element name without its namespace prefix.
-bool Is(const pugi::xml_node& node, const char* localName)
+bool Is(const QXmlStreamReader& xml, const char* localName)
 {
-    const char* name = node.name();
-    const char* colon = std::strchr(name, ':');
-    return std::strcmp(colon ? colon + 1 : name, localName) == 0;
+    return LocalName(xml.qualifiedName()) == QLatin1StringView(localName);
 }
 
-pugi::xml_node Child(const pugi::xml_node& node, const char* localName)
+QString Attribute(const QXmlStreamReader& xml, const char* name)
 {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        if (Is(c, localName))
-            return c;
-    return {};
+    return xml.attributes().value(QLatin1StringView(name)).toString();
 }
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-// The text of a shared or inline string: its t, or the t of all its runs.
-QString StringItemText(const pugi::xml_node& si)
+bool HasAttribute(const QXmlStreamReader& xml, const char* name)
 {
-    QString text;
-    for (pugi::xml_node c = si.first_child(); c; c = c.next_sibling()) {
-        if (Is(c, "t"))
-            text += Utf8(c.text().get());
-        else if (Is(c, "r"))
-            text += Utf8(Child(c, "t").text().get());
-    }
-    return text;
+    return xml.attributes().hasAttribute(QLatin1StringView(name));
 }
 
 // "xl/worksheets/sheet1.xml" from a relationship target.
@@ -93,35 +84,46 @@ struct TXlsxWorkbook::TPackage {
 
     QString BookName() const { return QFileInfo(FileName).fileName(); }
 
-    // The part's bytes; empty when the package has no such part.
-    QByteArray ReadPart(const QString& name, bool required)
-    {
-        const QByteArray path = name.toUtf8();
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat(Zip.get(), path.constData(), 0, &st) != 0) {
-            if (required)
-                throw EXlsxError(QStringLiteral("The workbook has no part %1.").arg(name));
-            return {};
+    // One part read as a stream of XML tokens, unpacked a chunk at a time
+    // as the reader asks for more: what a part takes in memory is what its
+    // reader keeps of it, and a part beyond the limits is refused as soon
+    // as reading reaches them, never after the whole part was unpacked.
+    class TPart {
+    public:
+        // A part the package lacks is an error when `required`, else a
+        // part without tokens.
+        TPart(TPackage& package, const QString& name, bool required);
+        bool Exists() const { return FFile != nullptr; }
+        const QString& Name() const { return FName; }
+        QXmlStreamReader& Xml() { return FXml; }
+        // The next token; EXlsxError for a part that is not well-formed.
+        QXmlStreamReader::TokenType Next();
+        // Moves to the document element; false for an empty part.
+        bool Root();
+        // Moves to the next child element of the current element; false
+        // (on the current element's end) when there is none.
+        bool NextChild();
+        // Skips the rest of the current element, whatever it holds.
+        void SkipElement();
+        // The text of the current element up to its end.
+        QString ElementText();
+        // Counts one entry the part's reader keeps; the part of too many
+        // is refused.
+        void CountEntry();
+
+    private:
+        bool Feed();
+        [[noreturn]] void NotWellFormed() const
+        {
+            throw EXlsxError(QStringLiteral("The part %1 of the workbook is not well-formed.").arg(FName));
         }
-        if (!(st.valid & ZIP_STAT_SIZE) || st.size > static_cast<zip_uint64_t>(Limits.MaxBytes - BytesRead))
-            throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: в ней больше %2 МБ данных.")
-                                 .arg(BookName())
-                                 .arg(Limits.MaxBytes / (1024 * 1024)));
-        BytesRead += static_cast<qint64>(st.size);
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(Zip.get(), path.constData(), 0), zip_fclose);
-        if (!file)
-            throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
-        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-        zip_int64_t done = 0;
-        while (done < static_cast<zip_int64_t>(st.size)) {
-            const zip_int64_t n = zip_fread(file.get(), data.data() + done, st.size - done);
-            if (n <= 0)
-                throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
-            done += n;
-        }
-        return data;
-    }
+
+        TPackage& FPackage;
+        QString FName;
+        TZipFile FFile;
+        QXmlStreamReader FXml;
+        qint64 FEntries = 0;
+    };
 
     void CountCell(const QString& sheetName)
     {
@@ -130,10 +132,172 @@ struct TXlsxWorkbook::TPackage {
                                  .arg(BookName(), sheetName)
                                  .arg(Limits.MaxCells));
     }
+    [[noreturn]] void TooManyBytes() const
+    {
+        throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: в ней больше %2 МБ данных.")
+                             .arg(BookName())
+                             .arg(Limits.MaxBytes / (1024 * 1024)));
+    }
 
+    void ReadSharedStrings();
+    void ReadStyles();
     TXlsxSheet ReadSheet(const QString& name, const QString& path);
-    TXlsxCell ReadCell(const pugi::xml_node& c) const;
+    void ReadRows(TPart& part, TXlsxSheet& sheet);
+    TXlsxCell ReadCell(TPart& part);
+    // The text of a shared or inline string: its t, or the t of all its runs.
+    static QString StringItemText(TPart& part);
 };
+
+TXlsxWorkbook::TPackage::TPart::TPart(TPackage& package, const QString& name, bool required)
+    : FPackage(package), FName(name)
+{
+    // Prefixes are taken as written, as a lenient reader of the format does.
+    FXml.setNamespaceProcessing(false);
+    const QByteArray path = name.toUtf8();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(package.Zip.get(), path.constData(), 0, &st) != 0) {
+        if (required)
+            throw EXlsxError(QStringLiteral("The workbook has no part %1.").arg(name));
+        return;
+    }
+    // What the package says of the part's size refuses it at once; what
+    // is unpacked is counted as well (Feed).
+    if (!(st.valid & ZIP_STAT_SIZE) || st.size > static_cast<zip_uint64_t>(package.Limits.MaxBytes - package.BytesRead))
+        package.TooManyBytes();
+    FFile.reset(zip_fopen(package.Zip.get(), path.constData(), 0));
+    if (!FFile)
+        throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
+}
+
+bool TXlsxWorkbook::TPackage::TPart::Feed()
+{
+    if (!FFile)
+        return false;
+    QByteArray chunk(static_cast<qsizetype>(kChunkBytes), Qt::Uninitialized);
+    const zip_int64_t n = zip_fread(FFile.get(), chunk.data(), static_cast<zip_uint64_t>(chunk.size()));
+    if (n < 0)
+        throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(FName));
+    if (n == 0)
+        return false;
+    FPackage.BytesRead += n;
+    if (FPackage.BytesRead > FPackage.Limits.MaxBytes)
+        FPackage.TooManyBytes();
+    chunk.truncate(static_cast<qsizetype>(n));
+    FXml.addData(chunk);
+    return true;
+}
+
+QXmlStreamReader::TokenType TXlsxWorkbook::TPackage::TPart::Next()
+{
+    for (;;) {
+        const QXmlStreamReader::TokenType token = FXml.readNext();
+        if (token != QXmlStreamReader::Invalid)
+            return token;
+        if (FXml.error() != QXmlStreamReader::PrematureEndOfDocumentError || !Feed())
+            NotWellFormed();
+    }
+}
+
+bool TXlsxWorkbook::TPackage::TPart::Root()
+{
+    if (!FFile)
+        return false;
+    for (;;) {
+        switch (Next()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndDocument:
+            return false;
+        default:
+            break;
+        }
+    }
+}
+
+bool TXlsxWorkbook::TPackage::TPart::NextChild()
+{
+    for (;;) {
+        switch (Next()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndDocument:
+            return false;
+        default:
+            break;
+        }
+    }
+}
+
+void TXlsxWorkbook::TPackage::TPart::SkipElement()
+{
+    for (int depth = 1; depth > 0;) {
+        switch (Next()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::EndDocument:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+QString TXlsxWorkbook::TPackage::TPart::ElementText()
+{
+    QString text;
+    for (int depth = 1; depth > 0;) {
+        switch (Next()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            text += FXml.text();
+            break;
+        case QXmlStreamReader::EndDocument:
+            return text;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+void TXlsxWorkbook::TPackage::TPart::CountEntry()
+{
+    if (++FEntries > FPackage.Limits.MaxCells)
+        throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: в её части %2 больше %3 записей.")
+                             .arg(FPackage.BookName(), FName)
+                             .arg(FPackage.Limits.MaxCells));
+}
+
+QString TXlsxWorkbook::TPackage::StringItemText(TPart& part)
+{
+    QString text;
+    while (part.NextChild()) {
+        if (Is(part.Xml(), "t")) {
+            text += part.ElementText();
+        } else if (Is(part.Xml(), "r")) {
+            while (part.NextChild()) {
+                if (Is(part.Xml(), "t"))
+                    text += part.ElementText();
+                else
+                    part.SkipElement();
+            }
+        } else {
+            part.SkipElement();
+        }
+    }
+    return text;
+}
 
 // ---------------------------------------------------------------- names and formats
 
@@ -230,7 +394,7 @@ bool TXlsxCell::TryNumber(double& value) const
 {
     if (Kind == ckNumber) {
         value = Number;
-        return true;
+        return std::isfinite(value);
     }
     if (Kind != ckText)
         return false;
@@ -263,7 +427,12 @@ void TXlsxSheet::SetCell(int row, int column, TXlsxCell cell)
         return;
     FLastRow = std::max(FLastRow, row);
     FLastColumn = std::max(FLastColumn, column);
-    FCells[{row, column}] = std::move(cell);
+    // A sheet comes row by row, left to right: each cell goes at the end.
+    const std::pair<int, int> key{row, column};
+    if (FCells.empty() || FCells.rbegin()->first < key)
+        FCells.emplace_hint(FCells.end(), key, std::move(cell));
+    else
+        FCells[key] = std::move(cell);
 }
 
 std::vector<int> TXlsxSheet::UsedRows(int fromRow) const
@@ -298,58 +467,114 @@ TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits)
     package.Zip.reset(zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error));
     if (!package.Zip)
         throw EXlsxError(OnlyXlsxMessage(fileName));
-    const QByteArray workbookData = package.ReadPart(QStringLiteral("xl/workbook.xml"), false);
-    if (workbookData.isEmpty())
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(package.Zip.get(), "xl/workbook.xml", 0, &st) != 0 || ((st.valid & ZIP_STAT_SIZE) && st.size == 0))
         throw EXlsxError(OnlyXlsxMessage(fileName));
 
-    // The shared strings and the date styles.
-    if (const QByteArray data = package.ReadPart(QStringLiteral("xl/sharedStrings.xml"), false); !data.isEmpty()) {
-        const pugi::xml_document doc = ParseXml(data, QStringLiteral("xl/sharedStrings.xml"));
-        for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling())
-            if (Is(si, "si"))
-                package.Shared.push_back(StringItemText(si));
-    }
-    if (const QByteArray data = package.ReadPart(QStringLiteral("xl/styles.xml"), false); !data.isEmpty()) {
-        const pugi::xml_document doc = ParseXml(data, QStringLiteral("xl/styles.xml"));
-        std::map<int, QString> codes;
-        for (pugi::xml_node f = Child(Child(doc.document_element(), "numFmts"), "numFmt"); f; f = f.next_sibling())
-            codes[f.attribute("numFmtId").as_int()] = Utf8(f.attribute("formatCode").value());
-        for (pugi::xml_node xf = Child(Child(doc.document_element(), "cellXfs"), "xf"); xf; xf = xf.next_sibling()) {
-            const int id = xf.attribute("numFmtId").as_int();
-            const auto code = codes.find(id);
-            package.DateStyles.push_back(XlsxIsDateFormat(id, code == codes.end() ? QString() : code->second));
-        }
-    }
+    package.ReadSharedStrings();
+    package.ReadStyles();
 
     // The sheets in the workbook's order; each one's part is read when the
     // sheet is asked for.
     std::map<QString, QString> targets;
-    if (const QByteArray data = package.ReadPart(QStringLiteral("xl/_rels/workbook.xml.rels"), false); !data.isEmpty()) {
-        const pugi::xml_document doc = ParseXml(data, QStringLiteral("xl/_rels/workbook.xml.rels"));
-        for (pugi::xml_node r = doc.document_element().first_child(); r; r = r.next_sibling())
-            targets[Utf8(r.attribute("Id").value())] = Utf8(r.attribute("Target").value());
+    {
+        TPackage::TPart rels(package, QStringLiteral("xl/_rels/workbook.xml.rels"), false);
+        if (rels.Root())
+            while (rels.NextChild()) {
+                rels.CountEntry();
+                targets[Attribute(rels.Xml(), "Id")] = Attribute(rels.Xml(), "Target");
+                rels.SkipElement();
+            }
     }
-    const pugi::xml_document workbook = ParseXml(workbookData, QStringLiteral("xl/workbook.xml"));
-    FDate1904 = Child(workbook.document_element(), "workbookPr").attribute("date1904").as_bool();
+    TPackage::TPart workbook(package, QStringLiteral("xl/workbook.xml"), true);
+    if (!workbook.Root())
+        throw EXlsxError(OnlyXlsxMessage(fileName));
     std::set<QString> paths;
     int number = 0;
-    for (pugi::xml_node s = Child(Child(workbook.document_element(), "sheets"), "sheet"); s; s = s.next_sibling()) {
-        ++number;
-        QString rid;
-        for (pugi::xml_attribute a = s.first_attribute(); a; a = a.next_attribute())
-            if (QByteArray(a.name()).endsWith(":id"))
-                rid = Utf8(a.value());
-        const auto target = targets.find(rid);
-        const QString path = target != targets.end() ? PartPath(target->second)
-                                                     : QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
-        // A sound workbook has a part of its own for every sheet.
-        if (!paths.insert(path).second)
-            throw EXlsxError(QStringLiteral("Книга \"%1\" повреждена: два её листа ссылаются на одну часть %2.")
-                                 .arg(package.BookName(), path));
-        FEntries.push_back({Utf8(s.attribute("name").value()), path});
+    bool sheetsRead = false;
+    while (workbook.NextChild()) {
+        if (Is(workbook.Xml(), "workbookPr")) {
+            const QString date1904 = Attribute(workbook.Xml(), "date1904").trimmed();
+            FDate1904 = !date1904.isEmpty() && QStringLiteral("1tTyY").contains(date1904.at(0));
+            workbook.SkipElement();
+            continue;
+        }
+        if (!Is(workbook.Xml(), "sheets") || sheetsRead) {
+            workbook.SkipElement();
+            continue;
+        }
+        sheetsRead = true;
+        while (workbook.NextChild()) {
+            if (!Is(workbook.Xml(), "sheet")) {
+                workbook.SkipElement();
+                continue;
+            }
+            workbook.CountEntry();
+            ++number;
+            QString rid;
+            for (const QXmlStreamAttribute& a : workbook.Xml().attributes())
+                if (a.qualifiedName().endsWith(QLatin1String(":id")))
+                    rid = a.value().toString();
+            const QString name = Attribute(workbook.Xml(), "name");
+            const auto target = targets.find(rid);
+            const QString path = target != targets.end() ? PartPath(target->second)
+                                                         : QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
+            // A sound workbook has a part of its own for every sheet.
+            if (!paths.insert(path).second)
+                throw EXlsxError(QStringLiteral("Книга \"%1\" повреждена: два её листа ссылаются на одну часть %2.")
+                                     .arg(package.BookName(), path));
+            FEntries.push_back({name, path});
+            workbook.SkipElement();
+        }
     }
     if (FEntries.empty())
         throw EXlsxError(QStringLiteral("The workbook \"%1\" has no worksheet.").arg(package.BookName()));
+}
+
+void TXlsxWorkbook::TPackage::ReadSharedStrings()
+{
+    TPart part(*this, QStringLiteral("xl/sharedStrings.xml"), false);
+    if (!part.Root())
+        return;
+    while (part.NextChild()) {
+        if (!Is(part.Xml(), "si")) {
+            part.SkipElement();
+            continue;
+        }
+        part.CountEntry();
+        Shared.push_back(StringItemText(part));
+    }
+}
+
+void TXlsxWorkbook::TPackage::ReadStyles()
+{
+    TPart part(*this, QStringLiteral("xl/styles.xml"), false);
+    if (!part.Root())
+        return;
+    std::map<int, QString> codes;
+    bool formatsRead = false, stylesRead = false;
+    while (part.NextChild()) {
+        const bool formats = Is(part.Xml(), "numFmts") && !formatsRead;
+        const bool styles = Is(part.Xml(), "cellXfs") && !stylesRead;
+        if (!formats && !styles) {
+            part.SkipElement();
+            continue;
+        }
+        (formats ? formatsRead : stylesRead) = true;
+        while (part.NextChild()) {
+            if (formats && Is(part.Xml(), "numFmt")) {
+                part.CountEntry();
+                codes[Attribute(part.Xml(), "numFmtId").toInt()] = Attribute(part.Xml(), "formatCode");
+            } else if (styles && Is(part.Xml(), "xf")) {
+                part.CountEntry();
+                const int id = Attribute(part.Xml(), "numFmtId").toInt();
+                const auto code = codes.find(id);
+                DateStyles.push_back(XlsxIsDateFormat(id, code == codes.end() ? QString() : code->second));
+            }
+            part.SkipElement();
+        }
+    }
 }
 
 TXlsxWorkbook::~TXlsxWorkbook() = default;
@@ -373,7 +598,25 @@ TXlsxSheet TXlsxWorkbook::TPackage::ReadSheet(const QString& name, const QString
 {
     TXlsxSheet sheet;
     sheet.Name = name;
-    const pugi::xml_document doc = ParseXml(ReadPart(path, true), path);
+    TPart part(*this, path, true);
+    if (!part.Root())
+        return sheet;
+    bool rowsRead = false;
+    while (part.NextChild()) {
+        if (Is(part.Xml(), "sheetData") && !rowsRead) {
+            rowsRead = true;
+            ReadRows(part, sheet);
+        } else {
+            part.SkipElement();
+        }
+    }
+    // The rest of the part is not read: it holds nothing of the values.
+    return sheet;
+}
+
+void TXlsxWorkbook::TPackage::ReadRows(TPart& part, TXlsxSheet& sheet)
+{
+    const QString& name = sheet.Name;
     const auto beyond = [&](const QString& what) {
         return EXlsxError(QStringLiteral("На листе \"%1\" книги \"%2\" %3: в книге Excel не больше %4 строк и %5 столбцов.")
                               .arg(name, BookName(), what)
@@ -381,36 +624,55 @@ TXlsxSheet TXlsxWorkbook::TPackage::ReadSheet(const QString& name, const QString
                               .arg(kXlsxMaxColumns));
     };
     qint64 rowNumber = 0;
-    for (pugi::xml_node row = Child(Child(doc.document_element(), "sheetData"), "row"); row; row = row.next_sibling()) {
-        if (!Is(row, "row"))
+    while (part.NextChild()) {
+        if (!Is(part.Xml(), "row")) {
+            part.SkipElement();
             continue;
-        rowNumber = row.attribute("r") ? row.attribute("r").as_llong() : rowNumber + 1;
+        }
+        rowNumber = HasAttribute(part.Xml(), "r") ? Attribute(part.Xml(), "r").trimmed().toLongLong() : rowNumber + 1;
         if (rowNumber < 1 || rowNumber > kXlsxMaxRows)
             throw beyond(QStringLiteral("строка с номером %1").arg(rowNumber));
         int columnNumber = 0;
-        for (pugi::xml_node c = Child(row, "c"); c; c = c.next_sibling()) {
-            if (!Is(c, "c"))
+        while (part.NextChild()) {
+            if (!Is(part.Xml(), "c")) {
+                part.SkipElement();
                 continue;
+            }
+            // Counted as it is met: a sheet of more cells than allowed is
+            // refused when reading reaches the limit, whatever follows.
             CountCell(name);
             int column = columnNumber + 1;
             qint64 r = rowNumber;
-            const QString cellName = Utf8(c.attribute("r").value());
-            if (c.attribute("r") && !ParseCellNameUnbounded(cellName, column, r))
+            const bool named = HasAttribute(part.Xml(), "r");
+            const QString cellName = Attribute(part.Xml(), "r");
+            if (named && !ParseCellNameUnbounded(cellName, column, r))
                 throw EXlsxError(QStringLiteral("A cell of sheet \"%1\" has a bad name.").arg(name));
             if (r > kXlsxMaxRows || column > kXlsxMaxColumns)
                 throw beyond(cellName.isEmpty() ? QStringLiteral("в строке %1 больше столбцов").arg(r)
                                                 : QStringLiteral("ячейка %1").arg(cellName));
             columnNumber = column;
-            sheet.SetCell(static_cast<int>(r), column, ReadCell(c));
+            sheet.SetCell(static_cast<int>(r), column, ReadCell(part));
         }
     }
-    return sheet;
 }
 
-TXlsxCell TXlsxWorkbook::TPackage::ReadCell(const pugi::xml_node& c) const
+TXlsxCell TXlsxWorkbook::TPackage::ReadCell(TPart& part)
 {
-    const QString type = Utf8(c.attribute("t").value());
-    const QString value = Utf8(Child(c, "v").text().get());
+    const QString type = Attribute(part.Xml(), "t");
+    const int style = Attribute(part.Xml(), "s").toInt();
+    QString value, inlineText;
+    bool hasValue = false, hasInline = false;
+    while (part.NextChild()) {
+        if (Is(part.Xml(), "v") && !hasValue) {
+            hasValue = true;
+            value = part.ElementText();
+        } else if (Is(part.Xml(), "is") && !hasInline) {
+            hasInline = true;
+            inlineText = StringItemText(part);
+        } else {
+            part.SkipElement();
+        }
+    }
     TXlsxCell cell;
     if (type == QLatin1String("s")) {
         const int index = value.toInt();
@@ -420,7 +682,7 @@ TXlsxCell TXlsxWorkbook::TPackage::ReadCell(const pugi::xml_node& c) const
         }
     } else if (type == QLatin1String("inlineStr")) {
         cell.Kind = TXlsxCell::ckText;
-        cell.Text = StringItemText(Child(c, "is"));
+        cell.Text = inlineText;
     } else if (type == QLatin1String("str")) {
         cell.Kind = TXlsxCell::ckText;
         cell.Text = value;
@@ -432,11 +694,16 @@ TXlsxCell TXlsxWorkbook::TPackage::ReadCell(const pugi::xml_node& c) const
         cell.Text = value;
     } else if (!value.isEmpty()) {
         bool ok = false;
-        cell.Number = QLocale::c().toDouble(value, &ok);
-        if (ok) {
+        const double number = QLocale::c().toDouble(value.trimmed(), &ok);
+        if (ok && std::isfinite(number)) {
             cell.Kind = TXlsxCell::ckNumber;
-            const int style = c.attribute("s").as_int();
+            cell.Number = number;
             cell.IsDate = style >= 0 && style < static_cast<int>(DateStyles.size()) && DateStyles[static_cast<size_t>(style)];
+        } else {
+            // "nan", "inf" or anything else a number cell cannot hold: the
+            // text as written, which no reader takes for a number.
+            cell.Kind = TXlsxCell::ckText;
+            cell.Text = value;
         }
     }
     return cell;

@@ -10,6 +10,11 @@
 // part of the package once. Rows and columns beyond the format's limits
 // (1,048,576 rows, 16,384 columns) and packages that unpack to more bytes
 // or cells than TXlsxLimits allows are refused with a clear EXlsxError.
+// A part is unpacked and parsed a chunk at a time and its cells counted as
+// they are met, so a package is refused as soon as reading reaches a limit
+// and memory holds only what is kept of the cells, never a whole part.
+// A number cell holds a finite number: what is written in it otherwise
+// ("nan", "inf") reads as text.
 //
 //   TXlsxWorkbook book(fileName);
 //   const TXlsxSheet& sheet = book.Sheet(0);
@@ -38,8 +43,8 @@ struct TXlsxCell {
     // The text a user sees for identifiers: text as is, whole numbers
     // without a fraction, others with up to 15 significant digits.
     QString AsText() const;
-    // A number, or text that reads as one (a point or a comma as the
-    // decimal separator); false for anything else.
+    // A finite number, or text that reads as one (a point or a comma as
+    // the decimal separator); false for anything else.
     bool TryNumber(double& value) const;
     // The date and time of a date cell (serial days).
     QDateTime AsDateTime(bool date1904 = false) const;

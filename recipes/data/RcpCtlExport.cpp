@@ -7,12 +7,24 @@
 #include <QFile>
 #include <QStringList>
 
+QString CtlField(QString text)
+{
+    // A line break would end the line: within a name it is a space.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')))
+        return text;
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 QString RcpCtlText(const TAbstRcpData& rcp)
 {
     QStringList lines;
     for (const auto& line : rcp.RawList())
         if (!line->IsVirtualConcentrate() && line->RawPct() > 0)
-            lines << QString::number(line->RawID()) + QLatin1Char(';') + line->RawName() + QLatin1Char(';') +
+            lines << QString::number(line->RawID()) + QLatin1Char(';') + CtlField(line->RawName()) + QLatin1Char(';') +
                          FloatToStr(line->RawPct());
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -13,6 +13,7 @@
 #include "recipes/data/RcpRows.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpValueChecks.h"
 
 #include <set>
 
@@ -21,11 +22,6 @@ namespace {
 int IntOf(TFbQuery& q, const char* name)
 {
     return q.FieldByName(QLatin1String(name)).AsInteger();
-}
-
-double DoubleOf(TFbQuery& q, const char* name)
-{
-    return q.FieldByName(QLatin1String(name)).AsDouble();
 }
 
 bool FlagOf(TFbQuery& q, const char* name)
@@ -53,10 +49,12 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     h.ExternalID = TextOf(*row, "EXTERNAL_ID");
     rcp.StatusMsg() = TextOf(*row, "MSG_STATUS_CALC").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     h.PriceCalcPerKg = FlagOf(*row, "PRICE_CALC_PER_KG");
-    rcp.SetCalcMode(static_cast<TCalcMode>(IntOf(*row, "CALC_MODE")));
-    rcp.SetCalcState(static_cast<TCalcState>(IntOf(*row, "CALC_STATE")), true);
+    // The kinds of mode and state the program knows, nothing else.
+    rcp.SetCalcMode(static_cast<TCalcMode>(StoredInt(*row, "RCPLIST", "CALC_MODE", rcmOptimization, rcmManually)));
+    rcp.SetCalcState(static_cast<TCalcState>(StoredInt(*row, "RCPLIST", "CALC_STATE", rcsRcpNotCalc, rcsRcpOptimalDelta)),
+                     true);
     h.IsEconomics = FlagOf(*row, "IS_ECONOMICS");
-    h.EconomicType = IntOf(*row, "ECONOMIC_TYPE");
+    h.EconomicType = StoredInt(*row, "RCPLIST", "ECONOMIC_TYPE", etNone, etCow);
     rcp.SetRcpStatusID(IntOf(*row, "RSL_ID"));
     rcp.SetTRANSACTED(rcp.RcpStatusID() == RcpIDs::StatusTransacted ? 1 : 0);
     h.EconomicData = row->FieldByName(QStringLiteral("ECONOMIC")).IsNull() ? QByteArray()
@@ -77,12 +75,13 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     h.ConcOVPAlgTemplateID = IntOf(*row, "CONC_OVP_ALG_TEMPLATE_ID");
     h.PackingTypeID = IntOf(*row, "PACKING_TYPE_ID");
     rcp.SetCalcConcentrates(FlagOf(*row, "CALC_CONCENTRATES"));
-    rcp.SetHumidityNormalisation(static_cast<THumidityNormalisation>(IntOf(*row, "PROD_HUMIDITY_NORM")));
+    rcp.SetHumidityNormalisation(
+        static_cast<THumidityNormalisation>(StoredInt(*row, "RCPLIST", "PROD_HUMIDITY_NORM", hnNone, hnWetting)));
     rcp.SetRacionStructureEnabled(FlagOf(*row, "RACION_STRUCTURE_ENABLED"));
     h.RcpDate = doc->FieldByName(QStringLiteral("CDATE")).AsDateTime();
     h.STRNUM = TextOf(*doc, "STRNUM");
-    rcp.SetProdQnt(DoubleOf(*row, "QNT"));
-    h.ProdPrice = DoubleOf(*row, "PROD_PRICE");
+    rcp.SetProdQnt(StoredNumber(*row, "RCPLIST", "QNT", 0));
+    h.ProdPrice = StoredNumber(*row, "RCPLIST", "PROD_PRICE");
     rcp.SetCOMMENT(TextOf(*doc, "COMMENT").trimmed());
     rcp.SetProdTypeID(IntOf(*row, "PRODTYPE_ID"));
     h.IsContractedRcp = FlagOf(*row, "IS_CONTRACTED_RCP");
@@ -99,7 +98,7 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     if (rcp.DocTypeID() == RcpIDs::DocConcentrate) {
         auto conc = ExecFIBSQL(db, QStringLiteral("select CONCENTRATE from CONCENTRATE_RCP_EXT where RCP_ID = :p"), {id}, tran);
         if (!conc->Eof())
-            h.ConcentratePercent = conc->Fields(0).AsDouble();
+            h.ConcentratePercent = StoredNumber(conc->Fields(0).Value(), StoredField("CONCENTRATE_RCP_EXT", "CONCENTRATE"), 0, 100);
     }
     rcp.SetReadOnly(rcp.RcpStatusID() >= RcpIDs::StatusReadOnly);
 }
@@ -124,20 +123,25 @@ void ReadParams(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
                                               "on p.rcp_id = ps.rcp_id and p.racion_param_id = ps.racion_params_id "
                                               "where ps.RCP_ID = ?p"),
                                {rcp.RcpID()}, tran);
-    for (; !selected->Eof(); selected->Next())
-        h.SelectedParams[selected->Fields(0).AsInteger()] = selected->Fields(1).AsDouble();
+    for (; !selected->Eof(); selected->Next()) {
+        const int param = selected->Fields(0).AsInteger();
+        h.SelectedParams[param] = StoredNumber(selected->Fields(1).Value(), RacionParamField(param));
+    }
     auto values = ExecFIBSQL(db, QStringLiteral("select racion_param_id, val from rcp_params where rcp_id = ?p"), {rcp.RcpID()}, tran);
     std::vector<std::pair<int, QVariant>> rows;
     for (; !values->Eof(); values->Next()) {
         const int param = values->Fields(0).AsInteger();
-        const double value = values->Fields(1).AsDouble();
+        const QVariant stored = values->Fields(1).Value();
+        const QString field = RacionParamField(param);
+        const double value = StoredNumber(stored, field);
         rows.emplace_back(param, values->Fields(1).IsNull() ? QVariant() : QVariant(value));
+        // Days and heads are whole numbers within the ration's ranges.
         if (param == RcpParams::DaysOfFeeding)
-            rcp.SetDaysOfFeeding(static_cast<int>(value));
+            rcp.SetDaysOfFeeding(StoredInt(stored, field, 0, kRcpMaxDaysOfFeeding));
         else if (param == RcpParams::HeadNumber)
-            rcp.SetHeadNumber(static_cast<int>(value));
+            rcp.SetHeadNumber(StoredInt(stored, field, 0, kRcpMaxHeadNumber));
         else if (param == RcpParams::MixerVolume)
-            h.MixerVolume = value;
+            h.MixerVolume = StoredNumber(stored, field, 0);
         else if (!h.SelectedParams.count(param))
             h.ParamValues[param] = value;
     }
@@ -209,11 +213,14 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
     }
     ReadLineSubObjects(*line, raw != nullptr);
     // The share as stored; a stored dry-matter amount stays beside it.
-    const double dm = DoubleOf(row, "DM_VAL");
+    const QString of = QStringLiteral(" (") + (line->Name().isEmpty() ? QString::number(rawID) : line->Name()) + QLatin1Char(')');
+    const double dm = StoredNumber(row.FieldByName(QStringLiteral("DM_VAL")).Value(), StoredField("RCPREP", "DM_VAL") + of);
+    const double share =
+        StoredNumber(row.FieldByName(QStringLiteral("RAW_PERCENT")).Value(), StoredField("RCPREP", "RAW_PERCENT") + of);
     if (dm != 0)
         line->SetDMValue(dm);
     line->SetBlockRawDMChange(dm != 0);
-    line->SetRawPct(DoubleOf(row, "RAW_PERCENT"));
+    line->SetRawPct(share);
     line->SetBlockRawDMChange(false);
     line->RefreshSortOptions();
     TRcpRaw* added = rcp.RawList().Add(std::move(line));
@@ -240,7 +247,7 @@ void ReadCurrencyRates(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     rcp.ClearCurrencyRates();
     auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCP_CURRENCY_RATES where rcp_id = :p"), {rcp.RcpID()}, tran);
     for (; !rows->Eof(); rows->Next())
-        rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), DoubleOf(*rows, "EXCHANGE_RATE"));
+        rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), StoredNumber(*rows, "RCP_CURRENCY_RATES", "EXCHANGE_RATE", 0));
 }
 
 // The event-log entry of a copy.
@@ -315,7 +322,7 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
     if (needLock)
         Lock(*rcp);
     rcp->BeginLoading();
-    {
+    try {
         auto endLoading = ScopeExit([&] { rcp->EndLoading(); });
         ReadHeader(*rcp, db, tran);
         ReadSheets(*rcp, db, tran);
@@ -329,6 +336,13 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
         rcp->LoadKindRows();
         rcp->FermentAdditivityData().Reset();
         rcp->CalcIntegrals();
+    } catch (const ERcpDamaged& e) {
+        // A value its field cannot hold: the recipe is not opened, and the
+        // user learns which field of which recipe.
+        throw ERcpStorageError(Format(LC("Рецепт (ID=%d) поврежден: недопустимое значение %s в поле %s."),
+                                      {rcpID, e.Value(), e.Field()}));
+    } catch (const ERcpEditRefused& e) {
+        throw ERcpStorageError(Format(LC("Рецепт (ID=%d) поврежден: %s"), {rcpID, e.Message()}));
     }
     RememberStoredRows(*rcp);
     return rcp;

@@ -150,8 +150,10 @@ void TAbstMultiBlendDM::SetDaysOfFeeding(int value)
 {
     if (!FActiveRcp || FActiveRcp->DaysOfFeeding() == value)
         return;
-    RegisterUndo(LC("Изменение количества дней кормления"), 58, value, FActiveRcp->DaysOfFeeding());
+    // Recorded once the ration took the value (it refuses one out of range).
+    const int old = FActiveRcp->DaysOfFeeding();
     FActiveRcp->SetDaysOfFeeding(value);
+    RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
     GetTotalCost(false);
 }
 
@@ -159,8 +161,9 @@ void TAbstMultiBlendDM::SetHeadNumber(int value)
 {
     if (!FActiveRcp || FActiveRcp->HeadNumber() == value)
         return;
-    RegisterUndo(LC("Изменение количества голов"), 57, value, FActiveRcp->HeadNumber());
+    const int old = FActiveRcp->HeadNumber();
     FActiveRcp->SetHeadNumber(value);
+    RegisterUndo(LC("Изменение количества голов"), 57, value, old);
     GetTotalCost(false);
 }
 

@@ -99,8 +99,9 @@ void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
     const double qnt = field->IsNull() ? 0 : field->AsFloat();
     if (qnt == rcp.ProdQnt())
         return;
-    RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, rcp.ProdQnt(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    const double old = rcp.ProdQnt();
     rcp.SetProdQnt(qnt);
+    RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     if (OnPriceChange)
         OnPriceChange();
     DoAttributeChange(paProdQnt, GetProdQnt());

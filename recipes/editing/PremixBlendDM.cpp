@@ -237,8 +237,11 @@ void TPrmxDM::SetMixerVolume(double value)
     TPremixRcpData* premix = ActivePremix();
     if (!premix)
         return;
-    RegisterUndo(LC("Изменение Объема миксера"), putMixerVolume, value, premix->MixerCapacity());
+    // Recorded once the premix took the value (it refuses one its batch
+    // cannot be split into).
+    const double old = premix->MixerCapacity();
     premix->SetMixerCapacity(value);
+    RegisterUndo(LC("Изменение Объема миксера"), putMixerVolume, value, old);
     Recalculated();
 }
 

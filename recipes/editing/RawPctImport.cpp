@@ -97,7 +97,7 @@ TRawPctImportPlan PlanRawPctImport(const TXlsxSheet& sheet, const QString& idCel
             refuse(Fmt(LC("%% ввода не число: \"%s\""), value.AsText()));
             continue;
         }
-        if (pct < 0 || pct > 100) {
+        if (!(pct >= 0 && pct <= 100)) {
             refuse(LC("% ввода вне пределов от 0 до 100"));
             continue;
         }

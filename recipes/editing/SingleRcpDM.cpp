@@ -170,8 +170,10 @@ void TSingleRcpDM::SetMinPrice(double value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->MinPrice() == value)
         return;
-    RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, rcp->MinPrice());
+    // Recorded once the recipe took the value (it refuses one that is no number).
+    const double old = rcp->MinPrice();
     rcp->SetMinPrice(value);
+    RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, old);
     DoAttributeChange(paMinPrice, value);
 }
 
@@ -180,8 +182,9 @@ void TSingleRcpDM::SetMaxPrice(double value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->MaxPrice() == value)
         return;
-    RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, rcp->MaxPrice());
+    const double old = rcp->MaxPrice();
     rcp->SetMaxPrice(value);
+    RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, old);
     DoAttributeChange(paMaxPrice, value);
 }
 
@@ -220,8 +223,9 @@ void TSingleRcpDM::SetProdQnt(double value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (rcp->ProdQnt() == value)
         return;
-    RegisterUndo(LC("Изменение количества рецепта"), 12, value, rcp->ProdQnt());
+    const double old = rcp->ProdQnt();
     rcp->SetProdQnt(value);
+    RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
     ApplyQntToLossRow(*rcp, true);
     DoAttributeChange(paProdQnt, value);
     ShowRecipeChanges(rcp);

@@ -14,7 +14,11 @@
 #include <algorithm>
 #include "platform/base/Format.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpValueChecks.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
+
+#include <cassert>
+#include <cmath>
 
 #include <QDateTime>
 
@@ -202,8 +206,33 @@ QString TAbstRcpData::GetDocTypeName() const
 // ---------------------------------------------------------------------------
 // Calculation state and events
 
+void TAbstRcpData::SetProdQnt(double value)
+{
+    RequireFinite(value, LC("Количество рецепта"));
+    FProdQnt = value;
+}
+
+void TAbstRcpData::SetPrevOutCost(double value)
+{
+    assert(std::isfinite(value));
+    FPrevOutCost = value;
+}
+
+void TAbstRcpData::SetDaysOfFeeding(int value)
+{
+    RequireInRange(value, 0, kRcpMaxDaysOfFeeding, LC("Количество дней кормления"));
+    FDaysOfFeeding = value;
+}
+
+void TAbstRcpData::SetHeadNumber(int value)
+{
+    RequireInRange(value, 0, kRcpMaxHeadNumber, LC("Поголовье"));
+    FHeadNumber = value;
+}
+
 void TAbstRcpData::SetCalcMode(TCalcMode value)
 {
+    assert(value == rcmOptimization || value == rcmManually);
     if (value == FCalcMode)
         return;
     if (FUndoRedoMgr && (FDocTypeID == RcpIDs::DocRcp || FDocTypeID == RcpIDs::DocRacion)) {
@@ -220,6 +249,7 @@ void TAbstRcpData::SetCalcMode(TCalcMode value)
 
 void TAbstRcpData::SetHumidityNormalisation(THumidityNormalisation value)
 {
+    assert(value == hnNone || value == hnDrying || value == hnWetting);
     if (value == FHumidityNormalisation)
         return;
     FHumidityNormalisation = value;
@@ -237,6 +267,7 @@ void TAbstRcpData::SetHumidityNormalisation(THumidityNormalisation value)
 
 void TAbstRcpData::SetCalcState(TCalcState value, bool silent)
 {
+    assert(value == rcsRcpNotCalc || value == rcsRcpOptimal || value == rcsRcpOptimalDelta);
     if (value == FCalcState)
         return;
     FCalcState = value;

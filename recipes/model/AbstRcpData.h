@@ -114,7 +114,10 @@ public:
     void ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
                                               bool calcRawPctByDM);
     double ProdQnt() const { return FProdQnt; }
-    void SetProdQnt(double value) { FProdQnt = value; }
+    // A quantity that is not a finite number is refused (ERcpEditRefused,
+    // RcpValueChecks.h), as are the other numbers the recipe takes from
+    // outside below.
+    void SetProdQnt(double value);
     const QString& COMMENT() const { return FCOMMENT; }
     void SetCOMMENT(const QString& value) { FCOMMENT = value; }
     int RcpStatusID() const { return FRcpStatusID; }
@@ -170,10 +173,12 @@ public:
     TAbstQltTensorList* PhytaseTensorListVersion() const;
     bool StrongCopy() const { return FStrongCopy; }
     void SetStrongCopy(bool value) { FStrongCopy = value; }
+    // Within 0..kRcpMaxDaysOfFeeding and 0..kRcpMaxHeadNumber, else
+    // ERcpEditRefused.
     int DaysOfFeeding() const { return FDaysOfFeeding; }
-    void SetDaysOfFeeding(int value) { FDaysOfFeeding = value; }
+    void SetDaysOfFeeding(int value);
     int HeadNumber() const { return FHeadNumber; }
-    void SetHeadNumber(int value) { FHeadNumber = value; }
+    void SetHeadNumber(int value);
 
     // ---- Kind tests
     bool IsBirdRecept() const;
@@ -226,7 +231,7 @@ public:
     TOVPCalculator* ConcOVPCalculator() const { return FConcOVPCalculator.get(); }
     virtual bool HasConcCalculator() const { return true; }
     double PrevOutCost() const { return FPrevOutCost; }
-    void SetPrevOutCost(double value) { FPrevOutCost = value; }
+    void SetPrevOutCost(double value);
     void LockPrice() { ++FPriceLockCounter; }
     void UnLockPrice();
     bool IsPriceLocked() const { return FPriceLockCounter > 0; }
@@ -237,7 +242,7 @@ public:
     virtual double SheetCoeffLost() const { return FOVPCalculator ? FOVPCalculator->CoeffLost() : 1.0; }
     // The recipe's own rate of a currency, 0 when it has none.
     virtual double CurrencyRate(int currencyID) const;
-    void SetCurrencyRate(int currencyID, double rate) { FCurrencyRates[currencyID] = rate; }
+    void SetCurrencyRate(int currencyID, double rate);
     const std::map<int, double>& CurrencyRates() const { return FCurrencyRates; }
     void ClearCurrencyRates() { FCurrencyRates.clear(); }
     // The rates of the application's currency dictionary (a new recipe's).

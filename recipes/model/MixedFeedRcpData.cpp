@@ -1,14 +1,18 @@
 #include "recipes/model/RcpKinds.h"
 
-#include "platform/base/Values.h"
-
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
+#include "recipes/model/RcpValueChecks.h"
+
+#include <cassert>
+#include <cmath>
 
 TMixedFeedRcpData::TMixedFeedRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID,
                                      int feedPrgID, bool needLock, int docGroupID)
@@ -38,16 +42,65 @@ void TMixedFeedRcpData::ReadKindColumns(const TRcpKindColumns& columns)
 {
     TAbstRcpData::ReadKindColumns(columns);
     const auto value = [&columns](const char* name) { return columns.value(QString::fromLatin1(name)); };
-    FRacionMin = value("RACION_MIN_VOLUME").toDouble();
-    FRacionMax = value("RACION_MAX_VOLUME").toDouble();
-    FMinPrice = value("MIN_PRICE").toDouble();
-    FMaxPrice = value("MAX_PRICE").toDouble();
+    const auto number = [&](const char* name) { return StoredNumber(value(name), StoredField("RCPLIST", name)); };
+    FRacionMin = number("RACION_MIN_VOLUME");
+    FRacionMax = number("RACION_MAX_VOLUME");
+    FMinPrice = number("MIN_PRICE");
+    FMaxPrice = number("MAX_PRICE");
     FPrintQltWOFmnt = value("PRINT_QLT_WOFMNT").toInt() != 0;
     FCommerceMode = value("COMMERCE_MODE").toInt() != 0;
     FCurrentQltCalcSystem = value("QLT_CALC_SYSTEM").toInt();
     // A mode the program does not know is shown in full.
     const int mode = value("RAW_DISPLAY_MODE").toInt();
     FRawDisplayMode = mode == rdmConcentrateShort ? rdmConcentrateShort : rdmConcentrateFull;
+}
+
+void TMixedFeedRcpData::SetRacionMin(double value)
+{
+    RequireFinite(value, LC("Объём рациона"));
+    FRacionMin = value;
+}
+
+void TMixedFeedRcpData::SetRacionMax(double value)
+{
+    RequireFinite(value, LC("Объём рациона"));
+    FRacionMax = value;
+}
+
+void TMixedFeedRcpData::SetMinPrice(double value)
+{
+    RequireFinite(value, LC("Ограничение цены рецепта"));
+    FMinPrice = value;
+}
+
+void TMixedFeedRcpData::SetMaxPrice(double value)
+{
+    RequireFinite(value, LC("Ограничение цены рецепта"));
+    FMaxPrice = value;
+}
+
+void TMixedFeedRcpData::SetConcentratePercent(double value)
+{
+    RequireFinite(value, LC("Доля концентрата в корме"));
+    FConcentratePercent = value;
+}
+
+void TMixedFeedRcpData::SetMinPriceConstr(double value)
+{
+    assert(std::isfinite(value));
+    FMinPriceConstr = value;
+}
+
+void TMixedFeedRcpData::SetMaxPriceConstr(double value)
+{
+    assert(std::isfinite(value));
+    FMaxPriceConstr = value;
+}
+
+void TMixedFeedRcpData::SetFeedConsumption(double value)
+{
+    assert(std::isfinite(value));
+    FFeedConsumption = value;
 }
 
 void TMixedFeedRcpData::WriteKindColumns(TRcpKindColumns& columns) const

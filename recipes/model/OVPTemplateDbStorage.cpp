@@ -4,6 +4,7 @@
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "recipes/model/RcpValueChecks.h"
 
 #include <QStringList>
 
@@ -25,7 +26,12 @@ QVariant NullForZero(int value)
 TOVPItemRow ReadOVPItemRow(TFbQuery& q, const char* keyColumn)
 {
     const auto integer = [&](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsInteger(); };
-    const auto number = [&](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsDouble(); };
+    // A number of the sheet that is not finite makes the sheet damaged (the
+    // field named with the row's key).
+    const auto number = [&](const char* name) {
+        return StoredNumber(q.FieldByName(QString::fromLatin1(name)).Value(),
+                            QStringLiteral("%1 (%2=%3)").arg(QLatin1String(name), QLatin1String(keyColumn)).arg(integer(keyColumn)));
+    };
     const auto text = [&](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsString(); };
     return {integer(keyColumn),        integer("SEQUENCE_ID"),       integer("ALG_TYPE_ID"), integer("FLAG"),
             integer("ROUND_DIGITS"),   integer("OAVN_ID"),           text("NAMING").trimmed(), text("EXPRESSION"),

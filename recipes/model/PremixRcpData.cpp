@@ -15,7 +15,9 @@
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpValueChecks.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -71,6 +73,7 @@ double TPremixRaw::GetCost() const
 
 void TPremixRaw::SetDozeInFeed(double value)
 {
+    RequireFinite(value, LineName());
     if (value == FInFeed)
         return;
     FInFeed = value;
@@ -169,8 +172,27 @@ void TPremixRaw::LoadFromQuery(TFbQuery* query)
     SetRawPrice(price);
 }
 
+void TPremixRaw::SetDozeInFeedWithoutRecalculation(double value)
+{
+    RequireFinite(value, LineName());
+    FInFeed = value;
+}
+
+void TPremixRaw::SetRawRatio(double value)
+{
+    RequireFinite(value, LineName());
+    FRawRatio = value;
+}
+
+void TPremixRaw::StoreRawPct(double value)
+{
+    assert(std::isfinite(value));
+    FRawPct = value;
+}
+
 void TPremixRaw::SetActivity(double value)
 {
+    RequireFinite(value, LineName());
     TPremixRcpData* premix = PrmxRcp();
     TRcpRawQlt* rawQlt = premix ? premix->GetRawQltByID(RawID(), PrimaryQltID()) : nullptr;
     if (!rawQlt)
@@ -362,9 +384,14 @@ void TPremixRcpData::ReadKindColumns(const TRcpKindColumns& columns)
 {
     TMixedFeedRcpData::ReadKindColumns(columns);
     SetCalcNativeBAV(false);
-    FConcentration = columns.value(QStringLiteral("PRMX_CONC")).toDouble();
+    FConcentration = StoredNumber(columns.value(QStringLiteral("PRMX_CONC")), StoredField("RCPLIST", "PRMX_CONC"), 0, 100);
+    // A load the mixer cannot take, or more loads to a batch than a
+    // technological card lists, makes the recipe damaged.
     const QVariant capacity = columns.value(QStringLiteral("PRMX_MIXER_CAPACITY"));
-    FMixerCapacity = capacity.isNull() ? 500.0 : capacity.toDouble();
+    const QString field = StoredField("RCPLIST", "PRMX_MIXER_CAPACITY");
+    FMixerCapacity = StoredNumber(capacity, field, 0, kMaxMixerCapacity, 500.0);
+    if (!MixerLoadsFit(ProdQnt(), FMixerCapacity))
+        throw ERcpDamaged(field, ValueText(FMixerCapacity));
 }
 
 namespace {
@@ -395,8 +422,9 @@ void TPremixRcpData::LoadKindRows()
         if (!line)
             continue;
         line->SetIsFiller(q->Fields(1).AsInteger() == 1, true);
-        line->FInFeed = q->Fields(2).AsDouble();
-        line->FRawRatio = q->Fields(3).AsDouble();
+        const QString of = QStringLiteral(" (") + line->LineName() + QLatin1Char(')');
+        line->FInFeed = StoredNumber(q->Fields(2).Value(), StoredField("PRMX_RAW_LIST", "IN_FEED") + of);
+        line->FRawRatio = StoredNumber(q->Fields(3).Value(), StoredField("PRMX_RAW_LIST", "RAW_RATIO") + of);
         FStoredPremixRows[q->Fields(4).AsInteger()] = {q->Fields(1).AsInteger() == 1 ? 1 : 0, line->FInFeed, line->FRawRatio};
     }
 }
@@ -438,6 +466,7 @@ void TPremixRcpData::KindRowsSaved()
 
 void TPremixRcpData::SetConcentration(double value)
 {
+    RequireFinite(value, LC("Концентрация премикса"));
     if (!(value > 0))
         throw ERcpEditRefused(QStringLiteral("Концентрация премикса должна быть больше нуля."));
     FConcentration = value;
@@ -458,8 +487,22 @@ void TPremixRcpData::SetConcentration(double value)
     CalcIntegrals();
 }
 
+bool TPremixRcpData::MixerLoadsFit(double prodQnt, double capacity)
+{
+    if (capacity == 0)
+        return true;
+    return prodQnt * 1000 / capacity <= kMaxMixerLoads;
+}
+
 void TPremixRcpData::SetMixerCapacity(double value)
 {
+    RequireFinite(value, LC("Объём смесителя"));
+    if (!(value >= 0 && value <= kMaxMixerCapacity))
+        throw ERcpEditRefused(Fmt(LC("%s: значение %s вне пределов от %s до %s."), LC("Объём смесителя"), ValueText(value),
+                                  QStringLiteral("0"), ValueText(kMaxMixerCapacity)));
+    if (!MixerLoadsFit(ProdQnt(), value))
+        throw ERcpEditRefused(Fmt(LC("Партия %s т в смесителе на %s кг даёт больше %d замесов: укажите больший объём смесителя."),
+                                  ValueText(ProdQnt()), ValueText(value), kMaxMixerLoads));
     FMixerCapacity = value;
     CalcIntegrals();
     RefreshRequired(nullptr);
@@ -693,6 +736,13 @@ void TPremixRcpData::CalcMixerDozes()
 {
     const double p = ProdQnt() * 1000;
     const double m = FMixerCapacity;
+    if (m != 0 && !MixerLoadsFit(ProdQnt(), m)) {
+        // A batch changed after the mixer was set so that its loads do not
+        // fit a card: no card rather than a count beyond the integers.
+        FFirstDoze = FLastDoze = FLastToFirstDoze = 0;
+        FMixerDozeCount = 0;
+        return;
+    }
     if (m > p) {
         FFirstDoze = p;
         FMixerDozeCount = 1;

@@ -56,18 +56,18 @@ public:
     // share it gives at the premix's concentration, and the premix is
     // calculated again.
     void SetDozeInFeed(double value);
-    void SetDozeInFeedWithoutRecalculation(double value) { FInFeed = value; }
+    void SetDozeInFeedWithoutRecalculation(double value);
     // A carrier: the percentage of its nutrient's requirement it covers;
     // a filler: its percentage of the filler quantity.
     double RawRatio() const { return FRawRatio; }
-    void SetRawRatio(double value) { FRawRatio = value; }
+    void SetRawRatio(double value);
     // Grams of the component in a first (full) mixer load and in the last one.
     double FirstDozeWeight() const { return FFirstDozeWeight; }
     double LastDozeWeight() const { return FLastDozeWeight; }
     // Grams of the component in the whole batch.
     double RawOutput() const;
     // The share written as it is: no event, no recalculation.
-    void StoreRawPct(double value) { FRawPct = value; }
+    void StoreRawPct(double value);
     // The weights per load from the share.
     void CalcDozes();
     // The carrier's input in dose units per tonne of premix: 0 without a
@@ -165,9 +165,16 @@ public:
     // Every nutrient keeps its content in the feed (its minimum follows),
     // every directly dosed component its dose in the feed.
     void SetConcentration(double value);
-    // Kilograms per mixer load.
+    // Kilograms per mixer load (0: the batch is not split into loads), up
+    // to kMaxMixerCapacity and never so small that the batch needs more
+    // than kMaxMixerLoads loads; ERcpEditRefused otherwise.
     double MixerCapacity() const { return FMixerCapacity; }
     void SetMixerCapacity(double value);
+    static constexpr double kMaxMixerCapacity = 100'000;
+    static constexpr int kMaxMixerLoads = 1'000'000;
+    // Whether a batch of `prodQnt` tonnes takes at most kMaxMixerLoads
+    // loads of `capacity` kilograms.
+    static bool MixerLoadsFit(double prodQnt, double capacity);
 
     // ---- Components
     // Adds a component (none when the compound feed adds no line): an inner

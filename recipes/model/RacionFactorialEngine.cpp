@@ -4,7 +4,11 @@
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpValueChecks.h"
 
+#include "localisation/LCStrings.h"
+
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -434,7 +438,12 @@ QVariant TRacionFactorialEngine::GetParams(TFactorialEngineParams index) const
 
 void TRacionFactorialEngine::SetParams(TFactorialEngineParams index, const QVariant& value)
 {
+    // A parameter that is not a finite number, or a whole one beyond the
+    // integers, is refused before anything changes.
     const double d = value.toDouble();
+    RequireFinite(d, LC("Параметр рациона"));
+    if (index == fepBeastWay || index == fepDryCowPhase)
+        RequireInRange(static_cast<qint64>(d), INT_MIN, INT_MAX, LC("Параметр рациона"));
     switch (index) {
     case fepBodyWeight:
         FBodyWeight = d;
@@ -511,18 +520,27 @@ void TRacionFactorialEngine::Load()
     InitBeastType();
     SetDefaults();
     const std::vector<TRacionParam>& rows = FRacion->RacionParams().Items();
+    // Each stored value as a finite number within its field's range, a
+    // whole one where the engine keeps an integer (ERcpDamaged otherwise).
     auto value = [&rows](int id, double current) {
         for (const TRacionParam& row : rows)
             if (row.ID == id)
-                return row.Value.isNull() ? current : row.Value.toDouble();
+                return StoredNumber(row.Value, RacionParamField(id), -kRcpMaxMagnitude, kRcpMaxMagnitude, current);
         return current;
     };
-    FBullType = static_cast<int>(value(P::BullType, FBullType));
-    SetBeastMaintenanceType(static_cast<TRacionBeastMaintenanceType>(static_cast<int>(value(P::BeastMaintenanceType, FBeastMaintenanceType))));
+    auto whole = [&rows](int id, int current, int min, int max) {
+        for (const TRacionParam& row : rows)
+            if (row.ID == id)
+                return StoredInt(row.Value, RacionParamField(id), min, max, current);
+        return current;
+    };
+    FBullType = whole(P::BullType, FBullType, INT_MIN, INT_MAX);
+    SetBeastMaintenanceType(static_cast<TRacionBeastMaintenanceType>(
+        whole(P::BeastMaintenanceType, FBeastMaintenanceType, rbmtLeash, rbmtFree)));
     SetBodyWeight(value(P::BodyWeight, FBodyWeight));
     SetGrowthSpeed(value(P::GrowthSpeed, FGrowthSpeed));
     SetBodyTemp(value(P::BodyTemp, FBodyTemp));
-    SetBeastWay(static_cast<int>(value(P::BeastWay, FBeastWay)));
+    SetBeastWay(whole(P::BeastWay, FBeastWay, INT_MIN, INT_MAX));
     SetConcFeed(value(P::ConcFeed, FConcFeed));
     SetEnvTemp(value(P::EnvTemp, FEnvTemp));
     SetEnvHumidity(value(P::EnvHumidity, FEnvHumidity));
@@ -532,11 +550,11 @@ void TRacionFactorialEngine::Load()
     SetOtelDay(value(P::OtelDay, FOtelDay));
     SetMilkFat(value(P::MilkFat, FMilkFat));
     SetMilkProtein(value(P::MilkProtein, FMilkProtein));
-    FCalcMethod = static_cast<int>(value(P::CalcMethod, FCalcMethod));
-    FLactationNumber = static_cast<int>(value(P::LactationNumber, FLactationNumber));
+    FCalcMethod = whole(P::CalcMethod, FCalcMethod, INT_MIN, INT_MAX);
+    FLactationNumber = whole(P::LactationNumber, FLactationNumber, INT_MIN, INT_MAX);
     if (FBeastType == rbtKorova)
         SetIsDryCow(value(P::IsDryCow, FIsDryCow ? 1 : 0) != 0);
     else
         FIsDryCow = false;
-    SetDryCowPhase(static_cast<int>(value(P::DryCowPhase, FDryCowPhase)) + 1);
+    SetDryCowPhase(whole(P::DryCowPhase, FDryCowPhase, INT_MIN, INT_MAX - 1) + 1);
 }

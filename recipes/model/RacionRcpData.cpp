@@ -11,7 +11,10 @@
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpValueChecks.h"
+#include "localisation/LCStrings.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -75,6 +78,7 @@ void TSection::SetName(const QString& value)
 
 void TSection::SetHeadNumber(int value)
 {
+    RequireInRange(value, 0, kRcpMaxHeadNumber, LC("Поголовье"));
     if (value == FHeadNumber)
         return;
     FHeadNumber = value;
@@ -116,7 +120,7 @@ void TSections::Load()
     for (; !q->Eof(); q->Next()) {
         auto section = std::make_unique<TSection>(FOwner, q->Fields(2).AsString());
         section->SetID(q->Fields(0).AsInteger());
-        section->SetHeadNumber(q->Fields(3).AsInteger());
+        section->SetHeadNumber(StoredInt(q->Fields(3).Value(), StoredField("SECTIONS", "HEAD_NUMBER"), 0, kRcpMaxHeadNumber));
         section->SetState(stNormal);
         FItems.push_back(std::move(section));
     }
@@ -211,14 +215,17 @@ void TRacionRcpData::WriteKindColumns(TRcpKindColumns& columns) const
 void TRacionRcpData::ReadKindColumns(const TRcpKindColumns& columns)
 {
     TMixedFeedRcpData::ReadKindColumns(columns);
-    FCalcMethod = columns.value(QStringLiteral("RACION_CALC_METHOD_NRC")).toInt();
+    FCalcMethod = StoredInt(columns.value(QStringLiteral("RACION_CALC_METHOD_NRC")),
+                            StoredField("RCPLIST", "RACION_CALC_METHOD_NRC"), INT_MIN, INT_MAX);
 }
 
 void TRacionRcpData::ReadKindParams(const std::vector<std::pair<int, QVariant>>& rows)
 {
     FRacionParams.Items().clear();
-    for (const auto& [id, value] : rows)
+    for (const auto& [id, value] : rows) {
+        StoredNumber(value, RacionParamField(id));
         FRacionParams.SetRacionParam(id, value);
+    }
 }
 
 void TRacionRcpData::LoadKindRows()
@@ -355,6 +362,7 @@ double TRacionRcpData::MilkFromPP()
 
 void TRacionRcpData::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
 {
+    RequireFinite(newValue, LC("Объём рациона"));
     double k = 0;
     switch (changeType) {
     case rvcPct:
@@ -394,7 +402,7 @@ void TRacionRcpData::InitQltConstraints(bool)
 
 void TRacionRcpData::RecalcProdQnt()
 {
-    SetProdQnt(RoundToDigits(DaysOfFeeding() * HeadNumber() * RawPctSum() / 1000, 3));
+    SetProdQnt(RoundToDigits(static_cast<double>(DaysOfFeeding()) * HeadNumber() * RawPctSum() / 1000, 3));
 }
 
 double TRacionRcpData::GetProdQnt() const

@@ -5,6 +5,8 @@
 #include "core/NumericHelpers.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
+#include "recipes/model/RcpValueChecks.h"
 
 void TAbstRcpData::TakeDictionaryCurrencyRates()
 {
@@ -16,8 +18,15 @@ void TAbstRcpData::TakeDictionaryCurrencyRates()
         FCurrencyRates[currencies->Items(i)->CurrencyID()] = currencies->Items(i)->ExchangeRate();
 }
 
+void TAbstRcpData::SetCurrencyRate(int currencyID, double rate)
+{
+    RequireFinite(rate, LC("Курс валюты"));
+    FCurrencyRates[currencyID] = rate;
+}
+
 void TAbstRcpData::ChangeCurrencyRate(int currencyID, double rate)
 {
+    RequireFinite(rate, LC("Курс валюты"));
     FCurrencyRates[currencyID] = rate;
     for (const auto& line : *FRawList)
         if (line->CurrencyID() == currencyID)

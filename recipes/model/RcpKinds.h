@@ -90,15 +90,17 @@ public:
     std::function<void(int rawID)> OnRawCoeffLossChnage;
 
     // ---- Own fields, stored in the recipe row
+    // The setters of these numbers refuse one that is not finite
+    // (ERcpEditRefused, RcpValueChecks.h).
     double RacionMin() const { return FRacionMin; }
-    void SetRacionMin(double value) { FRacionMin = value; }
+    void SetRacionMin(double value);
     double RacionMax() const { return FRacionMax; }
-    void SetRacionMax(double value) { FRacionMax = value; }
+    void SetRacionMax(double value);
     // Bounds of the selling price per unit; 0: no bound.
     double MinPrice() const { return FMinPrice; }
-    void SetMinPrice(double value) { FMinPrice = value; }
+    void SetMinPrice(double value);
     double MaxPrice() const { return FMaxPrice; }
-    void SetMaxPrice(double value) { FMaxPrice = value; }
+    void SetMaxPrice(double value);
     bool PriceRestricted() const { return FMinPrice != 0 || FMaxPrice != 0; }
     // The nutrient formula book used when raws are added; 0 none.
     int CurrentQltCalcSystem() const override { return FCurrentQltCalcSystem; }
@@ -117,20 +119,20 @@ public:
     // A concentrate's share in the feed it is made for, percent (the
     // concentrate extension of the recipe row, CONCENTRATE_RCP_EXT).
     double ConcentratePercent() const { return FConcentratePercent; }
-    void SetConcentratePercent(double value) { FConcentratePercent = value; }
+    void SetConcentratePercent(double value);
 
     // ---- In memory only
     // The price bounds as raw cost (set by the optimisation for its price row).
     double MinPriceConstr() const { return FMinPriceConstr; }
-    void SetMinPriceConstr(double value) { FMinPriceConstr = value; }
+    void SetMinPriceConstr(double value);
     double MaxPriceConstr() const { return FMaxPriceConstr; }
-    void SetMaxPriceConstr(double value) { FMaxPriceConstr = value; }
+    void SetMaxPriceConstr(double value);
     // 1 optimal, 2 with relaxed nutrient limits, 3 after dropping a ratio,
     // 4 no solution.
     int OptResult() const { return FOptResult; }
     void SetOptResult(int value) { FOptResult = value; }
     double FeedConsumption() const { return FFeedConsumption; }
-    void SetFeedConsumption(double value) { FFeedConsumption = value; }
+    void SetFeedConsumption(double value);
     // The first status line of an optimum.
     const QString& OptMsgSuccess() const { return FOptMsgSuccess; }
     TDigitsList& DigitsList() { return FDigitsList; }

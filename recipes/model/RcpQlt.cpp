@@ -7,8 +7,11 @@
 #include "platform/firebird/FbQuery.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpValueChecks.h"
 
 #include <algorithm>
+#include <cassert>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -156,44 +159,82 @@ void TRcpQlt::RefreshRequired() const
         FRcp->RefreshRequired(this);
 }
 
-void TRcpQlt::CoupleHumidity(double value, bool isMax)
+void TRcpQlt::CoupleHumidity(double value)
 {
+    assert(std::isfinite(value));
     const int id = ID();
     if ((id != RcpIDs::Humidity && id != RcpIDs::DryMatter) || !FRcp || FRcp->HumidityNormalisation() == hnNone
         || value == 0)
         return;
-    if (value == (isMax ? FQltMin : FQltMax))
-        return;
-    if (isMax)
-        SetQltMin(value);
-    else
-        SetQltMax(value);
+    // The four limits are written here, not through the setters: no
+    // coupling comes back to this one, whatever 100 - (100 - value) gives.
+    const auto fix = [](TRcpQlt& qlt, double limit) {
+        qlt.FQltMin = qlt.FTempQltMin = limit;
+        qlt.FQltMax = qlt.FTempQltMax = limit;
+    };
+    fix(*this, value);
     if (TRcpQlt* partner = FRcp->GetQltByID(id == RcpIDs::Humidity ? RcpIDs::DryMatter : RcpIDs::Humidity)) {
-        if (isMax)
-            partner->SetQltMax(100 - value);
-        else
-            partner->SetQltMin(100 - value);
+        fix(*partner, 100 - value);
+        partner->RefreshRequired();
     }
     RefreshRequired();
 }
 
+void TRcpQlt::SetQltMin(double value)
+{
+    RequireFinite(value, Name());
+    DoSetQltMin(value);
+}
+
+void TRcpQlt::SetTempQltMin(double value)
+{
+    assert(std::isfinite(value));
+    FTempQltMin = value;
+}
+
+void TRcpQlt::SetTempQltMax(double value)
+{
+    assert(std::isfinite(value));
+    FTempQltMax = value;
+}
+
+void TRcpQlt::SetValueInFeed(double value)
+{
+    RequireFinite(value, Name());
+    DoSetValueInFeed(value);
+}
+
+void TRcpQlt::SetPriceDeltaMin(double value)
+{
+    assert(std::isfinite(value));
+    FPriceDeltaMin = value;
+}
+
+void TRcpQlt::SetPriceDeltaMax(double value)
+{
+    assert(std::isfinite(value));
+    FPriceDeltaMax = value;
+}
+
 void TRcpQlt::SetQltMax(double value)
 {
+    RequireFinite(value, Name());
     if (FRcp && !FRcp->IsLoading() && (ID() == RcpIDs::DailyFeed || ID() == RcpIDs::DailyFeedSource))
         throw ERcpEditRefused(LC("У данного показателя питательности ограничения максимума не существует!"));
     FQltMax = value;
     FTempQltMax = value;
-    CoupleHumidity(value, true);
+    CoupleHumidity(value);
 }
 
 void TRcpQlt::DoSetQltMin(double value)
 {
+    assert(std::isfinite(value));
     double scale = 0;
     if (ID() == RcpIDs::DailyFeed && value != FQltMin && FQltMin != 0 && value != 0)
         scale = FQltMin / value;
     FQltMin = value;
     FTempQltMin = value;
-    CoupleHumidity(value, false);
+    CoupleHumidity(value);
     if (ID() == RcpIDs::DailyFeedSource)
         RefreshRequired();
     if (scale == 0 || !FRcp)
@@ -491,21 +532,27 @@ bool TRcpQlt::IsDuplicateOfPairedQlt(bool inConc) const
 
 void TRcpQlt::LoadRow(TFbQuery& row)
 {
-    const auto number = [&](const char* name) { return row.FieldByName(QLatin1String(name)).AsDouble(); };
-    Fpkgen_id = static_cast<int>(number("PKGEN_ID"));
-    FBalanced = number("BALANCED") != 0;
-    FPrintable = number("PRINTABLE") != 0;
-    FVisible = number("VISIBLE") != 0;
+    // Each value within what its field holds, the nutrient named with it.
+    const QString qlt = QStringLiteral(" (%1)").arg(Name().isEmpty() ? QString::number(ID()) : Name());
+    const auto field = [&](const char* name) { return StoredField("RCPCORRQ", name) + qlt; };
+    const auto value = [&](const char* name) { return row.FieldByName(QLatin1String(name)).Value(); };
+    const auto number = [&](const char* name) { return StoredNumber(value(name), field(name)); };
+    const auto integer = [&](const char* name, int min, int max) { return StoredInt(value(name), field(name), min, max); };
+    const auto flag = [&](const char* name) { return integer(name, INT_MIN, INT_MAX) != 0; };
+    Fpkgen_id = integer("PKGEN_ID", 0, INT_MAX);
+    FBalanced = flag("BALANCED");
+    FPrintable = flag("PRINTABLE");
+    FVisible = flag("VISIBLE");
     FQltMin = number("QLT_MIN");
     FTempQltMin = FQltMin;
     SetQltMax(number("QLT_MAX"));
     FValueInFeed = number("QLT_MIN_IN_FEED");
-    FLimitType = static_cast<int>(number("LIMIT_TYPE"));
+    FLimitType = integer("LIMIT_TYPE", 0, 2);
     FPriceDeltaMin = number("PRICE_DELTA_MIN");
     FPriceDeltaMax = number("PRICE_DELTA_MAX");
-    FRoundDigits = static_cast<int>(number("ROUND_DIGITS"));
-    SetCurrentMeasureID(static_cast<int>(number("MEASURE_ID")));
-    FPrintableForWideReport = number("PRINTABLE2") != 0;
+    FRoundDigits = integer("ROUND_DIGITS", kRcpMinRoundDigits, kRcpMaxRoundDigits);
+    SetCurrentMeasureID(integer("MEASURE_ID", 0, INT_MAX));
+    FPrintableForWideReport = flag("PRINTABLE2");
 }
 
 // ---------------------------------------------------------------------------

@@ -45,17 +45,20 @@ public:
     void CheckKey();
 
     // ---- Limits (current unit; 0: not limited)
+    // A limit or a content in the feed that is not a finite number is
+    // refused with ERcpEditRefused (RcpValueChecks.h); the optimiser's
+    // working limits and results are only asserted.
     double QltMin() const { return FQltMin; }
-    void SetQltMin(double value) { DoSetQltMin(value); }
+    void SetQltMin(double value);
     double QltMax() const { return FQltMax; }
     // Nutrients 282 and 283 have no maximum: outside loading ERcpEditRefused.
     void SetQltMax(double value);
     double TempQltMin() const { return FTempQltMin; }
-    void SetTempQltMin(double value) { FTempQltMin = value; }
+    void SetTempQltMin(double value);
     double TempQltMax() const { return FTempQltMax; }
-    void SetTempQltMax(double value) { FTempQltMax = value; }
+    void SetTempQltMax(double value);
     double ValueInFeed() const { return FValueInFeed; }
-    void SetValueInFeed(double value) { DoSetValueInFeed(value); }
+    void SetValueInFeed(double value);
 
     // ---- Flags
     bool Balanced() const { return FBalanced; }
@@ -74,9 +77,9 @@ public:
     int LimitType() const { return FLimitType; }
     void SetLimitType(int value) { FLimitType = value; }
     double PriceDeltaMin() const { return FPriceDeltaMin; }
-    void SetPriceDeltaMin(double value) { FPriceDeltaMin = value; }
+    void SetPriceDeltaMin(double value);
     double PriceDeltaMax() const { return FPriceDeltaMax; }
-    void SetPriceDeltaMax(double value) { FPriceDeltaMax = value; }
+    void SetPriceDeltaMax(double value);
 
     // ---- Rounding and units
     int RoundDigits() const { return GetRoundDigits(); }
@@ -135,7 +138,8 @@ public:
     // The second nutrient of a pair duplicates the first (same premix value).
     bool IsDuplicateOfPairedQlt(bool inConc) const;
 
-    // Reads a row of RCPCORRQ.
+    // Reads a row of RCPCORRQ; a value its field cannot hold raises
+    // ERcpDamaged (RcpValueChecks.h).
     virtual void LoadRow(TFbQuery& row);
     void AssignProperties(const TAbstDctObject& source) override;
     QString ClassName() const override { return QStringLiteral("TRcpQlt"); }
@@ -155,8 +159,10 @@ protected:
     virtual QString GetMeasureName4Report() const;
     // The value in the current unit (a ratio divides by its divisor's factor).
     virtual double ValueForDiffPrice() const;
-    // The partner of the humidity pair takes 100 - value, the editors refresh.
-    void CoupleHumidity(double value, bool isMax);
+    // Under humidity normalisation humidity and dry matter are fixed: a
+    // limit of either sets both its limits to the value and both of its
+    // partner's to 100 - value, and the editors refresh.
+    void CoupleHumidity(double value);
     void RefreshRequired() const;
 
     int Fpkgen_id = 0;

@@ -16,8 +16,11 @@
 #include "platform/firebird/FbQuery.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpValueChecks.h"
 
 #include <algorithm>
+#include <cassert>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -117,8 +120,57 @@ double TRcpRaw::GetRawPct() const
     return FRawPct;
 }
 
+void TRcpRaw::SetRawPct(double value)
+{
+    RequireFinite(value, LineName());
+    DoSetRawPct(value);
+}
+
+void TRcpRaw::SetRawPctBeforeRounding(double value)
+{
+    assert(std::isfinite(value));
+    FRawPctBeforeRounding = value;
+}
+
+void TRcpRaw::SetRawPctInConc(double value)
+{
+    assert(std::isfinite(value));
+    FRawPctInConc = value;
+}
+
+void TRcpRaw::SetTempRawMin(double value)
+{
+    assert(std::isfinite(value));
+    FTempRawMin = value;
+}
+
+void TRcpRaw::SetTempRawMax(double value)
+{
+    assert(std::isfinite(value));
+    FTempRawMax = value;
+}
+
+void TRcpRaw::SetShadowPrice(double value)
+{
+    assert(std::isfinite(value));
+    FShadowPrice = value;
+}
+
+void TRcpRaw::SetPriceDeltaMin(double value)
+{
+    assert(std::isfinite(value));
+    FPriceDeltaMin = value;
+}
+
+void TRcpRaw::SetPriceDeltaMax(double value)
+{
+    assert(std::isfinite(value));
+    FPriceDeltaMax = value;
+}
+
 void TRcpRaw::DoSetRawPct(double value)
 {
+    assert(std::isfinite(value));
     NoteOutCost();
     FRawPct = value;
     if (!FBlockRawDMChange)
@@ -129,6 +181,7 @@ void TRcpRaw::DoSetRawPct(double value)
 
 void TRcpRaw::SetRawMin(double value)
 {
+    RequireFinite(value, LineName());
     if (value != FRawMin && (value == 0 || FRawMin == 0) && FRcp)
         FRcp->ResetFermentAdditivity();
     FRawMin = value;
@@ -137,18 +190,21 @@ void TRcpRaw::SetRawMin(double value)
 
 void TRcpRaw::SetRawMax(double value)
 {
+    RequireFinite(value, LineName());
     FRawMax = value;
     FTempRawMax = value;
 }
 
 void TRcpRaw::SetBasicRawMin(double value)
 {
+    RequireFinite(value, LineName());
     FBasicRawMin = value;
     FTempRawMin = value;
 }
 
 void TRcpRaw::SetBasicRawMax(double value)
 {
+    RequireFinite(value, LineName());
     FBasicRawMax = value;
     FTempRawMax = value;
 }
@@ -219,6 +275,7 @@ double TRcpRaw::GetRawPrice() const
 
 void TRcpRaw::SetRawPrice(double value)
 {
+    RequireFinite(value, LineName());
     if (value == FRawPrice)
         return;
     NoteOutCost();
@@ -228,6 +285,7 @@ void TRcpRaw::SetRawPrice(double value)
 
 void TRcpRaw::SetCurrencyPrice(double value)
 {
+    RequireFinite(value, LineName());
     if (value == FCurrencyPrice)
         return;
     FCurrencyPrice = value;
@@ -246,6 +304,7 @@ double TRcpRaw::GetCoeffLost() const
 
 void TRcpRaw::DoSetCoeffLost(double value)
 {
+    RequireFinite(value, LineName());
     const double sheet = FRcp ? FRcp->SheetCoeffLost() : 0;
     if ((FRcp && !FRcp->Context().Settings().PctLostByRaw) || value == 0)
         value = sheet;
@@ -296,6 +355,7 @@ double TRcpRaw::DMValue() const
 
 void TRcpRaw::DoSetDMValue(double value, bool force)
 {
+    RequireFinite(value, LineName());
     if (FBlockRawDMChange)
         return;
     if (!force && !FDMValue.isNull() && FDMValue.toDouble() == value)
@@ -330,12 +390,14 @@ void TRcpRaw::DoSetDMValue(double value, bool force)
 
 void TRcpRaw::SetDosePerQuantum(double value)
 {
+    RequireFinite(value, LineName());
     FDosePerQuantum = value;
     DoseChanged();
 }
 
 void TRcpRaw::SetDosePerMixer(double value)
 {
+    RequireFinite(value, LineName());
     FDosePerMixer = value;
     DoseChanged();
 }
@@ -437,13 +499,20 @@ void TRcpRaw::LoadFromQuery(TFbQuery* query)
     if (!query)
         return;
     TFbQuery& row = *query;
-    const auto integer = [&](const char* name) { return row.FieldByName(QLatin1String(name)).AsInteger(); };
-    const auto number = [&](const char* name) { return row.FieldByName(QLatin1String(name)).AsDouble(); };
-    SetDocID(integer("DOC_ID"));
-    SetCurrencyID(integer("CURRENCY_ID"));
-    SetHotRawListID(integer("HOT_RAW_LIST_ID"));
-    SetRoundDigits(integer("ROUND_DIGITS"));
-    SetPrimaryQltID(integer("QLT_ID"));
+    // Each value within what its field holds (ERcpDamaged names the field
+    // and the line).
+    const QString line = QStringLiteral(" (") + (Name().isEmpty() ? QString::number(RawID()) : Name()) + QLatin1Char(')');
+    const auto field = [&](const char* name) { return StoredField("RCPREP", name) + line; };
+    const auto value = [&](const char* name) { return row.FieldByName(QLatin1String(name)).Value(); };
+    const auto integer = [&](const char* name, int min = INT_MIN, int max = INT_MAX) {
+        return StoredInt(value(name), field(name), min, max);
+    };
+    const auto number = [&](const char* name) { return StoredNumber(value(name), field(name)); };
+    SetDocID(integer("DOC_ID", 0));
+    SetCurrencyID(integer("CURRENCY_ID", 0));
+    SetHotRawListID(integer("HOT_RAW_LIST_ID", 0));
+    SetRoundDigits(integer("ROUND_DIGITS", kRcpMinRoundDigits, kRcpMaxRoundDigits));
+    SetPrimaryQltID(integer("QLT_ID", 0));
     SetIsOuterDoze(integer("IS_OUTER_DOZE") != 0);
     SetManualQltCalc(integer("MANUAL_QLT_CALC") != 0);
     SetQltByDM(integer("QLT_BY_DM") != 0);
@@ -453,7 +522,7 @@ void TRcpRaw::LoadFromQuery(TFbQuery* query)
         SetCoeffLost(number("COEFF_LOST"));
     SetRawMin(number("RAW_MIN"));
     SetRawMax(number("RAW_MAX"));
-    SetLimitType(integer("LIMIT_TYPE"));
+    SetLimitType(integer("LIMIT_TYPE", 0, 2));
     SetPriceDeltaMin(number("PRICE_DELTA_MIN"));
     SetPriceDeltaMax(number("PRICE_DELTA_MAX"));
     SetShadowPrice(number("SHADOW_PRICE"));
@@ -574,6 +643,7 @@ void TRcpRaw::RemoveNestedIngredient(int rawID)
 
 void TRcpRaw::SetNestedIngredientPct(int rawID, double pct)
 {
+    RequireFinite(pct, LineName());
     if (TNestedIngredient* entry = NestedIngredients().GetIngredientByRawID(rawID))
         entry->SetPct(pct);
 }

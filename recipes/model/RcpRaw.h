@@ -35,12 +35,16 @@ public:
     void MarkLoadedInMemory();
 
     // ---- Share and limits
+    // The setters of what comes from outside (share, limits, prices, doses,
+    // the dry-matter amount) refuse a number that is not finite with
+    // ERcpEditRefused (RcpValueChecks.h); those of what the model and the
+    // optimiser work out only assert it.
     double RawPct() const { return GetRawPct(); }
-    void SetRawPct(double value) { DoSetRawPct(value); }
+    void SetRawPct(double value);
     double RawPctBeforeRounding() const { return FRawPctBeforeRounding; }
-    void SetRawPctBeforeRounding(double value) { FRawPctBeforeRounding = value; }
+    void SetRawPctBeforeRounding(double value);
     double RawPctInConc() const { return FRawPctInConc; }
-    void SetRawPctInConc(double value) { FRawPctInConc = value; }
+    void SetRawPctInConc(double value);
     double RawMin() const { return FRawMin; }
     void SetRawMin(double value);
     double RawMax() const { return FRawMax; }
@@ -50,9 +54,9 @@ public:
     double BasicRawMax() const { return FBasicRawMax; }
     void SetBasicRawMax(double value);
     double TempRawMin() const { return FTempRawMin; }
-    void SetTempRawMin(double value) { FTempRawMin = value; }
+    void SetTempRawMin(double value);
     double TempRawMax() const { return FTempRawMax; }
-    void SetTempRawMax(double value) { FTempRawMax = value; }
+    void SetTempRawMax(double value);
     bool IsInnerDoze() const { return !IsOuterDoze(); }
     bool Concentrated() const { return FConcentrated; }
     void SetConcentrated(bool value);
@@ -83,11 +87,11 @@ public:
     int LimitType() const { return FLimitType; }
     void SetLimitType(int value) { FLimitType = value; }
     double ShadowPrice() const { return FShadowPrice; }
-    void SetShadowPrice(double value) { FShadowPrice = value; }
+    void SetShadowPrice(double value);
     double PriceDeltaMin() const { return FPriceDeltaMin; }
-    void SetPriceDeltaMin(double value) { FPriceDeltaMin = value; }
+    void SetPriceDeltaMin(double value);
     double PriceDeltaMax() const { return FPriceDeltaMax; }
-    void SetPriceDeltaMax(double value) { FPriceDeltaMax = value; }
+    void SetPriceDeltaMax(double value);
 
     // ---- Dry matter, doses, humidity
     // The raw's dry matter (nutrient 18) in percent / 100.

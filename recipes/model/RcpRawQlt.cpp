@@ -13,6 +13,7 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpValueChecks.h"
 
 #include <cmath>
 
@@ -133,8 +134,16 @@ double TRcpRawQlt::ValueNative() const
     return Line() && Line()->IsPremix() ? FValueNative : Value();
 }
 
+QString TRcpRawQlt::Subject() const
+{
+    const TRcpRaw* line = Line();
+    const TQltDctItem* qlt = Qlt();
+    return (line ? line->LineName() : QString()) + QStringLiteral(", ") + (qlt ? qlt->Name() : QString::number(ID()));
+}
+
 void TRcpRawQlt::SetValueNative(double value)
 {
+    RequireFinite(value, Subject());
     FValueNative = value;
     SetModified(true);
 }
@@ -147,6 +156,7 @@ double TRcpRawQlt::ValuePremix() const
 
 void TRcpRawQlt::SetValuePremix(double value)
 {
+    RequireFinite(value, Subject());
     if (value == FValuePremix)
         return;
     FValuePremix = value;
@@ -346,6 +356,7 @@ void TRcpRawQlt::RecalcAsFedFromDM(double dm)
 
 void TRcpRawQlt::SetValueInBaseUnits(double value)
 {
+    RequireFinite(value, Subject());
     const int id = ID();
     StoreValueWOFerment(value, false);
     if (IsMoisture(id))
@@ -365,6 +376,7 @@ void TRcpRawQlt::SetValueInBaseUnits(double value)
 
 void TRcpRawQlt::SetValueWOFerment(double value)
 {
+    RequireFinite(value, Subject());
     const TQltDctItem* item = Qlt();
     const TMeasure* base = item && Rcp() ? Rcp()->Measure(item->MeasureID()) : nullptr;
     const TMeasure* current = CurrentMeasure();
@@ -381,6 +393,7 @@ void TRcpRawQlt::SetValueWOFerment(double value)
 
 void TRcpRawQlt::DoSetValueInDM(double value)
 {
+    RequireFinite(value, Subject());
     const int id = ID();
     if (IsFactor()) {
         FValueWOFerment = value;
@@ -420,6 +433,13 @@ void TRcpRawQlt::LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns)
     FValuePremix = NullableColumn(row, "VALUE_PREMIX");
     FValueWOFerment = FValue;
     FOldValue = FValueWOFerment;
+    // A stored value that is no finite number makes the recipe damaged.
+    const QString subject = QStringLiteral(" (") + Subject() + QLatin1Char(')');
+    const std::pair<const char*, double> read[] = {
+        {"QLT_VAL", FValue}, {"VALUE_IN_DM", FValueInDM}, {"VALUE_NATIVE", FValueNative}, {"VALUE_PREMIX", FValuePremix}};
+    for (const auto& [column, value] : read)
+        if (!(std::fabs(value) <= kRcpMaxMagnitude))
+            throw ERcpDamaged(StoredField("RCP_RAW_QLT", column) + subject, ValueText(value));
 }
 
 void TRcpRawQlt::LoadFromRec(const TRawQltDataRec& rec)

@@ -58,6 +58,8 @@ protected:
 
 private:
     friend class TRcpRawQltList;
+    // "<raw>, <nutrient>" for the refusal of a value.
+    QString Subject() const;
     TRcpRawQlt* Partner(int qltID) const;
     // The line's dry matter as stored (as fed), none without a value.
     TRcpRawQlt* DryMatter() const;

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <limits>
 #include <map>
 
 namespace {
@@ -226,6 +227,53 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     QApplication::processEvents();
     EXPECT_EQ(reopened, saved);
     EXPECT_NEAR(reopenedCost, cost, 0.005);
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
+}
+
+// A demo recipe whose stored humidity limit became NaN under humidity
+// normalisation once overflowed the stack when it was opened: Enter in the
+// archive now says which recipe, value and field are damaged, no editor
+// opens, and the archive stays as it was.
+TEST_F(RecipeRoad, ADamagedRecipeIsRefusedNamingItsFieldAndNoEditorOpens)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    Panel = std::make_unique<TfmRootAppPanel>();
+    TWindowFitter::Install();
+    Panel->resize(1400, 900);
+    Panel->ShowAsLeft();
+    QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpListBrowser"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Panel->WorkArea->subWindowList().size(), 1);
+    auto* archive = qobject_cast<TfmRcpListBrowser*>(Panel->WorkArea->subWindowList()[0]->widget());
+    ASSERT_NE(archive, nullptr);
+    archive->fdsDct.First();
+    const int rcpID = archive->fdsDct.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    ASSERT_NE(rcpID, 0);
+    Exec(QStringLiteral("update RCPLIST set PROD_HUMIDITY_NORM = 1 where RCP_ID = ?"), {rcpID});
+    Exec(QStringLiteral("update RCPCORRQ set QLT_MIN = ?, QLT_MAX = ? where RCP_ID = ? and QLT_ID = 17"),
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), rcpID});
+
+    bool editorOpened = false;
+    OnEditor([&](TfmRecipeEditor& editor) {
+        editorOpened = true;
+        editor.close();
+    });
+    Boxes.Clear();
+    archive->dgrDDB->setFocus();
+    QTest::keyClick(archive->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(editorOpened);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    const QString text = Boxes.Boxes()[0].Text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Рецепт (ID=%1) поврежден: недопустимое значение nan в поле RCPCORRQ.QLT_MIN")
+                                    .arg(rcpID)))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("ERcp"))) << "no class name";
+    EXPECT_EQ(archive->fdsDct.FieldByName(QStringLiteral("RCP_ID")).AsInteger(), rcpID);
+    Shot(Panel.get(), "damaged-recipe-archive-stays");
     EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
 }
 

@@ -118,7 +118,7 @@ TPriceImportPlan PlanPriceImport(const TXlsxSheet& sheet, const QString& idCell,
             skip(Fmt(QStringLiteral("цена не число: \"%s\""), value.AsText()));
             continue;
         }
-        if (price < 0) {
+        if (!(price >= 0)) {
             skip(QStringLiteral("отрицательная цена"));
             continue;
         }

@@ -21,6 +21,7 @@
 #include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -37,7 +38,8 @@ double ReplyNumber(const QString& field)
     plain.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = plain.toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" read as numbers but are none.
+    if (!ok || !std::isfinite(value))
         throw EConvertError(Fmt(QStringLiteral("'%s' is not a valid floating point value"), text));
     return value;
 }

@@ -2,6 +2,7 @@
 // its tree, a check that names the line of a fault, saving into the user's
 // folder with the shipped file left as it was, and the preview.
 #include "app/reports/ReportEditor.h"
+#include "core/forms/ReportPreparationProgress.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
@@ -10,10 +11,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
@@ -244,4 +248,68 @@ TEST_F(ReportEditor, ThePreviewPrintsTheReportsOwnDataWhereItHasAny)
     ReportServices() = saved;
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Образец"))) << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// The user presses Esc while a long report is being prepared, the editor
+// still having the focus: the first Esc stops the preparation, the check
+// line says so, and the editor stays open. No other key reaches the editor
+// under the preparation.
+TEST_F(ReportEditor, TheFirstEscStopsALongPreparationAndTheEditorStays)
+{
+    {
+        QFile f(Customer + QStringLiteral("Long.fr3"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Report Name=\"Long\">\n  <Page Name=\"Page1\">\n"
+                "    <PageHeader Name=\"H\" Height=\"10\">\n      <Memo Name=\"mPage\">Страница [Page#]</Memo>\n    </PageHeader>\n"
+                "    <MasterData Name=\"M\" RowCount=\"1000000\" Height=\"5\">\n"
+                "      <Memo Name=\"a\" Width=\"50\">[Line#]</Memo>\n    </MasterData>\n  </Page>\n</Report>\n");
+    }
+    // A preparation is long from its first page on.
+    TReportPreparationProgress progress(0);
+    TfrxReportServices& services = ReportServices();
+    const auto continuePreparation = services.ContinuePreparation;
+    const auto preparationEnded = services.PreparationEnded;
+    services.ContinuePreparation = [&](int pages) { return progress.Continue(pages); };
+    services.PreparationEnded = [&] { progress.Ended(); };
+    struct TRestore {
+        std::function<void()> Undo;
+        ~TRestore() { Undo(); }
+    } restore{[&] {
+        services.ContinuePreparation = continuePreparation;
+        services.PreparationEnded = preparationEnded;
+    }};
+
+    TfmReportEditor editor(Shipped, Customer, Own);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Long.fr3")));
+    ASSERT_FALSE(editor.Modified());
+    int pressed = 0;
+    bool progressShown = false;
+    // Pressed once the preparation runs: a key in the text first, then Esc
+    // in the editor.
+    QTimer::singleShot(0, &editor, [&] {
+        ++pressed;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            progressShown |= w->objectName() == QLatin1String("fmAppProgressWindow") && w->isVisible();
+        QTest::keyClick(editor.edText, Qt::Key_A);
+        QTest::keyClick(&editor, Qt::Key_Escape);
+    });
+    Boxes.Clear();
+    editor.acCheck->trigger();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(editor.isVisible()) << "the Esc was the preparation's";
+    EXPECT_TRUE(editor.lblCheck->text().contains(QStringLiteral("Подготовка отчёта прервана пользователем")))
+        << editor.lblCheck->text().toStdString();
+    EXPECT_FALSE(editor.Modified()) << "the key did not reach the text";
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    EXPECT_EQ(progress.Window(), nullptr);
+    const QString shots = qEnvironmentVariable("PABULON_SHOTS");
+    if (!shots.isEmpty())
+        editor.grab().save(shots + QStringLiteral("/report-editor-esc-stops-preparation.png"));
+
+    // Without a preparation Esc is the editor's again.
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
 }

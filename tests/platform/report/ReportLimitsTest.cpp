@@ -49,6 +49,7 @@ TEST(ReportLimits, CraftedTemplatesAreRefusedWhenRead)
         {"width-1e-300.fr3", "Width=\"1e-300\" is out of range: 0.1 to 10000"},
         {"width-nan.fr3", "Width=\"nan\""},
         {"cellwidth-1e-300.fr3", "CellWidth=\"1e-300\" is out of range"},
+        {"band-height-1e-300.fr3", "A band's Height is 0 or at least 0.1 mm"},
         {"nested-bands-4000.fr3", "Bands nested more than 32 deep"},
         {"picture-absolute.fr3", "must lie in the template's folder"},
         {"picture-dev-zero.fr3", "must lie in the template's folder"},

@@ -4,8 +4,10 @@
 #include "platform/xlsx/XlsxReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
@@ -212,6 +214,82 @@ TEST_F(XlsxReader, TheBytesAndCellsOfAWorkbookAreCapped)
     EXPECT_TRUE(bytes.isEmpty()) << bytes.toStdString();
     const QString tooMany = ErrorOf([&] { TXlsxWorkbook(file, {200, 1000}).Sheet(0); });
     EXPECT_TRUE(tooMany.contains(QStringLiteral("слишком велика"))) << tooMany.toStdString();
+}
+
+// The resident memory of the process at its peak since the last reset, in
+// kilobytes; -1 where the system does not tell.
+qint64 PeakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new peak from the memory in use now; false where the system
+// cannot.
+bool ResetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5", 1) == 1;
+}
+
+// An 84 KB package whose sheet unpacks to 62 MB of empty cells is refused
+// at the cell limit, having taken little memory on the way.
+TEST(XlsxCrafted, ASheetOfEmptyCellsIsRefusedAtItsLimitWithLittleMemory)
+{
+    const QString file = Fixture("empty-cells.xlsx");
+    ASSERT_LT(QFileInfo(file).size(), 100 * 1024);
+    if (!ResetPeakResident() || PeakResidentKb() < 0)
+        GTEST_SKIP() << "the system does not tell the peak of resident memory";
+    const qint64 before = PeakResidentKb();
+    const QString error = ErrorOf([&] { TXlsxWorkbook(file).Sheet(0); });
+    const qint64 taken = PeakResidentKb() - before;
+    EXPECT_TRUE(error.contains(QStringLiteral("больше 1000000 ячеек"))) << error.toStdString();
+    EXPECT_LT(taken, 64 * 1024) << "kilobytes taken at the peak";
+}
+
+// Whatever a number cell holds that is no finite number reads as text:
+// no caller takes it for a number.
+TEST_F(XlsxReader, NumberCellsGiveOnlyFiniteNumbers)
+{
+    TXlsxWorkbook crafted(Fixture("not-a-number.xlsx"));
+    const TXlsxSheet& sheet = crafted.Sheet(0);
+    double v = 0;
+    for (int column = 1; column <= 4; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(sheet.Cell(1, column).Kind, TXlsxCell::ckText);
+        EXPECT_FALSE(sheet.Cell(1, column).TryNumber(v));
+        EXPECT_FALSE(sheet.Cell(1, column).IsEmpty());
+    }
+    EXPECT_EQ(sheet.Cell(1, 1).AsText(), QStringLiteral("nan"));
+    ASSERT_TRUE(sheet.Cell(1, 5).TryNumber(v));
+    EXPECT_EQ(v, 1e308);
+
+    // As a spreadsheet writer puts them, and typed as text.
+    const QString file = PathOf(QStringLiteral("nan.xlsx"));
+    lxw_workbook* wb = workbook_new(QFile::encodeName(file).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    worksheet_write_number(ws, 0, 0, std::nan(""), nullptr);
+    worksheet_write_number(ws, 0, 1, INFINITY, nullptr);
+    worksheet_write_number(ws, 0, 2, -INFINITY, nullptr);
+    worksheet_write_string(ws, 0, 3, "nan", nullptr);
+    worksheet_write_string(ws, 0, 4, "-inf", nullptr);
+    worksheet_write_string(ws, 0, 5, "1e400", nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    TXlsxWorkbook book(file);
+    for (int column = 1; column <= 6; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(book.Sheet(0).Cell(1, column).TryNumber(v));
+    }
+    // A cell built in memory with such a number is no number either.
+    TXlsxCell cell;
+    cell.Kind = TXlsxCell::ckNumber;
+    cell.Number = std::nan("");
+    EXPECT_FALSE(cell.TryNumber(v));
 }
 
 } // namespace

@@ -37,4 +37,24 @@ TEST(RcpCtlExport, LinesWithAShareExceptTheConcentrateInWindows1251)
     EXPECT_THROW(SaveRcpAsCtl(*rcp, dir.filePath(QStringLiteral("missing/R1.ctl"))), ERcpExportError);
 }
 
+// A name that holds the separator, a quote or a line break keeps its line
+// at three fields: quoted as separated values are, the break a space.
+TEST(RcpCtlExport, NamesThatHoldTheSeparatorAreQuoted)
+{
+    TMemoryRcpContext ctx;
+    ctx.AddRaw(-1, {{18, 88}})->SetRawName(QStringLiteral("Премикс П1-1; 1%"));
+    ctx.AddRaw(-2, {{18, 88}})->SetRawName(QStringLiteral("Мел \"кормовой\""));
+    ctx.AddRaw(-3, {{18, 88}})->SetRawName(QStringLiteral("Соль\r\nповаренная"));
+    auto rcp = ctx.NewRecipe<TMixedFeedRcpData>(21);
+    rcp->AddIngredient(-1, 0, 0)->SetRawPct(1);
+    rcp->AddIngredient(-2, 0, 0)->SetRawPct(2);
+    rcp->AddIngredient(-3, 0, 0)->SetRawPct(3);
+    const QStringList lines = RcpCtlText(*rcp).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << RcpCtlText(*rcp).toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("-1;\"Премикс П1-1; 1%\";") + FloatToStr(1));
+    EXPECT_EQ(lines[1], QStringLiteral("-2;\"Мел \"\"кормовой\"\"\";") + FloatToStr(2));
+    EXPECT_EQ(lines[2], QStringLiteral("-3;Соль поваренная;") + FloatToStr(3));
+    EXPECT_EQ(CtlField(QStringLiteral("Пшеница")), QStringLiteral("Пшеница"));
+}
+
 } // namespace

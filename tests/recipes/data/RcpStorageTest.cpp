@@ -11,6 +11,7 @@
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -406,6 +407,69 @@ TEST_F(RcpStorageTest, MissingOrUnknownDocumentsAreRefusedClearly)
         } catch (const ERcpStorageError& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
         }
+    }
+}
+
+// A value its field cannot hold, written into a stored recipe's row, keeps
+// the recipe from opening: a message names the recipe, the value and the
+// field, where once an enum took any integer, a count was cast beyond the
+// integers, and a NaN humidity limit overflowed the stack on opening.
+TEST_F(RcpStorageTest, ADamagedValueKeepsTheRecipeClosedNamingItsField)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct C {
+        int DocType;
+        const char* Sql; // ? the value, then the recipe's id
+        QVariant Value;
+        const char* Field;
+        const char* Shown;
+    } cases[] = {
+        {RcpIDs::DocRcp, "update rcplist set calc_mode = ? where rcp_id = ?", 7, "RCPLIST.CALC_MODE", "7"},
+        {RcpIDs::DocRcp, "update rcplist set calc_state = ? where rcp_id = ?", -1, "RCPLIST.CALC_STATE", "-1"},
+        {RcpIDs::DocRcp, "update rcplist set prod_humidity_norm = ? where rcp_id = ?", 2.5, "RCPLIST.PROD_HUMIDITY_NORM",
+         "2.5"},
+        {RcpIDs::DocRcp, "update rcplist set economic_type = ? where rcp_id = ?", 99, "RCPLIST.ECONOMIC_TYPE", "99"},
+        {RcpIDs::DocRcp, "update rcplist set qnt = ? where rcp_id = ?", nan, "RCPLIST.QNT", "nan"},
+        {RcpIDs::DocRcp, "update rcplist set max_price = ? where rcp_id = ?", inf, "RCPLIST.MAX_PRICE", "inf"},
+        {RcpIDs::DocRcp, "update rcpcorrq set qlt_min = ? where qlt_id = 17 and rcp_id = ?", nan, "RCPCORRQ.QLT_MIN", "nan"},
+        {RcpIDs::DocRcp, "update rcpcorrq set qlt_max = ? where qlt_id = 7 and qlt_id_2 is null and rcp_id = ?", -inf,
+         "RCPCORRQ.QLT_MAX", "-inf"},
+        {RcpIDs::DocRcp, "update rcpcorrq set limit_type = ? where qlt_id = 7 and qlt_id_2 is null and rcp_id = ?", 9,
+         "RCPCORRQ.LIMIT_TYPE", "9"},
+        {RcpIDs::DocRcp, "update rcprep set raw_min = ? where raw_id = -1 and rcp_id = ?", inf, "RCPREP.RAW_MIN", "inf"},
+        {RcpIDs::DocRcp, "update rcprep set raw_percent = ? where raw_id = -1 and rcp_id = ?", nan, "RCPREP.RAW_PERCENT", "nan"},
+        {RcpIDs::DocRcp, "update rcprep set round_digits = ? where raw_id = -1 and rcp_id = ?", 2000000000,
+         "RCPREP.ROUND_DIGITS", "2000000000"},
+        {RcpIDs::DocRcp, "update rcp_currency_rates set exchange_rate = ? where rcp_id = ?", nan,
+         "RCP_CURRENCY_RATES.EXCHANGE_RATE", "nan"},
+        {RcpIDs::DocRacion, "update rcp_params set val = ? where racion_param_id = 16 and rcp_id = ?", 1e10,
+         "RCP_PARAMS.VAL (RACION_PARAM_ID=16)", "10000000000"},
+        {RcpIDs::DocRacion, "update rcp_params set val = ? where racion_param_id = 15 and rcp_id = ?", -3,
+         "RCP_PARAMS.VAL (RACION_PARAM_ID=15)", "-3"},
+        {RcpIDs::DocRacion, "update rcp_params set val = ? where racion_param_id = 20 and rcp_id = ?", nan,
+         "RCP_PARAMS.VAL (RACION_PARAM_ID=20)", "nan"},
+        // 3,000 t in a 1 g mixer.
+        {RcpIDs::DocPremix, "update rcplist set prmx_mixer_capacity = ?, qnt = 3000 where rcp_id = ?", 0.001,
+         "RCPLIST.PRMX_MIXER_CAPACITY", "0.001"},
+        {RcpIDs::DocPremix, "update rcplist set prmx_conc = ? where rcp_id = ?", nan, "RCPLIST.PRMX_CONC", "nan"},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.Sql);
+        auto saved = SavedAndCommitted(c.DocType);
+        const int id = saved->RcpID();
+        testing_support::ExecSql(Db.get(), QString::fromLatin1(c.Sql), {c.Value, id});
+        TFbTransaction tran(Db.get());
+        try {
+            TRcpStorage::Load(Ctx, &tran, id, true);
+            ADD_FAILURE() << "opened";
+        } catch (const ERcpStorageError& e) {
+            const QString expected = QStringLiteral("Рецепт (ID=%1) поврежден: недопустимое значение %2 в поле %3")
+                                         .arg(id)
+                                         .arg(QString::fromLatin1(c.Shown), QString::fromLatin1(c.Field));
+            EXPECT_TRUE(e.Message().startsWith(expected)) << e.Message().toStdString();
+        }
+        tran.Rollback();
     }
 }
 

@@ -1,7 +1,8 @@
 // Shares of the active recipe from workbooks written in the test: a good
 // sheet (codes in another letter case, a stop at the first empty code,
 // ranges starting in different rows), the adding mode, and bad sheets (text
-// for a share, an unknown code, a legacy .xls file) that write nothing; an
+// or no finite number for a share, an unknown code, a legacy .xls file)
+// that write nothing; an
 // import is one undo step.
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <variant>
 #include <xlsxwriter.h>
 
@@ -131,6 +133,10 @@ TEST_F(RawPctImport, ABadSheetIsListedAndWritesNothing)
         {"unknown.xlsx", {"WHEAT", "OATS"}, {70.0, 30.0}, true, "OATS;"},
         {"unknown-existing.xlsx", {"WHEAT", "oats"}, {70.0, 30.0}, false, "OATS;"},
         {"range.xlsx", {"WHEAT", "SOY-46"}, {170.0, 30.0}, false, "строка 3 (WHEAT): % ввода вне пределов от 0 до 100"},
+        // A number cell holding no finite number, as a spreadsheet writes it, or typed.
+        {"nan.xlsx", {"WHEAT", "SOY-46"}, {std::nan(""), 30.0}, false, "строка 3 (WHEAT): % ввода не число: \"NAN\""},
+        {"inf.xlsx", {"WHEAT", "SOY-46"}, {70.0, INFINITY}, false, "строка 4 (SOY-46): % ввода не число: \"INF\""},
+        {"nan-text.xlsx", {"WHEAT", "SOY-46"}, {"nan", 30.0}, false, "строка 3 (WHEAT): % ввода не число: \"nan\""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

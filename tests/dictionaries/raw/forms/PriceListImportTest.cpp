@@ -6,10 +6,13 @@
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListImport.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "platform/xlsx/XlsxReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <xlsxwriter.h>
 
 namespace {
@@ -134,6 +137,61 @@ TEST_F(PriceListImport, BadRowsAreSkippedWithTheirReasonAndTheRestIsWritten)
     EXPECT_EQ(StoredPrice(Wheat), 14000);
     EXPECT_EQ(StoredPrice(Sbm), 42000);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ?"), {DemoList}), 38);
+}
+
+// "nan" and "inf", as a spreadsheet writes them in number cells or typed
+// as text, are no prices and no nutrient values.
+TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
+{
+    const QString file = Workbook("nan.xlsx", {{"MAIZE", std::nan("")},
+                                               {"WHEAT", INFINITY},
+                                               {"BARLEY", "inf"},
+                                               {"SBM46", "nan"},
+                                               {"LIMEST", 3600}});
+    const TPriceImportPlan plan = Dm->PlanPriceImport(file, QStringLiteral("A2"), QStringLiteral("C2"));
+    ASSERT_TRUE(plan.Error.isEmpty()) << plan.Error.toStdString();
+    ASSERT_EQ(plan.Lines.size(), 1u) << plan.Report().toStdString();
+    const char* reasons[] = {"цена не число: \"NAN\"", "цена не число: \"INF\"", "цена не число: \"inf\"",
+                             "цена не число: \"nan\""};
+    ASSERT_EQ(plan.Skipped.size(), std::size(reasons)) << plan.Report().toStdString();
+    for (size_t i = 0; i < std::size(reasons); ++i)
+        EXPECT_EQ(plan.Skipped[i].Reason, QString::fromUtf8(reasons[i]));
+    EXPECT_EQ(Dm->ApplyPriceImport(plan), 1);
+    EXPECT_EQ(StoredPrice(Maize), 14800);
+    EXPECT_EQ(StoredPrice(Limestone), 3600);
+
+    // A price list row and a raw's nutrient value refuse such a number
+    // whoever sets it.
+    TPriceListRaw* row = nullptr;
+    ASSERT_TRUE(AppPriceListDct()->TryGetByRawID(DemoList, Maize, row));
+    for (const double bad : {std::nan(""), double(INFINITY), -double(INFINITY)}) {
+        EXPECT_THROW(row->SetCurrencyPrice(bad), EPriceListError);
+        EXPECT_THROW(row->SetPrice(bad), EPriceListError);
+    }
+    EXPECT_EQ(row->Price(), 14800);
+
+    TQltDctItem* protein = RawContext().QltDct()->GetByID(7);
+    ASSERT_TRUE(protein);
+    protein->SetExternalID(QStringLiteral("CP"));
+    TXlsxSheet sheet;
+    const auto put = [&](int r, int c, TXlsxCell::TKind kind, const QString& text) {
+        TXlsxCell cell;
+        cell.Kind = kind;
+        cell.Text = text;
+        sheet.SetCell(r, c, cell);
+    };
+    put(2, 1, TXlsxCell::ckText, QStringLiteral("CP"));
+    put(2, 2, TXlsxCell::ckText, QStringLiteral("-inf"));
+    const TRawQltImportPlan values = PlanRawQltImport(sheet, QStringLiteral("A2"), QStringLiteral("B2"));
+    EXPECT_TRUE(values.Lines.empty());
+    ASSERT_EQ(values.Skipped.size(), 1u) << values.Report().toStdString();
+    EXPECT_EQ(values.Skipped[0].Reason, QStringLiteral("значение не число: \"-inf\""));
+    TRawQlt* value = Raw(Maize).RawQltList().GetByID(7);
+    ASSERT_TRUE(value);
+    const double before = value->Value();
+    EXPECT_THROW(value->SetValue(std::nan("")), ERawQltValueError);
+    EXPECT_THROW(value->SetValueInDM(INFINITY), ERawQltValueError);
+    EXPECT_EQ(value->Value(), before);
 }
 
 TEST_F(PriceListImport, AnEmptyCodeMatchesNoRawEvenWhenRawsHaveNoExternalID)

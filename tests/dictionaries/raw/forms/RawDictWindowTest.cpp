@@ -341,6 +341,8 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
     EXPECT_DOUBLE_EQ(records[1].Price, 0);
     EXPECT_THROW(RawPrices1C::ParseReply(QStringLiteral("$x/1/1$")), EConvertError);
     EXPECT_THROW(RawPrices1C::ParseReply(QStringLiteral("$7/1/abc$")), EConvertError);
+    EXPECT_THROW(RawPrices1C::ParseReply(QStringLiteral("$7/1/nan$")), EConvertError);
+    EXPECT_THROW(RawPrices1C::ParseReply(QStringLiteral("$7/inf/1$")), EConvertError);
 
     // The fetch over a data set of raw rows.
     TMemTableEh rows;

@@ -10,6 +10,7 @@
 // PABULON_SHOTS set the menu and a tool are saved there as pictures.
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 #include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/support/TestSupport.h"
 
 #include "core/AttributesList.h"
 #include "core/forms/FormSupport.h"
@@ -40,6 +41,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <limits>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -424,6 +426,47 @@ TEST_F(MixEditorTools, SharesFromAWorkbookGoIntoTheActiveRecipeAndTheCellsAreKep
     // The file and the cells are kept for this kind of editor.
     EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.FileName")).toString(), file);
     EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.ValueCellName")).toString(), QStringLiteral("C3"));
+}
+
+// A share a spreadsheet wrote as NAN or INF is no share: the import lists
+// the row and the text, and the recipe stays as it was.
+TEST_F(MixEditorTools, AWorkbookShareThatIsNoFiniteNumberIsRefusedWithItsRow)
+{
+    Open();
+    TMixEditorToolActions& tools = Tools();
+    TRcpRaw* first = Rcp().RawList().Items(0);
+    TRcpRaw* second = Rcp().RawList().Items(1);
+    first->SetExternalID(QStringLiteral("C-1"));
+    second->SetExternalID(QStringLiteral("C-2"));
+    const double firstBefore = first->RawPct(), secondBefore = second->RawPct();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nan-shares.xlsx"));
+    lxw_workbook* wb = workbook_new(QFile::encodeName(file).constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    worksheet_write_string(ws, 2, 0, "C-1", nullptr);
+    worksheet_write_number(ws, 2, 2, std::numeric_limits<double>::quiet_NaN(), nullptr);
+    worksheet_write_string(ws, 3, 0, "C-2", nullptr);
+    worksheet_write_number(ws, 3, 2, std::numeric_limits<double>::infinity(), nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+    testing_support::TMessageBoxRecorder boxes;
+    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    TDialogDriver<TfmImpFromExcelDlg> dialog([&](TfmImpFromExcelDlg& d) {
+        d.edtFileName->setText(file);
+        d.edtValueCellName->setText(QStringLiteral("C3"));
+        QTest::mouseClick(d.bbOK, Qt::LeftButton);
+    });
+    Click(tools.acLoadRawPctFromExcel);
+    EXPECT_EQ(dialog.Count, 1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const QString text = boxes.Boxes()[0].Text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Не все данные удалось загрузить! Рецепт не изменён."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("строка 3 (C-1): % ввода не число: \"NAN\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("строка 4 (C-2): % ввода не число: \"INF\""))) << text.toStdString();
+    EXPECT_EQ(first->RawPct(), firstBefore);
+    EXPECT_EQ(second->RawPct(), secondBefore);
+    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore);
+    SaveShot(*Editor, "editor-after-nan-share-import-refused.png");
 }
 
 TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEditor)

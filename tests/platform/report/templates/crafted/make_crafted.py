@@ -25,3 +25,5 @@ template('many-rows.fr3', '    <PageHeader Name="H" Height="10">\n      <Memo Na
 for name, path in [('picture-absolute.fr3', '/etc/passwd'), ('picture-dev-zero.fr3', '/dev/zero'),
                    ('picture-parent.fr3', '../Bands.fr3')]:
     template(name, f'    <ReportTitle Name="R" Height="20">\n      <Picture Name="p" File="{path}"/>\n    </ReportTitle>')
+template('band-height-1e-300.fr3', '    <MasterData Name="M" RowCount="1000000" Height="1e-300">\n'
+         '      <Memo Name="a" Width="50">[Line#]</Memo>\n    </MasterData>')
