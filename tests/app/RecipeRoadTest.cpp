@@ -1,11 +1,10 @@
 // The road of a new user from the main window to a formulated, saved feed,
 // offscreen on a copy of the distribution database, driven through the
-// windows: the archive menu opens the compound-feed archive (the demo
-// recipes listed), the archive takes the demo price list, Insert asks for
-// the product (the broiler starter) and opens the new recipe composed from
-// the price list in the editor, where the rounding dialog gives the shares
-// two digits and the options count every raw's vitamins, the editor
-// optimises and saves it, the
+// windows with the program's own defaults: the archive menu opens the
+// compound-feed archive (the demo recipes listed), the archive takes the
+// demo price list, Insert asks for the product (the broiler starter) and
+// opens the new recipe composed from the price list in the editor, which
+// optimises it as it stands to the demo set's least cost and saves it; the
 // archive finds it by its number and opens it again with the values saved.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
 #include "AppDbTestSupport.h"
@@ -21,12 +20,12 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/WindowFit.h"
-#include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/SOptimizer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +45,8 @@
 namespace {
 
 constexpr int kDemoPriceList = 2;
+// RUB per tonne, as the demo set was checked.
+constexpr double kBroilerStarterLeastCost = 28219.57;
 
 class RecipeRoad : public AppDbTest {
 protected:
@@ -82,6 +83,15 @@ protected:
             QTimer::singleShot(20, *poll);
         };
         QTimer::singleShot(0, *poll);
+    }
+    // The raw cost of the shares as the optimiser solved them, before they
+    // took their digits.
+    static double CostBeforeRounding(const TMixedFeedRcpData& rcp)
+    {
+        double cost = 0;
+        for (const auto& line : rcp.RawList())
+            cost += line->RawPctBeforeRounding() * line->RawPrice() / 100;
+        return cost;
     }
     // The shares of the active recipe's lines by raw.
     static std::map<int, double> Shares(const TMixedFeedRcpData& rcp)
@@ -146,6 +156,7 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     // 4. The editor: the recipe composed from the price list, optimised, saved.
     int newID = 0;
     double cost = 0;
+    double costBeforeRounding = 0;
     std::map<int, double> saved;
     OnEditor([&](TfmRecipeEditor& editor) {
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
@@ -159,27 +170,19 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         EXPECT_GT(rcp->RawList().Count(), 5) << "composed from the demo price list";
         editor.resize(1400, 900);
         Shot(&editor, "05-editor-new-recipe");
-        // Shares to hundredths (the demo premix alone would round to
-        // thousandths, which no rounding group balances): the rounding
-        // dialog from the raw menu, two digits given to every line.
-        TDialogDriver<TfmRoundDigitsSetup> digits([](TfmRoundDigitsSetup& dlg) {
-            TypeNumber(dlg.edtRound, QStringLiteral("2"));
-            QTest::mouseClick(dlg.btnRound, Qt::LeftButton);
-            Shot(&dlg, "05a-rounding-digits");
-            QTest::mouseClick(dlg.bbOk, Qt::LeftButton);
-        });
-        ClickMenuItem(editor.Commands().mnuRaws, editor.Commands().acRawRoundDigits);
-        EXPECT_EQ(digits.Count, 1);
-        for (const auto& line : rcp->RawList())
-            EXPECT_EQ(line->RoundDigits(), 2) << line->RawName().toStdString();
-        // The demo set counts the vitamins of every raw (choline of choline
-        // chloride): the editor's option.
-        ASSERT_FALSE(editor.acCalcNativeBAV->isChecked());
-        ClickMenuItem(editor.dxbOptions, editor.acCalcNativeBAV);
+        // Nothing set by hand: the recipe counts the vitamins of every raw
+        // (the choline of choline chloride) as the product's demo recipe
+        // does, and the demo premix is dosed to hundredths as every line.
+        EXPECT_TRUE(editor.acCalcNativeBAV->isChecked());
         EXPECT_TRUE(rcp->CalcNativeBAV());
+        const size_t boxes = Boxes.Boxes().size();
         editor.acRcpOptimization->trigger();
         QApplication::processEvents();
         EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        for (size_t i = boxes; i < Boxes.Boxes().size(); ++i)
+            EXPECT_TRUE(Boxes.Boxes()[i].Text.startsWith(rcp->OptMsgSuccess())) << Boxes.Boxes()[i].Text.toStdString();
+        costBeforeRounding = CostBeforeRounding(*rcp);
         Shot(&editor, "06-editor-optimised");
         editor.acSave->trigger();
         QApplication::processEvents();
@@ -193,7 +196,9 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     QApplication::processEvents();
     ASSERT_EQ(product.Count, 1) << Boxes.Boxes().size();
     ASSERT_NE(newID, 0);
-    EXPECT_NEAR(cost, 28219.57, 28219.57 * 0.01) << "the demo set's least cost of the broiler starter";
+    EXPECT_NEAR(costBeforeRounding, kBroilerStarterLeastCost, 0.01) << "the demo set's least cost of the broiler starter";
+    // Shares to hundredths move the cost by their rounding only.
+    EXPECT_NEAR(cost, kBroilerStarterLeastCost, kBroilerStarterLeastCost * 5e-3);
     EXPECT_NE(Scalar(QStringLiteral("select CALC_STATE from RCPLIST where RCP_ID = ?"), {newID}).toInt(), 0)
         << "stored optimised";
     const int num = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {newID}).toInt();

@@ -10,6 +10,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/ScreenCursor.h"
@@ -83,6 +84,29 @@ void TMixEditorSourcePages::SetupListGrid(TDBGridEh& grid)
     grid.SetAutoFitColWidths(false);
     // A refused tick is told once, in the program's words.
     grid.Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    // A double click on a row brings its raw or recipe in, or takes it out,
+    // as a click on its box does (the box takes its own clicks).
+    grid.OnDblClick = [this](TDBGridEh* clicked) {
+        const TColumnEh* column = clicked->SelectedIndex() >= 0 && clicked->SelectedIndex() < clicked->Columns().Count()
+                                      ? clicked->Columns()[clicked->SelectedIndex()]
+                                      : nullptr;
+        if (column && column->FieldName() == kSel)
+            return;
+        RunReported([this, clicked] { FlipTick(*clicked); });
+    };
+}
+
+void TMixEditorSourcePages::FlipTick(TDBGridEh& grid)
+{
+    TDataSet* list = grid.DataSet();
+    TField* sel = list && list->Active() && !list->IsEmpty() ? list->FindField(kSel) : nullptr;
+    if (FReadOnly || grid.ReadOnly() || !sel)
+        return;
+    const auto hourGlass = HourGlassScope();
+    // The tick is posted whatever its handler answers (a refusal puts it back).
+    const auto post = ScopeExit([this] { FSources->PostTicks(); });
+    list->Edit();
+    sel->SetValue(sel->AsInteger() == 0 ? 1 : 0);
 }
 
 QWidget* TMixEditorSourcePages::NewArchivePage(const char* name, const QString& caption, const char* gridName,

@@ -41,6 +41,9 @@ public:
     void LoadRcpArchiveByPeriod();
     // The grid of the current source page, none on the recipe page.
     TDBGridEh* GetPageGrid() const;
+    // Ticks the row under the grid's cursor, or clears its tick: its raw or
+    // recipe comes into the recipes or leaves them.
+    void FlipTick(TDBGridEh& grid);
 
     QTabWidget* pgcMain = nullptr;
     QWidget* tsFeedPrg = nullptr;

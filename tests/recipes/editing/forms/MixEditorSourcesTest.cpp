@@ -89,6 +89,19 @@ protected:
         Pages->Sources().PostTicks();
     }
 
+    // Double-clicks the name of the raw's row in the raw list.
+    void DoubleClickName(int rawID)
+    {
+        TDBGridEh* grid = Pages->dgrRawList;
+        TDataSet& list = *grid->DataSet();
+        ASSERT_TRUE(list.Locate(QStringLiteral("RAW_ID"), rawID));
+        const QModelIndex index =
+            grid->Model()->index(list.CurrentDisplayRow(), FindGridColumn(grid, QStringLiteral("RAW_NAME"))->Index());
+        static_cast<QAbstractItemView*>(grid)->scrollTo(index);
+        const QPoint at = grid->visualRect(index).center();
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        Pages->Sources().PostTicks();
+    }
     // The first raw of the list that the recipe lacks.
     int FirstRawNotHeld(TMemTableEh& list) const
     {
@@ -180,6 +193,23 @@ TEST_F(MixEditorSources, TheTicksFollowAnUndoAndARedoWhileTheRecipePageIsShown)
     ClickTab(Pages->tsAllRaw);
     EXPECT_EQ(Sel(list, added), 1);
     EXPECT_EQ(Boxes, QStringList());
+}
+
+TEST_F(MixEditorSources, ADoubleClickOnARawBringsItInAndASecondTakesItOut)
+{
+    ClickTab(Pages->tsAllRaw);
+    TMemTableEh& list = Pages->Sources().fdsAllRaw;
+    const int added = FirstRawNotHeld(list);
+    ASSERT_NE(added, 0);
+    const int steps = Dm->UndoRedoMgr().Count();
+    DoubleClickName(added);
+    EXPECT_EQ(Boxes, QStringList());
+    EXPECT_NE(Dm->ActiveRcp()->GetRawByID(added), nullptr);
+    EXPECT_EQ(Sel(list, added), 1);
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), steps + 1);
+    DoubleClickName(added);
+    EXPECT_EQ(Dm->ActiveRcp()->GetRawByID(added), nullptr);
+    EXPECT_EQ(Sel(list, added), 0);
 }
 
 TEST_F(MixEditorSources, TheCompoundFeedArchiveOpensForItsPeriod)
