@@ -4,8 +4,9 @@
 // compound-feed archive (the demo recipes listed), the archive takes the
 // demo price list, Insert asks for the product (the broiler starter) and
 // opens the new recipe composed from the price list in the editor, which
-// optimises it as it stands to the demo set's least cost and saves it; the
-// archive finds it by its number and opens it again with the values saved.
+// optimises it as it stands to the demo set's least cost, offers the price
+// list's raws group by group and saves it; the archive finds it by its
+// number and opens it again with the values saved.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
 #include "AppDbTestSupport.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
@@ -13,13 +14,17 @@
 #include "app/RootAppPanel.h"
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/ProdDictDM.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/WindowFit.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -36,6 +41,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -47,6 +54,8 @@ namespace {
 constexpr int kDemoPriceList = 2;
 // RUB per tonne, as the demo set was checked.
 constexpr double kBroilerStarterLeastCost = 28219.57;
+// The raw group of the demo cereals.
+constexpr int kDemoCereals = 2001;
 
 class RecipeRoad : public AppDbTest {
 protected:
@@ -92,6 +101,13 @@ protected:
         for (const auto& line : rcp.RawList())
             cost += line->RawPctBeforeRounding() * line->RawPrice() / 100;
         return cost;
+    }
+    static void ClickTab(TMixEditorSourcePages& pages, QWidget* page)
+    {
+        QTabBar* bar = pages.pgcMain->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(pages.pgcMain->indexOf(page)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(pages.pgcMain->currentWidget(), page);
     }
     // The shares of the active recipe's lines by raw.
     static std::map<int, double> Shares(const TMixedFeedRcpData& rcp)
@@ -151,6 +167,11 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         EXPECT_TRUE(picker.ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), brStart));
         QApplication::processEvents();
         Shot(&picker, "04-product-picker");
+        // A picker confirms the choice, and its list shows its columns.
+        EXPECT_EQ(picker.bbOk->text(), QStringLiteral("Выбрать"));
+        for (int i = 0; i < picker.dgrDDB->Columns().Count(); ++i)
+            if (const TColumnEh* column = picker.dgrDDB->Columns()[i]; column->Visible())
+                EXPECT_GE(picker.dgrDDB->columnWidth(i), column->Width() / 2) << column->FieldName().toStdString();
         picker.bbOk->click();
     });
     // 4. The editor: the recipe composed from the price list, optimised, saved.
@@ -184,6 +205,21 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
             EXPECT_TRUE(Boxes.Boxes()[i].Text.startsWith(rcp->OptMsgSuccess())) << Boxes.Boxes()[i].Text.toStdString();
         costBeforeRounding = CostBeforeRounding(*rcp);
         Shot(&editor, "06-editor-optimised");
+        // The price-list page offers the raws of the demo price list, group by group.
+        TMixEditorSourcePages* pages = editor.Commands().SourcePages;
+        EXPECT_NE(pages, nullptr);
+        if (pages) {
+            ClickTab(*pages, pages->tsHotRaw);
+            EXPECT_EQ(pages->Sources().fdsExistsRaw.RecordCount(), 38);
+            const QModelIndex cereals = pages->dbtRawGroups->FindNode(kDemoCereals);
+            pages->dbtRawGroups->scrollTo(cereals);
+            QTest::mouseClick(pages->dbtRawGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              pages->dbtRawGroups->visualRect(cereals).center());
+            EXPECT_EQ(pages->Sources().RawGroupID(), kDemoCereals);
+            EXPECT_EQ(pages->Sources().fdsExistsRaw.RecordCount(), 6);
+            Shot(&editor, "06a-editor-price-list-page");
+            ClickTab(*pages, pages->tsFeedPrg);
+        }
         editor.acSave->trigger();
         QApplication::processEvents();
         cost = rcp->RawCost();

@@ -13,6 +13,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
@@ -332,6 +334,13 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
         return prodID;
     };
     const int lastNum = Scalar(QStringLiteral("select max(DOC_NUM) from DOC_DCT where DOC_TYPE_ID = 21")).toInt();
+    // The program's price lists, as a new recipe is composed from them.
+    TOwnedDictionaries dictionaries(Rcp.App);
+    auto lists = std::make_unique<TPriceListDct>(nullptr, Rcp.DbTran.get());
+    lists->Load(Rcp.DbTran.get());
+    dictionaries.Set(OwnedDct::PriceListDct, std::move(lists));
+    Rcp.App.Dictionaries = &dictionaries;
+    const auto noDictionaries = ScopeExit([this] { Rcp.App.Dictionaries = nullptr; });
     auto* b = Open<TRcpArchive>();
     b->fdsGroups.Locate(QStringLiteral("DOC_GROUP_ID"), 20);
     QApplication::processEvents();
