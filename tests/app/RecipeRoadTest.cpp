@@ -147,6 +147,8 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     // 2. The demo price list for the archive's new recipes.
     TDialogDriver<TfmPriceTreeDlg> priceList([](TfmPriceTreeDlg& dlg) {
         dlg.frmGroups->SetSelGroupID(kDemoPriceList);
+        EXPECT_EQ(dlg.bbOK->text(), QStringLiteral("Выбрать")) << "a picker saves nothing";
+        Shot(&dlg, "03a-price-list-picker");
         dlg.bbOK->click();
     });
     archive->findChild<QAction*>(QStringLiteral("acSelectPriceList"))->trigger();
