@@ -5407,6 +5407,12 @@ begin
 end^
 set term ; ^
 
+/* The demo premixes are dosed to hundredths of a percent, as the other demo raw materials. */
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2030, 2008, 102900, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2031, 2008, 103000, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2032, 2008, 103100, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+update or insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (2033, 2008, 103200, 1, 1, null, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, null) matching (RAW_ID);
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

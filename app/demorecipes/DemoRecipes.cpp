@@ -90,11 +90,8 @@ int main(int argc, char** argv)
                                                                             kCompoundFeedRoot, 0, nullptr, kDemoPriceList);
                 ComposeFromHotRawList(*rcp, AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct), false);
                 rcp->RebuildQltLists();
-                // Shares to hundredths of a percent (the demo premixes alone
-                // would round to thousandths, which no rounding group balances),
-                // and the vitamins of every raw count, as the demo set was checked.
-                for (const auto& line : rcp->RawList())
-                    line->SetRoundDigits(2);
+                // The vitamins of every raw count, as the demo set was checked;
+                // a new recipe of the product takes this over from its archive.
                 rcp->SetCalcNativeBAV(true);
                 TSOptimizer opt(*rcp, {});
                 if (!PerformOptimize(opt))

@@ -84,6 +84,10 @@ TfmAppDlg::~TfmAppDlg() = default;
 
 void TfmAppDlg::FormCreate() { TranslateForm(this); }
 
+void TfmAppDlg::ConfirmAsPicker() { bbOK->setText(PickerOKCaption()); }
+
+QString TfmAppDlg::PickerOKCaption() { return LC("Выбрать"); }
+
 void TfmAppDlg::WatchEdit(QObject* edit)
 {
     if (auto* e = qobject_cast<QLineEdit*>(edit))

@@ -44,6 +44,11 @@ public:
 
     // Wires a line edit's changes to InfoChange.
     void WatchEdit(QObject* edit);
+    // A dialog that picks something confirms with "Выбрать", not with
+    // "Сохранить": it saves nothing. Called after FormCreate().
+    void ConfirmAsPicker();
+    // The caption of a picker's confirming button.
+    static QString PickerOKCaption();
 
     QString DlgCapt;
     QWidget* InfoPanel;

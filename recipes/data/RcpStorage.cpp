@@ -283,6 +283,23 @@ int TRcpStorage::DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID)
     return q->Eof() ? 0 : q->Fields(0).AsInteger();
 }
 
+bool TRcpStorage::TakeOptionsOfProductsLatest(TAbstRcpData& rcp)
+{
+    if (rcp.ProdID() == 0)
+        return false;
+    TFbTransaction* tran = rcp.Tran();
+    auto q = ExecFIBSQL(DatabaseOf(tran),
+                        QStringLiteral("select first 1 l.CALC_NATIVE_BAV from RCPLIST l "
+                                       "join DOC_DCT d on d.DOC_ID = l.RCP_ID "
+                                       "where l.PROD_ID = ? and d.DOC_TYPE_ID = ? and d.DOC_ID <> ? "
+                                       "order by d.CDATE desc, d.DOC_ID desc"),
+                        {rcp.ProdID(), rcp.DocTypeID(), rcp.RcpID()}, tran);
+    if (q->Eof())
+        return false;
+    rcp.SetCalcNativeBAV(q->Fields(0).AsInteger() != 0);
+    return true;
+}
+
 QString TRcpStorage::LockedText(const QString& strNum)
 {
     return Format(LC("Рецепт №%s\r\nиспользуется другим пользователем!"), {strNum});

@@ -60,6 +60,11 @@ public:
     static TFbDatabase* DatabaseOf(TFbTransaction* tran);
     // The document type of a stored document, 0 when there is none.
     static int DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID);
+    // A new recipe calculates as the product's latest stored recipe of its
+    // document type does: it takes that recipe's native-BAV option (the
+    // vitamins of every raw counted, not only those of premixes). False,
+    // and the recipe unchanged, when the product has no such recipe.
+    static bool TakeOptionsOfProductsLatest(TAbstRcpData& rcp);
     // "Рецепт №<number>\r\nиспользуется другим пользователем!"
     static QString LockedText(const QString& strNum);
 };

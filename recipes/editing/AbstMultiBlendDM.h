@@ -293,8 +293,8 @@ public:
     void SynchHotRawList(const TMixedFeedRcpData& source);
     // Whether a share change makes the raw appear in or vanish from the module.
     bool RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct, double newPct) const;
-    // The price lists the first recipe's lines name and that price their
-    // raws, in the order of the lines.
+    // The recipes' own price lists, then those the first recipe's lines
+    // name and that price their raws, in the order of the lines.
     std::vector<int> UsedHotRawListIDs() const;
     // The warning about price lists changed since the recipes (or the
     // active recipe's programme) last read them, empty when none did; the

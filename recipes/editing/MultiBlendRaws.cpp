@@ -346,6 +346,15 @@ std::vector<int> TAbstMultiBlendDM::UsedHotRawListIDs() const
     std::vector<int> ids;
     if (FRcpList.empty())
         return ids;
+    // The recipes' own price lists first: their raws are offered before any
+    // line comes from them (a recipe without raws, a price list just chosen).
+    for (const auto& rcp : FRcpList) {
+        const int id = rcp->HotRawListID();
+        QString name;
+        if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end() && FHost.Rcp
+            && FHost.Rcp->PriceListName(id, name))
+            ids.push_back(id);
+    }
     for (const auto& line : FRcpList.front()->RawList()) {
         const int id = line->HotRawListID();
         if (id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end())

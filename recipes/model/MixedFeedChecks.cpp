@@ -187,12 +187,22 @@ void TMixedFeedRcpData::CheckRoundingGroups()
         const TRcpRaw* line = entry->Lines.front();
         if (!NotExcludedRaw(line->RawID()))
             continue;
-        StopCalculation(RcpCalcErrors::RoundingGroups,
-                        Fmt(QStringLiteral("Количество ингредиентов с\r\nточностью округления %d знаков после запятой "
-                                           "равно одному:\r\n%s\r\nПолучение оптимального рецепта будет "
-                                           "невозможно.\r\nСкорректируйте настройки округления!"),
-                            entry->FDigit, line->RawName()),
-                        line, TStatusOnStop::Replace);
+        QString text = Fmt(LC("Количество ингредиентов с\r\nточностью округления %d знаков после запятой "
+                              "равно одному:\r\n%s\r\nПолучение оптимального рецепта будет "
+                              "невозможно.\r\nСкорректируйте настройки округления!"),
+                           entry->FDigit, line->RawName());
+        // What to change: the digits most of the other lines share.
+        const TDigitEntry* most = nullptr;
+        for (const auto& other : FDigitsList)
+            if (other.get() != entry.get() && (!most || other->Count() > most->Count()))
+                most = other.get();
+        if (most)
+            text += QStringLiteral("\r\n")
+                    + Fmt(LC("Задайте ингредиенту \"%s\" точность округления других ингредиентов рецепта "
+                             "(%d знаков после запятой): команда \"Настройка точности округления\" меню \"Сырьё\" "
+                             "редактора рецепта или поле \"Точность округления:\" в справочнике сырья."),
+                          line->RawName(), most->FDigit);
+        StopCalculation(RcpCalcErrors::RoundingGroups, text, line, TStatusOnStop::Replace);
     }
 }
 

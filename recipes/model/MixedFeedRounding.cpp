@@ -70,6 +70,10 @@ void TMixedFeedRcpData::AssignResultToRcp(const std::vector<double>& values)
 
 void TMixedFeedRcpData::RoundByVal(std::vector<double>& values, bool showSuppWarnings)
 {
+    // Each line keeps its share as solved, before it takes its digits.
+    RequireValuePerLine(values);
+    for (int i = 0; i < RawList().Count(); ++i)
+        RawList().Items(i)->SetRawPctBeforeRounding(values[static_cast<size_t>(i)]);
     if (ConcPctRestricted()) {
         const double desired = DesiredConcPct();
         RoundToSpecDigits(values, desired, ConcRawList(), showSuppWarnings, true, 1);

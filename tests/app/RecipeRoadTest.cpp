@@ -1,12 +1,12 @@
 // The road of a new user from the main window to a formulated, saved feed,
 // offscreen on a copy of the distribution database, driven through the
-// windows: the archive menu opens the compound-feed archive (the demo
-// recipes listed), the archive takes the demo price list, Insert asks for
-// the product (the broiler starter) and opens the new recipe composed from
-// the price list in the editor, where the rounding dialog gives the shares
-// two digits and the options count every raw's vitamins, the editor
-// optimises and saves it, the
-// archive finds it by its number and opens it again with the values saved.
+// windows with the program's own defaults: the archive menu opens the
+// compound-feed archive (the demo recipes listed), the archive takes the
+// demo price list, Insert asks for the product (the broiler starter) and
+// opens the new recipe composed from the price list in the editor, which
+// optimises it as it stands to the demo set's least cost, offers the price
+// list's raws group by group and saves it; the archive finds it by its
+// number and opens it again with the values saved.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
 #include "AppDbTestSupport.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
@@ -14,19 +14,23 @@
 #include "app/RootAppPanel.h"
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/ProdDictDM.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/WindowFit.h"
-#include "recipes/editing/forms/RcpSetupWindows.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/SOptimizer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +41,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -47,6 +53,10 @@
 namespace {
 
 constexpr int kDemoPriceList = 2;
+// RUB per tonne, as the demo set was checked.
+constexpr double kBroilerStarterLeastCost = 28219.57;
+// The raw group of the demo cereals.
+constexpr int kDemoCereals = 2001;
 
 class RecipeRoad : public AppDbTest {
 protected:
@@ -83,6 +93,22 @@ protected:
             QTimer::singleShot(20, *poll);
         };
         QTimer::singleShot(0, *poll);
+    }
+    // The raw cost of the shares as the optimiser solved them, before they
+    // took their digits.
+    static double CostBeforeRounding(const TMixedFeedRcpData& rcp)
+    {
+        double cost = 0;
+        for (const auto& line : rcp.RawList())
+            cost += line->RawPctBeforeRounding() * line->RawPrice() / 100;
+        return cost;
+    }
+    static void ClickTab(TMixEditorSourcePages& pages, QWidget* page)
+    {
+        QTabBar* bar = pages.pgcMain->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(pages.pgcMain->indexOf(page)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(pages.pgcMain->currentWidget(), page);
     }
     // The shares of the active recipe's lines by raw.
     static std::map<int, double> Shares(const TMixedFeedRcpData& rcp)
@@ -122,6 +148,8 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     // 2. The demo price list for the archive's new recipes.
     TDialogDriver<TfmPriceTreeDlg> priceList([](TfmPriceTreeDlg& dlg) {
         dlg.frmGroups->SetSelGroupID(kDemoPriceList);
+        EXPECT_EQ(dlg.bbOK->text(), QStringLiteral("Выбрать")) << "a picker saves nothing";
+        Shot(&dlg, "03a-price-list-picker");
         dlg.bbOK->click();
     });
     archive->findChild<QAction*>(QStringLiteral("acSelectPriceList"))->trigger();
@@ -142,11 +170,17 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         EXPECT_TRUE(picker.ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), brStart));
         QApplication::processEvents();
         Shot(&picker, "04-product-picker");
+        // A picker confirms the choice, and its list shows its columns.
+        EXPECT_EQ(picker.bbOk->text(), QStringLiteral("Выбрать"));
+        for (int i = 0; i < picker.dgrDDB->Columns().Count(); ++i)
+            if (const TColumnEh* column = picker.dgrDDB->Columns()[i]; column->Visible())
+                EXPECT_GE(picker.dgrDDB->columnWidth(i), column->Width() / 2) << column->FieldName().toStdString();
         picker.bbOk->click();
     });
     // 4. The editor: the recipe composed from the price list, optimised, saved.
     int newID = 0;
     double cost = 0;
+    double costBeforeRounding = 0;
     std::map<int, double> saved;
     OnEditor([&](TfmRecipeEditor& editor) {
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
@@ -160,28 +194,35 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         EXPECT_GT(rcp->RawList().Count(), 5) << "composed from the demo price list";
         editor.resize(1400, 900);
         Shot(&editor, "05-editor-new-recipe");
-        // Shares to hundredths (the demo premix alone would round to
-        // thousandths, which no rounding group balances): the rounding
-        // dialog from the raw menu, two digits given to every line.
-        TDialogDriver<TfmRoundDigitsSetup> digits([](TfmRoundDigitsSetup& dlg) {
-            TypeNumber(dlg.edtRound, QStringLiteral("2"));
-            QTest::mouseClick(dlg.btnRound, Qt::LeftButton);
-            Shot(&dlg, "05a-rounding-digits");
-            QTest::mouseClick(dlg.bbOk, Qt::LeftButton);
-        });
-        ClickMenuItem(editor.Commands().mnuRaws, editor.Commands().acRawRoundDigits);
-        EXPECT_EQ(digits.Count, 1);
-        for (const auto& line : rcp->RawList())
-            EXPECT_EQ(line->RoundDigits(), 2) << line->RawName().toStdString();
-        // The demo set counts the vitamins of every raw (choline of choline
-        // chloride): the editor's option.
-        ASSERT_FALSE(editor.acCalcNativeBAV->isChecked());
-        ClickMenuItem(editor.dxbOptions, editor.acCalcNativeBAV);
+        // Nothing set by hand: the recipe counts the vitamins of every raw
+        // (the choline of choline chloride) as the product's demo recipe
+        // does, and the demo premix is dosed to hundredths as every line.
+        EXPECT_TRUE(editor.acCalcNativeBAV->isChecked());
         EXPECT_TRUE(rcp->CalcNativeBAV());
+        const size_t boxes = Boxes.Boxes().size();
         editor.acRcpOptimization->trigger();
         QApplication::processEvents();
         EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        for (size_t i = boxes; i < Boxes.Boxes().size(); ++i)
+            EXPECT_TRUE(Boxes.Boxes()[i].Text.startsWith(rcp->OptMsgSuccess())) << Boxes.Boxes()[i].Text.toStdString();
+        costBeforeRounding = CostBeforeRounding(*rcp);
         Shot(&editor, "06-editor-optimised");
+        // The price-list page offers the raws of the demo price list, group by group.
+        TMixEditorSourcePages* pages = editor.Commands().SourcePages;
+        EXPECT_NE(pages, nullptr);
+        if (pages) {
+            ClickTab(*pages, pages->tsHotRaw);
+            EXPECT_EQ(pages->Sources().fdsExistsRaw.RecordCount(), 38);
+            const QModelIndex cereals = pages->dbtRawGroups->FindNode(kDemoCereals);
+            pages->dbtRawGroups->scrollTo(cereals);
+            QTest::mouseClick(pages->dbtRawGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              pages->dbtRawGroups->visualRect(cereals).center());
+            EXPECT_EQ(pages->Sources().RawGroupID(), kDemoCereals);
+            EXPECT_EQ(pages->Sources().fdsExistsRaw.RecordCount(), 6);
+            Shot(&editor, "06a-editor-price-list-page");
+            ClickTab(*pages, pages->tsFeedPrg);
+        }
         editor.acSave->trigger();
         QApplication::processEvents();
         cost = rcp->RawCost();
@@ -194,7 +235,9 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     QApplication::processEvents();
     ASSERT_EQ(product.Count, 1) << Boxes.Boxes().size();
     ASSERT_NE(newID, 0);
-    EXPECT_NEAR(cost, 28219.57, 28219.57 * 0.01) << "the demo set's least cost of the broiler starter";
+    EXPECT_NEAR(costBeforeRounding, kBroilerStarterLeastCost, 0.01) << "the demo set's least cost of the broiler starter";
+    // Shares to hundredths move the cost by their rounding only.
+    EXPECT_NEAR(cost, kBroilerStarterLeastCost, kBroilerStarterLeastCost * 5e-3);
     EXPECT_NE(Scalar(QStringLiteral("select CALC_STATE from RCPLIST where RCP_ID = ?"), {newID}).toInt(), 0)
         << "stored optimised";
     const int num = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {newID}).toInt();

@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/AppDlg.h"
 #include "core/forms/HelpViewer.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
@@ -21,6 +22,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
+#include "platform/ui/WindowFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -471,6 +474,9 @@ void TfmAbstDctBrowser::PrepareData()
     if (main && main->window() == this && !main->isHidden())
         SetActiveControl(main);
     setWindowTitle(GetWindowCaption());
+    // A picker saves nothing: it confirms the choice.
+    if (BrowserIsSelectionMode())
+        bbOk->setText(TfmAppDlg::PickerOKCaption());
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->setWindowTitle(windowTitle());
     if (TAppWindowList* list = BrowserHost().WindowListOrNull())
@@ -525,7 +531,28 @@ void TfmAbstDctBrowser::showEvent(QShowEvent* event)
             SetBrowserReadOnly();
         ApplyPrivileges();
         UpdateActions(ActiveControl());
+        GiveMainGridItsWidth();
     });
+}
+
+void TfmAbstDctBrowser::GiveMainGridItsWidth()
+{
+    TDBGridEh* grid = GetMainGrid();
+    if (!isWindow() || !grid || grid->window() != this || grid->isHidden())
+        return;
+    if (layout())
+        layout()->activate();
+    int wanted = 0;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (const TColumnEh* column = grid->Columns()[i]; column->Visible())
+            wanted += column->Width();
+    // Room for the scroll bar a long list shows.
+    wanted += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int missing = wanted - grid->viewport()->width();
+    if (missing <= 0)
+        return;
+    resize(width() + missing, height());
+    FitWindowToScreen(this);
 }
 
 void TfmAbstDctBrowser::changeEvent(QEvent* event)

@@ -382,6 +382,10 @@ protected:
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A window opened too narrow for its list's columns (the panels beside
+    // the list take their room) widens by what the list lacks, within the
+    // screen.
+    void GiveMainGridItsWidth();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

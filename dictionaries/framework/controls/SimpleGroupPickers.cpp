@@ -188,6 +188,7 @@ TfmSimpleGroupsBrowser::TfmSimpleGroupsBrowser(QWidget* parent) : TfmSimpleGroup
             root->SetAsInteger(dbtGroups->RootID());
     };
     FormCreate();
+    ConfirmAsPicker();
 }
 
 TfmSimpleGroupsBrowser::~TfmSimpleGroupsBrowser()
@@ -348,6 +349,7 @@ TfmSimpleGroupObjectBrowser::TfmSimpleGroupObjectBrowser(QWidget* parent) : TfmS
     layout->addWidget(pnlSearch);
     layout->addWidget(frmGroups, 1);
     FormCreate();
+    ConfirmAsPicker();
 }
 
 void TfmSimpleGroupObjectBrowser::DisableFrameActions()

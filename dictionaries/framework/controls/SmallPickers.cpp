@@ -243,6 +243,7 @@ TfmSelBeast::TfmSelBeast(QWidget* parent) : TfmAppDlg(parent)
     connect(clbBeast, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { ItemChanged(item); });
     resize(300, 400);
     FormCreate();
+    ConfirmAsPicker();
 }
 
 void TfmSelBeast::Fill(const std::vector<TCheckListEntry>& kinds, const std::vector<int>& ids, bool useWithParented)
@@ -324,6 +325,7 @@ TfmSelObjects::TfmSelObjects(QWidget* parent) : TfmAppDlg(parent)
     AddCheckAllActions(clbObjects, acSelectAll, acClearAll);
     resize(340, 440);
     FormCreate();
+    ConfirmAsPicker();
     FSearch->TranslateHints();
 }
 

@@ -137,6 +137,7 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(QWidget* parent) : TfmAppDlg(parent)
             bbOK->click();
     };
     FormCreate();
+    ConfirmAsPicker();
 }
 
 TfmFilterPriceDlg::~TfmFilterPriceDlg() = default;

@@ -46,6 +46,8 @@
 namespace {
 
 constexpr int ParamLiveWeight = 1, ParamWeightGain = 2, ParamMilkYield = 8;
+// The narrowest the product's pages get beside a picker's list.
+constexpr int kPickerPropertiesWidth = 300;
 
 // A raw material chosen in the raw-material dictionary window.
 bool PickRawFromDct(int& rawID)
@@ -286,6 +288,9 @@ void TfmAbstProdDict::PrepareData()
     TfmAbstGroupDict::PrepareData();
     RightPanel->setVisible(true);
     pgcProdProperties->setCurrentWidget(tsProdQltReq);
+    // A picker is for the list: the requirements beside it give way first.
+    if (BrowserIsSelectionMode())
+        pgcProdProperties->setMinimumWidth(kPickerPropertiesWidth);
 }
 
 void TfmAbstProdDict::showEvent(QShowEvent* event)

@@ -10,11 +10,13 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/ScreenCursor.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -83,6 +85,58 @@ void TMixEditorSourcePages::SetupListGrid(TDBGridEh& grid)
     grid.SetAutoFitColWidths(false);
     // A refused tick is told once, in the program's words.
     grid.Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    // A double click on a row brings its raw or recipe in, or takes it out,
+    // as a click on its box does (the box takes its own clicks).
+    // A double click on a compound feed or concentrate of the archive opens
+    // it for reading beside the recipe, when the window can.
+    grid.OnDblClick = [this](TDBGridEh* clicked) {
+        const TColumnEh* column = clicked->SelectedIndex() >= 0 && clicked->SelectedIndex() < clicked->Columns().Count()
+                                      ? clicked->Columns()[clicked->SelectedIndex()]
+                                      : nullptr;
+        if (column && column->FieldName() == kSel)
+            return;
+        if (FOpenArchivedRecipe && ArchivedRecipeToOpen(*clicked) != 0)
+            RunReported([this, clicked] { OpenArchivedRecipe(*clicked); });
+        else
+            RunReported([this, clicked] { FlipTick(*clicked); });
+    };
+}
+
+int TMixEditorSourcePages::ArchivedRecipeToOpen(const TDBGridEh& grid) const
+{
+    if (&grid != dgrArchivRcp && &grid != dgrArchivCons)
+        return 0;
+    const TDataSet* list = grid.DataSet();
+    return list && list->Active() && !list->IsEmpty() ? list->FieldByName(QStringLiteral("RCP_ID")).AsInteger() : 0;
+}
+
+void TMixEditorSourcePages::OpenArchivedRecipe(const TDBGridEh& grid)
+{
+    // The ticks wait for no recipe window.
+    FSources->PostTicks();
+    if (const int rcpID = ArchivedRecipeToOpen(grid); rcpID != 0 && FOpenArchivedRecipe)
+        FOpenArchivedRecipe(rcpID);
+}
+
+void TMixEditorSourcePages::SetOpenArchivedRecipe(std::function<void(int rcpID)> open)
+{
+    FOpenArchivedRecipe = std::move(open);
+    acOpenArchivedRcp->setVisible(static_cast<bool>(FOpenArchivedRecipe));
+    for (TDBGridEh* grid : {dgrArchivRcp, dgrArchivCons})
+        grid->setContextMenuPolicy(FOpenArchivedRecipe ? Qt::ActionsContextMenu : Qt::DefaultContextMenu);
+}
+
+void TMixEditorSourcePages::FlipTick(TDBGridEh& grid)
+{
+    TDataSet* list = grid.DataSet();
+    TField* sel = list && list->Active() && !list->IsEmpty() ? list->FindField(kSel) : nullptr;
+    if (FReadOnly || grid.ReadOnly() || !sel)
+        return;
+    const auto hourGlass = HourGlassScope();
+    // The tick is posted whatever its handler answers (a refusal puts it back).
+    const auto post = ScopeExit([this] { FSources->PostTicks(); });
+    list->Edit();
+    sel->SetValue(sel->AsInteger() == 0 ? 1 : 0);
 }
 
 QWidget* TMixEditorSourcePages::NewArchivePage(const char* name, const QString& caption, const char* gridName,
@@ -149,6 +203,8 @@ void TMixEditorSourcePages::CreatePages()
     dgrHotRawLists = NewNamed<TDBGridEh>(pnlPrices, "dgrHotRawLists");
     dgrHotRawLists->SetDataSource(&FEditor.MixDM().dsUsedHotRawLists);
     dgrHotRawLists->SetReadOnly(true);
+    // The client and the list's name side by side in the narrow panel.
+    dgrHotRawLists->SetAutoFitColWidths(true);
     pricesLayout->addWidget(dgrHotRawLists);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
@@ -186,6 +242,17 @@ void TMixEditorSourcePages::CreatePages()
     btnLoadRcpArchiveByPeriod->setText(QStringLiteral("Показать"));
     barLayout->addWidget(btnLoadRcpArchiveByPeriod);
     holderLayout->addWidget(bar);
+
+    // Opening an archived recipe: the archive grids' menu, once the window can.
+    acOpenArchivedRcp = new QAction(LC("Открыть рецепт для просмотра"), this);
+    acOpenArchivedRcp->setObjectName(QStringLiteral("acOpenArchivedRcp"));
+    acOpenArchivedRcp->setVisible(false);
+    for (TDBGridEh* grid : {dgrArchivRcp, dgrArchivCons})
+        grid->addAction(acOpenArchivedRcp);
+    connect(acOpenArchivedRcp, &QAction::triggered, this, [this] {
+        if (TDBGridEh* grid = GetPageGrid())
+            RunReported([this, grid] { OpenArchivedRecipe(*grid); });
+    });
 
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { RunReported([this] { PageChanged(); }); });
     connect(edtRawFind, &QLineEdit::textChanged, this, [this] { RunReported([this] { RawFindChanged(); }); });

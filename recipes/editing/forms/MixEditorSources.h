@@ -17,6 +17,7 @@
 #include <vector>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -41,6 +42,9 @@ public:
     void LoadRcpArchiveByPeriod();
     // The grid of the current source page, none on the recipe page.
     TDBGridEh* GetPageGrid() const;
+    // Ticks the row under the grid's cursor, or clears its tick: its raw or
+    // recipe comes into the recipes or leaves them.
+    void FlipTick(TDBGridEh& grid);
 
     QTabWidget* pgcMain = nullptr;
     QWidget* tsFeedPrg = nullptr;
@@ -65,6 +69,12 @@ public:
 
     // What the window tells the user (the limit was reached); none: nothing.
     std::function<void(const QString& text)> OnInformation;
+    // Opens an archived compound feed or concentrate for reading in a window
+    // of its own, to be put beside the editor's recipe (a double click on
+    // its row or "Открыть рецепт для просмотра"); none: the archive pages
+    // only nest recipes, and a double click ticks the row.
+    void SetOpenArchivedRecipe(std::function<void(int rcpID)> open);
+    QAction* acOpenArchivedRcp = nullptr;
 
 private:
     void CreatePages();
@@ -74,12 +84,17 @@ private:
     void RawFindChanged();
     void RawListScrolled(TMemTableEh& list, int rawID);
     void SetupListGrid(TDBGridEh& grid);
+    // The recipe of the compound-feed or concentrate archive row under the
+    // cursor, 0 on another page or an empty list.
+    int ArchivedRecipeToOpen(const TDBGridEh& grid) const;
+    void OpenArchivedRecipe(const TDBGridEh& grid);
     bool IsArchivePage(const QWidget* page) const;
 
     TfmAbstMixEditor& FEditor;
     std::unique_ptr<TMultiBlendSources> FSources;
     int FFetchingLimit = 0;
     bool FReadOnly = false;
+    std::function<void(int rcpID)> FOpenArchivedRecipe;
     // The views over the lists (they may go before this object does).
     std::vector<QPointer<QWidget>> FViews;
 };

@@ -687,10 +687,12 @@ int TfmAbstRcpBrowser::NewRecipe()
         if (tran.Active())
             tran.Rollback();
     });
-    std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
-        *context, &tran, prodID, DocType(), folder, 0, nullptr, GetPriceListID());
-    // The product's recommended raws of the archive's price list.
     auto* lists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
+        *context, &tran, prodID, DocType(), folder, 0, nullptr, NewRecipePriceListID(lists));
+    // It calculates as the product's recipes before it do.
+    TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
+    // The product's recommended raws of the price list.
     if (rcp->HotRawListID() != 0 && lists) {
         ComposeFromHotRawList(*rcp, lists, false);
         rcp->RebuildQltLists();
@@ -706,6 +708,16 @@ int TfmAbstRcpBrowser::NewRecipe()
     fdsDct.Locate(kRcpID, rcpID);
     OpenRecipe(rcpID, true);
     return rcpID;
+}
+
+int TfmAbstRcpBrowser::NewRecipePriceListID(const TPriceListDct* lists) const
+{
+    // The archive's price list; without one the list marked active, so
+    // that a new recipe is not left empty.
+    if (const int chosen = GetPriceListID(); chosen != 0)
+        return chosen;
+    const TPriceList* active = lists ? lists->ActivePriceList() : nullptr;
+    return active ? active->ID() : 0;
 }
 
 // ---------------------------------------------------------------- deleting

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QLineEdit;
+class TPriceListDct;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -76,6 +77,9 @@ public:
     TDateTime LocalFinishDate() const { return FLocalFilterFinishDate; }
     int GetPriceListID() const;
     void SetPriceListID(int value);
+    // The price list a new recipe is composed from: the archive's, else the
+    // active one of `lists`; 0 for none.
+    int NewRecipePriceListID(const TPriceListDct* lists) const;
     int GetHomeGroupID() const;
     void SetHomeGroupID(int value);
     // The setting's name: the class name and the suffix.

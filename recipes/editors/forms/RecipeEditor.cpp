@@ -430,6 +430,15 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
         editor.OnRcpSaved = env.RcpSaved;
         editor.OnSortingBalansedQltFirstChange = env.SortingBalansedQltFirstChanged;
         editor.OnShowDeltaPriceSinceRcpOpenChange = env.ShowDeltaPriceSinceRcpOpenChanged;
+        // An archived recipe opens for reading in an editor of its own, to be
+        // put beside this one.
+        if (TMixEditorSourcePages* pages = editor.Commands().SourcePages)
+            pages->SetOpenArchivedRecipe([&env, window = &editor](int id) {
+                TParamStore bag;
+                bag.SetVar(QStringLiteral("SelKey"), id);
+                bag.SetVar(QStringLiteral("ReadOnly"), true);
+                ShowModalBrowser(env, bag, window);
+            });
         editor.Initialize();
         QEventLoop loop;
         editor.show();

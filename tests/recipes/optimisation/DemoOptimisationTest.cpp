@@ -101,6 +101,9 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
     EXPECT_EQ(premix->RawMin(), 0.5);
     EXPECT_EQ(premix->HotRawListID(), DemoSet::PriceList);
     EXPECT_EQ(premix->RawPrice(), 450000);
+    // Dosed to hundredths as every other line: no rounding group of one line.
+    for (const auto& line : rcp->RawList())
+        EXPECT_EQ(line->RoundDigits(), 2) << line->RawName().toStdString();
 
     rcp->SetHotRawListID(0);
     EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false), ENoActivePriceList);

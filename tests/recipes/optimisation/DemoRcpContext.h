@@ -72,10 +72,6 @@ inline std::unique_ptr<TMixedFeedRcpData> ComposeDemoFeed(TDemoRcpContext& ctx, 
     rcp->SetHotRawListID(DemoSet::PriceList);
     ComposeFromHotRawList(*rcp, ctx.PriceLists.get(), false);
     rcp->RebuildQltLists();
-    // The demo premix alone rounds to 3 digits, which no rounding group
-    // can balance: every share is rounded to 2 digits.
-    for (const auto& line : rcp->RawList())
-        line->SetRoundDigits(2);
     // The demo set counts every raw's vitamins (choline from choline
     // chloride), not only those of premixes.
     rcp->SetCalcNativeBAV(true);

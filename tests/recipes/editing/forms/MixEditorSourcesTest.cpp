@@ -9,6 +9,7 @@
 
 #include "core/Logger.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
@@ -36,7 +37,7 @@ protected:
     void UpdateCaption() override {}
 };
 
-class MixEditorSources : public TViewsDbSuite<MixEditorSources> {
+class MixEditorSources : public TViewsDbSuite<MixEditorSources, TPricedViewsDbContext> {
 public:
     static constexpr const char* kDbFile = "demo-sources.fdb";
 
@@ -89,6 +90,19 @@ protected:
         Pages->Sources().PostTicks();
     }
 
+    // Double-clicks the name of the raw's row in the raw list.
+    void DoubleClickName(int rawID)
+    {
+        TDBGridEh* grid = Pages->dgrRawList;
+        TDataSet& list = *grid->DataSet();
+        ASSERT_TRUE(list.Locate(QStringLiteral("RAW_ID"), rawID));
+        const QModelIndex index =
+            grid->Model()->index(list.CurrentDisplayRow(), FindGridColumn(grid, QStringLiteral("RAW_NAME"))->Index());
+        static_cast<QAbstractItemView*>(grid)->scrollTo(index);
+        const QPoint at = grid->visualRect(index).center();
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        Pages->Sources().PostTicks();
+    }
     // The first raw of the list that the recipe lacks.
     int FirstRawNotHeld(TMemTableEh& list) const
     {
@@ -179,6 +193,62 @@ TEST_F(MixEditorSources, TheTicksFollowAnUndoAndARedoWhileTheRecipePageIsShown)
     // Shown again, the list is as the recipes are.
     ClickTab(Pages->tsAllRaw);
     EXPECT_EQ(Sel(list, added), 1);
+    EXPECT_EQ(Boxes, QStringList());
+}
+
+TEST_F(MixEditorSources, ADoubleClickOnARawBringsItInAndASecondTakesItOut)
+{
+    ClickTab(Pages->tsAllRaw);
+    TMemTableEh& list = Pages->Sources().fdsAllRaw;
+    const int added = FirstRawNotHeld(list);
+    ASSERT_NE(added, 0);
+    const int steps = Dm->UndoRedoMgr().Count();
+    DoubleClickName(added);
+    EXPECT_EQ(Boxes, QStringList());
+    EXPECT_NE(Dm->ActiveRcp()->GetRawByID(added), nullptr);
+    EXPECT_EQ(Sel(list, added), 1);
+    EXPECT_EQ(Dm->UndoRedoMgr().Count(), steps + 1);
+    DoubleClickName(added);
+    EXPECT_EQ(Dm->ActiveRcp()->GetRawByID(added), nullptr);
+    EXPECT_EQ(Sel(list, added), 0);
+}
+
+TEST_F(MixEditorSources, ARecipeWithoutRawsOffersTheRawsOfItsPriceListInEveryGroup)
+{
+    TMixedFeedRcpData& rcp = *Dm->ActiveRcp();
+    while (rcp.RawList().Count() > 0)
+        rcp.RemoveIngredient(rcp.RawList().Items(0)->RawID(), 0);
+    Dm->BuildData(true);
+    ASSERT_EQ(rcp.HotRawListID(), DemoSet::PriceList);
+
+    ClickTab(Pages->tsHotRaw);
+    EXPECT_EQ(Dm->CurrentUsedHotRawListID(), DemoSet::PriceList) << "the recipe's own price list";
+    TMemTableEh& list = Pages->Sources().fdsExistsRaw;
+    const int all = list.RecordCount();
+    EXPECT_EQ(all, 38) << "every raw of the demo price list under the root group";
+    // Each group of the demo raws, chosen in the tree, lists its own.
+    int listed = 0;
+    for (int group = 2001; group <= 2009; ++group) {
+        const QModelIndex node = Pages->dbtRawGroups->FindNode(group);
+        ASSERT_TRUE(node.isValid()) << group;
+        Pages->dbtRawGroups->scrollTo(node);
+        QTest::mouseClick(Pages->dbtRawGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          Pages->dbtRawGroups->visualRect(node).center());
+        ASSERT_EQ(Pages->Sources().RawGroupID(), group);
+        EXPECT_GT(list.RecordCount(), 0) << group;
+        listed += list.RecordCount();
+    }
+    EXPECT_EQ(listed, all);
+    // A double click brings the raw in at the price list's price.
+    const int wheat = 2002;
+    const QModelIndex cereals = Pages->dbtRawGroups->FindNode(2001);
+    QTest::mouseClick(Pages->dbtRawGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Pages->dbtRawGroups->visualRect(cereals).center());
+    DoubleClickName(wheat);
+    const TRcpRaw* line = rcp.GetRawByID(wheat);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(line->RawPrice(), 14000);
     EXPECT_EQ(Boxes, QStringList());
 }
 

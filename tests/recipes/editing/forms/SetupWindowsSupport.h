@@ -8,6 +8,7 @@
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "core/forms/GridUtils.h"
+#include "dictionaries/raw/PriceListDct.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
@@ -28,14 +29,48 @@ struct TViewsDbContext : TDemoDbContext {
     IRcpViews* ViewsGiven = nullptr;
 };
 
+// The same finding the price lists of the database, as the program's
+// context does.
+struct TPricedViewsDbContext : TViewsDbContext {
+
+    bool PriceListName(int listID, QString& name) override
+    {
+        const TPriceListOrFolder* list = PriceLists ? PriceLists->FindListOrFolder(listID) : nullptr;
+        if (!list || list->IsGroup())
+            return false;
+        name = list->Name();
+        return true;
+    }
+    bool PriceListClient(int listID, int& clientID, QString& clientName) override
+    {
+        TPriceListOrFolder* list = PriceLists ? PriceLists->FindListOrFolder(listID) : nullptr;
+        if (!list || list->IsGroup())
+            return false;
+        clientID = list->ClientID();
+        clientName = clientID != 0 ? list->Client().ClientName : QString();
+        return true;
+    }
+    bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override
+    {
+        TPriceListRaw* row = nullptr;
+        if (!PriceLists || listID == 0 || !PriceLists->TryGetByRawID(listID, rawID, row) || !row)
+            return false;
+        entry.Price = row->Price();
+        entry.CurrencyPrice = row->CurrencyPrice();
+        entry.CurrencyID = row->CurrencyID();
+        entry.Raw = row;
+        return true;
+    }
+};
+
 // A suite over a copy of the distribution database named by the fixture;
 // a test fails when the copy cannot be opened.
-template <class Fixture>
+template <class Fixture, class Context = TViewsDbContext>
 class TViewsDbSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Ctx = new TViewsDbContext;
+        Ctx = new Context;
         const ::testing::AssertionResult opened = Ctx->Open(QString::fromLatin1(Fixture::kDbFile));
         if (!opened) {
             Skip = opened.message();
@@ -54,7 +89,7 @@ protected:
             FAIL() << Skip;
     }
 
-    static inline TViewsDbContext* Ctx = nullptr;
+    static inline Context* Ctx = nullptr;
     static inline std::string Skip;
 };
 

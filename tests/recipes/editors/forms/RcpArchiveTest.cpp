@@ -13,6 +13,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
@@ -332,6 +334,13 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
         return prodID;
     };
     const int lastNum = Scalar(QStringLiteral("select max(DOC_NUM) from DOC_DCT where DOC_TYPE_ID = 21")).toInt();
+    // The program's price lists, as a new recipe is composed from them.
+    TOwnedDictionaries dictionaries(Rcp.App);
+    auto lists = std::make_unique<TPriceListDct>(nullptr, Rcp.DbTran.get());
+    lists->Load(Rcp.DbTran.get());
+    dictionaries.Set(OwnedDct::PriceListDct, std::move(lists));
+    Rcp.App.Dictionaries = &dictionaries;
+    const auto noDictionaries = ScopeExit([this] { Rcp.App.Dictionaries = nullptr; });
     auto* b = Open<TRcpArchive>();
     b->fdsGroups.Locate(QStringLiteral("DOC_GROUP_ID"), 20);
     QApplication::processEvents();
@@ -346,6 +355,18 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
               QStringLiteral("20/%1/21").arg(lastNum + 1));
     EXPECT_EQ(Scalar(QStringLiteral("select PROD_ID from RCPLIST where RCP_ID = ?"), {id}).toInt(), prodID);
     EXPECT_EQ(Current(b), id) << "the list stands on the new recipe";
+    // Without a price list of the archive's own the recipe is composed from
+    // the active one, and it counts the vitamins of every raw as the
+    // product's recipe before it (the demo recipe) does.
+    EXPECT_EQ(b->GetPriceListID(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select HOT_RAW_LIST_ID from RCPLIST where RCP_ID = ?"), {id}).toInt(), 2);
+    EXPECT_GT(Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID = ? and HOT_RAW_LIST_ID = 2"), {id}).toInt(), 5);
+    EXPECT_EQ(Scalar(QStringLiteral("select CALC_NATIVE_BAV from RCPLIST where RCP_ID = ?"), {id}).toInt(), 1);
+    // The product's recipes counting only the premixes' vitamins, the next one does so too.
+    Exec(QStringLiteral("update RCPLIST set CALC_NATIVE_BAV = 0 where PROD_ID = ?"), {prodID});
+    Press(b, Qt::Key_Insert);
+    ASSERT_EQ(b->Opened.size(), 2u) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("select CALC_NATIVE_BAV from RCPLIST where RCP_ID = ?"), {b->Opened[1].RcpID}).toInt(), 0);
     // The concentrate archive makes none from its list.
     auto* conc = Open<TConcArchive>();
     conc->UpdateActions(conc->dgrDDB);

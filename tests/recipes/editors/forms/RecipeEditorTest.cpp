@@ -17,6 +17,7 @@
 #include "recipes/editing/MultiBlendSort.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
+#include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editing/forms/RcpRawPropDlg.h"
 #include "recipes/editors/forms/RcpPQlt.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -37,6 +38,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -312,6 +315,65 @@ TEST_F(RecipeEditor, OpensTheStoredRecipeByItsIdModallyAndClosesWithoutAQuestion
     params.SetVar(QStringLiteral("SelKey"), 987654);
     EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(Env, params), 0);
     EXPECT_EQ(Boxes.size(), 1);
+}
+
+TEST_F(RecipeEditor, ACompoundFeedOfTheArchivePageOpensForReadingBesideTheRecipe)
+{
+    // A broiler starter filed in the archive beside the layer feed.
+    int broilerStarter = 0;
+    {
+        TFbTransaction tran(Ctx->Copy.Db.get());
+        tran.StartTransaction();
+        auto rcp = ComposeDemoFeed(*Ctx, &tran, Ctx->ProductID(QStringLiteral("BR_START")));
+        rcp->Doc().STRNUM = QStringLiteral("BROILER-1");
+        TRcpStorage::Save(*rcp);
+        tran.Commit();
+        broilerStarter = rcp->RcpID();
+    }
+    ASSERT_NE(broilerStarter, RcpID);
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), RcpID);
+    TfmRecipeEditor* first = nullptr;
+    int beside = 0;
+    bool besideReadOnly = false;
+    bool menuOffered = false;
+    // The second editor, once it shows: its recipe, then closed.
+    const auto second = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor != first && editor->isVisible()) {
+                beside = editor->ActiveRcp() ? editor->ActiveRcp()->RcpID() : 0;
+                besideReadOnly = editor->IsReadOnly();
+                editor->resize(900, 700);
+                SaveShot(*editor, "recipe-editor-archived-recipe-beside.png");
+                editor->close();
+            }
+    };
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible())
+                first = editor;
+        if (!first)
+            return;
+        TMixEditorSourcePages* pages = first->Commands().SourcePages;
+        QTabBar* bar = pages->pgcMain->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(pages->pgcMain->indexOf(pages->tsArchivFeed)).center());
+        TDBGridEh* grid = pages->dgrArchivRcp;
+        menuOffered = grid->actions().contains(pages->acOpenArchivedRcp) && pages->acOpenArchivedRcp->isVisible();
+        TDataSet& list = *grid->DataSet();
+        if (list.Locate(QStringLiteral("RCP_ID"), broilerStarter)) {
+            const QModelIndex index =
+                grid->Model()->index(list.CurrentDisplayRow(), FindGridColumn(grid, QStringLiteral("PROD_NAME"))->Index());
+            SaveShot(*first, "recipe-editor-archive-page.png");
+            QTimer::singleShot(0, second);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+        }
+        first->close();
+    });
+    EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(Env, params), 1);
+    EXPECT_TRUE(menuOffered);
+    EXPECT_EQ(beside, broilerStarter) << Boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(besideReadOnly);
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RecipeEditor, F5OptimisesTheLayerFeedAndTheAttributesShowItsCosts)
