@@ -8,6 +8,7 @@
 #include "recipes/data/RcpOVPStorage.h"
 #include "recipes/data/RcpRowBatch.h"
 
+#include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
@@ -44,12 +45,19 @@ const QString kRcpListSql = QStringLiteral(
     "external_id, economic, based_on, calc_native_bav) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (rcp_id)");
 
+// The selling price the archive lists: the recipe's price per tonne with its
+// build-up, once the recipe is calculated (a recipe not calculated has none).
+double SellingPrice(const TAbstRcpData& rcp)
+{
+    return rcp.isCalculated() ? RoundToDigits(rcp.OutCost(), 2) : 0.0;
+}
+
 QVariantList RcpListRow(const TAbstRcpData& rcp)
 {
     auto& r = const_cast<TAbstRcpData&>(rcp);
     const TRcpDocHeader& h = rcp.Doc();
     const QString guid = rcp.RcpGuid().isNull() ? QString() : rcp.RcpGuid().toString(QUuid::WithoutBraces).toUpper();
-    return {rcp.RcpID(), IntToVarOrNull(rcp.ProdID()), rcp.ProdQnt(), h.ProdPrice, IntToVarOrNull(rcp.ProdTypeID()),
+    return {rcp.RcpID(), IntToVarOrNull(rcp.ProdID()), rcp.ProdQnt(), SellingPrice(rcp), IntToVarOrNull(rcp.ProdTypeID()),
             IntToVarOrNull(rcp.BeastType()), static_cast<int>(rcp.CalcMode()), static_cast<int>(rcp.CalcState()),
             Flag(h.IsEconomics), r.StatusMsg().join(QLatin1Char('\n')), Flag(rcp.CalcConcentrates()),
             IntToVarOrNull(h.OVPAlgTemplateID), IntToVarOrNull(h.ConcOVPAlgTemplateID), IntToVarOrNull(h.PackingTypeID), h.EconomicType,
