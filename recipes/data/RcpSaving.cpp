@@ -57,7 +57,7 @@ QVariantList RcpListRow(const TAbstRcpData& rcp)
     auto& r = const_cast<TAbstRcpData&>(rcp);
     const TRcpDocHeader& h = rcp.Doc();
     const QString guid = rcp.RcpGuid().isNull() ? QString() : rcp.RcpGuid().toString(QUuid::WithoutBraces).toUpper();
-    return {rcp.RcpID(), IntToVarOrNull(rcp.ProdID()), rcp.ProdQnt(), SellingPrice(rcp), IntToVarOrNull(rcp.ProdTypeID()),
+    return {rcp.RcpID(), IntToVarOrNull(rcp.ProdID()), rcp.ProdQnt(), h.ProdPrice, IntToVarOrNull(rcp.ProdTypeID()),
             IntToVarOrNull(rcp.BeastType()), static_cast<int>(rcp.CalcMode()), static_cast<int>(rcp.CalcState()),
             Flag(h.IsEconomics), r.StatusMsg().join(QLatin1Char('\n')), Flag(rcp.CalcConcentrates()),
             IntToVarOrNull(h.OVPAlgTemplateID), IntToVarOrNull(h.ConcOVPAlgTemplateID), IntToVarOrNull(h.PackingTypeID), h.EconomicType,
@@ -400,6 +400,8 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
         tran->StartTransaction();
     TFbDatabase* db = tran->DefaultDatabase();
     AssignKeys(rcp);
+    // The archive lists the selling price the recipe had when it was saved.
+    rcp.Doc().ProdPrice = SellingPrice(rcp);
     rcp.PrepareKindRows();
     const std::map<QString, QVariantList> present = PresentRows(rcp);
     TRcpRowImages& images = Images(rcp);

@@ -481,7 +481,9 @@ TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
     Boxes.clear();
     EXPECT_FALSE(Editor->close());
     ASSERT_EQ(Boxes.size(), 1);
-    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте?"));
+    // The question names the recipe: its number and product.
+    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте № %1 \"Комбикорм для кур-несушек: пик яйцекладки\"?")
+                            .arg(Rcp().DOC_NUM()));
     EXPECT_TRUE(Editor->isVisible());
 }
 
