@@ -323,6 +323,36 @@ TEST_F(RecipeFiguresRoad, ANewRecipeNeverSavedLeavesTheArchiveWhenNotKeptAndStay
         EXPECT_EQ(StoredRecipes(), before + c.Kept);
         EXPECT_EQ(Archive->fdsDct.Locate(QStringLiteral("RCP_ID"), newID), c.Kept == 1) << "the archive follows";
     }
+
+    // Saved as new at once: the copy stays, the recipe it was made from
+    // (never saved) does not.
+    TDialogDriver<TfmRcpProdDict> product([&](TfmRcpProdDict& picker) {
+        picker.frmGroups->SetSelGroupID(brStartGroup);
+        QApplication::processEvents();
+        EXPECT_TRUE(picker.ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), brStart));
+        QApplication::processEvents();
+        picker.bbOk->click();
+    });
+    int madeID = 0, copyID = 0;
+    OnEditor([&](TfmRecipeEditor& editor) {
+        madeID = editor.ActiveRcp()->RcpID();
+        Boxes.Clear();
+        Boxes.SetAnswer(TMsgAnswer::Ok);
+        editor.acSaveAs->trigger();
+        QApplication::processEvents();
+        copyID = editor.ActiveRcp()->RcpID();
+        EXPECT_FALSE(editor.IsNewUnsavedRecipe());
+        editor.close();
+        EXPECT_EQ(Boxes.Boxes().size(), 1u) << "saved: closing asks nothing more";
+    });
+    const int before = StoredRecipes();
+    Archive->tbIns->click();
+    QApplication::processEvents();
+    ASSERT_NE(madeID, 0);
+    EXPECT_NE(copyID, madeID);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {madeID}).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {copyID}).toInt(), 1);
+    EXPECT_EQ(StoredRecipes(), before + 1);
 }
 
 } // namespace
