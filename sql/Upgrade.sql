@@ -5024,6 +5024,9 @@ update RAW_DICT_RAW set PRIMARY_QLT_ID = 22, IS_PREMIX_SOURCE = 1 where RAW_ID =
 update RAW_DICT_RAW set PRIMARY_QLT_ID = 31, IS_PREMIX_SOURCE = 1 where RAW_ID = 2027;
 update RAW_DICT_RAW set PRIMARY_QLT_ID = 88, IS_PREMIX_SOURCE = 1 where RAW_ID = 2029;
 update RAW_DICT_RAW set IS_FILLER = 1 where RAW_ID = 2007;
+-- The demo premixes of the compound feeds are premixes: their lines bring
+-- the feed its biologically active substances.
+update RAW_DICT_RAW set IS_PREMIX = 1 where RAW_ID in (2030, 2031, 2032, 2033);
 update or insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (2110, null, 'PMX_BR_AA', '5c23372d-cb7a-5389-8d46-99a78b8a3bd3') matching (RAW_ID);
 update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2110, 1, 'Премикс для бройлеров 1 %: аминокислоты и холин', 'Премикс для бройлеров 1 %: аминокислоты и холин') matching (RAW_ID, LANG_ID);
 update or insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (2110, 2, 'Broiler premix 1 %: amino acids and choline', 'Broiler premix 1 %: amino acids and choline') matching (RAW_ID, LANG_ID);

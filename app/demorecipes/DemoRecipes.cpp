@@ -76,6 +76,10 @@ int main(int argc, char** argv)
             context.Dictionaries = &dictionaries;
             SetAppContext(&context);
             dictionaries.LoadDictionaries({});
+            // The selling-price templates, from which each recipe takes its
+            // build-up sheet (and the archive lists its selling price).
+            if (IOwnedDictionary* templates = dictionaries.Ensure(OwnedDct::OVPTemplates))
+                templates->Load();
             TAppRcpContext rcpContext;
             rcpContext.SetOVPTemplates(AppOVPTemplates());
 

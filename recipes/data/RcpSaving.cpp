@@ -8,6 +8,7 @@
 #include "recipes/data/RcpOVPStorage.h"
 #include "recipes/data/RcpRowBatch.h"
 
+#include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
@@ -43,6 +44,13 @@ const QString kRcpListSql = QStringLiteral(
     "price_calc_per_kg, supp_number, rcp_guid, hot_raw_list_id, ferment_add_mx_id, ftl_id, rsl_id, prod_humidity_norm, "
     "external_id, economic, based_on, calc_native_bav) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) matching (rcp_id)");
+
+// The selling price the archive lists: the recipe's price per tonne with its
+// build-up, once the recipe is calculated (a recipe not calculated has none).
+double SellingPrice(const TAbstRcpData& rcp)
+{
+    return rcp.isCalculated() ? RoundToDigits(rcp.OutCost(), 2) : 0.0;
+}
 
 QVariantList RcpListRow(const TAbstRcpData& rcp)
 {
@@ -392,6 +400,8 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
         tran->StartTransaction();
     TFbDatabase* db = tran->DefaultDatabase();
     AssignKeys(rcp);
+    // The archive lists the selling price the recipe had when it was saved.
+    rcp.Doc().ProdPrice = SellingPrice(rcp);
     rcp.PrepareKindRows();
     const std::map<QString, QVariantList> present = PresentRows(rcp);
     TRcpRowImages& images = Images(rcp);

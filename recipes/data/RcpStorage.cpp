@@ -361,8 +361,16 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
     } catch (const ERcpEditRefused& e) {
         throw ERcpStorageError(Format(LC("Рецепт (ID=%d) поврежден: %s"), {rcpID, e.Message()}));
     }
+    // The selling price as loaded is the base of its later changes.
+    rcp->SetPrevOutCost(rcp->OutCost());
     RememberStoredRows(*rcp);
     return rcp;
+}
+
+void TRcpStorage::Delete(TFbTransaction* tran, int rcpID)
+{
+    TFbDatabase* db = DatabaseOf(tran);
+    ExecFIBSQL(db, QStringLiteral("delete from doc_dct where doc_id = ?"), {rcpID}, tran);
 }
 
 std::unique_ptr<TAbstRcpData> TRcpStorage::LoadReadOnly(IRcpContext& context, TFbTransaction* tran, int rcpID)

@@ -48,6 +48,10 @@ public:
     // transaction and its lock stay) and leaves the recipe's edits to be
     // saved again.
     static void Save(TAbstRcpData& rcp);
+    // Removes the stored document `rcpID` in `tran` (started when it is
+    // not): its document row, and with it the recipe row, its lines,
+    // constraints and every row that hangs on them. The caller commits.
+    static void Delete(TFbTransaction* tran, int rcpID);
     // A new recipe (not saved) copied from the stored recipe `rcpID`, which is
     // locked for the copy as for editing: a new id, date, GUID and number,
     // filed in `docGroupID`, based on the source. Its printable number is the

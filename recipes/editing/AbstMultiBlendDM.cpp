@@ -261,8 +261,12 @@ int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attac
     BuildData(true);
     FCostOnOpen = GetTotalCost(false);
     FRcpCostOnOpen.clear();
-    for (const auto& rcp : FRcpList)
+    // Just opened, no price has changed yet: each recipe's change of its
+    // selling price starts here, as the document's change does.
+    for (const auto& rcp : FRcpList) {
         FRcpCostOnOpen[rcp.get()] = rcp->OutCost();
+        rcp->SetPrevOutCost(rcp->OutCost());
+    }
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
     return result;

@@ -464,6 +464,9 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
         if (mdsMultiBlendData.Active())
             mdsMultiBlendData.Close();
         mdsMultiBlendData.ClearFields();
+        // The order named the old fields (a recipe's share column): it is
+        // set again for the new ones below.
+        mdsMultiBlendData.SetSortOrder({});
         FFieldsCache.Reset(mdstMultiblendData);
         CreateRawGridFields();
     }

@@ -20,6 +20,11 @@ void TRcpDbStore::InSeparateTransaction(const std::function<void(TFbTransaction*
     RunInTransaction(FTran.DefaultDatabase(), nullptr, write);
 }
 
+void TRcpDbStore::DeleteDocument(int rcpID)
+{
+    TRcpStorage::Delete(&FTran, rcpID);
+}
+
 void TRcpDbStore::CommitRetaining()
 {
     FTran.CommitRetaining();

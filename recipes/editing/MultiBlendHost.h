@@ -35,6 +35,9 @@ public:
     // Commits keeping the transaction open (and the locks of the documents).
     virtual void CommitRetaining() = 0;
     virtual void RollbackRetaining() = 0;
+    // Removes a stored document with all its rows; the caller commits. A
+    // store in memory keeps nothing to remove.
+    virtual void DeleteDocument(int /*rcpID*/) {}
     // The transaction of the recipes' reads, none for a store in memory.
     virtual TFbTransaction* Transaction() { return nullptr; }
     // Runs `write` in a transaction of its own (a new document written
@@ -55,6 +58,7 @@ public:
     void Save(TAbstRcpData& rcp) override;
     void CommitRetaining() override;
     void RollbackRetaining() override;
+    void DeleteDocument(int rcpID) override;
     TFbTransaction* Transaction() override { return &FTran; }
     void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) override;
     INestedRecipeSource* NestedRecipes() override { return &FNested; }

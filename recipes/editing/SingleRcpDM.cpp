@@ -401,19 +401,20 @@ int TSingleRcpDM::LoadMix(int mixID)
     return count;
 }
 
-void TSingleRcpDM::InternalSaveAsNew(TParamStore& params)
+void TSingleRcpDM::DeleteDocument(int rcpID)
 {
-    // The copy is a document apart: the module goes on with its own recipe.
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || !Store())
         return;
-    const std::unique_ptr<TMixedFeedRcpData> copy = NewDocumentCopy(*rcp);
-    if (!copy)
-        return;
-    Store()->Save(*copy);
+    const int docType = rcp->DocTypeID();
+    if (rcpID == 0) {
+        rcpID = rcp->RcpID();
+        Store()->RollbackRetaining();
+    }
+    Store()->DeleteDocument(rcpID);
     Store()->CommitRetaining();
-    params.SetVar(QStringLiteral("ID"), copy->RcpID());
-    params.SetVar(QStringLiteral("DOC_NUM"), copy->DOC_NUM());
+    if (Host().InvalidateDocumentList)
+        Host().InvalidateDocumentList(docType);
 }
 
 TParamStore TSingleRcpDM::SaveAsNew(TParamStore params)

@@ -9,7 +9,7 @@
 //   TSingleRcpDM dm(host, &store, true);
 //   dm.Load(rcpID);
 //   dm.SetMixNum(17);                 // undo tag 4
-//   TParamStore p = dm.SaveAsNew({}); // p "ID", "DOC_NUM" of the new recipe
+//   TParamStore p = dm.SaveAsNew({}); // p "ID", "DOC_NUM" of the new recipe, now edited
 
 #include "core/ParamStore.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
@@ -61,9 +61,13 @@ public:
     void UndoRedoProc(TAbstUndoRedoItem& item) override;
 
     // Stores a copy of the recipe as a new document and goes on with the
-    // recipe it had; "ID" and "DOC_NUM" of the copy come back in the
-    // parameters (nothing for an empty module).
+    // copy (the recipe it had stays as last saved); "ID" and "DOC_NUM" of
+    // the copy come back in the parameters (nothing for an empty module).
     TParamStore SaveAsNew(TParamStore params);
+    // Removes a recipe from the database and commits (0: the module's own,
+    // whose unsaved edits are dropped first): a new recipe written when it
+    // was made, which the user chose not to keep.
+    void DeleteDocument(int rcpID = 0);
     // The recipe's raw list check, failing with "Рецепт содержит некорректное сырье: %s".
     void CheckOnOpen();
     // Removes the raw of the raw grid's row from the recipe as one undo step;
@@ -76,7 +80,6 @@ public:
 protected:
     int LoadMix(int mixID) override;
     bool IsSingleRcpModule() const override { return true; }
-    void InternalSaveAsNew(TParamStore& params) override;
 
 private:
     bool NumberIsMonthNumber() const;

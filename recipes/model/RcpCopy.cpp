@@ -92,7 +92,10 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
     FDoc.ClientID = source.FDoc.ClientID;
     FDoc.EnterpriseID = source.FDoc.EnterpriseID;
     FHotRawListID = source.FHotRawListID;
+    // The cached name goes; the copy reads it anew from its context.
     FHotRawListName.clear();
+    if (FHotRawListID != 0 && !FContext->PriceListName(FHotRawListID, FHotRawListName))
+        FHotRawListName.clear();
     FClient.reset();
     FDoc.OVPAlgTemplateID = source.FDoc.OVPAlgTemplateID;
     FDoc.ConcOVPAlgTemplateID = source.FDoc.ConcOVPAlgTemplateID;
@@ -110,6 +113,9 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
     FDaysOfFeeding = source.FDaysOfFeeding;
     FDoc.MixerVolume = source.FDoc.MixerVolume;
     FHumidityNormalisation = source.FHumidityNormalisation;
+    // A new document calculates as its source does: the trace elements of
+    // the raws count in it as they count in the source.
+    FCalcNativeBAV = source.FCalcNativeBAV;
     FReadOnly = false;
     if (exact) {
         FRcpStatusID = source.FRcpStatusID;
@@ -121,7 +127,6 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
         FDoc.SuppNumber = source.FDoc.SuppNumber;
         FDoc.BasedOn = source.FDoc.BasedOn;
         FDoc.ProdPrice = source.FDoc.ProdPrice;
-        FCalcNativeBAV = source.FCalcNativeBAV;
     }
     // The lists.
     FQltList->Assign(*source.FQltList);
@@ -191,8 +196,8 @@ void TMixedFeedRcpData::Assign(const TAbstRcpData& source)
     const auto* mixed = dynamic_cast<const TMixedFeedRcpData*>(&source);
     if (!mixed)
         return;
-    // The kind's own columns of the recipe row; the ration volume limits
-    // only in an exact copy (a new document sets its own).
+    // The kind's own columns of the recipe row, the ration volume limits
+    // too: a new document is optimised within the source's limits.
     FUseMethionineFromBetaine = mixed->FUseMethionineFromBetaine;
     FMinPrice = mixed->FMinPrice;
     FMaxPrice = mixed->FMaxPrice;
@@ -201,9 +206,7 @@ void TMixedFeedRcpData::Assign(const TAbstRcpData& source)
     FFeedConsumption = mixed->FFeedConsumption;
     FCurrentQltCalcSystem = mixed->FCurrentQltCalcSystem;
     FRawDisplayMode = mixed->FRawDisplayMode;
-    if (StrongCopy()) {
-        FRacionMin = mixed->FRacionMin;
-        FRacionMax = mixed->FRacionMax;
-    }
+    FRacionMin = mixed->FRacionMin;
+    FRacionMax = mixed->FRacionMax;
 }
 

@@ -26,6 +26,7 @@ struct TRcpDocHeader {
     int ConcOVPAlgTemplateID = 0;
     int PackingTypeID = 0;
     double MixerVolume = 0;
+    // The selling price per tonne as last saved (0: not calculated then).
     double ProdPrice = 0;
     bool IsContractedRcp = false;
     int UlvikMonthNumber = 0;

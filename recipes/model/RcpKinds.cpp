@@ -38,7 +38,8 @@ double TMixedFeedRaw::GetConcCost() const
 double TMixedFeedQlt::GetDelta() const
 {
     const double r = Round(Value() * BaseToCurrent());
-    return OutOfRangePercent(QltMin(), QltMax(), r);
+    // One digit finer than the value: a deviation smaller than that is none.
+    return RoundToDigits(OutOfRangePercent(QltMin(), QltMax(), r), RoundDigits() + 1);
 }
 
 void TMixedFeedRcpData::InitQltRounding(TRcpQlt& qlt)

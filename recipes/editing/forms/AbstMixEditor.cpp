@@ -105,10 +105,13 @@ void TfmAbstMixEditor::CreateComponents()
     edtAttrDate->setCalendarPopup(true);
     edtAttrDate->setSpecialValueText(QStringLiteral(" "));
     form->addRow(QStringLiteral("Дата:"), edtAttrDate);
-    edtAttrCost1T = row(LC("Стоимость, 1 т:"), NewReadOnlyEdit(panel, "edtAttrCost1T"));
-    edtAttrPrevCost = row(LC("Предыдущая цена:"), NewReadOnlyEdit(panel, "edtAttrPrevCost"));
-    edtAttrCost = row(LC("Текущая цена:"), NewReadOnlyEdit(panel, "edtAttrCost"));
-    edtAttrDeltaCost = row(LC("Разница в цене:"), NewReadOnlyEdit(panel, "edtAttrDeltaCost"));
+    edtAttrCost1T = row(LC("Отпускная цена, 1 т:"), NewReadOnlyEdit(panel, "edtAttrCost1T"));
+    edtAttrRawCost1T = row(LC("Стоимость сырья, 1 т:"), NewReadOnlyEdit(panel, "edtAttrRawCost1T"));
+    // The value of the whole quantity at the selling price, before and
+    // after the last change, and the change.
+    edtAttrPrevCost = row(LC("Предыдущая стоимость партии:"), NewReadOnlyEdit(panel, "edtAttrPrevCost"));
+    edtAttrCost = row(LC("Отпускная стоимость партии:"), NewReadOnlyEdit(panel, "edtAttrCost"));
+    edtAttrDeltaCost = row(LC("Разница в стоимости партии:"), NewReadOnlyEdit(panel, "edtAttrDeltaCost"));
     edtAttrClient = row(LC("Клиент:"), NewReadOnlyEdit(panel, "edtAttrClient"));
     edtAttrHotRawList = row(LC("Прайс-лист:"), NewReadOnlyEdit(panel, "edtAttrHotRawList"));
     AttrChoices = new TMixAttrChoices(panel, *form, FSettings.AttributeLists,

@@ -146,7 +146,10 @@ public:
     QLineEdit* edtAttrName = nullptr;
     QLineEdit* edtAttrDesc = nullptr;
     QDateEdit* edtAttrDate = nullptr;
+    // The selling price of a tonne (with the build-up), and the cost of the
+    // raw materials of a tonne it is built up from.
     QLineEdit* edtAttrCost1T = nullptr;
+    QLineEdit* edtAttrRawCost1T = nullptr;
     QLineEdit* edtAttrPrevCost = nullptr;
     QLineEdit* edtAttrCost = nullptr;
     QLineEdit* edtAttrDeltaCost = nullptr;

@@ -423,7 +423,7 @@ void TfmAbstMixEditor::SetupMixGridFooters()
         const QString& cur = FSettings.CurrencyShortName;
         const QStringList texts = racion
             ? QStringList{LC("Всего, кг"), Fmt(LC("Разница, %s"), cur), Fmt(LC("Цена, %s"), cur)}
-            : QStringList{LC("Всего, %"), Fmt(LC("Разница, %s/т:"), cur), Fmt(LC("Цена, %s/т"), cur)};
+            : QStringList{LC("Всего, %"), Fmt(LC("Разница, %s/т:"), cur), Fmt(LC("Отп. цена, %s/т"), cur)};
         for (int row = 0; row < 3; ++row) {
             name->Footers(row).SetValueType(fvtStaticText);
             name->Footers(row).SetValue(texts[row]);

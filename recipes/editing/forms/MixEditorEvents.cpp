@@ -177,8 +177,10 @@ void TfmAbstMixEditor::RefreshCostAttributes()
     FTotalCost = FMixDM->GetTotalCost(false);
     DoAttributeChange(paCost, FTotalCost);
     DoAttributeChange(paDeltaCost, FMixDM->GetDeltaCost());
-    if (const TMixedFeedRcpData* rcp = ActiveRcp())
+    if (const TMixedFeedRcpData* rcp = ActiveRcp()) {
         DoAttributeChange(paCost1T, rcp->OutCost());
+        edtAttrRawCost1T->setText(MoneyText(rcp->RawCost(), FSettings.CurrencyHasParts, FSettings.CurrencyShortName));
+    }
     RefreshPriceFooters();
 }
 

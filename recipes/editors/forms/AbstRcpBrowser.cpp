@@ -137,7 +137,9 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), QStringLiteral("Клиент"), 0, 0, true, false, 120);
     AddGridColumn(dgrDDB, QStringLiteral("CDATE"), QStringLiteral("Дата"), 0, 0, true, false, 120);
     AddGridColumn(dgrDDB, QStringLiteral("QNT"), QStringLiteral("План, т."), 0, 0, true, false, 70);
-    AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), QStringLiteral("Отпускная цена"), 0, 0, true, false, 90);
+    // The selling price per tonne as the recipe was last saved, in money.
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), QStringLiteral("Отпускная цена"), 0, 0, true, false, 90)
+        ->SetDisplayFormat(QStringLiteral("#,##0.00"));
     AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, true, false, 160);
     AddGridColumn(dgrDDB, QStringLiteral("MDATE"), QStringLiteral("Дата изменения"), 0, 0, true, false, 120);
     // The columns keep the widths given (the user's, kept per user); a

@@ -102,7 +102,7 @@ void TfmRecipeEditor::CreateAttributeControls()
     edtAttrNumber = edit("edtAttrNumber", QStringLiteral("Номер:"), 0);
     edtAttrNumber->setValidator(new QIntValidator(0, 2147483647, edtAttrNumber));
     FAttrs = new TRecipeAttrControls(*this, *form, 0);
-    edtAttrCostWLost = edit("edtAttrCostWLost", QStringLiteral("Цена с уч. потерь:"), -1);
+    edtAttrCostWLost = edit("edtAttrCostWLost", LC("Стоимость сырья с уч. потерь, 1 т:"), -1);
     edtAttrCostWLost->setReadOnly(true);
     edtAttrMinPrice = edit("edtAttrMinPrice", QStringLiteral("Мин. цена:"), -1);
     edtAttrMaxPrice = edit("edtAttrMaxPrice", QStringLiteral("Макс. цена:"), -1);
@@ -291,12 +291,20 @@ void TfmRecipeEditor::SaveAsNewMix()
     RunReported(
         [&] {
             PostGridEdits();
+            const int oldID = dm->ActiveRcp() ? dm->ActiveRcp()->RcpID() : 0;
             const TParamStore result = dm->SaveAsNew(TParamStore{});
             if (!result.CheckExists(QStringLiteral("DOC_NUM")))
                 return;
+            // A new recipe never saved leaves no row of its own behind.
+            if (std::exchange(FNewUnsaved, false) && oldID != 0)
+                dm->DeleteDocument(oldID);
             UpdateCaption();
             SetupGrids();
             RefreshGridColumns();
+            RefreshCostAttributes();
+            RefreshUndoActions();
+            if (OnRcpSaved && ActiveRcp())
+                OnRcpSaved(ActiveRcp()->DocTypeID(), ActiveRcp()->RcpID());
             AppMessageBox(Fmt(QStringLiteral("%s сохранен под новым номером № %d"), GetDocKindName(),
                               result.GetVar(QStringLiteral("DOC_NUM")).toInt()),
                           CONFMSG_INFO);
@@ -304,17 +312,31 @@ void TfmRecipeEditor::SaveAsNewMix()
         [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
 }
 
+QString TfmRecipeEditor::SaveQuestion() const
+{
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    QString product;
+    if (TProdDct* products = rcp && MixDM().Host().Rcp ? MixDM().Host().Rcp->ProdDct() : nullptr)
+        if (const TProd* prod = products->GetByID(rcp->ProdID()))
+            product = prod->Name();
+    return Fmt(LC("Сохранить изменения в %sе № %d \"%s\"?"), GetDocKindName().toLower(), rcp ? rcp->DOC_NUM() : 0,
+               product);
+}
+
 bool TfmRecipeEditor::ConfirmClose()
 {
-    if (FReadOnly || !MixDM().Store() || !MixDM().CanUndo())
+    if (FReadOnly || !MixDM().Store() || (!FNewUnsaved && !MixDM().CanUndo()))
         return true;
     PostGridEdits();
-    const TMsgAnswer answer = AppMessageBox(Fmt(QStringLiteral("Сохранить изменения в %sе?"), GetDocKindName().toLower()),
-                                            CONFMSG_QUESTION, TMsgButtons::YesNoCancel);
+    const TMsgAnswer answer = AppMessageBox(SaveQuestion(), CONFMSG_QUESTION, TMsgButtons::YesNoCancel);
     if (answer == TMsgAnswer::Cancel || answer == TMsgAnswer::None)
         return false;
     if (answer == TMsgAnswer::No) {
         MixDM().Cancel();
+        if (FNewUnsaved)
+            if (TSingleRcpDM* dm = SingleDM())
+                RunReported([&] { dm->DeleteDocument(); },
+                            [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
         return true;
     }
     bool saved = false;
@@ -330,6 +352,7 @@ bool TfmRecipeEditor::ConfirmClose()
 void TfmRecipeEditor::SaveRcp()
 {
     TfmAbstMixEditor::SaveRcp();
+    FNewUnsaved = false;
     if (OnRcpSaved && ActiveRcp())
         OnRcpSaved(ActiveRcp()->DocTypeID(), ActiveRcp()->RcpID());
 }
@@ -428,6 +451,7 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
         editor.setWindowModality(Qt::ApplicationModal);
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
         editor.OnRcpSaved = env.RcpSaved;
+        editor.SetNewRecipe(!readOnly && FlagParam(params, QStringLiteral("IsNewRcp")));
         editor.OnSortingBalansedQltFirstChange = env.SortingBalansedQltFirstChanged;
         editor.OnShowDeltaPriceSinceRcpOpenChange = env.ShowDeltaPriceSinceRcpOpenChanged;
         // An archived recipe opens for reading in an editor of its own, to be

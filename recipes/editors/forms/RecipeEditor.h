@@ -60,11 +60,17 @@ public:
     bool IsReadOnly() const { return FReadOnly; }
     TMixEditorCommands& Commands() const { return *FCommands; }
     // Stores a copy of the active recipe as a new document and says under
-    // which number; the editor goes on with the recipe it had.
+    // which number; the editor goes on with the copy.
     void SaveAsNewMix();
-    // Asks "Сохранить изменения в рецепте?" when the recipe changed; false
-    // when the user chose to stay.
+    // Asks whether to save the recipe (named by its number and product)
+    // when it changed, or when it is new and was never saved; false when
+    // the user chose to stay. A new recipe never saved and not kept ("Нет")
+    // leaves the archive.
     bool ConfirmClose();
+    // The recipe was made for this editor (written to the archive when it
+    // was made) and is not the user's until saved.
+    void SetNewRecipe(bool value) { FNewUnsaved = value; }
+    bool IsNewUnsavedRecipe() const { return FNewUnsaved; }
     // A recipe of a feed programme opens for reading in its own editor (its
     // programme's editor changes it); true when it did so.
     bool SetReadOnlyIfInFeedPrg();
@@ -128,6 +134,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // "Сохранить изменения в рецепте № 12 "<product>"?"
+    QString SaveQuestion() const;
     void CreateAttributeControls();
     void CreateRecipeActions();
     void CreateOptionActions();
@@ -158,5 +166,6 @@ private:
     bool FSingleRcpEditor = true;
     bool FFeedPrgChecked = false;
     bool FClosing = false;
+    bool FNewUnsaved = false;
     QVariant FOldRcpAttrNum;
 };

@@ -9,6 +9,7 @@
 #include "recipes/model/RcpCopy.h"
 #include "tests/support/TestDb.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,49 @@ TEST_F(RcpCopyTest, ANewCopyIsAnotherDocument)
     withGuid->Assign(*Source);
     EXPECT_EQ(withGuid->RcpGuid(), own) << "a GUID it has stays";
     EXPECT_EQ(withGuid->DOC_NUM(), 9) << "so does a number";
+}
+
+TEST(RcpCopyOptions, ANewCopyCalculatesAsItsSource)
+{
+    TMemoryRcpContext ctx;
+    ctx.Raw.AddQlt(60, 6)->SetIsTraceElement(true);
+    ctx.AddRaw(-1, {{18, 88}, {60, 30}});
+    // Each switch that changes how a recipe calculates, set away from its default.
+    struct C {
+        const char* Name;
+        std::function<void(TMixedFeedRcpData&)> Set;
+        std::function<bool(const TMixedFeedRcpData&)> Kept;
+    };
+    const C cases[] = {
+        {"native trace elements", [](TMixedFeedRcpData& r) { r.SetCalcNativeBAV(true); },
+         [](const TMixedFeedRcpData& r) { return r.CalcNativeBAV(); }},
+        {"enzyme effects", [](TMixedFeedRcpData& r) { r.SetCalcFmntAffection(false); },
+         [](const TMixedFeedRcpData& r) { return !r.CalcFmntAffection(); }},
+        {"concentrates", [](TMixedFeedRcpData& r) { r.SetCalcConcentrates(true); },
+         [](const TMixedFeedRcpData& r) { return r.CalcConcentrates(); }},
+        {"humidity normalisation", [](TMixedFeedRcpData& r) { r.SetHumidityNormalisation(hnDrying); },
+         [](const TMixedFeedRcpData& r) { return r.HumidityNormalisation() == hnDrying; }},
+        {"price limits", [](TMixedFeedRcpData& r) { r.SetMinPrice(100); r.SetMaxPrice(900); },
+         [](const TMixedFeedRcpData& r) { return r.MinPrice() == 100 && r.MaxPrice() == 900; }},
+        {"ration volume", [](TMixedFeedRcpData& r) { r.SetRacionMin(1.5); r.SetRacionMax(2.5); },
+         [](const TMixedFeedRcpData& r) { return r.RacionMin() == 1.5 && r.RacionMax() == 2.5; }},
+        {"dry matter share", [](TMixedFeedRcpData& r) { r.SetDryMatterPercentConstraintEnabled(true); },
+         [](const TMixedFeedRcpData& r) { return r.DryMatterPercentConstraintEnabled(); }},
+        {"ration structure", [](TMixedFeedRcpData& r) { r.SetRacionStructureEnabled(true); },
+         [](const TMixedFeedRcpData& r) { return r.RacionStructureEnabled(); }},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto source = ctx.NewRecipe<TMixedFeedRcpData>(21);
+        source->AddIngredient(-1, 0, 0)->SetRawPct(100);
+        source->AddQltConstraint(60);
+        c.Set(*source);
+        auto copy = ctx.KindRegistry.Create(ctx, &ctx.Tran, 0, 21);
+        copy->Assign(*source);
+        auto& mixed = dynamic_cast<TMixedFeedRcpData&>(*copy);
+        EXPECT_TRUE(c.Kept(mixed));
+        EXPECT_DOUBLE_EQ(mixed.GetQltByID(60)->Value(), source->GetQltByID(60)->Value()) << "the same values";
+    }
 }
 
 TEST_F(RcpCopyTest, UndoPutsBackTheWholeRecipeAndTheCalculationMode)

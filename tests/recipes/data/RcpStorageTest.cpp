@@ -3,6 +3,7 @@
 #include "tests/recipes/data/RcpDump.h"
 #include "tests/support/MemoryRcpContext.h"
 
+#include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
@@ -245,6 +246,28 @@ TEST_F(RcpStorageTest, ASaveWithNothingChangedWritesNoRow)
         EXPECT_NO_THROW(TRcpStorage::Save(*rcp)) << "nor after its own save";
         Ctx.Tran.Rollback();
     }
+}
+
+TEST_F(RcpStorageTest, TheRecipeRowHoldsTheSellingPriceWhileTheRecipeIsCalculated)
+{
+    Ctx.Tran.StartTransaction();
+    auto rcp = FullRecipe(RcpIDs::DocRcp);
+    rcp->GetRawByID(-1)->SetIsDavalRaw(false); // the mill's own raw: it has a cost
+    rcp->RefreshOutCost();
+    ASSERT_TRUE(rcp->isCalculated());
+    const double selling = rcp->OutCost();
+    ASSERT_NE(selling, 0);
+    const auto saved = [&] {
+        TRcpStorage::Save(*rcp);
+        Ctx.Tran.Commit();
+        return testing_support::ScalarSql(Db.get(), QStringLiteral("select prod_price from rcplist where rcp_id = ?"),
+                                          {rcp->RcpID()})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(saved(), RoundToDigits(selling, 2));
+    // A recipe that is not calculated has no selling price to list.
+    rcp->SetCalcState(rcsRcpNotCalc, true);
+    EXPECT_EQ(saved(), 0);
 }
 
 TEST_F(RcpStorageTest, APremixSaveWritesTheLineWhosePremixColumnsChanged)

@@ -198,7 +198,8 @@ TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
     }
     ASSERT_EQ(broadcast.size(), 1u);
     EXPECT_EQ(std::get<0>(broadcast[0]), TSingleRcpDM::SavedAsNewMessage);
-    EXPECT_EQ(dm.ActiveRcp()->RcpID(), RcpID) << "the module keeps editing its own recipe";
+    EXPECT_EQ(dm.ActiveRcp()->RcpID(), newID) << "the module goes on with the copy";
+    EXPECT_FALSE(dm.CanUndo());
     tran.Rollback();
 }
 

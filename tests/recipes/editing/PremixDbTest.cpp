@@ -108,7 +108,7 @@ TEST_F(PremixDbTest, APremixIsEditedInGramsPerTonneSavedAndSavedAsNew)
     const int newID = params.GetVar(QStringLiteral("ID")).toInt();
     ASSERT_NE(newID, 0);
     EXPECT_NE(newID, RcpID);
-    EXPECT_EQ(second.ActiveRcp()->RcpID(), RcpID) << "the module goes on with its own premix";
+    EXPECT_EQ(second.ActiveRcp()->RcpID(), newID) << "the module goes on with the copy";
     again.Commit();
     TFbTransaction reader(Db.get());
     reader.StartTransaction();

@@ -185,7 +185,8 @@ TEST_F(SingleRcpDM, SavedAsNewThroughTheStoreAndRefreshed)
     EXPECT_EQ(Store.Saved.back(), id);
     EXPECT_EQ(Store.Commits, 1);
     EXPECT_EQ(messages, std::vector<int>{TSingleRcpDM::SavedAsNewMessage});
-    EXPECT_EQ(dm.ActiveRcp()->RcpID(), A);
+    EXPECT_EQ(dm.ActiveRcp()->RcpID(), id) << "the module goes on with the copy";
+    EXPECT_EQ(dm.GetMixName(), dm.ActiveRcp()->Doc().STRNUM);
 }
 
 } // namespace

@@ -297,6 +297,12 @@ TEST_F(RcpQlt, CompoundFeedDeviationIsThePercentageOutsideTheLimits)
     Q(7).SetQltMin(0);
     Q(7).SetQltMax(10);
     EXPECT_NEAR(Q(7).Delta(), 40, 1e-9);
+    // To one digit more than the value has (2 + 1): a deviation below that is none.
+    Q(7).SetQltMax(0);
+    Q(7).SetQltMin(14.00001);
+    EXPECT_EQ(Q(7).Delta(), 0);
+    Q(7).SetQltMin(14.3);
+    EXPECT_DOUBLE_EQ(Q(7).Delta(), -2.098) << "(14 / 14.3 - 1) x 100 to 3 digits";
 }
 
 } // namespace

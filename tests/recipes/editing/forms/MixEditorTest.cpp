@@ -288,7 +288,13 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
 
 TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
 {
-    Open({{"BR_START", "BR-1"}});
+    // Maize held above its least-cost share: a binding minimum (the premix's
+    // fixed dose is not one; a premix line has no price range).
+    Open({{"BR_START", "BR-1"}}, [](TMixedFeedRcpData& rcp) {
+        const int maize = 2001; // the demo raw MAIZE
+        ASSERT_NE(rcp.GetRawByID(maize), nullptr);
+        rcp.GetRawByID(maize)->SetRawMin(20);
+    });
     const QColor notCalculated = GetCalcStateColor(rcsRcpNotCalc, false);
     TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
     EXPECT_EQ(pct->Title().Color(), notCalculated);

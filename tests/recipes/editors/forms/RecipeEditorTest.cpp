@@ -531,7 +531,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     EXPECT_FALSE(Dm->CanUndo()) << "a save ends the history";
 
     // Saved as new: another document with the same lines, and the editor
-    // goes on with its own.
+    // goes on with it, under its number.
     Boxes.clear();
     Choose(*Editor, "acSaveAs");
     ASSERT_EQ(Boxes.size(), 1);
@@ -541,7 +541,12 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
                           .toInt();
     EXPECT_NE(newID, RcpID);
     EXPECT_EQ(StoredLines(newID), StoredLines(RcpID));
-    EXPECT_EQ(Dm->ActiveRcp()->RcpID(), RcpID);
+    EXPECT_EQ(Dm->ActiveRcp()->RcpID(), newID);
+    const int newNum = Dm->ActiveRcp()->DOC_NUM();
+    EXPECT_TRUE(Boxes[0].endsWith(QString::number(newNum))) << Boxes[0].toStdString();
+    EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("(ID %1)").arg(newID))) << Editor->windowTitle().toStdString();
+    EXPECT_EQ(Editor->edtAttrNumber->text(), QString::number(newNum));
+    EXPECT_FALSE(Dm->CanUndo()) << "nothing of the copy to save yet";
 }
 
 TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
@@ -569,7 +574,9 @@ TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
     Boxes.clear();
     EXPECT_FALSE(Editor->close());
     ASSERT_EQ(Boxes.size(), 1);
-    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте?"));
+    // The question names the recipe: its number and product.
+    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте № %1 \"Комбикорм для кур-несушек: пик яйцекладки\"?")
+                            .arg(Rcp().DOC_NUM()));
     EXPECT_TRUE(Editor->isVisible());
 }
 
