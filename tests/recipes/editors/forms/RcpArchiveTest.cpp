@@ -346,11 +346,19 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
               QStringLiteral("20/%1/21").arg(lastNum + 1));
     EXPECT_EQ(Scalar(QStringLiteral("select PROD_ID from RCPLIST where RCP_ID = ?"), {id}).toInt(), prodID);
     EXPECT_EQ(Current(b), id) << "the list stands on the new recipe";
-    // The concentrate archive makes none from its list.
+    // The concentrate archive makes none from its list, and says where
+    // concentrates come from; its folder tree still takes a new folder.
     auto* conc = Open<TConcArchive>();
     conc->UpdateActions(conc->dgrDDB);
+    asked = 0;
+    Boxes.Clear();
     Press(conc, Qt::Key_Insert);
     EXPECT_TRUE(conc->Opened.empty());
+    EXPECT_EQ(asked, 0) << "no product is asked for";
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("Концентрат не добавляется в архиве"))) << BoxTexts()[0].toStdString();
+    EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Information);
+    EXPECT_TRUE(conc->acAdd->isEnabled()) << "the command is there to answer";
 }
 
 TEST_F(RcpArchive, ARecipeOfAFeedProgrammeIsNotDeletedAnOtherIsAfterTheQuestion)
