@@ -4,6 +4,7 @@
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
+#include "platform/system/HostInfo.h"
 #include "core/database/RuleTexts.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
@@ -88,7 +89,8 @@ void TAbstDBApplication::FetchInfo()
         BinDir = StartupDir;
     if (!BinDir.endsWith(QLatin1Char('/')))
         BinDir += QLatin1Char('/');
-    DBList = std::make_unique<TAppDataBasesList>(this, StartupDir);
+    // The user's own list; the program folder's is the default of a first run.
+    DBList = std::make_unique<TAppDataBasesList>(this, HostInfo::UserConfigDir(), QString(), StartupDir);
     ShowOutcome(DBList->ReadOutcome());
 }
 

@@ -9,7 +9,6 @@
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/system/FileAccess.h"
-#include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>
@@ -85,38 +84,52 @@ bool CanWriteInto(const QString& folder)
 
 // ---- TAppDataBasesList -----------------------------------------------------
 
-TAppDataBasesList::TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName)
-    : App(app), FFolder(std::move(folder)), FIniFileName(std::move(iniFileName))
+TAppDataBasesList::TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName, QString defaultsFolder)
+    : App(app), FFolder(std::move(folder)), FIniFileName(std::move(iniFileName)), FDefaultsFolder(std::move(defaultsFolder))
 {
     FReadOutcome = Fetch();
 }
 
 TAppDataBasesList::~TAppDataBasesList() = default;
 
-QString TAppDataBasesList::ProgramFolderFile() const
+QString TAppDataBasesList::ListName() const
 {
-    QString name = FIniFileName;
-    if (name.isEmpty())
-        name = App && !App->DBIniFileName.isEmpty() ? App->DBIniFileName : QStringLiteral("db.ini");
-    if (QDir::isAbsolutePath(name))
-        return name;
-    QString folder = FFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder + name;
+    if (!FIniFileName.isEmpty())
+        return FIniFileName;
+    return App && !App->DBIniFileName.isEmpty() ? App->DBIniFileName : QStringLiteral("db.ini");
 }
 
-QString TAppDataBasesList::ListFileName() const
+QString TAppDataBasesList::InFolder(const QString& folder, const QString& name)
 {
-    const QString own = ProgramFolderFile();
-    // A file named outright is used as it is.
-    if (!FIniFileName.isEmpty() || (App && QDir::isAbsolutePath(App->DBIniFileName)))
-        return own;
-    const QFileInfo fi(own);
-    if (fi.exists() ? fi.isWritable() : CanWriteInto(fi.absolutePath()))
-        return own;
-    // A program folder installed for the whole machine: the user's own list.
-    return HostInfo::UserConfigDir() + QLatin1Char('/') + fi.fileName();
+    if (QDir::isAbsolutePath(name))
+        return name;
+    QString path = folder;
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + name;
+}
+
+QString TAppDataBasesList::ListFileName() const { return InFolder(FFolder, ListName()); }
+
+QString TAppDataBasesList::DefaultsFileName() const
+{
+    // A file named outright has no default beside the program.
+    const QString name = ListName();
+    if (FDefaultsFolder.isEmpty() || QDir::isAbsolutePath(name))
+        return {};
+    return InFolder(FDefaultsFolder, name);
+}
+
+void TAppDataBasesList::TakeDefaultList(const QString& target, const QString& defaults) const
+{
+    // The user's first run: the installation's list becomes the user's own
+    // (writable by the user, whatever the installed file's mode).
+    if (defaults.isEmpty() || QFileInfo::exists(target) || !QFileInfo::exists(defaults)
+        || QFileInfo(defaults).canonicalFilePath() == QFileInfo(target).absoluteFilePath())
+        return;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(defaults, target))
+        return;
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool TAppDataBasesList::CanWrite() const
@@ -167,10 +180,12 @@ TOutcome TAppDataBasesList::Fetch()
     FProblem.clear();
     FLineBreak = QStringLiteral("\n");
 
-    // The user's list, or the program folder's while the user has none.
+    // The user's list; the program folder's is the default the user's
+    // first run copies (and reads, should the copy fail).
     const QString target = ListFileName();
-    const QString shipped = ProgramFolderFile();
-    FSourceFile = !QFileInfo::exists(target) && target != shipped && QFileInfo::exists(shipped) ? shipped : target;
+    const QString defaults = DefaultsFileName();
+    TakeDefaultList(target, defaults);
+    FSourceFile = !QFileInfo::exists(target) && !defaults.isEmpty() && QFileInfo::exists(defaults) ? defaults : target;
     QByteArray bytes;
     if (QFile f(FSourceFile); f.open(QIODevice::ReadOnly))
         bytes = f.readAll();

@@ -1,12 +1,12 @@
 #pragma once
-// The database list of the workstation: "db.ini" beside the program (or the
-// file of the switch "dbcfg"), one section "Site<n>" per database with
-// "Default", "DB_GUID", "Name" and "DBName". The entry used last is kept per
-// user as "LastUsedDB" under "Software\qel\<signature>".
+// The database list of a user: "db.ini" (or the file of the switch "dbcfg")
+// in the user's configuration folder, one section "Site<n>" per database
+// with "Default", "DB_GUID", "Name" and "DBName". The entry used last is kept
+// per user as "LastUsedDB" under "Software\qel\<signature>".
 //
-// A program folder that the user may not write (an installation for the
-// whole machine) keeps its list, if any, as the starting point; the user's
-// own list then lives in the user's configuration folder.
+// Every user of one installation has a list of their own. A list of that
+// name in the program folder (where an installer puts one) is only the
+// default: the user's first run copies it into the user's folder.
 //
 // The file is written only when the list has changed, and what the list
 // does not understand (comments, other keys, other sections) is written
@@ -52,8 +52,9 @@ private:
 class TAppDataBasesList {
 public:
     // `folder` holds the list file (the application's DBIniFileName);
-    // `iniFileName` overrides the file name (tests).
-    TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName = {});
+    // `iniFileName` overrides the file name (tests). A list of the same
+    // name in `defaultsFolder` is copied to `folder` when it has none.
+    TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName = {}, QString defaultsFolder = {});
     ~TAppDataBasesList();
 
     // Reads the list; the outcome tells why a file cannot be used as it
@@ -90,8 +91,11 @@ public:
     // (the list window stores its rows this way).
     TAppDatabaseEntry& AppendEntry();
     // The file the list is written to, and the one it was read from (the
-    // program folder's list before the user has one of their own).
+    // program folder's list only when it could not be copied).
     QString ListFileName() const;
+    // The program folder's list the user's first run starts from ("" for
+    // none).
+    QString DefaultsFileName() const;
     QString SourceFileName() const { return FSourceFile; }
     // Why the file must not be written ("" when it may).
     const QString& Problem() const { return FProblem; }
@@ -123,7 +127,9 @@ private:
         QStringList Lines; // the header and its lines as read
     };
 
-    QString ProgramFolderFile() const;
+    QString ListName() const;
+    static QString InFolder(const QString& folder, const QString& name);
+    void TakeDefaultList(const QString& target, const QString& defaults) const;
     QString RenderText() const;
     std::vector<TSavedEntry> CurrentState() const;
     bool FileInUseElsewhere(int idx, const QString& file) const;
@@ -132,6 +138,7 @@ private:
     TAbstDBApplication* App;
     QString FFolder;
     QString FIniFileName;
+    QString FDefaultsFolder;
     QString FDistDBName;
     QString FSourceFile;
     QString FProblem;

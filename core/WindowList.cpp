@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -201,10 +203,25 @@ void SwitchToWindow(QWidget* window)
 {
     if (!window)
         return;
-    if (window->isMinimized())
-        window->showNormal();
+    // A window of the main window's work area is brought forward there: its
+    // frame shown, made the area's active window, the main window raised.
+    QMdiSubWindow* sub = nullptr;
+    for (QWidget* w = window; w && !sub; w = w->parentWidget())
+        sub = qobject_cast<QMdiSubWindow*>(w);
+    QWidget* frame = sub ? sub : window;
+    if (frame->isMinimized())
+        frame->showNormal();
     else
-        window->show();
+        frame->show();
+    if (sub && sub->mdiArea()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+        QWidget* top = sub->window();
+        if (top->isMinimized())
+            top->showNormal();
+        top->raise();
+        top->activateWindow();
+        return;
+    }
     window->raise();
     window->activateWindow();
 }

@@ -93,5 +93,6 @@ private:
     void Choose();
 };
 
-// Brings a window to the front, restoring it when minimised.
+// Brings a window to the front, restoring it when minimised; a window of
+// the main window's work area becomes the area's active window.
 void SwitchToWindow(QWidget* window);

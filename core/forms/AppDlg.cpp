@@ -137,8 +137,10 @@ void TfmAppDlg::ShowNonModalDlg(PParamStore params, const QString& caption)
 void TfmAppDlg::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        PrepareToShow();
+        // The save button has the focus unless the descendant, preparing
+        // itself, puts it into its own field.
         bbOK->setFocus();
+        PrepareToShow();
     }
     QDialog::showEvent(event);
 }

@@ -278,7 +278,8 @@ public:
     // The raw's price per tonne in every recipe that holds it.
     virtual void SetRawPriceInAllRcps(int rawID, double newValue);
     // Prices, values or both again from the lines' price lists.
-    void RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
+    // False when every recipe agreed with its price lists already.
+    bool RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
     // Every recipe reprices its lines from their currency prices.
     void RefreshRawPrice();
     // Every recipe composed again from its price list (the product's

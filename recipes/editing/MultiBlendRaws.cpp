@@ -283,7 +283,7 @@ void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
     ChangeRawInAllRcps(rawID, [newValue](TRcpRaw& line) { line.SetRawPrice(newValue); });
 }
 
-void TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
+bool TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
                                      bool calcRawPctByDM)
 {
     QString text;
@@ -300,13 +300,16 @@ void TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentP
     default:
         text = QStringLiteral("???");
     }
+    bool changed = false;
     ChangeEveryRcp(CreateRcpsUndoItem(text, rutWholeRecipe), [&](TMixedFeedRcpData& rcp) {
-        rcp.ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID, calcRawPctByDM);
+        if (rcp.ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID, calcRawPctByDM))
+            changed = true;
         rcp.CalcIntegrals();
     });
     ShowRecipeChanges();
     GetTotalCost(false);
     FireHotRawListAttribute();
+    return changed;
 }
 
 void TAbstMultiBlendDM::RefreshRawPrice()

@@ -111,7 +111,9 @@ public:
     // on `currentPriceListID` unless it is 0; with `newPriceListID` not 0
     // the lines move to that list. `calcRawPctByDM`: a line keeps its
     // dry-matter amount under the new dry-matter content.
-    void ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
+    // True when it changed a line (a price, a list, a share or a value);
+    // false when the lines agreed with their lists already.
+    bool ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
                                               bool calcRawPctByDM);
     double ProdQnt() const { return FProdQnt; }
     // A quantity that is not a finite number is refused (ERcpEditRefused,

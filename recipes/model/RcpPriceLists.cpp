@@ -12,6 +12,9 @@
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpRawQlt.h"
 
+#include <map>
+#include <vector>
+
 namespace {
 
 // Lines that stand for no raw of a price list: the recipe's own
@@ -20,6 +23,24 @@ bool TakesPriceListRow(const TRcpRaw& line)
 {
     return line.RawID() != RcpIDs::VirtualConcentrateRaw && line.DocID() < 1;
 }
+
+// What a refresh from the price list may change of a line.
+struct TLineFromPriceList {
+    int ListID = 0, CurrencyID = 0;
+    double CurrencyPrice = 0, Price = 0, Pct = 0;
+    std::map<int, double> Values; // the non-zero nutrient values
+
+    explicit TLineFromPriceList(TRcpRaw& line)
+        : ListID(line.HotRawListID()), CurrencyID(line.CurrencyID()), CurrencyPrice(line.CurrencyPrice()),
+          Price(line.RawPrice()), Pct(line.RawPct())
+    {
+        if (const TAbstRawQltList* values = line.RawQltListIfMade())
+            for (const auto& [qltID, value] : values->Items())
+                if (value && value->Value() != 0)
+                    Values[qltID] = value->Value();
+    }
+    bool operator==(const TLineFromPriceList&) const = default;
+};
 
 } // namespace
 
@@ -68,10 +89,14 @@ void TAbstRcpData::SetHotRawListID(int value)
     }
 }
 
-void TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID,
+bool TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID,
                                                         int newPriceListID, bool calcRawPctByDM)
 {
     TPriceListOperation lookups(*FContext);
+    // The lines as they were, to tell whether the refresh changed anything.
+    std::vector<TLineFromPriceList> before;
+    for (const auto& line : *FRawList)
+        before.emplace_back(*line);
     const bool multiple = FContext->Settings().MultiplePriceLists;
     if (!multiple && newPriceListID != 0)
         SetHotRawListID(newPriceListID);
@@ -110,6 +135,13 @@ void TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refres
             line->AssignTensorsFrom(*entry.Raw);
         }
     }
+    if (before.size() != static_cast<size_t>(FRawList->Count()))
+        return true;
+    size_t index = 0;
+    for (const auto& line : *FRawList)
+        if (!(before[index++] == TLineFromPriceList(*line)))
+            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/system/SettingsStore.h"
+#include "tests/support/PrivateHome.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,6 +30,8 @@ protected:
         RegisterSubsystems(); // as the program does before it makes the application
         FSavedCmdLine = ProgramCommandLine();
         ASSERT_TRUE(Dir.isValid());
+        // The application's database list is this test's own.
+        ConfigFolder = std::make_unique<TConfigFolderScope>(Dir.filePath(QStringLiteral("config")));
         ASSERT_TRUE(testing_support::LoadFbClient());
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
         // The interface and report language files, as the program folder has them.
@@ -44,6 +47,7 @@ protected:
         App.reset();
         SetProgramCommandLine(FSavedCmdLine);
         TAbstApplication::ScreenSizeProvider = nullptr;
+        ConfigFolder.reset();
     }
 
     // Creates the application object with the connections, not connected.
@@ -97,6 +101,7 @@ protected:
 
     QTemporaryDir Dir;
     QString DbFile;
+    std::unique_ptr<TConfigFolderScope> ConfigFolder;
     std::unique_ptr<TThisApp> App;
     testing_support::TMessageBoxRecorder Boxes;
 

@@ -1,5 +1,5 @@
 // Starts the real program to check what only a whole process shows: the
-// second start and the orderly end of a run.
+// second start, the orderly end of a run and each user's own database list.
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TestSupport.h"
 
@@ -104,8 +104,9 @@ TEST(ProgramStart, ALogThatCannotBeWrittenStopsNothingInSilentMode)
     p.start(bin + QStringLiteral("/pabulon"), {QStringLiteral("-enjoy_the_silence")});
     ASSERT_TRUE(p.waitForStarted());
     // No box waits for an answer: the start goes on to its working database.
-    WaitUntil([&] { return p.state() != QProcess::Running || QFile::exists(bin + QStringLiteral("/db.ini")); });
-    EXPECT_TRUE(QFile::exists(bin + QStringLiteral("/db.ini")));
+    const QString list = home.path() + QStringLiteral("/config/qel/Pabulon/db.ini");
+    WaitUntil([&] { return p.state() != QProcess::Running || QFile::exists(list); });
+    EXPECT_TRUE(QFile::exists(list));
     QThread::msleep(500);
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(kPatienceMs));
@@ -132,7 +133,9 @@ TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
     // The first start makes its working database and connects to it.
     WaitUntil([&] { return LogOf(home.path()).contains(QStringLiteral("Connected to database")); });
     EXPECT_TRUE(LogOf(home.path()).contains(QStringLiteral("Connected to database"))) << LogOf(home.path()).toStdString();
-    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/bin/db.ini")));
+    // The database list is the user's, not the program folder's.
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/config/qel/Pabulon/db.ini")));
+    EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/bin/db.ini")));
 
     QProcess second;
     second.setProcessEnvironment(env);
@@ -179,4 +182,54 @@ TEST(ProgramStart, ASecondCopyOnTheLocalDatabaseOfTheFirstSaysTheDatabaseIsInUse
     second.waitForFinished(kPatienceMs);
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(kPatienceMs));
+}
+
+TEST(ProgramStart, EachUserKeepsAListOfTheirOwnThatStartsAsTheProgramFoldersList)
+{
+    QTemporaryDir root;
+    const QString bin = MakeProgramFolder(root.path());
+    // The installer's list names a database shared by the users.
+    const QString shared = root.path() + QStringLiteral("/shared/Общая.fdb");
+    QDir().mkpath(QFileInfo(shared).absolutePath());
+    ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/PabulonOvrant-GlobDB.fdb"), shared));
+    QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray installed = QStringLiteral("[Site0]\nDefault=1\nName=Общая\nDBName=%1\n").arg(shared).toUtf8();
+    const auto writeInstalled = [&](const QByteArray& text) {
+        QFile f(bin + QStringLiteral("/db.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    writeInstalled(installed);
+    const auto listOf = [](const QString& home) {
+        QFile f(home + QStringLiteral("/config/qel/Pabulon/db.ini"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QStringList args{QStringLiteral("-enjoy_the_silence")};
+
+    // The first user's first run takes the installed list as their own and
+    // connects to the database it names; no database of their own is made.
+    const QString first = root.path() + QStringLiteral("/first");
+    QString log = RunUntilConnected(bin + QStringLiteral("/pabulon"), args, first, testing_support::ProgramEnvironment(first));
+    EXPECT_TRUE(log.contains(QStringLiteral("Connected to database ") + shared)) << log.toStdString();
+    EXPECT_TRUE(listOf(first).contains(QStringLiteral("DBName=") + shared)) << listOf(first).toStdString();
+    EXPECT_TRUE(FilesIn(first + QStringLiteral("/data"), QStringLiteral("*.fdb")).isEmpty());
+
+    // The installation's list changes: a user who has a list keeps it, a
+    // user who starts for the first time takes the new one.
+    const QString other = root.path() + QStringLiteral("/shared/Другая.fdb");
+    ASSERT_TRUE(QFile::copy(shared, other));
+    const QByteArray changed = QStringLiteral("[Site0]\nDefault=1\nName=Другая\nDBName=%1\n").arg(other).toUtf8();
+    writeInstalled(changed);
+    log = RunUntilConnected(bin + QStringLiteral("/pabulon"), args, first, testing_support::ProgramEnvironment(first));
+    EXPECT_EQ(log.count(QStringLiteral("Connected to database ") + shared), 2) << log.toStdString();
+    EXPECT_FALSE(listOf(first).contains(other));
+    const QString second = root.path() + QStringLiteral("/second");
+    log = RunUntilConnected(bin + QStringLiteral("/pabulon"), args, second, testing_support::ProgramEnvironment(second));
+    EXPECT_TRUE(log.contains(QStringLiteral("Connected to database ") + other)) << log.toStdString();
+    EXPECT_TRUE(listOf(second).contains(QStringLiteral("DBName=") + other));
+
+    // The program folder's list stays as the installer left it.
+    QFile installedNow(bin + QStringLiteral("/db.ini"));
+    ASSERT_TRUE(installedNow.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installedNow.readAll(), changed);
 }

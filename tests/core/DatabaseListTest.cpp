@@ -390,3 +390,44 @@ TEST_F(DbList, FirstStartMakesAWorkingDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DbList, TheProgramFoldersListIsCopiedOnceAsTheUsersOwn)
+{
+    const QString program = Dir.filePath(QStringLiteral("program")), user = Dir.filePath(QStringLiteral("user/qel/Pabulon"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QByteArray installed("; the installer's list\n[Site0]\nDefault=1\nName=A\nDBName=/a.fdb\n");
+    {
+        QFile f(program + QStringLiteral("/db.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(installed);
+    }
+    // Installed read-only for everybody.
+    QFile::setPermissions(program + QStringLiteral("/db.ini"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    const QString own = user + QStringLiteral("/db.ini");
+    {
+        TAppDataBasesList l(nullptr, user, {}, program);
+        EXPECT_EQ(l.ListFileName(), own);
+        EXPECT_EQ(l.DefaultsFileName(), program + QStringLiteral("/db.ini"));
+        EXPECT_EQ(l.SourceFileName(), own);
+        ASSERT_EQ(l.Count(), 1);
+        EXPECT_EQ(l.DefaultDB().Name, QStringLiteral("A"));
+        // The user's copy is theirs to change.
+        l.Items(0).Name = QStringLiteral("Mine");
+        ASSERT_TRUE(l.Flush());
+    }
+    QFile installedNow(program + QStringLiteral("/db.ini"));
+    ASSERT_TRUE(installedNow.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installedNow.readAll(), installed);
+    // The next run reads the user's list; the default is not copied again.
+    TAppDataBasesList again(nullptr, user, {}, program);
+    EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Mine"));
+    // A list named outright has no default beside the program.
+    TAppDataBasesList named(nullptr, user, Dir.filePath(QStringLiteral("elsewhere.ini")), program);
+    EXPECT_TRUE(named.DefaultsFileName().isEmpty());
+    EXPECT_EQ(named.Count(), 0);
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("elsewhere.ini"))));
+}
+
+} // namespace

@@ -58,3 +58,20 @@ inline void PointProgramStoresInto(const QString& home)
     TSettingsStore::SetStoreFolderOverride(home + QStringLiteral("/config/qel/registry.ini"),
                                            home + QStringLiteral("/machine/registry.ini"));
 }
+
+// The user's configuration folder pointed into a test's own folder for one
+// scope, so that what a test's application keeps there (its database list)
+// is the test's alone.
+class TConfigFolderScope {
+public:
+    explicit TConfigFolderScope(const QString& configHome) : FSaved(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+    }
+    ~TConfigFolderScope() { qputenv("XDG_CONFIG_HOME", FSaved); }
+    TConfigFolderScope(const TConfigFolderScope&) = delete;
+    TConfigFolderScope& operator=(const TConfigFolderScope&) = delete;
+
+private:
+    QByteArray FSaved;
+};

@@ -471,7 +471,7 @@ void TfmAbstDctBrowser::PrepareData()
     PrepareGrids();
     RestoreLayout();
     TDBGridEh* main = GetMainGrid();
-    if (main && main->window() == this && !main->isHidden())
+    if (main && OwnsWidget(main) && !main->isHidden())
         SetActiveControl(main);
     setWindowTitle(GetWindowCaption());
     // A picker saves nothing: it confirms the choice.
@@ -691,7 +691,21 @@ QWidget* TfmAbstDctBrowser::ActiveControl() const
     if (BrowserActiveControl)
         return BrowserActiveControl;
     QWidget* focus = focusWidget();
-    return focus && focus->window() == this ? OwningControl(focus, this) : nullptr;
+    return OwnsWidget(focus) ? OwningControl(focus, this) : nullptr;
+}
+
+bool TfmAbstDctBrowser::OwnsWidget(const QWidget* widget) const
+{
+    // A window of the main window's work area is no window of its own: a
+    // widget is the browser's when the browser comes before any window on
+    // the way up (a dialog the browser opened is a window of its own).
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == this)
+            return true;
+        if (w->isWindow())
+            return false;
+    }
+    return false;
 }
 
 void TfmAbstDctBrowser::SetActiveControl(QWidget* control)
@@ -704,7 +718,7 @@ void TfmAbstDctBrowser::SetActiveControl(QWidget* control)
 
 void TfmAbstDctBrowser::FocusChanged(QWidget* now)
 {
-    if (!now || now->window() != this)
+    if (!OwnsWidget(now))
         return;
     QWidget* control = OwningControl(now, this);
     if (control == BrowserActiveControl)
@@ -745,7 +759,7 @@ void TfmAbstDctBrowser::SetBrowserReadOnly()
     const QList<QObject*> all = findChildren<QObject*>();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         QObject* c = *it;
-        if (auto* w = qobject_cast<QWidget*>(c); w && w->window() != this)
+        if (auto* w = qobject_cast<QWidget*>(c); w && !OwnsWidget(w))
             continue; // the search window and editors keep their own state
         if (!IsLockedInReadOnly(c))
             continue;

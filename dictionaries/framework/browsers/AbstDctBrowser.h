@@ -175,6 +175,9 @@ public:
     // The control the browser treats as active: the window's focus control
     // (a grid, tree or edit it belongs to).
     QWidget* ActiveControl() const;
+    // Whether the widget is one of the browser's own, also while the
+    // browser lives in the main window's work area.
+    bool OwnsWidget(const QWidget* widget) const;
     // Gives the control the focus and runs OnActiveControlChange.
     void SetActiveControl(QWidget* control);
 
@@ -294,6 +297,8 @@ protected:
     virtual QString GetKeyField() const { return {}; }
     virtual QString GetNamingField() const { return {}; }
     virtual QString GetShortNamingField() const { return {}; }
+    // The fields the find command looks in ("A;B"): the naming field.
+    virtual QString GetFindFields() const { return NamingField(); }
     virtual QString GetGeneratorName() const { return {}; }
     virtual bool AutoOpenDataSet() const { return true; }
     virtual QString GetDefaultNewObjectName() const;

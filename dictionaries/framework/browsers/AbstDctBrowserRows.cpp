@@ -419,11 +419,16 @@ void TfmAbstDctBrowser::acFindExecute()
         ds = GetGridDataSet(grid);
     else if (findChildren<TDBGridEh*>().size() == 1)
         ds = GetDefaultDataSet();
-    if (!ds || NamingField().isEmpty() || !ds->FindField(NamingField())) {
+    // The find fields the data set has.
+    QStringList fields;
+    for (const QString& field : GetFindFields().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (ds && ds->FindField(field))
+            fields << field;
+    if (fields.isEmpty()) {
         AppMessageBox(LC("Нет источника данных для поиска"), CONFMSG_ERROR);
         return;
     }
-    FFindWindow->FindX(ds, NamingField(), false);
+    FFindWindow->FindX(ds, fields.join(QLatin1Char(';')), false);
 }
 
 void TfmAbstDctBrowser::edFindTextChange()
@@ -578,7 +583,7 @@ void TfmAbstDctBrowser::DoSort(TField* field, int flag)
 void TfmAbstDctBrowser::PrepareGrids()
 {
     for (TDBGridEh* grid : findChildren<TDBGridEh*>()) {
-        if (grid->window() != this)
+        if (!OwnsWidget(grid))
             continue;
         grid->SetAllowedOperations(grid->AllowedOperations() & ~alopAppendEh);
         if (grid->minimumHeight() == 0)

@@ -216,21 +216,27 @@ bool TfmAbstSearch::WildcardMatch(const QString& pattern, const QString& value)
 
 bool TfmAbstSearch::ScanForMatch(const QString& text, TLocateOptions options, bool fromFirst)
 {
+    return ScanForPattern(QStringLiteral("*") + text + QStringLiteral("*"), options, fromFirst);
+}
+
+bool TfmAbstSearch::ScanForPattern(QString pattern, TLocateOptions options, bool fromFirst)
+{
     TQuietDataSet quiet(FDataSet);
     const TBookmark start = FDataSet->GetBookmark();
     const bool caseInsensitive = options & loCaseInsensitive;
-    QString pattern = QStringLiteral("*") + text + QStringLiteral("*");
     if (caseInsensitive)
         pattern = pattern.toUpper();
-    const QString field = GetKeyFieldsText();
     if (fromFirst)
         FDataSet->First();
     for (; !FDataSet->Eof(); FDataSet->Next()) {
-        QString value = FDataSet->FieldByName(field).AsString();
-        if (caseInsensitive)
-            value = value.toUpper();
-        if (WildcardMatch(pattern, value))
-            return true;
+        // A record matches when one of its fields does.
+        for (const QString& field : FFields) {
+            QString value = FDataSet->FieldByName(field).AsString();
+            if (caseInsensitive)
+                value = value.toUpper();
+            if (WildcardMatch(pattern, value))
+                return true;
+        }
     }
     if (FDataSet->BookmarkValid(start))
         FDataSet->GotoBookmark(start);
@@ -242,10 +248,24 @@ bool TfmAbstSearch::UseLocate() const
     return cbPartialKey->isChecked() && rbFromBegining->isChecked();
 }
 
+bool TfmAbstSearch::OneInputForEveryField() const
+{
+    return FieldCount() > 1 && !InputForTag(1);
+}
+
+QString TfmAbstSearch::ScanPattern() const
+{
+    // From the start of a field, or in any part of it.
+    return UseLocate() ? GetSearchText() + QStringLiteral("*") : QStringLiteral("*") + GetSearchText() + QStringLiteral("*");
+}
+
 void TfmAbstSearch::SearchFirst()
 {
     bool found = false;
-    if (FieldCount() > 1) {
+    if (OneInputForEveryField()) {
+        // One text for several fields: the record where any of them holds it.
+        found = ScanForPattern(ScanPattern(), GetLocateOptions(), true);
+    } else if (FieldCount() > 1) {
         if (!UseLocate()) {
             ShowInfo(QStringLiteral("Unimplemented"));
             return;
@@ -273,7 +293,9 @@ void TfmAbstSearch::SearchNext()
             FDataSet->Next();
         atEnd = FDataSet->Eof();
         const bool stepped = FDataSet->RecNo() != startRecNo;
-        if (UseLocate()) {
+        if (OneInputForEveryField()) {
+            found = ScanForPattern(ScanPattern(), GetLocateOptions(), false);
+        } else if (UseLocate()) {
             // The next match from the record after the starting one, for
             // every kind of dataset (a locate from the first record would
             // find the same record again and again).

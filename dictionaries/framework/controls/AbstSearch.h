@@ -2,7 +2,8 @@
 // The record search window: finds a record of a dataset by the text of a
 // field, from the start of the field's value ("С начала поля") or in any
 // part of it with "*" and "?" wildcards, and moves the cursor onto it;
-// "Далее" finds the next one. The owner window keeps one instance and
+// "Далее" finds the next one. With several fields and a single input the
+// record where any of the fields holds the text is found. The owner window keeps one instance and
 // shows it again and again, so the last text and options stay.
 
 #include <QDialog>
@@ -53,9 +54,12 @@ public:
     virtual QVariant GetSearchValues() const;
     virtual QString GetSearchText() const;
     // Walks the records (from the first when asked, else from the current
-    // one) until the field matches "*text*"; stays on the match, or goes
+    // one) until a field matches "*text*"; stays on the match, or goes
     // back to where it started.
     virtual bool ScanForMatch(const QString& text, TLocateOptions options, bool fromFirst);
+    // The same walk for any pattern; a record matches when one of the
+    // fields does.
+    bool ScanForPattern(QString pattern, TLocateOptions options, bool fromFirst);
     virtual void SearchFirst();
     virtual void SearchNext();
 
@@ -82,6 +86,10 @@ protected:
 private:
     static bool DataSetIsOpen(TDataSet* dataSet);
     bool UseLocate() const;
+    // Several fields and one input: the text is looked for in each field,
+    // from its start or in any part of it as the options say.
+    bool OneInputForEveryField() const;
+    QString ScanPattern() const;
     void btFindClick();
     void btFindNextClick();
     void cbPartialKeyClick();

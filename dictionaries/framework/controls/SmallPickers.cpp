@@ -364,11 +364,7 @@ bool TfmDlgPrompt::GetPrompt(const QString& hint, QString& value, const QString&
 {
     TfmDlgPrompt dialog(nullptr);
     dialog.FCaption = caption;
-    dialog.lblPrompt->setText(hint);
-    dialog.lblPrompt->adjustSize();
-    dialog.lblPrompt->move(8, 8);
-    dialog.edPrompt->setGeometry(dialog.lblPrompt->geometry().right() + 9, 6, 70, dialog.edPrompt->sizeHint().height());
-    dialog.resize(dialog.edPrompt->geometry().right() + 9, dialog.height());
+    dialog.FHint = hint;
     dialog.edPrompt->setText(value);
     dialog.bbCancel->setVisible(showCancelButton);
     if (dialog.ShowDlg(nullptr) != mrOk)
@@ -381,5 +377,13 @@ void TfmDlgPrompt::PrepareToShow()
 {
     TranslateForm(this);
     setWindowTitle(FCaption);
+    // The caller's hint, not the label text the translation brings: the
+    // label, then the edit 70 wide beside it, the dialog just around them.
+    lblPrompt->setText(FHint);
+    lblPrompt->adjustSize();
+    lblPrompt->move(8, 8);
+    edPrompt->setGeometry(lblPrompt->geometry().right() + 9, 6, 70, edPrompt->sizeHint().height());
+    resize(std::max(edPrompt->geometry().right() + 9, ButtonsPanel->sizeHint().width()),
+           edPrompt->geometry().bottom() + 9 + ButtonsPanel->height());
     edPrompt->setFocus();
 }

@@ -166,6 +166,7 @@ public:
     QLabel* lblPrompt;
     QLineEdit* edPrompt;
     QString FCaption;
+    QString FHint;
 
 protected:
     void PrepareToShow() override;

@@ -527,6 +527,22 @@ void TfmPriceList::UpdateFrameReadOnly()
     frmRawProps->SetReadOnly(!editable);
 }
 
+void TfmPriceList::DoEdit()
+{
+    if (!ObjectGridActive()) {
+        TfmAbstGroupDict::DoEdit();
+        return;
+    }
+    // Editing a row (Enter, a double click) goes to its properties in the
+    // frame beside the list: its nutrient values.
+    TdmPriceList* dm = PriceDM();
+    if (!dm || !dm->CurrDctObj())
+        return;
+    RightPanel->setVisible(true);
+    frmRawProps->pgcRawProps->setCurrentWidget(frmRawProps->tsRawQlt);
+    frmRawProps->frmRawQlt->dgrRawQlt->setFocus(Qt::OtherFocusReason);
+}
+
 void TfmPriceList::AddNewObject()
 {
     // Raws join a list by their tick on the "Все сырье" tab.

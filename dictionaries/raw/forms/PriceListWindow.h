@@ -119,6 +119,8 @@ protected:
     void DoAddGroup() override;
     void DoEditGroup() override;
     void DoCopyGroup() override;
+    // A row has no property dialog: its properties are edited in the frame.
+    void DoEdit() override;
     void DoDeleteGroup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoSaveObjToXML() override;

@@ -52,6 +52,23 @@ int SelectedID(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : 
 
 bool PickBeast(int& beastID) { return PickBeastFromTree(beastID, LC("Виды животных")); }
 
+const TProdDct* ProdsOf(const TProd* prod)
+{
+    return prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+}
+
+// Another product of the dictionary with that external key, none when none has it.
+const TProd* OtherWithExternalID(const TProd* prod, const QString& key)
+{
+    const TProdDct* prods = ProdsOf(prod);
+    if (!prods || key.isEmpty())
+        return nullptr;
+    for (const auto& [id, item] : prods->Items())
+        if (const auto* other = dynamic_cast<const TProd*>(item); other && other != prod && other->ExternalID().trimmed() == key)
+            return other;
+    return nullptr;
+}
+
 bool PickProdGroup(TProd* prod, int& groupID)
 {
     TProdDct* prods = prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
@@ -211,7 +228,12 @@ void TfmAbstProdEntryEditor::LoadObjToControls()
     edtOKP->setText(prod->OKP());
     edtStorageTime->setText(prod->DefaultStorageTime());
     edtUsabilityPeriod->setText(prod->DefaultUsabilityPeriod());
-    edtExternalID->setText(prod->ExternalID());
+    // A new product (a copy) does not take another product's external key:
+    // the key names one product in the other program.
+    QString externalID = prod->ExternalID();
+    if (IsNewDctObj() && OtherWithExternalID(prod, externalID.trimmed()))
+        externalID.clear();
+    edtExternalID->setText(externalID);
     FShownLoss = FloatToStr(prod->PctLost());
     edtCoeffLost->setText(FShownLoss);
     const bool losses = LossesByRawMaterial() && LossesByRawMaterial()();
@@ -233,6 +255,20 @@ bool TfmAbstProdEntryEditor::GetMissingRequiredFields(QString& message)
                 edtName->setFocus(Qt::OtherFocusReason);
                 return false;
             }
+    return !ExternalIDTaken(message);
+}
+
+bool TfmAbstProdEntryEditor::ExternalIDTaken(QString& message)
+{
+    const TProd* prod = Prod();
+    const QString key = edtExternalID->text().trimmed();
+    if (!prod || key.isEmpty() || (!IsNewDctObj() && key == prod->ExternalID().trimmed()))
+        return false;
+    const TProd* other = OtherWithExternalID(prod, key);
+    if (!other)
+        return false;
+    message = Fmt(LC("Внешний ключ \"%s\" уже есть у продукта \"%s\"."), key, other->Name().trimmed());
+    edtExternalID->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -241,6 +277,10 @@ void TfmAbstProdEntryEditor::bbOKClick()
     // A product of the program keeps its own attributes, but the texts of
     // other programs and print-outs may still be written.
     if (DlgReadOnly() && FKeptWritable) {
+        if (QString message; ExternalIDTaken(message)) {
+            AppMessageBox(message, CONFMSG_ERROR);
+            Abort();
+        }
         if (TProd* prod = Prod())
             SaveKeptFields(prod);
         done(mrOk);
@@ -307,8 +347,9 @@ void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
 {
     // Codes need not be unique, but two products of one code are usually a
     // slip: the user decides.
+    // A new product (a copy) is asked about the code it came with too.
     const QString code = edtKProd->text().trimmed();
-    if (code.isEmpty() || code == prod->KPROD().trimmed())
+    if (code.isEmpty() || (!IsNewDctObj() && code == prod->KPROD().trimmed()))
         return;
     const TProdDct* prods = prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
     if (!prods)

@@ -75,6 +75,9 @@ private:
     void SaveKeptFields(TProd* prod);
     // A code another product has too: the user confirms it or the save stops.
     void ConfirmSharedCode(const TProd* prod);
+    // A typed (or, for a new product, any) external key that another
+    // product has: true with the refusal's text.
+    bool ExternalIDTaken(QString& message);
 
     bool FKeptWritable;
     int FBstID = 0;

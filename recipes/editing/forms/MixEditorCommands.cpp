@@ -367,10 +367,16 @@ void TMixEditorCommands::RefreshPrice(int refreshType, bool refreshCosts)
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     FEditor.PostGridEdits();
     const bool byDM = refreshType != prPrice && FEnv.CalcRawPctByDMOnLoadQltFrom;
-    dm.RefreshPrice(static_cast<TPriceRefreshType>(refreshType), 0, 0, byDM);
+    const bool changed = dm.RefreshPrice(static_cast<TPriceRefreshType>(refreshType), 0, 0, byDM);
     if (refreshCosts)
         FEditor.RefreshCostAttributes();
     RefreshAfterEdit();
+    // A check that finds nothing to change says so.
+    if (!changed)
+        AppMessageBox(refreshType == prPrice ? LC("Цены сырья рецепта совпадают с прайс-листом: ничего не изменилось.")
+                      : refreshType == prQlt ? LC("Качество сырья рецепта совпадает с прайс-листом: ничего не изменилось.")
+                                             : LC("Цены и качество сырья рецепта совпадают с прайс-листом: ничего не изменилось."),
+                      CONFMSG_INFO);
 }
 
 // ------------------------------------------------------------ raw order

@@ -122,6 +122,11 @@ protected:
     QString GetTblName() const override { return QStringLiteral("RCPLIST"); }
     QString GetKeyField() const override { return QStringLiteral("RCP_ID"); }
     QString GetNamingField() const override { return QStringLiteral("DOC_NUM"); }
+    // A recipe is found by its number, its product, its client or its comment.
+    QString GetFindFields() const override
+    {
+        return QStringLiteral("DOC_NUM;STRNUM;KPROD;PROD_NAME;CLIENT_NAME;COMMENT");
+    }
     QString GetGeneratorName() const override { return QStringLiteral("DOC_GROUPS_GEN"); }
     bool AutoOpenDataSet() const override { return false; }
     bool UseLastRowPosition() const override { return true; }

@@ -1,5 +1,7 @@
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 
+#include "core/Logger.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -42,15 +44,13 @@ QString TfmConcListBrowser::GetNameProdType(bool plural) const
     return plural ? LC("Рецепты концентратов") : LC("Концентрат");
 }
 
-bool TfmConcListBrowser::IsAddDisabled(QObject* sender) const
+bool TfmConcListBrowser::InsertGridRecord()
 {
-    // Concentrates come from a recipe's concentrate part, not from the list.
-    return GridIsActive() || TfmRcpListBrowser::IsAddDisabled(sender);
-}
-
-void TfmConcListBrowser::UpdateActions(QWidget* control)
-{
-    TfmRcpListBrowser::UpdateActions(control);
-    if (control == dgrDDB)
-        acAdd->setEnabled(false);
+    // Concentrates come from a recipe's concentrate part, not from the
+    // list: the command says so instead of standing greyed without a word.
+    if (ActiveControl() == dbtGroups)
+        return TfmRcpListBrowser::InsertGridRecord();
+    AppMessageBox(LC("Концентрат не добавляется в архиве: он сохраняется в архив концентратов из рецепта комбикорма с выделенным концентратом."),
+                  CONFMSG_INFO);
+    return false;
 }

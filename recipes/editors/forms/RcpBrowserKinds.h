@@ -39,6 +39,5 @@ protected:
     TDocumentListType GetDocType() const override { return dltConcentrateList; }
     int GetDocListMessage() const override { return WM_CONCLIST_CHANGED; }
     QString GetWindowCaption() const override;
-    bool IsAddDisabled(QObject* sender) const override;
-    void UpdateActions(QWidget* control) override;
+    bool InsertGridRecord() override;
 };

@@ -77,7 +77,7 @@ TEST_F(DBListDlg, RowsFollowTheListAndItsRules)
     EXPECT_EQ(dlg.Row(2).FileName, DbFile);
     dlg.StoreListFromTable();
     ASSERT_TRUE(App->DBList->Flush());
-    TAppDataBasesList again(nullptr, Dir.path());
+    TAppDataBasesList again(nullptr, HostInfo::UserConfigDir()); // the user's own list
     ASSERT_EQ(again.Count(), 3);
     EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Main+"));
 }

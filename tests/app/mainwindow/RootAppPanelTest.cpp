@@ -191,6 +191,46 @@ TEST_F(RootAppPanel, AMenuCommandOpensOneWindowPerClassInTheWorkArea)
     EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
 }
 
+TEST_F(RootAppPanel, ChoosingAWindowInTheWindowsMenuBringsItToTheFront)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = MakeWindow();
+    w.ShowAsLeft();
+    w.FindMenuItem(QStringLiteral("TfmCurrencyDct"))->trigger();
+    w.FindMenuItem(QStringLiteral("TfmProdKindsDct"))->trigger();
+    ASSERT_EQ(w.WorkArea->subWindowList().size(), 2);
+    QMdiSubWindow *currencies = nullptr, *kinds = nullptr;
+    for (QMdiSubWindow* sub : w.WorkArea->subWindowList())
+        (QString::fromLatin1(sub->widget()->metaObject()->className()) == QLatin1String("TfmCurrencyDct") ? currencies : kinds) = sub;
+    ASSERT_NE(currencies, nullptr);
+    ASSERT_NE(kinds, nullptr);
+    // The currencies are put away to an icon; the user works in the product kinds.
+    currencies->showMinimized();
+    QApplication::processEvents();
+    w.WorkArea->setActiveSubWindow(kinds);
+    QApplication::processEvents();
+    ASSERT_EQ(w.WorkArea->activeSubWindow(), kinds);
+    // The user opens "Окна" and clicks the currencies' entry.
+    QAction* entry = nullptr;
+    for (QAction* a : w.miWindowList->actions())
+        if (a->text() == currencies->widget()->windowTitle())
+            entry = a;
+    ASSERT_NE(entry, nullptr) << Captions(w.miWindowList).join(QLatin1Char('|')).toStdString();
+    w.miWindowList->popup(w.mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(w.miWindowList->isVisible());
+    QTest::mouseClick(w.miWindowList, Qt::LeftButton, {}, w.miWindowList->actionGeometry(entry).center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.WorkArea->activeSubWindow(), currencies);
+    EXPECT_FALSE(currencies->isMinimized());
+    EXPECT_EQ(w.WorkArea->subWindowList(QMdiArea::StackingOrder).last(), currencies) << "in front of the others";
+    // The window list (Alt+0) brings a window forward the same way.
+    SwitchToWindow(kinds->widget());
+    EXPECT_EQ(w.WorkArea->activeSubWindow(), kinds);
+    EXPECT_EQ(w.WorkArea->subWindowList(QMdiArea::StackingOrder).last(), kinds);
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(&w));
+}
+
 TEST_F(RootAppPanel, AWindowDeniedToTheUserLosesItsEntryAReadOnlyOneKeepsIt)
 {
     const auto privilegeID = [&](const char* name) {
@@ -263,7 +303,7 @@ TEST_F(RootAppPanel, SwitchingTheDatabaseRebuildsTheMenusAndTheTitle)
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" [База данных: Second]"))) << w.windowTitle().toStdString();
     EXPECT_EQ(Captions(w.miDictionariesList).size(), entries);
     // The choice is kept for the next start.
-    TAppDataBasesList again(nullptr, Dir.path());
+    TAppDataBasesList again(nullptr, HostInfo::UserConfigDir()); // the user's own list
     EXPECT_EQ(again.DefaultDB().Name, QStringLiteral("Second"));
 }
 

@@ -10,6 +10,7 @@
 #include "core/ISCEngine.h"
 #include "core/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
+#include "tests/support/PrivateHome.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
@@ -56,6 +57,8 @@ protected:
         FSavedArgs = ProgramCommandLine();
         ASSERT_TRUE(testing_support::LoadFbClient());
         Startup = Dir.path() + QLatin1Char('/');
+        // The application's database list is this test's own.
+        ConfigFolder = std::make_unique<TConfigFolderScope>(Startup + QStringLiteral("config"));
         const QString programDir = testing_support::ProgramDir() + QLatin1Char('/');
         QDir().mkpath(Startup + QStringLiteral("languages"));
         QDir().mkpath(Startup + QStringLiteral("sql"));
@@ -78,6 +81,7 @@ protected:
     {
         App.reset();
         SetProgramCommandLine(FSavedArgs);
+        ConfigFolder.reset();
     }
 
     void CopyDist(const QString& target)
@@ -134,6 +138,7 @@ protected:
     QString Startup;
     QString DistDB;
     QString DbFile;
+    std::unique_ptr<TConfigFolderScope> ConfigFolder;
     std::unique_ptr<TCoreTestApp> App;
     TdmAbstApp* Dm = nullptr;
     QStringList Progress;

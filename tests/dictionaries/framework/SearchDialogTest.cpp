@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,8 +122,50 @@ TEST_F(SearchDialog, FieldListsAndTwoFields)
     EXPECT_EQ(Search.FieldCount(), 2);
     EXPECT_EQ(Search.GetKeyFieldsText(), QStringLiteral("NAME;CODE"));
     EXPECT_EQ(Search.GetFieldName(2), QString());
+    // One input for both fields: the record where either holds the text,
+    // in any part of it or from its start, and "Далее" goes on.
+    Search.Edit1->setText(QStringLiteral("w"));
     Search.SearchFirst();
+    EXPECT_EQ(Id(), 1) << "W1 in the code";
+    Search.SearchNext();
+    EXPECT_EQ(Id(), 3);
+    Search.Edit1->setText(QStringLiteral("ме"));
+    Search.SearchFirst();
+    EXPECT_EQ(Id(), 2) << "Ячмень in the name";
+    Search.rbFromBegining->setChecked(true);
+    Search.SearchFirst();
+    EXPECT_EQ(Id(), 4) << "Мел from its start";
+    Search.Edit1->setText(QStringLiteral("B"));
+    Search.SearchFirst();
+    EXPECT_EQ(Id(), 2);
+    EXPECT_TRUE(Boxes().isEmpty());
+
+    // A window with an input per field: the values together, from the
+    // start of each field; the any-part scan is not offered there.
+    class TTwoInputs : public TfmAbstSearch {
+    public:
+        TTwoInputs()
+        {
+            for (int tag : {0, 1}) {
+                auto* edit = new QLineEdit(gbInfo);
+                edit->setProperty("Tag", tag);
+                Inputs.push_back(edit);
+            }
+        }
+        std::vector<QLineEdit*> Inputs;
+    } two;
+    {
+        TModalDriverScope driver([](QDialog& d) { d.reject(); });
+        two.FindX(&Table, QStringLiteral("NAME;CODE"), false);
+    }
+    two.Inputs[0]->setText(QStringLiteral("пшеница"));
+    two.Inputs[1]->setText(QStringLiteral("W2"));
+    two.SearchFirst();
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("Unimplemented")});
+    two.rbFromBegining->setChecked(true);
+    two.SearchFirst();
+    EXPECT_EQ(Id(), 3);
+    EXPECT_TRUE(Boxes().isEmpty());
 }
 
 TEST_F(SearchDialog, FindButtonsSwapDefaultAndInitFillsTheInput)

@@ -22,6 +22,7 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/raw/forms/RawQltFrame.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
@@ -45,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QTest>
@@ -801,6 +803,46 @@ TEST_F(PriceListWindow, Picture)
     b->SetRawTab(1);
     QTest::qWait(900);
     EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/price-list-window-all-raws.png")));
+}
+
+} // namespace
+
+namespace {
+
+// A row has no property dialog: Enter or a double click on it goes to its
+// properties in the frame beside the list, never to an empty dialog.
+TEST_F(PriceListWindow, EnterOrADoubleClickOnARowGoesToItsPropertiesInTheFrame)
+{
+    TfmPriceList* b = Open();
+    b->show();
+    testing_support::SettleNavigation(b);
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
+    QStringList dialogs;
+    TModalDriverScope scope([&](QDialog& d) { dialogs << QString::fromLatin1(d.metaObject()->className()); });
+    TDBGridEh* values = b->frmRawProps->frmRawQlt->dgrRawQlt;
+    ClickCell(b, Cell(b, "RAW_NAME"));
+    testing_support::SettleNavigation(b);
+    ASSERT_EQ(b->ActiveControl(), b->dgrDDB);
+    QTest::keyClick(b->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(b->frmRawProps->pgcRawProps->currentWidget(), b->frmRawProps->tsRawQlt);
+    EXPECT_TRUE(values->isVisible());
+    EXPECT_EQ(b->focusWidget(), values) << "the row's nutrient values take the cursor";
+    EXPECT_GT(values->DataSet() ? values->DataSet()->RecordCount() : 0, 0) << "the maize's values are shown";
+    if (const QString folder = qEnvironmentVariable("PABULON_SHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        b->grab().save(QDir(folder).filePath(QStringLiteral("price-list-row-properties.png")));
+    }
+    // A double click on another row does the same.
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Wheat));
+    const QModelIndex wheat = Cell(b, "RAW_NAME");
+    ClickCell(b, wheat);
+    QTest::mouseDClick(b->dgrDDB->viewport(), Qt::LeftButton, {}, b->dgrDDB->visualRect(wheat).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(b->focusWidget(), values);
+    EXPECT_EQ(b->PriceDM()->CurrDctObj(), RowOf(Wheat));
 }
 
 } // namespace

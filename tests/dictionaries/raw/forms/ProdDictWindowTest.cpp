@@ -8,7 +8,9 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
+#include "app/RootAppPanel.h"
 #include "app/reports/ReportEditor.h"
+#include "dictionaries/raw/forms/ProdEntryEditor.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/model/ObjectTree.h"
@@ -39,6 +41,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QToolButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 
 namespace {
 
@@ -1027,6 +1033,171 @@ TEST_F(ProdWindows, ScreenshotOfThePrint)
         p.reject();
     });
     b->RunAction(oaPrint);
+}
+
+} // namespace
+
+namespace {
+
+// The product window as the main menu opens it, in the main window's work
+// area, worked by a user who may not change the shipped products.
+class ProdWindowInTheWorkArea : public ProdWindows {
+protected:
+    void TearDown() override
+    {
+        if (Panel && App && App->WindowList)
+            App->WindowList->CloseAllWindows(Panel.get());
+        Panel.reset();
+        ProdWindows::TearDown();
+    }
+    TfmRcpProdDict* OpenFromTheMenu()
+    {
+        Panel = std::make_unique<TfmRootAppPanel>();
+        Panel->resize(1400, 800);
+        Panel->ShowAsLeft();
+        QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpProdDict"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : Panel->WorkArea->subWindowList())
+            if (auto* b = qobject_cast<TfmRcpProdDict*>(sub->widget())) {
+                sub->showMaximized();
+                return b;
+            }
+        ADD_FAILURE() << "the window is not in the work area";
+        return nullptr;
+    }
+    // A picture of the widget as the step left it (PABULON_SHOTS unset: none).
+    static void Shot(QWidget* w, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
+        if (folder.isEmpty() || !w)
+            return;
+        QDir().mkpath(folder);
+        QApplication::processEvents();
+        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+    static void ClickCell(TDBGridEh* grid, int row, const QString& field)
+    {
+        TColumnEh* column = FindGridColumn(grid, field);
+        ASSERT_TRUE(column) << field.toStdString();
+        const QRect cell = grid->visualRect(grid->Model()->index(row, column->Index()));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    }
+    std::unique_ptr<TfmRootAppPanel> Panel;
+};
+
+TEST_F(ProdWindowInTheWorkArea, ACopyGetsNoOtherProductsKeysAndInsInItsRequirementsAddsARequirement)
+{
+    auto* b = OpenFromTheMenu();
+    ASSERT_NE(b, nullptr);
+    TdmAbstProdDict* dm = b->ProdDM();
+    GoTo(b, BrStart);
+    const QString code = AppProdDct()->GetByID(BrStart)->KPROD();
+    const QString key = AppProdDct()->GetByID(BrStart)->ExternalID();
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
+    ClickCell(b->dgrDDB, dm->mdsDct.CurrentDisplayRow(), QStringLiteral("PROD_NAME"));
+    ASSERT_EQ(b->ActiveControl(), b->dgrDDB);
+
+    // F2: the copy opens in the property dialog without the source's
+    // external key; the source's code is asked about, another product's
+    // external key refused.
+    QStringList shownKeys;
+    TDialogDriver<TfmRcpProdEntryEditor> copy([&](TfmRcpProdEntryEditor& dlg) {
+        shownKeys << dlg.edtExternalID->text();
+        EXPECT_EQ(dlg.edtKProd->text(), code);
+        dlg.edtName->setText(QStringLiteral("Бройлер старт: своя копия"));
+        Boxes.Clear();
+        Boxes.SetAnswer(TMsgAnswer::No);
+        dlg.bbOK->click();
+        EXPECT_TRUE(dlg.isVisible()) << "the shared code is not taken without a yes";
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Код \"%1\" уже есть у продукта").arg(code)))
+            << Boxes.Boxes()[0].Text.toStdString();
+        dlg.edtKProd->setText(QStringLiteral("КБ-1С"));
+        dlg.edtExternalID->setText(key);
+        Boxes.Clear();
+        dlg.bbOK->click();
+        EXPECT_TRUE(dlg.isVisible()) << "another product's external key is refused";
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_EQ(Boxes.Boxes()[0].Text,
+                  QStringLiteral("Внешний ключ \"%1\" уже есть у продукта \"%2\".").arg(key, AppProdDct()->GetByID(BrStart)->Name()));
+        dlg.edtExternalID->setText(QStringLiteral("BR_START_OWN"));
+        Boxes.Clear();
+        dlg.bbOK->click();
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    QTest::keyClick(b->dgrDDB, Qt::Key_F2);
+    QApplication::processEvents();
+    ASSERT_EQ(copy.Count, 1);
+    EXPECT_EQ(shownKeys, QStringList{QString()}) << "the copy starts without an external key";
+    TProd* own = dm->CurrProd();
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->ID(), BrStart);
+    testing_support::SettleNavigation(b);
+    const int requirements = dm->mdsProdqreq.RecordCount();
+    ASSERT_GT(requirements, 0);
+
+    // Ins in the copy's requirement grid adds a requirement: the kind is
+    // chosen, then the nutrient (the nutrient window stands in here).
+    // Nutrients the dairy ration asks for and the broiler starter does not.
+    const QString others = QStringLiteral("select distinct r.QLT_ID from PRODQREQ r where r.PROD_ID = ? and r.QLT_ID_2 is null "
+                                          "and r.QLT_ID not in (select QLT_ID from PRODQREQ where PROD_ID = ?) order by 1");
+    const int added = Scalar(others, {DairyRation, BrStart}).toInt();
+    ASSERT_NE(added, 0);
+    dm->Pickers.ChooseNutrients = [added](int, std::vector<int>& ids) {
+        ids = {added};
+        return true;
+    };
+    TDialogDriver<TfmRcpProdEntryEditor> noProduct([](TfmRcpProdEntryEditor& dlg) { dlg.bbCancel->click(); });
+    TDialogDriver<TfmChooseVariantDlg> kind([](TfmChooseVariantDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Добавить"));
+        dlg.FVariants.at(0)->setChecked(true);
+        dlg.bbOK->click();
+    });
+    // The main window is the active one again once the dialog is gone.
+    Panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
+    ClickCell(b->dgrProdQltReq, 0, QStringLiteral("QLT_NAME"));
+    ASSERT_EQ(b->ActiveControl(), b->dgrProdQltReq) << "the click in the work area's window makes the grid active";
+    QTest::keyClick(b->dgrProdQltReq, Qt::Key_Insert);
+    QApplication::processEvents();
+    EXPECT_EQ(noProduct.Count, 0) << "no new product";
+    EXPECT_EQ(kind.Count, 1);
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), requirements + 1);
+    EXPECT_EQ(dm->CurrQltID(), added) << "the new requirement's row is current";
+    Shot(Panel.get(), "product-requirements-after-ins");
+    // "Добавить" on the toolbar while the grid is active does the same.
+    const int second = Scalar(QStringLiteral("select min(t.QLT_ID) from (%1) t where t.QLT_ID > ?").arg(QString(others).remove(QStringLiteral(" order by 1"))),
+                              {DairyRation, BrStart, added})
+                           .toInt();
+    ASSERT_NE(second, 0);
+    dm->Pickers.ChooseNutrients = [second](int, std::vector<int>& ids) {
+        ids = {second};
+        return true;
+    };
+    b->tbIns->click();
+    QApplication::processEvents();
+    EXPECT_EQ(noProduct.Count, 0);
+    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), requirements + 2);
+
+    // Saved: the copy has its own code and key and the added requirements.
+    const int ownID = own->ID();
+    CloseWithOk(b);
+    const int stored = Scalar(QStringLiteral("select RAW_ID from PROD_DICT where KPROD = 'КБ-1С'")).toInt();
+    ASSERT_NE(stored, 0);
+    EXPECT_NE(stored, BrStart);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PROD_DICT where KPROD = ?"), {code}), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_DICT where EXTERNAL_ID = ?"), {key}), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select EXTERNAL_ID from RAW_DICT where RAW_ID = ?"), {stored}).toString(),
+              QStringLiteral("BR_START_OWN"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ? and QLT_ID in (?, ?)"), {stored, added, second}), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ?"), {stored}), requirements + 2);
+    (void)ownID;
 }
 
 } // namespace

@@ -367,11 +367,19 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
     Press(b, Qt::Key_Insert);
     ASSERT_EQ(b->Opened.size(), 2u) << BoxTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Scalar(QStringLiteral("select CALC_NATIVE_BAV from RCPLIST where RCP_ID = ?"), {b->Opened[1].RcpID}).toInt(), 0);
-    // The concentrate archive makes none from its list.
+    // The concentrate archive makes none from its list, and says where
+    // concentrates come from; its folder tree still takes a new folder.
     auto* conc = Open<TConcArchive>();
     conc->UpdateActions(conc->dgrDDB);
+    asked = 0;
+    Boxes.Clear();
     Press(conc, Qt::Key_Insert);
     EXPECT_TRUE(conc->Opened.empty());
+    EXPECT_EQ(asked, 0) << "no product is asked for";
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("Концентрат не добавляется в архиве"))) << BoxTexts()[0].toStdString();
+    EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Information);
+    EXPECT_TRUE(conc->acAdd->isEnabled()) << "the command is there to answer";
 }
 
 TEST_F(RcpArchive, ARecipeOfAFeedProgrammeIsNotDeletedAnOtherIsAfterTheQuestion)

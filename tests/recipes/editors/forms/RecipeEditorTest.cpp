@@ -549,6 +549,54 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     EXPECT_FALSE(Dm->CanUndo()) << "nothing of the copy to save yet";
 }
 
+TEST_F(RecipeEditor, TheChecksAgainstThePriceListSaySoWhenEverythingAgrees)
+{
+    Open();
+    // The command clicked in the editor's "Прайс-лист" menu.
+    const auto click = [this](const char* name) {
+        auto* menu = Editor->findChild<QMenu*>(QStringLiteral("mnuPrices"));
+        ASSERT_NE(menu, nullptr);
+        QAction* action = Action(*Editor, name);
+        ASSERT_NE(action, nullptr) << name;
+        Boxes.clear();
+        menu->popup(Editor->mapToGlobal(QPoint(40, 40)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* Action;
+        const char* Said;
+    } cases[] = {
+        {"acRefreshPriceQlt", "Цены и качество сырья рецепта совпадают с прайс-листом: ничего не изменилось."},
+        {"acRefreshPrice", "Цены сырья рецепта совпадают с прайс-листом: ничего не изменилось."},
+        {"acRefreshQlt", "Качество сырья рецепта совпадает с прайс-листом: ничего не изменилось."},
+    };
+    for (const auto& c : cases) {
+        click(c.Action);
+        EXPECT_EQ(Boxes, QStringList{QString::fromUtf8(c.Said)}) << c.Action;
+    }
+    // A price that left its list is put back without a word: the grid shows it.
+    const int raw = SomeRaw();
+    const double listPrice = Rcp().GetRawByID(raw)->RawPrice();
+    Dm->SetRawPriceInAllRcps(raw, listPrice + 1000);
+    click("acRefreshPriceQlt");
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), listPrice);
+    // A value that left its list likewise.
+    TRcpRaw& line = *Rcp().GetRawByID(raw);
+    int qlt = 0;
+    for (const auto& [id, item] : line.RawQltList().Items())
+        if (!qlt && item && item->Value() > 0 && id != RawQltIDs::Humidity && id != RawQltIDs::DryMatter && id != RawQltIDs::Protein)
+            qlt = id;
+    ASSERT_NE(qlt, 0);
+    const double value = line.RawQltList().ReadQlt(qlt);
+    line.RawQltList().GetByID(qlt)->SetValue(value + 1);
+    click("acRefreshQlt");
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawQltList().ReadQlt(qlt), value);
+}
+
 TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
 {
     Open();
