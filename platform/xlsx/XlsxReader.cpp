@@ -1,5 +1,8 @@
 #include "platform/xlsx/XlsxReader.h"
 
+#include "platform/base/Format.h"
+#include "platform/base/PlatformText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -15,6 +18,14 @@
 
 namespace {
 
+// The refusals of a workbook are read by the user: texts of the message
+// table (PlatformText), in the interface language, with their values.
+template <typename... Args>
+EXlsxError Refusal(const QString& text, const Args&... args)
+{
+    return EXlsxError(Fmt(text, args...));
+}
+
 struct TZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
@@ -24,7 +35,7 @@ pugi::xml_document ParseXml(const QByteArray& data, const QString& name)
 {
     pugi::xml_document doc;
     if (!doc.load_buffer(data.constData(), static_cast<size_t>(data.size())))
-        throw EXlsxError(QStringLiteral("The part %1 of the workbook is not well-formed.").arg(name));
+        throw Refusal(PlatformText("Книга повреждена: её часть %s не читается."), name);
     return doc;
 }
 
@@ -101,23 +112,22 @@ struct TXlsxWorkbook::TPackage {
         zip_stat_init(&st);
         if (zip_stat(Zip.get(), path.constData(), 0, &st) != 0) {
             if (required)
-                throw EXlsxError(QStringLiteral("The workbook has no part %1.").arg(name));
+                throw Refusal(PlatformText("Книга повреждена: в ней нет части %s."), name);
             return {};
         }
         if (!(st.valid & ZIP_STAT_SIZE) || st.size > static_cast<zip_uint64_t>(Limits.MaxBytes - BytesRead))
-            throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: в ней больше %2 МБ данных.")
-                                 .arg(BookName())
-                                 .arg(Limits.MaxBytes / (1024 * 1024)));
+            throw Refusal(PlatformText("Книга \"%s\" слишком велика: в ней больше %d МБ данных."), BookName(),
+                          Limits.MaxBytes / (1024 * 1024));
         BytesRead += static_cast<qint64>(st.size);
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(Zip.get(), path.constData(), 0), zip_fclose);
         if (!file)
-            throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
+            throw Refusal(PlatformText("Книга повреждена: её часть %s не прочитана."), name);
         QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
         zip_int64_t done = 0;
         while (done < static_cast<zip_int64_t>(st.size)) {
             const zip_int64_t n = zip_fread(file.get(), data.data() + done, st.size - done);
             if (n <= 0)
-                throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
+                throw Refusal(PlatformText("Книга повреждена: её часть %s не прочитана."), name);
             done += n;
         }
         return data;
@@ -126,9 +136,8 @@ struct TXlsxWorkbook::TPackage {
     void CountCell(const QString& sheetName)
     {
         if (++CellsRead > Limits.MaxCells)
-            throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: на листе \"%2\" и листах до него больше %3 ячеек.")
-                                 .arg(BookName(), sheetName)
-                                 .arg(Limits.MaxCells));
+            throw Refusal(PlatformText("Книга \"%s\" слишком велика: на листе \"%s\" и листах до него больше %d ячеек."), BookName(),
+                          sheetName, Limits.MaxCells);
     }
 
     TXlsxSheet ReadSheet(const QString& name, const QString& path);
@@ -279,9 +288,9 @@ std::vector<int> TXlsxSheet::UsedRows(int fromRow) const
 
 QString TXlsxWorkbook::OnlyXlsxMessage(const QString& fileName)
 {
-    return QStringLiteral("Файл \"%1\" не прочитан: программа читает только книги Excel в формате .xlsx. "
-                          "Сохраните книгу как .xlsx и повторите.")
-        .arg(QFileInfo(fileName).fileName());
+    return Fmt(PlatformText("Файл \"%s\" не прочитан: программа читает только книги Excel в формате .xlsx. "
+                            "Сохраните книгу как .xlsx и повторите."),
+               QFileInfo(fileName).fileName());
 }
 
 TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits) : FPackage(std::make_unique<TPackage>())
@@ -290,7 +299,7 @@ TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits)
     if (suffix == QLatin1String("xls") || suffix == QLatin1String("xlsb") || LooksLikeOleFile(fileName))
         throw EXlsxError(OnlyXlsxMessage(fileName));
     if (!QFileInfo::exists(fileName))
-        throw EXlsxError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
+        throw Refusal(PlatformText("Файл \"%s\" не найден."), fileName);
     TPackage& package = *FPackage;
     package.FileName = fileName;
     package.Limits = limits;
@@ -344,12 +353,11 @@ TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits)
                                                      : QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
         // A sound workbook has a part of its own for every sheet.
         if (!paths.insert(path).second)
-            throw EXlsxError(QStringLiteral("Книга \"%1\" повреждена: два её листа ссылаются на одну часть %2.")
-                                 .arg(package.BookName(), path));
+            throw Refusal(PlatformText("Книга \"%s\" повреждена: два её листа ссылаются на одну часть %s."), package.BookName(), path);
         FEntries.push_back({Utf8(s.attribute("name").value()), path});
     }
     if (FEntries.empty())
-        throw EXlsxError(QStringLiteral("The workbook \"%1\" has no worksheet.").arg(package.BookName()));
+        throw Refusal(PlatformText("В книге \"%s\" нет ни одного листа."), package.BookName());
 }
 
 TXlsxWorkbook::~TXlsxWorkbook() = default;
@@ -357,7 +365,7 @@ TXlsxWorkbook::~TXlsxWorkbook() = default;
 QString TXlsxWorkbook::SheetName(int index) const
 {
     if (index < 0 || index >= SheetCount())
-        throw EXlsxError(QStringLiteral("The workbook has no worksheet %1.").arg(index + 1));
+        throw Refusal(PlatformText("В книге нет листа %d."), index + 1);
     return FEntries[static_cast<size_t>(index)].Name;
 }
 
@@ -375,10 +383,8 @@ TXlsxSheet TXlsxWorkbook::TPackage::ReadSheet(const QString& name, const QString
     sheet.Name = name;
     const pugi::xml_document doc = ParseXml(ReadPart(path, true), path);
     const auto beyond = [&](const QString& what) {
-        return EXlsxError(QStringLiteral("На листе \"%1\" книги \"%2\" %3: в книге Excel не больше %4 строк и %5 столбцов.")
-                              .arg(name, BookName(), what)
-                              .arg(kXlsxMaxRows)
-                              .arg(kXlsxMaxColumns));
+        return Refusal(PlatformText("На листе \"%s\" книги \"%s\" %s: в книге Excel не больше %d строк и %d столбцов."), name,
+                       BookName(), what, kXlsxMaxRows, kXlsxMaxColumns);
     };
     qint64 rowNumber = 0;
     for (pugi::xml_node row = Child(Child(doc.document_element(), "sheetData"), "row"); row; row = row.next_sibling()) {
@@ -386,7 +392,7 @@ TXlsxSheet TXlsxWorkbook::TPackage::ReadSheet(const QString& name, const QString
             continue;
         rowNumber = row.attribute("r") ? row.attribute("r").as_llong() : rowNumber + 1;
         if (rowNumber < 1 || rowNumber > kXlsxMaxRows)
-            throw beyond(QStringLiteral("строка с номером %1").arg(rowNumber));
+            throw beyond(Fmt(PlatformText("строка с номером %d"), rowNumber));
         int columnNumber = 0;
         for (pugi::xml_node c = Child(row, "c"); c; c = c.next_sibling()) {
             if (!Is(c, "c"))
@@ -396,10 +402,10 @@ TXlsxSheet TXlsxWorkbook::TPackage::ReadSheet(const QString& name, const QString
             qint64 r = rowNumber;
             const QString cellName = Utf8(c.attribute("r").value());
             if (c.attribute("r") && !ParseCellNameUnbounded(cellName, column, r))
-                throw EXlsxError(QStringLiteral("A cell of sheet \"%1\" has a bad name.").arg(name));
+                throw Refusal(PlatformText("На листе \"%s\" ячейка названа неверно."), name);
             if (r > kXlsxMaxRows || column > kXlsxMaxColumns)
-                throw beyond(cellName.isEmpty() ? QStringLiteral("в строке %1 больше столбцов").arg(r)
-                                                : QStringLiteral("ячейка %1").arg(cellName));
+                throw beyond(cellName.isEmpty() ? Fmt(PlatformText("в строке %d больше столбцов"), r)
+                                                : Fmt(PlatformText("ячейка %s"), cellName));
             columnNumber = column;
             sheet.SetCell(static_cast<int>(r), column, ReadCell(c));
         }
