@@ -86,7 +86,7 @@ TLogMessagesViewerForm::TLogMessagesViewerForm(QWidget* owner, PParamStore param
     : QDialog(owner), FParams(params), FSession(session)
 {
     setObjectName(QStringLiteral("LogMessagesViewerForm"));
-    setWindowTitle(QStringLiteral("Журнал событий"));
+    setWindowTitle(LC("Журнал событий"));
     BuildControls();
     TranslateForm(this);
     FormCreate();

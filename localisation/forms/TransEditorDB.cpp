@@ -32,7 +32,7 @@ TfmTransEditorDB::TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* la
     : QDialog(owner), FDB(db), FLangDct(langDct)
 {
     setObjectName(QStringLiteral("fmTransEditorDB"));
-    setWindowTitle(QStringLiteral("Редактор перевода данных БД на разные языки"));
+    setWindowTitle(LC("Редактор перевода данных БД на разные языки"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(1267, 665);
     CreateActions();

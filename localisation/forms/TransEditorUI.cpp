@@ -48,7 +48,7 @@ TfmTransEditorUI::TfmTransEditorUI(QWidget* owner, TLangDct* langDct, QString pa
     if (FPathLngFiles.isEmpty() && DBApp() && DBApp()->TransUIMgr)
         FPathLngFiles = DBApp()->TransUIMgr->PathLngFiles();
     setObjectName(QStringLiteral("fmTransEditorUI"));
-    setWindowTitle(QStringLiteral("Редактор перевода интерфейса программы"));
+    setWindowTitle(LC("Редактор перевода интерфейса программы"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(1367, 681);
     CreateActions();

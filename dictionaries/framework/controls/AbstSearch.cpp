@@ -56,7 +56,7 @@ void ShowInfo(const QString& text)
 TfmAbstSearch::TfmAbstSearch(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmAbstSearch"));
-    setWindowTitle(QStringLiteral("Поиск"));
+    setWindowTitle(LC("Поиск"));
     auto* layout = new QVBoxLayout(this);
 
     gbInfo = new QGroupBox(QStringLiteral("Информация для поиска"), this);

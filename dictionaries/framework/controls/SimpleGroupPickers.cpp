@@ -341,7 +341,7 @@ void TfmSimpleGroupsBrowser::bbOKClick()
 TfmSimpleGroupObjectBrowser::TfmSimpleGroupObjectBrowser(QWidget* parent) : TfmSimpleGroupPickerBase(parent)
 {
     setObjectName(QStringLiteral("fmSimpleGroupObjectBrowser"));
-    setWindowTitle(QStringLiteral("Группы"));
+    setWindowTitle(LC("Группы"));
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     frmGroups = new TfrmGroups(InfoPanel);

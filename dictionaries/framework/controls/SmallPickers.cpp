@@ -88,7 +88,7 @@ void SortBySequence(std::vector<TCheckListEntry>& entries)
 TfmSelReport::TfmSelReport(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelReport"));
-    setWindowTitle(QStringLiteral("Выбор параметров отчёта"));
+    setWindowTitle(LC("Выбор параметров отчёта"));
     bbOK->setText(QStringLiteral("Печать"));
     auto* form = new QFormLayout(InfoPanel);
     form->addRow(new QLabel(QStringLiteral("Период"), InfoPanel));
@@ -156,7 +156,7 @@ void TfmSelReport::bbOKClick()
 TfmSelPeriod::TfmSelPeriod(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelPeriod"));
-    setWindowTitle(QStringLiteral("Период выборки"));
+    setWindowTitle(LC("Период выборки"));
     auto* form = new QFormLayout(InfoPanel);
     dtpStartPeriod = NewDateEdit(InfoPanel, "dtpStartPeriod");
     dtpFinishPeriod = NewDateEdit(InfoPanel, "dtpFinishPeriod");
@@ -233,7 +233,7 @@ int TfmChooseVariantDlg::ChooseVariant(const QStringList& variants, const QStrin
 TfmSelBeast::TfmSelBeast(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelBeast"));
-    setWindowTitle(QStringLiteral("Виды животных"));
+    setWindowTitle(LC("Виды животных"));
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     clbBeast = new QListWidget(InfoPanel);
@@ -306,7 +306,7 @@ int TfmSelBeast::SelectBeast(const std::vector<TCheckListEntry>& kinds, std::vec
 TfmSelObjects::TfmSelObjects(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelObjects"));
-    setWindowTitle(QStringLiteral("Выберите названия из списка"));
+    setWindowTitle(LC("Выберите названия из списка"));
     bbOK->setDefault(false);
     bbOK->setAutoDefault(false);
     auto* layout = new QVBoxLayout(InfoPanel);
@@ -350,7 +350,7 @@ void TfmSelObjects::SearchObjectName(bool down) { FSearch->Find(down); }
 TfmDlgPrompt::TfmDlgPrompt(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmDlgPrompt"));
-    setWindowTitle(QStringLiteral("Введите значение"));
+    setWindowTitle(LC("Введите значение"));
     lblPrompt = new QLabel(InfoPanel);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     edPrompt = new QLineEdit(InfoPanel);

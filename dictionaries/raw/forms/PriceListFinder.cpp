@@ -302,7 +302,7 @@ void TfmFilterPriceDlg::bbOKClick()
 TfmImpFromExcelDlg::TfmImpFromExcelDlg(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmImpFromExcelDlg"));
-    setWindowTitle(QStringLiteral("Загрузить данные из Excel"));
+    setWindowTitle(LC("Загрузить данные из Excel"));
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->addWidget(new QLabel(QStringLiteral("Выберите Excel-файл:"), InfoPanel));
     auto* fileRow = new QHBoxLayout;

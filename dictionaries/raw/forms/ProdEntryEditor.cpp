@@ -92,7 +92,7 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     : TfmAbstDctObjEditor(dctObj, readOnly, isNew), FKeptWritable(readOnly && KeptFieldsWritable)
 {
     setObjectName(QStringLiteral("fmAbstProdEntryEditor"));
-    setWindowTitle(QStringLiteral("Свойства продукта"));
+    setWindowTitle(LC("Свойства продукта"));
     auto* root = new QVBoxLayout(InfoPanel);
     root->setContentsMargins(0, 0, 0, 0);
 

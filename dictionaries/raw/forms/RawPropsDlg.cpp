@@ -89,7 +89,7 @@ TfmRawEntryEditor::TfmRawEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool
       FFermentCategories(std::make_unique<TFermentCategoriesList>())
 {
     setObjectName(QStringLiteral("fmRawEntryEditor"));
-    setWindowTitle(QStringLiteral("Свойства сырья"));
+    setWindowTitle(LC("Свойства сырья"));
     BuildControls();
 }
 

@@ -3,6 +3,7 @@
 #include "recipes/editors/forms/RecipeEditor.h"
 
 #include "core/Logger.h"
+#include "core/forms/FormSupport.h"
 #include "dictionaries/raw/Prod.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -69,6 +70,7 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     CreateRecipeActions();
     CreateOptionActions();
     CreatePopupActions();
+    TranslateForm(this);
     if (FReadOnly)
         ApplyReadOnly();
 }
