@@ -28,8 +28,8 @@ TfmAbstChart::TfmAbstChart(QWidget* parent) : QDialog(parent)
     tbPrint = new QToolButton(tbrChart);
     tbPrint->setObjectName(QStringLiteral("tbPrint"));
     tbPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    tbPrint->setText(QStringLiteral("Печать"));
-    tbPrint->setToolTip(QStringLiteral("Печать"));
+    tbPrint->setText(LC("Печать"));
+    tbPrint->setToolTip(LC("Печать"));
     tbrChart->addWidget(tbPrint);
     root->addWidget(tbrChart);
     pnlTop = new QWidget(this);

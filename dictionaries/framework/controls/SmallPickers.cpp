@@ -41,9 +41,9 @@ QDate DayOf(TDateTime value) { return DateTimeToQt(value).date(); }
 // The tick-all and untick-all commands of a check list, in its pop-up menu.
 void AddCheckAllActions(QListWidget* list, QAction*& selectAll, QAction*& clearAll)
 {
-    selectAll = new QAction(QStringLiteral("Выделить все"), list);
+    selectAll = new QAction(LC("Выделить все"), list);
     selectAll->setObjectName(QStringLiteral("acSelectAll"));
-    clearAll = new QAction(QStringLiteral("Очистить все"), list);
+    clearAll = new QAction(LC("Очистить все"), list);
     clearAll->setObjectName(QStringLiteral("acClearAll"));
     list->addAction(selectAll);
     list->addAction(clearAll);
@@ -89,25 +89,25 @@ TfmSelReport::TfmSelReport(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelReport"));
     setWindowTitle(LC("Выбор параметров отчёта"));
-    bbOK->setText(QStringLiteral("Печать"));
+    bbOK->setText(LC("Печать"));
     auto* form = new QFormLayout(InfoPanel);
-    form->addRow(new QLabel(QStringLiteral("Период"), InfoPanel));
+    form->addRow(new QLabel(LC("Период"), InfoPanel));
     dteStart = NewDateEdit(InfoPanel, "dteStart");
     dteFinish = NewDateEdit(InfoPanel, "dteFinish");
-    form->addRow(QStringLiteral("Начало:"), dteStart);
-    form->addRow(QStringLiteral("Окончание:"), dteFinish);
-    cbSelMode = new QCheckBox(QStringLiteral("По выбранным рецептам"), InfoPanel);
+    form->addRow(LC("Начало:"), dteStart);
+    form->addRow(LC("Окончание:"), dteFinish);
+    cbSelMode = new QCheckBox(LC("По выбранным рецептам"), InfoPanel);
     cbSelMode->setObjectName(QStringLiteral("cbSelMode"));
     form->addRow(cbSelMode);
     edWgroup = new QSpinBox(InfoPanel);
     edWgroup->setObjectName(QStringLiteral("edWgroup"));
     edWgroup->setRange(0, 9999);
     edWgroup->setValue(1);
-    form->addRow(QStringLiteral("Бригада:"), edWgroup);
+    form->addRow(LC("Бригада:"), edWgroup);
     edComment = new QLineEdit(InfoPanel);
     edComment->setObjectName(QStringLiteral("edComment"));
-    form->addRow(QStringLiteral("Комментарий:"), edComment);
-    cbPlan = new QCheckBox(QStringLiteral("По плановой выработке"), InfoPanel);
+    form->addRow(LC("Комментарий:"), edComment);
+    cbPlan = new QCheckBox(LC("По плановой выработке"), InfoPanel);
     cbPlan->setObjectName(QStringLiteral("cbPlan"));
     form->addRow(cbPlan);
     connect(cbSelMode, &QCheckBox::toggled, this, [this] { cbSelModeClick(); });
@@ -160,8 +160,8 @@ TfmSelPeriod::TfmSelPeriod(QWidget* parent) : TfmAppDlg(parent)
     auto* form = new QFormLayout(InfoPanel);
     dtpStartPeriod = NewDateEdit(InfoPanel, "dtpStartPeriod");
     dtpFinishPeriod = NewDateEdit(InfoPanel, "dtpFinishPeriod");
-    form->addRow(QStringLiteral("Начало периода:"), dtpStartPeriod);
-    form->addRow(QStringLiteral("Конец периода:"), dtpFinishPeriod);
+    form->addRow(LC("Начало периода:"), dtpStartPeriod);
+    form->addRow(LC("Конец периода:"), dtpFinishPeriod);
     FormCreate();
 }
 

@@ -77,9 +77,9 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
 
 TfmRecipeEditor::~TfmRecipeEditor() = default;
 
-QString TfmRecipeEditor::GetDocKindName() const { return QStringLiteral("Рецепт"); }
+QString TfmRecipeEditor::GetDocKindName() const { return LC("Рецепт"); }
 
-QString TfmRecipeEditor::GetAttributesTitle() const { return Fmt(QStringLiteral("Свойства %sа"), GetDocKindName().toLower()); }
+QString TfmRecipeEditor::GetAttributesTitle() const { return Fmt(LC("Свойства %sа"), GetDocKindName().toLower()); }
 
 TSingleRcpDM* TfmRecipeEditor::SingleDM() const { return dynamic_cast<TSingleRcpDM*>(&MixDM()); }
 
@@ -101,15 +101,15 @@ void TfmRecipeEditor::CreateAttributeControls()
         return e;
     };
     // The number stands first; the prices and the quantity after the costs.
-    edtAttrNumber = edit("edtAttrNumber", QStringLiteral("Номер:"), 0);
+    edtAttrNumber = edit("edtAttrNumber", LC("Номер:"), 0);
     edtAttrNumber->setValidator(new QIntValidator(0, 2147483647, edtAttrNumber));
     FAttrs = new TRecipeAttrControls(*this, *form, 0);
-    edtAttrCostWLost = edit("edtAttrCostWLost", QStringLiteral("Цена с уч. потерь:"), -1);
+    edtAttrCostWLost = edit("edtAttrCostWLost", LC("Цена с уч. потерь:"), -1);
     edtAttrCostWLost->setReadOnly(true);
-    edtAttrMinPrice = edit("edtAttrMinPrice", QStringLiteral("Мин. цена:"), -1);
-    edtAttrMaxPrice = edit("edtAttrMaxPrice", QStringLiteral("Макс. цена:"), -1);
-    edtAttrProdQnt = edit("edtAttrProdQnt", QStringLiteral("Количество, т:"), -1);
-    edtExternalID = edit("edtExternalID", QStringLiteral("Внеш. ключ:"), -1);
+    edtAttrMinPrice = edit("edtAttrMinPrice", LC("Мин. цена:"), -1);
+    edtAttrMaxPrice = edit("edtAttrMaxPrice", LC("Макс. цена:"), -1);
+    edtAttrProdQnt = edit("edtAttrProdQnt", LC("Количество, т:"), -1);
+    edtExternalID = edit("edtExternalID", LC("Внеш. ключ:"), -1);
     if (!Settings().DisplayExternalID) {
         form->setRowVisible(edtExternalID, false);
     }
@@ -125,16 +125,16 @@ void TfmRecipeEditor::CreateAttributeControls()
 
 void TfmRecipeEditor::CreateRecipeActions()
 {
-    acSaveAs = new QAction(QStringLiteral("Сохранить как новый рецепт"), this);
+    acSaveAs = new QAction(LC("Сохранить как новый рецепт"), this);
     acSaveAs->setObjectName(QStringLiteral("acSaveAs"));
     addAction(acSaveAs);
     connect(acSaveAs, &QAction::triggered, this, [this] { SaveAsNewMix(); });
-    acRcpOptimization->setText(QStringLiteral("Оптимизация рецепта с учётом кол-ва сырья"));
+    acRcpOptimization->setText(LC("Оптимизация рецепта с учётом кол-ва сырья"));
     acRcpOptimization->setToolTip(acRcpOptimization->text());
     if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
         rcpMenu->insertAction(nullptr, acSaveAs);
     acSaveAs->setVisible(MixDM().Store() != nullptr);
-    acPrintRcpPQlt = new QAction(QStringLiteral("Показатели качества для вывода на печать"), this);
+    acPrintRcpPQlt = new QAction(LC("Показатели качества для вывода на печать"), this);
     acPrintRcpPQlt->setObjectName(QStringLiteral("acPrintRcpPQlt"));
     acPrintRcpPQlt->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
     addAction(acPrintRcpPQlt);
@@ -185,7 +185,7 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
         double value = 0;
         if (!text.isEmpty() && !TryStrToFloat(text, value)) {
             // The edit keeps the text and the focus; nothing is written.
-            AppMessageBox(Fmt(QStringLiteral("%s не является числом!"), text), CONFMSG_ERROR);
+            AppMessageBox(Fmt(LC("%s не является числом!"), text), CONFMSG_ERROR);
             edit->setModified(true);
             edit->setFocus();
             return;
@@ -277,7 +277,7 @@ QString TfmRecipeEditor::RecipeCaption() const
             product = prod->Name();
             normative = prod->NormativeDocument().trimmed();
         }
-    QString caption = Fmt(QStringLiteral("%s (ID %d) %s №%d для %s"), kind, rcp->RcpID(), rcp->Doc().STRNUM, rcp->DOC_NUM(), product);
+    QString caption = Fmt(LC("%s (ID %d) %s №%d для %s"), kind, rcp->RcpID(), rcp->Doc().STRNUM, rcp->DOC_NUM(), product);
     if (!normative.isEmpty())
         caption += QStringLiteral(" (") + normative + QLatin1Char(')');
     return caption;
@@ -299,7 +299,7 @@ void TfmRecipeEditor::SaveAsNewMix()
             UpdateCaption();
             SetupGrids();
             RefreshGridColumns();
-            AppMessageBox(Fmt(QStringLiteral("%s сохранен под новым номером № %d"), GetDocKindName(),
+            AppMessageBox(Fmt(LC("%s сохранен под новым номером № %d"), GetDocKindName(),
                               result.GetVar(QStringLiteral("DOC_NUM")).toInt()),
                           CONFMSG_INFO);
         },
@@ -311,7 +311,7 @@ bool TfmRecipeEditor::ConfirmClose()
     if (FReadOnly || !MixDM().Store() || !MixDM().CanUndo())
         return true;
     PostGridEdits();
-    const TMsgAnswer answer = AppMessageBox(Fmt(QStringLiteral("Сохранить изменения в %sе?"), GetDocKindName().toLower()),
+    const TMsgAnswer answer = AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), GetDocKindName().toLower()),
                                             CONFMSG_QUESTION, TMsgButtons::YesNoCancel);
     if (answer == TMsgAnswer::Cancel || answer == TMsgAnswer::None)
         return false;
