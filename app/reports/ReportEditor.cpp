@@ -335,6 +335,8 @@ QString TfmReportEditor::CheckTemplate(int* faultLine)
     } catch (const EReportTemplateError& e) {
         fault = e.Message();
         line = e.Line();
+    } catch (const EAbort&) {
+        throw; // the user stopped the sample's print: what was asked for stops silently
     } catch (const Exception& e) {
         fault = e.Message();
         // An object's fault: the line where the object stands.

@@ -17,7 +17,9 @@
 #include "core/Logger.h"
 #include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
+#include "localisation/TransUIMgr.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
@@ -44,6 +46,8 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -370,18 +374,80 @@ protected:
     // The program's texts among those shown, the data taken out.
     QStringList Russian(const std::vector<TShownText>& shown)
     {
-        const std::unique_ptr<TFbDatabase> db = OpenDb();
-        const TDataTexts data(db.get());
         QStringList found;
         for (const TShownText& t : shown) {
-            QString rest = data.WithoutData(t.Text);
-            // The program's name is its name in every language, and a
-            // language is named in its own words too.
-            rest.remove(QStringLiteral("ПАБУЛОН"));
-            for (const TLang& lang : App->LangDct->Items())
-                rest.remove(lang.Name);
-            if (rest.contains(Cyrillic()))
+            if (IsProgramText(t.Text))
                 found << t.Window + QStringLiteral(" / ") + t.Where + QStringLiteral(": ") + t.Text;
+        }
+        found.removeDuplicates();
+        return found;
+    }
+    // Whether a text holds Russian words of the program, the data taken out.
+    bool IsProgramText(const QString& text)
+    {
+        if (!FData) {
+            const std::unique_ptr<TFbDatabase> db = OpenDb();
+            FData = std::make_unique<TDataTexts>(db.get());
+        }
+        QString rest = FData->WithoutData(text);
+        // The program's name is its name in every language, and a language
+        // is named in its own words too.
+        rest.remove(QStringLiteral("ПАБУЛОН"));
+        for (const TLang& lang : App->LangDct->Items())
+            rest.remove(lang.Name);
+        return rest.contains(Cyrillic());
+    }
+    // Every window translated while it lives notes the texts it was built
+    // with (the hook the collecting script uses).
+    class TBuiltTexts {
+    public:
+        TBuiltTexts() { qputenv("PABULON_COLLECT_FORM_TEXTS", File().toLocal8Bit()); }
+        ~TBuiltTexts() { qunsetenv("PABULON_COLLECT_FORM_TEXTS"); }
+        QString File() const { return FDir.filePath(QStringLiteral("texts.tsv")); }
+
+    private:
+        QTemporaryDir FDir;
+    };
+    // The Russian texts windows were built with that neither come from the
+    // message table nor have their English in the language file's entry of
+    // the window: built in English, a window has only such texts left
+    // Russian, hidden or shown.
+    QStringList WithoutEnglish(const TBuiltTexts& built)
+    {
+        const TTransPropList english(App->TransUIMgr->GetUITrans(2));
+        // The escapes of a noted text: \t \r \n \\.
+        const auto field = [](const QString& noted) {
+            QString text;
+            for (qsizetype i = 0; i < noted.size(); ++i) {
+                QChar c = noted[i];
+                if (c == QLatin1Char('\\') && i + 1 < noted.size()) {
+                    c = noted[++i];
+                    c = c == QLatin1Char('t') ? QLatin1Char('\t') : c == QLatin1Char('r') ? QLatin1Char('\r') : c == QLatin1Char('n') ? QLatin1Char('\n') : c;
+                }
+                text += c;
+            }
+            return text;
+        };
+        QFile file(built.File());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << "no window noted its texts";
+        QStringList found;
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QStringList parts = in.readLine().split(QLatin1Char('\t'));
+            if (parts.size() != 5)
+                continue;
+            const QString& cls = parts[0];
+            const QString& form = parts[1];
+            const QString& comp = parts[2];
+            const QString& prop = parts[3];
+            const QString text = field(parts[4]);
+            // A window's title is its own to set (the walk checks it).
+            if ((comp.isEmpty() && prop == QLatin1String("Caption")) || prop.endsWith(QLatin1String(".FieldName"))
+                || !IsProgramText(text) || LCIndexOfDefault(text) >= 0)
+                continue;
+            const QString translation = english.GetTranslation(cls, comp.isEmpty() ? form : comp, prop, QString());
+            if (translation.isEmpty() || translation.contains(Cyrillic()))
+                found << cls + QStringLiteral(" / ") + comp + QLatin1Char('.') + prop + QStringLiteral(": ") + text;
         }
         found.removeDuplicates();
         return found;
@@ -410,6 +476,7 @@ protected:
     }
 
     std::unique_ptr<TfmRootAppPanel> Panel;
+    std::unique_ptr<TDataTexts> FData;
 };
 
 TEST_F(EnglishInterface, EveryWindowOfTheMenusAndTheirCommandsShowsNoRussianText)
@@ -419,6 +486,7 @@ TEST_F(EnglishInterface, EveryWindowOfTheMenusAndTheirCommandsShowsNoRussianText
     // The archive the main window opened at its start goes: the users
     // window opens only when no other window is open.
     ASSERT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
+    const TBuiltTexts built;
     TWindowWalker walker(&EnglishInterface::Skipped);
     walker.OnWindow = [](QWidget* w) {
         if (qobject_cast<TfmSecurityMember*>(w))
@@ -434,6 +502,9 @@ TEST_F(EnglishInterface, EveryWindowOfTheMenusAndTheirCommandsShowsNoRussianText
         EXPECT_TRUE(walker.Opened.count(QString::fromLatin1(expected))) << expected << " was not opened";
     const QStringList russian = Russian(walker.Texts);
     EXPECT_TRUE(russian.isEmpty()) << russian.size() << " Russian texts:\n" << russian.join(QLatin1Char('\n')).toStdString();
+    const QStringList untranslated = WithoutEnglish(built);
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.size() << " texts without English:\n"
+                                        << untranslated.join(QLatin1Char('\n')).toStdString();
     std::vector<QString> opened(walker.Opened.begin(), walker.Opened.end());
     RecordProperty("windows", QStringList(opened.begin(), opened.end()).join(QLatin1Char(' ')).toStdString());
 }
@@ -452,6 +523,7 @@ TEST_F(EnglishInterface, TheRecipeEditorAndTheWindowsOfItsCommandsShowNoRussianT
     Shot(Panel.get(), "archive-en");
     // Enter on a demo recipe opens it in the editor, which keeps the
     // archive waiting until it closes: it is walked while it is open.
+    const TBuiltTexts built;
     TWindowWalker walker(&EnglishInterface::Skipped);
     bool walked = false;
     auto poll = std::make_shared<std::function<void()>>();
@@ -476,6 +548,9 @@ TEST_F(EnglishInterface, TheRecipeEditorAndTheWindowsOfItsCommandsShowNoRussianT
     EXPECT_GT(walker.Opened.size(), 3u) << "the editor's dialogs";
     const QStringList russian = Russian(walker.Texts);
     EXPECT_TRUE(russian.isEmpty()) << russian.size() << " Russian texts:\n" << russian.join(QLatin1Char('\n')).toStdString();
+    const QStringList untranslated = WithoutEnglish(built);
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.size() << " texts without English:\n"
+                                        << untranslated.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -79,7 +79,14 @@ TfmRecipeEditor::~TfmRecipeEditor() = default;
 
 QString TfmRecipeEditor::GetDocKindName() const { return LC("Рецепт"); }
 
-QString TfmRecipeEditor::GetAttributesTitle() const { return Fmt(LC("Свойства %sа"), GetDocKindName().toLower()); }
+QString TfmRecipeEditor::GetAttributesTitle() const
+{
+    // A title starts with a capital in every language ("recipe properties" in English).
+    QString title = Fmt(LC("Свойства %sа"), GetDocKindName().toLower());
+    if (!title.isEmpty())
+        title[0] = title[0].toUpper();
+    return title;
+}
 
 TSingleRcpDM* TfmRecipeEditor::SingleDM() const { return dynamic_cast<TSingleRcpDM*>(&MixDM()); }
 
