@@ -183,9 +183,16 @@ public:
             }
             tabs->setCurrentIndex(current);
         }
-        if (depth > 0)
+        // A command may rebuild the menus (a database chosen again): the
+        // commands gone with them are passed over.
+        if (depth > 0) {
+            std::vector<QPointer<QAction>> commands;
             for (QAction* command : Commands(window))
-                Open(window, command, depth - 1);
+                commands.emplace_back(command);
+            for (const QPointer<QAction>& command : commands)
+                if (command && !FSkip(command))
+                    Open(window, command, depth - 1);
+        }
         FWalking.erase(window);
     }
 
@@ -195,7 +202,7 @@ public:
     // area or of its own before it is closed again.
     void Open(QWidget* owner, QAction* command, int depth)
     {
-        if (!command || !command->isEnabled() || FSkip(command))
+        if (!command || !command->isEnabled())
             return;
         const std::set<QWidget*> before = Windows();
         TModalDriverScope driver([this, depth](QDialog& dialog) {
@@ -390,9 +397,7 @@ protected:
             FData = std::make_unique<TDataTexts>(db.get());
         }
         QString rest = FData->WithoutData(text);
-        // The program's name is its name in every language, and a language
-        // is named in its own words too.
-        rest.remove(QStringLiteral("ПАБУЛОН"));
+        // A language is named in its own words.
         for (const TLang& lang : App->LangDct->Items())
             rest.remove(lang.Name);
         return rest.contains(Cyrillic());
@@ -497,8 +502,12 @@ TEST_F(EnglishInterface, EveryWindowOfTheMenusAndTheirCommandsShowsNoRussianText
             Shot(w, "price-lists-en");
     };
     walker.Walk(Panel.get(), 2);
+    // The window list has a key (Alt+0), not a menu entry; the database
+    // list comes last, as the program connects again after it.
+    walker.Open(Panel.get(), Panel->findChild<QAction*>(QStringLiteral("acWindowListDlg")), 1);
+    walker.Open(Panel.get(), Panel->findChild<QAction*>(QStringLiteral("miManageDB")), 1);
     for (const char* expected : {"TfmRootAppPanel", "TfmRcpListBrowser", "TfmRawDict", "TfmPriceList", "TfmSecurityMember",
-                                 "TfmLangSettingDlg", "TfmPabulonConfDlg"})
+                                 "TfmLangSettingDlg", "TfmPabulonConfDlg", "TfmDBListDlg", "TfmWindowListDlg"})
         EXPECT_TRUE(walker.Opened.count(QString::fromLatin1(expected))) << expected << " was not opened";
     const QStringList russian = Russian(walker.Texts);
     EXPECT_TRUE(russian.isEmpty()) << russian.size() << " Russian texts:\n" << russian.join(QLatin1Char('\n')).toStdString();
