@@ -439,7 +439,7 @@ void TPremixRcpData::KindRowsSaved()
 void TPremixRcpData::SetConcentration(double value)
 {
     if (!(value > 0))
-        throw ERcpEditRefused(QStringLiteral("Концентрация премикса должна быть больше нуля."));
+        throw ERcpEditRefused(LC("Концентрация премикса должна быть больше нуля."));
     FConcentration = value;
     {
         // One calculation at the end, not one per nutrient.
