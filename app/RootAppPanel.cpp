@@ -92,9 +92,9 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("fmRootAppPanel"));
     setMinimumSize(600, 400);
     if (ThisApp && ThisApp->AppVersion)
-        setWindowTitle(Fmt(QStringLiteral("ПАБУЛОН v.%d.%d"), ThisApp->AppVersion->Major(), ThisApp->AppVersion->Minor()));
+        setWindowTitle(Fmt(LC("ПАБУЛОН v.%d.%d"), ThisApp->AppVersion->Major(), ThisApp->AppVersion->Minor()));
     else
-        setWindowTitle(QStringLiteral("ПАБУЛОН"));
+        setWindowTitle(LC("ПАБУЛОН"));
     alRootPanel = new QObject(this);
     alRootPanel->setObjectName(QStringLiteral("alRootPanel"));
 

@@ -317,19 +317,36 @@ void TAppLogger::DebugAction(const TObjectProcedure& action, TSeverityCode sever
         action();
 }
 
-void TAppLogger::OnExceptionHandler(const std::exception& e)
+QString TAppLogger::RefusalText(const std::exception& e)
 {
     // A row a rule of the database refused, wherever it was written.
-    QString refusal;
     if (const auto* db = dynamic_cast<const EFIBInterBaseError*>(&e))
-        refusal = RuleRefusalText(*db);
-    if (dynamic_cast<const EInputRefused*>(&e) || !refusal.isEmpty()) {
-        try {
+        return RuleRefusalText(*db);
+    return IsRefusal(e) ? ExceptionMessage(e) : QString();
+}
+
+QString TAppLogger::FailureText(const std::exception& e)
+{
+    const QString refusal = RefusalText(e);
+    return refusal.isEmpty() ? ErrorText(ExceptionClassName(e), ExceptionMessage(e)) : refusal;
+}
+
+void TAppLogger::OnExceptionHandler(const std::exception& e)
+{
+    // Nothing may escape from here either.
+    try {
+        // The user's cancel: the log notes it, no box.
+        if (IsSilentAbort(e)) {
             WriteMessage(ExceptionMessage(e), CONFMSG_INFO, LF_TIMESTAMP);
-            AppMessageBox(refusal.isEmpty() ? ExceptionMessage(e) : refusal, CONFMSG_ERROR);
-        } catch (...) {
-            std::cerr << e.what() << std::endl;
+            return;
         }
+        if (const QString refusal = RefusalText(e); !refusal.isEmpty()) {
+            WriteMessage(ExceptionMessage(e), CONFMSG_INFO, LF_TIMESTAMP);
+            AppMessageBox(refusal, CONFMSG_ERROR);
+            return;
+        }
+    } catch (...) {
+        std::cerr << e.what() << std::endl;
         return;
     }
     OnExceptionHandler(ExceptionClassName(e), ExceptionMessage(e));

@@ -71,11 +71,16 @@ public:
     void DebugAction(const TObjectProcedure& action, TSeverityCode severity);
     // Logs and shows an unhandled error with its class name; a refused
     // input (EInputRefused, or a row a rule of the database refused) is no
-    // fault: the program's own text alone, in an error box.
+    // fault: the program's own text alone, in an error box; the user's
+    // cancel (a silent abort) is only logged.
     void OnExceptionHandler(const std::exception& e);
     void OnExceptionHandler(const QString& className, QString message);
     // The text the handler logs and shows for an error.
     static QString ErrorText(const QString& className, QString message);
+    // The program's words for a refusal (empty for any other failure), and
+    // the text a box shows for a failure: a refusal's words, else ErrorText.
+    static QString RefusalText(const std::exception& e);
+    static QString FailureText(const std::exception& e);
     // The severity of the box a record with LF_SHOWMSGBOX shows.
     static TSeverityCode BoxSeverity(TSeverityCode severity);
     // Makes OnExceptionHandler the handler of errors escaping the event loop.

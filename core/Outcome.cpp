@@ -46,5 +46,5 @@ TUserMessage LogErrorForUser(const std::exception& error)
     TAppLogger* logger = AppLogger();
     if (!logger)
         return {ExceptionMessage(error), CONFMSG_ERROR};
-    return LogForUser(logger->ErrorText(ExceptionClassName(error), ExceptionMessage(error)), CONFMSG_ERROR);
+    return LogForUser(TAppLogger::FailureText(error), CONFMSG_ERROR);
 }

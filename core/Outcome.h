@@ -57,5 +57,6 @@ void ShowOutcome(const TOutcome& outcome);
 // break; without a log the text itself. `severity` is the box's.
 TUserMessage LogForUser(const QString& text, TSeverityCode severity);
 // The same for an error: logged as the application's handler logs it
-// ("Возникла ошибка в программе: ..."), and the box it shows.
+// ("Возникла ошибка в программе: ..."; a refusal in its own words), and
+// the box it shows.
 TUserMessage LogErrorForUser(const std::exception& error);

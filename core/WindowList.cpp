@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/AppForms.h"
 
@@ -229,7 +230,7 @@ void SwitchToWindow(QWidget* window)
 TfmWindowListDlg::TfmWindowListDlg(TAppWindowList& list, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmWindowListDlg"));
-    setWindowTitle(QStringLiteral("Список окон"));
+    setWindowTitle(LC("Список окон"));
     auto* layout = new QVBoxLayout(this);
     lbWindows = new QListWidget(this);
     lbWindows->setObjectName(QStringLiteral("lbWindows"));

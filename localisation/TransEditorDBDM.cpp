@@ -1,5 +1,6 @@
 #include "localisation/TransEditorDBDM.h"
 
+#include "localisation/LCStrings.h"
 #include "localisation/TransEditorLists.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbTransaction.h"
@@ -44,22 +45,22 @@ TdmTransEditorDB::~TdmTransEditorDB()
 void TdmTransEditorDB::CreateFields()
 {
     mdsTables.AddField(QStringLiteral("RELATION_NAME"), ftWideString, kNameSize)
-        .SetDisplayLabel(QStringLiteral("Имя таблицы"));
+        .SetDisplayLabel(LC("Имя таблицы"));
     mdsTables.AfterScroll = [this](TDataSet*) {
         FillFieldList(CurrTableName());
         if (mdsFields.AfterScroll)
             mdsFields.AfterScroll(&mdsFields);
     };
-    mdsFields.AddField(QStringLiteral("FIELD_NAME"), ftWideString, kNameSize).SetDisplayLabel(QStringLiteral("Имя поля"));
+    mdsFields.AddField(QStringLiteral("FIELD_NAME"), ftWideString, kNameSize).SetDisplayLabel(LC("Имя поля"));
     mdsFields.AfterScroll = [this](TDataSet*) {
         if (!tmNaviTrans.isActive())
             tmNaviTrans.start();
     };
     mdsTrans.AddField(QStringLiteral("ID"), ftInteger).SetVisible(false);
     mdsTrans.AddField(QStringLiteral("NATIVE"), ftWideString, kTextSize)
-        .SetDisplayLabel(QStringLiteral("Наименование (Русский)"));
+        .SetDisplayLabel(LC("Наименование (Русский)"));
     TField& translated = mdsTrans.AddField(QStringLiteral("TRANSLATED"), ftWideString, kTextSize);
-    translated.SetDisplayLabel(QStringLiteral("Перевод"));
+    translated.SetDisplayLabel(LC("Перевод"));
     translated.OnSetText = [this](TField* f, const QString& text) { TranslatedSetText(f, text); };
     translated.OnValidate = [this](TField* f) { TranslatedValidate(f); };
     mdsTrans.OnFilterRecord = [this](TDataSet* ds, bool& accept) {

@@ -1,5 +1,6 @@
 #include "localisation/TransEditorUIDM.h"
 
+#include "localisation/LCStrings.h"
 #include "localisation/TransEditorLists.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/base/Strings.h"
@@ -58,9 +59,9 @@ TdmTransEditorUI::~TdmTransEditorUI()
 
 void TdmTransEditorUI::CreateFields()
 {
-    mdsObjects.AddField(QStringLiteral("OBJ_NAME"), ftWideString, kNameSize).SetDisplayLabel(QStringLiteral("Имя объекта"));
+    mdsObjects.AddField(QStringLiteral("OBJ_NAME"), ftWideString, kNameSize).SetDisplayLabel(LC("Имя объекта"));
     TField& kind = mdsObjects.AddField(QStringLiteral("OBJ_KIND"), ftInteger);
-    kind.SetDisplayLabel(QStringLiteral("Тип объекта"));
+    kind.SetDisplayLabel(LC("Тип объекта"));
     kind.OnGetText = [](TField* f, QString& text, bool) { text = ObjKindText(f->AsInteger()); };
     mdsObjects.AddField(QStringLiteral("STATE_ERROR"), ftInteger).SetVisible(false);
     mdsObjects.AfterScroll = [this](TDataSet*) { mdsObjectsAfterScroll(); };
@@ -70,19 +71,19 @@ void TdmTransEditorUI::CreateFields()
 
     mdsComponents.AddField(QStringLiteral("OBJ_NAME"), ftWideString, kNameSize).SetVisible(false);
     mdsComponents.AddField(QStringLiteral("COMP_NAME"), ftWideString, kNameSize)
-        .SetDisplayLabel(QStringLiteral("Имя компонента"));
-    mdsComponents.AddField(QStringLiteral("IS_FRAME"), ftBoolean).SetDisplayLabel(QStringLiteral("Фрейм"));
+        .SetDisplayLabel(LC("Имя компонента"));
+    mdsComponents.AddField(QStringLiteral("IS_FRAME"), ftBoolean).SetDisplayLabel(LC("Фрейм"));
     mdsComponents.AddField(QStringLiteral("STATE_ERROR"), ftInteger).SetVisible(false);
     mdsComponents.AfterScroll = [this](TDataSet*) { mdsComponentsAfterScroll(); };
 
     mdsProperties.AddField(QStringLiteral("OBJ_NAME"), ftWideString, kNameSize).SetVisible(false);
     mdsProperties.AddField(QStringLiteral("COMP_NAME"), ftWideString, kNameSize).SetVisible(false);
     mdsProperties.AddField(QStringLiteral("PROP_NAME"), ftWideString, kNameSize)
-        .SetDisplayLabel(QStringLiteral("Имя свойства/HASH"));
+        .SetDisplayLabel(LC("Имя свойства/HASH"));
     mdsProperties.AddField(QStringLiteral("NATIVE"), ftWideString, kTextSize)
-        .SetDisplayLabel(QStringLiteral("Наименование (яз. перевода)"));
+        .SetDisplayLabel(LC("Наименование (яз. перевода)"));
     TField& translated = mdsProperties.AddField(QStringLiteral("TRANSLATED"), ftWideString, kTextSize);
-    translated.SetDisplayLabel(QStringLiteral("Перевод"));
+    translated.SetDisplayLabel(LC("Перевод"));
     translated.OnValidate = [this](TField* f) { TranslatedValidate(f); };
     mdsProperties.AddField(QStringLiteral("HASH_NATIVE"), ftWideString, kNameSize).SetVisible(false);
     mdsProperties.AddField(QStringLiteral("HASH_TRANS"), ftWideString, kNameSize).SetVisible(false);

@@ -135,10 +135,10 @@ TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& custo
         a->setShortcut(key);
         return a;
     };
-    acCheck = action("acCheck", QStringLiteral("Проверить"), "tools-check-spelling", QKeySequence(Qt::Key_F9));
-    acPreview = action("acPreview", QStringLiteral("Просмотр"), "document-print-preview", QKeySequence(Qt::CTRL | Qt::Key_P));
+    acCheck = action("acCheck", LC("Проверить"), "tools-check-spelling", QKeySequence(Qt::Key_F9));
+    acPreview = action("acPreview", LC("Просмотр"), "document-print-preview", QKeySequence(Qt::CTRL | Qt::Key_P));
     acSave = action("acSave", LC("Сохранить"), "document-save", QKeySequence::Save);
-    acRestore = action("acRestore", QStringLiteral("Вернуть шаблон программы"), "document-revert", QKeySequence());
+    acRestore = action("acRestore", LC("Вернуть шаблон программы"), "document-revert", QKeySequence());
     connect(acCheck, &QAction::triggered, this, [this] { CheckTemplate(); });
     connect(acPreview, &QAction::triggered, this, &TfmReportEditor::PreviewTemplate);
     connect(acSave, &QAction::triggered, this, &TfmReportEditor::SaveTemplate);
@@ -147,7 +147,7 @@ TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& custo
     auto* split = new QSplitter(this);
     tvTemplates = new QTreeWidget(split);
     tvTemplates->setObjectName(QStringLiteral("tvTemplates"));
-    tvTemplates->setHeaderLabel(QStringLiteral("Шаблоны отчётов"));
+    tvTemplates->setHeaderLabel(LC("Шаблоны отчётов"));
     edText = new QsciScintilla(split);
     edText->setObjectName(QStringLiteral("edText"));
     auto* lexer = new QsciLexerXML(edText);
@@ -236,17 +236,17 @@ void TfmReportEditor::AddFolder(QTreeWidgetItem* root, const QString& folder, co
         item->setData(0, kPathRole, prefix + file);
         item->setIcon(0, QIcon::fromTheme(QStringLiteral("text-x-generic")));
         if (QFileInfo::exists(FUserDir + prefix + file))
-            item->setText(0, file + QStringLiteral("  ") + QStringLiteral("(изменён)"));
+            item->setText(0, file + QStringLiteral("  ") + LC("(изменён)"));
     }
 }
 
 void TfmReportEditor::FillTree()
 {
     tvTemplates->clear();
-    auto* shipped = new QTreeWidgetItem(tvTemplates, {QStringLiteral("Шаблоны программы")});
+    auto* shipped = new QTreeWidgetItem(tvTemplates, {LC("Шаблоны программы")});
     AddFolder(shipped, FReportsDir, QString());
     if (!FCustomerDir.isEmpty() && QFileInfo(FCustomerDir).isDir()) {
-        auto* customer = new QTreeWidgetItem(tvTemplates, {QStringLiteral("Шаблоны заказчика")});
+        auto* customer = new QTreeWidgetItem(tvTemplates, {LC("Шаблоны заказчика")});
         AddFolder(customer, FCustomerDir, QString());
     }
     tvTemplates->expandAll();
@@ -306,11 +306,11 @@ void TfmReportEditor::ShowCheck(const QString& fault, int line)
 {
     edText->markerDeleteAll(FFaultMarker);
     if (fault.isEmpty()) {
-        lblCheck->setText(QStringLiteral("Шаблон проверен: ошибок нет."));
+        lblCheck->setText(LC("Шаблон проверен: ошибок нет."));
         lblCheck->setStyleSheet(QStringLiteral("color: darkgreen;"));
         return;
     }
-    lblCheck->setText(line > 0 ? Fmt(QStringLiteral("Строка %d: %s"), line, fault) : fault);
+    lblCheck->setText(line > 0 ? Fmt(LC("Строка %d: %s"), line, fault) : fault);
     lblCheck->setStyleSheet(QStringLiteral("color: darkred;"));
     if (line > 0) {
         edText->markerAdd(line - 1, FFaultMarker);
@@ -335,6 +335,8 @@ QString TfmReportEditor::CheckTemplate(int* faultLine)
     } catch (const EReportTemplateError& e) {
         fault = e.Message();
         line = e.Line();
+    } catch (const EAbort&) {
+        throw; // the user stopped the sample's print: what was asked for stops silently
     } catch (const Exception& e) {
         fault = e.Message();
         // An object's fault: the line where the object stands.
@@ -358,21 +360,21 @@ bool TfmReportEditor::SaveTemplate()
     if (FCurrent.isEmpty())
         return false;
     if (!CheckTemplate().isEmpty()) {
-        AppMessageBox(QStringLiteral("Шаблон содержит ошибку и не сохранён.") + QStringLiteral("\r\n") + lblCheck->text(), CONFMSG_ERROR);
+        AppMessageBox(LC("Шаблон содержит ошибку и не сохранён.") + QStringLiteral("\r\n") + lblCheck->text(), CONFMSG_ERROR);
         return false;
     }
     const QString target = QDir(FUserDir).filePath(FCurrent);
     QDir().mkpath(QFileInfo(target).path());
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(Text().toUtf8()) < 0 || !file.commit()) {
-        AppMessageBox(Fmt(QStringLiteral("Не удалось сохранить шаблон в файл %s"), target), CONFMSG_ERROR);
+        AppMessageBox(Fmt(LC("Не удалось сохранить шаблон в файл %s"), target), CONFMSG_ERROR);
         return false;
     }
     edText->setModified(false);
     acRestore->setEnabled(true);
-    lblCheck->setText(Fmt(QStringLiteral("Шаблон сохранён: %s"), target));
-    if (QTreeWidgetItem* item = tvTemplates->currentItem(); item && !item->text(0).contains(QStringLiteral("(изменён)")))
-        item->setText(0, item->text(0) + QStringLiteral("  ") + QStringLiteral("(изменён)"));
+    lblCheck->setText(Fmt(LC("Шаблон сохранён: %s"), target));
+    if (QTreeWidgetItem* item = tvTemplates->currentItem(); item && !item->text(0).contains(LC("(изменён)")))
+        item->setText(0, item->text(0) + QStringLiteral("  ") + LC("(изменён)"));
     return true;
 }
 
@@ -381,7 +383,7 @@ bool TfmReportEditor::RestoreShipped()
     const QString own = QDir(FUserDir).filePath(FCurrent);
     if (FCurrent.isEmpty() || !QFileInfo::exists(own))
         return false;
-    if (AppMessageBox(QStringLiteral("Удалить изменённый шаблон и вернуть шаблон программы?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+    if (AppMessageBox(LC("Удалить изменённый шаблон и вернуть шаблон программы?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return false;
     if (!QFile::remove(own))
         return false;
@@ -418,7 +420,7 @@ bool TfmReportEditor::MayLeaveCurrent()
 {
     if (FCurrent.isEmpty() || !Modified())
         return true;
-    switch (AppMessageBox(Fmt(QStringLiteral("Шаблон %s изменён. Сохранить изменения?"), FCurrent), CONFMSG_QUESTION, TMsgButtons::YesNoCancel)) {
+    switch (AppMessageBox(Fmt(LC("Шаблон %s изменён. Сохранить изменения?"), FCurrent), CONFMSG_QUESTION, TMsgButtons::YesNoCancel)) {
     case TMsgAnswer::Yes: return SaveTemplate();
     case TMsgAnswer::No: return true;
     default: return false;

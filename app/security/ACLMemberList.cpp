@@ -2,15 +2,16 @@
 
 #include "app/security/SecDM.h"
 #include "core/Logger.h"
+#include "localisation/LCStrings.h"
 
 TdmACLMemberList::TdmACLMemberList(const TACLInfo& aclInfo)
     : mdsACLMemberList(QStringLiteral("mdsACLMemberList")), FACLInfo(aclInfo)
 {
     mdsACLMemberList.AddField(QStringLiteral("ID"), ftInteger);
-    mdsACLMemberList.AddField(QStringLiteral("NAME"), ftString, 16).SetDisplayLabel(QStringLiteral("Группы или пользователи"));
-    mdsACLMemberList.AddField(QStringLiteral("ACCESS"), ftInteger).SetDisplayLabel(QStringLiteral("Разрешение"));
+    mdsACLMemberList.AddField(QStringLiteral("NAME"), ftString, 16).SetDisplayLabel(LC("Группы или пользователи"));
+    mdsACLMemberList.AddField(QStringLiteral("ACCESS"), ftInteger).SetDisplayLabel(LC("Разрешение"));
     mdsACLMemberList.AddField(QStringLiteral("ACCESS_NAME"), ftString, 64, fkCalculated)
-        .SetDisplayLabel(QStringLiteral("Разрешение"));
+        .SetDisplayLabel(LC("Разрешение"));
     mdsACLMemberList.AddField(QStringLiteral("IS_GROUP"), ftInteger);
     mdsACLMemberList.OnCalcFields = [](TDataSet* ds) {
         const TField& access = ds->FieldByName(QStringLiteral("ACCESS"));

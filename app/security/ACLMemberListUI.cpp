@@ -4,6 +4,7 @@
 #include "app/security/ACLMemberList.h"
 #include "app/security/SecDM.h"
 #include "core/Logger.h"
+#include "localisation/LCStrings.h"
 #include "localisation/TransUIMgr.h"
 
 #include <QActionGroup>
@@ -22,26 +23,26 @@ TfmACLMemberListUI::TfmACLMemberListUI(QWidget* owner, const TACLInfo& aclInfo)
     : QDialog(owner), FDataModule(std::make_unique<TdmACLMemberList>(aclInfo)), FOwner(owner)
 {
     setObjectName(QStringLiteral("TfmACLMemberListUI"));
-    setWindowTitle(QStringLiteral("Настройка безопасности"));
+    setWindowTitle(LC("Настройка безопасности"));
     setModal(true);
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("pcACL"));
     auto* page = new QWidget(tabs);
     page->setObjectName(QStringLiteral("tsSecurity"));
-    tabs->addTab(page, QStringLiteral("Безопасность"));
+    tabs->addTab(page, LC("Безопасность"));
 
-    auto* lblObject = new QLabel(QStringLiteral("Имя объекта:"), page);
+    auto* lblObject = new QLabel(LC("Имя объекта:"), page);
     lblObject->setObjectName(QStringLiteral("lblObject"));
     lblObjectName = new QLabel(QStringLiteral("???"), page);
     lblObjectName->setObjectName(QStringLiteral("lblObjectName"));
-    auto* lblMembers = new QLabel(QStringLiteral("Группы/пользователи и их права на объект:"), page);
+    auto* lblMembers = new QLabel(LC("Группы/пользователи и их права на объект:"), page);
     lblMembers->setObjectName(QStringLiteral("lblMembers"));
 
     dgrACLMembers = new QTableWidget(0, 3, page);
     dgrACLMembers->setObjectName(QStringLiteral("dgrACLMembers"));
     dgrACLMembers->setHorizontalHeaderLabels(
-        {QStringLiteral("Группы или пользователи"), QStringLiteral("Тип"), QStringLiteral("Разрешение")});
+        {LC("Группы или пользователи"), LC("Тип"), LC("Разрешение")});
     dgrACLMembers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dgrACLMembers->setSelectionBehavior(QAbstractItemView::SelectRows);
     dgrACLMembers->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -58,10 +59,10 @@ TfmACLMemberListUI::TfmACLMemberListUI(QWidget* owner, const TACLInfo& aclInfo)
     pageLayout->addWidget(lblMembers);
     pageLayout->addWidget(dgrACLMembers, 1);
 
-    bbOK = new QPushButton(QStringLiteral("Сохранить"), this);
+    bbOK = new QPushButton(LC("Сохранить"), this);
     bbOK->setObjectName(QStringLiteral("bbOK"));
     bbOK->setDefault(true);
-    bbCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    bbCancel = new QPushButton(LC("Отмена"), this);
     bbCancel->setObjectName(QStringLiteral("bbCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -118,7 +119,7 @@ void TfmACLMemberListUI::RefreshGrid()
         const TDataSet::TRecordScope scope(t, row);
         const bool group = t.FieldByName(QStringLiteral("IS_GROUP")).AsInteger() == 1;
         dgrACLMembers->setItem(row, 0, new QTableWidgetItem(t.FieldByName(QStringLiteral("NAME")).AsString()));
-        dgrACLMembers->setItem(row, 1, new QTableWidgetItem(group ? QStringLiteral("Группа") : QStringLiteral("Пользователь")));
+        dgrACLMembers->setItem(row, 1, new QTableWidgetItem(group ? LC("Группа") : LC("Пользователь")));
         dgrACLMembers->setItem(row, 2, new QTableWidgetItem(t.FieldByName(QStringLiteral("ACCESS_NAME")).AsString()));
     }
     SelectCurrentRow();

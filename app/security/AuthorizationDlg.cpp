@@ -4,6 +4,7 @@
 #include "app/security/SecDM.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/WidgetKit.h"
+#include "localisation/LCStrings.h"
 #include "localisation/TransUIMgr.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ constexpr int kMaxPasswordLength = 16;
 TfmAuthorizationDlg::TfmAuthorizationDlg(TSecDM* secDM, QWidget* parent) : QDialog(parent), FSecDM(secDM)
 {
     setObjectName(QStringLiteral("TfmAuthorizationDlg"));
-    setWindowTitle(QStringLiteral("Пабулон Оврант. Авторизация "));
+    setWindowTitle(LC("Пабулон Оврант. Авторизация "));
     setModal(true);
 
     edtUser = new QComboBox(this);

@@ -484,7 +484,7 @@ void TSecDM::Save()
     if (!HasUnsavedChanges())
         return;
     if (!MayChangeMembers())
-        throw ESecurityError(QStringLiteral("Недостаточно прав для изменения пользователей и групп."));
+        throw ESecurityError(LC("Недостаточно прав для изменения пользователей и групп."));
     // What the commit makes true in memory afterwards.
     std::vector<TSecurityMember*> deleted;
     std::map<TUserPrivilege*, int> newPrivilegeIDs;

@@ -11,16 +11,16 @@ TSecPresentation::TSecPresentation(TSecDM* owner)
     for (TMemTableEh* t : {&mdsAllUsers, &mdsAllGroups, &mdsAllMembers})
         MakeMemberFields(*t);
     mdsAllPrivileges.AddField(QStringLiteral("ID"), ftInteger);
-    mdsAllPrivileges.AddField(QStringLiteral("NAME"), ftString, 64).SetDisplayLabel(QStringLiteral("Привилегия"));
-    mdsAllPrivileges.AddField(QStringLiteral("DESC"), ftString, 255).SetDisplayLabel(QStringLiteral("Привилегия"));
+    mdsAllPrivileges.AddField(QStringLiteral("NAME"), ftString, 64).SetDisplayLabel(LC("Привилегия"));
+    mdsAllPrivileges.AddField(QStringLiteral("DESC"), ftString, 255).SetDisplayLabel(LC("Привилегия"));
 
     mdsMemberPrivileges.AddField(QStringLiteral("ID"), ftInteger);
     mdsMemberPrivileges.AddField(QStringLiteral("NAME"), ftString, 64);
-    mdsMemberPrivileges.AddField(QStringLiteral("DESC"), ftString, 255).SetDisplayLabel(QStringLiteral("Привилегия"));
-    mdsMemberPrivileges.AddField(QStringLiteral("ACCESS"), ftInteger).SetDisplayLabel(QStringLiteral("Разрешение"));
+    mdsMemberPrivileges.AddField(QStringLiteral("DESC"), ftString, 255).SetDisplayLabel(LC("Привилегия"));
+    mdsMemberPrivileges.AddField(QStringLiteral("ACCESS"), ftInteger).SetDisplayLabel(LC("Разрешение"));
     mdsMemberPrivileges.AddField(QStringLiteral("USER_PRIVELEGE_ID"), ftInteger);
     mdsMemberPrivileges.AddField(QStringLiteral("ACCESS_NAME"), ftString, 64, fkCalculated)
-        .SetDisplayLabel(QStringLiteral("Разрешение"));
+        .SetDisplayLabel(LC("Разрешение"));
     mdsMemberPrivileges.OnCalcFields = [this](TDataSet* ds) {
         const TField& access = ds->FieldByName(QStringLiteral("ACCESS"));
         ds->FieldByName(QStringLiteral("ACCESS_NAME"))
@@ -30,10 +30,10 @@ TSecPresentation::TSecPresentation(TSecDM* owner)
 
 void TSecPresentation::MakeMemberFields(TMemTableEh& table)
 {
-    table.AddField(MarkFieldName(), ftInteger).SetDisplayLabel(QStringLiteral("Отм."));
+    table.AddField(MarkFieldName(), ftInteger).SetDisplayLabel(LC("Отм."));
     table.AddField(QStringLiteral("ID"), ftInteger);
-    table.AddField(QStringLiteral("NAME"), ftString, 16).SetDisplayLabel(QStringLiteral("Имя"));
-    table.AddField(QStringLiteral("DESC"), ftString, 128).SetDisplayLabel(QStringLiteral("Описание"));
+    table.AddField(QStringLiteral("NAME"), ftString, 16).SetDisplayLabel(LC("Имя"));
+    table.AddField(QStringLiteral("DESC"), ftString, 128).SetDisplayLabel(LC("Описание"));
     table.AddField(QStringLiteral("IS_GROUP"), ftBoolean);
 }
 

@@ -69,7 +69,7 @@ TfmSecurityMember::TfmSecurityMember(const TBrowserArgs& args) : TfmAbstDctBrows
 
 void TfmSecurityMember::BuildMemberForm()
 {
-    acPropertyMember = new QAction(QStringLiteral("Свойства"), alDct);
+    acPropertyMember = new QAction(LC("Свойства"), alDct);
     acPropertyMember->setObjectName(QStringLiteral("acPropertyMember"));
     acPropertyMember->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
     acPropertyMember->setProperty("Category", QStringLiteral("Основные"));
@@ -78,16 +78,16 @@ void TfmSecurityMember::BuildMemberForm()
     pmDefault->insertAction(acDelete, acPropertyMember);
     connect(acPropertyMember, &QAction::triggered, this, [this] { RunUserOperation([this] { PropertyMember(); }); });
 
-    chkSecurity = new QCheckBox(QStringLiteral("При входе в программу спрашивать логин и пароль"), tbrMain);
+    chkSecurity = new QCheckBox(LC("При входе в программу спрашивать логин и пароль"), tbrMain);
     chkSecurity->setObjectName(QStringLiteral("chkSecurity"));
     chkSecurity->setChecked(ThisApp && ThisApp->CheckLogin() != 0);
     tbrMain->addWidget(chkSecurity);
 
     tsSecMember = new QTabBar(TopPanel);
     tsSecMember->setObjectName(QStringLiteral("tsSecMember"));
-    tsSecMember->addTab(MemberIcon(false), QStringLiteral("Пользователи"));
-    tsSecMember->addTab(MemberIcon(true), QStringLiteral("Группы"));
-    tsSecMember->addTab(QStringLiteral("Пользователи и группы"));
+    tsSecMember->addTab(MemberIcon(false), LC("Пользователи"));
+    tsSecMember->addTab(MemberIcon(true), LC("Группы"));
+    tsSecMember->addTab(LC("Пользователи и группы"));
     TopPanel->layout()->addWidget(tsSecMember);
 
     // The member grid and, beside it, the privileges of its current member.
@@ -100,7 +100,7 @@ void TfmSecurityMember::BuildMemberForm()
     pnlPrivileges->setObjectName(QStringLiteral("pnlPrivileges"));
     auto* right = new QVBoxLayout(pnlPrivileges);
     right->setContentsMargins(0, 0, 0, 0);
-    right->addWidget(new QLabel(QStringLiteral("Список привилегий"), pnlPrivileges));
+    right->addWidget(new QLabel(LC("Список привилегий"), pnlPrivileges));
     dgrPrivileges = new TDBGridEh(pnlPrivileges);
     dgrPrivileges->setObjectName(QStringLiteral("dgrPrivileges"));
     dgrPrivileges->SetReadOnly(true);

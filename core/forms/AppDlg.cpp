@@ -50,7 +50,7 @@ TfmAppDlg::TfmAppDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(ButtonsPanel);
     auto* buttons = new QHBoxLayout(ButtonsPanel);
     buttons->setContentsMargins(2, 2, 2, 2);
-    bbOK = new QPushButton(QStringLiteral("Сохранить"), ButtonsPanel);
+    bbOK = new QPushButton(LC("Сохранить"), ButtonsPanel);
     bbOK->setObjectName(QStringLiteral("bbOK"));
     bbOK->setFixedSize(75, 25);
     bbOK->setDefault(true);

@@ -48,15 +48,15 @@ TfmHelpViewer::TfmHelpViewer(QWidget* parent) : QDialog(parent)
         const QString title = FBrowser->documentTitle();
         setWindowTitle(title.isEmpty() ? LC("Помощь") : title);
     });
-    QAction* back = bar->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("Назад"));
+    QAction* back = bar->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), LC("Назад"));
     back->setObjectName(QStringLiteral("acBack"));
     connect(back, &QAction::triggered, FBrowser, &QTextBrowser::backward);
     connect(FBrowser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction* forward = bar->addAction(QIcon::fromTheme(QStringLiteral("go-next")), QStringLiteral("Вперёд"));
+    QAction* forward = bar->addAction(QIcon::fromTheme(QStringLiteral("go-next")), LC("Вперёд"));
     forward->setObjectName(QStringLiteral("acForward"));
     connect(forward, &QAction::triggered, FBrowser, &QTextBrowser::forward);
     connect(FBrowser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    QAction* contents = bar->addAction(QIcon::fromTheme(QStringLiteral("go-home")), QStringLiteral("Содержание"));
+    QAction* contents = bar->addAction(QIcon::fromTheme(QStringLiteral("go-home")), LC("Содержание"));
     contents->setObjectName(QStringLiteral("acContents"));
     connect(contents, &QAction::triggered, this, [this] { Open(QDir(FHelpDir).filePath(QStringLiteral("index.html"))); });
     back->setEnabled(false);

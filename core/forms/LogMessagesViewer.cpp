@@ -86,7 +86,7 @@ TLogMessagesViewerForm::TLogMessagesViewerForm(QWidget* owner, PParamStore param
     : QDialog(owner), FParams(params), FSession(session)
 {
     setObjectName(QStringLiteral("LogMessagesViewerForm"));
-    setWindowTitle(QStringLiteral("Журнал событий"));
+    setWindowTitle(LC("Журнал событий"));
     BuildControls();
     TranslateForm(this);
     FormCreate();
@@ -105,14 +105,14 @@ void TLogMessagesViewerForm::BuildControls()
     auto* topLayout = new QHBoxLayout(top);
     layout->addWidget(top);
 
-    gbPeriod = new QGroupBox(QStringLiteral("Период выборки"), top);
+    gbPeriod = new QGroupBox(LC("Период выборки"), top);
     gbPeriod->setObjectName(QStringLiteral("gbPeriod"));
     auto* period = new QFormLayout(gbPeriod);
     auto picker = [&](const char* name, const char* label) {
         auto* edit = new QDateTimeEdit(gbPeriod);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
-        auto* l = new QLabel(QString::fromUtf8(label), gbPeriod);
+        auto* l = new QLabel(LC(label), gbPeriod);
         l->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
         l->setBuddy(edit);
         period->addRow(l, edit);
@@ -127,7 +127,7 @@ void TLogMessagesViewerForm::BuildControls()
     int row = 0;
     auto labelled = [&](QWidget* edit, const char* name, const char* label, int column) {
         edit->setObjectName(QString::fromLatin1(name));
-        auto* l = new QLabel(QString::fromUtf8(label), top);
+        auto* l = new QLabel(LC(label), top);
         l->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
         l->setBuddy(edit);
         filters->addWidget(l, row, column);
@@ -150,10 +150,10 @@ void TLogMessagesViewerForm::BuildControls()
     labelled(leContext, "leContext", "&Источник события", 2);
 
     auto* buttons = new QVBoxLayout;
-    btnRenew = new QPushButton(QStringLiteral("Обновить"), top);
+    btnRenew = new QPushButton(LC("Обновить"), top);
     btnRenew->setObjectName(QStringLiteral("btnRenew"));
     btnRenew->setDefault(true);
-    btClose = new QPushButton(QStringLiteral("Закрыть"), top);
+    btClose = new QPushButton(LC("Закрыть"), top);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setAutoDefault(false);
     buttons->addWidget(btnRenew);

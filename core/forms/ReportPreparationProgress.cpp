@@ -1,6 +1,8 @@
 #include "core/forms/ReportPreparationProgress.h"
 
 #include "core/forms/AppProgressWindow.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <QLabel>
 
@@ -18,7 +20,7 @@ bool TReportPreparationProgress::Continue(int pages)
         FWindow = std::make_unique<TfmAppProgressWindow>();
         FWindow->BeginAction();
     }
-    FWindow->lblInfo->setText(QStringLiteral("Подготовка отчёта: страниц %1. Esc - прервать.").arg(pages));
+    FWindow->lblInfo->setText(Fmt(LC("Подготовка отчёта: страниц %d. Esc - прервать."), pages));
     // Lets pending events run: the window repaints and Esc reaches it.
     FWindow->SetProgressTo(pages % 100);
     return !FWindow->Breaked();

@@ -14,7 +14,7 @@
 TfmResFormat::TfmResFormat(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("fmResFormat"));
-    setWindowTitle(QStringLiteral("Формат результата"));
+    setWindowTitle(LC("Формат результата"));
     resize(232, 87);
 
     auto* layout = new QVBoxLayout(this);

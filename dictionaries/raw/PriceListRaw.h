@@ -27,7 +27,7 @@
 
 // A price-list row or list refused (a negative price, a currency without a
 // rate, an unknown raw, a copy that failed ...).
-PABULON_EXCEPTION_CLASS(EPriceListError, Exception)
+PABULON_EXCEPTION_CLASS(EPriceListError, EInputRefused)
 
 class TPriceListRaw : public TRaw {
 public:

@@ -36,8 +36,8 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctB
     dgrDDB->SetReadOnly(false);
     dgrDDB->SetEditing(true);
     dgrDDB->SetOption(dgRowSelect, false);
-    AddGridColumn(dgrDDB, name, QStringLiteral("Название"), 0, 0, false, false, 260);
-    AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, false, false, 300);
+    AddGridColumn(dgrDDB, name, LC("Название"), 0, 0, false, false, 260);
+    AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), LC("Комментарий"), 0, 0, false, false, 300);
     dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
         if (params.Row < 0)
             return;

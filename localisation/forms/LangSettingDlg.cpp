@@ -28,7 +28,7 @@ TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWin
       FWindows(windows ? windows : (AbstApp() ? AbstApp()->WindowList.get() : nullptr))
 {
     setObjectName(QStringLiteral("fmLangSettingDlg"));
-    setWindowTitle(QStringLiteral("Настройки языка"));
+    setWindowTitle(LC("Настройки языка"));
     auto* layout = new QVBoxLayout(InfoPanel);
     auto addPair = [&](QLabel*& label, QComboBox*& box, const char* labelName, const QString& text, const char* boxName) {
         label = new QLabel(text, InfoPanel);
@@ -40,9 +40,9 @@ TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWin
         layout->addWidget(label);
         layout->addWidget(box);
     };
-    addPair(lbUILang, cbxUILang, "lbUILang", QStringLiteral("Язык интерфейса программы:"), "cbxUILang");
-    addPair(lbDBLang, cbxDBLang, "lbDBLang", QStringLiteral("Язык базы данных:"), "cbxDBLang");
-    addPair(lbReportLang, cbxReportLang, "lbReportLang", QStringLiteral("Язык печатных форм и отчетов:"), "cbxReportLang");
+    addPair(lbUILang, cbxUILang, "lbUILang", LC("Язык интерфейса программы:"), "cbxUILang");
+    addPair(lbDBLang, cbxDBLang, "lbDBLang", LC("Язык базы данных:"), "cbxDBLang");
+    addPair(lbReportLang, cbxReportLang, "lbReportLang", LC("Язык печатных форм и отчетов:"), "cbxReportLang");
     layout->addStretch(1);
     FormCreate();
     // Connected after the lists are filled: only the user's choices count.

@@ -32,7 +32,7 @@ TfmTransEditorDB::TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* la
     : QDialog(owner), FDB(db), FLangDct(langDct)
 {
     setObjectName(QStringLiteral("fmTransEditorDB"));
-    setWindowTitle(QStringLiteral("Редактор перевода данных БД на разные языки"));
+    setWindowTitle(LC("Редактор перевода данных БД на разные языки"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(1267, 665);
     CreateActions();
@@ -69,18 +69,18 @@ TfmTransEditorDB::~TfmTransEditorDB()
 
 void TfmTransEditorDB::CreateActions()
 {
-    acTransNativeValue = NewAction(this, "acTransNativeValue", QStringLiteral("Перевести текущее значение"), {.Key = Qt::Key_F5, .FormShortcut = false});
-    acTransField = NewAction(this, "acTransField", QStringLiteral("Перевести текущее поле"), {.Key = Qt::Key_F6, .FormShortcut = false});
-    acTransTable = NewAction(this, "acTransTable", QStringLiteral("Перевести текущую таблицу"), {.Key = Qt::Key_F7, .FormShortcut = false});
-    acTransAllTables = NewAction(this, "acTransAllTables", QStringLiteral("Перевести все таблицы"), {.Key = Qt::Key_F9, .FormShortcut = false});
-    acSaveTransCurrNativeName = NewAction(this, "acSaveTransCurrNativeName", QStringLiteral("Сохранить перевод текущего наименования"), {.Key = Qt::SHIFT | Qt::Key_F5, .FormShortcut = false});
-    acSaveTransCurrField = NewAction(this, "acSaveTransCurrField", QStringLiteral("Сохранить перевод текущего поля"), {.Key = Qt::SHIFT | Qt::Key_F6, .FormShortcut = false});
-    acSaveTransCurrTable = NewAction(this, "acSaveTransCurrTable", QStringLiteral("Сохранить перевод текущей таблицы"), {.Key = Qt::SHIFT | Qt::Key_F7, .FormShortcut = false});
-    acSaveTransAllTables = NewAction(this, "acSaveTransAllTables", QStringLiteral("Сохранить перевод всех таблиц"), {.Key = Qt::SHIFT | Qt::Key_F9, .FormShortcut = false});
-    acRefresh = NewAction(this, "acRefresh", QStringLiteral("Затянуть данные из БД"), {.FormShortcut = false});
-    acCheckSaveTransAllLangs = NewAction(this, "acCheckSaveTransAllLangs", QStringLiteral("Сохранять изменения сразу на всех языках"), {.FormShortcut = false});
+    acTransNativeValue = NewAction(this, "acTransNativeValue", LC("Перевести текущее значение"), {.Key = Qt::Key_F5, .FormShortcut = false});
+    acTransField = NewAction(this, "acTransField", LC("Перевести текущее поле"), {.Key = Qt::Key_F6, .FormShortcut = false});
+    acTransTable = NewAction(this, "acTransTable", LC("Перевести текущую таблицу"), {.Key = Qt::Key_F7, .FormShortcut = false});
+    acTransAllTables = NewAction(this, "acTransAllTables", LC("Перевести все таблицы"), {.Key = Qt::Key_F9, .FormShortcut = false});
+    acSaveTransCurrNativeName = NewAction(this, "acSaveTransCurrNativeName", LC("Сохранить перевод текущего наименования"), {.Key = Qt::SHIFT | Qt::Key_F5, .FormShortcut = false});
+    acSaveTransCurrField = NewAction(this, "acSaveTransCurrField", LC("Сохранить перевод текущего поля"), {.Key = Qt::SHIFT | Qt::Key_F6, .FormShortcut = false});
+    acSaveTransCurrTable = NewAction(this, "acSaveTransCurrTable", LC("Сохранить перевод текущей таблицы"), {.Key = Qt::SHIFT | Qt::Key_F7, .FormShortcut = false});
+    acSaveTransAllTables = NewAction(this, "acSaveTransAllTables", LC("Сохранить перевод всех таблиц"), {.Key = Qt::SHIFT | Qt::Key_F9, .FormShortcut = false});
+    acRefresh = NewAction(this, "acRefresh", LC("Затянуть данные из БД"), {.FormShortcut = false});
+    acCheckSaveTransAllLangs = NewAction(this, "acCheckSaveTransAllLangs", LC("Сохранять изменения сразу на всех языках"), {.FormShortcut = false});
     acCheckSaveTransAllLangs->setCheckable(true);
-    acCheckSaveTransAllLangs->setToolTip(QStringLiteral("Не действует на таблицы QLT_DICT_LNG,  PROD_KINDS_LNG"));
+    acCheckSaveTransAllLangs->setToolTip(LC("Не действует на таблицы QLT_DICT_LNG,  PROD_KINDS_LNG"));
     const QList<QAction*> translations{acTransNativeValue, acTransField, acTransTable, acTransAllTables};
     const QList<QAction*> saves{acSaveTransCurrNativeName, acSaveTransCurrField, acSaveTransCurrTable, acSaveTransAllTables};
     for (QAction* a : translations)
@@ -108,13 +108,13 @@ void TfmTransEditorDB::BuildLayout()
         box->setMaxVisibleItems(64);
         box->setMinimumWidth(200);
     }
-    QWidget* from = TransEditorLabelled(QStringLiteral("Базовый язык:"), cbxLangFrom, pnTools);
-    from->setToolTip(QStringLiteral("Язык с которого переводим"));
-    QWidget* to = TransEditorLabelled(QStringLiteral("Язык перевода:"), cbxLangs, pnTools);
-    to->setToolTip(QStringLiteral("Язык на который переводим"));
+    QWidget* from = TransEditorLabelled(LC("Базовый язык:"), cbxLangFrom, pnTools);
+    from->setToolTip(LC("Язык с которого переводим"));
+    QWidget* to = TransEditorLabelled(LC("Язык перевода:"), cbxLangs, pnTools);
+    to->setToolTip(LC("Язык на который переводим"));
     row->addWidget(from);
     row->addWidget(to);
-    row->addWidget(TransEditorLabelled(QStringLiteral("Система перевода:"), cbxTransSystems, pnTools));
+    row->addWidget(TransEditorLabelled(LC("Система перевода:"), cbxTransSystems, pnTools));
     auto* checkAndRefresh = new QVBoxLayout;
     chkSaveTransAllLangs = NewNamed<QCheckBox>(pnTools, "chkSaveTransAllLangs");
     chkSaveTransAllLangs->setText(acCheckSaveTransAllLangs->text());
@@ -132,9 +132,9 @@ void TfmTransEditorDB::BuildLayout()
     row->addStretch(1);
     tools->addLayout(row);
     auto* legend = new QHBoxLayout;
-    legend->addWidget(TransEditorLegendItem(MissingColor(), QStringLiteral("Отсутствует перевод"), "pnlMissing", pnTools));
-    legend->addWidget(TransEditorLegendItem(ErrorColor(), QStringLiteral("Перевод содержит ошибки"), "pnlError", pnTools));
-    legend->addWidget(TransEditorLegendItem(ChangedColor(), QStringLiteral("Перевод изменен"), "pnlChanged", pnTools));
+    legend->addWidget(TransEditorLegendItem(MissingColor(), LC("Отсутствует перевод"), "pnlMissing", pnTools));
+    legend->addWidget(TransEditorLegendItem(ErrorColor(), LC("Перевод содержит ошибки"), "pnlError", pnTools));
+    legend->addWidget(TransEditorLegendItem(ChangedColor(), LC("Перевод изменен"), "pnlChanged", pnTools));
     legend->addStretch(1);
     tools->addLayout(legend);
     root->addWidget(pnTools);
@@ -144,28 +144,28 @@ void TfmTransEditorDB::BuildLayout()
     auto* tables = new QWidget(pnlLeft);
     auto* tablesLayout = new QVBoxLayout(tables);
     tablesLayout->setContentsMargins(0, 0, 0, 0);
-    dgrTables = AddTitledGrid(tables, tablesLayout, QStringLiteral("Таблицы для перевода:"), "dgrTables");
+    dgrTables = AddTitledGrid(tables, tablesLayout, LC("Таблицы для перевода:"), "dgrTables");
     auto* fields = new QWidget(pnlLeft);
     auto* fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(0, 0, 0, 0);
-    dgrFields = AddTitledGrid(fields, fieldsLayout, QStringLiteral("Поля таблицы для перевода:"), "dgrFields");
+    dgrFields = AddTitledGrid(fields, fieldsLayout, LC("Поля таблицы для перевода:"), "dgrFields");
     pnlLeft->setSizes({255, 274});
 
     auto* right = NewNamed<QWidget>(pnlMain, "pnlTrans");
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
-    head->addWidget(TransEditorTitle(QStringLiteral("Перевод данных:"), right));
+    head->addWidget(TransEditorTitle(LC("Перевод данных:"), right));
     head->addStretch(1);
     btnTranslate = NewSplitButton(right, "btnTranslate", acTransTable, pmTranslate);
     head->addWidget(btnTranslate);
     rightLayout->addLayout(head);
     dgrTrans = AddTitledGrid(right, rightLayout, {}, "dgrTrans", pmTranslate);
     auto* find = new QHBoxLayout;
-    find->addWidget(new QLabel(QStringLiteral("Найти:"), right));
+    find->addWidget(new QLabel(LC("Найти:"), right));
     edtFindText = NewNamed<QLineEdit>(right, "edtFindText");
     edtFindText->setToolTip(
-        QStringLiteral("Выделите колонку \"Перевод\"/\"Наименование\" для поиска переведенного/нативного текста"));
+        LC("Выделите колонку \"Перевод\"/\"Наименование\" для поиска переведенного/нативного текста"));
     find->addWidget(edtFindText);
     rightLayout->addLayout(find);
     pnlMain->setSizes({529, 738});

@@ -48,7 +48,7 @@ TfmTransEditorUI::TfmTransEditorUI(QWidget* owner, TLangDct* langDct, QString pa
     if (FPathLngFiles.isEmpty() && DBApp() && DBApp()->TransUIMgr)
         FPathLngFiles = DBApp()->TransUIMgr->PathLngFiles();
     setObjectName(QStringLiteral("fmTransEditorUI"));
-    setWindowTitle(QStringLiteral("Редактор перевода интерфейса программы"));
+    setWindowTitle(LC("Редактор перевода интерфейса программы"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(1367, 681);
     CreateActions();
@@ -86,18 +86,18 @@ QColor TfmTransEditorUI::StateColor(int state)
 
 void TfmTransEditorUI::CreateActions()
 {
-    acRefresh = NewAction(this, "acRefresh", QStringLiteral("Затянуть данные из XML"), {.FormShortcut = false});
-    acTransProperty = NewAction(this, "acTransProperty", QStringLiteral("Перевести текущее свойство"), {.Key = Qt::Key_F5, .FormShortcut = false});
-    acTransComponent = NewAction(this, "acTransComponent", QStringLiteral("Перевести текущий компонент"), {.Key = Qt::Key_F6, .FormShortcut = false});
-    acTransObj = NewAction(this, "acTransObj", QStringLiteral("Перевести текущий объект"), {.Key = Qt::Key_F7, .FormShortcut = false});
-    acTransAllForms = NewAction(this, "acTransAllForms", QStringLiteral("Перевести все формы"), {.FormShortcut = false});
-    acTransAllStrings = NewAction(this, "acTransAllStrings", QStringLiteral("Перевести все строки"), {.FormShortcut = false});
-    acSaveTransAll = NewAction(this, "acSaveTransAll", QStringLiteral("Сохранить перевод"), {.FormShortcut = false});
-    acTransAllObjects = NewAction(this, "acTransAllObjects", QStringLiteral("Перевести все объекты"), {.Key = Qt::Key_F9, .FormShortcut = false});
+    acRefresh = NewAction(this, "acRefresh", LC("Затянуть данные из XML"), {.FormShortcut = false});
+    acTransProperty = NewAction(this, "acTransProperty", LC("Перевести текущее свойство"), {.Key = Qt::Key_F5, .FormShortcut = false});
+    acTransComponent = NewAction(this, "acTransComponent", LC("Перевести текущий компонент"), {.Key = Qt::Key_F6, .FormShortcut = false});
+    acTransObj = NewAction(this, "acTransObj", LC("Перевести текущий объект"), {.Key = Qt::Key_F7, .FormShortcut = false});
+    acTransAllForms = NewAction(this, "acTransAllForms", LC("Перевести все формы"), {.FormShortcut = false});
+    acTransAllStrings = NewAction(this, "acTransAllStrings", LC("Перевести все строки"), {.FormShortcut = false});
+    acSaveTransAll = NewAction(this, "acSaveTransAll", LC("Сохранить перевод"), {.FormShortcut = false});
+    acTransAllObjects = NewAction(this, "acTransAllObjects", LC("Перевести все объекты"), {.Key = Qt::Key_F9, .FormShortcut = false});
     // F9 runs the first of its two actions, the translation of everything;
     // the hash reset of an entry is reached through its menu entry.
-    acResetCurrPropHash = NewAction(this, "acResetCurrPropHash", QStringLiteral("Установить \"Hash\" свойства как у базового"), {.FormShortcut = false});
-    acResetCurrCompHash = NewAction(this, "acResetCurrCompHash", QStringLiteral("Установить \"Hash\" компонента как у базового"), {.Key = Qt::Key_F10, .FormShortcut = false});
+    acResetCurrPropHash = NewAction(this, "acResetCurrPropHash", LC("Установить \"Hash\" свойства как у базового"), {.FormShortcut = false});
+    acResetCurrCompHash = NewAction(this, "acResetCurrCompHash", LC("Установить \"Hash\" компонента как у базового"), {.Key = Qt::Key_F10, .FormShortcut = false});
     const QList<QAction*> translations{acTransProperty,   acTransComponent,  acTransObj,
                                        acTransAllForms, acTransAllStrings, acTransAllObjects};
     for (QAction* a : translations)
@@ -132,12 +132,12 @@ void TfmTransEditorUI::BuildLayout()
         box->setMaxVisibleItems(64);
     for (QComboBox* box : {cbxLangsFrom, cbxLangsTo, cbxFilterByError})
         box->setMinimumWidth(200);
-    row->addWidget(TransEditorLabelled(QStringLiteral("Базовый язык:"), cbxLangsFrom, pnTools));
-    row->addWidget(TransEditorLabelled(QStringLiteral("Язык перевода:"), cbxLangsTo, pnTools));
-    row->addWidget(TransEditorLabelled(QStringLiteral("Система перевода:"), cbxTransSystems, pnTools));
-    row->addWidget(TransEditorLabelled(QStringLiteral("Показать объекты:"), cbxFilterByError, pnTools));
+    row->addWidget(TransEditorLabelled(LC("Базовый язык:"), cbxLangsFrom, pnTools));
+    row->addWidget(TransEditorLabelled(LC("Язык перевода:"), cbxLangsTo, pnTools));
+    row->addWidget(TransEditorLabelled(LC("Система перевода:"), cbxTransSystems, pnTools));
+    row->addWidget(TransEditorLabelled(LC("Показать объекты:"), cbxFilterByError, pnTools));
     btnRefresh = NewNamed<QPushButton>(pnTools, "btnRefresh");
-    btnRefresh->setText(QStringLiteral("Обновить"));
+    btnRefresh->setText(LC("Обновить"));
     btnRefresh->setToolTip(acRefresh->text());
     connect(btnRefresh, &QPushButton::clicked, acRefresh, &QAction::trigger);
     btnTransSave = NewSplitButton(pnTools, "btnTransSave", acSaveTransAll, pmSaveTrans);
@@ -148,11 +148,11 @@ void TfmTransEditorUI::BuildLayout()
     auto* pnlInfo = NewNamed<QWidget>(pnTools, "pnlInfo");
     auto* legend = new QHBoxLayout(pnlInfo);
     legend->setContentsMargins(0, 0, 0, 0);
-    legend->addWidget(TransEditorLegendItem(StateColor(1), QStringLiteral("Не все свойства объекта переведены"), "pnlErrorTrans", pnlInfo));
-    legend->addWidget(TransEditorLegendItem(StateColor(2), QStringLiteral("Не совпадает \"HASH\" в базовом объекте и переводимом"),
+    legend->addWidget(TransEditorLegendItem(StateColor(1), LC("Не все свойства объекта переведены"), "pnlErrorTrans", pnlInfo));
+    legend->addWidget(TransEditorLegendItem(StateColor(2), LC("Не совпадает \"HASH\" в базовом объекте и переводимом"),
                                             "pnlErrorHash", pnlInfo));
-    legend->addWidget(TransEditorLegendItem(StateColor(3), QStringLiteral("Изменен перевод в свойстве объекта"), "pnlDataChanged", pnlInfo));
-    const QString note = QStringLiteral("Для актуализации подсветки после внесений изменений в перевод - нажмите кнопку \"Обновить\"");
+    legend->addWidget(TransEditorLegendItem(StateColor(3), LC("Изменен перевод в свойстве объекта"), "pnlDataChanged", pnlInfo));
+    const QString note = LC("Для актуализации подсветки после внесений изменений в перевод - нажмите кнопку \"Обновить\"");
     QLabel* lbNote = TransEditorTitle(QStringLiteral("|  ") + note, pnlInfo);
     lbNote->setObjectName(QStringLiteral("lbNote"));
     lbNote->setToolTip(note);
@@ -166,9 +166,9 @@ void TfmTransEditorUI::BuildLayout()
     auto* pnlObjs = NewNamed<QWidget>(pnlMain, "pnlObjs");
     auto* objs = new QVBoxLayout(pnlObjs);
     objs->setContentsMargins(0, 0, 0, 0);
-    dgrObjs = AddTitledGrid(pnlObjs, objs, QStringLiteral("Список объектов (формы/строки):"), "dgrObjs");
+    dgrObjs = AddTitledGrid(pnlObjs, objs, LC("Список объектов (формы/строки):"), "dgrObjs");
     auto* find = new QHBoxLayout;
-    find->addWidget(new QLabel(QStringLiteral("Найти:"), pnlObjs));
+    find->addWidget(new QLabel(LC("Найти:"), pnlObjs));
     edtFindObj = NewNamed<QLineEdit>(pnlObjs, "edtFindObj");
     edtFindObj->installEventFilter(this);
     find->addWidget(edtFindObj);
@@ -177,13 +177,13 @@ void TfmTransEditorUI::BuildLayout()
     auto* pnlComponents = NewNamed<QWidget>(pnlMain, "pnlComponents");
     auto* comps = new QVBoxLayout(pnlComponents);
     comps->setContentsMargins(0, 0, 0, 0);
-    dgrComponents = AddTitledGrid(pnlComponents, comps, QStringLiteral("Список компонентов формы:"), "dgrComponents", pmComp);
+    dgrComponents = AddTitledGrid(pnlComponents, comps, LC("Список компонентов формы:"), "dgrComponents", pmComp);
 
     auto* pnlProperties = NewNamed<QWidget>(pnlMain, "pnlProperties");
     auto* props = new QVBoxLayout(pnlProperties);
     props->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
-    head->addWidget(TransEditorTitle(QStringLiteral("Список свойств:"), pnlProperties));
+    head->addWidget(TransEditorTitle(LC("Список свойств:"), pnlProperties));
     head->addStretch(1);
     btnTranslate = NewSplitButton(pnlProperties, "btnTranslate", acTransObj, pmProp);
     head->addWidget(btnTranslate);
@@ -205,9 +205,9 @@ void TfmTransEditorUI::BuildLayout()
     auto* memoButtons = new QHBoxLayout;
     memoButtons->addStretch(1);
     btnTransPost = NewNamed<QPushButton>(translatedPanel, "btnTransPost");
-    btnTransPost->setText(QStringLiteral("Подтвердить"));
+    btnTransPost->setText(LC("Подтвердить"));
     btnTransCancel = NewNamed<QPushButton>(translatedPanel, "btnTransCancel");
-    btnTransCancel->setText(QStringLiteral("Отменить"));
+    btnTransCancel->setText(LC("Отменить"));
     memoButtons->addWidget(btnTransPost);
     memoButtons->addWidget(btnTransCancel);
     translatedLayout->addLayout(memoButtons);

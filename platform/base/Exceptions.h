@@ -31,9 +31,9 @@ private:
 
 // A text that does not convert to the requested value (numbers, GUIDs, formats).
 PABULON_EXCEPTION_CLASS(EConvertError, Exception)
-// A value the user typed or chose is refused. The message is the program's
-// own text in the interface language and is shown to the user as it is:
-// this is no fault of the program.
+// A value the user typed or chose, or a step the user asked for, is
+// refused. The message is the program's own text in the interface language
+// and is shown to the user as it is: this is no fault of the program.
 PABULON_EXCEPTION_CLASS(EInputRefused, EConvertError)
 // A variant that cannot be converted to the requested type.
 PABULON_EXCEPTION_CLASS(EVariantError, Exception)
@@ -42,10 +42,13 @@ PABULON_EXCEPTION_CLASS(EArgumentOutOfRangeException, Exception)
 // Spline and other numeric failures.
 PABULON_EXCEPTION_CLASS(EMathError, Exception)
 
-// A silent abort: cancels an operation without any message.
+// A silent abort: cancels an operation without any message. The user's
+// cancel of a longer work is one too (with a text for the log only); every
+// place that shows failures lets it pass without a box.
 class EAbort : public Exception {
 public:
     EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+    explicit EAbort(QString logText) : Exception(std::move(logText)) {}
     QString ClassName() const override { return QStringLiteral("EAbort"); }
 };
 [[noreturn]] inline void Abort() { throw EAbort(); }
@@ -72,6 +75,12 @@ private:
     QString FUserMessage;
     QString FCaption;
 };
+
+// What a failure is to the user: a silent abort (the user's cancel) shows
+// nothing; a refusal (EInputRefused and what derives from it) shows its own
+// text, in the program's words; anything else is a fault of the program.
+inline bool IsSilentAbort(const std::exception& e) { return dynamic_cast<const EAbort*>(&e) != nullptr; }
+inline bool IsRefusal(const std::exception& e) { return dynamic_cast<const EInputRefused*>(&e) != nullptr; }
 
 // The class name of any exception, for logs and messages.
 QString ExceptionClassName(const std::exception& e);

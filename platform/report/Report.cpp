@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/base/PlatformText.h"
 #include "platform/base/Strings.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportErrors.h"
@@ -10,6 +11,7 @@
 #include "platform/script/ScriptEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 int TfrxVariables::IndexOf(const QString& name) const
 {
@@ -56,7 +58,9 @@ void TfrxReport::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EReportError(ReportText(TfrxText::TemplateFileError).arg(fileName, file.errorString()));
+        throw EReportError(ReportText(TfrxText::TemplateFileError)
+                               .arg(fileName, QFileInfo::exists(fileName) ? PlatformText("файл не открывается для чтения")
+                                                                          : PlatformText("файл не найден")));
     TfrxTemplateReader::Read(*this, file.readAll(), fileName);
 }
 

@@ -149,7 +149,7 @@ private:
             throw EReportError(ReportText(TfrxText::TooManyBands).arg(R.PrepareLimits.MaxBands));
         const auto& proceed = ReportServices().ContinuePreparation;
         if (proceed && !proceed(Out.Count()))
-            throw EReportError(ReportText(TfrxText::PreparationCancelled));
+            throw EReportCancelled(ReportText(TfrxText::PreparationCancelled));
     }
 
     void StartPage()

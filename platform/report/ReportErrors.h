@@ -8,6 +8,10 @@
 
 PABULON_EXCEPTION_CLASS(EReportError, Exception)
 
+// The user stopped a long preparation: a silent abort (its text goes to the
+// log only), so that no window reports it as an error.
+PABULON_EXCEPTION_CLASS(EReportCancelled, EAbort)
+
 // A template that cannot be read, with the line of the fault (1-based).
 class EReportTemplateError : public EReportError {
 public:

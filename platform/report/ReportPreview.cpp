@@ -1,5 +1,6 @@
 #include "platform/report/ReportPreview.h"
 
+#include "platform/base/Exceptions.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportServices.h"
@@ -451,6 +452,8 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
         fileName += ext;
     try {
         ExportReport(FPages, kind, fileName, FReport.ShownTitle());
+    } catch (const EAbort&) {
+        return false; // the user's cancel
     } catch (const std::exception& e) {
         ShowError(this, ReportText(TfrxText::ExportFailed).arg(QString::fromUtf8(e.what())));
         return false;
@@ -486,6 +489,8 @@ bool TfrxPreviewForm::PrintReport()
     }
     try {
         PrintPreparedPages(FPages, printer, from, to);
+    } catch (const EAbort&) {
+        return false;
     } catch (const std::exception& e) {
         ShowError(this, QString::fromUtf8(e.what()));
         return false;

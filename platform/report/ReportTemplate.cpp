@@ -1,5 +1,7 @@
 #include "platform/report/ReportTemplate.h"
 
+#include "platform/base/Format.h"
+#include "platform/base/PlatformText.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportServices.h"
@@ -48,6 +50,39 @@ struct TFault {
     QString Message;
 };
 
+// A fault of the template as the report editor's user reads it: a text of
+// the message table (PlatformText) with its values.
+template <typename... Args>
+QString FaultText(const QString& text, const Args&... args)
+{
+    return Fmt(text, args...);
+}
+
+// What the XML parser found wrong, in the user's words.
+QString XmlFaultText(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_unrecognized_tag: return FaultText(PlatformText("Текст шаблона не является XML: нераспознанный тег"));
+    case pugi::status_bad_pi: return FaultText(PlatformText("Текст шаблона не является XML: неверная инструкция обработки"));
+    case pugi::status_bad_comment: return FaultText(PlatformText("Текст шаблона не является XML: неверный комментарий"));
+    case pugi::status_bad_cdata: return FaultText(PlatformText("Текст шаблона не является XML: неверный раздел CDATA"));
+    case pugi::status_bad_doctype: return FaultText(PlatformText("Текст шаблона не является XML: неверное объявление типа документа"));
+    case pugi::status_bad_pcdata: return FaultText(PlatformText("Текст шаблона не является XML: неверный текст элемента"));
+    case pugi::status_bad_start_element: return FaultText(PlatformText("Текст шаблона не является XML: неверный открывающий тег"));
+    case pugi::status_bad_attribute: return FaultText(PlatformText("Текст шаблона не является XML: неверный атрибут"));
+    case pugi::status_bad_end_element: return FaultText(PlatformText("Текст шаблона не является XML: неверный закрывающий тег"));
+    case pugi::status_end_element_mismatch:
+        return FaultText(PlatformText("Текст шаблона не является XML: закрывающий тег не соответствует открывающему"));
+    case pugi::status_no_document_element: return FaultText(PlatformText("Текст шаблона не является XML: в нём нет ни одного элемента"));
+    default: return FaultText(PlatformText("Текст шаблона не является XML"));
+    }
+}
+
+QString UnknownElement(const QString& tag, const QString& parent)
+{
+    return FaultText(PlatformText("Неизвестный элемент <%s> в <%s>"), tag, parent);
+}
+
 QString Str(const char* s)
 {
     return QString::fromUtf8(s);
@@ -84,17 +119,17 @@ public:
         bool ok = false;
         const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok)
-            Fail(QStringLiteral("%1=\"%2\" is not a number").arg(Str(name), t));
+            Fail(FaultText(PlatformText("%s=\"%s\" - не число"), Str(name), t));
         if (!(v >= min && v <= max))
-            Fail(QStringLiteral("%1=\"%2\" is out of range: %3 to %4")
-                     .arg(Str(name), t, QString::number(min, 'g', 12), QString::number(max, 'g', 12)));
+            Fail(FaultText(PlatformText("%s=\"%s\" вне допустимых пределов: от %s до %s"), Str(name), t, QString::number(min, 'g', 12),
+                           QString::number(max, 'g', 12)));
         return v;
     }
     int Integer(const char* name, int def, int min, int max)
     {
         const double v = Number(name, def, min, max);
         if (v != std::trunc(v))
-            Fail(QStringLiteral("%1=\"%2\" is not a whole number").arg(Str(name)).arg(v));
+            Fail(FaultText(PlatformText("%s=\"%s\" - не целое число"), Str(name), QString::number(v)));
         return int(v);
     }
     // Lengths in millimetres: a place, a size, a size that must show.
@@ -110,7 +145,7 @@ public:
             return true;
         if (t == QLatin1String("false") || t == QLatin1String("0") || t == QLatin1String("no"))
             return false;
-        Fail(QStringLiteral("%1=\"%2\" is not true or false").arg(Str(name), t));
+        Fail(FaultText(PlatformText("%s=\"%s\": ожидается true или false"), Str(name), t));
     }
     // A condition: "true"/"false" as a constant, anything else an expression.
     void Condition(const char* name, bool& constant, QString& expr)
@@ -134,7 +169,7 @@ public:
             return {};
         QColor c = QColor::fromString(t);
         if (!c.isValid())
-            Fail(QStringLiteral("%1=\"%2\" is not a colour").arg(Str(name), t));
+            Fail(FaultText(PlatformText("%s=\"%s\" - не цвет"), Str(name), t));
         return c;
     }
     Qt::PenStyle PenStyle(const char* name, Qt::PenStyle def)
@@ -150,7 +185,7 @@ public:
             return Qt::DotLine;
         if (t == QLatin1String("dashdot"))
             return Qt::DashDotLine;
-        Fail(QStringLiteral("%1=\"%2\": Solid, Dash, Dot or DashDot").arg(Str(name), t));
+        Fail(FaultText(PlatformText("%s=\"%s\": допустимо Solid, Dash, Dot или DashDot"), Str(name), t));
     }
     template <class E>
     E Choice(const char* name, E def, std::initializer_list<std::pair<const char*, E>> choices)
@@ -164,14 +199,14 @@ public:
                 return c.second;
             allowed.append(QLatin1String(c.first));
         }
-        Fail(QStringLiteral("%1=\"%2\": one of %3").arg(Str(name), t, allowed.join(QStringLiteral(", "))));
+        Fail(FaultText(PlatformText("%s=\"%s\": допустимо одно из %s"), Str(name), t, allowed.join(QStringLiteral(", "))));
     }
     void CheckAllTaken() const
     {
         if (!FLeft.isEmpty()) {
             QStringList left(FLeft.begin(), FLeft.end());
             left.sort();
-            Fail(QStringLiteral("Unknown attribute \"%1\" of <%2>").arg(left.first(), Str(FNode.name())));
+            Fail(FaultText(PlatformText("Неизвестный атрибут \"%s\" элемента <%s>"), left.first(), Str(FNode.name())));
         }
     }
 
@@ -200,7 +235,7 @@ void ReadFont(TAttrs& a, TfrxFont& font)
             else if (s == QLatin1String("strikeout"))
                 font.StrikeOut = true;
             else if (s != QLatin1String("regular"))
-                a.Fail(QStringLiteral("FontStyle \"%1\": Bold, Italic, Underline, StrikeOut or Regular").arg(p));
+                a.Fail(FaultText(PlatformText("FontStyle \"%s\": допустимо Bold, Italic, Underline, StrikeOut или Regular"), p));
         }
     }
     if (!font.Color.isValid())
@@ -221,7 +256,7 @@ int StyleBits(TAttrs& a, const QString& text)
         else if (s == QLatin1String("strikeout"))
             bits |= fsStrikeOut;
         else
-            a.Fail(QStringLiteral("Font style \"%1\" unknown").arg(p));
+            a.Fail(FaultText(PlatformText("Неизвестный стиль шрифта \"%s\""), p));
     }
     return bits;
 }
@@ -244,7 +279,7 @@ void ReadFrame(TAttrs& a, TfrxFrame& frame)
             else if (s == QLatin1String("bottom"))
                 frame.Bottom = true;
             else if (s != QLatin1String("none"))
-                a.Fail(QStringLiteral("Frame \"%1\": All, None, Left, Top, Right or Bottom").arg(p));
+                a.Fail(FaultText(PlatformText("Frame \"%s\": допустимо All, None, Left, Top, Right или Bottom"), p));
         }
     }
     frame.Width = a.Number("FrameWidth", frame.Width, 0, 100);
@@ -262,7 +297,7 @@ public:
     void Run(pugi::xml_node root)
     {
         if (Str(root.name()) != QLatin1String("Report"))
-            throw TFault{Line(root), QStringLiteral("The root element must be <Report>, not <%1>").arg(Str(root.name()))};
+            throw TFault{Line(root), FaultText(PlatformText("Корневой элемент шаблона - <Report>, а не <%s>"), Str(root.name()))};
         TAttrs a(root, Line(root));
         FReport.ReportName = a.Text("Name");
         FReport.ReportTitle = a.Text("Title");
@@ -279,7 +314,7 @@ public:
             else if (tag == QLatin1String("Page"))
                 ReadPage(child);
             else
-                throw TFault{Line(child), QStringLiteral("Unknown element <%1> in <Report>").arg(tag)};
+                throw TFault{Line(child), UnknownElement(tag, QStringLiteral("Report"))};
         }
     }
 
@@ -292,11 +327,11 @@ private:
             if (v.type() != pugi::node_element)
                 continue;
             if (Str(v.name()) != QLatin1String("Variable"))
-                throw TFault{Line(v), QStringLiteral("Unknown element <%1> in <Variables>").arg(Str(v.name()))};
+                throw TFault{Line(v), UnknownElement(Str(v.name()), QStringLiteral("Variables"))};
             TAttrs a(v, Line(v));
             const QString name = a.Text("Name");
             if (name.isEmpty())
-                a.Fail(QStringLiteral("A variable needs a Name"));
+                a.Fail(FaultText(PlatformText("У переменной нет имени (Name)")));
             FReport.Variables().Set(name, a.Text("Value"));
             a.CheckAllTaken();
         }
@@ -307,10 +342,10 @@ private:
         c.Name = a.Text("Name");
         c.SourceLine = a.Line();
         if (c.Name.isEmpty())
-            a.Fail(QStringLiteral("<%1> needs a Name").arg(QLatin1String(what)));
+            a.Fail(FaultText(PlatformText("У <%s> нет имени (Name)"), QString::fromLatin1(what)));
         const QString key = c.Name.toUpper();
         if (FNames.contains(key))
-            a.Fail(QStringLiteral("The name \"%1\" is used twice (first at line %2)").arg(c.Name).arg(FNames.value(key)));
+            a.Fail(FaultText(PlatformText("Имя \"%s\" уже занято (в строке %d)"), c.Name, FNames.value(key)));
         FNames.insert(key, a.Line());
         c.OnBeforePrintScript = a.Text("OnBeforePrint");
         c.OnAfterPrintScript = a.Text("OnAfterPrint");
@@ -333,7 +368,7 @@ private:
                 page->PaperWidth = 297;
                 page->PaperHeight = 420;
             } else {
-                a.Fail(QStringLiteral("Paper \"%1\": A3, A4 or A5 (or Width and Height)").arg(paper));
+                a.Fail(FaultText(PlatformText("Paper \"%s\": допустимо A3, A4 или A5 (или Width и Height)"), paper));
             }
         }
         page->PaperWidth = a.Number("Width", page->PaperWidth, 10, kMaxLength);
@@ -346,7 +381,7 @@ private:
         page->BottomMargin = a.Size("BottomMargin", margin);
         a.CheckAllTaken();
         if (page->PaperWidth <= 0 || page->PaperHeight <= 0)
-            a.Fail(QStringLiteral("The page needs a positive Width and Height"));
+            a.Fail(FaultText(PlatformText("Ширина (Width) и высота (Height) страницы должны быть больше нуля")));
         TfrxPage* p = page.get();
         FReport.AddPage(std::move(page));
 
@@ -357,7 +392,7 @@ private:
             const int line = Line(child);
             auto single = [&](TfrxBand*& slot, TfrxBandType type) {
                 if (slot)
-                    throw TFault{line, QStringLiteral("A page has one <%1>").arg(tag)};
+                    throw TFault{line, FaultText(PlatformText("На странице может быть только один <%s>"), tag)};
                 slot = ReadBand(child, type, p, p);
             };
             if (tag == QLatin1String("ReportTitle"))
@@ -373,7 +408,7 @@ private:
             else if (tag == QLatin1String("Column"))
                 ReadColumn(child, p);
             else
-                throw TFault{line, QStringLiteral("Unknown element <%1> in <Page>").arg(tag)};
+                throw TFault{line, UnknownElement(tag, QStringLiteral("Page"))};
         }
         // Objects placed in a column band must name one of the page.
         for (const auto& owned : p->Owned)
@@ -382,7 +417,7 @@ private:
                     for (const QString& col : {view->Column, view->AfterColumn})
                         if (!col.isEmpty() && !std::any_of(p->ColumnBands.begin(), p->ColumnBands.end(),
                                                            [&](TfrxColumnBand* c) { return c->Name.compare(col, Qt::CaseInsensitive) == 0; }))
-                            throw TFault{view->SourceLine, QStringLiteral("\"%1\" names no <Column> of the page").arg(col)};
+                            throw TFault{view->SourceLine, FaultText(PlatformText("На странице нет колонки <Column> \"%s\""), col)};
     }
 
     static bool IsDataTag(const QString& tag)
@@ -400,12 +435,12 @@ private:
         col->Width = a.PositiveSize("Width", 20);
         a.CheckAllTaken();
         if (col->DataSet.isEmpty())
-            a.Fail(QStringLiteral("<Column> needs a DataSet"));
+            a.Fail(FaultText(PlatformText("У <Column> не указан набор данных (DataSet)")));
         if (col->Width <= 0)
-            a.Fail(QStringLiteral("<Column> needs a positive Width"));
+            a.Fail(FaultText(PlatformText("Ширина (Width) <Column> должна быть больше нуля")));
         for (pugi::xml_node child : node.children())
             if (child.type() == pugi::node_element)
-                throw TFault{Line(child), QStringLiteral("<Column> holds no elements; objects name it in Column=\"%1\"").arg(col->Name)};
+                throw TFault{Line(child), FaultText(PlatformText("В <Column> не бывает вложенных элементов: объекты ссылаются на неё атрибутом Column=\"%s\""), col->Name)};
         TfrxColumnBand* c = col.get();
         page->ColumnBands.push_back(c);
         page->Owned.push_back(std::move(col));
@@ -416,7 +451,7 @@ private:
     {
         const QString tag = Str(node.name());
         if (FBandDepth >= kMaxBandNesting)
-            throw TFault{Line(node), QStringLiteral("Bands nested more than %1 deep").arg(kMaxBandNesting)};
+            throw TFault{Line(node), FaultText(PlatformText("Бэнды вложены глубже %d уровней"), kMaxBandNesting)};
         ++FBandDepth;
         struct TLeave {
             int& Depth;
@@ -450,20 +485,20 @@ private:
             band->RowCount = a.Integer("RowCount", 0, 0, kMaxRowCount);
             band->PrintIfEmpty = a.Bool("PrintIfEmpty", false);
             if (band->DataSet.isEmpty() && band->RowCount <= 0)
-                a.Fail(QStringLiteral("<%1> needs a DataSet or a RowCount").arg(tag));
+                a.Fail(FaultText(PlatformText("У <%s> не указан ни набор данных (DataSet), ни число строк (RowCount)"), tag));
         }
         if (type == TfrxBandType::GroupHeader) {
             band->Condition = a.Text("Condition");
             if (band->Condition.trimmed().isEmpty())
-                a.Fail(QStringLiteral("<GroupHeader> needs a Condition"));
+                a.Fail(FaultText(PlatformText("У <%s> не указано условие (Condition)"), QStringLiteral("GroupHeader")));
         }
         a.CheckAllTaken();
         if (band->Height < 0)
-            a.Fail(QStringLiteral("A band's Height cannot be negative"));
+            a.Fail(FaultText(PlatformText("Высота (Height) бэнда не может быть отрицательной")));
         // A band shows something or nothing: a height too small to see
         // (1e-300) would print without end on one page.
         if (band->Height > 0 && band->Height < kMinSize)
-            a.Fail(QStringLiteral("A band's Height is 0 or at least %1 mm").arg(kMinSize));
+            a.Fail(FaultText(PlatformText("Высота (Height) бэнда должна быть 0 или не меньше %s мм"), QString::number(kMinSize, 'g', 12)));
         FReport.RegisterObject(band, parent);
 
         for (pugi::xml_node child : node.children()) {
@@ -472,14 +507,14 @@ private:
             const QString ctag = Str(child.name());
             const int line = Line(child);
             auto misplaced = [&] {
-                return TFault{line, QStringLiteral("<%1> cannot stand in <%2>").arg(ctag, tag)};
+                return TFault{line, FaultText(PlatformText("<%s> не может стоять в <%s>"), ctag, tag)};
             };
             if (ctag == QLatin1String("Header") || ctag == QLatin1String("Footer")) {
                 if (!band->IsData())
                     throw misplaced();
                 TfrxBand*& slot = ctag == QLatin1String("Header") ? band->HeaderBand : band->FooterBand;
                 if (slot)
-                    throw TFault{line, QStringLiteral("A data band has one <%1>").arg(ctag)};
+                    throw TFault{line, FaultText(PlatformText("У бэнда данных может быть только один <%s>"), ctag)};
                 slot = ReadBand(child, ctag == QLatin1String("Header") ? TfrxBandType::Header : TfrxBandType::Footer, page, band);
             } else if (ctag == QLatin1String("GroupHeader")) {
                 if (!band->IsData())
@@ -489,7 +524,7 @@ private:
                 if (type != TfrxBandType::GroupHeader)
                     throw misplaced();
                 if (band->GroupFooterBand)
-                    throw TFault{line, QStringLiteral("A group has one <GroupFooter>")};
+                    throw TFault{line, FaultText(PlatformText("У группы может быть только один <%s>"), QStringLiteral("GroupFooter"))};
                 band->GroupFooterBand = ReadBand(child, TfrxBandType::GroupFooter, page, band);
             } else if (IsDataTag(ctag)) {
                 if (!band->IsData())
@@ -521,7 +556,7 @@ private:
         else if (tag == QLatin1String("Cross"))
             view = ReadCross(a);
         else
-            throw TFault{line, QStringLiteral("Unknown element <%1> in <%2>").arg(tag, Str(node.parent().name()))};
+            throw TFault{line, UnknownElement(tag, Str(node.parent().name()))};
         Name(a, *view, tag.toUtf8().constData());
         view->Left = a.Position("Left", 0);
         view->Top = a.Position("Top", 0);
@@ -537,13 +572,13 @@ private:
         view->StretchToBand = a.Choice("StretchMode", false, {{"None", false}, {"MaxHeight", true}});
         a.CheckAllTaken();
         if (view->Width < 0 || view->Height < 0)
-            a.Fail(QStringLiteral("Width and Height cannot be negative"));
+            a.Fail(FaultText(PlatformText("Ширина (Width) и высота (Height) не могут быть отрицательными")));
         if (!view->Column.isEmpty() && !view->AfterColumn.isEmpty())
-            a.Fail(QStringLiteral("An object stands in a Column or after it, not both"));
+            a.Fail(FaultText(PlatformText("Объект стоит либо в колонке (Column), либо после неё (AfterColumn), но не там и там")));
         if (view->Kind() == TfrxObjectKind::Cross && (!band->Views.empty() || band->IsData()))
-            a.Fail(QStringLiteral("A <Cross> stands alone in a band that is not a data band"));
+            a.Fail(FaultText(PlatformText("<Cross> стоит один в бэнде, который не является бэндом данных")));
         if (!band->Views.empty() && band->Views.front()->Kind() == TfrxObjectKind::Cross)
-            a.Fail(QStringLiteral("A <Cross> stands alone in its band"));
+            a.Fail(FaultText(PlatformText("<Cross> стоит в своём бэнде один")));
         TfrxView* v = band->AddView(std::move(view));
         FReport.RegisterObject(v, band);
     }
@@ -581,19 +616,19 @@ private:
         const QString ds = a.Text("DataSet"), field = a.Text("DataField");
         if (!field.isEmpty()) {
             if (ds.isEmpty())
-                a.Fail(QStringLiteral("DataField needs a DataSet"));
+                a.Fail(FaultText(PlatformText("У поля (DataField) не указан набор данных (DataSet)")));
             m->Text = QStringLiteral("[<%1.\"%2\">]").arg(ds, field);
         }
         for (pugi::xml_node h : node.children()) {
             if (h.type() != pugi::node_element)
                 continue;
             if (Str(h.name()) != QLatin1String("Highlight"))
-                throw TFault{Line(h), QStringLiteral("Unknown element <%1> in <Memo>").arg(Str(h.name()))};
+                throw TFault{Line(h), UnknownElement(Str(h.name()), QStringLiteral("Memo"))};
             TAttrs ha(h, Line(h));
             TfrxHighlight hl;
             hl.Condition = ha.Text("Condition");
             if (hl.Condition.trimmed().isEmpty())
-                ha.Fail(QStringLiteral("<Highlight> needs a Condition"));
+                ha.Fail(FaultText(PlatformText("У <%s> не указано условие (Condition)"), QStringLiteral("Highlight")));
             if (ha.Has("FontColor")) {
                 hl.HasFontColor = true;
                 hl.FontColor = ha.Color("FontColor", Qt::black);
@@ -617,7 +652,7 @@ private:
         p->DataSet = a.Text("DataSet");
         p->DataField = a.Text("DataField");
         if (!p->DataField.isEmpty() && p->DataSet.isEmpty())
-            a.Fail(QStringLiteral("DataField needs a DataSet"));
+            a.Fail(FaultText(PlatformText("У поля (DataField) не указан набор данных (DataSet)")));
         p->ProgramPicture = a.Text("Program");
         p->Stretched = a.Bool("Stretched", true);
         p->KeepAspectRatio = a.Bool("KeepAspectRatio", true);
@@ -626,16 +661,16 @@ private:
         if (!file.isEmpty()) {
             QImage image = QImage::fromData(PictureFileData(file, a));
             if (image.isNull())
-                a.Fail(QStringLiteral("The picture file \"%1\" is not an image").arg(file));
+                a.Fail(FaultText(PlatformText("Файл рисунка \"%s\" не является изображением"), file));
             p->SetImage(image);
         }
         for (pugi::xml_node c : node.children()) {
             if (c.type() != pugi::node_element)
                 continue;
             if (Str(c.name()) != QLatin1String("Data"))
-                throw TFault{Line(c), QStringLiteral("Unknown element <%1> in <Picture>").arg(Str(c.name()))};
+                throw TFault{Line(c), UnknownElement(Str(c.name()), QStringLiteral("Picture"))};
             if (!p->LoadFromData(QByteArray::fromBase64(QByteArray(c.child_value()).trimmed())))
-                throw TFault{Line(c), QStringLiteral("The picture data is not an image in base64")};
+                throw TFault{Line(c), FaultText(PlatformText("Данные рисунка не являются изображением в base64"))};
         }
         return p;
     }
@@ -647,19 +682,19 @@ private:
     {
         constexpr qint64 kMaxPictureFile = 32ll * 1024 * 1024;
         if (FFileName.isEmpty())
-            a.Fail(QStringLiteral("Only a template read from a file can name a picture file (\"%1\")").arg(file));
+            a.Fail(FaultText(PlatformText("Файл рисунка (\"%s\") может назвать только шаблон, прочитанный из файла"), file));
         const QString folder = QFileInfo(FFileName).absoluteDir().canonicalPath();
         const QFileInfo info(QDir(folder).filePath(file));
         const QString path = info.canonicalFilePath();
         if (!QDir::isAbsolutePath(file) && !folder.isEmpty() && !info.exists())
-            a.Fail(QStringLiteral("The picture file \"%1\" cannot be read").arg(file));
+            a.Fail(FaultText(PlatformText("Файл рисунка \"%s\" не прочитан"), file));
         if (QDir::isAbsolutePath(file) || folder.isEmpty() || !path.startsWith(folder + QLatin1Char('/')))
-            a.Fail(QStringLiteral("The picture file \"%1\" must lie in the template's folder").arg(file));
+            a.Fail(FaultText(PlatformText("Файл рисунка \"%s\" должен лежать в папке шаблона"), file));
         if (!QFileInfo(path).isFile())
-            a.Fail(QStringLiteral("The picture file \"%1\" is not a regular file").arg(file));
+            a.Fail(FaultText(PlatformText("Файл рисунка \"%s\" не является обычным файлом"), file));
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPictureFile)
-            a.Fail(QStringLiteral("The picture file \"%1\" cannot be read").arg(file));
+            a.Fail(FaultText(PlatformText("Файл рисунка \"%s\" не прочитан"), file));
         return f.read(kMaxPictureFile);
     }
 
@@ -708,7 +743,7 @@ private:
         c->CornerText = a.Text("CornerText");
         c->Frame.Left = c->Frame.Top = c->Frame.Right = c->Frame.Bottom = true;
         if (c->CellWidth <= 0 || c->RowHeight <= 0)
-            a.Fail(QStringLiteral("CellWidth and RowHeight must be positive"));
+            a.Fail(FaultText(PlatformText("Ширина ячейки (CellWidth) и высота строки (RowHeight) должны быть больше нуля")));
         return c;
     }
 
@@ -725,14 +760,14 @@ void TfrxTemplateReader::Read(TfrxReport& report, const QByteArray& xml, const Q
 {
     report.ClearTemplate();
     report.SetFileName(fileName);
-    const QString shown = fileName.isEmpty() ? QStringLiteral("(text)") : fileName;
+    const QString shown = fileName.isEmpty() ? PlatformText("(текст шаблона)") : fileName;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.constData(), size_t(xml.size()),
                                                           pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) {
         const int line = TLineMap(xml).LineOf(parsed.offset);
         report.ClearTemplate();
-        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(Str(parsed.description())), line);
+        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(XmlFaultText(parsed.status)), line);
     }
     try {
         TReader(report, xml, fileName).Run(doc.document_element());

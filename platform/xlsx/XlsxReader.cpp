@@ -1,5 +1,8 @@
 #include "platform/xlsx/XlsxReader.h"
 
+#include "platform/base/Format.h"
+#include "platform/base/PlatformText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,6 +16,14 @@
 #include <set>
 
 namespace {
+
+// The refusals of a workbook are read by the user: texts of the message
+// table (PlatformText), in the interface language, with their values.
+template <typename... Args>
+EXlsxError Refusal(const QString& text, const Args&... args)
+{
+    return EXlsxError(Fmt(text, args...));
+}
 
 struct TZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
@@ -115,7 +126,7 @@ struct TXlsxWorkbook::TPackage {
         bool Feed();
         [[noreturn]] void NotWellFormed() const
         {
-            throw EXlsxError(QStringLiteral("The part %1 of the workbook is not well-formed.").arg(FName));
+            throw Refusal(PlatformText("Книга повреждена: её часть %s не читается."), FName);
         }
 
         TPackage& FPackage;
@@ -128,15 +139,13 @@ struct TXlsxWorkbook::TPackage {
     void CountCell(const QString& sheetName)
     {
         if (++CellsRead > Limits.MaxCells)
-            throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: на листе \"%2\" и листах до него больше %3 ячеек.")
-                                 .arg(BookName(), sheetName)
-                                 .arg(Limits.MaxCells));
+            throw Refusal(PlatformText("Книга \"%s\" слишком велика: на листе \"%s\" и листах до него больше %d ячеек."), BookName(),
+                          sheetName, Limits.MaxCells);
     }
     [[noreturn]] void TooManyBytes() const
     {
-        throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: в ней больше %2 МБ данных.")
-                             .arg(BookName())
-                             .arg(Limits.MaxBytes / (1024 * 1024)));
+        throw Refusal(PlatformText("Книга \"%s\" слишком велика: в ней больше %d МБ данных."), BookName(),
+                      Limits.MaxBytes / (1024 * 1024));
     }
 
     void ReadSharedStrings();
@@ -158,7 +167,7 @@ TXlsxWorkbook::TPackage::TPart::TPart(TPackage& package, const QString& name, bo
     zip_stat_init(&st);
     if (zip_stat(package.Zip.get(), path.constData(), 0, &st) != 0) {
         if (required)
-            throw EXlsxError(QStringLiteral("The workbook has no part %1.").arg(name));
+            throw Refusal(PlatformText("Книга повреждена: в ней нет части %s."), name);
         return;
     }
     // What the package says of the part's size refuses it at once; what
@@ -167,7 +176,7 @@ TXlsxWorkbook::TPackage::TPart::TPart(TPackage& package, const QString& name, bo
         package.TooManyBytes();
     FFile.reset(zip_fopen(package.Zip.get(), path.constData(), 0));
     if (!FFile)
-        throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(name));
+        throw Refusal(PlatformText("Книга повреждена: её часть %s не прочитана."), name);
 }
 
 bool TXlsxWorkbook::TPackage::TPart::Feed()
@@ -177,7 +186,7 @@ bool TXlsxWorkbook::TPackage::TPart::Feed()
     QByteArray chunk(static_cast<qsizetype>(kChunkBytes), Qt::Uninitialized);
     const zip_int64_t n = zip_fread(FFile.get(), chunk.data(), static_cast<zip_uint64_t>(chunk.size()));
     if (n < 0)
-        throw EXlsxError(QStringLiteral("The part %1 of the workbook cannot be read.").arg(FName));
+        throw Refusal(PlatformText("Книга повреждена: её часть %s не прочитана."), FName);
     if (n == 0)
         return false;
     FPackage.BytesRead += n;
@@ -274,9 +283,8 @@ QString TXlsxWorkbook::TPackage::TPart::ElementText()
 void TXlsxWorkbook::TPackage::TPart::CountEntry()
 {
     if (++FEntries > FPackage.Limits.MaxCells)
-        throw EXlsxError(QStringLiteral("Книга \"%1\" слишком велика: в её части %2 больше %3 записей.")
-                             .arg(FPackage.BookName(), FName)
-                             .arg(FPackage.Limits.MaxCells));
+        throw Refusal(PlatformText("Книга \"%s\" слишком велика: в её части %s больше %d записей."), FPackage.BookName(), FName,
+                      FPackage.Limits.MaxCells);
 }
 
 QString TXlsxWorkbook::TPackage::StringItemText(TPart& part)
@@ -448,9 +456,9 @@ std::vector<int> TXlsxSheet::UsedRows(int fromRow) const
 
 QString TXlsxWorkbook::OnlyXlsxMessage(const QString& fileName)
 {
-    return QStringLiteral("Файл \"%1\" не прочитан: программа читает только книги Excel в формате .xlsx. "
-                          "Сохраните книгу как .xlsx и повторите.")
-        .arg(QFileInfo(fileName).fileName());
+    return Fmt(PlatformText("Файл \"%s\" не прочитан: программа читает только книги Excel в формате .xlsx. "
+                            "Сохраните книгу как .xlsx и повторите."),
+               QFileInfo(fileName).fileName());
 }
 
 TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits) : FPackage(std::make_unique<TPackage>())
@@ -459,7 +467,7 @@ TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits)
     if (suffix == QLatin1String("xls") || suffix == QLatin1String("xlsb") || LooksLikeOleFile(fileName))
         throw EXlsxError(OnlyXlsxMessage(fileName));
     if (!QFileInfo::exists(fileName))
-        throw EXlsxError(QStringLiteral("Файл \"%1\" не найден.").arg(fileName));
+        throw Refusal(PlatformText("Файл \"%s\" не найден."), fileName);
     TPackage& package = *FPackage;
     package.FileName = fileName;
     package.Limits = limits;
@@ -522,14 +530,14 @@ TXlsxWorkbook::TXlsxWorkbook(const QString& fileName, const TXlsxLimits& limits)
                                                          : QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
             // A sound workbook has a part of its own for every sheet.
             if (!paths.insert(path).second)
-                throw EXlsxError(QStringLiteral("Книга \"%1\" повреждена: два её листа ссылаются на одну часть %2.")
-                                     .arg(package.BookName(), path));
+                throw Refusal(PlatformText("Книга \"%s\" повреждена: два её листа ссылаются на одну часть %s."),
+                              package.BookName(), path);
             FEntries.push_back({name, path});
             workbook.SkipElement();
         }
     }
     if (FEntries.empty())
-        throw EXlsxError(QStringLiteral("The workbook \"%1\" has no worksheet.").arg(package.BookName()));
+        throw Refusal(PlatformText("В книге \"%s\" нет ни одного листа."), package.BookName());
 }
 
 void TXlsxWorkbook::TPackage::ReadSharedStrings()
@@ -582,7 +590,7 @@ TXlsxWorkbook::~TXlsxWorkbook() = default;
 QString TXlsxWorkbook::SheetName(int index) const
 {
     if (index < 0 || index >= SheetCount())
-        throw EXlsxError(QStringLiteral("The workbook has no worksheet %1.").arg(index + 1));
+        throw Refusal(PlatformText("В книге нет листа %d."), index + 1);
     return FEntries[static_cast<size_t>(index)].Name;
 }
 
@@ -618,10 +626,8 @@ void TXlsxWorkbook::TPackage::ReadRows(TPart& part, TXlsxSheet& sheet)
 {
     const QString& name = sheet.Name;
     const auto beyond = [&](const QString& what) {
-        return EXlsxError(QStringLiteral("На листе \"%1\" книги \"%2\" %3: в книге Excel не больше %4 строк и %5 столбцов.")
-                              .arg(name, BookName(), what)
-                              .arg(kXlsxMaxRows)
-                              .arg(kXlsxMaxColumns));
+        return Refusal(PlatformText("На листе \"%s\" книги \"%s\" %s: в книге Excel не больше %d строк и %d столбцов."), name,
+                       BookName(), what, kXlsxMaxRows, kXlsxMaxColumns);
     };
     qint64 rowNumber = 0;
     while (part.NextChild()) {
@@ -631,7 +637,7 @@ void TXlsxWorkbook::TPackage::ReadRows(TPart& part, TXlsxSheet& sheet)
         }
         rowNumber = HasAttribute(part.Xml(), "r") ? Attribute(part.Xml(), "r").trimmed().toLongLong() : rowNumber + 1;
         if (rowNumber < 1 || rowNumber > kXlsxMaxRows)
-            throw beyond(QStringLiteral("строка с номером %1").arg(rowNumber));
+            throw beyond(Fmt(PlatformText("строка с номером %d"), rowNumber));
         int columnNumber = 0;
         while (part.NextChild()) {
             if (!Is(part.Xml(), "c")) {
@@ -646,10 +652,10 @@ void TXlsxWorkbook::TPackage::ReadRows(TPart& part, TXlsxSheet& sheet)
             const bool named = HasAttribute(part.Xml(), "r");
             const QString cellName = Attribute(part.Xml(), "r");
             if (named && !ParseCellNameUnbounded(cellName, column, r))
-                throw EXlsxError(QStringLiteral("A cell of sheet \"%1\" has a bad name.").arg(name));
+                throw Refusal(PlatformText("На листе \"%s\" ячейка названа неверно."), name);
             if (r > kXlsxMaxRows || column > kXlsxMaxColumns)
-                throw beyond(cellName.isEmpty() ? QStringLiteral("в строке %1 больше столбцов").arg(r)
-                                                : QStringLiteral("ячейка %1").arg(cellName));
+                throw beyond(cellName.isEmpty() ? Fmt(PlatformText("в строке %d больше столбцов"), r)
+                                                : Fmt(PlatformText("ячейка %s"), cellName));
             columnNumber = column;
             sheet.SetCell(static_cast<int>(r), column, ReadCell(part));
         }

@@ -18,7 +18,7 @@ class TFbTransaction;
 
 // The recipe cannot be nested: it is the recipe itself, or it is open for
 // editing elsewhere. The message is for the user; the recipe is unchanged.
-PABULON_EXCEPTION_CLASS(ENestedRecipeRefused, Exception)
+PABULON_EXCEPTION_CLASS(ENestedRecipeRefused, EInputRefused)
 PABULON_EXCEPTION_CLASS(ENestedRecipeLocked, ENestedRecipeRefused)
 
 struct TNestedRecipeHead {

@@ -96,8 +96,8 @@ void TAbstMultiBlendDM::CreateRawGridFields()
     AddRcpFields(t, {{"CONCENTRATE", LC("Конц."), mbctConc, ftBoolean},
                      {"PERCENT", kind + QStringLiteral(", ") + FMeaUnitMark, mbctPercent, ftFloat},
                      {"CONC_PCT", LC("В конц."), mbctConcPct, ftFloat},
-                     {"MIN", QStringLiteral("Мин., ") + FMeaUnitMark, mbctMinPercent, ftFloat},
-                     {"MAX", QStringLiteral("Макс., ") + FMeaUnitMark, mbctMaxPercent, ftFloat}});
+                     {"MIN", LC("Мин., ") + FMeaUnitMark, mbctMinPercent, ftFloat},
+                     {"MAX", LC("Макс., ") + FMeaUnitMark, mbctMaxPercent, ftFloat}});
     AddRcpFields(t, {{"MINUSPRICE", LC("↓ % ввода"), mbctMinusPrice, ftFloat},
                      {"PLUSPRICE", LC("↑ % ввода"), mbctPlusPrice, ftFloat},
                      {"SHADOWPRICE", LC("Макс. цена"), mbctMaxPrice, ftFloat}});
@@ -151,30 +151,30 @@ void TAbstMultiBlendDM::CreateRcpQntGridFields()
     add("RCP_ID", ftInteger).SetVisible(false);
     add("RCP_NAME", ftWideString, LC("Рецепт"), 128);
     add("RCP_NUM", ftInteger, LC("№"));
-    add("RCP_QNT", ftFloat, QStringLiteral("Потребность корма, т"));
-    add("RCP_COST", ftCurrency, QStringLiteral("Цена $CURRENCY$/т.").replace(QStringLiteral("$CURRENCY$"), currency))
+    add("RCP_QNT", ftFloat, LC("Потребность корма, т"));
+    add("RCP_COST", ftCurrency, QString(LC("Цена $CURRENCY$/т.")).replace(QStringLiteral("$CURRENCY$"), currency))
         .SetDisplayFormat(QStringLiteral("#,##0.00"));
-    add("RCP_PREV_COST", ftCurrency, QStringLiteral("Разница")).SetDisplayFormat(QStringLiteral("#,##0.00"));
-    add("RCP_PROGNOSIS", ftFloat, QStringLiteral("Прогноз"));
+    add("RCP_PREV_COST", ftCurrency, LC("Разница")).SetDisplayFormat(QStringLiteral("#,##0.00"));
+    add("RCP_PROGNOSIS", ftFloat, LC("Прогноз"));
     add("RCP_COMMENT", ftWideString, LC("Комментарий"), 252);
-    add("RCP_CALC_MODE", ftInteger, QStringLiteral("Режим"));
-    add("RCP_CALC_STATE", ftInteger, QStringLiteral("Состояние"));
+    add("RCP_CALC_MODE", ftInteger, LC("Режим"));
+    add("RCP_CALC_STATE", ftInteger, LC("Состояние"));
     add("RCP_IS_ECONOMICS", ftInteger);
     add("RCP_PRODTYPE", ftInteger).SetVisible(false);
-    add("RCP_PRODTYPE_NAME", ftWideString, QStringLiteral("Тип комбикорма"), 32);
+    add("RCP_PRODTYPE_NAME", ftWideString, LC("Тип комбикорма"), 32);
     for (const char* name : {"RCP_MIN_PRICE", "RCP_MAX_PRICE"})
         add(name, ftCurrency).OnGetText = [](TField* f, QString& text, bool) {
             text = f->IsNull() || f->AsFloat() == 0 ? QString() : Fmt(QStringLiteral("%n"), f->AsFloat());
         };
     add("RCP_PROD_ID", ftInteger).SetVisible(false);
-    add("RCP_PROD_NAME", ftWideString, QStringLiteral("Тип продукции"), 32);
-    add("RCP_HEAD_NUMBER", ftInteger, QStringLiteral("Голов"));
+    add("RCP_PROD_NAME", ftWideString, LC("Тип продукции"), 32);
+    add("RCP_HEAD_NUMBER", ftInteger, LC("Голов"));
     add("RCP_SUPP_NUMBER", ftWideString, {}, 32);
     add("RCP_COST_W_LOST", ftCurrency,
-        QStringLiteral("Цена с уч. потерь $CURRENCY$/т.").replace(QStringLiteral("$CURRENCY$"), currency))
+        QString(LC("Цена с уч. потерь $CURRENCY$/т.")).replace(QStringLiteral("$CURRENCY$"), currency))
         .SetDisplayFormat(QStringLiteral("#,##0.00"));
     add("RCP_BEAST_ID", ftInteger).SetVisible(false);
-    add("RCP_BEAST_NAME", ftWideString, QStringLiteral("Вид животных"), 64);
+    add("RCP_BEAST_NAME", ftWideString, LC("Вид животных"), 64);
     t.CreateDataSet();
 }
 

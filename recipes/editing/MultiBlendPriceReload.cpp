@@ -26,7 +26,7 @@ void TAbstMultiBlendDM::ReloadRawFromPrice()
     // Every recipe must have its list before any changes: nothing half done.
     for (const auto& rcp : FRcpList)
         if (!FHost.PriceLists || rcp->HotRawListID() == 0 || !FHost.PriceLists->GetPriceList(rcp->HotRawListID()))
-            throw ENoActivePriceList(QStringLiteral("Отсутствует активный прайс-лист"));
+            throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
     ChangeEveryRcp(item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FHost.PriceLists, false); });
     BuildData(false);

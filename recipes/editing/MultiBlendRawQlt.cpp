@@ -76,13 +76,13 @@ void AppendIngredientRows(TGridRows& rows, const TNestedIngredientsList* ingredi
 void TAbstMultiBlendDM::CreateRawQltFields()
 {
     TMemTableEh& t = mdsRawQltData;
-    t.AddField(QStringLiteral("IS_CALC_BY_FORMULA"), ftBoolean).SetDisplayLabel(QStringLiteral("По формуле"));
+    t.AddField(QStringLiteral("IS_CALC_BY_FORMULA"), ftBoolean).SetDisplayLabel(LC("По формуле"));
     for (const char* hidden : {"RAW_ID", "QLT_ID", "QLT_GROUP_ID", "FMNT_AFFECTED"})
         t.AddField(QLatin1String(hidden), ftInteger).SetVisible(false);
-    t.AddField(QStringLiteral("QLT_NAME"), ftWideString, 32).SetDisplayLabel(QStringLiteral("Показатель"));
+    t.AddField(QStringLiteral("QLT_NAME"), ftWideString, 32).SetDisplayLabel(LC("Показатель"));
     t.AddField(QStringLiteral("MEASURE_ID"), ftInteger);
     TField& asv = t.AddField(QStringLiteral("ASV"), ftFloat);
-    asv.SetDisplayLabel(QStringLiteral("Знач. на СВ"));
+    asv.SetDisplayLabel(LC("Знач. на СВ"));
     t.AddField(QStringLiteral("MEASURE_NAME"), ftWideString, 16).SetDisplayLabel(LC("Ед. изм."));
     TField& value = t.AddField(QStringLiteral("QLT_VAL"), ftFloat);
     value.SetDisplayLabel(LC("Значение"));

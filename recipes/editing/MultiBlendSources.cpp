@@ -137,13 +137,13 @@ std::vector<TMemTableEh*> TMultiBlendSources::Lists()
 
 void TMultiBlendSources::CreateRawListFields(TMemTableEh& list, bool priced)
 {
-    list.AddField(kSel, ftSmallint).SetDisplayLabel(QStringLiteral("Отм."));
-    list.AddField(QStringLiteral("EXTERNAL_ID"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Внеш. ключ"));
+    list.AddField(kSel, ftSmallint).SetDisplayLabel(LC("Отм."));
+    list.AddField(QStringLiteral("EXTERNAL_ID"), ftWideString, 64).SetDisplayLabel(LC("Внеш. ключ"));
     list.AddField(kRawID, ftInteger).SetVisible(false);
-    list.AddField(QStringLiteral("RAW_NAME"), ftWideString, 255).SetDisplayLabel(QStringLiteral("Сокр. наименование"));
+    list.AddField(QStringLiteral("RAW_NAME"), ftWideString, 255).SetDisplayLabel(LC("Сокр. наименование"));
     if (priced) {
         list.AddField(QStringLiteral("PRICE"), ftFloat)
-            .SetDisplayLabel(QStringLiteral("Цена, ") + FDM.Host().CurrencyShortName);
+            .SetDisplayLabel(LC("Цена, ") + FDM.Host().CurrencyShortName);
         list.AddField(QStringLiteral("PRIORITY"), ftSmallint).SetVisible(false);
     }
     list.FieldByName(kSel).OnChange = [this](TField* field) { RawSelChange(field); };
@@ -159,20 +159,20 @@ void TMultiBlendSources::CreateRawListFields(TMemTableEh& list, bool priced)
 
 void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
 {
-    list.AddField(kSel, ftSmallint).SetDisplayLabel(QStringLiteral("Отм."));
+    list.AddField(kSel, ftSmallint).SetDisplayLabel(LC("Отм."));
     list.AddField(kRcpID, ftInteger).SetVisible(false);
     list.AddField(kProdID, ftInteger).SetVisible(&list == &fdsRcpList_Prmx);
     list.AddField(QStringLiteral("DOC_NUM"), ftInteger).SetDisplayLabel(QStringLiteral("№"));
     TField& date = list.AddField(QStringLiteral("CDATE"), ftDateTime);
-    date.SetDisplayLabel(QStringLiteral("Дата"));
+    date.SetDisplayLabel(LC("Дата"));
     date.SetDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     list.AddField(QStringLiteral("STRNUM"), ftWideString, 64).SetVisible(false);
-    list.AddField(QStringLiteral("KPROD"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Код"));
-    list.AddField(QStringLiteral("PROD_NAME"), ftWideString, 255).SetDisplayLabel(QStringLiteral("Тип продукции"));
-    list.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Клиент"));
+    list.AddField(QStringLiteral("KPROD"), ftWideString, 64).SetDisplayLabel(LC("Код"));
+    list.AddField(QStringLiteral("PROD_NAME"), ftWideString, 255).SetDisplayLabel(LC("Тип продукции"));
+    list.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 64).SetDisplayLabel(LC("Клиент"));
     list.AddField(QStringLiteral("PROD_PRICE"), ftFloat)
-        .SetDisplayLabel(QStringLiteral("Отпускная цена, ") + FDM.Host().CurrencyShortName);
-    list.AddField(QStringLiteral("COMMENT"), ftWideString, 1000).SetDisplayLabel(QStringLiteral("Комментарий"));
+        .SetDisplayLabel(LC("Отпускная цена, ") + FDM.Host().CurrencyShortName);
+    list.AddField(QStringLiteral("COMMENT"), ftWideString, 1000).SetDisplayLabel(LC("Комментарий"));
     list.AddField(QStringLiteral("LIMIT_EXCEEDED"), ftSmallint).SetVisible(false);
     list.AddField(QStringLiteral("PRMX_CONC"), ftFloat).SetVisible(&list == &fdsRcpList_Prmx);
     list.FieldByName(kSel).OnChange = [this](TField* field) { RcpSelChange(field); };

@@ -5,6 +5,7 @@
 // that prices the raw.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
+#include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpContext.h"
 
@@ -19,8 +20,8 @@ void TAbstMultiBlendDM::CreateUsedHotRawListFields()
     TMemTableEh& t = mdsUsedHotRawLists;
     t.AddField(kID, ftInteger).SetVisible(false);
     t.AddField(QStringLiteral("CLIENT_ID"), ftInteger).SetVisible(false);
-    t.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 128).SetDisplayLabel(QStringLiteral("Клиент"));
-    t.AddField(QStringLiteral("LIST_NAME"), ftWideString, 128).SetDisplayLabel(QStringLiteral("Прайслист"));
+    t.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 128).SetDisplayLabel(LC("Клиент"));
+    t.AddField(QStringLiteral("LIST_NAME"), ftWideString, 128).SetDisplayLabel(LC("Прайслист"));
     t.CreateDataSet();
     t.AfterScroll = [this](TDataSet*) {
         if (OnUsedHotRawListChange)

@@ -3,6 +3,7 @@
 
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Values.h"
 #include "platform/base/ScopeGuard.h"
@@ -51,17 +52,17 @@ void TdmRcpRawProp::CreateFields()
     TMemTableEh& t = mdsRcpRawProp;
     t.AddField(kID, ftInteger);
     t.AddField(QStringLiteral("RAW_ID"), ftInteger);
-    t.AddField(QStringLiteral("RAW_NAME"), ftString, 128).SetDisplayLabel(QStringLiteral("Наименование"));
+    t.AddField(QStringLiteral("RAW_NAME"), ftString, 128).SetDisplayLabel(LC("Наименование"));
     t.AddField(QStringLiteral("HOT_RAW_LIST_ID"), ftInteger);
-    t.AddField(QStringLiteral("LIST_NAME"), ftString, 64).SetDisplayLabel(QStringLiteral("Прайс-лист"));
+    t.AddField(QStringLiteral("LIST_NAME"), ftString, 64).SetDisplayLabel(LC("Прайс-лист"));
     TField& price = t.AddField(QStringLiteral("PRICE"), ftFloat);
-    price.SetDisplayLabel(QStringLiteral("Цена 1 т., руб."));
+    price.SetDisplayLabel(LC("Цена 1 т., руб."));
     price.SetDisplayFormat(FPriceFormat);
     TField& currencyPrice = t.AddField(QStringLiteral("CURRENCY_PRICE"), ftFloat);
-    currencyPrice.SetDisplayLabel(QStringLiteral("Цена 1 т., в валюте"));
+    currencyPrice.SetDisplayLabel(LC("Цена 1 т., в валюте"));
     currencyPrice.SetDisplayFormat(QStringLiteral("#,##0.00"));
     TField& currency = t.AddField(kCurrencyID, ftInteger);
-    currency.SetDisplayLabel(QStringLiteral("Валюта"));
+    currency.SetDisplayLabel(LC("Валюта"));
     t.AddField(QStringLiteral("SEQ_GROUP_ID"), ftInteger);
     t.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
     price.OnSetText = [this](TField* f, const QString& text) { PriceSetText(f, text); };
@@ -70,8 +71,8 @@ void TdmRcpRawProp::CreateFields()
 
     TMemTableEh& r = mdsRcpCurrencyRates;
     r.AddField(kCurrencyID, ftInteger);
-    r.AddField(QStringLiteral("CURRENCY_SHORT_NAME"), ftString, 16).SetDisplayLabel(QStringLiteral("Наименование"));
-    r.AddField(QStringLiteral("EXCHANGE_RATE"), ftFloat).SetDisplayLabel(QStringLiteral("Курс"));
+    r.AddField(QStringLiteral("CURRENCY_SHORT_NAME"), ftString, 16).SetDisplayLabel(LC("Наименование"));
+    r.AddField(QStringLiteral("EXCHANGE_RATE"), ftFloat).SetDisplayLabel(LC("Курс"));
     r.FieldByName(QStringLiteral("EXCHANGE_RATE")).OnChange = [this](TField* f) { RateValidate(f); };
 }
 
@@ -219,7 +220,7 @@ void TdmRcpRawProp::PriceSetText(TField* field, const QString& text)
 {
     double value = 0;
     if (!TryStrToFloatZ(text.trimmed(), value))
-        throw Exception(QStringLiteral("Неверно указана цена сырья."));
+        throw Exception(LC("Неверно указана цена сырья."));
     field->SetValue(value);
     TRcpRaw* line = CurrRcpRaw();
     if (!line)

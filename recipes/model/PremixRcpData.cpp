@@ -468,7 +468,7 @@ void TPremixRcpData::SetConcentration(double value)
 {
     RequireFinite(value, LC("Концентрация премикса"));
     if (!(value > 0))
-        throw ERcpEditRefused(QStringLiteral("Концентрация премикса должна быть больше нуля."));
+        throw ERcpEditRefused(LC("Концентрация премикса должна быть больше нуля."));
     FConcentration = value;
     {
         // One calculation at the end, not one per nutrient.

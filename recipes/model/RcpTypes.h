@@ -25,10 +25,10 @@ PABULON_EXCEPTION_CLASS(ERcpCalcError, Exception)
 // Every stub raw id (950 to 999) is taken.
 PABULON_EXCEPTION_CLASS(ETooManyStubRawUsed, Exception)
 // A raw material may not be added to the recipe.
-PABULON_EXCEPTION_CLASS(ECantAddRaw, Exception)
+PABULON_EXCEPTION_CLASS(ECantAddRaw, EInputRefused)
 // An edit the recipe refuses (a maximum of a nutrient that has none); the
 // window shows the text, nothing changed.
-PABULON_EXCEPTION_CLASS(ERcpEditRefused, Exception)
+PABULON_EXCEPTION_CLASS(ERcpEditRefused, EInputRefused)
 // The recipe's product is not in the product dictionary.
 PABULON_EXCEPTION_CLASS(ERcpNoProduct, Exception)
 // A quantity on dry matter of a line without dry matter: the share became 0.

@@ -130,6 +130,25 @@ TEST(Logger, ARefusedInputIsItsOwnTextInOneErrorBox)
     EXPECT_EQ(boxes.Boxes()[1].Text, QStringLiteral("Значение не сохранено: оно вне допустимых пределов."));
 }
 
+// The user's cancel reaches the handler as a silent abort: the log notes
+// it, no box says anything; the texts go through no class name.
+TEST(Logger, AUserCancelIsOnlyLogged)
+{
+    QTemporaryDir dir;
+    TMessageBoxRecorder boxes;
+    const QString base = dir.path() + QStringLiteral("/x");
+    {
+        TAppLogger logger(nullptr, base);
+        logger.OnExceptionHandler(EAbort(QStringLiteral("Подготовка отчёта прервана пользователем")));
+        logger.OnExceptionHandler(EAbort());
+        EXPECT_EQ(TAppLogger::FailureText(EInputRefused(QStringLiteral("Папку нельзя добавить в прайс-лист."))),
+                  QStringLiteral("Папку нельзя добавить в прайс-лист."));
+        EXPECT_TRUE(TAppLogger::FailureText(Exception(QStringLiteral("сбой"))).contains(QStringLiteral(": Exception\r\n")));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(ReadUtf16File(base + QStringLiteral(".log")).contains(QStringLiteral("Подготовка отчёта прервана пользователем")));
+}
+
 TEST(Logger, AnUnwritableLogNoticesOnceAndResumesWhenItCanWrite)
 {
     QTemporaryDir dir;

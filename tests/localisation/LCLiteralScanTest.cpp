@@ -1,4 +1,5 @@
-// Scans the program's sources for LC("...") texts that the table lacks.
+// Scans the program's sources for LC("...") texts (and the lower layers'
+// PlatformText("...")) that the table lacks.
 // Such a text would be shown untranslated: every one is a failure, and one
 // that is only a slip away from a table entry (a typo or a different line
 // break) names the entry it was meant to be.
@@ -40,8 +41,10 @@ QString Unescape(const QString& body)
 
 std::vector<TLiteral> ScanSources()
 {
-    // LC( then one or more adjacent literals, then ")".
-    static const QRegularExpression call(QStringLiteral(R"re(\bLC\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\))re"));
+    // LC( then one or more adjacent literals, then ")"; the lower layers'
+    // texts for the user (PlatformText and its names there) likewise.
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\b(?:LC|PlatformText|GridText|UserText)\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\))re"));
     static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
     const QString root = QStringLiteral(PABULON_SOURCE_DIR);
     std::vector<TLiteral> found;

@@ -5,6 +5,9 @@
 #include "localisation/TransUIMgr.h"
 #include "localisation/XMLMetaInfo.h"
 #include "platform/dataset/DBConsts.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportErrors.h"
+#include "platform/xlsx/XlsxReader.h"
 #include "tests/localisation/LocTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -76,4 +79,41 @@ TEST(ShippedLanguages, MessagesAppearInTheChosenLanguage)
     t.Dct().SetUILangID(1);
     EXPECT_EQ(LC("Ошибка"), QStringLiteral("Ошибка"));
     EXPECT_EQ(TLangDct::LoadIDFromReg(t.Dct().RegKey(), QStringLiteral("UILangID"), 0), 1);
+}
+
+namespace {
+
+// The refusal a failing step gives, in the interface language of the moment.
+QString RefusalOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+} // namespace
+
+// The refusals of the layers below the message table (a workbook the price
+// import reads, a report template the report editor checks) speak the
+// interface language.
+TEST(ShippedLanguages, WorkbookAndTemplateRefusalsAppearInTheChosenLanguage)
+{
+    loc_test::TLangTestApp t;
+    t.UseLanguagesDir(LanguagesDir());
+    const auto workbook = [] { TXlsxWorkbook(QStringLiteral("/nowhere/prices.xlsx")); };
+    const auto badTemplate = [] {
+        TfrxReport report;
+        report.LoadFromString(QStringLiteral("<Report Name=\"T\"><Page Name=\"P\" Width=\"wide\"/></Report>"));
+    };
+    ReloadLCStrings();
+    t.Dct().SetUILangID(1);
+    EXPECT_EQ(RefusalOf(workbook), QStringLiteral("Файл \"/nowhere/prices.xlsx\" не найден."));
+    EXPECT_TRUE(RefusalOf(badTemplate).endsWith(QStringLiteral("Width=\"wide\" - не число"))) << RefusalOf(badTemplate).toStdString();
+    t.Dct().SetUILangID(2);
+    EXPECT_EQ(RefusalOf(workbook), QStringLiteral("The file \"/nowhere/prices.xlsx\" was not found."));
+    EXPECT_TRUE(RefusalOf(badTemplate).endsWith(QStringLiteral("Width=\"wide\" is not a number"))) << RefusalOf(badTemplate).toStdString();
+    t.Dct().SetUILangID(1);
 }

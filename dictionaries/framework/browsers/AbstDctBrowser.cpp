@@ -104,22 +104,22 @@ void TfmAbstDctBrowser::BuildActions()
 {
     alDct = new QObject(this);
     alDct->setObjectName(QStringLiteral("alDct"));
-    acAdd = NewAction(this, "acAdd", QStringLiteral("Добавить"), {.Key = QKeySequence(Qt::Key_Insert), .Icon = "list-add"}, alDct);
-    acDelete = NewAction(this, "acDelete", QStringLiteral("Удалить (Del)"), {.Icon = "list-remove"}, alDct);
-    acDelSelRecords = NewAction(this, "acDelSelRecords", QStringLiteral("Удалить выбранные записи"), {}, alDct);
+    acAdd = NewAction(this, "acAdd", LC("Добавить"), {.Key = QKeySequence(Qt::Key_Insert), .Icon = "list-add"}, alDct);
+    acDelete = NewAction(this, "acDelete", LC("Удалить (Del)"), {.Icon = "list-remove"}, alDct);
+    acDelSelRecords = NewAction(this, "acDelSelRecords", LC("Удалить выбранные записи"), {}, alDct);
     acDelSelRecords->setVisible(false);
-    acEdit = NewAction(this, "acEdit", QStringLiteral("Изменить"), {.Icon = "document-edit"}, alDct);
-    acCopy = NewAction(this, "acCopy", QStringLiteral("Копировать"), {.Key = QKeySequence(Qt::Key_F2), .Icon = "edit-copy"}, alDct);
+    acEdit = NewAction(this, "acEdit", LC("Изменить"), {.Icon = "document-edit"}, alDct);
+    acCopy = NewAction(this, "acCopy", LC("Копировать"), {.Key = QKeySequence(Qt::Key_F2), .Icon = "edit-copy"}, alDct);
     acCopy->setEnabled(false);
     acCopy->setVisible(false);
-    acPrint = NewAction(this, "acPrint", QStringLiteral("Печать"), {.Key = QKeySequence(Qt::Key_F9), .Icon = "document-print"}, alDct);
+    acPrint = NewAction(this, "acPrint", LC("Печать"), {.Key = QKeySequence(Qt::Key_F9), .Icon = "document-print"}, alDct);
     acPrint->setVisible(false);
     acExpand = NewAction(this, "acExpand", QStringLiteral("Expand"), {.Key = QKeySequence(Qt::Key_F11)}, alDct);
     acExpand->setCheckable(true);
     acExpand->setVisible(false);
-    acFind = NewAction(this, "acFind", QStringLiteral("Поиск"), {.Key = QKeySequence(Qt::Key_F7), .Icon = "edit-find"}, alDct);
-    acExit = NewAction(this, "acExit", QStringLiteral("Закрыть "), {}, alDct);
-    acWhatIsThis = NewAction(this, "acWhatIsThis", QStringLiteral("Комментарий"), {}, alDct);
+    acFind = NewAction(this, "acFind", LC("Поиск"), {.Key = QKeySequence(Qt::Key_F7), .Icon = "edit-find"}, alDct);
+    acExit = NewAction(this, "acExit", LC("Закрыть "), {}, alDct);
+    acWhatIsThis = NewAction(this, "acWhatIsThis", LC("Комментарий"), {}, alDct);
     acWhatIsThis->setEnabled(false);
     acWhatIsThis->setVisible(false);
     for (QAction* a : alDct->findChildren<QAction*>())
@@ -144,10 +144,10 @@ void TfmAbstDctBrowser::BuildForm()
 
     mmWindowMenu = new QMenuBar(this);
     mmWindowMenu->setObjectName(QStringLiteral("mmWindowMenu"));
-    miEdit = mmWindowMenu->addMenu(QStringLiteral("Правка"));
+    miEdit = mmWindowMenu->addMenu(LC("Правка"));
     miEdit->setObjectName(QStringLiteral("miEdit"));
     miEdit->menuAction()->setProperty("GroupIndex", 2);
-    acResetLayout = new QAction(QStringLiteral("Сброс настройки интерфейса"), miEdit);
+    acResetLayout = new QAction(LC("Сброс настройки интерфейса"), miEdit);
     acResetLayout->setObjectName(QStringLiteral("miResetLayout"));
     connect(acResetLayout, &QAction::triggered, this, [this] { RunUserOperation([this] { ResetLayout(); }); });
     miEdit->addActions({acAdd, acDelete, acEdit});
@@ -228,7 +228,7 @@ void TfmAbstDctBrowser::BuildForm()
     ButtonsPanel->setObjectName(QStringLiteral("ButtonsPanel"));
     auto* buttons = new QHBoxLayout(ButtonsPanel);
     buttons->setContentsMargins(4, 3, 4, 3);
-    lblFindFilter = new QLabel(QStringLiteral("Искать:"), ButtonsPanel);
+    lblFindFilter = new QLabel(LC("Искать:"), ButtonsPanel);
     lblFindFilter->setObjectName(QStringLiteral("lblFindFilter"));
     QFont bold = lblFindFilter->font();
     bold.setBold(true);
@@ -238,11 +238,11 @@ void TfmAbstDctBrowser::BuildForm()
     lblFindFilter->setBuddy(edFindText);
     lblFindFilter->hide();
     edFindText->hide();
-    bbOk = new QPushButton(QStringLiteral("Сохранить"), ButtonsPanel);
+    bbOk = new QPushButton(LC("Сохранить"), ButtonsPanel);
     bbOk->setObjectName(QStringLiteral("bbOk"));
-    bbCancel = new QPushButton(QStringLiteral("Отмена"), ButtonsPanel);
+    bbCancel = new QPushButton(LC("Отмена"), ButtonsPanel);
     bbCancel->setObjectName(QStringLiteral("bbCancel"));
-    bbHelp = new QPushButton(QStringLiteral("Помощь"), ButtonsPanel);
+    bbHelp = new QPushButton(LC("Помощь"), ButtonsPanel);
     bbHelp->setObjectName(QStringLiteral("bbHelp"));
     // F1 and "Помощь" go through the window's own help command.
     setProperty(kOwnHelpKeyProperty, true);

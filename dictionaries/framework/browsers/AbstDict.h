@@ -36,7 +36,7 @@
 class TFbTransaction;
 
 // The database refused to delete an object that other rows refer to.
-PABULON_EXCEPTION_CLASS(EDctObjectInUse, Exception)
+PABULON_EXCEPTION_CLASS(EDctObjectInUse, EInputRefused)
 
 class TdmAbstDict : public QObject {
     Q_OBJECT

@@ -101,7 +101,7 @@ void TfmGroupDctBrowser::BuildGroupsPart()
     auto* groupsLayout = new QVBoxLayout(pnlGroups);
     groupsLayout->setContentsMargins(0, 0, 0, 0);
     groupsLayout->setSpacing(0);
-    pnlGrTitle = new QLabel(QStringLiteral("Группы"), pnlGroups);
+    pnlGrTitle = new QLabel(LC("Группы"), pnlGroups);
     pnlGrTitle->setObjectName(QStringLiteral("pnlGrTitle"));
     pnlGrTitle->setAlignment(Qt::AlignCenter);
     pnlGrTitle->setFrameShape(QFrame::StyledPanel);
@@ -138,13 +138,13 @@ void TfmGroupDctBrowser::BuildGroupsPart()
         accept = !key || IsGroupObjVisible(key->AsInteger());
     };
 
-    acGroupUp = NewAction(this, "acGroupUp", QStringLiteral("Переместить группу выше"), {.Category = QStringLiteral("Группы")}, alDct);
+    acGroupUp = NewAction(this, "acGroupUp", LC("Переместить группу выше"), {.Category = QStringLiteral("Группы")}, alDct);
     acGroupUp->setIcon(QIcon::fromTheme(QStringLiteral("go-up")));
-    acGroupDown = NewAction(this, "acGroupDown", QStringLiteral("Переместить группу ниже"), {.Category = QStringLiteral("Группы")}, alDct);
+    acGroupDown = NewAction(this, "acGroupDown", LC("Переместить группу ниже"), {.Category = QStringLiteral("Группы")}, alDct);
     acGroupDown->setIcon(QIcon::fromTheme(QStringLiteral("go-down")));
-    acSetACLGroup = NewAction(this, "acSetACLGroup", QStringLiteral("Безопасность"), {.Category = QStringLiteral("Группы")}, alDct);
+    acSetACLGroup = NewAction(this, "acSetACLGroup", LC("Безопасность"), {.Category = QStringLiteral("Группы")}, alDct);
     acSetACLGroup->setVisible(false);
-    acGroupRename = NewAction(this, "acGroupRename", QStringLiteral("Изменить"), {.Category = QStringLiteral("Группы")}, alDct);
+    acGroupRename = NewAction(this, "acGroupRename", LC("Изменить"), {.Category = QStringLiteral("Группы")}, alDct);
     acGroupUp->setToolTip(acGroupUp->text());
     acGroupDown->setToolTip(acGroupDown->text());
     connect(acGroupUp, &QAction::triggered, this, [this] { RunUserOperation([this] { MoveSequence(false); }); });

@@ -1,6 +1,7 @@
 #include "dictionaries/framework/controls/AbstChart.h"
 
 #include "core/forms/FormSupport.h"
+#include "localisation/LCStrings.h"
 
 #include <QChartView>
 #include <QIcon>
@@ -16,7 +17,7 @@
 TfmAbstChart::TfmAbstChart(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmAbstChart"));
-    setWindowTitle(QStringLiteral("График"));
+    setWindowTitle(LC("График"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(640, 460);
     auto* root = new QVBoxLayout(this);
@@ -27,8 +28,8 @@ TfmAbstChart::TfmAbstChart(QWidget* parent) : QDialog(parent)
     tbPrint = new QToolButton(tbrChart);
     tbPrint->setObjectName(QStringLiteral("tbPrint"));
     tbPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    tbPrint->setText(QStringLiteral("Печать"));
-    tbPrint->setToolTip(QStringLiteral("Печать"));
+    tbPrint->setText(LC("Печать"));
+    tbPrint->setToolTip(LC("Печать"));
     tbrChart->addWidget(tbPrint);
     root->addWidget(tbrChart);
     pnlTop = new QWidget(this);

@@ -56,38 +56,38 @@ void ShowInfo(const QString& text)
 TfmAbstSearch::TfmAbstSearch(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmAbstSearch"));
-    setWindowTitle(QStringLiteral("Поиск"));
+    setWindowTitle(LC("Поиск"));
     auto* layout = new QVBoxLayout(this);
 
-    gbInfo = new QGroupBox(QStringLiteral("Информация для поиска"), this);
+    gbInfo = new QGroupBox(LC("Информация для поиска"), this);
     gbInfo->setObjectName(QStringLiteral("gbInfo"));
     gbInfo->setLayout(new QVBoxLayout);
     layout->addWidget(gbInfo);
 
-    gbOptions = new QGroupBox(QStringLiteral("Опции поиска"), this);
+    gbOptions = new QGroupBox(LC("Опции поиска"), this);
     gbOptions->setObjectName(QStringLiteral("gbOptions"));
     auto* options = new QVBoxLayout(gbOptions);
-    cbCaseSensitive = new QCheckBox(QStringLiteral("С учетом регистра"), gbOptions);
+    cbCaseSensitive = new QCheckBox(LC("С учетом регистра"), gbOptions);
     cbCaseSensitive->setObjectName(QStringLiteral("cbCaseSensitive"));
-    cbPartialKey = new QCheckBox(QStringLiteral("По частичному совпадению"), gbOptions);
+    cbPartialKey = new QCheckBox(LC("По частичному совпадению"), gbOptions);
     cbPartialKey->setObjectName(QStringLiteral("cbPartialKey"));
     cbPartialKey->setChecked(true);
-    rbAnyPart = new QRadioButton(QStringLiteral("С любой частью поля (используйте  \"*\")"), gbOptions);
+    rbAnyPart = new QRadioButton(LC("С любой частью поля (используйте  \"*\")"), gbOptions);
     rbAnyPart->setObjectName(QStringLiteral("rbAnyPart"));
     rbAnyPart->setChecked(true);
-    rbFromBegining = new QRadioButton(QStringLiteral("С начала поля (быстрее)"), gbOptions);
+    rbFromBegining = new QRadioButton(LC("С начала поля (быстрее)"), gbOptions);
     rbFromBegining->setObjectName(QStringLiteral("rbFromBegining"));
     for (QWidget* w : std::initializer_list<QWidget*>{cbCaseSensitive, cbPartialKey, rbAnyPart, rbFromBegining})
         options->addWidget(w);
     layout->addWidget(gbOptions);
 
     auto* buttons = new QHBoxLayout;
-    btFind = new QPushButton(QStringLiteral("Искать"), this);
+    btFind = new QPushButton(LC("Искать"), this);
     btFind->setObjectName(QStringLiteral("btFind"));
     btFind->setDefault(true);
-    btFindNext = new QPushButton(QStringLiteral("Далее"), this);
+    btFindNext = new QPushButton(LC("Далее"), this);
     btFindNext->setObjectName(QStringLiteral("btFindNext"));
-    btClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    btClose = new QPushButton(LC("Закрыть"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     for (QPushButton* b : {btFind, btFindNext, btClose})
         buttons->addWidget(b);

@@ -83,11 +83,11 @@ TfmSimpleGroupPickerBase::TfmSimpleGroupPickerBase(QWidget* parent) : TfmAppDlg(
     pnlSearch->setObjectName(QStringLiteral("pnlSearch"));
     auto* row = new QHBoxLayout(pnlSearch);
     row->setContentsMargins(2, 2, 2, 2);
-    lbFind = new QLabel(QStringLiteral("Искать:"), pnlSearch);
+    lbFind = new QLabel(LC("Искать:"), pnlSearch);
     lbFind->setObjectName(QStringLiteral("lbFind"));
     edtFind = new QLineEdit(pnlSearch);
     edtFind->setObjectName(QStringLiteral("edtFind"));
-    btnFind = new QPushButton(QStringLiteral("Найти"), pnlSearch);
+    btnFind = new QPushButton(LC("Найти"), pnlSearch);
     btnFind->setObjectName(QStringLiteral("btnFind"));
     btnFind->setAutoDefault(false);
     row->addWidget(lbFind);
@@ -171,7 +171,7 @@ TfmSimpleGroupsBrowser::TfmSimpleGroupsBrowser(QWidget* parent) : TfmSimpleGroup
     pnlOpenRcpAfterCopying->setObjectName(QStringLiteral("pnlOpenRcpAfterCopying"));
     auto* open = new QHBoxLayout(pnlOpenRcpAfterCopying);
     open->setContentsMargins(2, 2, 2, 2);
-    chkOpenObjAfterCopying = new QCheckBox(QStringLiteral("Открыть %s после копирования"), pnlOpenRcpAfterCopying);
+    chkOpenObjAfterCopying = new QCheckBox(LC("Открыть %s после копирования"), pnlOpenRcpAfterCopying);
     chkOpenObjAfterCopying->setObjectName(QStringLiteral("chkOpenObjAfterCopying"));
     open->addWidget(chkOpenObjAfterCopying);
     pnlOpenRcpAfterCopying->hide();
@@ -342,7 +342,7 @@ void TfmSimpleGroupsBrowser::bbOKClick()
 TfmSimpleGroupObjectBrowser::TfmSimpleGroupObjectBrowser(QWidget* parent) : TfmSimpleGroupPickerBase(parent)
 {
     setObjectName(QStringLiteral("fmSimpleGroupObjectBrowser"));
-    setWindowTitle(QStringLiteral("Группы"));
+    setWindowTitle(LC("Группы"));
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     frmGroups = new TfrmGroups(InfoPanel);

@@ -41,9 +41,9 @@ QDate DayOf(TDateTime value) { return DateTimeToQt(value).date(); }
 // The tick-all and untick-all commands of a check list, in its pop-up menu.
 void AddCheckAllActions(QListWidget* list, QAction*& selectAll, QAction*& clearAll)
 {
-    selectAll = new QAction(QStringLiteral("Выделить все"), list);
+    selectAll = new QAction(LC("Выделить все"), list);
     selectAll->setObjectName(QStringLiteral("acSelectAll"));
-    clearAll = new QAction(QStringLiteral("Очистить все"), list);
+    clearAll = new QAction(LC("Очистить все"), list);
     clearAll->setObjectName(QStringLiteral("acClearAll"));
     list->addAction(selectAll);
     list->addAction(clearAll);
@@ -88,26 +88,26 @@ void SortBySequence(std::vector<TCheckListEntry>& entries)
 TfmSelReport::TfmSelReport(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelReport"));
-    setWindowTitle(QStringLiteral("Выбор параметров отчёта"));
-    bbOK->setText(QStringLiteral("Печать"));
+    setWindowTitle(LC("Выбор параметров отчёта"));
+    bbOK->setText(LC("Печать"));
     auto* form = new QFormLayout(InfoPanel);
-    form->addRow(new QLabel(QStringLiteral("Период"), InfoPanel));
+    form->addRow(new QLabel(LC("Период"), InfoPanel));
     dteStart = NewDateEdit(InfoPanel, "dteStart");
     dteFinish = NewDateEdit(InfoPanel, "dteFinish");
-    form->addRow(QStringLiteral("Начало:"), dteStart);
-    form->addRow(QStringLiteral("Окончание:"), dteFinish);
-    cbSelMode = new QCheckBox(QStringLiteral("По выбранным рецептам"), InfoPanel);
+    form->addRow(LC("Начало:"), dteStart);
+    form->addRow(LC("Окончание:"), dteFinish);
+    cbSelMode = new QCheckBox(LC("По выбранным рецептам"), InfoPanel);
     cbSelMode->setObjectName(QStringLiteral("cbSelMode"));
     form->addRow(cbSelMode);
     edWgroup = new QSpinBox(InfoPanel);
     edWgroup->setObjectName(QStringLiteral("edWgroup"));
     edWgroup->setRange(0, 9999);
     edWgroup->setValue(1);
-    form->addRow(QStringLiteral("Бригада:"), edWgroup);
+    form->addRow(LC("Бригада:"), edWgroup);
     edComment = new QLineEdit(InfoPanel);
     edComment->setObjectName(QStringLiteral("edComment"));
-    form->addRow(QStringLiteral("Комментарий:"), edComment);
-    cbPlan = new QCheckBox(QStringLiteral("По плановой выработке"), InfoPanel);
+    form->addRow(LC("Комментарий:"), edComment);
+    cbPlan = new QCheckBox(LC("По плановой выработке"), InfoPanel);
     cbPlan->setObjectName(QStringLiteral("cbPlan"));
     form->addRow(cbPlan);
     connect(cbSelMode, &QCheckBox::toggled, this, [this] { cbSelModeClick(); });
@@ -156,12 +156,12 @@ void TfmSelReport::bbOKClick()
 TfmSelPeriod::TfmSelPeriod(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelPeriod"));
-    setWindowTitle(QStringLiteral("Период выборки"));
+    setWindowTitle(LC("Период выборки"));
     auto* form = new QFormLayout(InfoPanel);
     dtpStartPeriod = NewDateEdit(InfoPanel, "dtpStartPeriod");
     dtpFinishPeriod = NewDateEdit(InfoPanel, "dtpFinishPeriod");
-    form->addRow(QStringLiteral("Начало периода:"), dtpStartPeriod);
-    form->addRow(QStringLiteral("Конец периода:"), dtpFinishPeriod);
+    form->addRow(LC("Начало периода:"), dtpStartPeriod);
+    form->addRow(LC("Конец периода:"), dtpFinishPeriod);
     FormCreate();
 }
 
@@ -233,7 +233,7 @@ int TfmChooseVariantDlg::ChooseVariant(const QStringList& variants, const QStrin
 TfmSelBeast::TfmSelBeast(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelBeast"));
-    setWindowTitle(QStringLiteral("Виды животных"));
+    setWindowTitle(LC("Виды животных"));
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     clbBeast = new QListWidget(InfoPanel);
@@ -307,7 +307,7 @@ int TfmSelBeast::SelectBeast(const std::vector<TCheckListEntry>& kinds, std::vec
 TfmSelObjects::TfmSelObjects(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelObjects"));
-    setWindowTitle(QStringLiteral("Выберите названия из списка"));
+    setWindowTitle(LC("Выберите названия из списка"));
     bbOK->setDefault(false);
     bbOK->setAutoDefault(false);
     auto* layout = new QVBoxLayout(InfoPanel);
@@ -352,7 +352,7 @@ void TfmSelObjects::SearchObjectName(bool down) { FSearch->Find(down); }
 TfmDlgPrompt::TfmDlgPrompt(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmDlgPrompt"));
-    setWindowTitle(QStringLiteral("Введите значение"));
+    setWindowTitle(LC("Введите значение"));
     lblPrompt = new QLabel(InfoPanel);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     edPrompt = new QLineEdit(InfoPanel);

@@ -42,7 +42,7 @@ constexpr int kIsQltRole = Qt::UserRole + 1;
 TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmRawBaseQltList"));
-    setWindowTitle(QStringLiteral("Базовые показатели"));
+    setWindowTitle(LC("Базовые показатели"));
     resize(420, 560);
     auto* layout = new QVBoxLayout(InfoPanel);
 

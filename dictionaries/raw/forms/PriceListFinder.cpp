@@ -63,18 +63,18 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(QWidget* parent) : TfmAppDlg(parent)
     resize(820, 520);
     auto* layout = new QVBoxLayout(InfoPanel);
     auto* top = new QHBoxLayout;
-    auto* gbFind = new QGroupBox(QStringLiteral("Искать прайс-лист"), InfoPanel);
+    auto* gbFind = new QGroupBox(LC("Искать прайс-лист"), InfoPanel);
     auto* findForm = new QFormLayout(gbFind);
     edtClient = new QLineEdit(gbFind);
     edtClient->setObjectName(QStringLiteral("edtClient"));
     edtPrice = new QLineEdit(gbFind);
     edtPrice->setObjectName(QStringLiteral("edtPrice"));
-    findForm->addRow(QStringLiteral("По имени клиента:"), edtClient);
-    findForm->addRow(QStringLiteral("По названию прайс-листа:"), edtPrice);
+    findForm->addRow(LC("По имени клиента:"), edtClient);
+    findForm->addRow(LC("По названию прайс-листа:"), edtPrice);
     auto* gbPeriod = new QGroupBox(LC("Период выборки"), InfoPanel);
     auto* periodLayout = new QVBoxLayout(gbPeriod);
     lblPeriod = new QLabel(gbPeriod);
-    btnSelPeriod = new QPushButton(QStringLiteral("Период выборки прайс-листов"), gbPeriod);
+    btnSelPeriod = new QPushButton(LC("Период выборки прайс-листов"), gbPeriod);
     periodLayout->addWidget(lblPeriod);
     periodLayout->addWidget(btnSelPeriod);
     top->addWidget(gbFind, 2);
@@ -303,7 +303,7 @@ void TfmFilterPriceDlg::bbOKClick()
 TfmImpFromExcelDlg::TfmImpFromExcelDlg(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmImpFromExcelDlg"));
-    setWindowTitle(QStringLiteral("Загрузить данные из Excel"));
+    setWindowTitle(LC("Загрузить данные из Excel"));
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->addWidget(new QLabel(QStringLiteral("Выберите Excel-файл:"), InfoPanel));
     auto* fileRow = new QHBoxLayout;

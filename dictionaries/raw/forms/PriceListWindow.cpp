@@ -97,7 +97,7 @@ TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
     tsRawType = new QTabBar(MainPanel);
     tsRawType->setObjectName(QStringLiteral("tsRawType"));
     tsRawType->addTab(LC("Прайс-лист"));
-    tsRawType->addTab(QStringLiteral("Все сырье"));
+    tsRawType->addTab(LC("Все сырье"));
     if (auto* layout = qobject_cast<QBoxLayout*>(MainPanel->layout()))
         layout->insertWidget(0, tsRawType);
     connect(tsRawType, &QTabBar::currentChanged, this, [this] { ApplyTab(); });
@@ -336,7 +336,7 @@ void TfmPriceList::BuildActions()
              if (ObjectGridActive())
                  LoadRawQltFromExcel();
          });
-    make(acPerformRawQltListCalc, "acPerformRawQltListCalc", QStringLiteral("Пересчитать питательность текущего ингредиента"), nullptr,
+    make(acPerformRawQltListCalc, "acPerformRawQltListCalc", LC("Пересчитать питательность текущего ингредиента"), nullptr,
          [this] {
              if (!RequireFullAccess())
                  return;

@@ -600,9 +600,9 @@ TfmRacionProdDict::TfmRacionProdDict(const TBrowserArgs& args) : TfmRcpProdDict(
         form->addRow(caption, e);
         return e;
     };
-    edtYieldMilk = edit("edtYieldMilk", QStringLiteral("Удой, л:"), ParamMilkYield);
-    edtWeightGain = edit("edtWeightGain", QStringLiteral("Привес, гр:"), ParamWeightGain);
-    edtLiveWeight = edit("edtLiveWeight", QStringLiteral("Живая масса, кг:"), ParamLiveWeight);
+    edtYieldMilk = edit("edtYieldMilk", LC("Удой, л:"), ParamMilkYield);
+    edtWeightGain = edit("edtWeightGain", LC("Привес, гр:"), ParamWeightGain);
+    edtLiveWeight = edit("edtLiveWeight", LC("Живая масса, кг:"), ParamLiveWeight);
     static_cast<QVBoxLayout*>(tsRacionParams->layout())->addLayout(form);
     static_cast<QVBoxLayout*>(tsRacionParams->layout())->addStretch(1);
 }

@@ -31,7 +31,7 @@ class TMeasure;
 
 // An edit of a requirement or a norm the rules refuse; the text is shown
 // as an error and the field keeps its old value.
-PABULON_EXCEPTION_CLASS(EProdDictRefusal, Exception)
+PABULON_EXCEPTION_CLASS(EProdDictRefusal, EInputRefused)
 
 // What the modules ask of the user; the window fills them with its dialogs.
 struct TProdDictPickers {

@@ -109,7 +109,7 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     : TfmAbstDctObjEditor(dctObj, readOnly, isNew), FKeptWritable(readOnly && KeptFieldsWritable)
 {
     setObjectName(QStringLiteral("fmAbstProdEntryEditor"));
-    setWindowTitle(QStringLiteral("Свойства продукта"));
+    setWindowTitle(LC("Свойства продукта"));
     auto* root = new QVBoxLayout(InfoPanel);
     root->setContentsMargins(0, 0, 0, 0);
 
@@ -124,13 +124,13 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     QWidget* group = ButtonEdit(main, "cbxGroup", cbxGroup, btnGroup);
     edtProdDestination = NewNamed<QLineEdit>(main, "edtProdDestination");
     edtCoeffLost = NewNamed<QLineEdit>(main, "edtCoeffLost");
-    lblName = NewLabel(main, QStringLiteral("Наименование:"), edtName);
-    lblKProd = NewLabel(main, QStringLiteral("Код:"), edtKProd);
-    lblProdKind = NewLabel(main, QStringLiteral("Вид продукции:"), cbxProdKind);
-    lblBeast = NewLabel(main, QStringLiteral("Вид животных:"), cbxBeast);
-    lblGroup = NewLabel(main, QStringLiteral("Группа:"), cbxGroup);
-    lblProdDestination = NewLabel(main, QStringLiteral("Назначение:"), edtProdDestination);
-    lblCoeffLost = NewLabel(main, QStringLiteral("% потерь:"), edtCoeffLost);
+    lblName = NewLabel(main, LC("Наименование:"), edtName);
+    lblKProd = NewLabel(main, LC("Код:"), edtKProd);
+    lblProdKind = NewLabel(main, LC("Вид продукции:"), cbxProdKind);
+    lblBeast = NewLabel(main, LC("Вид животных:"), cbxBeast);
+    lblGroup = NewLabel(main, LC("Группа:"), cbxGroup);
+    lblProdDestination = NewLabel(main, LC("Назначение:"), edtProdDestination);
+    lblCoeffLost = NewLabel(main, LC("% потерь:"), edtCoeffLost);
     lblCoeffLost->setObjectName(QStringLiteral("lblCoeffLost"));
     mainForm->addRow(lblName, edtName);
     mainForm->addRow(lblKProd, edtKProd);
@@ -151,21 +151,21 @@ TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool read
     edtStorageTime = NewNamed<QLineEdit>(pnlSuppInfo, "edtStorageTime");
     edtUsabilityPeriod = NewNamed<QLineEdit>(pnlSuppInfo, "edtUsabilityPeriod");
     cbxGuarantedQltGroups = NewNamed<QComboBox>(pnlSuppInfo, "cbxGuarantedQltGroups");
-    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Нормативный документ:"), edtNormativeDocument), edtNormativeDocument);
-    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Декларация о соответствии:"), edtCertif), edtCertif);
-    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Тип продукции:"), cbxProdTypes), cbxProdTypes);
-    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Код ОКПД 2:"), edtOKP), edtOKP);
-    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Срок хранения:"), edtStorageTime), edtStorageTime);
-    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Срок годности:"), edtUsabilityPeriod), edtUsabilityPeriod);
-    supp->addRow(NewLabel(pnlSuppInfo, QStringLiteral("Группа гарантированных показателей:"), cbxGuarantedQltGroups),
+    supp->addRow(NewLabel(pnlSuppInfo, LC("Нормативный документ:"), edtNormativeDocument), edtNormativeDocument);
+    supp->addRow(NewLabel(pnlSuppInfo, LC("Декларация о соответствии:"), edtCertif), edtCertif);
+    supp->addRow(NewLabel(pnlSuppInfo, LC("Тип продукции:"), cbxProdTypes), cbxProdTypes);
+    supp->addRow(NewLabel(pnlSuppInfo, LC("Код ОКПД 2:"), edtOKP), edtOKP);
+    supp->addRow(NewLabel(pnlSuppInfo, LC("Срок хранения:"), edtStorageTime), edtStorageTime);
+    supp->addRow(NewLabel(pnlSuppInfo, LC("Срок годности:"), edtUsabilityPeriod), edtUsabilityPeriod);
+    supp->addRow(NewLabel(pnlSuppInfo, LC("Группа гарантированных показателей:"), cbxGuarantedQltGroups),
                  cbxGuarantedQltGroups);
     root->addWidget(pnlSuppInfo);
 
-    gbExternal = new QGroupBox(QStringLiteral("Связь с другими программами"), InfoPanel);
+    gbExternal = new QGroupBox(LC("Связь с другими программами"), InfoPanel);
     gbExternal->setObjectName(QStringLiteral("gbExternal"));
     auto* external = new QFormLayout(gbExternal);
     edtExternalID = NewNamed<QLineEdit>(gbExternal, "edtExternalID");
-    external->addRow(NewLabel(gbExternal, QStringLiteral("Внешний ключ:"), edtExternalID), edtExternalID);
+    external->addRow(NewLabel(gbExternal, LC("Внешний ключ:"), edtExternalID), edtExternalID);
     root->addWidget(gbExternal);
     resize(460, 520);
 
@@ -417,9 +417,9 @@ TfmProdGrpEntryEditor::TfmProdGrpEntryEditor(QWidget* parent) : TfmGrpEntryEdito
     form->addRow(lbName, edtName);
     mDirectionToUse = new QPlainTextEdit(InfoPanel);
     mDirectionToUse->setObjectName(QStringLiteral("mDirectionToUse"));
-    lbDirectionToUse = NewLabel(InfoPanel, QStringLiteral("Указания по применению:"), mDirectionToUse);
+    lbDirectionToUse = NewLabel(InfoPanel, LC("Указания по применению:"), mDirectionToUse);
     edtOKP = NewNamed<QLineEdit>(InfoPanel, "edtOKP");
-    lbOKP = NewLabel(InfoPanel, QStringLiteral("Код ОКП:"), edtOKP);
+    lbOKP = NewLabel(InfoPanel, LC("Код ОКП:"), edtOKP);
     form->addRow(lbDirectionToUse, mDirectionToUse);
     form->addRow(lbOKP, edtOKP);
     resize(420, 260);

@@ -149,7 +149,7 @@ void TfmRawDict::BuildRawActions()
 {
     acPrintRawQltCross = NewAction(this, "acPrintRawQltCross", QStringLiteral("Сырье+питательность"), {.FormShortcut = false});
     acSetBaseQltList = NewAction(this, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"), {.FormShortcut = false});
-    acPerformRawQltListCalc = NewAction(this, "acPerformRawQltListCalc", QStringLiteral("текущего ингредиента"), {.FormShortcut = false});
+    acPerformRawQltListCalc = NewAction(this, "acPerformRawQltListCalc", LC("текущего ингредиента"), {.FormShortcut = false});
     acPerformAllRawQltListCalc = NewAction(this, "acPerformAllRawQltListCalc", QStringLiteral("всех ингредиентов"), {.FormShortcut = false});
     acBlockRaw = NewAction(this, "acBlockRaw", QStringLiteral("Заблокировать сырьё/Разблокировать сырьё"), {.FormShortcut = false});
     acBlockRaw->setToolTip(acBlockRaw->text());
@@ -180,7 +180,7 @@ void TfmRawDict::BuildRawActions()
     tbPrintMenu->setMenu(pmPrint);
     tbPrintMenu->setPopupMode(QToolButton::InstantPopup);
     tbrMain->addWidget(tbPrintMenu);
-    pmRecalc = new QMenu(QStringLiteral("Пересчитать питательность"), this);
+    pmRecalc = new QMenu(LC("Пересчитать питательность"), this);
     pmRecalc->setObjectName(QStringLiteral("pmRecalc"));
     pmRecalc->addActions({acPerformRawQltListCalc, acPerformAllRawQltListCalc});
     tbRecalc = new QToolButton(tbrMain);

@@ -89,7 +89,7 @@ TfmRawEntryEditor::TfmRawEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool
       FFermentCategories(std::make_unique<TFermentCategoriesList>())
 {
     setObjectName(QStringLiteral("fmRawEntryEditor"));
-    setWindowTitle(QStringLiteral("Свойства сырья"));
+    setWindowTitle(LC("Свойства сырья"));
     BuildControls();
 }
 
@@ -189,10 +189,10 @@ void TfmRawEntryEditor::BuildControls()
     lblCoeffLoss = AddFormRow(extra, QStringLiteral("% потерь:"), edtCoeffLoss, QStringLiteral("lblCoeffLoss"));
     edtCreditPct = NewNumberEdit(gbExtra, QStringLiteral("edtCreditPct"));
     lblCreditPct = AddFormRow(extra, QStringLiteral("% за кредит:"), edtCreditPct, QStringLiteral("lblCreditPct"));
-    cbOver100 = new QCheckBox(QStringLiteral("Дозировка сверх 100%"), gbExtra);
+    cbOver100 = new QCheckBox(LC("Дозировка сверх 100%"), gbExtra);
     cbOver100->setObjectName(QStringLiteral("cbOver100"));
     edtOver100 = NewNumberEdit(gbExtra, QStringLiteral("edtOver100"));
-    lblOver100Unit = new QLabel(QStringLiteral("г/т"), gbExtra);
+    lblOver100Unit = new QLabel(LC("г/т"), gbExtra);
     lblOver100Unit->setObjectName(QStringLiteral("lblOver100Unit"));
     const int doseRow = extra->rowCount();
     extra->addWidget(cbOver100, doseRow, 0);

@@ -36,7 +36,7 @@ class TDBGridEh;
 class TField;
 
 // An edit the rows do not allow (the formula flag of a nested ingredient).
-PABULON_EXCEPTION_CLASS(ERawQltEditRefused, Exception)
+PABULON_EXCEPTION_CLASS(ERawQltEditRefused, EInputRefused)
 
 // The log callback of the raw-material frames: sender, message, context, message type.
 using TOnLogEventProc = std::function<void(QObject* sender, const QString& message, const QString& context, int type)>;

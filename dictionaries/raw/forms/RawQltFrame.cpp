@@ -206,7 +206,7 @@ void TfrmRawQlt::BuildActions()
     acDelRawQlt->setToolTip(QStringLiteral("Удалить (Del)"));
     acChangeHumidity = make("acChangeHumidity", QStringLiteral("Скорректировать влажность ингредиента"));
     acChangeHumidity->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    acPerformRawQltListCalc = make("acPerformRawQltListCalc", QStringLiteral("Пересчитать питательность"));
+    acPerformRawQltListCalc = make("acPerformRawQltListCalc", LC("Пересчитать питательность"));
     acFindRawQlt = make("acFindRawQlt", QStringLiteral("Поиск"));
     acQltComment = make("acQltComment", QStringLiteral("Комментарий"));
     pmMain = new QMenu(this);

@@ -337,13 +337,13 @@ TfmAQGEntryEditor::TfmAQGEntryEditor(TAbstDctObject* object, bool readOnly, bool
     edtName = new QLineEdit(InfoPanel);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(150);
-    lblName = new QLabel(QStringLiteral("Наименование:"), InfoPanel);
+    lblName = new QLabel(LC("Наименование:"), InfoPanel);
     lblName->setBuddy(edtName);
     cbxGroup = new TDBEditEh(InfoPanel);
     cbxGroup->setObjectName(QStringLiteral("cbxGroup"));
     cbxGroup->setReadOnly(true);
     cbxGroup->AddEditButton(QStringLiteral("…"), QStringLiteral("Группы"), [this] { cbxGroupButtonClick(); });
-    lblGroup = new QLabel(QStringLiteral("Группа:"), InfoPanel);
+    lblGroup = new QLabel(LC("Группа:"), InfoPanel);
     lblGroup->setBuddy(cbxGroup);
     form->addRow(lblName, edtName);
     form->addRow(lblGroup, cbxGroup);

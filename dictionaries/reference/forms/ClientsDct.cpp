@@ -139,7 +139,7 @@ TEntryEditorFactory TfmClientsDct::GetEntryEditorClass() const
 TfmClientsEditor::TfmClientsEditor(QWidget* owner) : TfmAbstDctEntryEditor(owner)
 {
     setObjectName(QStringLiteral("fmClientsEditor"));
-    setWindowTitle(QStringLiteral("Клиент"));
+    setWindowTitle(LC("Клиент"));
     auto* form = static_cast<QFormLayout*>(InfoPanel->layout());
     const auto addRow = [&](QLabel*& label, const char* labelName, const QString& caption, QWidget* edit, int row) {
         label = new QLabel(caption, InfoPanel);

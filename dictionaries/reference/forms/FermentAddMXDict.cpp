@@ -471,12 +471,12 @@ TfmFermentAddMXPropDlg::TfmFermentAddMXPropDlg(TAbstDctObject* object, bool read
     DlgCapt = QStringLiteral("Свойства матрицы ферментов");
     setWindowTitle(DlgCapt);
     auto* layout = new QVBoxLayout(InfoPanel);
-    lblName = new QLabel(QStringLiteral("Наименование:"), InfoPanel);
+    lblName = new QLabel(LC("Наименование:"), InfoPanel);
     edtName = new QLineEdit(InfoPanel);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(150);
     lblName->setBuddy(edtName);
-    lblFermentCategories = new QLabel(QStringLiteral("Категория ферментов:"), InfoPanel);
+    lblFermentCategories = new QLabel(LC("Категория ферментов:"), InfoPanel);
     edtFermentCategories = new TDBEditEh(InfoPanel);
     edtFermentCategories->setObjectName(QStringLiteral("edtFermentCategories"));
     edtFermentCategories->setReadOnly(true);

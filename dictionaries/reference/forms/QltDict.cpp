@@ -422,13 +422,13 @@ TfmQltEntryEditor::TfmQltEntryEditor(TAbstDctObject* object, bool readOnly, bool
     chkIsTraceElement->setObjectName(QStringLiteral("chkIsTraceElement"));
     cbxRacionMeasure = NewNamed<QComboBox>(gbxMain, "cbxRacionMeasure");
     cbxPremixMeasure = NewNamed<QComboBox>(gbxMain, "cbxPremixMeasure");
-    lblGroup = Buddy(QStringLiteral("Группа:"), cbxGroup, gbxMain);
-    lblName = Buddy(QStringLiteral("Наименование:"), edtName, gbxMain);
-    lblShortName = Buddy(QStringLiteral("Сокр. наим.:"), edtShortName, gbxMain);
-    lblMeasure = Buddy(QStringLiteral("Базовая ед. изм.:"), cbxMeasure, gbxMain);
-    lblBeast = Buddy(QStringLiteral("Вид животных:"), cbxBeast, gbxMain);
-    lblRacionMeasure = Buddy(QStringLiteral("Ед. изм. в рационе:"), cbxRacionMeasure, gbxMain);
-    lblPremixMeasure = Buddy(QStringLiteral("Ед. изм. в премиксе:"), cbxPremixMeasure, gbxMain);
+    lblGroup = Buddy(LC("Группа:"), cbxGroup, gbxMain);
+    lblName = Buddy(LC("Наименование:"), edtName, gbxMain);
+    lblShortName = Buddy(LC("Сокр. наим.:"), edtShortName, gbxMain);
+    lblMeasure = Buddy(LC("Базовая ед. изм.:"), cbxMeasure, gbxMain);
+    lblBeast = Buddy(LC("Вид животных:"), cbxBeast, gbxMain);
+    lblRacionMeasure = Buddy(LC("Ед. изм. в рационе:"), cbxRacionMeasure, gbxMain);
+    lblPremixMeasure = Buddy(LC("Ед. изм. в премиксе:"), cbxPremixMeasure, gbxMain);
     main->addRow(lblGroup, cbxGroup);
     main->addRow(lblName, edtName);
     main->addRow(lblShortName, edtShortName);
@@ -444,7 +444,7 @@ TfmQltEntryEditor::TfmQltEntryEditor(TAbstDctObject* object, bool readOnly, bool
     auto* external = new QFormLayout(gbxExternal);
     edtExternalID = new QLineEdit(gbxExternal);
     edtExternalID->setObjectName(QStringLiteral("edtExternalID"));
-    external->addRow(Buddy(QStringLiteral("Внешний ключ:"), edtExternalID, gbxExternal), edtExternalID);
+    external->addRow(Buddy(LC("Внешний ключ:"), edtExternalID, gbxExternal), edtExternalID);
     root->addWidget(gbxExternal);
 
     gbxRound = new QGroupBox(QStringLiteral("Точность округления:"), InfoPanel);
@@ -453,9 +453,9 @@ TfmQltEntryEditor::TfmQltEntryEditor(TAbstDctObject* object, bool readOnly, bool
     edtRcpRoundDigits = RoundSpin(gbxRound, "edtRcpRoundDigits");
     edtRacionRoundDigits = RoundSpin(gbxRound, "edtRacionRoundDigits");
     edtPrmxRoundDigits = RoundSpin(gbxRound, "edtPrmxRoundDigits");
-    round->addRow(Buddy(QStringLiteral("В комбикорме:"), edtRcpRoundDigits, gbxRound), edtRcpRoundDigits);
-    round->addRow(Buddy(QStringLiteral("В рационе КРС:"), edtRacionRoundDigits, gbxRound), edtRacionRoundDigits);
-    round->addRow(Buddy(QStringLiteral("В премиксе:"), edtPrmxRoundDigits, gbxRound), edtPrmxRoundDigits);
+    round->addRow(Buddy(LC("В комбикорме:"), edtRcpRoundDigits, gbxRound), edtRcpRoundDigits);
+    round->addRow(Buddy(LC("В рационе КРС:"), edtRacionRoundDigits, gbxRound), edtRacionRoundDigits);
+    round->addRow(Buddy(LC("В премиксе:"), edtPrmxRoundDigits, gbxRound), edtPrmxRoundDigits);
     root->addWidget(gbxRound);
 
     connect(cbxMeasure, &QComboBox::currentIndexChanged, this, [this] {

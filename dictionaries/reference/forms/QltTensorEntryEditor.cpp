@@ -272,7 +272,7 @@ TfmQltTensorEntryEditor::TfmQltTensorEntryEditor(QWidget* owner, TAbstQltTensor*
     };
     acAddCol = action("acAddCol", QStringLiteral("Добавить колонки"), QKeySequence(Qt::Key_Insert));
     acDelCol = action("acDelCol", QStringLiteral("Удалить колонку"));
-    acDelCol->setIconText(QStringLiteral("Удалить колонку (Del)"));
+    acDelCol->setIconText(LC("Удалить колонку (Del)"));
     acEditQltList = action("acEditQltList", QStringLiteral("Изменить список показателей"), QKeySequence(Qt::Key_F2));
     acChartShowLabels = action("acChartShowLabels", QStringLiteral("Показать значения"));
     acChartZoomIn = action("acChartZoomIn", QStringLiteral("Увеличить"));

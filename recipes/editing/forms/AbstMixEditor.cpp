@@ -104,7 +104,7 @@ void TfmAbstMixEditor::CreateComponents()
     edtAttrDate = NewNamed<QDateEdit>(panel, "edtAttrDate");
     edtAttrDate->setCalendarPopup(true);
     edtAttrDate->setSpecialValueText(QStringLiteral(" "));
-    form->addRow(QStringLiteral("Дата:"), edtAttrDate);
+    form->addRow(LC("Дата:"), edtAttrDate);
     edtAttrCost1T = row(LC("Отпускная цена, 1 т:"), NewReadOnlyEdit(panel, "edtAttrCost1T"));
     edtAttrRawCost1T = row(LC("Стоимость сырья, 1 т:"), NewReadOnlyEdit(panel, "edtAttrRawCost1T"));
     // The value of the whole quantity at the selling price, before and
@@ -119,7 +119,7 @@ void TfmAbstMixEditor::CreateComponents()
                                           if (FInitialized)
                                               AttributeEdited(attribute, value);
                                       });
-    edtAttrEnterprise = row(QStringLiteral("Предприятие:"), NewReadOnlyEdit(panel, "edtAttrEnterprise"));
+    edtAttrEnterprise = row(LC("Предприятие:"), NewReadOnlyEdit(panel, "edtAttrEnterprise"));
     AttrPickers = new TMixAttrPickers(this, *FMixDM, {edtAttrHotRawList, edtAttrClient, edtAttrEnterprise, edtAttrDate},
                                       FSettings.Pickers, [this] { RefreshAfterUndo(); });
     pgcMixRaws = NewNamed<QTabWidget>(side, "pgcMixRaws");
@@ -177,7 +177,7 @@ void TfmAbstMixEditor::CreateActions()
         rcpMenu->addAction(action);
         tbMain->addAction(action);
     }
-    acShowOnlyColPct = NewAction(this, "acShowOnlyColPct", QStringLiteral("Режим \"Сравнение рецептов\""), look());
+    acShowOnlyColPct = NewAction(this, "acShowOnlyColPct", LC("Режим \"Сравнение рецептов\""), look());
     acShowOnlyColPct->setCheckable(true);
     acShowOnlyColPct->setVisible(false);
     acShowOnlyColPct->setEnabled(false);

@@ -20,16 +20,16 @@ std::vector<TIDName> WithNone(std::vector<TIDName> entries)
 TMixAttrChoices::TMixAttrChoices(QWidget* panel, QFormLayout& form, const TMixAttributeLists& lists, TSend send)
     : QObject(panel), FSend(std::move(send)), FAllRcpStatuses(lists.AllRcpStatuses)
 {
-    cbxCurrentCalcSystem = AddBox(panel, form, "cbxCurrentCalcSystem", QStringLiteral("Оценка питател-ти:"),
+    cbxCurrentCalcSystem = AddBox(panel, form, "cbxCurrentCalcSystem", LC("Оценка питател-ти:"),
                                   paQltCalcSystem, lists.QltCalcSystems.empty() ? lists.QltCalcSystems
                                                                                 : WithNone(lists.QltCalcSystems));
-    cbxTypeKorm = AddBox(panel, form, "cbxTypeKorm", QStringLiteral("Тип комбикорма:"), paProdType, lists.ProdTypes);
-    cbxFmntAddMX = AddBox(panel, form, "cbxFmntAddMX", QStringLiteral("Матрица аддитивости ферментов:"), paFmntAddMX,
+    cbxTypeKorm = AddBox(panel, form, "cbxTypeKorm", LC("Тип комбикорма:"), paProdType, lists.ProdTypes);
+    cbxFmntAddMX = AddBox(panel, form, "cbxFmntAddMX", LC("Матрица аддитивости ферментов:"), paFmntAddMX,
                           lists.FmntAddMatrices.empty() ? lists.FmntAddMatrices : WithNone(lists.FmntAddMatrices));
-    cbxPhytaseTensor = AddBox(panel, form, "cbxPhytaseTensor", QStringLiteral("Фитазная активность"),
+    cbxPhytaseTensor = AddBox(panel, form, "cbxPhytaseTensor", LC("Фитазная активность"),
                               paPhytaseTensorListVersion,
                               lists.PhytaseTensors.empty() ? lists.PhytaseTensors : WithNone(lists.PhytaseTensors));
-    cbxRcpStatus = AddBox(panel, form, "cbxRcpStatus", QStringLiteral("Статус:"), paRcpStatus, lists.RcpStatuses);
+    cbxRcpStatus = AddBox(panel, form, "cbxRcpStatus", LC("Статус:"), paRcpStatus, lists.RcpStatuses);
 }
 
 QComboBox* TMixAttrChoices::AddBox(QWidget* panel, QFormLayout& form, const char* name, const QString& label,

@@ -41,16 +41,16 @@ TMixAttrPickers::TMixAttrPickers(QWidget* owner, TAbstMultiBlendDM& dm, TMixAttr
         edit->addAction(action, QLineEdit::TrailingPosition);
         return action;
     };
-    acSelectPriceList = button(priceListEdit, "acSelectPriceList", QStringLiteral("Выбрать прайс-лист"),
+    acSelectPriceList = button(priceListEdit, "acSelectPriceList", LC("Выбрать прайс-лист"),
                                QStringLiteral("…"));
     connect(acSelectPriceList, &QAction::triggered, this, [this] { SelectPriceList(); });
-    acClearClient = button(clientEdit, "acClearClient", QStringLiteral("Очистить поле \"Клиент\""),
+    acClearClient = button(clientEdit, "acClearClient", LC("Очистить поле \"Клиент\""),
                            QStringLiteral("×"));
     connect(acClearClient, &QAction::triggered, this, [this] { ClearClient(); });
-    acSelectClient = button(clientEdit, "acSelectClient", QStringLiteral("Выбрать клиента"), QStringLiteral("…"));
+    acSelectClient = button(clientEdit, "acSelectClient", LC("Выбрать клиента"), QStringLiteral("…"));
     connect(acSelectClient, &QAction::triggered, this, [this] { SelectClient(); });
     clientEdit->installEventFilter(this);
-    acSelectEnterprise = button(rows.Enterprise, "acSelectEnterprise", QStringLiteral("Выбрать предприятие"),
+    acSelectEnterprise = button(rows.Enterprise, "acSelectEnterprise", LC("Выбрать предприятие"),
                                 QStringLiteral("…"));
     connect(acSelectEnterprise, &QAction::triggered, this, [this] { SelectEnterprise(); });
     // Only a date the user typed or picked goes to the module.
@@ -202,7 +202,7 @@ bool TMixAttrPickers::eventFilter(QObject* watched, QEvent* event)
     if (watched == FClientEdit && event->type() == QEvent::KeyPress && !FReadOnly && FHooks.SelectClient) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-            if (AppMessageBox(QStringLiteral("Очистить поле \"Клиент\"?"), CONFMSG_QUESTION, TMsgButtons::YesNo)
+            if (AppMessageBox(LC("Очистить поле \"Клиент\"?"), CONFMSG_QUESTION, TMsgButtons::YesNo)
                 == TMsgAnswer::Yes)
                 ClearClient();
             // The row holds a name, not typed text.

@@ -39,9 +39,9 @@ TMixCalcModeChecks::TMixCalcModeChecks(QWidget* parent, TAbstMultiBlendDM& dm, T
     auto* layout = new QHBoxLayout(pnlCalcMode);
     layout->setContentsMargins(4, 2, 4, 2);
     chkRawManualQltCalc = NewNamed<QCheckBox>(pnlCalcMode, "chkRawManualQltCalc");
-    chkRawManualQltCalc->setText(QStringLiteral("Расчёт показателей по формулам"));
+    chkRawManualQltCalc->setText(LC("Расчёт показателей по формулам"));
     chkQltByDM = NewNamed<QCheckBox>(pnlCalcMode, "chkQltByDM");
-    chkQltByDM->setText(QStringLiteral("Значение на СВ"));
+    chkQltByDM->setText(LC("Значение на СВ"));
     layout->addWidget(chkRawManualQltCalc);
     layout->addWidget(chkQltByDM);
     layout->addStretch();

@@ -102,59 +102,59 @@ void TMixEditorCommands::CreateActions()
     };
     QMenu* edit = FEditor.mmMain->findChild<QMenu*>(QStringLiteral("mnuEdit"));
     if (!edit)
-        edit = FEditor.mmMain->addMenu(QStringLiteral("Правка"));
+        edit = FEditor.mmMain->addMenu(LC("Правка"));
     edit->addSeparator();
-    acAdd = make("acAdd", QStringLiteral("Добавить"), edit);
+    acAdd = make("acAdd", LC("Добавить"), edit);
     acAdd->setShortcut(Qt::Key_Insert);
     connect(acAdd, &QAction::triggered, this, [this] { Run([this] { DoAddCommand(); }); });
-    acDelete = make("acDelete", QStringLiteral("Удалить (Del)"), edit);
+    acDelete = make("acDelete", LC("Удалить (Del)"), edit);
     acDelete->setShortcut(Qt::Key_Delete);
     connect(acDelete, &QAction::triggered, this, [this] { Run([this] { DoDeleteCommand(); }); });
 
-    mnuRaws = FEditor.mmMain->addMenu(QStringLiteral("Сырьё"));
+    mnuRaws = FEditor.mmMain->addMenu(LC("Сырьё"));
     mnuRaws->setObjectName(QStringLiteral("mnuRaws"));
-    acRawRoundDigits = make("acRawRoundDigits", QStringLiteral("Настройка точности округления"), mnuRaws);
+    acRawRoundDigits = make("acRawRoundDigits", LC("Настройка точности округления"), mnuRaws);
     connect(acRawRoundDigits, &QAction::triggered, this, [this] { Run([this] { SetupRoundDigits(true); }); });
-    acCustomSortRcpRawList = make("acCustomSortRcpRawList", QStringLiteral("Сортировка ингредиентов"), mnuRaws);
+    acCustomSortRcpRawList = make("acCustomSortRcpRawList", LC("Сортировка ингредиентов"), mnuRaws);
     connect(acCustomSortRcpRawList, &QAction::triggered, this, [this] { Run([this] { CustomSortRawsDlg(); }); });
-    acAutoSortRcpRawList = make("acAutoSortRcpRawList", QStringLiteral("Автоматическая сортировка ингредиентов"), mnuRaws);
+    acAutoSortRcpRawList = make("acAutoSortRcpRawList", LC("Автоматическая сортировка ингредиентов"), mnuRaws);
     connect(acAutoSortRcpRawList, &QAction::triggered, this, [this] { Run([this] { AutoSortRaws(); }); });
     CreateSetupActions();
 
-    mnuPrices = FEditor.mmMain->addMenu(QStringLiteral("Прайс-лист"));
+    mnuPrices = FEditor.mmMain->addMenu(LC("Прайс-лист"));
     mnuPrices->setObjectName(QStringLiteral("mnuPrices"));
-    acRefreshPriceQlt = make("acRefreshPriceQlt", QStringLiteral("Сверить цены и качество с прайс-листом"), mnuPrices);
+    acRefreshPriceQlt = make("acRefreshPriceQlt", LC("Сверить цены и качество с прайс-листом"), mnuPrices);
     connect(acRefreshPriceQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prBoth, true); }); });
-    acRefreshPrice = make("acRefreshPrice", QStringLiteral("Сверить цены с прайс-листом"), mnuPrices);
+    acRefreshPrice = make("acRefreshPrice", LC("Сверить цены с прайс-листом"), mnuPrices);
     connect(acRefreshPrice, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prPrice, true); }); });
-    acRefreshQlt = make("acRefreshQlt", QStringLiteral("Сверить качество с прайс-листом"), mnuPrices);
+    acRefreshQlt = make("acRefreshQlt", LC("Сверить качество с прайс-листом"), mnuPrices);
     connect(acRefreshQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prQlt, false); }); });
-    acCurrencyRates = make("acCurrencyRates", QStringLiteral("Прайс-листы и курсы валют"), mnuPrices);
+    acCurrencyRates = make("acCurrencyRates", LC("Прайс-листы и курсы валют"), mnuPrices);
     connect(acCurrencyRates, &QAction::triggered, this, [this] { Run([this] { EditPriceSources(); }); });
     mnuPrices->addSeparator();
-    acSaveAsHotRawList = make("acSaveAsHotRawList", QStringLiteral("Сохранить как прайс-лист"), mnuPrices);
+    acSaveAsHotRawList = make("acSaveAsHotRawList", LC("Сохранить как прайс-лист"), mnuPrices);
     connect(acSaveAsHotRawList, &QAction::triggered, this, [this] { Run([this] { SaveAsHotRawListDlg(); }); });
     // Writing price lists is the program's: without it the command waits.
     acSaveAsHotRawList->setVisible(static_cast<bool>(FEditor.MixDM().Host().SaveRecipeAsPriceList));
 
-    QMenu* qltMenu = FEditor.mmMain->addMenu(QStringLiteral("Питательность"));
+    QMenu* qltMenu = FEditor.mmMain->addMenu(LC("Питательность"));
     qltMenu->setObjectName(QStringLiteral("mnuQlt"));
-    acQltRoundDigits = make("acQltRoundDigits", QStringLiteral("Настройка точности округления"), qltMenu);
+    acQltRoundDigits = make("acQltRoundDigits", LC("Настройка точности округления"), qltMenu);
     connect(acQltRoundDigits, &QAction::triggered, this, [this] { Run([this] { SetupRoundDigits(false); }); });
-    acSignRcpQltList = make("acSignRcpQltList", QStringLiteral("Балансируемые"), qltMenu);
+    acSignRcpQltList = make("acSignRcpQltList", LC("Балансируемые"), qltMenu);
     connect(acSignRcpQltList, &QAction::triggered, this, [this] { Run([this] { SignRcpQltListByGroup(); }); });
     // The rounding dialog is the program's: without it the commands wait.
     for (QAction* action : {acRawRoundDigits, acQltRoundDigits})
         action->setVisible(static_cast<bool>(FEditor.MixDM().Host().SetupRoundDigits));
 
-    mnuView = FEditor.mmMain->addMenu(QStringLiteral("Вид"));
+    mnuView = FEditor.mmMain->addMenu(LC("Вид"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    acRcpValidate = make("acRcpValidate", QStringLiteral("Анализ"), mnuView);
-    acRcpValidate->setToolTip(QStringLiteral("Анализ рецепта"));
+    acRcpValidate = make("acRcpValidate", LC("Анализ"), mnuView);
+    acRcpValidate->setToolTip(LC("Анализ рецепта"));
     connect(acRcpValidate, &QAction::triggered, this, [this] { Run([this] { FEditor.ShowCalcStatus({}); }); });
-    acChangeColWidth = make("acChangeColWidth", QStringLiteral("Изменить ширину колонок"), mnuView);
+    acChangeColWidth = make("acChangeColWidth", LC("Изменить ширину колонок"), mnuView);
     connect(acChangeColWidth, &QAction::triggered, this, [this] { Run([this] { ChangeColWidths(); }); });
-    acHidePanelInfo = make("acHidePanelInfo", QStringLiteral("Скрыть панель свойств"), mnuView);
+    acHidePanelInfo = make("acHidePanelInfo", LC("Скрыть панель свойств"), mnuView);
     acHidePanelInfo->setCheckable(true);
     connect(acHidePanelInfo, &QAction::toggled, this, [this](bool checked) { HideAttributePanel(checked); });
 
@@ -232,7 +232,7 @@ void TMixEditorCommands::DoAddCommand()
         if (dm.ShowRelationsInQltList()) {
             const int preset = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID_2")) != 0 ? 2 : 1;
             const int choice = TfmChooseVariantDlg::ChooseVariant(
-                {QStringLiteral("Показатель питательности"), QStringLiteral("Отношение качественных показателей")}, QStringLiteral("Добавить"), preset);
+                {LC("Показатель питательности"), LC("Отношение качественных показателей")}, LC("Добавить"), preset);
             if (choice == 1)
                 AddRcpQltFromDict();
             else if (choice == 2)
@@ -330,7 +330,7 @@ void TMixEditorCommands::DeleteCurrRawAsk()
     const QString name = CurrentText(&dm.mdsMultiBlendData, QStringLiteral("RAW_NAME"));
     if (CurrentInt(&dm.mdsMultiBlendData, QStringLiteral("RAW_ID")) == 0)
         return;
-    if (!AskYes(Fmt(QStringLiteral("Удалить ингредиент \"%s\"?"), name)))
+    if (!AskYes(Fmt(LC("Удалить ингредиент \"%s\"?"), name)))
         return;
     dm.DelCurrRaw();
     RefreshAfterEdit();
@@ -341,7 +341,7 @@ void TMixEditorCommands::DeleteRcpQltAsk()
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     if (CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID")) == 0)
         return;
-    if (!AskYes(Fmt(QStringLiteral("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.mdsRcpQltData, QStringLiteral("QLT_NAME")))))
+    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.mdsRcpQltData, QStringLiteral("QLT_NAME")))))
         return;
     dm.DeleteRcpQlt(0);
     RefreshAfterEdit();
@@ -353,7 +353,7 @@ void TMixEditorCommands::DeleteRcpRelationAsk(int qltID, int qltID_2)
     TDataSet* table = dm.ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.mdsRcpQltData) : &dm.mdsRcpRelData;
     if (qltID == 0 && CurrentInt(table, QStringLiteral("QLT_ID")) == 0)
         return;
-    if (!AskYes(Fmt(QStringLiteral("Удалить показатель соотношение показателей питательности \"%s\"?"),
+    if (!AskYes(Fmt(LC("Удалить показатель соотношение показателей питательности \"%s\"?"),
                     CurrentText(table, QStringLiteral("QLT_NAME")))))
         return;
     dm.DeleteRcpRelation(qltID, qltID_2);

@@ -41,7 +41,7 @@ constexpr int kRawIDRole = Qt::UserRole + 1;
 TfmRcpRawSortingDlg::TfmRcpRawSortingDlg(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmRcpRawSortingDlg"));
-    DlgCapt = QStringLiteral("Сортировка инредиентов");
+    DlgCapt = LC("Сортировка инредиентов");
     setWindowTitle(DlgCapt);
     auto* layout = new QHBoxLayout(InfoPanel);
     lbxRaws = new QListWidget(InfoPanel);
@@ -68,8 +68,8 @@ TfmRcpRawSortingDlg::TfmRcpRawSortingDlg(QWidget* parent) : TfmAppDlg(parent)
         buttons->addWidget(button);
         return action;
     };
-    acMoveUp = move("acMoveUp", QStringLiteral("Переместить вверх"), Qt::UpArrow, -1, QKeySequence(Qt::CTRL | Qt::Key_Up));
-    acMoveDown = move("acMoveDown", QStringLiteral("Переместить вниз"), Qt::DownArrow, 1, QKeySequence(Qt::CTRL | Qt::Key_Down));
+    acMoveUp = move("acMoveUp", LC("Переместить вверх"), Qt::UpArrow, -1, QKeySequence(Qt::CTRL | Qt::Key_Up));
+    acMoveDown = move("acMoveDown", LC("Переместить вниз"), Qt::DownArrow, 1, QKeySequence(Qt::CTRL | Qt::Key_Down));
     buttons->addStretch();
     layout->addLayout(buttons);
     resize(420, 480);
@@ -124,10 +124,10 @@ void TfmRcpRawSortingDlg::bbOKClick()
 TfmMixEditorColWidthStngDlg::TfmMixEditorColWidthStngDlg(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmMixEditorColWidthStngDlg"));
-    DlgCapt = QStringLiteral("Настройка ширины колонок");
+    DlgCapt = LC("Настройка ширины колонок");
     setWindowTitle(DlgCapt);
     auto* layout = new QVBoxLayout(InfoPanel);
-    auto* group = new QGroupBox(QStringLiteral("Ширина столбца"), InfoPanel);
+    auto* group = new QGroupBox(LC("Ширина столбца"), InfoPanel);
     group->setObjectName(QStringLiteral("gbColWidth"));
     auto* form = new QFormLayout(group);
     const auto spin = [&](const char* name, const QString& caption, QLabel** label = nullptr) {
@@ -143,11 +143,11 @@ TfmMixEditorColWidthStngDlg::TfmMixEditorColWidthStngDlg(QWidget* parent) : TfmA
             *label = lb;
         return edit;
     };
-    edtColName = spin("edtColName", QStringLiteral("Наименование:"));
-    edtColPrice = spin("edtColPrice", QStringLiteral("Цена сырья/Ед. измерения:"));
-    edtColRcpPct = spin("edtColRcpPct", QStringLiteral("Рецепт (содержание сырья, показателей питатательности)"));
-    edtColMinMax = spin("edtColMinMax", QStringLiteral("Мин./Макс:"), &lbColMinMax);
-    edtColExternalID = spin("edtColExternalID", QStringLiteral("Внеш. ключ:"), &lbColExternalID);
+    edtColName = spin("edtColName", LC("Наименование:"));
+    edtColPrice = spin("edtColPrice", LC("Цена сырья/Ед. измерения:"));
+    edtColRcpPct = spin("edtColRcpPct", LC("Рецепт (содержание сырья, показателей питатательности)"));
+    edtColMinMax = spin("edtColMinMax", LC("Мин./Макс:"), &lbColMinMax);
+    edtColExternalID = spin("edtColExternalID", LC("Внеш. ключ:"), &lbColExternalID);
     layout->addWidget(group);
     resize(420, 260);
     FormCreate();
@@ -170,7 +170,7 @@ void TfmMixEditorColWidthStngDlg::PrepareToShow()
         return Params->CheckExists(QLatin1String(name)) && Params->GetVar(QLatin1String(name)).toBool();
     };
     if (flag("IsPremix"))
-        lbColMinMax->setText(QStringLiteral("% источника/Расход, кг"));
+        lbColMinMax->setText(LC("% источника/Расход, кг"));
     const bool external = flag("DisplayExternalID");
     lbColExternalID->setVisible(external);
     edtColExternalID->setVisible(external);
@@ -212,17 +212,17 @@ QLineEdit* PickEdit(QFormLayout* form, QWidget* parent, const char* name, const 
 TfmRcpToPriceDlg::TfmRcpToPriceDlg(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmRcpToPriceDlg"));
-    DlgCapt = QStringLiteral("Сохранить рецепт как прайс-лист");
+    DlgCapt = LC("Сохранить рецепт как прайс-лист");
     setWindowTitle(DlgCapt);
     auto* layout = new QVBoxLayout(InfoPanel);
-    auto* group = new QGroupBox(QStringLiteral("Название прайс-листа"), InfoPanel);
+    auto* group = new QGroupBox(LC("Название прайс-листа"), InfoPanel);
     group->setObjectName(QStringLiteral("rgPriceName"));
     auto* form = new QFormLayout(group);
-    rbOldPrice = new QRadioButton(QStringLiteral("Выбрать существующий"), group);
+    rbOldPrice = new QRadioButton(LC("Выбрать существующий"), group);
     rbOldPrice->setObjectName(QStringLiteral("rbOldPrice"));
     form->addRow(rbOldPrice);
     edtOldPriceName = PickEdit(form, group, "edtOldPriceName", {}, &btnOldPriceName);
-    rbNewPrice = new QRadioButton(QStringLiteral("Создать новый"), group);
+    rbNewPrice = new QRadioButton(LC("Создать новый"), group);
     rbNewPrice->setObjectName(QStringLiteral("rbNewPrice"));
     form->addRow(rbNewPrice);
     edtNewPriceName = PickEdit(form, group, "edtNewPriceName", {}, nullptr);
@@ -232,8 +232,8 @@ TfmRcpToPriceDlg::TfmRcpToPriceDlg(QWidget* parent) : TfmAppDlg(parent)
     modes->addButton(rbNewPrice, 1);
     layout->addWidget(group);
     auto* details = new QFormLayout;
-    edtClientName = PickEdit(details, InfoPanel, "edtClientName", QStringLiteral("Название клиента:"), &btnClientName);
-    edtPriceFolderName = PickEdit(details, InfoPanel, "edtPriceFolderName", QStringLiteral("Папка:"), &btnPriceFolderName);
+    edtClientName = PickEdit(details, InfoPanel, "edtClientName", LC("Название клиента:"), &btnClientName);
+    edtPriceFolderName = PickEdit(details, InfoPanel, "edtPriceFolderName", LC("Папка:"), &btnPriceFolderName);
     layout->addLayout(details);
     connect(modes, &QButtonGroup::idClicked, this, [this](int mode) { SetMode(mode); });
     connect(btnOldPriceName, &QToolButton::clicked, this, [this] { PickPriceList(); });
@@ -342,11 +342,11 @@ void TfmRcpToPriceDlg::bbOKClick()
     };
     const bool fresh = Mode() == 1;
     if (FClientID == 0)
-        refuse(QStringLiteral("Укажите название клиента."), edtClientName);
+        refuse(LC("Укажите название клиента."), edtClientName);
     if ((fresh && edtNewPriceName->text().trimmed().isEmpty()) || (!fresh && FHotRawListID == 0))
-        refuse(QStringLiteral("Укажите название прайс-листа."), fresh ? edtNewPriceName : edtOldPriceName);
+        refuse(LC("Укажите название прайс-листа."), fresh ? edtNewPriceName : edtOldPriceName);
     if (fresh && edtPriceFolderName->text().isEmpty())
-        refuse(QStringLiteral("Укажите название папки."), edtPriceFolderName);
+        refuse(LC("Укажите название папки."), edtPriceFolderName);
     if (!Params)
         return;
     Params->SetVar(QStringLiteral("HotRawListName"), fresh ? edtNewPriceName->text().trimmed() : edtOldPriceName->text());
@@ -360,7 +360,7 @@ int TfmRcpToPriceDlg::ShowModalDlg(int& clientID, int& hotRawListID, QString& ho
     params.SetVar(QStringLiteral("ClientID"), clientID);
     params.SetVar(QStringLiteral("HotRawListID"), hotRawListID);
     params.SetVar(QStringLiteral("HotRawListName"), hotRawListName);
-    const int result = ShowDialog<TfmRcpToPriceDlg>(&params, QStringLiteral("Сохранить рецепт как прайс-лист"));
+    const int result = ShowDialog<TfmRcpToPriceDlg>(&params, LC("Сохранить рецепт как прайс-лист"));
     if (result == mrOk) {
         clientID = params.GetVar(QStringLiteral("ClientID")).toInt();
         hotRawListID = params.GetVar(QStringLiteral("HotRawListID")).toInt();
@@ -376,11 +376,11 @@ TfmPriceListRawPicker::TfmPriceListRawPicker(TPriceListDct* lists, int priceList
     : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmPriceListRawPicker"));
-    DlgCapt = QStringLiteral("Добавить сырьё из прайс-листа");
+    DlgCapt = LC("Добавить сырьё из прайс-листа");
     setWindowTitle(DlgCapt);
     auto* layout = new QVBoxLayout(InfoPanel);
     auto* find = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Искать:"), InfoPanel);
+    auto* label = new QLabel(LC("Искать:"), InfoPanel);
     edtSearch = new QLineEdit(InfoPanel);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
     label->setBuddy(edtSearch);
@@ -439,7 +439,7 @@ bool TfmPriceListRawPicker::SelectRaws(TPriceListDct* lists, int priceListID, co
 {
     TfmPriceListRawPicker dialog(lists, priceListID, rcp);
     if (dialog.lbxRaws->count() == 0) {
-        AppMessageBox(QStringLiteral("В прайс-листе рецепта нет сырья, которого нет в рецепте."), CONFMSG_INFO);
+        AppMessageBox(LC("В прайс-листе рецепта нет сырья, которого нет в рецепте."), CONFMSG_INFO);
         return false;
     }
     TParamStore params;

@@ -4,6 +4,7 @@
 // their windows.
 #include "recipes/editing/forms/MixEditorCommands.h"
 
+#include "localisation/LCStrings.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/model/RcpContext.h"
@@ -16,7 +17,7 @@
 
 void TMixEditorCommands::CreateSetupActions()
 {
-    acRawCoeffLoss = new QAction(QStringLiteral("Процент потерь"), &FEditor);
+    acRawCoeffLoss = new QAction(LC("Процент потерь"), &FEditor);
     acRawCoeffLoss->setObjectName(QStringLiteral("acRawCoeffLoss"));
     acRawCoeffLoss->setShortcutContext(Qt::WindowShortcut);
     FEditor.addAction(acRawCoeffLoss);

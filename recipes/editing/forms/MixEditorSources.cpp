@@ -174,9 +174,9 @@ void TMixEditorSourcePages::CreatePages()
 
     TMultiBlendSources& s = *FSources;
     tsHotRaw = NewTabPage(pgcMain, "tsHotRaw", LC("Прайс-листы"));
-    tsAllRaw = NewTabPage(pgcMain, "tsAllRaw", QStringLiteral("Все сырье"));
-    tsArchivCons = NewArchivePage("tsArchivCons", QStringLiteral("Архив концентратов"), "dgrArchivCons", dgrArchivCons, &s.dsRcpList_Cons);
-    tsArchivFeed = NewArchivePage("tsArchivFeed", QStringLiteral("Архив комбикормов"), "dgrArchivRcp", dgrArchivRcp, &s.dsRcpList_RCP);
+    tsAllRaw = NewTabPage(pgcMain, "tsAllRaw", LC("Все сырье"));
+    tsArchivCons = NewArchivePage("tsArchivCons", LC("Архив концентратов"), "dgrArchivCons", dgrArchivCons, &s.dsRcpList_Cons);
+    tsArchivFeed = NewArchivePage("tsArchivFeed", LC("Архив комбикормов"), "dgrArchivRcp", dgrArchivRcp, &s.dsRcpList_RCP);
     tsArchivPrmx = NewArchivePage("tsArchivPrmx", LC("Архив премиксов"), "dgrArchivPrmx", dgrArchivPrmx, &s.dsRcpList_Prmx);
 
     // One raw panel moves between the two raw pages: the groups, the list
@@ -229,17 +229,17 @@ void TMixEditorSourcePages::CreatePages()
     const QDate today = QDate::currentDate();
     dtpStart->setDate(QDate(today.year() - 1, 1, 1));
     dtpEnd->setDate(today);
-    barLayout->addWidget(new QLabel(QStringLiteral("Период с"), bar));
+    barLayout->addWidget(new QLabel(LC("Период с"), bar));
     barLayout->addWidget(dtpStart);
-    barLayout->addWidget(new QLabel(QStringLiteral("по"), bar));
+    barLayout->addWidget(new QLabel(LC("по"), bar));
     barLayout->addWidget(dtpEnd);
     chkRcpFetchingLimit = NewNamed<QCheckBox>(bar, "chkRcpFetchingLimit");
-    chkRcpFetchingLimit->setText(Fmt(QStringLiteral("Не более %d рецептов"), FFetchingLimit));
+    chkRcpFetchingLimit->setText(Fmt(LC("Не более %d рецептов"), FFetchingLimit));
     chkRcpFetchingLimit->setChecked(FFetchingLimit > 0);
     chkRcpFetchingLimit->setVisible(FFetchingLimit > 0);
     barLayout->addWidget(chkRcpFetchingLimit);
     btnLoadRcpArchiveByPeriod = NewNamed<QPushButton>(bar, "btnLoadRcpArchiveByPeriod");
-    btnLoadRcpArchiveByPeriod->setText(QStringLiteral("Показать"));
+    btnLoadRcpArchiveByPeriod->setText(LC("Показать"));
     barLayout->addWidget(btnLoadRcpArchiveByPeriod);
     holderLayout->addWidget(bar);
 

@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "core/ParamStore.h"
 #include "core/forms/WidgetKit.h"
+#include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
@@ -61,7 +62,7 @@ void TMixEditorToolActions::CreateActions(QMenu* rawMenu, QMenu* qltMenu)
     IRcpContext* context = FEditor.MixDM().Host().Rcp;
     const bool views = context && context->Views();
 
-    acRefreshAlgoCalcMixPrice = make("acRefreshAlgoCalcMixPrice", QStringLiteral("Расчет отпускной цены"), Qt::Key_F4);
+    acRefreshAlgoCalcMixPrice = make("acRefreshAlgoCalcMixPrice", LC("Расчет отпускной цены"), Qt::Key_F4);
     run(acRefreshAlgoCalcMixPrice, [this] { SetupOVPAlg(); });
     if (QMenu* rcpMenu = FEditor.mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp"))) {
         rcpMenu->addSeparator();
@@ -69,27 +70,27 @@ void TMixEditorToolActions::CreateActions(QMenu* rawMenu, QMenu* qltMenu)
     }
     acRefreshAlgoCalcMixPrice->setVisible(views);
 
-    acAnalizeParamRaw = make("acAnalizeParamRaw", QStringLiteral("Параметрический анализ сырья"));
+    acAnalizeParamRaw = make("acAnalizeParamRaw", LC("Параметрический анализ сырья"));
     run(acAnalizeParamRaw, [this] { AnalyseRaw(); });
-    acAnalizeParamQlt = make("acAnalizeParamQlt", QStringLiteral("Параметрический анализ качества"));
+    acAnalizeParamQlt = make("acAnalizeParamQlt", LC("Параметрический анализ качества"));
     run(acAnalizeParamQlt, [this] { AnalyseQlt(); });
 
-    acBalanceQlt = make("acBalanceQlt", QStringLiteral("Сбалансированность рецепта"));
+    acBalanceQlt = make("acBalanceQlt", LC("Сбалансированность рецепта"));
     run(acBalanceQlt, [this] { FEditor.ActiveRcp()->ShowQltBalanceChart(); });
-    acStructCost = make("acStructCost", QStringLiteral("Структура себестоимости"));
+    acStructCost = make("acStructCost", LC("Структура себестоимости"));
     run(acStructCost, [this] { FEditor.ActiveRcp()->ShowSelfpriceChart(); });
-    acQltInRaw = make("acQltInRaw", QStringLiteral("Данный показатель в сырье"));
+    acQltInRaw = make("acQltInRaw", LC("Данный показатель в сырье"));
     run(acQltInRaw, [this] { FEditor.ActiveRcp()->ShowQltHistogram(CurrentQltID()); });
 
-    acLoadRawPctFromExcel = make("acLoadRawPctFromExcel", QStringLiteral("Загрузить из Excel % содержания для имеющегося сырья в рецепте"));
+    acLoadRawPctFromExcel = make("acLoadRawPctFromExcel", LC("Загрузить из Excel % содержания для имеющегося сырья в рецепте"));
     run(acLoadRawPctFromExcel, [this] { LoadRawPctFromWorkbook(false); });
-    acLoadAllRawPctFromExcel = make("acLoadAllRawPctFromExcel", QStringLiteral("Загрузить из Excel % содержания всего сырья в рецепт"));
+    acLoadAllRawPctFromExcel = make("acLoadAllRawPctFromExcel", LC("Загрузить из Excel % содержания всего сырья в рецепт"));
     run(acLoadAllRawPctFromExcel, [this] { LoadRawPctFromWorkbook(true); });
 
     if (rawMenu) {
         rawMenu->addSeparator();
         rawMenu->addAction(acAnalizeParamRaw);
-        dxbLoadFromExcel = Named(rawMenu->addMenu(QStringLiteral("Загрузить из Excel % содержания сырья")), "dxbLoadFromExcel");
+        dxbLoadFromExcel = Named(rawMenu->addMenu(LC("Загрузить из Excel % содержания сырья")), "dxbLoadFromExcel");
         dxbLoadFromExcel->addAction(acLoadRawPctFromExcel);
         dxbLoadFromExcel->addAction(acLoadAllRawPctFromExcel);
         dxbLoadFromExcel->menuAction()->setVisible(FEnv.ImportFromWorkbook);
@@ -102,7 +103,7 @@ void TMixEditorToolActions::CreateActions(QMenu* rawMenu, QMenu* qltMenu)
         qltMenu->addAction(acQltInRaw);
     }
     // The charts stand together; the nutrient's spread also under the nutrients.
-    mnuCharts = Named(new QMenu(QStringLiteral("Графики"), &FEditor), "mnuCharts");
+    mnuCharts = Named(new QMenu(LC("Графики"), &FEditor), "mnuCharts");
     if (QMenu* view = FEditor.mmMain->findChild<QMenu*>(QStringLiteral("mnuView")))
         FEditor.mmMain->insertMenu(view->menuAction(), mnuCharts);
     else
@@ -117,7 +118,7 @@ void TMixEditorToolActions::CreateActions(QMenu* rawMenu, QMenu* qltMenu)
         action->setVisible(views);
 
     // The comment book is the program's too; the grids' menus offer it.
-    acWhatIsThis = make("acWhatIsThis", QStringLiteral("Что это такое?"));
+    acWhatIsThis = make("acWhatIsThis", LC("Что это такое?"));
     run(acWhatIsThis, [this] { WhatIsThis(); });
     acWhatIsThis->setVisible(views);
     UpdateActions();

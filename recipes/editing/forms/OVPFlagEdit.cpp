@@ -1,4 +1,5 @@
 #include "recipes/editing/forms/OVPFlagEdit.h"
+#include "localisation/LCStrings.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -36,7 +37,7 @@ TfmOVPFlagEdit::TfmOVPFlagEdit(QWidget* parent) : TfmAppDlg(parent)
     clbFlags = new QListWidget(InfoPanel);
     clbFlags->setObjectName(QStringLiteral("clbFlags"));
     for (const TFlagItem& item : FlagItems) {
-        auto* row = new QListWidgetItem(QString::fromUtf8(item.Caption), clbFlags);
+        auto* row = new QListWidgetItem(LC(item.Caption), clbFlags);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Unchecked);
     }
@@ -83,5 +84,5 @@ int TfmOVPFlagEdit::EditFlag(int flag)
     TfmOVPFlagEdit dialog(nullptr);
     dialog.Flag = flag;
     TParamStore params;
-    return dialog.ShowDlg(&params, QStringLiteral("Редактор признаков строки расчета")) == mrOk ? dialog.Flag : flag;
+    return dialog.ShowDlg(&params, LC("Редактор признаков строки расчета")) == mrOk ? dialog.Flag : flag;
 }

@@ -86,15 +86,15 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     acAdd->setShortcut(QKeySequence(Qt::Key_Insert));
     acDelete = action("acDelete", LC("Удалить"), "list-remove");
     tbrMain->addSeparator();
-    acRowUp = action("acRowUp", QStringLiteral("Переместить строку вверх"), "go-up");
-    acRowDown = action("acRowDown", QStringLiteral("переместить строку вниз"), "go-down");
-    acEditFlag = action("acEditFlag", QStringLiteral("Настройка свойств строки"), "document-properties");
+    acRowUp = action("acRowUp", LC("Переместить строку вверх"), "go-up");
+    acRowDown = action("acRowDown", LC("переместить строку вниз"), "go-down");
+    acEditFlag = action("acEditFlag", LC("Настройка свойств строки"), "document-properties");
     acEditFlag->setShortcut(QKeySequence(Qt::Key_F4));
-    acRefreshFromTemplate = action("acRefreshFromTemplate", QStringLiteral("Обновить данными из шаблона"), "view-refresh");
+    acRefreshFromTemplate = action("acRefreshFromTemplate", LC("Обновить данными из шаблона"), "view-refresh");
     root->addWidget(tbrMain);
 
     auto* templateRow = new QHBoxLayout;
-    lblOVPAlgTemplate = new QLabel(QStringLiteral("Шаблон расчета:"), this);
+    lblOVPAlgTemplate = new QLabel(LC("Шаблон расчета:"), this);
     dbeOVPAlgTemplate = new QLineEdit(this);
     dbeOVPAlgTemplate->setObjectName(QStringLiteral("dbeOVPAlgTemplate"));
     dbeOVPAlgTemplate->setReadOnly(true);
@@ -110,8 +110,8 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     dgrDDB = new QTableWidget(this);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
     dgrDDB->setColumnCount(colCount);
-    dgrDDB->setHorizontalHeaderLabels({LC("Печ."), LC("№"), LC("Наименование"), LC("Значение"), QStringLiteral("Округление"),
-                                       QStringLiteral("Формула"), LC("Результат"), QStringLiteral("Итог")});
+    dgrDDB->setHorizontalHeaderLabels({LC("Печ."), LC("№"), LC("Наименование"), LC("Значение"), LC("Округление"),
+                                       LC("Формула"), LC("Результат"), LC("Итог")});
     dgrDDB->verticalHeader()->setVisible(false);
     dgrDDB->horizontalHeader()->setSectionResizeMode(colNaming, QHeaderView::Stretch);
     dgrDDB->setColumnWidth(colSel, 40);
@@ -126,7 +126,7 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     dgrDDB->addActions({acRowUp, acRowDown, acEditFlag, acRefreshFromTemplate});
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
     root->addWidget(dgrDDB, 1);
-    auto* exprLabel = new QLabel(QStringLiteral("Выражение:"), this);
+    auto* exprLabel = new QLabel(LC("Выражение:"), this);
     SetupExpressionEditor();
     exprLabel->setBuddy(sedExpression);
     root->addWidget(exprLabel);
@@ -434,12 +434,12 @@ void TfmOVPBrowser::reject()
 QLayout* TfmOVPBrowser::CreatePackingBox()
 {
     auto* row = new QHBoxLayout;
-    lblPacking = new QLabel(QStringLiteral("Фасовка:"), this);
+    lblPacking = new QLabel(LC("Фасовка:"), this);
     lblPacking->setObjectName(QStringLiteral("lblPacking"));
     dblPackingType = new QComboBox(this);
     dblPackingType->setObjectName(QStringLiteral("dblPackingType"));
     lblPacking->setBuddy(dblPackingType);
-    cbApplyForAllRcps = new QCheckBox(QStringLiteral("Применить ко всем рецептам кормовой программы"), this);
+    cbApplyForAllRcps = new QCheckBox(LC("Применить ко всем рецептам кормовой программы"), this);
     cbApplyForAllRcps->setObjectName(QStringLiteral("cbApplyForAllRcps"));
     row->addWidget(lblPacking);
     row->addWidget(dblPackingType, 1);
@@ -505,7 +505,7 @@ void TfmOVPBrowser::SetupExpressionEditor()
     for (const TExprFunction& f : ExprFunctions) {
         names << QLatin1String(f.Name);
         functions.push_back({QLatin1String(f.Name), QLatin1String(f.Name) + QLatin1Char('(') + QLatin1String(f.Params) + QLatin1Char(')'),
-                             QStringLiteral("функция")});
+                             LC("функция")});
     }
     sedExpression->SetFunctionNames(names);
     sedExpression->SetCompletionList(TScriptEdit::clFunctions, functions);
@@ -527,7 +527,7 @@ void TfmOVPBrowser::ShowExpression()
     for (const auto& row : *FCalculator) {
         if (!item || row->SequenceID() >= item->SequenceID())
             break;
-        values.push_back({QLatin1Char('\'') + row->Naming() + QLatin1Char('\''), row->Naming(), QStringLiteral("строка")});
+        values.push_back({QLatin1Char('\'') + row->Naming() + QLatin1Char('\''), row->Naming(), LC("строка")});
     }
     sedExpression->SetCompletionList(TScriptEdit::clAllValues, std::move(values));
     const QSignalBlocker block(sedExpression);

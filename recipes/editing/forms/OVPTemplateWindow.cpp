@@ -44,7 +44,7 @@ std::vector<std::pair<int, QString>> DocTypes()
         }
     }
     if (types.empty())
-        types = {{21, QStringLiteral("Рецепт комбикорма")}, {22, QStringLiteral("Премикс")}, {23, QStringLiteral("Концентрат")}, {24, QStringLiteral("Рацион")}};
+        types = {{21, LC("Рецепт комбикорма")}, {22, LC("Премикс")}, {23, LC("Концентрат")}, {24, LC("Рацион")}};
     return types;
 }
 
@@ -81,7 +81,7 @@ TfmOVPTemplates::TfmOVPTemplates(TOVPTemplateList& list, int templateID, int doc
     dgrDDB = new QTableWidget(split);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
     dgrDDB->setColumnCount(2);
-    dgrDDB->setHorizontalHeaderLabels({QStringLiteral("Активен"), LC("Наименование")});
+    dgrDDB->setHorizontalHeaderLabels({LC("Активен"), LC("Наименование")});
     dgrDDB->horizontalHeader()->setStretchLastSection(true);
     dgrDDB->verticalHeader()->setVisible(false);
     dgrDDB->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -104,15 +104,15 @@ TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWi
     setObjectName(QStringLiteral("fmAbstParametricAnalysys"));
     tbRun = new QToolButton(tbrChart);
     tbRun->setObjectName(QStringLiteral("tbRun"));
-    tbRun->setText(QStringLiteral("Рассчитать"));
+    tbRun->setText(LC("Рассчитать"));
     tbRun->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
     tbPresentationMode = new QToolButton(tbrChart);
     tbPresentationMode->setObjectName(QStringLiteral("tbPresentationMode"));
-    tbPresentationMode->setText(QStringLiteral("Презентационный режим"));
+    tbPresentationMode->setText(LC("Презентационный режим"));
     tbPresentationMode->setCheckable(true);
     tbSaveChart = new QToolButton(tbrChart);
     tbSaveChart->setObjectName(QStringLiteral("tbSaveChart"));
-    tbSaveChart->setText(QStringLiteral("Сохранить график в файл"));
+    tbSaveChart->setText(LC("Сохранить график в файл"));
     tbSaveChart->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
     tbrChart->insertWidget(tbrChart->actions().value(0), tbRun);
     tbrChart->addWidget(tbPresentationMode);
@@ -120,7 +120,7 @@ TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWi
 
     auto* options = new QHBoxLayout(pnlOptions);
     options->setContentsMargins(6, 4, 6, 4);
-    lblParameterObjectName = new QLabel(QStringLiteral("Вид сырья:"), pnlOptions);
+    lblParameterObjectName = new QLabel(LC("Вид сырья:"), pnlOptions);
     lblParameterObjectName->setObjectName(QStringLiteral("lblParameterObjectName"));
     cbParameterObjectList = new QComboBox(pnlOptions);
     cbParameterObjectList->setObjectName(QStringLiteral("cbParameterObjectList"));
@@ -140,9 +140,9 @@ TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWi
         connect(e, &QLineEdit::returnPressed, this, [this] { MakeAnalysys(); });
         return e;
     };
-    edMinBound = edit("edMinBound", QStringLiteral("Мин:"));
-    edMaxBound = edit("edMaxBound", QStringLiteral("Макс:"));
-    edStep = edit("edStep", QStringLiteral("Шаг:"));
+    edMinBound = edit("edMinBound", LC("Мин:"));
+    edMaxBound = edit("edMaxBound", LC("Макс:"));
+    edStep = edit("edStep", LC("Шаг:"));
     options->addStretch(1);
 
     tcAnalysysType = new QTabBar(pnlTop);
@@ -154,7 +154,7 @@ TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWi
     dgrValues = NewTable(pnlValues, QStringLiteral("dgrValues"));
     dgrRecipe = NewTable(pnlValues, QStringLiteral("dgrRecipe"));
     dgrRecipe->setColumnCount(2);
-    dgrRecipe->setHorizontalHeaderLabels({QStringLiteral("Наименование"), QStringLiteral("% ввода")});
+    dgrRecipe->setHorizontalHeaderLabels({LC("Наименование"), LC("% ввода")});
     static_cast<QSplitter*>(pnlValues)->setStretchFactor(0, 3);
     static_cast<QSplitter*>(pnlValues)->setStretchFactor(1, 2);
     pnlValues->setMinimumHeight(180);
@@ -316,9 +316,9 @@ void TfmAbstParametricAnalysys::tbSaveChartClick()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = RcpNumber() + QLatin1Char('_') + cbParameterObjectList->currentText();
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Выберите файл для сохранения графика"),
+    const QString file = QFileDialog::getSaveFileName(this, LC("Выберите файл для сохранения графика"),
                                                       QDir(folder).filePath(name + QStringLiteral(".bmp")),
-                                                      QStringLiteral("Файлы BMP (*.bmp);;Все файлы (*)"));
+                                                      LC("Файлы BMP (*.bmp);;Все файлы (*)"));
     if (file.isEmpty())
         return;
     if (!Chart->grab().save(file, "BMP"))
@@ -332,14 +332,14 @@ TfmQltParametricAnalysys::TfmQltParametricAnalysys(TMixedFeedRcpData& rcp, int q
     : TfmAbstParametricAnalysys(rcp, parent), FQltID(qltID)
 {
     setObjectName(QStringLiteral("fmQltParametricAnalysys"));
-    lblParameterObjectName->setText(QStringLiteral("Показатель питательности :"));
-    cbxBalancedQlt = new QCheckBox(QStringLiteral("Только балансируемые показатели"), pnlOptions);
+    lblParameterObjectName->setText(LC("Показатель питательности :"));
+    cbxBalancedQlt = new QCheckBox(LC("Только балансируемые показатели"), pnlOptions);
     cbxBalancedQlt->setObjectName(QStringLiteral("cbxBalancedQlt"));
     cbxBalancedQlt->setChecked(true);
     static_cast<QHBoxLayout*>(pnlOptions->layout())->insertWidget(2, cbxBalancedQlt);
     // Only the feed price has a source in the sweep: the other kinds stay hidden.
     for (const char* tab : {"Стоимость корма", "Стоимость кормодня", "Себестоимость яйца", "Критическая продуктивность"})
-        tcAnalysysType->addTab(QString::fromUtf8(tab));
+        tcAnalysysType->addTab(LC(tab));
     tcAnalysysType->setVisible(false);
     connect(cbxBalancedQlt, &QCheckBox::toggled, this, [this] {
         FillComboBox();
@@ -391,7 +391,7 @@ void TfmQltParametricAnalysys::RunAnalysys(const TSweepRange& range)
     setWindowTitle(Fmt(LC("Параметрический анализ качества, рецепт № %s"), RcpNumber()));
     FRows = CalcQltParametricAnalysis(Rcp(), *q, range, FRcpList);
     const QString tab = tcAnalysysType->tabText(0);
-    SetValueHeaders({q->QltShortName() + QStringLiteral(", ") + q->MeasureName(), tab, QStringLiteral("Расход корма")});
+    SetValueHeaders({q->QltShortName() + QStringLiteral(", ") + q->MeasureName(), tab, LC("Расход корма")});
     dgrValues->setRowCount(static_cast<int>(FRows.size()));
     QChart* chart = Chart->chart();
     chart->removeAllSeries();
@@ -466,8 +466,8 @@ TfmRawParametricAnalysys::TfmRawParametricAnalysys(TMixedFeedRcpData& rcp, int r
     : TfmAbstParametricAnalysys(rcp, parent), FRawID(rawID)
 {
     setObjectName(QStringLiteral("fmRawParametricAnalysys"));
-    tcAnalysysType->addTab(QStringLiteral("% ввода компонента от цены"));
-    tcAnalysysType->addTab(QStringLiteral("Цена корма от % ввода"));
+    tcAnalysysType->addTab(LC("% ввода компонента от цены"));
+    tcAnalysysType->addTab(LC("Цена корма от % ввода"));
 }
 
 TRcpRaw* TfmRawParametricAnalysys::SelectedRaw() const
@@ -518,8 +518,8 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
     const auto kind = static_cast<TRawSweepKind>(tcAnalysysType->currentIndex());
     FRows = CalcRawParametricAnalysis(Rcp(), kind, *raw, range, FRcpList);
     const QString currency = CurrencyShortName();
-    SetValueHeaders({QStringLiteral("% ввода"), QStringLiteral("Цена компонента"), QStringLiteral("Стоимость корма"),
-                     QStringLiteral("Оптимальный")});
+    SetValueHeaders({LC("% ввода"), LC("Цена компонента"), LC("Стоимость корма"),
+                     LC("Оптимальный")});
     dgrValues->setRowCount(static_cast<int>(FRows.size()));
     QChart* chart = Chart->chart();
     chart->removeAllSeries();
@@ -549,7 +549,7 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
         SetCell(*dgrValues, r, 0, row.Visible ? Num(row.ParamValue) : QString());
         SetCell(*dgrValues, r, 1, Num(row.RawPrice));
         SetCell(*dgrValues, r, 2, row.Visible ? Num(row.FeedPrice) : QString());
-        SetCell(*dgrValues, r, 3, row.IsOptimalRecipe ? QStringLiteral("да") : QStringLiteral("нет"));
+        SetCell(*dgrValues, r, 3, row.IsOptimalRecipe ? LC("да") : LC("нет"));
         const double x = kind == rskPrice ? row.RawPrice : row.ParamValue;
         const double y = kind == rskPrice ? row.ParamValue : row.FeedPrice;
         const double before = previousX;
@@ -577,9 +577,9 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
         chart->addSeries(s);
     auto* x = new QValueAxis;
     x->setRange(range.Min, range.Max);
-    x->setTitleText(kind == rskPrice ? Fmt(LC("Цена компонента, %s"), currency) : QStringLiteral("% ввода компонента"));
+    x->setTitleText(kind == rskPrice ? Fmt(LC("Цена компонента, %s"), currency) : LC("% ввода компонента"));
     auto* y = new QValueAxis;
-    y->setTitleText(kind == rskPrice ? QStringLiteral("% ввода компонента") : Fmt(LC("Стоимость корма, %s"), currency));
+    y->setTitleText(kind == rskPrice ? LC("% ввода компонента") : Fmt(LC("Стоимость корма, %s"), currency));
     if (!pointRows.empty())
         y->setRange(std::floor(low * 0.98), std::ceil(high * 1.02 + 0.01));
     chart->addAxis(x, Qt::AlignBottom);

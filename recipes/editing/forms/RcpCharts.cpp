@@ -1,6 +1,8 @@
 #include "recipes/editing/forms/RcpCharts.h"
 
 #include "core/ParamStore.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpQlt.h"
 
@@ -100,12 +102,12 @@ TfmMixedFeedChart::TfmMixedFeedChart(QWidget* parent) : TfmAbstChart(parent)
     resize(900, 600);
     auto* options = new QHBoxLayout(pnlOptions);
     options->setContentsMargins(6, 4, 6, 4);
-    lblQlt = new QLabel(QStringLiteral("Показатель питательности:"), pnlOptions);
+    lblQlt = new QLabel(LC("Показатель питательности:"), pnlOptions);
     lblQlt->setObjectName(QStringLiteral("lblQlt"));
     cbQlt = new QComboBox(pnlOptions);
     cbQlt->setObjectName(QStringLiteral("cbQlt"));
     cbQlt->setMinimumWidth(260);
-    cbxVisibledQlt = new QCheckBox(QStringLiteral("Только видимые показатели"), pnlOptions);
+    cbxVisibledQlt = new QCheckBox(LC("Только видимые показатели"), pnlOptions);
     cbxVisibledQlt->setObjectName(QStringLiteral("cbxVisibledQlt"));
     cbxVisibledQlt->setChecked(true);
     options->addWidget(lblQlt);
@@ -178,11 +180,11 @@ void TfmMixedFeedChart::FillChart()
     QString measure;
     if (rcp && qltChart) {
         if (const TRcpQlt* q = rcp->GetQltByID(FCurrentQltID)) {
-            setWindowTitle(QStringLiteral("Распределение показателя %1 в сырье").arg(q->QltName()));
+            setWindowTitle(Fmt(LC("Распределение показателя %s в сырье"), q->QltName()));
             FRows = QltDistribution(*rcp, FCurrentQltID);
         }
     } else if (rcp) {
-        setWindowTitle(QStringLiteral("Структура себестоимости рецепта"));
+        setWindowTitle(LC("Структура себестоимости рецепта"));
         pnlTop->setVisible(false);
         FRows = CostStructure(*rcp, rcp->Context().Settings().CurrencyShortName);
     }
@@ -194,8 +196,8 @@ void TfmMixedFeedChart::FillChart()
     const QLocale locale = QLocale::system();
     dgrValues->clear();
     dgrValues->setColumnCount(5);
-    dgrValues->setHorizontalHeaderLabels({QStringLiteral("Наименование"), QStringLiteral("Значение"),
-                                          QStringLiteral("Вклад"), QStringLiteral("Доля, %"), QStringLiteral("Ед. изм.")});
+    dgrValues->setHorizontalHeaderLabels({LC("Наименование"), LC("Значение"),
+                                          LC("Вклад"), LC("Доля, %"), LC("Ед. изм.")});
     dgrValues->setRowCount(static_cast<int>(FRows.size()));
     for (int r = 0; r < static_cast<int>(FRows.size()); ++r) {
         const TRcpChartShare& row = FRows[r];

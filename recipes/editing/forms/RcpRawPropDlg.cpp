@@ -44,11 +44,11 @@ TfmRcpRawPropDlg::TfmRcpRawPropDlg(const TBrowserArgs& args) : TfmAbstDctBrowser
     FRatesSource = new TDataSource(&FRcpRawPropDM->mdsRcpCurrencyRates, this);
     FRatesSource->setObjectName(QStringLiteral("dsRcpCurrencyRates"));
 
-    acChangePriceList = new QAction(QStringLiteral("Задать новый прайс-лист"), this);
+    acChangePriceList = new QAction(LC("Задать новый прайс-лист"), this);
     acChangePriceList->setObjectName(QStringLiteral("acChangePriceList"));
-    acChangePriceList->setToolTip(QStringLiteral("Задать новый прайс-лист для всех ингредиентов"));
+    acChangePriceList->setToolTip(LC("Задать новый прайс-лист для всех ингредиентов"));
     connect(acChangePriceList, &QAction::triggered, this, [this] { RunUserOperation([this] { ChangePriceListOfAll(); }); });
-    acLoadCurrencyFromDict = new QAction(QStringLiteral("Загрузить валюты из справочника"), this);
+    acLoadCurrencyFromDict = new QAction(LC("Загрузить валюты из справочника"), this);
     acLoadCurrencyFromDict->setObjectName(QStringLiteral("acLoadCurrencyFromDict"));
     connect(acLoadCurrencyFromDict, &QAction::triggered, this, [this] {
         RunUserOperation([this] {
@@ -64,7 +64,7 @@ TfmRcpRawPropDlg::TfmRcpRawPropDlg(const TBrowserArgs& args) : TfmAbstDctBrowser
     // The recipe's rates on the right.
     auto* rates = new QVBoxLayout(RightPanel);
     rates->setContentsMargins(2, 0, 0, 0);
-    auto* title = new QLabel(QStringLiteral("Курсы валют"), RightPanel);
+    auto* title = new QLabel(LC("Курсы валют"), RightPanel);
     title->setObjectName(QStringLiteral("lbRcpCurrencyRates"));
     rates->addWidget(title);
     dgrRcpCurrencyRates = new TDBGridEh(RightPanel);
@@ -215,7 +215,7 @@ void TMixEditorCommands::EditPriceSources()
     if (!changed)
         return;
     TMultiobjectUndoRedoItem* item = dm.UndoRedoMgr().CreateMultidataAction(
-        QStringLiteral("Прайс-листы и курсы валют"), rutWholeRecipe,
+        LC("Прайс-листы и курсы валют"), rutWholeRecipe,
         [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, nullptr);
     if (item)
         dm.UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),

@@ -9,6 +9,7 @@
 //   TfmRcpRawPropDlg::ShowModalBrowser(rcp, currentRawID);
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
+#include "localisation/LCStrings.h"
 #include "recipes/editing/RcpRawProp.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ public:
     QAction* acChangePriceList = nullptr;
 
 protected:
-    QString GetWindowCaption() const override { return QStringLiteral("Информация о стоимости сырья"); }
+    QString GetWindowCaption() const override { return LC("Информация о стоимости сырья"); }
     TDataSet* GetDefaultDataSet() const override { return &FRcpRawPropDM->mdsRcpRawProp; }
     QString GetKeyField() const override { return QStringLiteral("ID"); }
     QString GetNamingField() const override { return QStringLiteral("RAW_NAME"); }

@@ -5,6 +5,7 @@
 #include "core/NumericHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSetTableModel.h"
@@ -44,7 +45,7 @@ TfmRcpLineSetup::TfmRcpLineSetup(const TBrowserArgs& args, const char* tableName
     : TfmAbstDctBrowser(args), FTable(QLatin1String(tableName)), FValueField(valueField)
 {
     FTable.AddField(QStringLiteral("ID"), ftInteger);
-    FTable.AddField(QStringLiteral("NAME"), ftString, 128).SetDisplayLabel(QStringLiteral("Наименование"));
+    FTable.AddField(QStringLiteral("NAME"), ftString, 128).SetDisplayLabel(LC("Наименование"));
     FTable.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
     FTable.AddField(valueField, valueType).SetDisplayLabel(valueTitle);
     FSource = new TDataSource(&FTable, this);
@@ -60,8 +61,8 @@ TfmRcpLineSetup::TfmRcpLineSetup(const TBrowserArgs& args, const char* tableName
     FEdit->setSingleStep(decimals > 0 ? 0.1 : 1);
     FEdit->setValue(initial);
     FLabel->setBuddy(FEdit);
-    FButton = Named(new QPushButton(QStringLiteral("Применить"), row), buttonName);
-    FButton->setToolTip(QStringLiteral("Применить ко всем компонентам"));
+    FButton = Named(new QPushButton(LC("Применить"), row), buttonName);
+    FButton->setToolTip(LC("Применить ко всем компонентам"));
     FButton->setAutoDefault(false);
     layout->addWidget(FLabel);
     layout->addWidget(FEdit);
@@ -74,7 +75,7 @@ TfmRcpLineSetup::TfmRcpLineSetup(const TBrowserArgs& args, const char* tableName
     dgrDDB->SetReadOnly(false);
     dgrDDB->SetOption(dgRowSelect, false);
     dgrDDB->SetEditing(true);
-    AddGridColumn(dgrDDB, QStringLiteral("NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 260);
+    AddGridColumn(dgrDDB, QStringLiteral("NAME"), LC("Наименование"), 0, 0, true, false, 260);
     AddGridColumn(dgrDDB, valueField, valueTitle, 0, 0, false, false, 220);
     // A refused value is told here; the cell keeps what was typed.
     dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
@@ -139,13 +140,13 @@ QVariant TfmRcpLineSetup::RowValue(int id) const { return FTable.Lookup(QStringL
 
 TfmRoundDigitsSetup::TfmRoundDigitsSetup(const TBrowserArgs& args)
     : TfmRcpLineSetup(args, "mdsRoundDigits", QStringLiteral("RoundDigits"), ftInteger,
-                      QStringLiteral("Точность округления, знаков после запятой"), "lbRound",
-                      QStringLiteral("  Точность округления: "), "edtRound", "btnRound", 0, 3),
+                      LC("Точность округления, знаков после запятой"), "lbRound",
+                      LC("  Точность округления: "), "edtRound", "btnRound", 0, 3),
       lbRound(FLabel), edtRound(FEdit), btnRound(FButton), mdsRoundDigits(FTable)
 {
     setObjectName(QStringLiteral("fmRoundDigitsSetup"));
     tsQltType = NewNamed<QTabBar>(TopPanel, "tsQltType");
-    for (const QString& tab : {QStringLiteral("Балансируемые"), QStringLiteral("БАВ"), QStringLiteral("Все показатели качества")})
+    for (const QString& tab : {LC("Балансируемые"), LC("БАВ"), LC("Все показатели качества")})
         tsQltType->addTab(tab);
     tsQltType->setCurrentIndex(QltTypeBalanced);
     tsQltType->setVisible(false);
@@ -178,7 +179,7 @@ void TfmRoundDigitsSetup::mdsRoundDigitsRoundDigitsValidate(TField* field)
     // Shares and values keep 0 to 15 digits after the point.
     const int digits = field->AsInteger();
     if (field->IsNull() || digits < 0 || digits > kMaxSpinValue)
-        throw Exception(QStringLiteral("Точность округления задаётся числом знаков после запятой от 0 до 15."));
+        throw Exception(LC("Точность округления задаётся числом знаков после запятой от 0 до 15."));
 }
 
 void TfmRoundDigitsSetup::Exchange(bool load)
@@ -224,7 +225,7 @@ void TfmRoundDigitsSetup::tsQltTypeChange(int index)
     if (FChangeRoundDigits) {
         if (mdsRoundDigits.IsEditing())
             mdsRoundDigits.Post();
-        if (AppMessageBox(QStringLiteral("Изменена точность округления. Сохранить изменения?"), CONFMSG_QUESTION,
+        if (AppMessageBox(LC("Изменена точность округления. Сохранить изменения?"), CONFMSG_QUESTION,
                           TMsgButtons::YesNo)
             == TMsgAnswer::Yes)
             ExchangeRoundDigits(false);
@@ -245,8 +246,8 @@ bool TfmRoundDigitsSetup::Execute(TAbstRcpData& rcp, bool setupRaw, int currKey)
 // ------------------------------------------------------------ losses
 
 TfmCoeffLossSetup::TfmCoeffLossSetup(const TBrowserArgs& args)
-    : TfmRcpLineSetup(args, "mdsCoeffLoss", QStringLiteral("CoeffLoss"), ftFloat, QStringLiteral("% потерь"),
-                      "lbCoeffLoss", QStringLiteral("  Процент потерь "), "edtCoeffLoss", "btnCoeffLoss", 1, 1.0),
+    : TfmRcpLineSetup(args, "mdsCoeffLoss", QStringLiteral("CoeffLoss"), ftFloat, LC("% потерь"),
+                      "lbCoeffLoss", LC("  Процент потерь "), "edtCoeffLoss", "btnCoeffLoss", 1, 1.0),
       lbCoeffLoss(FLabel), edtCoeffLoss(FEdit), btnCoeffLoss(FButton), mdsCoeffLoss(FTable)
 {
     setObjectName(QStringLiteral("fmCoeffLossSetup"));

@@ -12,6 +12,7 @@
 //   if (TfmCoeffLossSetup::Execute(rcp, rawID)) ...           // its losses changed
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
+#include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
 #include "recipes/model/RcpTypes.h"
 
@@ -94,7 +95,7 @@ public:
     TMemTableEh& mdsRoundDigits;
 
 protected:
-    QString GetWindowCaption() const override { return QStringLiteral("Настройка точности округления"); }
+    QString GetWindowCaption() const override { return LC("Настройка точности округления"); }
     void PrepareData() override;
     void Exchange(bool load) override;
     QVariant SpinValue() const override;
@@ -125,7 +126,7 @@ public:
     TMemTableEh& mdsCoeffLoss;
 
 protected:
-    QString GetWindowCaption() const override { return QStringLiteral("Настройка % потерь"); }
+    QString GetWindowCaption() const override { return LC("Настройка % потерь"); }
     void PrepareData() override;
     void Exchange(bool load) override;
 };

@@ -122,26 +122,26 @@ TfmAbstRcpBrowser::~TfmAbstRcpBrowser()
 
 void TfmAbstRcpBrowser::BuildArchiveParts()
 {
-    TColumnEh* sel = AddGridColumn(dgrDDB, kSel, QStringLiteral("Выб."), 0, 0, false, false, 25);
+    TColumnEh* sel = AddGridColumn(dgrDDB, kSel, LC("Выб."), 0, 0, false, false, 25);
     sel->SetCheckboxes(true);
-    TColumnEh* transacted = AddGridColumn(dgrDDB, QStringLiteral("TRANSACTED"), QStringLiteral("Выраб."), 0, 0, true, false, 40);
+    TColumnEh* transacted = AddGridColumn(dgrDDB, QStringLiteral("TRANSACTED"), LC("Выраб."), 0, 0, true, false, 40);
     transacted->SetCheckboxes(true);
-    AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), QStringLiteral("Внеш. ключ"), 0, 0, true, false, 90);
-    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_NUM"), QStringLiteral("№ корм. программы"), 0, 0, true, false, 70);
-    AddGridColumn(dgrDDB, QStringLiteral("STRNUM"), QStringLiteral("Шифр"), 0, 0, true, false, 80)->SetVisible(false);
-    AddGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER"), QStringLiteral("Доп. номер"), 0, 0, true, false, 80);
+    AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 0, 0, true, false, 90);
+    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_NUM"), LC("№ корм. программы"), 0, 0, true, false, 70);
+    AddGridColumn(dgrDDB, QStringLiteral("STRNUM"), LC("Шифр"), 0, 0, true, false, 80)->SetVisible(false);
+    AddGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER"), LC("Доп. номер"), 0, 0, true, false, 80);
     AddGridColumn(dgrDDB, QStringLiteral("DOC_NUM"), QStringLiteral("№"), 0, 0, true, false, 50);
-    AddGridColumn(dgrDDB, QStringLiteral("KPROD"), QStringLiteral("Код"), 0, 0, true, false, 70);
-    AddGridColumn(dgrDDB, QStringLiteral("PROD_NAME"), QStringLiteral("Тип продукции"), 0, 0, true, false, 260);
-    AddGridColumn(dgrDDB, QStringLiteral("RSL_NAME"), QStringLiteral("Статус"), 0, 0, true, false, 90);
-    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), QStringLiteral("Клиент"), 0, 0, true, false, 120);
-    AddGridColumn(dgrDDB, QStringLiteral("CDATE"), QStringLiteral("Дата"), 0, 0, true, false, 120);
-    AddGridColumn(dgrDDB, QStringLiteral("QNT"), QStringLiteral("План, т."), 0, 0, true, false, 70);
+    AddGridColumn(dgrDDB, QStringLiteral("KPROD"), LC("Код"), 0, 0, true, false, 70);
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_NAME"), LC("Тип продукции"), 0, 0, true, false, 260);
+    AddGridColumn(dgrDDB, QStringLiteral("RSL_NAME"), LC("Статус"), 0, 0, true, false, 90);
+    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), LC("Клиент"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("CDATE"), LC("Дата"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("QNT"), LC("План, т."), 0, 0, true, false, 70);
     // The selling price per tonne as the recipe was last saved, in money.
-    AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), QStringLiteral("Отпускная цена"), 0, 0, true, false, 90)
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), LC("Отпускная цена"), 0, 0, true, false, 90)
         ->SetDisplayFormat(QStringLiteral("#,##0.00"));
-    AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), QStringLiteral("Комментарий"), 0, 0, true, false, 160);
-    AddGridColumn(dgrDDB, QStringLiteral("MDATE"), QStringLiteral("Дата изменения"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), LC("Комментарий"), 0, 0, true, false, 160);
+    AddGridColumn(dgrDDB, QStringLiteral("MDATE"), LC("Дата изменения"), 0, 0, true, false, 120);
     // The columns keep the widths given (the user's, kept per user); a
     // narrow window scrolls rather than cutting them.
     dgrDDB->SetAutoFitColWidths(false);
@@ -155,13 +155,13 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
         addAction(a);
         pmDefault->addAction(a);
     };
-    action(acSelPeriod, "acSelPeriod", QStringLiteral("Период выборки рецептов из архива"), {});
-    action(acFindRcpByNum, "acFindRcpByNum", QStringLiteral("Поиск рецепта по номеру"), QKeySequence(Qt::Key_F8));
-    action(acConfirmRcp, "acConfirmRcp", QStringLiteral("Утвердить рецепт/Отправить на доработку"),
+    action(acSelPeriod, "acSelPeriod", LC("Период выборки рецептов из архива"), {});
+    action(acFindRcpByNum, "acFindRcpByNum", LC("Поиск рецепта по номеру"), QKeySequence(Qt::Key_F8));
+    action(acConfirmRcp, "acConfirmRcp", LC("Утвердить рецепт/Отправить на доработку"),
            QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Y));
     acConfirmRcp->setCheckable(true);
-    action(acSelAllRcp, "acSelAllRcp", QStringLiteral("Пометить все"), {});
-    action(acUnSelAllRcp, "acUnSelAllRcp", QStringLiteral("Снять выделение со всех"), {});
+    action(acSelAllRcp, "acSelAllRcp", LC("Пометить все"), {});
+    action(acUnSelAllRcp, "acUnSelAllRcp", LC("Снять выделение со всех"), {});
     tbrMain->addAction(acSelPeriod);
     tbrMain->addAction(acFindRcpByNum);
     connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectPeriod(); }); });
@@ -170,9 +170,9 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
             [this](bool checked) { RunUserOperation([this, checked] { SetRcpConfirmed(checked); }); });
     connect(acSelAllRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAllRecipes(1); }); });
     connect(acUnSelAllRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAllRecipes(0); }); });
-    acDelSelRecords->setText(QStringLiteral("Удалить выбранные рецепты"));
-    acExit->setText(QStringLiteral("Выход"));
-    tbDel->setToolTip(QStringLiteral("Удалить рецепт"));
+    acDelSelRecords->setText(LC("Удалить выбранные рецепты"));
+    acExit->setText(LC("Выход"));
+    tbDel->setToolTip(LC("Удалить рецепт"));
 
     // The archive's price list and home folder, beside the tool bar.
     tbPriceList = new QToolBar(TopPanel);
@@ -187,15 +187,15 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
         tbPriceList->addWidget(edit);
         edit->installEventFilter(this);
     };
-    pickerEdit(edtPriceList, "edtPriceList", QStringLiteral("Прайс-лист"), QStringLiteral("Выберите прайс-лист"));
+    pickerEdit(edtPriceList, "edtPriceList", LC("Прайс-лист"), LC("Выберите прайс-лист"));
     QAction* pickList = tbPriceList->addAction(QStringLiteral("…"));
     pickList->setObjectName(QStringLiteral("acSelectPriceList"));
-    pickList->setToolTip(QStringLiteral("Выбор прайс-листа"));
+    pickList->setToolTip(LC("Выбор прайс-листа"));
     connect(pickList, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectPriceList(); }); });
-    pickerEdit(edtHomeFolder, "edtHomeFolder", QStringLiteral("Домашняя папка"), QStringLiteral("Выберите домашнюю папку"));
+    pickerEdit(edtHomeFolder, "edtHomeFolder", LC("Домашняя папка"), LC("Выберите домашнюю папку"));
     QAction* pickFolder = tbPriceList->addAction(QStringLiteral("…"));
     pickFolder->setObjectName(QStringLiteral("acSelectHomeFolder"));
-    pickFolder->setToolTip(QStringLiteral("Выбор домашней папки"));
+    pickFolder->setToolTip(LC("Выбор домашней папки"));
     connect(pickFolder, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
     if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
         layout->addWidget(tbPriceList);

@@ -26,12 +26,12 @@ TfmAbstProdTypesDct::TfmAbstProdTypesDct(const TBrowserArgs& args, bool withProc
     dgrDDB->SetReadOnly(false);
     dgrDDB->SetEditing(true);
     dgrDDB->SetOption(dgRowSelect, false);
-    AddGridColumn(dgrDDB, QStringLiteral("PRODTYPE_NAME"), QStringLiteral("Тип комбикормовой продукции"), 0, 0, false,
+    AddGridColumn(dgrDDB, QStringLiteral("PRODTYPE_NAME"), LC("Тип комбикормовой продукции"), 0, 0, false,
                   false, 206);
     if (withProcessing)
-        AddGridColumn(dgrDDB, QStringLiteral("PROCESSING_NAME"), QStringLiteral("Наименование процесса производства"), 0,
+        AddGridColumn(dgrDDB, QStringLiteral("PROCESSING_NAME"), LC("Наименование процесса производства"), 0,
                       0, false, false, 263);
-    AddGridColumn(dgrDDB, QStringLiteral("PROD_OVER_PRICE"), QStringLiteral("Издержки, руб./тонну"), 0, 0, false, false,
+    AddGridColumn(dgrDDB, QStringLiteral("PROD_OVER_PRICE"), LC("Издержки, руб./тонну"), 0, 0, false, false,
                   118);
 }
 
@@ -72,25 +72,25 @@ bool TfmRcpProdTypesDct::IsRecordEditable(int key) const
     return TfmAbstProdTypesDct::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
 }
 
-QString TfmRcpProdTypesDct::GetWindowCaption() const { return QStringLiteral("Виды комбикормовой продукции"); }
+QString TfmRcpProdTypesDct::GetWindowCaption() const { return LC("Виды комбикормовой продукции"); }
 
 // ------------------------------------------------------------ the concentrate's product
 
 TfmSelProdType::TfmSelProdType(QWidget* parent) : TfmAppDlg(parent)
 {
     setObjectName(QStringLiteral("fmSelProdType"));
-    DlgCapt = QStringLiteral("Выберите тип продукции");
+    DlgCapt = LC("Выберите тип продукции");
     setWindowTitle(DlgCapt);
     auto* form = new QFormLayout(InfoPanel);
     // Only the pickers choose: a product's name typed names nothing.
     edtProdType = NewNamed<QLineEdit>(InfoPanel, "edtProdType");
     btnProdType = NewToolButton(InfoPanel, "btnProdType");
-    form->addRow(QStringLiteral("Тип продукции:"), BoxWithButtons(InfoPanel, edtProdType, {btnProdType}));
+    form->addRow(LC("Тип продукции:"), BoxWithButtons(InfoPanel, edtProdType, {btnProdType}));
     edtComment = NewNamed<QLineEdit>(InfoPanel, "edtComment");
-    form->addRow(QStringLiteral("Комментарий:"), edtComment);
+    form->addRow(LC("Комментарий:"), edtComment);
     edtFolderName = NewReadOnlyEdit(InfoPanel, "edtFolderName");
     btnFolderName = NewToolButton(InfoPanel, "btnFolderName");
-    form->addRow(QStringLiteral("Папка:"), BoxWithButtons(InfoPanel, edtFolderName, {btnFolderName}));
+    form->addRow(LC("Папка:"), BoxWithButtons(InfoPanel, edtFolderName, {btnFolderName}));
     connect(btnProdType, &QToolButton::clicked, this, [this] { PickProduct(); });
     connect(btnFolderName, &QToolButton::clicked, this, [this] { PickFolder(); });
     resize(460, 160);
@@ -125,7 +125,7 @@ void TfmSelProdType::PickProduct()
 void TfmSelProdType::PickFolder()
 {
     const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
-        QStringLiteral("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
+        LC("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
         QStringLiteral("select * from sp_sel_doc_groups(") + QString::number(3) + QStringLiteral(", 0)"),
         FDocGroupID != 0 ? FDocGroupID : 3, 3, {}, {}, aclRecipe, false);
     if (!r.Canceled)
@@ -135,12 +135,12 @@ void TfmSelProdType::PickFolder()
 void TfmSelProdType::bbOKClick()
 {
     if (FProdTypeID.toInt() == 0) {
-        AppMessageBox(QStringLiteral("Укажите тип продукции."), CONFMSG_ERROR);
+        AppMessageBox(LC("Укажите тип продукции."), CONFMSG_ERROR);
         edtProdType->setFocus();
         throw EAbort();
     }
     if (FDocGroupID == 0) {
-        AppMessageBox(QStringLiteral("Укажите группу продукции."), CONFMSG_ERROR);
+        AppMessageBox(LC("Укажите группу продукции."), CONFMSG_ERROR);
         edtFolderName->setFocus();
         throw EAbort();
     }

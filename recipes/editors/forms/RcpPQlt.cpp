@@ -4,6 +4,7 @@
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
@@ -27,10 +28,10 @@ TfmRcpPQlt::TfmRcpPQlt(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmRcpPQlt"));
     mdsRcpPQlt.AddField(kQltID, ftInteger);
-    mdsRcpPQlt.AddField(QStringLiteral("QLT_NAME"), ftString, 32).SetDisplayLabel(QStringLiteral("Наименование"));
-    mdsAllQlt.AddField(kPrintable, ftInteger).SetDisplayLabel(QStringLiteral("Выб."));
+    mdsRcpPQlt.AddField(QStringLiteral("QLT_NAME"), ftString, 32).SetDisplayLabel(LC("Наименование"));
+    mdsAllQlt.AddField(kPrintable, ftInteger).SetDisplayLabel(LC("Выб."));
     mdsAllQlt.AddField(kQltID, ftInteger);
-    mdsAllQlt.AddField(QStringLiteral("QLT_NAME"), ftString, 32).SetDisplayLabel(QStringLiteral("Наименование"));
+    mdsAllQlt.AddField(QStringLiteral("QLT_NAME"), ftString, 32).SetDisplayLabel(LC("Наименование"));
     mdsAllQlt.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
     mdsAllQlt.FieldByName(kPrintable).OnChange = [this](TField* field) { PrintableChanged(field); };
     // The search narrows the whole list only.
@@ -42,8 +43,8 @@ TfmRcpPQlt::TfmRcpPQlt(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     FAllSource->setObjectName(QStringLiteral("dsAllQlt"));
 
     tcQT = NewNamed<QTabBar>(TopPanel, "tcQT");
-    tcQT->addTab(QStringLiteral("Выбранные показатели"));
-    tcQT->addTab(QStringLiteral("Весь список"));
+    tcQT->addTab(LC("Выбранные показатели"));
+    tcQT->addTab(LC("Весь список"));
     TopPanel->layout()->addWidget(tcQT);
     TopPanel->show();
     connect(tcQT, &QTabBar::currentChanged, this, [this](int index) { RunUserOperation([this, index] { ShowTab(index); }); });
@@ -66,7 +67,7 @@ QString TfmRcpPQlt::GetWindowCaption() const
     QString number;
     if (FRcp)
         number = FRcp->Doc().STRNUM.isEmpty() ? QString::number(FRcp->DOC_NUM()) : FRcp->Doc().STRNUM;
-    return Fmt(QStringLiteral("Качественные показатели для печати. Рецепт №%s."), number);
+    return Fmt(LC("Качественные показатели для печати. Рецепт №%s."), number);
 }
 
 TDataSet* TfmRcpPQlt::GetDefaultDataSet() const
@@ -133,11 +134,11 @@ void TfmRcpPQlt::BindGrid()
     dgrDDB->SetDataSource(all ? FAllSource : FPrintableSource);
     dgrDDB->SetOption(dgRowSelect, false);
     if (all) {
-        TColumnEh* tick = AddGridColumn(dgrDDB, kPrintable, QStringLiteral("Выб."), 0, 0, false, false, 25);
+        TColumnEh* tick = AddGridColumn(dgrDDB, kPrintable, LC("Выб."), 0, 0, false, false, 25);
         tick->SetCheckboxes(true);
         tick->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
     }
-    AddGridColumn(dgrDDB, QStringLiteral("QLT_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 300);
+    AddGridColumn(dgrDDB, QStringLiteral("QLT_NAME"), LC("Наименование"), 0, 0, true, false, 300);
     dgrDDB->SetReadOnly(!all);
     dgrDDB->SetEditing(all);
 }

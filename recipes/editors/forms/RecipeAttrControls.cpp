@@ -11,6 +11,7 @@
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LCStrings.h"
 #include "platform/grid/GridTypes.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -47,19 +48,19 @@ TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& f
     };
     edtAttrVersion = NewNamed<QLineEdit>(panel, "edtAttrVersion");
     edtAttrVersion->setValidator(new QIntValidator(0, 2147483647, edtAttrVersion));
-    form.insertRow(numberRow + 1, label("lbAttrVersion", QStringLiteral("Версия:"), edtAttrVersion), edtAttrVersion);
+    form.insertRow(numberRow + 1, label("lbAttrVersion", LC("Версия:"), edtAttrVersion), edtAttrVersion);
     edtAttrSuppNumber = NewNamed<QLineEdit>(panel, "edtAttrSuppNumber");
-    form.insertRow(numberRow + 2, label("lbAttrSuppNumber", QStringLiteral("Доп. номер:"), edtAttrSuppNumber),
+    form.insertRow(numberRow + 2, label("lbAttrSuppNumber", LC("Доп. номер:"), edtAttrSuppNumber),
                    edtAttrSuppNumber);
 
     // The product and the kind are the pickers' to set.
     edtProdType = NewReadOnlyEdit(panel, "edtProdType");
     btnProdType = NewToolButton(panel, "btnProdType");
-    form.addRow(label("lbProdType", QStringLiteral("Тип продукции:"), edtProdType),
+    form.addRow(label("lbProdType", LC("Тип продукции:"), edtProdType),
                 BoxWithButtons(panel, edtProdType, {btnProdType}));
     edtAttrBeast = NewReadOnlyEdit(panel, "edtAttrBeast");
     btnAttrBeast = NewToolButton(panel, "btnAttrBeast");
-    form.addRow(label("lbAttrBeast", QStringLiteral("Вид животного:"), edtAttrBeast),
+    form.addRow(label("lbAttrBeast", LC("Вид животного:"), edtAttrBeast),
                 BoxWithButtons(panel, edtAttrBeast, {btnAttrBeast}));
 
     // The version belongs to the codes "number/version"; the supplementary
@@ -156,7 +157,7 @@ void TRecipeAttrControls::SelectBeastGroup()
     if (FReadOnly || !rcp || !kinds)
         return;
     const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(&kinds->DctTree(), rcp->BeastType(), 0, QStringLiteral("Выберите группу"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(&kinds->DctTree(), rcp->BeastType(), 0, LC("Выберите группу"));
     if (chosen.Canceled)
         return;
     const TBeast* kind = kinds->Find(chosen.SelKey);

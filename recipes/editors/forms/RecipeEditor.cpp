@@ -3,6 +3,7 @@
 #include "recipes/editors/forms/RecipeEditor.h"
 
 #include "core/Logger.h"
+#include "core/forms/FormSupport.h"
 #include "dictionaries/raw/Prod.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -69,15 +70,23 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     CreateRecipeActions();
     CreateOptionActions();
     CreatePopupActions();
+    TranslateForm(this);
     if (FReadOnly)
         ApplyReadOnly();
 }
 
 TfmRecipeEditor::~TfmRecipeEditor() = default;
 
-QString TfmRecipeEditor::GetDocKindName() const { return QStringLiteral("Рецепт"); }
+QString TfmRecipeEditor::GetDocKindName() const { return LC("Рецепт"); }
 
-QString TfmRecipeEditor::GetAttributesTitle() const { return Fmt(QStringLiteral("Свойства %sа"), GetDocKindName().toLower()); }
+QString TfmRecipeEditor::GetAttributesTitle() const
+{
+    // A title starts with a capital in every language ("recipe properties" in English).
+    QString title = Fmt(LC("Свойства %sа"), GetDocKindName().toLower());
+    if (!title.isEmpty())
+        title[0] = title[0].toUpper();
+    return title;
+}
 
 TSingleRcpDM* TfmRecipeEditor::SingleDM() const { return dynamic_cast<TSingleRcpDM*>(&MixDM()); }
 
@@ -99,15 +108,15 @@ void TfmRecipeEditor::CreateAttributeControls()
         return e;
     };
     // The number stands first; the prices and the quantity after the costs.
-    edtAttrNumber = edit("edtAttrNumber", QStringLiteral("Номер:"), 0);
+    edtAttrNumber = edit("edtAttrNumber", LC("Номер:"), 0);
     edtAttrNumber->setValidator(new QIntValidator(0, 2147483647, edtAttrNumber));
     FAttrs = new TRecipeAttrControls(*this, *form, 0);
     edtAttrCostWLost = edit("edtAttrCostWLost", LC("Стоимость сырья с уч. потерь, 1 т:"), -1);
     edtAttrCostWLost->setReadOnly(true);
-    edtAttrMinPrice = edit("edtAttrMinPrice", QStringLiteral("Мин. цена:"), -1);
-    edtAttrMaxPrice = edit("edtAttrMaxPrice", QStringLiteral("Макс. цена:"), -1);
-    edtAttrProdQnt = edit("edtAttrProdQnt", QStringLiteral("Количество, т:"), -1);
-    edtExternalID = edit("edtExternalID", QStringLiteral("Внеш. ключ:"), -1);
+    edtAttrMinPrice = edit("edtAttrMinPrice", LC("Мин. цена:"), -1);
+    edtAttrMaxPrice = edit("edtAttrMaxPrice", LC("Макс. цена:"), -1);
+    edtAttrProdQnt = edit("edtAttrProdQnt", LC("Количество, т:"), -1);
+    edtExternalID = edit("edtExternalID", LC("Внеш. ключ:"), -1);
     if (!Settings().DisplayExternalID) {
         form->setRowVisible(edtExternalID, false);
     }
@@ -123,16 +132,16 @@ void TfmRecipeEditor::CreateAttributeControls()
 
 void TfmRecipeEditor::CreateRecipeActions()
 {
-    acSaveAs = new QAction(QStringLiteral("Сохранить как новый рецепт"), this);
+    acSaveAs = new QAction(LC("Сохранить как новый рецепт"), this);
     acSaveAs->setObjectName(QStringLiteral("acSaveAs"));
     addAction(acSaveAs);
     connect(acSaveAs, &QAction::triggered, this, [this] { SaveAsNewMix(); });
-    acRcpOptimization->setText(QStringLiteral("Оптимизация рецепта с учётом кол-ва сырья"));
+    acRcpOptimization->setText(LC("Оптимизация рецепта с учётом кол-ва сырья"));
     acRcpOptimization->setToolTip(acRcpOptimization->text());
     if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
         rcpMenu->insertAction(nullptr, acSaveAs);
     acSaveAs->setVisible(MixDM().Store() != nullptr);
-    acPrintRcpPQlt = new QAction(QStringLiteral("Показатели качества для вывода на печать"), this);
+    acPrintRcpPQlt = new QAction(LC("Показатели качества для вывода на печать"), this);
     acPrintRcpPQlt->setObjectName(QStringLiteral("acPrintRcpPQlt"));
     acPrintRcpPQlt->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
     addAction(acPrintRcpPQlt);
@@ -183,7 +192,7 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
         double value = 0;
         if (!text.isEmpty() && !TryStrToFloat(text, value)) {
             // The edit keeps the text and the focus; nothing is written.
-            AppMessageBox(Fmt(QStringLiteral("%s не является числом!"), text), CONFMSG_ERROR);
+            AppMessageBox(Fmt(LC("%s не является числом!"), text), CONFMSG_ERROR);
             edit->setModified(true);
             edit->setFocus();
             return;
@@ -275,7 +284,7 @@ QString TfmRecipeEditor::RecipeCaption() const
             product = prod->Name();
             normative = prod->NormativeDocument().trimmed();
         }
-    QString caption = Fmt(QStringLiteral("%s (ID %d) %s №%d для %s"), kind, rcp->RcpID(), rcp->Doc().STRNUM, rcp->DOC_NUM(), product);
+    QString caption = Fmt(LC("%s (ID %d) %s №%d для %s"), kind, rcp->RcpID(), rcp->Doc().STRNUM, rcp->DOC_NUM(), product);
     if (!normative.isEmpty())
         caption += QStringLiteral(" (") + normative + QLatin1Char(')');
     return caption;
@@ -305,7 +314,7 @@ void TfmRecipeEditor::SaveAsNewMix()
             RefreshUndoActions();
             if (OnRcpSaved && ActiveRcp())
                 OnRcpSaved(ActiveRcp()->DocTypeID(), ActiveRcp()->RcpID());
-            AppMessageBox(Fmt(QStringLiteral("%s сохранен под новым номером № %d"), GetDocKindName(),
+            AppMessageBox(Fmt(LC("%s сохранен под новым номером № %d"), GetDocKindName(),
                               result.GetVar(QStringLiteral("DOC_NUM")).toInt()),
                           CONFMSG_INFO);
         },

@@ -4,6 +4,7 @@
 // whether the balanced nutrients head the nutrient grid.
 #include "recipes/editors/forms/RecipeEditor.h"
 
+#include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RcpKinds.h"
@@ -30,7 +31,7 @@ QAction* TfmRecipeEditor::NewOption(const char* name, const QString& caption, st
 void TfmRecipeEditor::CreateOptionActions()
 {
     QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp"));
-    dxbOptions = rcpMenu ? rcpMenu->addMenu(QStringLiteral("Опции")) : mmMain->addMenu(QStringLiteral("Опции"));
+    dxbOptions = rcpMenu ? rcpMenu->addMenu(LC("Опции")) : mmMain->addMenu(LC("Опции"));
     dxbOptions->setObjectName(QStringLiteral("dxbOptions"));
     // The recipes' values change with the first three: the costs and the
     // grids are shown again.
@@ -38,20 +39,20 @@ void TfmRecipeEditor::CreateOptionActions()
         RefreshCostAttributes();
         dgrDDB->viewport()->update();
     };
-    acShowQltFmnt = NewOption("acShowQltFmnt", QStringLiteral("Показывать воздействие ферментов"),
+    acShowQltFmnt = NewOption("acShowQltFmnt", LC("Показывать воздействие ферментов"),
                               [this](bool checked) { MixDM().ShowRcpQltFmnt(checked); });
-    acCalcFmntAffection = NewOption("acCalcFmntAffection", QStringLiteral("Учет воздействия ферментов"),
+    acCalcFmntAffection = NewOption("acCalcFmntAffection", LC("Учет воздействия ферментов"),
                                     [this, repaint](bool checked) {
                                         MixDM().AccountingFmnt(checked);
                                         repaint();
                                     });
-    acCalcNativeBAV = NewOption("acCalcNativeBAV", QStringLiteral("Учитывать нативное содержание БАВ"),
+    acCalcNativeBAV = NewOption("acCalcNativeBAV", LC("Учитывать нативное содержание БАВ"),
                                 [this, repaint](bool checked) {
                                     MixDM().AccountingBAV(checked);
                                     repaint();
                                 });
     acShowDeltaPriceSinceRcpOpen =
-        NewOption("acShowDeltaPriceSinceRcpOpen", QStringLiteral("Показывать разницу в цене с момента открытия рецепта"),
+        NewOption("acShowDeltaPriceSinceRcpOpen", LC("Показывать разницу в цене с момента открытия рецепта"),
                   [this](bool checked) {
                       if (OnShowDeltaPriceSinceRcpOpenChange)
                           OnShowDeltaPriceSinceRcpOpenChange(checked);
@@ -59,7 +60,7 @@ void TfmRecipeEditor::CreateOptionActions()
                       RefreshCostAttributes();
                   });
     acSortingBalansedQltFirst =
-        NewOption("acSortingBalansedQltFirst", QStringLiteral("Балансируемые показатели питательности в начало списка"),
+        NewOption("acSortingBalansedQltFirst", LC("Балансируемые показатели питательности в начало списка"),
                   [this](bool checked) {
                       if (OnSortingBalansedQltFirstChange)
                           OnSortingBalansedQltFirstChange(checked);

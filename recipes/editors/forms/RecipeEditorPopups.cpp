@@ -56,8 +56,8 @@ void TfmRecipeEditor::CreatePopupActions()
         addAction(action);
         return action;
     };
-    acOuterDoze = check("acOuterDoze", QStringLiteral("Сверх 100%"));
-    acDavalRaw = check("acDavalRaw", QStringLiteral("Давальческое сырьё"));
+    acOuterDoze = check("acOuterDoze", LC("Сверх 100%"));
+    acDavalRaw = check("acDavalRaw", LC("Давальческое сырьё"));
     FCommands->pmDefault->addSeparator();
     FCommands->pmDefault->addAction(acOuterDoze);
     FCommands->pmDefault->addAction(acDavalRaw);
@@ -75,7 +75,7 @@ void TfmRecipeEditor::CreatePopupActions()
         dgrDDB->viewport()->update();
     });
 
-    acCorrectME = new QAction(QStringLiteral("Скорректировать требования к ОЭ"), this);
+    acCorrectME = new QAction(LC("Скорректировать требования к ОЭ"), this);
     acCorrectME->setObjectName(QStringLiteral("acCorrectME"));
     addAction(acCorrectME);
     FCommands->pmRcpQM->addSeparator();

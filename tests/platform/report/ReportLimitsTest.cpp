@@ -44,16 +44,16 @@ TEST(ReportLimits, CraftedTemplatesAreRefusedWhenRead)
         const char* File;
         const char* Says;
     } cases[] = {
-        {"rowcount-2e9.fr3", "RowCount=\"2000000000\" is out of range: 0 to 1000000"},
-        {"rowcount-1e10.fr3", "RowCount=\"1e10\" is out of range"},
-        {"width-1e-300.fr3", "Width=\"1e-300\" is out of range: 0.1 to 10000"},
+        {"rowcount-2e9.fr3", "RowCount=\"2000000000\" вне допустимых пределов: от 0 до 1000000"},
+        {"rowcount-1e10.fr3", "RowCount=\"1e10\" вне допустимых пределов"},
+        {"width-1e-300.fr3", "Width=\"1e-300\" вне допустимых пределов: от 0.1 до 10000"},
         {"width-nan.fr3", "Width=\"nan\""},
-        {"cellwidth-1e-300.fr3", "CellWidth=\"1e-300\" is out of range"},
-        {"band-height-1e-300.fr3", "A band's Height is 0 or at least 0.1 mm"},
-        {"nested-bands-4000.fr3", "Bands nested more than 32 deep"},
-        {"picture-absolute.fr3", "must lie in the template's folder"},
-        {"picture-dev-zero.fr3", "must lie in the template's folder"},
-        {"picture-parent.fr3", "must lie in the template's folder"},
+        {"cellwidth-1e-300.fr3", "CellWidth=\"1e-300\" вне допустимых пределов"},
+        {"band-height-1e-300.fr3", "Высота (Height) бэнда должна быть 0 или не меньше 0.1 мм"},
+        {"nested-bands-4000.fr3", "Бэнды вложены глубже 32 уровней"},
+        {"picture-absolute.fr3", "должен лежать в папке шаблона"},
+        {"picture-dev-zero.fr3", "должен лежать в папке шаблона"},
+        {"picture-parent.fr3", "должен лежать в папке шаблона"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
@@ -110,12 +110,12 @@ TEST(ReportLimits, PicturesComeOnlyFromRegularFilesInTheTemplatesFolder)
         QString File;
         const char* Says;
     } refused[] = {
-        {dir.filePath(QStringLiteral("reports/pictures/logo.png")), "must lie in the template's folder"}, // absolute
-        {QStringLiteral("../outside.png"), "must lie in the template's folder"},
-        {QStringLiteral("link.png"), "must lie in the template's folder"},
-        {QStringLiteral("pipe.png"), "is not a regular file"},
-        {QStringLiteral("pictures"), "is not a regular file"},
-        {QStringLiteral("missing.png"), "cannot be read"},
+        {dir.filePath(QStringLiteral("reports/pictures/logo.png")), "должен лежать в папке шаблона"}, // absolute
+        {QStringLiteral("../outside.png"), "должен лежать в папке шаблона"},
+        {QStringLiteral("link.png"), "должен лежать в папке шаблона"},
+        {QStringLiteral("pipe.png"), "не является обычным файлом"},
+        {QStringLiteral("pictures"), "не является обычным файлом"},
+        {QStringLiteral("missing.png"), "не прочитан"},
     };
     for (const auto& c : refused) {
         const QString error = load(c.File);
@@ -126,7 +126,7 @@ TEST(ReportLimits, PicturesComeOnlyFromRegularFilesInTheTemplatesFolder)
     EXPECT_TRUE(ErrorOf([&] {
                     report.LoadFromString(QStringLiteral("<Report Name=\"T\"><Page Name=\"Page1\"><ReportTitle Name=\"R\">"
                                                          "<Picture Name=\"p\" File=\"logo.png\"/></ReportTitle></Page></Report>"));
-                }).contains(QStringLiteral("Only a template read from a file")));
+                }).contains(QStringLiteral("может назвать только шаблон, прочитанный из файла")));
 }
 
 TEST(ReportLimits, APreparationEndsAtItsPageOrRowBudget)
@@ -156,8 +156,15 @@ TEST(ReportLimits, TheUserMayCancelALongPreparation)
     ReportServices().PreparationEnded = [&] { ++ended; };
     TfrxReport report;
     report.LoadFromFile(Crafted("many-rows.fr3"));
-    const QString error = ErrorOf([&] { report.PrepareReport(); });
-    EXPECT_EQ(error, QStringLiteral("Подготовка отчёта прервана пользователем"));
+    // The user's cancel is a silent abort: no window reports it as an error.
+    QString cancelled;
+    try {
+        report.PrepareReport();
+    } catch (const EReportCancelled& e) {
+        cancelled = e.Message();
+        EXPECT_TRUE(IsSilentAbort(e));
+    }
+    EXPECT_EQ(cancelled, QStringLiteral("Подготовка отчёта прервана пользователем"));
     EXPECT_GE(asked, 3);
     EXPECT_EQ(ended, 1);
 }

@@ -196,7 +196,7 @@ TEST(XlsxCrafted, OnlyTheSheetAskedForIsRead)
     EXPECT_EQ(first.UsedRows(), (std::vector<int>{1, 5}));
     EXPECT_EQ(first.UsedRows(2), (std::vector<int>{5}));
     EXPECT_TRUE(first.UsedRows(6).empty());
-    EXPECT_TRUE(ErrorOf([&] { book.Sheet(1); }).contains(QStringLiteral("not well-formed")));
+    EXPECT_TRUE(ErrorOf([&] { book.Sheet(1); }).contains(QStringLiteral("не читается")));
 }
 
 TEST_F(XlsxReader, TheBytesAndCellsOfAWorkbookAreCapped)
