@@ -139,7 +139,15 @@ TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& custo
     acPreview = action("acPreview", LC("Просмотр"), "document-print-preview", QKeySequence(Qt::CTRL | Qt::Key_P));
     acSave = action("acSave", LC("Сохранить"), "document-save", QKeySequence::Save);
     acRestore = action("acRestore", LC("Вернуть шаблон программы"), "document-revert", QKeySequence());
-    connect(acCheck, &QAction::triggered, this, [this] { CheckTemplate(); });
+    // A check the user asked for and then stopped says so in its line; a
+    // check that a save or a preview runs first stops them silently.
+    connect(acCheck, &QAction::triggered, this, [this] {
+        try {
+            CheckTemplate();
+        } catch (const EAbort& e) {
+            ShowCheck(e.Message(), 0);
+        }
+    });
     connect(acPreview, &QAction::triggered, this, &TfmReportEditor::PreviewTemplate);
     connect(acSave, &QAction::triggered, this, &TfmReportEditor::SaveTemplate);
     connect(acRestore, &QAction::triggered, this, &TfmReportEditor::RestoreShipped);

@@ -679,7 +679,7 @@ TEST_F(RecipeEditor, ADeletedRawAndTypedLimitsAreUndoneByCtrlZAndClosingAsksToSa
     Boxes.clear();
     EXPECT_FALSE(Editor->close());
     ASSERT_EQ(Boxes.size(), 1);
-    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте?"));
+    EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Сохранить изменения в рецепте № "))) << Boxes[0].toStdString();
     EXPECT_TRUE(Editor->isVisible());
     Answer = TMsgAnswer::No;
     EXPECT_TRUE(Editor->close());
