@@ -85,8 +85,18 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    // Writes the editor's value; false when the field refused it.
-    bool WriteEditor(QWidget* editor, const QModelIndex& index) const;
+    // What an editor holds, read once before it is written: the write may
+    // destroy the editor.
+    struct TTypedValue {
+        enum TKind { Text, Date, EditableList, List };
+        QVariant Value;
+        QVariant Initial; // the value it held when it opened (or was last written)
+        TKind Kind = Text;
+        bool Chosen = true; // a list editor with an item chosen
+    };
+    static TTypedValue ReadEditor(QWidget* editor);
+    // Writes a typed value; false when the field refused it.
+    bool WriteTyped(const TTypedValue& typed, const QModelIndex& index) const;
     TDBGridEh* FGrid;
     // A write is under way: the box that refuses it takes the focus from
     // the editor, and Qt commits the editor again on that focus change.
