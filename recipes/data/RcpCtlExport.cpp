@@ -5,15 +5,19 @@
 #include "recipes/model/AbstRcpData.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 QString RcpCtlText(const TAbstRcpData& rcp)
 {
+    // The systems that read the file take the machine's decimal separator,
+    // whatever language the program speaks.
+    const QString separator = QLocale::system().decimalPoint();
     QStringList lines;
     for (const auto& line : rcp.RawList())
         if (!line->IsVirtualConcentrate() && line->RawPct() > 0)
             lines << QString::number(line->RawID()) + QLatin1Char(';') + line->RawName() + QLatin1Char(';') +
-                         FloatToStr(line->RawPct());
+                         FloatToPlainStr(line->RawPct()).replace(QLatin1Char('.'), separator);
     return lines.join(QStringLiteral("\r\n"));
 }
 
