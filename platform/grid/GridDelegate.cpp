@@ -364,6 +364,12 @@ void TGridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
     editor->setGeometry(option.rect.adjusted(0, 0, 0, 0));
 }
 
+void TGridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    FGrid->EditorReleased(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 bool TGridCellDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
                                     const QModelIndex& index)
 {
