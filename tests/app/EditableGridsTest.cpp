@@ -37,6 +37,7 @@
 #include "platform/grid/DBGridEh.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QHeaderView>
@@ -45,6 +46,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -498,6 +500,13 @@ protected:
                 EXPECT_TRUE(box.Buttons == TMsgButtons::YesNo || box.Buttons == TMsgButtons::YesNoCancel)
                     << "no refusal: " << box.Text.toStdString();
         }
+        // The window as the keys left it (PABULON_SHOTS unset: none).
+        if (const QString folder = qEnvironmentVariable("PABULON_SHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QString name = QString::fromStdString(c.Name);
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+            window->window()->grab().save(QDir(folder).filePath(QStringLiteral("grid-") + name + QStringLiteral(".png")));
+        }
     }
 };
 
@@ -554,6 +563,25 @@ TEST_F(EditableGridsAll, EveryGridTakesAValueWithEnterTabAndDownAndLeavesItWithE
              testing_support::SettleNavigation(b);
          }),
          "dgrDDB", ByField("PRICE"), "RAW_ID", {"9001", "9002", "9003", "9004"}},
+        {"values of a price-list row", Modal_<TfmPriceList>("miHotRawList", [&](TfmPriceList* b) {
+             b->frmGroups->SetSelGroupID(demoPriceList);
+             testing_support::SettleNavigation(b);
+             EXPECT_TRUE(b->PriceDM()->Table()->Locate(QStringLiteral("RAW_ID"), maize));
+             testing_support::SettleNavigation(b);
+         }),
+         "dgrRawQlt", ByField("QLT_VAL"), "QLT_ID", {"41", "42", "43", "44"}, TMsgAnswer::Yes,
+         [](TDataSet& rows) { return rows.Locate(QStringLiteral("QLT_ID"), 7); }},
+        {"values of input recommendations", Mdi<TfmAbstDctBrowser>("TfmRawInputNorms", firstRow, true), "dgrValues",
+         ByField("RAW_MIN"), "", {"1", "2", "3", "4"}},
+        {"input norms of a product", Mdi<TfmRcpProdDict>("TfmRcpProdDict", [&](TfmRcpProdDict* b) {
+             productOn(brStart, 0)(b);
+             // The product's own rows beside the rows of its norm set.
+             b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
+             b->cbxProdNorms->setCurrentIndex(b->cbxProdNorms->findData(3));
+             QApplication::processEvents();
+         }, true),
+         "dgrRawInputNorms", ByField("RAW_MAX"), "RAW_ID", {"51", "52", "53", "54"}, TMsgAnswer::Yes,
+         [](TDataSet& rows) { return rows.Locate(QStringLiteral("RAW_ID"), 2002); }},
         {"translation of the database", Modal_<TfmTransEditorDB>("miTransDB", {}), "dgrTrans", ByField("TRANSLATED"), "",
          {"t1", "t2", "t3", "t4"}},
         {"translation of the interface", Modal_<TfmTransEditorUI>("miTransUI", {}), "dgrProperties", ByField("TRANSLATED"),
