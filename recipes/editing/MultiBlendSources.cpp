@@ -163,7 +163,7 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
     list.AddField(kRcpID, ftInteger).SetVisible(false);
     // The premix list shows the premix's product key.
     TField& product = list.AddField(kProdID, ftInteger);
-    product.SetDisplayLabel(QStringLiteral("ID продукта"));
+    product.SetDisplayLabel(LC("ID продукта"));
     product.SetVisible(&list == &fdsRcpList_Prmx);
     list.AddField(QStringLiteral("DOC_NUM"), ftInteger).SetDisplayLabel(QStringLiteral("№"));
     TField& date = list.AddField(QStringLiteral("CDATE"), ftDateTime);
@@ -178,7 +178,7 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
     list.AddField(QStringLiteral("COMMENT"), ftWideString, 1000).SetDisplayLabel(QStringLiteral("Комментарий"));
     list.AddField(QStringLiteral("LIMIT_EXCEEDED"), ftSmallint).SetVisible(false);
     TField& concentration = list.AddField(QStringLiteral("PRMX_CONC"), ftFloat);
-    concentration.SetDisplayLabel(QStringLiteral("Конц. премикса, %"));
+    concentration.SetDisplayLabel(LC("Конц. премикса, %"));
     concentration.SetVisible(&list == &fdsRcpList_Prmx);
     list.FieldByName(kSel).OnChange = [this](TField* field) { RcpSelChange(field); };
     list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
