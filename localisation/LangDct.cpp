@@ -1,6 +1,7 @@
 #include "localisation/LangDct.h"
 
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/system/SettingsStore.h"
@@ -103,7 +104,7 @@ void TLangDct::SetUILangID(int id)
         return;
     FUILangID = id;
     SaveIDToReg(QStringLiteral("UILangID"), id);
-    ApplyUILanguageCollation(id);
+    ApplyUILanguageLocale(id);
     if (OnUILangChanged)
         OnUILangChanged();
     ReloadLCStrings();
@@ -167,10 +168,13 @@ QLocale LocaleOfLangID(int langID)
     }
 }
 
-void ApplyUILanguageCollation(int langID)
+void ApplyUILanguageLocale(int langID)
 {
-    SetTextCollationLocale(LocaleOfLangID(langID));
-    InstallQtTranslation(LocaleOfLangID(langID));
+    const QLocale locale = LocaleOfLangID(langID);
+    SetTextCollationLocale(locale);
+    QLocale::setDefault(locale);
+    ApplyLocaleFormats(locale);
+    InstallQtTranslation(locale);
 }
 
 bool InstallQtTranslation(const QLocale& locale)

@@ -98,11 +98,14 @@ int DefaultDataLangIDForLocale(const QLocale& locale);
 // The locale of a language id (1 Russian, 2 English, 3 German, ...); the
 // system's for an id the program does not know.
 QLocale LocaleOfLangID(int langID);
-// Texts sort by the collation of the interface language (grids, lists),
-// and Qt's own texts (the buttons of a box, the file dialogs) speak it:
-// Qt's translation of that language is loaded from Qt's translations
-// folder, in place of the one loaded before.
-void ApplyUILanguageCollation(int langID);
+// What the interface language decides besides the texts: texts sort by its
+// collation (grids, lists); numbers and dates the user reads take its
+// separators and short date form (the program's format settings, and the
+// default locale, which Qt's number and date edits show their values in);
+// Qt's own texts (the buttons of a box, the file dialogs) speak it: Qt's
+// translation of that language is loaded from Qt's translations folder, in
+// place of the one loaded before.
+void ApplyUILanguageLocale(int langID);
 // Loads Qt's translation of the locale's language; false when Qt has none.
 bool InstallQtTranslation(const QLocale& locale);
 

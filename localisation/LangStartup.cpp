@@ -24,5 +24,5 @@ void CheckUILngFile(TLangDct& langDct, TTransUIMgr& transUIMgr)
                            QStringLiteral("Error"));
     if (!known)
         langDct.SetUILangID(kEnglish);
-    ApplyUILanguageCollation(langDct.UILangID());
+    ApplyUILanguageLocale(langDct.UILangID());
 }

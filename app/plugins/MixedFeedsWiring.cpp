@@ -172,6 +172,8 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Settings.CurrencyShortName = ThisApp->CurrencyShortName();
         env.Settings.CurrencyHasParts = ThisApp->PrimaryCurrencyHasParts();
         env.Settings.DisplayExternalID = ThisApp->DisplayExternalID();
+        // The user's setting of the settings dialog: a raw's values editable in the recipe.
+        env.Settings.AllowEditingRcpRawQlt = ThisApp->AllowEditingRcpRawQlt();
         env.Settings.AttributeLists = EditorAttributeLists();
         env.Settings.Pickers.SelectPriceList = [](int priceListID) {
             const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(priceListID, psmPrice, aclPriceList);

@@ -71,11 +71,10 @@ QString TfmFKViolationHandler::DependedObjectsList(TFbDatabase* db, const TFKVio
                         + QStringLiteral("vt.rcp_id = dd.doc_id and vt.") + detailKey + QStringLiteral("=")
                         + QStringLiteral("mt.") + masterKey + QStringLiteral(" and mt.") + masterKey + QStringLiteral("=?p");
     QString list;
-    const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
     for (IGCFIBQuery q = ExecFIBSQL(db, sql, {key}); !q->Eof(); q->Next()) {
         list += q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString().trimmed() + LC("№")
                 + q->FieldByName(QStringLiteral("DOC_NUM")).AsString().trimmed() + QLatin1Char(' ') + LC("от")
-                + QLatin1Char(' ') + q->FieldByName(QStringLiteral("CDATE")).AsDate().toString(dateFormat).trimmed()
+                + QLatin1Char(' ') + DateToStr(q->FieldByName(QStringLiteral("CDATE")).AsDate())
                 + QLatin1Char('\r');
     }
     return list;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 
+#include <QDate>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,32 @@ TFormatSettings& FormatSettings()
 void InitFormatSettingsFromLocale()
 {
     const QLocale locale = QLocale::system();
+    ApplyLocaleFormats(locale);
+    FormatSettings().CurrencyString = locale.currencySymbol();
+}
+
+void ApplyLocaleFormats(const QLocale& locale)
+{
     auto& fs = FormatSettings();
     const QString dec = locale.decimalPoint();
     const QString grp = locale.groupSeparator();
-    fs.DecimalSeparator = dec.isEmpty() ? QLatin1Char('.') : dec.at(0);
-    fs.ThousandSeparator = grp.isEmpty() ? QLatin1Char(',') : grp.at(0);
-    fs.CurrencyString = locale.currencySymbol();
+    fs.DecimalSeparator = dec.size() == 1 ? dec.at(0) : QLatin1Char('.');
+    // A locale that groups with nothing, or with the decimal point, is
+    // given the separator that cannot be mistaken for it.
+    fs.ThousandSeparator = grp.size() == 1 && grp.at(0) != fs.DecimalSeparator
+        ? grp.at(0)
+        : (fs.DecimalSeparator == QLatin1Char(',') ? QChar(0x00A0) : QLatin1Char(','));
+    // The C locale's short form names the month ("18 Dec 2026"): digits read
+    // alike in every language.
+    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    fs.ShortDateFormat = locale.language() == QLocale::C || date.contains(QLatin1String("MMM")) || date.isEmpty()
+        ? QStringLiteral("dd.MM.yyyy")
+        : date;
+}
+
+QString DateToStr(const QDate& date)
+{
+    return date.isValid() ? date.toString(FormatSettings().ShortDateFormat) : QString();
 }
 
 namespace {
@@ -286,6 +307,17 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
 QString FloatToStr(double value)
 {
     return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+}
+
+QString FloatToPlainStr(double value)
+{
+    // The general form groups no digits: the decimal separator is its only
+    // character that the format settings choose.
+    QString text = FloatToStr(value);
+    const QChar separator = FormatSettings().DecimalSeparator;
+    if (separator != QLatin1Char('.'))
+        text.replace(separator, QLatin1Char('.'));
+    return text;
 }
 
 namespace {

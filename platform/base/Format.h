@@ -11,15 +11,29 @@
 #include <optional>
 #include <type_traits>
 
-// The program's number format, derived once from the user's locale.
+class QDate;
+class QLocale;
+
+// The program's format of what the user reads: numbers (their decimal and
+// thousands separators) and short dates. It follows the interface
+// language; texts the program stores or exchanges (files, SQL, settings)
+// keep fixed forms of their own and never read it.
 struct TFormatSettings {
     QChar DecimalSeparator = QLatin1Char('.');
     QChar ThousandSeparator = QLatin1Char(',');
     QString CurrencyString;
+    // A date pattern as QDate::toString takes it.
+    QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
 };
 TFormatSettings& FormatSettings();
-// Re-reads the separators from the system locale (done once at start-up).
+// Re-reads the separators, the date form and the currency from the system
+// locale (done once at start-up, before the interface language is known).
 void InitFormatSettingsFromLocale();
+// Takes the separators and the short date form of a locale (the interface
+// language's); the currency stays.
+void ApplyLocaleFormats(const QLocale& locale);
+// A date in the short form of the format settings (empty for no date).
+QString DateToStr(const QDate& date);
 
 // Fails with EConvertError when a placeholder has no argument or an argument
 // of another type; arguments beyond the placeholders are ignored.
@@ -57,5 +71,8 @@ enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits);
 // The shortest exact text of a number (general format, 15 significant digits).
 QString FloatToStr(double value);
+// The same with "." as the decimal point whatever the format settings say:
+// for texts that are stored or exchanged, not read by the user.
+QString FloatToPlainStr(double value);
 // A number by a picture such as "0.00", "#,##0.###" or "0.0;-0.0;zero".
 QString FormatFloat(const QString& picture, double value);

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QToolTip>
@@ -139,6 +140,8 @@ TDBGridEh::~TDBGridEh()
 {
     if (FLayoutRestored)
         SaveColumnsLayout();
+    if (FUserWidthsChanged)
+        WriteUserWidths();
     FModel->OnUpdateData = nullptr;
 }
 
@@ -230,6 +233,9 @@ void TDBGridEh::ApplyColumnGeometry(TColumnEh* column)
     const int i = column->Index();
     if (i >= FModel->columnCount())
         return;
+    // A width the user chose holds against the widths a window gives.
+    if (const auto kept = FUserWidths.constFind(column->FieldName()); kept != FUserWidths.constEnd())
+        column->FWidth = column->ClampWidth(*kept);
     {
         QScopedValueRollback guard(FApplyingGeometry, true);
         setColumnHidden(i, !column->Visible());
@@ -293,8 +299,18 @@ void TDBGridEh::SectionResized(int logical, int, int newSize)
 {
     if (FApplyingGeometry || FFitting || logical >= FColumns.Count())
         return;
+    // Only the user resizes a title's section: the grid's own changes of
+    // widths are guarded above.
     TColumnEh* column = FColumns[logical];
     const int clamped = column->ClampWidth(newSize);
+    if (FAutoFitColWidths) {
+        // The widths fitted into the grid become the columns' own, so that
+        // the column keeps the width it was dragged to and the others share
+        // the rest.
+        for (const auto& c : FColumns)
+            if (c->Visible() && c.get() != column)
+                c->FWidth = c->ClampWidth(columnWidth(c->Index()));
+    }
     column->FWidth = clamped;
     if (clamped != newSize) {
         QScopedValueRollback guard(FApplyingGeometry, true);
@@ -304,30 +320,44 @@ void TDBGridEh::SectionResized(int logical, int, int newSize)
         QScopedValueRollback guard(FApplyingGeometry, true);
         FFrozen->setColumnWidth(logical, clamped);
     }
-    if (FAutoFitColWidths)
-        FitColumns();
+    if (FAutoFitColWidths) {
+        FitColumns(column);
+        for (const auto& c : FColumns)
+            if (c->Visible() && c.get() != column)
+                c->FWidth = c->ClampWidth(columnWidth(c->Index()));
+    }
+    // Kept for the next time (a grid not yet shown is being laid out, not
+    // resized by the user); fitted grids keep the whole arrangement.
+    if (isVisible()) {
+        for (const auto& c : FColumns)
+            if (c->Field() && (c.get() == column || (FAutoFitColWidths && c->Visible())))
+                FUserWidths.insert(c->FieldName(), c->Width());
+        FUserWidthsChanged = true;
+    }
     updateGeometries();
     FFooter->update();
     if (OnColWidthsChanged)
         OnColWidthsChanged(this);
 }
 
-void TDBGridEh::FitColumns()
+void TDBGridEh::FitColumns(const TColumnEh* keep)
 {
     if (FFitting || FColumns.Count() == 0)
         return;
     QScopedValueRollback guard(FFitting, true);
-    const int available = viewport()->width();
+    int available = viewport()->width();
+    if (keep && keep->Visible())
+        available -= keep->Width();
     int total = 0;
     for (const auto& c : FColumns)
-        if (c->Visible())
+        if (c->Visible() && c.get() != keep)
             total += std::max(c->Width(), 1);
     if (total <= 0 || available <= 0)
         return;
     int used = 0;
     TColumnEh* last = nullptr;
     for (const auto& c : FColumns) {
-        if (!c->Visible())
+        if (!c->Visible() || c.get() == keep)
             continue;
         const int w = c->ClampWidth(static_cast<int>(static_cast<qint64>(std::max(c->Width(), 1)) * available / total));
         setColumnWidth(c->Index(), w);
@@ -663,7 +693,42 @@ QString TDBGridEh::LayoutSection() const
 {
     if (!FLayoutSection.isEmpty())
         return FLayoutSection;
-    return QString::fromLatin1(window()->metaObject()->className());
+    // The window the grid belongs to: a top-level window, or the content of
+    // a window of the work area (whose top level is the main window).
+    const QWidget* form = this;
+    while (form->parentWidget() && !form->isWindow() && !qobject_cast<const QMdiSubWindow*>(form->parentWidget()))
+        form = form->parentWidget();
+    return QString::fromLatin1(form->metaObject()->className());
+}
+
+void TDBGridEh::ReadUserWidths()
+{
+    FUserWidthsRead = true;
+    IGridLayoutStore* store = GridLayoutStore();
+    if (!store || objectName().isEmpty())
+        return;
+    FUserWidthsSection = LayoutSection();
+    const QString text = store->ReadLayout(FUserWidthsSection, objectName() + QStringLiteral(".Widths"));
+    for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = item.lastIndexOf(QLatin1Char('='));
+        bool ok = false;
+        const int width = eq > 0 ? item.mid(eq + 1).toInt(&ok) : 0;
+        if (ok && width > 0 && !FUserWidths.contains(item.left(eq)))
+            FUserWidths.insert(item.left(eq), width);
+    }
+}
+
+void TDBGridEh::WriteUserWidths() const
+{
+    IGridLayoutStore* store = GridLayoutStore();
+    if (!store || objectName().isEmpty())
+        return;
+    QStringList items;
+    for (auto it = FUserWidths.constBegin(); it != FUserWidths.constEnd(); ++it)
+        items << it.key() + QLatin1Char('=') + QString::number(it.value());
+    items.sort();
+    store->WriteLayout(FUserWidthsSection.isEmpty() ? LayoutSection() : FUserWidthsSection,
+                       objectName() + QStringLiteral(".Widths"), items.join(QLatin1Char(';')));
 }
 
 QString TDBGridEh::ColumnsLayout() const
@@ -899,9 +964,20 @@ bool TDBGridEh::EditorMode() const { return !FEditor.isNull(); }
 void TDBGridEh::EditorOpened(QWidget* editor, const QModelIndex& index, TGridCellDelegate* delegate)
 {
     FEditor = editor;
+    FEditorReleased = false;
     FEditorIndex = index;
     FEditorDelegate = delegate;
     viewport()->update();
+}
+
+void TDBGridEh::EditorReleased(QWidget* editor)
+{
+    // A reset of the rows (a write that lays them out anew) releases the
+    // editor without closing it through the grid. It stays the grid's until
+    // it is hidden or deleted, so that what was typed can still be read,
+    // but it is written no more and is not the view's to close.
+    if (editor == FEditor)
+        FEditorReleased = true;
 }
 
 void TDBGridEh::ShowEditor()
@@ -914,7 +990,7 @@ bool TDBGridEh::CommitEditor()
 {
     // Writing the text may post the row, and the post asks the grid for the
     // editor's text again: that inner call has nothing left to write.
-    if (!FEditor || !FEditorIndex.isValid() || FWritingEditor)
+    if (!FEditor || FEditorReleased || !FEditorIndex.isValid() || FWritingEditor)
         return true;
     const QScopedValueRollback writing(FWritingEditor, true);
     FCommitOk = true;
@@ -930,7 +1006,8 @@ bool TDBGridEh::HideEditor(bool discard)
         return false;
     QWidget* editor = FEditor;
     FEditor = nullptr;
-    emit FEditorDelegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!FEditorReleased)
+        emit FEditorDelegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     setFocus(Qt::OtherFocusReason);
     viewport()->update();
     return true;
@@ -1446,6 +1523,18 @@ void TDBGridEh::SelectionChanged()
 QSize TDBGridEh::sizeHint() const
 {
     return QSize(320, 200);
+}
+
+void TDBGridEh::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    // Once the window is whole (its class names the section): the widths
+    // the user chose before.
+    if (!FUserWidthsRead) {
+        ReadUserWidths();
+        if (!FUserWidths.isEmpty())
+            ApplyAllColumnGeometry();
+    }
 }
 
 void TDBGridEh::resizeEvent(QResizeEvent* event)

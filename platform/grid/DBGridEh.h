@@ -33,6 +33,7 @@
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/GridTypes.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
@@ -242,6 +243,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -266,7 +268,9 @@ private:
     void ColumnsStructureChanged();
     void InvalidateAll();
     void SectionResized(int logical, int oldSize, int newSize);
-    void FitColumns();
+    // Fits the visible columns into the viewport in proportion to their
+    // widths; a column to keep keeps its width and the others share the rest.
+    void FitColumns(const TColumnEh* keep = nullptr);
     void UpdateFrozenView();
     void UpdateEditTriggers();
     void PrepareCell(TGridCanvas& canvas, TColumnEh* column, TGridDrawState state, TColCellParamsEh& params);
@@ -284,6 +288,8 @@ private:
     void SelectionChanged();
     void CancelUnchangedInsert();
     void EditorOpened(QWidget* editor, const QModelIndex& index, TGridCellDelegate* delegate);
+    // The view let go of an editor (closed, or its rows laid out anew).
+    void EditorReleased(QWidget* editor);
     void EditorWritten(bool ok) { FCommitOk = ok; }
     bool CanInsert(bool append) const;
     bool ShowsButton(TColumnEh* column, TGridDrawState state) const;
@@ -320,12 +326,23 @@ private:
     QString FLayoutSection;
     mutable QString FLayoutSectionUsed;
     bool FLayoutRestored = false;
+    // The widths the user gave columns by dragging their titles, by field:
+    // kept per user in the layout store (read when the grid is first shown,
+    // written when it goes) and given again to a column of that field
+    // whenever the grid lays its columns out, in every window.
+    QHash<QString, int> FUserWidths;
+    bool FUserWidthsRead = false;
+    bool FUserWidthsChanged = false;
+    QString FUserWidthsSection;
+    void ReadUserWidths();
+    void WriteUserWidths() const;
     int FUpdateCount = 0;
     bool FFitting = false;
     bool FApplyingGeometry = false;
     QPointer<QWidget> FEditor;
     QPersistentModelIndex FEditorIndex;
     TGridCellDelegate* FEditorDelegate = nullptr;
+    bool FEditorReleased = false; // the view let go of FEditor
     bool FCommitOk = true;
     // The open editor's text is being written into its field.
     bool FWritingEditor = false;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -285,22 +286,39 @@ void TGridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     editor->setProperty(kInitialValue, EditorValue(editor));
 }
 
-bool TGridCellDelegate::WriteEditor(QWidget* editor, const QModelIndex& index) const
+TGridCellDelegate::TTypedValue TGridCellDelegate::ReadEditor(QWidget* editor)
+{
+    TTypedValue typed;
+    typed.Value = EditorValue(editor);
+    typed.Initial = editor->property(kInitialValue);
+    if (qobject_cast<TGridDateEditor*>(editor)) {
+        typed.Kind = TTypedValue::Date;
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        typed.Kind = combo->isEditable() ? TTypedValue::EditableList : TTypedValue::List;
+        typed.Chosen = combo->currentIndex() >= 0;
+    }
+    return typed;
+}
+
+bool TGridCellDelegate::WriteTyped(const TTypedValue& typed, const QModelIndex& index) const
 {
     TDataSetTableModel* model = FGrid->Model();
     TColumnEh* column = FGrid->Columns()[index.column()];
     TField* f = column->Field();
-    const QVariant value = EditorValue(editor);
-    if (!f || value == editor->property(kInitialValue))
+    const QVariant& value = typed.Value;
+    if (!f || value == typed.Initial)
         return true; // nothing typed: the row is left as it is
-    if (qobject_cast<TGridDateEditor*>(editor))
+    switch (typed.Kind) {
+    case TTypedValue::Date:
         return model->setData(index, value.typeId() == QMetaType::QString ? QVariant() : value, Qt::EditRole);
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        if (combo->isEditable())
-            return model->setData(index, value, Qt::EditRole);
-        if (combo->currentIndex() < 0)
+    case TTypedValue::EditableList:
+        return model->setData(index, value, Qt::EditRole);
+    case TTypedValue::List:
+        if (!typed.Chosen)
             return true;
         return model->setData(index, value, f->Lookup() ? TDataSetTableModel::LookupKeyRole : Qt::EditRole);
+    case TTypedValue::Text:
+        break;
     }
     const QString text = value.toString();
     if (column->MaxValue() > column->MinValue() && !text.trimmed().isEmpty()) {
@@ -321,17 +339,35 @@ void TGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const
 {
     if (FWriting)
         return; // one write, one box
+    // The write may post the row, and a post or a question asked on the way
+    // may close and destroy the editor, rebuild the rows or the frozen
+    // columns (and this delegate with them): the editor is read before the
+    // write, and nothing that may be gone is touched after it.
+    const TTypedValue typed = ReadEditor(editor);
+    const QPointer<QWidget> alive(editor);
+    const QPointer<const TGridCellDelegate> self(this);
+    const QPointer<TDBGridEh> grid(FGrid);
     FWriting = true;
-    const auto writing = ScopeExit([this] { FWriting = false; });
-    const bool ok = WriteEditor(editor, index);
-    FGrid->EditorWritten(ok);
-    if (ok) // what is written now is what a later write compares with
-        editor->setProperty(kInitialValue, EditorValue(editor));
+    const auto writing = ScopeExit([self] {
+        if (self)
+            self->FWriting = false;
+    });
+    const bool ok = WriteTyped(typed, index);
+    if (grid)
+        grid->EditorWritten(ok);
+    if (ok && alive) // what is written now is what a later write compares with
+        alive->setProperty(kInitialValue, typed.Value);
 }
 
 void TGridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     editor->setGeometry(option.rect.adjusted(0, 0, 0, 0));
+}
+
+void TGridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    FGrid->EditorReleased(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 bool TGridCellDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,

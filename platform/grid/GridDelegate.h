@@ -78,6 +78,7 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -85,8 +86,18 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    // Writes the editor's value; false when the field refused it.
-    bool WriteEditor(QWidget* editor, const QModelIndex& index) const;
+    // What an editor holds, read once before it is written: the write may
+    // destroy the editor.
+    struct TTypedValue {
+        enum TKind { Text, Date, EditableList, List };
+        QVariant Value;
+        QVariant Initial; // the value it held when it opened (or was last written)
+        TKind Kind = Text;
+        bool Chosen = true; // a list editor with an item chosen
+    };
+    static TTypedValue ReadEditor(QWidget* editor);
+    // Writes a typed value; false when the field refused it.
+    bool WriteTyped(const TTypedValue& typed, const QModelIndex& index) const;
     TDBGridEh* FGrid;
     // A write is under way: the box that refuses it takes the focus from
     // the editor, and Qt commits the editor again on that focus change.

@@ -5,6 +5,7 @@
 #include "recipes/model/AbstRcpData.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 QString CtlField(QString text)
@@ -21,11 +22,14 @@ QString CtlField(QString text)
 
 QString RcpCtlText(const TAbstRcpData& rcp)
 {
+    // The systems that read the file take the machine's decimal separator,
+    // whatever language the program speaks.
+    const QString separator = QLocale::system().decimalPoint();
     QStringList lines;
     for (const auto& line : rcp.RawList())
         if (!line->IsVirtualConcentrate() && line->RawPct() > 0)
             lines << QString::number(line->RawID()) + QLatin1Char(';') + CtlField(line->RawName()) + QLatin1Char(';') +
-                         FloatToStr(line->RawPct());
+                         FloatToPlainStr(line->RawPct()).replace(QLatin1Char('.'), separator);
     return lines.join(QStringLiteral("\r\n"));
 }
 

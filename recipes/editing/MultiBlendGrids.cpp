@@ -101,6 +101,10 @@ void TAbstMultiBlendDM::CreateRawGridFields()
     AddRcpFields(t, {{"MINUSPRICE", LC("↓ % ввода"), mbctMinusPrice, ftFloat},
                      {"PLUSPRICE", LC("↑ % ввода"), mbctPlusPrice, ftFloat},
                      {"SHADOWPRICE", LC("Макс. цена"), mbctMaxPrice, ftFloat}});
+    // The highest price at which a raw stays in the recipe, in whole money.
+    for (const auto& f : t.Fields())
+        if (f->Tag() == mbctMaxPrice)
+            f->SetDisplayFormat(QStringLiteral("#,##0"));
     for (int i = 0; i < RcpCount(); ++i) {
         const int id = GetRcp(i)->RcpID();
         for (const auto& [suffix, kindOf] : {std::pair{"RND", mbctRoundDigit}, std::pair{"LIMIT_TYPE", mbctLimitType}}) {

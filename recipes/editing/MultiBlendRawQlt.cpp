@@ -80,14 +80,15 @@ void TAbstMultiBlendDM::CreateRawQltFields()
     for (const char* hidden : {"RAW_ID", "QLT_ID", "QLT_GROUP_ID", "FMNT_AFFECTED"})
         t.AddField(QLatin1String(hidden), ftInteger).SetVisible(false);
     t.AddField(QStringLiteral("QLT_NAME"), ftWideString, 32).SetDisplayLabel(LC("Показатель"));
-    t.AddField(QStringLiteral("MEASURE_ID"), ftInteger);
+    // The unit's key, the digits and the edit flag serve the window; the user reads the rest.
+    t.AddField(QStringLiteral("MEASURE_ID"), ftInteger).SetVisible(false);
     TField& asv = t.AddField(QStringLiteral("ASV"), ftFloat);
     asv.SetDisplayLabel(LC("Знач. на СВ"));
     t.AddField(QStringLiteral("MEASURE_NAME"), ftWideString, 16).SetDisplayLabel(LC("Ед. изм."));
     TField& value = t.AddField(QStringLiteral("QLT_VAL"), ftFloat);
     value.SetDisplayLabel(LC("Значение"));
-    t.AddField(QStringLiteral("ROUND_DIGITS"), ftInteger);
-    t.AddField(QStringLiteral("CAN_EDIT"), ftBoolean);
+    t.AddField(QStringLiteral("ROUND_DIGITS"), ftInteger).SetVisible(false);
+    t.AddField(QStringLiteral("CAN_EDIT"), ftBoolean).SetVisible(false);
     t.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger).SetVisible(false);
     for (TField* f : {&asv, &value}) {
         f->OnGetText = [this](TField* fld, QString& text, bool display) { RawQltValueGetText(fld, text, display); };

@@ -161,7 +161,10 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
 {
     list.AddField(kSel, ftSmallint).SetDisplayLabel(LC("Отм."));
     list.AddField(kRcpID, ftInteger).SetVisible(false);
-    list.AddField(kProdID, ftInteger).SetVisible(&list == &fdsRcpList_Prmx);
+    // The premix list shows the premix's product key.
+    TField& product = list.AddField(kProdID, ftInteger);
+    product.SetDisplayLabel(LC("ID продукта"));
+    product.SetVisible(&list == &fdsRcpList_Prmx);
     list.AddField(QStringLiteral("DOC_NUM"), ftInteger).SetDisplayLabel(QStringLiteral("№"));
     TField& date = list.AddField(QStringLiteral("CDATE"), ftDateTime);
     date.SetDisplayLabel(LC("Дата"));
@@ -174,7 +177,9 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
         .SetDisplayLabel(LC("Отпускная цена, ") + FDM.Host().CurrencyShortName);
     list.AddField(QStringLiteral("COMMENT"), ftWideString, 1000).SetDisplayLabel(LC("Комментарий"));
     list.AddField(QStringLiteral("LIMIT_EXCEEDED"), ftSmallint).SetVisible(false);
-    list.AddField(QStringLiteral("PRMX_CONC"), ftFloat).SetVisible(&list == &fdsRcpList_Prmx);
+    TField& concentration = list.AddField(QStringLiteral("PRMX_CONC"), ftFloat);
+    concentration.SetDisplayLabel(LC("Конц. премикса, %"));
+    concentration.SetVisible(&list == &fdsRcpList_Prmx);
     list.FieldByName(kSel).OnChange = [this](TField* field) { RcpSelChange(field); };
     list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = RcpRowPasses(*ds, FRcpListFilterFieldName, FRcpListFilterText);

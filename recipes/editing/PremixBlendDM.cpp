@@ -169,7 +169,7 @@ QString TPrmxDM::PrmxDoseText(double value)
     if (value == 0)
         return {};
     // Formatted with 5 decimals; the first 3 of them decide how many show.
-    QString decimals = Fmt(QStringLiteral("%.5f"), value).section(QLatin1Char('.'), 1).left(3);
+    QString decimals = Fmt(QStringLiteral("%.5f"), value).section(FormatSettings().DecimalSeparator, 1).left(3);
     while (decimals.endsWith(QLatin1Char('0')))
         decimals.chop(1);
     return Fmt(QStringLiteral("%.*n"), static_cast<int>(decimals.size()), value);

@@ -273,10 +273,10 @@ TEST_F(HelpersDb, ForeignKeyRefusalListsTheDocuments)
     EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
                                      &TfmFKViolationHandler::ShowDependedObjects));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    const QString fmt = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // The dates in the program's short form.
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("УДАЛЯЕМАЯ ЗАПИСЬ ПРИСУТСТВУЕТ В СЛЕДУЮЩИХ РЕЦЕПТАХ:\r\n")
-                                         + QStringLiteral("Рецепт№12 от ") + QDate(2024, 1, 5).toString(fmt) + QStringLiteral("\r")
-                                         + QStringLiteral("Рецепт№13 от ") + QDate(2024, 2, 7).toString(fmt) + QStringLiteral("\r"));
+                                         + QStringLiteral("Рецепт№12 от 05.01.2024\r")
+                                         + QStringLiteral("Рецепт№13 от 07.02.2024\r"));
     EXPECT_EQ(RawCount(), 6);
     EXPECT_FALSE(raws.UpdatesPending());
     EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 2);

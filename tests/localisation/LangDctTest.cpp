@@ -1,9 +1,12 @@
 // The language list and the three current languages.
 #include "localisation/LangDct.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
 #include "platform/system/SettingsStore.h"
 #include "tests/localisation/LocTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -194,16 +197,32 @@ TEST(LangDctLocale, DefaultDataLanguageFollowsTheLocale)
         EXPECT_EQ(DefaultDataLangIDForLocale(QLocale(c.language)), c.expected) << QLocale::languageToString(c.language).toStdString();
 }
 
+// Numbers and dates the user reads follow the interface language: the
+// program's format settings and the locale Qt's edits show their values in.
+TEST(LangDctLocale, NumbersAndDatesFollowTheInterfaceLanguage)
+{
+    ApplyUILanguageLocale(1); // Russian
+    EXPECT_EQ(Fmt(QStringLiteral("%.2n"), 28243.12), QStringLiteral("28\u00A0243,12"));
+    EXPECT_EQ(DateToStr(QDate(2026, 12, 18)), QStringLiteral("18.12.2026"));
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 18), QLocale::ShortFormat), QStringLiteral("18.12.2026"));
+    double typed = 0;
+    EXPECT_TRUE(TryStrToFloatLoose(QStringLiteral("28\u00A0243,12"), typed)) << "what is shown reads back";
+    EXPECT_DOUBLE_EQ(typed, 28243.12);
+    ApplyUILanguageLocale(2); // English
+    EXPECT_EQ(Fmt(QStringLiteral("%.2n"), 28243.12), QStringLiteral("28,243.12"));
+    EXPECT_EQ(DateToStr(QDate(2026, 12, 18)), QStringLiteral("18/12/2026"));
+}
+
 // Qt's own texts (the buttons of a box, the file dialogs) follow the
 // interface language: its translation of Qt is loaded in place of the last.
 TEST(LangDctLocale, QtsOwnTextsSpeakTheInterfaceLanguage)
 {
     const auto qtText = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
-    ApplyUILanguageCollation(1); // Russian
+    ApplyUILanguageLocale(1); // Russian
     EXPECT_EQ(qtText(), QStringLiteral("Отмена"));
-    ApplyUILanguageCollation(2); // English
+    ApplyUILanguageLocale(2); // English
     EXPECT_EQ(qtText(), QStringLiteral("Cancel"));
-    ApplyUILanguageCollation(1);
+    ApplyUILanguageLocale(1);
     EXPECT_EQ(qtText(), QStringLiteral("Отмена"));
-    ApplyUILanguageCollation(2);
+    ApplyUILanguageLocale(2);
 }

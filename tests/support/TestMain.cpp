@@ -10,10 +10,32 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TestSupport.h"
 
+#include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
+namespace {
+
+// The number and date formats and the default locale a test starts with:
+// a test that switches the interface language (and with it what the user
+// reads) leaves the next test of its suite the formats it began with.
+class TFormatsReset : public ::testing::EmptyTestEventListener {
+public:
+    TFormatsReset() : FSettings(FormatSettings()) {}
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        FormatSettings() = FSettings;
+        QLocale::setDefault(FLocale);
+    }
+
+private:
+    TFormatSettings FSettings;
+    QLocale FLocale;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,6 +58,7 @@ int main(int argc, char** argv)
     TScriptEngine::SetDefaultTimeLimit(10 * 60 * 1000);
     // No test may block on a real message box.
     { testing_support::TMessageBoxRecorder installDefault; }
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TFormatsReset);
     const int result = RUN_ALL_TESTS();
     // ctest runs a whole suite in one process: a suite whose every test
     // skipped (no server, no screenshots asked for) says so by the exit code

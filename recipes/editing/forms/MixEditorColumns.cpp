@@ -133,8 +133,12 @@ void TfmAbstMixEditor::BuildMixColumns()
     add.Common(mbctName, w.WidthRawName);
     if (IsPremixMixType(mix))
         add.Common(mbctActivity, w.WidthActivity);
-    if (TColumnEh* price = add.Common(mbctPrice, w.WidthPrice); price && !FMixDM->AllowedShowRcpPrices())
-        price->SetReadOnly(true);
+    if (TColumnEh* price = add.Common(mbctPrice, w.WidthPrice)) {
+        // Prices as money: thousands grouped, kopecks when the currency has them.
+        price->SetDisplayFormat(FSettings.CurrencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"));
+        if (!FMixDM->AllowedShowRcpPrices())
+            price->SetReadOnly(true);
+    }
 
     const bool hasConc = FMixDM->HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {

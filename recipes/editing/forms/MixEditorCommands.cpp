@@ -19,12 +19,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -81,7 +83,7 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
     if (screen == 0 && QGuiApplication::primaryScreen())
         screen = QGuiApplication::primaryScreen()->geometry().width();
     InitColWidths(FEditor.FSettings.Widths, FEditor.MixType(), screen, FEnv.RegKeyColWidth,
-                  QString::fromLatin1(FEditor.metaObject()->className()));
+                  QString::fromLatin1(FEditor.metaObject()->className()), &FEditor.font());
     CreateActions();
     if (IMultiBlendStore* store = FEditor.MixDM().Store(); store && store->Transaction()) {
         SourcePages = new TMixEditorSourcePages(FEditor, FEnv.Sources, FEnv.FetchingLimit, this);
@@ -417,8 +419,14 @@ void TMixEditorCommands::AutoSortRaws()
 
 // ------------------------------------------------------------ column widths
 
+int TMixEditorCommands::NumberColumnWidth(const QFont& font, double sample)
+{
+    // The cell's margins and line besides the text.
+    return QFontMetrics(font).horizontalAdvance(FormatFloat(QStringLiteral("#,##0.00"), sample)) + 10;
+}
+
 void TMixEditorCommands::InitColWidths(TMixColumnWidths& widths, TMixType type, int screenWidth, const QString& regKey,
-                                       const QString& className)
+                                       const QString& className, const QFont* font)
 {
     const bool premix = IsPremixMixType(type);
     const bool racion = IsRacionMixType(type);
@@ -444,6 +452,20 @@ void TMixEditorCommands::InitColWidths(TMixColumnWidths& widths, TMixType type, 
             widths.WidthPct = 80;
         } else {
             widths.WidthMinMax = 60;
+        }
+    }
+    // A recipe's percent in the nutrient grid leaves room for the balance
+    // flag (and a ration's dry matter) beside it under the main grid's
+    // percent: the two together are as wide as the nutrient value needs.
+    if (font) {
+        const int value = NumberColumnWidth(*font, 8888.88);
+        widths.WidthPct =
+            std::max(widths.WidthPct, value + (premix ? 0 : widths.WidthCheckCol) + (racion ? widths.WidthDryMatter : 0));
+        // The unit's column of the nutrient grid stands under the price.
+        const int price = NumberColumnWidth(*font, 888888.88);
+        if (widths.WidthPrice < price) {
+            widths.WidthMeasure += price - widths.WidthPrice;
+            widths.WidthPrice = price;
         }
     }
     if (regKey.isEmpty())

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QFont;
 class QMenu;
 class TfmAbstMixEditor;
 class TMixEditorSourcePages;
@@ -112,9 +113,15 @@ public:
 
     // The raws of the main grid in its order: names and ids.
     void CollectRawList(QStringList& names, std::vector<int>& ids) const;
-    // The kept widths over the defaults of the kind and the screen.
+    // The kept widths over the defaults of the kind and the screen; with the
+    // grids' font, the defaults give a recipe's nutrient values and the
+    // prices the room their numbers need (the user's kept widths hold all
+    // the same).
     static void InitColWidths(TMixColumnWidths& widths, TMixType type, int screenWidth, const QString& regKey,
-                              const QString& className);
+                              const QString& className, const QFont* font = nullptr);
+    // The room a number as large as `sample` needs in a cell in the font,
+    // with two decimals, written as the format settings write them.
+    static int NumberColumnWidth(const QFont& font, double sample);
     static void StoreColWidths(const TMixColumnWidths& widths, const QString& regKey, const QString& className);
 
     // Runs a command under the hourglass; its failure is shown once; then

@@ -51,7 +51,7 @@ constexpr TExprFunction ExprFunctions[] = {
     {"IIF", "Expr: Boolean;TrueValue: Variant;FalseValue: Variant"},
 };
 
-QString Price(double v) { return QLocale::system().toString(v, 'f', 2); }
+QString Price(double v) { return QLocale().toString(v, 'f', 2); }
 
 QTableWidgetItem* Cell(const QString& text, bool editable, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -233,7 +233,7 @@ void TfmOVPBrowser::RefreshGrid(int rowID)
         number->setData(Qt::UserRole, item->RowID());
         dgrDDB->setItem(r, colNumber, number);
         dgrDDB->setItem(r, colNaming, Cell(item->Naming(), false));
-        dgrDDB->setItem(r, colArgument, Cell(QLocale::system().toString(item->Argument(), 'g', 12), editable, right));
+        dgrDDB->setItem(r, colArgument, Cell(QLocale().toString(item->Argument(), 'g', 12), editable, right));
         dgrDDB->setItem(r, colRoundDigits, Cell(QString::number(item->RoundDigits()), editable, right));
         dgrDDB->setItem(r, colAlgType, Cell(AlgTypeCaption(item->AlgTypeID()), false));
         if (editable) {
@@ -277,7 +277,7 @@ void TfmOVPBrowser::CellChanged(int row, int column)
             item->TogglePrintable();
         break;
     case colArgument: {
-        double v = QLocale::system().toDouble(text, &ok);
+        double v = QLocale().toDouble(text, &ok);
         if (!ok)
             v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (ok)

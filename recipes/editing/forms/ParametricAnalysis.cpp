@@ -44,13 +44,13 @@ namespace {
 const QColor MoneyGreen(192, 220, 192);
 const QColor Red(255, 0, 0);
 
-QString Num(double v) { return QLocale::system().toString(v, 'f', 2); }
+QString Num(double v) { return QLocale().toString(v, 'f', 2); }
 
 bool ReadNumber(const QLineEdit& edit, double& value)
 {
     bool ok = false;
     QString text = edit.text().trimmed();
-    value = QLocale::system().toDouble(text, &ok);
+    value = QLocale().toDouble(text, &ok);
     if (!ok)
         value = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok;
@@ -229,7 +229,7 @@ void TfmAbstParametricAnalysys::ShowRange(const TSweepRange& range)
 {
     edMinBound->setText(Num(range.Min));
     edMaxBound->setText(Num(range.Max));
-    edStep->setText(QLocale::system().toString(range.Step, 'g', 6));
+    edStep->setText(QLocale().toString(range.Step, 'g', 6));
 }
 
 void TfmAbstParametricAnalysys::MakeAnalysys()
@@ -297,7 +297,7 @@ void TfmAbstParametricAnalysys::ShowPointRecipe(int row)
     int again = 0;
     for (int r = 0; r < static_cast<int>(raws.size()); ++r) {
         SetCell(*dgrRecipe, r, 0, raws[r].RawName);
-        SetCell(*dgrRecipe, r, 1, QLocale::system().toString(raws[r].RawPct, 'f', 2));
+        SetCell(*dgrRecipe, r, 1, QLocale().toString(raws[r].RawPct, 'f', 2));
         if (raws[r].RawName == selected)
             again = r;
     }

@@ -193,7 +193,7 @@ void TfmMixedFeedChart::FillChart()
         pie->append(ChartLabel(row.Naming), row.AbsValue);
     pie->setLabelsVisible(true);
     chart->addSeries(pie);
-    const QLocale locale = QLocale::system();
+    const QLocale locale = QLocale();
     dgrValues->clear();
     dgrValues->setColumnCount(5);
     dgrValues->setHorizontalHeaderLabels({LC("Наименование"), LC("Значение"),

@@ -152,13 +152,14 @@ TEST_F(ReportGlue, ReportsRoundAndShowTheEnterprisesLogo)
     App->SetRoundPremixTechCard05(false);
     ASSERT_TRUE(report.PrepareReport());
     const TfrxPreparedPages& pages = report.PreparedPages();
-    EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mRound")).front()->Text, QStringLiteral("2.35 123"));
+    // Numbers as the Russian interface writes them.
+    EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mRound")).front()->Text, QStringLiteral("2,35 123"));
     // Format.FormatStr of older templates is accepted and changes nothing.
     EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mCaption")).size(), 1u);
     EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("pctLogo")).front()->Kind, TfrxItemKind::Image);
     App->SetRoundPremixTechCard05(true);
     report.PrepareReport();
-    EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mRound")).front()->Text, QStringLiteral("2.35 125"));
+    EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mRound")).front()->Text, QStringLiteral("2,35 125"));
 }
 
 TEST_F(ReportGlue, TheExportChosenInThePreviewBecomesTheUsersExportFolder)

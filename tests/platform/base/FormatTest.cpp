@@ -1,6 +1,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <clocale>
 #include <gtest/gtest.h>
 #include <limits>
@@ -56,6 +59,34 @@ TEST(Format, DecimalSeparatorOfTheProgram)
     EXPECT_EQ(Fmt(QStringLiteral("%.2f"), 3.14159), QStringLiteral("3,14"));
     EXPECT_EQ(Fmt(QStringLiteral("%n"), 1234.5), QStringLiteral("1\u00A0234,50"));
     EXPECT_EQ(FloatToStr(0.25), QStringLiteral("0,25"));
+}
+
+// What the user reads takes a locale's separators and short dates; the
+// plain text of a number keeps its point for files and settings.
+TEST(Format, ALocaleGivesItsSeparatorsAndDatesAndThePlainTextKeepsItsPoint)
+{
+    TDecimalGuard guard(QLatin1Char('.'), QLatin1Char(','));
+    struct TCase {
+        QLocale Locale;
+        const char* Number;
+        const char* Date;
+    };
+    const TCase cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "28\u00A0243,12", "18.12.2026"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "28,243.12", "18/12/2026"},
+        {QLocale(QLocale::German, QLocale::Germany), "28.243,12", "18.12.26"},
+        // The C locale would name the month: digits instead.
+        {QLocale::c(), "28,243.12", "18.12.2026"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Locale.name().toStdString());
+        ApplyLocaleFormats(c.Locale);
+        EXPECT_EQ(Fmt(QStringLiteral("%.2n"), 28243.12), QString::fromUtf8(c.Number));
+        EXPECT_EQ(DateToStr(QDate(2026, 12, 18)), QString::fromLatin1(c.Date));
+        EXPECT_EQ(FloatToPlainStr(0.25), QStringLiteral("0.25"));
+        EXPECT_EQ(FloatToPlainStr(-1234.5), QStringLiteral("-1234.5"));
+    }
+    EXPECT_EQ(DateToStr(QDate()), QString());
 }
 
 TEST(Format, FloatToStrIsShortest)

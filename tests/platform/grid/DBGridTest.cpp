@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -684,6 +685,55 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.horizontalHeader()->visualIndex(0), 1);
     SetGridLayoutStore(nullptr);
+}
+
+// A column the user drags wider keeps that width in every window: kept per
+// user when the grid goes, given again when a grid of the same name in the
+// same window is shown, also to columns the window builds afresh and gives
+// widths of its own, while the window asks for no layout at all.
+TEST_F(DBGrid, AColumnTheUserWidenedIsAsWideInTheNextGridWhateverTheWindowGivesIt)
+{
+    TMemoryLayoutStore store;
+    SetGridLayoutStore(&store);
+    const auto restore = qScopeGuard([] { SetGridLayoutStore(nullptr); });
+    QWidget window;
+    window.setObjectName(QStringLiteral("TfmValues"));
+    const auto build = [this](TDBGridEh& grid) {
+        grid.setObjectName(QStringLiteral("dgrValues"));
+        grid.SetDataSource(&Source);
+        grid.Columns().Clear();
+        for (const char* f : {"ID", "NAME", "PRICE"})
+            grid.Columns().Add(QString::fromLatin1(f))->SetWidth(60);
+    };
+    {
+        auto* grid = new TDBGridEh(&window);
+        build(*grid);
+        window.show();
+        // What a drag of the title's edge does.
+        grid->horizontalHeader()->resizeSection(2, 137);
+        EXPECT_EQ(grid->Columns()[2]->Width(), 137);
+        // The window builds its columns again: the user's width holds.
+        build(*grid);
+        EXPECT_EQ(grid->columnWidth(2), 137);
+        EXPECT_EQ(grid->columnWidth(1), 60);
+        window.hide();
+        delete grid;
+    }
+    EXPECT_EQ(store.Values[QStringLiteral("QWidget/dgrValues.Widths")], QStringLiteral("PRICE=137"));
+    auto* grid = new TDBGridEh(&window);
+    build(*grid);
+    window.show();
+    EXPECT_EQ(grid->Columns()[2]->Width(), 137);
+    EXPECT_EQ(grid->columnWidth(2), 137);
+    build(*grid);
+    EXPECT_EQ(grid->columnWidth(2), 137);
+    // Columns fitted into the grid's width: the dragged one keeps its width,
+    // the others share the rest.
+    grid->SetAutoFitColWidths(true);
+    const int available = grid->viewport()->width();
+    grid->horizontalHeader()->resizeSection(0, 90);
+    EXPECT_EQ(grid->columnWidth(0), 90);
+    EXPECT_EQ(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2), available);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "recipes/data/RcpCtlExport.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,8 +29,13 @@ TEST(RcpCtlExport, LinesWithAShareExceptTheConcentrateInWindows1251)
     rcp->AddIngredient(-1, 0, 0)->SetRawPct(62.5);
     rcp->AddIngredient(-2, 0, 0);
     rcp->AddIngredient(100, 0, 0);
-    const QString share = FloatToStr(62.5); // the program's decimal separator
+    // The machine's decimal separator, whatever language the program speaks.
+    const QString share = QStringLiteral("62") + QLocale::system().decimalPoint() + QStringLiteral("5");
     EXPECT_EQ(RcpCtlText(*rcp), QStringLiteral("-1;Пшеница;") + share);
+    ApplyLocaleFormats(QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_EQ(RcpCtlText(*rcp), QStringLiteral("-1;Пшеница;") + share) << "the Russian interface";
+    ApplyLocaleFormats(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(RcpCtlText(*rcp), QStringLiteral("-1;Пшеница;") + share) << "the English interface";
     SaveRcpAsCtl(*rcp, file);
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -144,7 +144,8 @@ TEST_F(RawPropsDlg, ShowsTheRawAsStored)
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(TfmRawEntryEditor::NumberText(0), QStringLiteral("0"));
     EXPECT_EQ(TfmRawEntryEditor::NumberText(5e-11), QStringLiteral("0"));
-    EXPECT_EQ(TfmRawEntryEditor::NumberText(2.5), QStringLiteral("2.5"));
+    // The Russian interface's decimal comma.
+    EXPECT_EQ(TfmRawEntryEditor::NumberText(2.5), QStringLiteral("2,5"));
 }
 
 TEST_F(RawPropsDlg, OkRefusesDuplicateNamesAndReportsOnlyTheFirstMissingField)

@@ -294,7 +294,7 @@ TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
     args.Names = Names.get();
     const auto cell = [](TfmOVPBrowser& w, int row, int column) { return w.dgrDDB->item(row, column)->text(); };
     const auto number = [&](TfmOVPBrowser& w, int row, int column) {
-        return QLocale::system().toDouble(cell(w, row, column));
+        return QLocale().toDouble(cell(w, row, column)); // as the interface's language writes it
     };
     TDialogDriver<TfmOVPBrowser> driver([&](TfmOVPBrowser& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Алгоритм расчета цены"));
