@@ -190,7 +190,8 @@ TEST_F(RecipeFiguresRoad, AnOpenedDemoRecipeNamesItsSellingPriceAndRawCostAndOpt
         TColumnEh* pct = FindGridColumn(editor.dgrDDB, QStringLiteral("RCP%1_PERCENT").arg(id));
         ASSERT_NE(pct, nullptr);
         ASSERT_GT(pct->FooterCount(), 1);
-        EXPECT_EQ(pct->Footers(1).Value(), QStringLiteral("0.00")) << pct->Footers(1).Value().toStdString();
+        // The Russian interface writes its decimal comma.
+        EXPECT_EQ(pct->Footers(1).Value(), QStringLiteral("0,00")) << pct->Footers(1).Value().toStdString();
         // Saved optimal, shown optimal.
         EXPECT_EQ(rcp->CalcState(), rcsRcpOptimal);
         EXPECT_EQ(editor.lblCalcState->text().contains(GetCalcStateCaption(rcsRcpOptimalDelta)), false)
