@@ -148,6 +148,8 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     // narrow window scrolls rather than cutting them.
     dgrDDB->SetAutoFitColWidths(false);
     dgrDDB->SetCheckBoxesAlwaysEditable(true);
+    // A tick is written at once (a mark, the produced mark).
+    dgrDDB->Model()->AutoPost = true;
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
         a = new QAction(caption, this);
@@ -567,11 +569,17 @@ TAccessType TfmAbstRcpBrowser::SelectedFolderAccess() const { return GetGroupAcc
 void TfmAbstRcpBrowser::SetEditLock(TAccessType access)
 {
     TfmGroupDctBrowser::SetEditLock(access);
-    // Marks stay the user's own in every folder.
-    if (access != atAllAccess && !BrowserReadOnly()) {
-        dgrDDB->SetReadOnly(false);
-        for (int i = 0; i < dgrDDB->Columns().Count(); ++i)
-            dgrDDB->Columns()[i]->SetReadOnly(dgrDDB->Columns()[i]->FieldName() != kSel);
+    if (BrowserReadOnly())
+        return;
+    // The list's check boxes take clicks: marks, which stay the user's own
+    // in every folder, and the produced mark where the folder is his to
+    // change; the other columns are read-only.
+    dgrDDB->SetReadOnly(false);
+    const QString produced = QStringLiteral("TRANSACTED");
+    for (int i = 0; i < dgrDDB->Columns().Count(); ++i) {
+        TColumnEh* column = dgrDDB->Columns()[i];
+        const bool editable = column->FieldName() == kSel || (column->FieldName() == produced && access == atAllAccess);
+        column->SetReadOnly(!editable);
     }
 }
 
@@ -603,6 +611,9 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     TfmGroupDctBrowser::UpdateActions(control);
     const bool hasRows = DataSetHasRecords(&fdsDct);
     const TAccessType access = SelectedFolderAccess();
+    // (The base sets the lock only while a tree node is current: the list
+    // of the root's recipes takes its check boxes too.)
+    SetEditLock(access);
     bool copyable = false;
     if (control == dgrDDB) {
         acDelete->setEnabled(acDelete->isEnabled() && hasRows);
