@@ -2,9 +2,11 @@
 
 #include "app/ThisApp.h"
 #include "app/dictionaries/SmallLists.h"
+#include "app/plugins/OVPDctPlugin.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/ParamStore.h"
+#include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "core/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -22,6 +24,7 @@
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
+#include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
@@ -104,6 +107,14 @@ TMultiBlendHost EditingHost()
         return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
     };
     host.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    host.SaveRecipeAsPriceList = [lists = host.PriceLists](int clientID, int listID, const QString& name,
+                                                           const TMixedFeedRcpData& rcp) {
+        // A new list is the user's as one made in the price-list window is.
+        const auto grant = [](int id, int folderID, const QString& listName, TFbTransaction* tran) {
+            BrowserHost().SyncFolder(aclPriceList, syncAdd, id, folderID, listName, tran);
+        };
+        return lists && TRcpToPriceList(*lists, AppContext().MainDatabase(), grant).Save(rcp, {clientID, listID, name}) != 0;
+    };
     host.ConvertRawQltToTensor = [](TRaw& raw, int beastID, double& dose) {
         TParamStore params;
         params.SetObjectVar(QStringLiteral("Object"), &raw);
@@ -235,5 +246,7 @@ void WireMixedFeeds()
         return r.Canceled ? 0 : r.SelKey;
     };
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(priceListID); };
+    host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
+    host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     RegisterMixedFeedsPlugin();
 }

@@ -18,16 +18,18 @@ constexpr double SampleRawCost = 1000;
 // The value names as stored now.
 std::unique_ptr<TOVPNamingDict> LoadedNames() { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); }
 
-void ShowTemplateSheet(QWidget* owner)
+} // namespace
+
+void ShowOVPTemplateSheet(int docTypeID, QWidget* owner)
 {
     TOVPTemplateList* list = AppOVPTemplateList();
-    TOVPTemplate* sheet = list ? list->Templates().GetTemplateForDocTypeID(CompoundFeedDocType) : nullptr;
+    TOVPTemplate* sheet = list ? list->Templates().GetTemplateForDocTypeID(docTypeID) : nullptr;
     if (!sheet)
         return;
     const auto names = LoadedNames();
     TOVPSheetArgs args;
     args.Calculator = sheet;
-    args.DocTypeID = CompoundFeedDocType;
+    args.DocTypeID = docTypeID;
     args.InPrice = SampleRawCost;
     args.TemplateID = sheet->OVPAlgTemplateID();
     args.Templates = list;
@@ -41,6 +43,8 @@ void ShowTemplateSheet(QWidget* owner)
         list->Load();
     }
 }
+
+namespace {
 
 class TOVPDctPlugin : public TAbstAppPlugin {
 public:
@@ -60,7 +64,7 @@ public:
                            {}, -1, true);
         AddDictionaryEntry(LC("Алгоритм расчета цены"),
                            {QStringLiteral("TfmOVPBrowser"), [](QWidget* owner) -> QWidget* {
-                                ShowTemplateSheet(owner);
+                                ShowOVPTemplateSheet(CompoundFeedDocType, owner);
                                 return nullptr;
                             }},
                            {}, -1, true);

@@ -3,4 +3,9 @@
 // document type, the value names, and the compound-feed template's sheet
 // calculated from a sample raw cost of 1000.
 
+class QWidget;
+
 void RegisterOVPDctPlugin();
+// The selling-price template's sheet of a document type, calculated from the
+// sample raw cost; the templates are saved when it is closed with OK.
+void ShowOVPTemplateSheet(int docTypeID, QWidget* owner);

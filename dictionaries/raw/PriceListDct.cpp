@@ -174,20 +174,36 @@ TPriceList* TPriceList::Copy(const QString& newName, int clientID, int folderID)
         std::vector<TPriceListRaw*> sources;
         for (const auto& [id, object] : SubObjects().Items())
             sources.push_back(static_cast<TPriceListRaw*>(object));
-        for (TPriceListRaw* source : sources) {
-            auto row = std::make_unique<TPriceListRaw>(nullptr);
-            row->InitKey();
-            row->SetSequenceID(source->SequenceID());
-            row->AssignProperties(*source);
-            row->SetGroupID(copy->ID());
-            dct->Attach(std::move(row));
-        }
+        for (TPriceListRaw* source : sources)
+            copy->AddRowFrom(*source);
     } catch (const std::exception& e) {
         // The new list goes with every row attached to it so far.
         dct->DctTree()->DestroyNode(node);
         throw EPriceListError(Fmt(LC("Прайс-лист \"%s\" не скопирован:\r\n%s"), newName, ExceptionMessage(e)));
     }
     return copy;
+}
+
+TPriceListRaw* TPriceList::AddRowFrom(const TRaw& source)
+{
+    TPriceListDct* dct = DctOf(*this);
+    if (!dct)
+        throw EPriceListError(QStringLiteral("Price list %1 is not in a dictionary").arg(ID()));
+    auto row = std::make_unique<TPriceListRaw>(nullptr);
+    row->InitKey();
+    row->SetSequenceID(source.SequenceID());
+    row->AssignProperties(source);
+    row->SetGroupID(ID());
+    return dct->Attach(std::move(row));
+}
+
+void TPriceList::DeleteRows(TFbTransaction* tran)
+{
+    std::vector<TPriceListRaw*> rows;
+    for (const auto& [id, object] : SubObjects().Items())
+        rows.push_back(static_cast<TPriceListRaw*>(object));
+    for (TPriceListRaw* row : rows)
+        row->Delete(tran);
 }
 
 // ---------------------------------------------------------------------------
@@ -296,6 +312,21 @@ TPriceListOrFolder* TPriceListDct::FindListOrFolder(int id) const
 {
     TAbstObjectTreeNode* node = DctTree() ? DctTree()->FindNode(id) : nullptr;
     return node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
+}
+
+TPriceListOrFolder* TPriceListDct::AddListOrFolder(int parentID, const QString& name, int clientID, bool isFolder)
+{
+    auto* parent = static_cast<TPriceListTreeNode*>(DctTree()->FindNode(parentID));
+    if (!parent)
+        return nullptr;
+    if (!parent->IsGroup())
+        throw EPriceListError(LC("Папку нельзя добавить в прайс-лист."));
+    TAbstObjectTreeNode* node =
+        parent->AddNode(name.trimmed(), isFolder ? GroupClassOf<TPriceFolder>() : GroupClassOf<TPriceList>());
+    auto* item = static_cast<TPriceListOrFolder*>(node->NodeObject());
+    item->SetClientID(clientID);
+    item->SetCreationDate(Date());
+    return item;
 }
 
 TDateTime TPriceListDct::FilterDate_N() const

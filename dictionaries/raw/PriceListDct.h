@@ -81,6 +81,12 @@ public:
     // copy of every row that keeps prices, priorities and their dates. Nothing
     // is saved. A failure leaves nothing behind and raises EPriceListError.
     TPriceList* Copy(const QString& newName, int clientID, int folderID);
+    // A new row of this list copied from a raw (a dictionary raw, a recipe
+    // line with its price, another list's row), in the source's order.
+    // Nothing is saved; a row the dictionary refuses raises and is not kept.
+    TPriceListRaw* AddRowFrom(const TRaw& source);
+    // Deletes every row of the list in `tran` (nothing of the raws).
+    void DeleteRows(TFbTransaction* tran);
 };
 
 class TPriceFolder : public TPriceListOrFolder {
@@ -141,6 +147,11 @@ public:
     TPriceList* ActivePriceList() const;
     // The list or folder of the tree with key `id`; none for an unknown key.
     TPriceListOrFolder* FindListOrFolder(int id) const;
+    // A new folder or list named `name` for the client under the folder
+    // `parentID`, dated today; nothing is saved. "Папку нельзя добавить в
+    // прайс-лист." (EPriceListError) when `parentID` is a list, none when
+    // it is not in the tree.
+    TPriceListOrFolder* AddListOrFolder(int parentID, const QString& name, int clientID, bool isFolder);
 
     // The user's date filter of the tree views (0: open).
     TDateTime FilterDate_N() const;

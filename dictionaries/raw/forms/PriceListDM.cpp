@@ -552,16 +552,9 @@ void TdmPriceList::DeleteRow(TPriceListRaw* row)
 
 int TdmPriceList::AddGroup(int parentID, const TPriceGroupInput& input)
 {
-    TPriceListDct* lists = PriceLists();
-    TAbstObjectTreeNode* parent = lists->DctTree()->FindNode(parentID);
-    if (!parent)
+    TPriceListOrFolder* group = PriceLists()->AddListOrFolder(parentID, input.Name, input.ClientID, input.IsFolder);
+    if (!group)
         return 0;
-    if (!TreeNodeIsGroup(parentID))
-        throw EPriceListError(LC("Папку нельзя добавить в прайс-лист."));
-    TAbstObjectTreeNode* node = parent->AddNode(
-        input.Name.trimmed(), input.IsFolder ? GroupClassOf<TPriceFolder>() : GroupClassOf<TPriceList>());
-    auto* group = static_cast<TPriceListOrFolder*>(node->NodeObject());
-    group->SetClientID(input.ClientID);
     group->SetCreationDate(input.CreationDate);
     return group->ID();
 }

@@ -263,7 +263,6 @@ void TfmRcpToPriceDlg::SetPriceList(int listID, const QString& listName, int cli
 {
     FHotRawListID = listID;
     edtOldPriceName->setText(listName);
-    edtPriceFolderName->setText(listName);
     SetClient(clientID, clientName);
 }
 
@@ -275,7 +274,7 @@ void TfmRcpToPriceDlg::SetClient(int clientID, const QString& clientName)
 
 void TfmRcpToPriceDlg::SetFolder(int folderID, const QString& folderName)
 {
-    FHotRawListID = folderID;
+    FFolderID = folderID;
     edtPriceFolderName->setText(folderName);
 }
 
@@ -293,18 +292,23 @@ void TfmRcpToPriceDlg::PrepareToShow()
         return;
     const auto client = ExecFIBSQL(db, QStringLiteral("select CLIENT_NAME from CLIENTS_DICT where CLIENT_ID = ?"), {FClientID});
     edtClientName->setText(client->Eof() ? QString() : client->FieldByName(QStringLiteral("CLIENT_NAME")).AsString());
+    // A new list goes beside the recipe's list unless the user picks
+    // another folder: never into the list itself, which a new list would
+    // otherwise overwrite.
     const auto list = ExecFIBSQL(db,
-                                 QStringLiteral("select l.LIST_NAME, l.CLIENT_ID, c.CLIENT_NAME from HOT_RAW_LISTS l "
+                                 QStringLiteral("select l.LIST_NAME, l.CLIENT_ID, c.CLIENT_NAME, l.PARENT, f.LIST_NAME "
+                                                "from HOT_RAW_LISTS l "
                                                 "left join CLIENTS_DICT c on c.CLIENT_ID = l.CLIENT_ID "
+                                                "left join HOT_RAW_LISTS f on f.HOT_RAW_LIST_ID = l.PARENT "
                                                 "where l.HOT_RAW_LIST_ID = ?"),
                                  {FHotRawListID});
     if (list->Eof()) {
         SetPriceList(FHotRawListID, QString(), 0, QString());
+        SetFolder(0, QString());
         return;
     }
-    SetPriceList(FHotRawListID, list->FieldByName(QStringLiteral("LIST_NAME")).AsString(),
-                 list->FieldByName(QStringLiteral("CLIENT_ID")).AsInteger(),
-                 list->FieldByName(QStringLiteral("CLIENT_NAME")).AsString());
+    SetPriceList(FHotRawListID, list->Fields(0).AsString(), list->Fields(1).AsInteger(), list->Fields(2).AsString());
+    SetFolder(list->Fields(3).AsInteger(), list->Fields(4).AsString().trimmed());
 }
 
 void TfmRcpToPriceDlg::PickPriceList()
@@ -328,7 +332,7 @@ void TfmRcpToPriceDlg::PickClient()
 
 void TfmRcpToPriceDlg::PickFolder()
 {
-    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FHotRawListID, psmFolder, aclPriceList);
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FFolderID, psmFolder, aclPriceList);
     if (!r.Canceled)
         SetFolder(r.SelKey, r.SelName);
 }
@@ -345,13 +349,13 @@ void TfmRcpToPriceDlg::bbOKClick()
         refuse(LC("Укажите название клиента."), edtClientName);
     if ((fresh && edtNewPriceName->text().trimmed().isEmpty()) || (!fresh && FHotRawListID == 0))
         refuse(LC("Укажите название прайс-листа."), fresh ? edtNewPriceName : edtOldPriceName);
-    if (fresh && edtPriceFolderName->text().isEmpty())
+    if (fresh && (FFolderID == 0 || edtPriceFolderName->text().isEmpty()))
         refuse(LC("Укажите название папки."), edtPriceFolderName);
     if (!Params)
         return;
     Params->SetVar(QStringLiteral("HotRawListName"), fresh ? edtNewPriceName->text().trimmed() : edtOldPriceName->text());
     Params->SetVar(QStringLiteral("ClientID"), FClientID);
-    Params->SetVar(QStringLiteral("HotRawListID"), FHotRawListID);
+    Params->SetVar(QStringLiteral("HotRawListID"), fresh ? FFolderID : FHotRawListID);
 }
 
 int TfmRcpToPriceDlg::ShowModalDlg(int& clientID, int& hotRawListID, QString& hotRawListName)

@@ -10,7 +10,8 @@
 // - TfmRcpToPriceDlg "Сохранить рецепт как прайс-лист": an existing price
 //   list to be replaced by the recipe's lines, or a new list of a name for a
 //   client under a folder ("ClientID", "HotRawListID", "HotRawListName" in
-//   and out);
+//   and out; on OK "HotRawListID" is the list, or the folder of a new one,
+//   which starts as the folder of the list given);
 // - TfmPriceListRawPicker "Добавить сырьё из прайс-листа": the raws of a
 //   price list that the recipe does not hold yet, ticked to be added.
 //
@@ -115,7 +116,9 @@ private:
     int Mode() const;
 
     int FClientID = 0;
+    // The existing list (mode 0) and the folder of a new one (mode 1).
     int FHotRawListID = 0;
+    int FFolderID = 0;
 };
 
 class TfmPriceListRawPicker : public TfmAppDlg {

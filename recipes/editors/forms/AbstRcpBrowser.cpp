@@ -111,6 +111,7 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
     };
     fdsDct.AfterPost = apply;
     fdsDct.AfterDelete = apply;
+    fdsDct.AfterOpen = [this](TDataSet*) { BindRowFields(); };
     BuildArchiveParts();
 }
 
@@ -124,12 +125,13 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
 {
     TColumnEh* sel = AddGridColumn(dgrDDB, kSel, LC("Выб."), 0, 0, false, false, 25);
     sel->SetCheckboxes(true);
-    TColumnEh* transacted = AddGridColumn(dgrDDB, QStringLiteral("TRANSACTED"), LC("Выраб."), 0, 0, true, false, 40);
+    TColumnEh* transacted = AddGridColumn(dgrDDB, QStringLiteral("TRANSACTED"), LC("Выраб."), 0, 0, false, false, 40);
     transacted->SetCheckboxes(true);
     AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 0, 0, true, false, 90);
     AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_NUM"), LC("№ корм. программы"), 0, 0, true, false, 70);
     AddGridColumn(dgrDDB, QStringLiteral("STRNUM"), LC("Шифр"), 0, 0, true, false, 80)->SetVisible(false);
     AddGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER"), LC("Доп. номер"), 0, 0, true, false, 80);
+    AddGridColumn(dgrDDB, QStringLiteral("PRODTYPE_NAME"), LC("Тип"), 0, 0, true, false, 80)->SetVisible(false);
     AddGridColumn(dgrDDB, QStringLiteral("DOC_NUM"), QStringLiteral("№"), 0, 0, true, false, 50);
     AddGridColumn(dgrDDB, QStringLiteral("KPROD"), LC("Код"), 0, 0, true, false, 70);
     AddGridColumn(dgrDDB, QStringLiteral("PROD_NAME"), LC("Тип продукции"), 0, 0, true, false, 260);
@@ -146,6 +148,8 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     // narrow window scrolls rather than cutting them.
     dgrDDB->SetAutoFitColWidths(false);
     dgrDDB->SetCheckBoxesAlwaysEditable(true);
+    // A tick is written at once (a mark, the produced mark).
+    dgrDDB->Model()->AutoPost = true;
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
         a = new QAction(caption, this);
@@ -162,14 +166,42 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     acConfirmRcp->setCheckable(true);
     action(acSelAllRcp, "acSelAllRcp", LC("Пометить все"), {});
     action(acUnSelAllRcp, "acUnSelAllRcp", LC("Снять выделение со всех"), {});
+    action(acQZWProcessRcp, "acQZWProcessRcp", LC("Выработка рецепта"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    action(acOVPrice, "acOVPrice", LC("Расчет отпускной цены"), QKeySequence(Qt::Key_F4));
+    action(acCopySelRcp, "acCopySelRcp", LC("Копировать выбранные рецепты"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    // The grid menu offers the commands under names of their own.
+    for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp, acCopySelRcp})
+        pmDefault->removeAction(a);
+    const auto item = [this](QAction*& i, const char* name, const QString& caption, QAction* runs) {
+        i = pmDefault->addAction(caption);
+        i->setObjectName(QString::fromLatin1(name));
+        connect(i, &QAction::triggered, runs, [runs] { runs->trigger(); });
+    };
+    pmDefault->addSeparator();
+    item(pmiCopySelRcp, "pmiCopySelRcp", acCopySelRcp->text(), acCopySelRcp);
+    item(pmiConfirmRcp, "pmiConfirmRcp", acConfirmRcp->text(), acConfirmRcp);
+    item(miSelectAllRecipes, "miSelectAllRecipes", LC("Пометить все рецепты"), acSelAllRcp);
+    item(miDeselectAllRecipes, "miDeselectAllRecipes", LC("Снять выделение со всех рецептов"), acUnSelAllRcp);
+    connect(pmDefault, &QMenu::aboutToShow, this, [this] { UpdatePopupItems(); });
+    // The window's menu starts with the selling price and the produced mark.
+    QAction* first = miEdit->actions().value(0);
+    miEdit->insertActions(first, {acOVPrice, acQZWProcessRcp});
+    miEdit->insertSeparator(first);
+    miEdit->addAction(acCopySelRcp);
     tbrMain->addAction(acSelPeriod);
     tbrMain->addAction(acFindRcpByNum);
+    tbrMain->addAction(acQZWProcessRcp);
+    tbrMain->addAction(acOVPrice);
+    tbrMain->addAction(acCopySelRcp);
     connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectPeriod(); }); });
     connect(acFindRcpByNum, &QAction::triggered, this, [this] { RunUserOperation([this] { FindRcpByNumUI(); }); });
     connect(acConfirmRcp, &QAction::triggered, this,
             [this](bool checked) { RunUserOperation([this, checked] { SetRcpConfirmed(checked); }); });
     connect(acSelAllRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAllRecipes(1); }); });
     connect(acUnSelAllRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAllRecipes(0); }); });
+    connect(acQZWProcessRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { ToggleRcpTransacted(); }); });
+    connect(acOVPrice, &QAction::triggered, this, [this] { RunUserOperation([this] { ShowSellingPrice(); }); });
+    connect(acCopySelRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { CopySelectedRecipes(); }); });
     acDelSelRecords->setText(LC("Удалить выбранные рецепты"));
     acExit->setText(LC("Выход"));
     tbDel->setToolTip(LC("Удалить рецепт"));
@@ -316,6 +348,18 @@ void TfmAbstRcpBrowser::SetHomeGroupID(int value)
         vars->SetVarValues(KindVarName(QStringLiteral(".HomeGroupID")), value);
 }
 
+int TfmAbstRcpBrowser::GetLastCopyFolderID() const
+{
+    TAbstAttributesList* vars = Vars();
+    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".LastSelectedCopyFolderID"))).toInt() : GetGroupRootID();
+}
+
+void TfmAbstRcpBrowser::SetLastCopyFolderID(int value)
+{
+    if (TAbstAttributesList* vars = Vars())
+        vars->SetVarValues(KindVarName(QStringLiteral(".LastSelectedCopyFolderID")), value);
+}
+
 void TfmAbstRcpBrowser::NormalisePeriod()
 {
     TDateTime start = GetFilterStartDate();
@@ -344,6 +388,9 @@ void TfmAbstRcpBrowser::InitBrowser()
     LoadLocalPeriod();
     TfmGroupDctBrowser::InitBrowser();
     dbtGroups->SetRootID(GetGroupRootID());
+    // The folders' access lists are there only with logins.
+    acSetACLGroup->setVisible(UseACL());
+    acOVPrice->setVisible(static_cast<bool>(RcpArchiveHost().ShowSellingPrice));
 }
 
 bool TfmAbstRcpBrowser::CheckDBFailure()
@@ -522,17 +569,23 @@ TAccessType TfmAbstRcpBrowser::SelectedFolderAccess() const { return GetGroupAcc
 void TfmAbstRcpBrowser::SetEditLock(TAccessType access)
 {
     TfmGroupDctBrowser::SetEditLock(access);
-    // Marks stay the user's own in every folder.
-    if (access != atAllAccess && !BrowserReadOnly()) {
-        dgrDDB->SetReadOnly(false);
-        for (int i = 0; i < dgrDDB->Columns().Count(); ++i)
-            dgrDDB->Columns()[i]->SetReadOnly(dgrDDB->Columns()[i]->FieldName() != kSel);
+    if (BrowserReadOnly())
+        return;
+    // The list's check boxes take clicks: marks, which stay the user's own
+    // in every folder, and the produced mark where the folder is his to
+    // change; the other columns are read-only.
+    dgrDDB->SetReadOnly(false);
+    const QString produced = QStringLiteral("TRANSACTED");
+    for (int i = 0; i < dgrDDB->Columns().Count(); ++i) {
+        TColumnEh* column = dgrDDB->Columns()[i];
+        const bool editable = column->FieldName() == kSel || (column->FieldName() == produced && access == atAllAccess);
+        column->SetReadOnly(!editable);
     }
 }
 
 bool TfmAbstRcpBrowser::IsActionFree(QAction* action, TAccessType access) const
 {
-    if (access != atAllAccess && (action == acConfirmRcp))
+    if (access != atAllAccess && (action == acConfirmRcp || action == acOVPrice || action == acQZWProcessRcp))
         return false;
     return TfmGroupDctBrowser::IsActionFree(action, access);
 }
@@ -547,7 +600,7 @@ bool TfmAbstRcpBrowser::IsLockedInReadOnly(QObject* component) const
 void TfmAbstRcpBrowser::SetBrowserReadOnly()
 {
     TfmGroupDctBrowser::SetBrowserReadOnly();
-    for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp}) {
+    for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp, acQZWProcessRcp, acCopySelRcp}) {
         a->setEnabled(false);
         a->setVisible(false);
     }
@@ -557,22 +610,47 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
 {
     TfmGroupDctBrowser::UpdateActions(control);
     const bool hasRows = DataSetHasRecords(&fdsDct);
+    const TAccessType access = SelectedFolderAccess();
+    // (The base sets the lock only while a tree node is current: the list
+    // of the root's recipes takes its check boxes too.)
+    SetEditLock(access);
+    bool copyable = false;
     if (control == dgrDDB) {
-        const TAccessType access = SelectedFolderAccess();
         acDelete->setEnabled(acDelete->isEnabled() && hasRows);
         const bool openable = hasRows && ((!UseACL() && acDelete->isEnabled()) || IsActionFree(acEdit, access));
         acEdit->setEnabled(openable);
+        copyable = !BrowserReadOnly() && hasRows
+            && ((!UseACL() && acDelete->isEnabled()) || IsActionFree(acCopy, access));
         acPrint->setEnabled(false);
     }
-    // Copying recipes waits for the copy of a recipe document.
-    ShowAction(acCopy, false);
-    acCopy->setEnabled(false);
+    // (The base hides the copy outside the grid: it stays in sight, idle.)
+    acCopy->setVisible(!BrowserReadOnly());
+    acCopy->setEnabled(copyable);
+    acCopySelRcp->setEnabled(copyable);
+    acQZWProcessRcp->setEnabled(!BrowserReadOnly() && hasRows && IsActionFree(acQZWProcessRcp, access));
+    acOVPrice->setEnabled(acOVPrice->isVisible() && IsActionFree(acOVPrice, access));
     const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
-    const bool fullFolder = SelectedFolderAccess() == atAllAccess;
+    const bool fullFolder = access == atAllAccess;
     acConfirmRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder && (status == 0 || status == kConfirmed));
     acConfirmRcp->setChecked(status == kConfirmed);
     acSelAllRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder);
     acUnSelAllRcp->setEnabled(acSelAllRcp->isEnabled());
+    UpdatePopupItems();
+}
+
+void TfmAbstRcpBrowser::UpdatePopupItems()
+{
+    const std::pair<QAction*, QAction*> items[] = {{pmiCopySelRcp, acCopySelRcp}, {pmiConfirmRcp, acConfirmRcp},
+                                                   {miSelectAllRecipes, acSelAllRcp},
+                                                   {miDeselectAllRecipes, acUnSelAllRcp}};
+    for (const auto& [item, runs] : items) {
+        item->setVisible(runs->isVisible());
+        item->setEnabled(runs->isEnabled());
+    }
+    // "Утвердить рецепт/Отправить на доработку": the half that applies.
+    const QStringList halves = acConfirmRcp->text().split(QLatin1Char('/'));
+    if (halves.size() == 2)
+        pmiConfirmRcp->setText(acConfirmRcp->isChecked() ? halves[1] : halves[0]);
 }
 
 bool TfmAbstRcpBrowser::CanDeleteMarked()
@@ -705,7 +783,7 @@ int TfmAbstRcpBrowser::NewRecipe()
     tran.Commit();
     const int rcpID = rcp->RcpID();
     rcp.reset();
-    AppContext().InvalidateDocumentList(GetDocType());
+    InvalidateKindList();
     OpenList();
     fdsDct.Locate(kRcpID, rcpID);
     OpenRecipe(rcpID, true);
@@ -747,15 +825,17 @@ bool TfmAbstRcpBrowser::DeleteCurrentRecord()
     }
     const bool deleted = TfmGroupDctBrowser::DeleteCurrentRecord();
     if (deleted)
-        AppContext().InvalidateDocumentList(GetDocType());
+        InvalidateKindList();
     return deleted;
 }
 
 void TfmAbstRcpBrowser::AfterGroupUpdate(TUpdateKind kind)
 {
     TfmGroupDctBrowser::AfterGroupUpdate(kind);
-    AppContext().InvalidateDocumentList(GetDocType());
+    InvalidateKindList();
 }
+
+void TfmAbstRcpBrowser::InvalidateKindList() { AppContext().InvalidateDocumentList(GetDocType()); }
 
 // ---------------------------------------------------------------- writing a row
 
@@ -898,6 +978,140 @@ void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
                                : LC("С некоторых рецептов не удалось снять выделение,\r\nвозможно, они открыты другими "
                                     "пользователями."),
                       CONFMSG_ERROR);
+}
+
+// ---------------------------------------------------------------- copying
+
+std::vector<int> TfmAbstRcpBrowser::CopyRecipes(const std::vector<int>& rcpIDs, int folderID)
+{
+    std::vector<int> copies;
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
+    if (!context || rcpIDs.empty() || !CheckDBFailure())
+        return copies;
+    TRcpNumberingSettings numberingSettings;
+    numberingSettings.RcpCodeFormat = context->Settings().RcpCodeFormat;
+    numberingSettings.KHPCodeBy = context->Settings().KHPCodeBy;
+    const TRcpNumbering numbering(numberingSettings);
+    // Each source is locked for its copy, as for editing, until the commit.
+    TFbTransaction tran(Database());
+    tran.StartTransaction();
+    auto rollback = ScopeExit([&tran] {
+        if (tran.Active())
+            tran.Rollback();
+    });
+    for (const int rcpID : rcpIDs) {
+        std::unique_ptr<TAbstRcpData> copy = TRcpStorage::CopyRecipe(*context, &tran, rcpID, folderID, numbering);
+        TRcpStorage::Save(*copy);
+        copies.push_back(copy->RcpID());
+    }
+    tran.Commit();
+    InvalidateKindList();
+    return copies;
+}
+
+int TfmAbstRcpBrowser::CopyRecord(int key)
+{
+    const std::vector<int> copies = CopyRecipes({key}, IntOf(&fdsDct, QStringLiteral("DOC_GROUP_ID")));
+    return copies.empty() ? 0 : copies.front();
+}
+
+void TfmAbstRcpBrowser::AfterCopy()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (host.OpenRcpAfterCopying && host.OpenRcpAfterCopying())
+        EditCurrentRecord();
+}
+
+void TfmAbstRcpBrowser::CopySelectedRecipes()
+{
+    if (!CheckDBFailure())
+        return;
+    const std::vector<int> marked = GetMarkedRcpIDs();
+    if (marked.empty()) {
+        AppMessageBox(LC("Выберите рецепты для копирования!"), CONFMSG_WARNING);
+        return;
+    }
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+        LC("Выберите папку для сохранения копии рецепта..."), GetGroupNamingField(), GetGroupKeyField(),
+        GetGroupsSelectSQL(), GetLastCopyFolderID(), GetGroupRootID(), {}, {}, GetACLType(), true);
+    if (r.Canceled || r.SelKey == 0)
+        return;
+    if (GetGroupAccessType(r.SelKey) != atAllAccess) {
+        ShowNoRightsMessage();
+        return;
+    }
+    SetLastCopyFolderID(r.SelKey);
+    if (TAbstAttributesList* vars = Vars())
+        vars->SaveUserVars();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<int> copies;
+    {
+        const auto restore = ScopeExit([] { QApplication::restoreOverrideCursor(); });
+        copies = CopyRecipes(marked, r.SelKey);
+    }
+    if (copies.empty())
+        return;
+    // The list shows the target folder, on the first copy.
+    if (CurrentGroupID().toInt() != r.SelKey)
+        fdsGroups.Locate(GroupKeyField(), r.SelKey);
+    OpenList();
+    fdsDct.Locate(kRcpID, copies.front());
+    UpdateActions(ActiveControl());
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (host.OpenRcpAfterCopying && host.OpenRcpAfterCopying() && CurrentRcpID() == copies.front())
+        EditCurrentRecord();
+}
+
+// ---------------------------------------------------------------- produced mark
+
+void TfmAbstRcpBrowser::BindRowFields()
+{
+    // A tick in the produced column passes the check of the command.
+    if (TField* transacted = fdsDct.FindField(QStringLiteral("TRANSACTED")))
+        transacted->OnSetText = [this](TField* field, const QString& text) {
+            const int value = text.toInt() == 1 ? 1 : 0;
+            if (value == field->AsInteger())
+                return;
+            if (!SetRcpTransacted(value)) {
+                CancelIfEditing(&fdsDct);
+                throw EAbort();
+            }
+            field->SetValue(value);
+        };
+}
+
+bool TfmAbstRcpBrowser::SetRcpTransacted(int transacted)
+{
+    if (!CheckCalculated(CurrentRcpID()))
+        return false;
+    const int status = transacted == 1 ? kInProduction : 0;
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
+                               fibtDct());
+    fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
+    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
+    return true;
+}
+
+void TfmAbstRcpBrowser::ToggleRcpTransacted()
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    const int rcpID = CurrentRcpID();
+    const int produced = IntOf(&fdsDct, QStringLiteral("TRANSACTED"));
+    fdsDct.Edit();
+    fdsDct.FieldByName(QStringLiteral("TRANSACTED")).SetText(QString::number(1 - produced));
+    fdsDct.Post();
+    RefreshRcpList(rcpID);
+}
+
+// ---------------------------------------------------------------- selling price
+
+void TfmAbstRcpBrowser::ShowSellingPrice()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (host.ShowSellingPrice)
+        host.ShowSellingPrice(RcpDataDocType(), this);
 }
 
 int TfmAbstRcpBrowser::FindRcpByNum(int num)

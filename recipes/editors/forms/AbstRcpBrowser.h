@@ -2,9 +2,12 @@
 // TfmAbstRcpBrowser: the archive of one kind of recipe document. The folder
 // tree of the kind's root folder on the left, on the right the recipes of
 // the selected folder made in the archive's period. From here a recipe is
-// opened in its kind's editor, a new one made for a product, deleted (not
-// one of a feed programme), found by its number, marked (per user, kept in
-// SEL_RCPLIST), confirmed and given its period, price list and home folder.
+// opened in its kind's editor, a new one made for a product, copied (the
+// current one into its folder, the marked ones into a folder the user picks),
+// deleted (not one of a feed programme), found by its number, marked (per
+// user, kept in SEL_RCPLIST), confirmed, marked produced, and given its
+// period, price list and home folder; the kind's selling-price template is
+// edited from here.
 // The list follows saves elsewhere: the recipe-saved event of this program
 // and the document-list message of its kind from other workstations.
 //
@@ -64,6 +67,23 @@ public:
     std::vector<int> GetMarkedRcpIDs();
     // Marks (1) or unmarks (0) every listed recipe.
     void MarkAllRecipes(int sel);
+    // Copies stored recipes of the kind into a folder, all or none, in one
+    // transaction: new documents with new numbers, based on their sources.
+    // The copies' ids in the order given.
+    std::vector<int> CopyRecipes(const std::vector<int>& rcpIDs, int folderID);
+    // Copies the marked recipes into a folder the user picks; the list then
+    // stands on the first copy (opened with the setting to open copies).
+    void CopySelectedRecipes();
+    // Toggles the produced mark of the current recipe.
+    void ToggleRcpTransacted();
+    // The status that goes with the produced mark (1: in production, 0: not
+    // confirmed) into the current row; false, after the warning, for a
+    // recipe that is not calculated.
+    bool SetRcpTransacted(int transacted);
+    // The kind's selling-price template, calculated from a raw cost of 1000.
+    void ShowSellingPrice();
+    // The document type of the kind's recipe class (its selling-price template).
+    virtual int RcpDataDocType() const { return 21; }
 
     // ---- Settings of the kind
     TDateTime GetFilterStartDate() const;
@@ -82,6 +102,8 @@ public:
     int NewRecipePriceListID(const TPriceListDct* lists) const;
     int GetHomeGroupID() const;
     void SetHomeGroupID(int value);
+    int GetLastCopyFolderID() const;
+    void SetLastCopyFolderID(int value);
     // The setting's name: the class name and the suffix.
     QString KindVarName(const QString& suffix) const { return RowPosVarName(suffix); }
     // The list holds the rows it got up to the fetching limit.
@@ -93,6 +115,15 @@ public:
     QAction* acConfirmRcp;
     QAction* acSelAllRcp;
     QAction* acUnSelAllRcp;
+    QAction* acQZWProcessRcp;
+    QAction* acOVPrice;
+    QAction* acCopySelRcp;
+    // The grid menu's items of the commands (the confirmation item names
+    // what it does to the current recipe).
+    QAction* pmiCopySelRcp;
+    QAction* pmiConfirmRcp;
+    QAction* miSelectAllRecipes;
+    QAction* miDeselectAllRecipes;
     QToolBar* tbPriceList;
     QLineEdit* edtPriceList;
     QLineEdit* edtHomeFolder;
@@ -119,6 +150,10 @@ protected:
     QString GetTrimmedFieldText(TDataSet* dataSet, const QString& fieldName) const override;
     void UpdateActions(QWidget* control) override;
     bool CanDeleteMarked() override;
+    // A copy of the recipe in its folder; its id, 0 for none.
+    int CopyRecord(int key) override;
+    // The copy opens when the user asked for it.
+    void AfterCopy() override;
     QString GetTblName() const override { return QStringLiteral("RCPLIST"); }
     QString GetKeyField() const override { return QStringLiteral("RCP_ID"); }
     QString GetNamingField() const override { return QStringLiteral("DOC_NUM"); }
@@ -171,6 +206,10 @@ private:
     void ShowPriceListName();
     void ShowHomeFolderName();
     int CurrentRcpID() const;
+    void BindRowFields();
+    void UpdatePopupItems();
+    // The kind's document list changed (other windows and workstations reload).
+    void InvalidateKindList();
     int CurrentGroupOrRoot() const;
     TAbstAttributesList* Vars() const;
 

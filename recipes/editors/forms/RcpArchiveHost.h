@@ -36,6 +36,11 @@ struct TRcpArchiveHost {
     std::function<int(int priceListID)> SelectPriceList;
     // The name of a price list ("client/list"), empty when it is gone.
     std::function<QString(int priceListID)> PriceListName;
+    // The selling-price template of a document type, edited; none: the
+    // archive offers no selling-price command.
+    std::function<void(int docTypeID, QWidget* owner)> ShowSellingPrice;
+    // The user's setting to open a recipe once it was copied.
+    std::function<bool()> OpenRcpAfterCopying;
 
     bool IsDBFailed() const { return DBFailed && DBFailed(); }
 };
