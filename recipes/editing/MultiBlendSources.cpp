@@ -107,9 +107,14 @@ TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSources
     QObject::connect(&FPostDelayTimer, &QTimer::timeout, [this] { PostTicks(); });
     FRawGridLink = std::make_unique<TRawGridLink>(*this);
     FRawGridLink->SetDataSource(&FDM.dsMultiBlendData);
+    // The price-list raws are those of the used price list under its cursor.
+    FDM.OnUsedHotRawListChange = [this](int priceListID) {
+        if (fdsExistsRaw.Active() && priceListID != FExistsRawListID)
+            OpenRawList(fdsExistsRaw);
+    };
 }
 
-TMultiBlendSources::~TMultiBlendSources() = default;
+TMultiBlendSources::~TMultiBlendSources() { FDM.OnUsedHotRawListChange = nullptr; }
 
 TFbTransaction* TMultiBlendSources::Transaction() const
 {

@@ -29,8 +29,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -104,9 +106,33 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
     PriceListActions = new TMixEditorPriceListActions(*this, FEditor, *Raws, mnuPrices);
     View = new TMixEditorViewActions(*this, FEditor, FEnv.Tools.Vars, mnuView,
                                      bar->findChild<QMenu*>(QStringLiteral("mnuRcp")));
-    // After an undo or a redo the states follow the module.
+    // After an undo or a redo the states follow the module, and so they do
+    // when a cursor moved (a key works only while its command is enabled).
     connect(&FEditor, &TfmAbstMixEditor::ViewRefreshed, this, [this] { UpdateActions(); });
+    const auto moved = [this](TField* field) {
+        if (!field)
+            ScheduleUpdateActions();
+    };
+    for (TDataSource* source : {&dm.dsMultiBlendData, &dm.dsRcpQltData, &dm.dsRcpRelData, &dm.dsRawQltData,
+                                &dm.dsUsedHotRawLists})
+        connect(source, &TDataSource::DataChanged, this, moved);
+    if (SourcePages) {
+        for (TDataSource* source : {&SourcePages->Sources().dsExistsRaw, &SourcePages->Sources().dsAllRaw})
+            connect(source, &TDataSource::DataChanged, this, moved);
+        connect(SourcePages->pgcMain, &QTabWidget::currentChanged, this, [this] { ScheduleUpdateActions(); });
+    }
     UpdateActions();
+}
+
+void TMixEditorCommands::ScheduleUpdateActions()
+{
+    // Once the rows stopped moving.
+    if (std::exchange(FUpdatePending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        FUpdatePending = false;
+        UpdateActions();
+    });
 }
 
 void TMixEditorCommands::CreateActions()

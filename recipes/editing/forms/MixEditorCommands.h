@@ -160,6 +160,8 @@ public:
     TDBGridEh* FocusedGrid() const;
     bool RelationsPageShown() const;
     void UpdateActions();
+    // UpdateActions once the events in hand are done.
+    void ScheduleUpdateActions();
 
 private:
     void CreateActions();
@@ -174,4 +176,5 @@ private:
     TfmAbstMixEditor& FEditor;
     TMixEditorCommandsEnv FEnv;
     bool FReadOnly = false;
+    bool FUpdatePending = false;
 };

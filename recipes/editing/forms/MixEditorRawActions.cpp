@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -344,8 +345,13 @@ void TMixEditorRawActions::ShowRawError()
     if (text.isEmpty())
         return;
     edtRawError->setPlainText(text);
-    if (pnlRawError)
+    if (pnlRawError && !pnlRawError->isVisible()) {
         pnlRawError->show();
+        // A few lines of the reason under the grids.
+        const int wanted = lblRawError->sizeHint().height() + edtRawError->fontMetrics().lineSpacing() * 4 + 16;
+        const int whole = splRawErrorPanel->height();
+        splRawErrorPanel->setSizes({std::max(whole - wanted, whole / 2), std::min(wanted, whole / 2)});
+    }
     AppMessageBox(text, CONFMSG_ERROR);
 }
 
