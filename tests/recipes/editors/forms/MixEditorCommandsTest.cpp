@@ -178,16 +178,7 @@ protected:
         SetMessageBoxHook({});
         TSettingsStore::SetStoreFolderOverride({}, {});
     }
-    static int StoreLayerFeed()
-    {
-        TFbTransaction tran(Ctx->Copy.Db.get());
-        tran.StartTransaction();
-        auto rcp = ComposeDemoFeed(*Ctx, &tran, Ctx->ProductID(QStringLiteral("LAYER_PEAK")));
-        rcp->Doc().STRNUM = QStringLiteral("LAYER-1");
-        TRcpStorage::Save(*rcp);
-        tran.Commit();
-        return rcp->RcpID();
-    }
+    static int StoreLayerFeed() { return StoreDemoFeed(*Ctx, "LAYER_PEAK", QStringLiteral("LAYER-1")); }
     // A dairy ration of a grain and a silage, the grain its concentrate.
     static int StoreRation()
     {
@@ -245,17 +236,11 @@ protected:
     }
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
     QMenu* Menu(const char* name) const { return Editor->mmMain->findChild<QMenu*>(QLatin1String(name)); }
-    void Activate()
-    {
-        Editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
-    }
+    void Activate() { ActivateWindowOf(*Editor); }
     void FocusRaw(int rawID)
     {
-        Activate();
-        Editor->dgrDDB->setFocus();
-        QApplication::processEvents();
-        ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID)) << rawID;
+        ASSERT_NO_FATAL_FAILURE(FocusGridRow(*Editor, Editor->dgrDDB, Dm->mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID));
+        // The commands' states follow the cursor.
         QApplication::processEvents();
     }
     void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -272,27 +257,9 @@ protected:
         ASSERT_EQ(pages->currentWidget(), page);
     }
     // A right click into the grid: its menu, open.
-    QMenu* PopUp(TDBGridEh* grid) const
-    {
-        const QPoint pos = grid->viewport()->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid->viewport()->mapToGlobal(pos));
-        QApplication::sendEvent(grid->viewport(), &event);
-        for (QMenu* menu : Editor->findChildren<QMenu*>())
-            if (menu->isVisible())
-                return menu;
-        return nullptr;
-    }
+    QMenu* PopUp(TDBGridEh* grid) const { return OpenGridMenu(*Editor, grid); }
     // The item of the grid's menu clicked.
-    void ChoosePopUp(TDBGridEh* grid, QAction* action)
-    {
-        QMenu* menu = PopUp(grid);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        ASSERT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
-        ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        QApplication::processEvents();
-    }
+    void ChoosePopUp(TDBGridEh* grid, QAction* action) { ChooseGridMenuItem(*Editor, grid, action); }
     void Undo()
     {
         Activate();
