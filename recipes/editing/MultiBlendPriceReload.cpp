@@ -121,7 +121,10 @@ bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
         dose *= coefficient;
     if (!FHost.ConvertRawQltToTensor(*line, beastID, dose))
         return false;
-    line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);
+    // A step of the history, so that the recipe asks to be saved.
+    ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
+        line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);
+    });
     ShowRecipeChanges(FActiveRcp);
     return true;
 }

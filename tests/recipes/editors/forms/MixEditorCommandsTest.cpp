@@ -886,7 +886,9 @@ TEST_F(MixEditorCommands, AnEnzymesValuesThatFailTheCheckBecomeAMatrixThroughThe
     line->RawQltByID(kProtein)->SetValue(150);
     line->SetRawMax(0.06);
     ASSERT_NO_FATAL_FAILURE(FocusRaw(raw));
+    const int steps = UndoCount();
     ChoosePopUp(Editor->dgrDDB, convert);
+    EXPECT_EQ(UndoCount(), steps + 1) << "closing asks to save";
     EXPECT_EQ(offeredKind, Rcp().BeastType()) << "the line lists no kinds: the recipe's is offered";
     EXPECT_NEAR(offeredDose, 600, 1e-6) << "0.06 % as g/t";
     const TAbstQltTensor* tensor = line->RawQltTensorList().GetByBeastID(25);
