@@ -506,6 +506,11 @@ TEST_F(MixEditorCommands, TheCurrentRawsValuesComeAgainFromItsPriceListOrFromThe
     ASSERT_NEAR(Value(raw, kProtein), listed + 3, 1e-9);
     const int steps = UndoCount();
     ASSERT_NO_FATAL_FAILURE(FocusRaw(raw));
+    QMenu* raws = Menu("mnuRaws");
+    raws->popup(Editor->mapToGlobal(QPoint(60, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(raws));
+    SaveShot(*raws, "mix-editor-raw-menu.png");
+    raws->close();
     ClickMenuItem(Cmd->Raws->dxbRefreshRawQlt, Cmd->Raws->acRefreshRawQltFromPriceList);
     EXPECT_NEAR(Value(raw, kProtein), listed, 1e-9);
     EXPECT_EQ(UndoCount(), steps + 1) << "one step, so that closing asks to save";
@@ -659,6 +664,11 @@ TEST_F(MixEditorCommands, ThePriceListsPageAddsReplacesChecksAndDropsPriceLists)
     ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), raw));
     EXPECT_NEAR(raws.FieldByName(QStringLiteral("PRICE")).AsFloat(), autumn->Price(), 1e-6) << "its raws at its prices";
     SaveShot(*Editor, "mix-editor-price-lists-page.png");
+    if (QMenu* menu = PopUp(lists)) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        SaveShot(*menu, "mix-editor-price-lists-menu.png");
+        menu->close();
+    }
 
     // A list no line takes its raws from goes.
     ChoosePopUp(lists, prices.acDeleteUnusedPrice);
