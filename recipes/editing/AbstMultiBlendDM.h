@@ -275,6 +275,13 @@ public:
     // that holds the host; the removal changes the active recipe only.
     void AddNestedIngredient(int rawID, int hostRawID);
     void RemoveNestedIngredient(int rawID, int hostRawID);
+    // The active recipe's line of the raw grid's row is a premix (it takes
+    // nested ingredients); false past the last row or without the line.
+    bool CurrentRcpRawIsPremix() const;
+    // The raw is kept out of the optimisation of the recipe of that id (0:
+    // of every recipe that holds it), or taken in again; one undo step.
+    void DisableRaw(int rcpID, int rawID);
+    void EnableRaw(int rcpID, int rawID);
     // The raw's price per tonne in every recipe that holds it.
     virtual void SetRawPriceInAllRcps(int rawID, double newValue);
     // Prices, values or both again from the lines' price lists.
@@ -286,6 +293,13 @@ public:
     // recommended raws), one undo step; ENoActivePriceList, with nothing
     // changed, when a recipe has no list the program knows.
     virtual void ReloadRawFromPrice();
+    // The nutrient values of the raw's line in every recipe that holds it
+    // read again from the price list (0: each line's own list), or from the
+    // raw dictionary. With calcRawPctByDM a line keeps the dry matter it
+    // brings (its share follows), else its share. One undo step; false when
+    // no recipe's line has the source (nothing changed).
+    bool ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM);
+    bool ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM);
     // The active recipe's line of an enzyme whose values fail the raw check
     // becomes a dose-response matrix through the program's dialog, on the
     // module's transaction; false when nothing was converted.
@@ -670,6 +684,11 @@ protected:
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
+    // Reads the values of the raw's lines from what `source` gives for each
+    // (none: the line stays), as one undo step; false when none had one.
+    bool ReloadRawQlt(int rawID, const QString& text, bool calcRawPctByDM,
+                      const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source);
+    void SetRawDisabled(int rcpID, int rawID, bool disabled);
     // The rounding digits of one recipe's lines, or of its nutrients and
     // ratios, given to the same lines or nutrients of every other recipe.
     void CopyRawRoundDigits(const TMixedFeedRcpData& from);

@@ -1,16 +1,21 @@
-// The recipes' raw lists composed again from their price lists, and an
-// enzyme line whose nutrient values the raw check refuses turned into a
+// The recipes' raw lists composed again from their price lists, one raw's
+// nutrient values read again from a price list or the raw dictionary, and
+// an enzyme line whose nutrient values the raw check refuses turned into a
 // dose-response matrix.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/RcpIngredients.h"
+
+#include <optional>
 
 namespace {
 
@@ -31,6 +36,68 @@ void TAbstMultiBlendDM::ReloadRawFromPrice()
     ChangeEveryRcp(item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FHost.PriceLists, false); });
     BuildData(false);
     FireHotRawListAttribute();
+}
+
+bool TAbstMultiBlendDM::ReloadRawQlt(int rawID, const QString& text, bool calcRawPctByDM,
+                                     const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source)
+{
+    if (rawID == 0 || FRcpList.empty())
+        return false;
+    // The sources first: a raw no source knows changes nothing and leaves
+    // no step behind.
+    std::vector<std::pair<TRcpRaw*, TRaw*>> lines;
+    {
+        std::optional<TPriceListOperation> lookups;
+        if (FHost.Rcp)
+            lookups.emplace(*FHost.Rcp);
+        for (const auto& rcp : FRcpList)
+            if (TRcpRaw* line = rcp->GetRawByID(rawID))
+                if (TRaw* from = source(*rcp, *line))
+                    lines.emplace_back(line, from);
+    }
+    if (lines.empty())
+        return false;
+    // A step of the history, so that the recipe asks to be saved.
+    ChangeRcpsAsOneStep(text, [&] {
+        for (const auto& [line, from] : lines) {
+            const double dm = line->DMValue();
+            const double pct = line->RawPct();
+            line->LoadRawQltFromPriceList(*from);
+            line->AssignTensorsFrom(*from);
+            // The dry matter the line brings stays, its share follows; or the share stays.
+            if (calcRawPctByDM)
+                line->DoSetDMValue(dm, true);
+            else if (line->RawPct() != pct)
+                line->SetRawPct(pct);
+        }
+        for (const auto& rcp : FRcpList)
+            rcp->CalcIntegrals();
+    });
+    BuildData(false);
+    GetTotalCost(false);
+    return true;
+}
+
+bool TAbstMultiBlendDM::ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM)
+{
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из прайс-листа"), RawShortName(rawID)), calcRawPctByDM,
+                        [this, hotRawListID](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
+                            TRcpPriceEntry entry;
+                            const int listID = hotRawListID != 0 ? hotRawListID : line.HotRawListID();
+                            if (!FHost.Rcp || listID == 0 || !FHost.Rcp->PriceListEntry(listID, line.RawID(), entry))
+                                return nullptr;
+                            return entry.Raw;
+                        });
+}
+
+bool TAbstMultiBlendDM::ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM)
+{
+    TRawDct* raws = FHost.Rcp ? FHost.Rcp->RawDct() : nullptr;
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из справочника"), RawShortName(rawID)), calcRawPctByDM,
+                        [raws](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
+                            // A nested recipe's line has no raw of the dictionary behind it.
+                            return raws && !line.IsNestedRecipe() ? raws->GetByID(line.RawID()) : nullptr;
+                        });
 }
 
 bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
@@ -54,7 +121,10 @@ bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
         dose *= coefficient;
     if (!FHost.ConvertRawQltToTensor(*line, beastID, dose))
         return false;
-    line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);
+    // A step of the history, so that the recipe asks to be saved.
+    ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
+        line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);
+    });
     ShowRecipeChanges(FActiveRcp);
     return true;
 }

@@ -268,6 +268,37 @@ void TAbstMultiBlendDM::RemoveNestedIngredient(int rawID, int hostRawID)
         ShowRecipeChanges();
 }
 
+bool TAbstMultiBlendDM::CurrentRcpRawIsPremix() const
+{
+    if (FRcpList.empty())
+        return false;
+    const TRcpRaw* line = GetCurrentRaw();
+    return line && line->IsPremix();
+}
+
+void TAbstMultiBlendDM::SetRawDisabled(int rcpID, int rawID, bool disabled)
+{
+    std::vector<TRcpRaw*> lines;
+    for (const auto& rcp : FRcpList)
+        if (rcpID == 0 || rcp->RcpID() == rcpID)
+            if (TRcpRaw* line = rcp->GetRawByID(rawID); line && line->IsDisabledIngredient() != disabled)
+                lines.push_back(line);
+    if (lines.empty())
+        return;
+    const QString name = RawShortName(rawID);
+    ChangeRcpsAsOneStep(disabled ? Fmt(LC("Исключение ингредиента %s из оптимизации"), name)
+                                 : Fmt(LC("Включение ингредиента %s в оптимизацию"), name),
+                        [&lines, disabled] {
+                            for (TRcpRaw* line : lines)
+                                line->SetIsDisabledIngredient(disabled);
+                        });
+    ShowRecipeChanges();
+}
+
+void TAbstMultiBlendDM::DisableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, true); }
+
+void TAbstMultiBlendDM::EnableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, false); }
+
 // ------------------------------------------------------------------ prices
 
 void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)

@@ -9,6 +9,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/firebird/FbTransaction.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
@@ -106,9 +107,14 @@ TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSources
     QObject::connect(&FPostDelayTimer, &QTimer::timeout, [this] { PostTicks(); });
     FRawGridLink = std::make_unique<TRawGridLink>(*this);
     FRawGridLink->SetDataSource(&FDM.dsMultiBlendData);
+    // The price-list raws are those of the used price list under its cursor.
+    FDM.OnUsedHotRawListChange = [this](int priceListID) {
+        if (fdsExistsRaw.Active() && priceListID != FExistsRawListID)
+            OpenRawList(fdsExistsRaw);
+    };
 }
 
-TMultiBlendSources::~TMultiBlendSources() = default;
+TMultiBlendSources::~TMultiBlendSources() { FDM.OnUsedHotRawListChange = nullptr; }
 
 TFbTransaction* TMultiBlendSources::Transaction() const
 {
@@ -209,7 +215,7 @@ int TMultiBlendSources::RawGroupID() const
                                                             : 1;
 }
 
-void TMultiBlendSources::ReadRawList(TMemTableEh& list)
+void TMultiBlendSources::ReadRawList(TMemTableEh& list, TFbTransaction* tran)
 {
     const bool priced = &list == &fdsExistsRaw;
     QVariantList params{RawGroupID()};
@@ -218,7 +224,7 @@ void TMultiBlendSources::ReadRawList(TMemTableEh& list)
         params << FExistsRawListID;
     }
     std::vector<std::vector<QVariant>> rows;
-    for (IGCFIBQuery q = ExecFIBSQL(Database(), RawListSql(priced), params, Transaction()); !q->Eof(); q->Next()) {
+    for (IGCFIBQuery q = ExecFIBSQL(Database(), RawListSql(priced), params, tran ? tran : Transaction()); !q->Eof(); q->Next()) {
         std::vector<QVariant> row{0};
         for (int i = 0; i < q->FieldCount(); ++i)
             row.push_back(q->Fields(i).AsVariant());
@@ -238,6 +244,24 @@ void TMultiBlendSources::OpenRawList(TMemTableEh& list)
         if (!current.isNull())
             list.Locate(kRawID, current);
     });
+    MarkSelectedSources();
+    if (list.AfterScroll)
+        list.AfterScroll(&list);
+}
+
+void TMultiBlendSources::RereadRawList(TMemTableEh& list)
+{
+    // The module's transaction sees the database as it was when it started.
+    TFbTransaction fresh(Database());
+    fresh.SetReadCommitted();
+    fresh.StartTransaction();
+    const QVariant current = list.Active() && !list.IsEmpty() ? list.FieldByName(kRawID).Value() : QVariant();
+    Quietly({&list}, [&] {
+        ReadRawList(list, &fresh);
+        if (!current.isNull())
+            list.Locate(kRawID, current);
+    });
+    fresh.Commit();
     MarkSelectedSources();
     if (list.AfterScroll)
         list.AfterScroll(&list);

@@ -67,6 +67,9 @@ public:
     // Opens a raw list (fdsExistsRaw or fdsAllRaw) for the current group,
     // the price list under the used-price-list cursor, the filter and ticks.
     void OpenRawList(TMemTableEh& list);
+    // Reads the raw list again as the database holds it now (what other
+    // windows committed since the editor opened too), on the same raw.
+    void RereadRawList(TMemTableEh& list);
     // Reads both raw lists again when the raw or the price-list dictionary
     // changed since the last refresh (always the first time); each keeps
     // its raw under the cursor where it can.
@@ -146,7 +149,8 @@ private:
     std::vector<TMemTableEh*> RcpLists();
     void CreateRawListFields(TMemTableEh& list, bool priced);
     void CreateRcpListFields(TMemTableEh& list);
-    void ReadRawList(TMemTableEh& list);
+    // Reads in the module's transaction, or in the one given.
+    void ReadRawList(TMemTableEh& list, TFbTransaction* tran = nullptr);
     // Runs the change with the lists' controls and scroll events off and
     // their tick handlers quiet.
     void Quietly(const std::vector<TMemTableEh*>& lists, const std::function<void()>& change);

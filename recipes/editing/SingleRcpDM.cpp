@@ -436,6 +436,13 @@ void TSingleRcpDM::CheckOnOpen()
 
 void TSingleRcpDM::DelCurrRaw()
 {
+    // The concentrate's row switches the concentrate off (a step of its own).
+    const TMemTableEh& grid = mdsMultiBlendData;
+    if (grid.Active() && !grid.IsEmpty()
+        && grid.FieldByName(QStringLiteral("RAW_ID")).AsInteger() == RcpIDs::VirtualConcentrateRaw) {
+        TAbstMultiBlendDM::DelCurrRaw();
+        return;
+    }
     // One undo step (the recipe before and after), so that the deletion
     // marks the recipe changed; the recipe is valued again at once.
     RemoveRawOfGridRow(true);

@@ -13,6 +13,7 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 
+#include <map>
 #include <memory>
 
 class TMemoryRawContext : public IRawContext {
@@ -64,7 +65,13 @@ public:
     TCurrencyDct* CurrencyDct() override { return Currencies; }
     TFermentCategoryDct* FermentCategoryDct() override { return nullptr; }
     const TBeastList* CurrentUserBeasts() override { return nullptr; }
-    IOwnedDictionary* Owned(TOwnedDctKey slot) override { return slot == OwnedDct::RawDct ? &Raws : nullptr; }
+    IOwnedDictionary* Owned(TOwnedDctKey slot) override
+    {
+        if (slot == OwnedDct::RawDct)
+            return &Raws;
+        const auto other = MoreOwned.find(slot);
+        return other != MoreOwned.end() ? other->second : nullptr;
+    }
     bool IsCalcAminoAcidByProtein() override { return AminoAcidsByProtein; }
     bool DoNotValidateRaws() override { return DoNotValidate; }
     bool EnableRawBlocking() override { return false; }
@@ -80,6 +87,8 @@ public:
     TCurrencyDct* Currencies = nullptr;
     bool AminoAcidsByProtein = false;
     bool DoNotValidate = false;
+    // The other dictionaries of the program a test gives (the price lists).
+    std::map<TOwnedDctKey, IOwnedDictionary*> MoreOwned;
 
 private:
     IRawContext* FPrevious;

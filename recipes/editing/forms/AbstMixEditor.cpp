@@ -1,6 +1,7 @@
 // The mix editor's window: its components, its commands, and the road from
 // the optimisation command to the repainted grids.
 #include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
 
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 TfmAbstMixEditor::TfmAbstMixEditor(TMixEditorArgs args)
     : QWidget(args.Parent),
@@ -43,6 +45,9 @@ TfmAbstMixEditor::TfmAbstMixEditor(TMixEditorArgs args)
 TfmAbstMixEditor::~TfmAbstMixEditor()
 {
     ++fLockColEnter;
+    // The commands go first: what the window does while it goes (the focus
+    // it gives up) is no command's business.
+    qDeleteAll(findChildren<TMixEditorCommands*>(Qt::FindDirectChildrenOnly));
     // The grids let go of the module's tables before a module of our own
     // goes, and the module (a kept one outlives the window) forgets it.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
@@ -195,6 +200,13 @@ void TfmAbstMixEditor::CreateActions()
     tbMain->addSeparator();
     pmUndoList = NewNamed<QMenu>(this, "pmUndoList");
     connect(pmUndoList, &QMenu::aboutToShow, this, [this] { FillUndoList(); });
+    // The entry under the pointer says how far it goes back.
+    connect(pmUndoList, &QMenu::hovered, this, [this](QAction* entry) {
+        const int position = pmUndoList->actions().indexOf(entry);
+        const bool isEntry = position >= 0 && entry->property("UndoSteps").isValid();
+        if (dxUndoCaption)
+            dxUndoCaption->setText(UndoCaption(isEntry ? position : -1));
+    });
     btnUndoList = NewNamed<QToolButton>(this, "btnUndoList");
     btnUndoList->setDefaultAction(acUndo);
     btnUndoList->setMenu(pmUndoList);
@@ -219,13 +231,32 @@ void TfmAbstMixEditor::RefreshUndoActions()
 
 void TfmAbstMixEditor::FillUndoList()
 {
+    dxUndoCaption = nullptr;
     pmUndoList->clear();
     const std::vector<TAbstUndoRedoItem*> applied = FMixDM->UndoRedoMgr().FillUndoList();
     // The newest first: choosing an entry undoes it and everything after it.
     for (int i = static_cast<int>(applied.size()) - 1, steps = 1; i >= 0; --i, ++steps) {
         QAction* entry = pmUndoList->addAction(applied[static_cast<size_t>(i)]->Description());
+        entry->setProperty("UndoSteps", steps);
         connect(entry, &QAction::triggered, this, [this, steps] { UndoSteps(steps); });
     }
+    // The caption under the entries (the menu owns it and frees it with them).
+    pmUndoList->addSeparator();
+    dxUndoCaption = new QLabel(UndoCaption(-1));
+    dxUndoCaption->setObjectName(QStringLiteral("dxUndoCaption"));
+    dxUndoCaption->setContentsMargins(8, 2, 8, 2);
+    auto* caption = new QWidgetAction(pmUndoList);
+    caption->setDefaultWidget(dxUndoCaption);
+    caption->setEnabled(false);
+    pmUndoList->addAction(caption);
+}
+
+QString TfmAbstMixEditor::UndoCaption(int position)
+{
+    if (position < 0)
+        return LC("Отмена");
+    return LC("Отмена") + QLatin1Char(' ') + QString::number(position + 1) + QLatin1Char(' ')
+           + (position == 0 ? LC("действия") : LC("действий"));
 }
 
 void TfmAbstMixEditor::UndoSteps(int steps)
@@ -258,6 +289,7 @@ void TfmAbstMixEditor::RefreshAfterUndo()
     RefreshActions();
     RefreshRawQltEditing();
     dgrDDB->viewport()->update();
+    emit ViewRefreshed();
 }
 
 void TfmAbstMixEditor::AttributeEdited(TParamAttribute attribute, const QVariant& value)

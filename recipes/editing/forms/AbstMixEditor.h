@@ -79,6 +79,10 @@ class TfmAbstMixEditor : public QWidget {
     // The commands beyond the optimisation work on the window's parts.
     friend class TMixEditorCommands;
     friend class TMixEditorToolActions;
+    friend class TMixEditorConcActions;
+    friend class TMixEditorRawActions;
+    friend class TMixEditorPriceListActions;
+    friend class TMixEditorViewActions;
 
 public:
     ~TfmAbstMixEditor() override;
@@ -131,9 +135,11 @@ public:
     // recipe's shadow prices) are shown. Hidden here; the editors of
     // several recipes show it.
     QAction* acShowOnlyColPct = nullptr;
-    // The pop-up list of the undo history: a choice undoes down to it.
+    // The pop-up list of the undo history: a choice undoes down to it; its
+    // last line says how many steps the entry under the pointer undoes.
     QToolButton* btnUndoList = nullptr;
     QMenu* pmUndoList = nullptr;
+    QLabel* dxUndoCaption = nullptr;
     TDBGridEh* dgrDDB = nullptr;
     QTabWidget* pgcRcpQM = nullptr;
     QWidget* tsRcpQM = nullptr;
@@ -163,6 +169,11 @@ public:
     TMixAttrPickers* AttrPickers = nullptr;
     // The calculation modes of the current raw's values, under their grid.
     TMixCalcModeChecks* CalcModeChecks = nullptr;
+
+signals:
+    // The window showed the module anew after an undo, a redo or a command
+    // (the commands bring their states in line with the module).
+    void ViewRefreshed();
 
 protected:
     explicit TfmAbstMixEditor(TMixEditorArgs args);
@@ -211,6 +222,8 @@ private:
     void UpdateRcpColumnsReadOnly();
     void ShowCalcStateCaption();
     void FillUndoList();
+    // "Отмена", or "Отмена 3 действий" for the entry at position 2.
+    static QString UndoCaption(int position);
     void UndoSteps(int steps);
     void RedoSteps(int steps);
     void RefreshAfterUndo();

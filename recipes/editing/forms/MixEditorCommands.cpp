@@ -14,8 +14,12 @@
 #include "platform/system/SettingsStore.h"
 #include "recipes/editing/MultiBlendSort.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/MixEditorConcActions.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
+#include "recipes/editing/forms/MixEditorPriceListActions.h"
+#include "recipes/editing/forms/MixEditorRawActions.h"
 #include "recipes/editing/forms/MixEditorSources.h"
+#include "recipes/editing/forms/MixEditorViewActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +29,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,27 +43,6 @@ public:
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
-
-QString CurrentText(TDataSet* table, const QString& field)
-{
-    if (!table || !table->Active() || table->IsEmpty())
-        return {};
-    const TField* f = table->FindField(field);
-    return f ? f->AsString() : QString();
-}
-
-int CurrentInt(TDataSet* table, const QString& field)
-{
-    if (!table || !table->Active() || table->IsEmpty())
-        return 0;
-    const TField* f = table->FindField(field);
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-bool AskYes(const QString& question)
-{
-    return AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
-}
 
 // The kept widths: their value names and the widths they set.
 struct TKeptWidth {
@@ -74,6 +59,27 @@ constexpr TKeptWidth kKeptWidths[] = {
 
 } // namespace
 
+QString TMixEditorCommands::CurrentText(const TDataSet* table, const QString& field)
+{
+    if (!table || !table->Active() || table->IsEmpty())
+        return {};
+    const TField* f = table->FindField(field);
+    return f ? f->AsString() : QString();
+}
+
+int TMixEditorCommands::CurrentInt(const TDataSet* table, const QString& field)
+{
+    if (!table || !table->Active() || table->IsEmpty())
+        return 0;
+    const TField* f = table->FindField(field);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+bool TMixEditorCommands::AskYes(const QString& question)
+{
+    return AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
+}
+
 TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorCommandsEnv env)
     : QObject(&editor), FEditor(editor), FEnv(std::move(env))
 {
@@ -89,6 +95,44 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
         SourcePages = new TMixEditorSourcePages(FEditor, FEnv.Sources, FEnv.FetchingLimit, this);
         SourcePages->OnInformation = [](const QString& text) { AppMessageBox(text, CONFMSG_INFO); };
     }
+    // What a command of the module has done is told in a box (a concentrate filed).
+    TAbstMultiBlendDM& dm = FEditor.MixDM();
+    if (!dm.OnInformation)
+        dm.OnInformation = [](const QString& text) { AppMessageBox(text, CONFMSG_INFO); };
+    // The commands that stand beside the source pages come after them.
+    QMenuBar* bar = FEditor.mmMain;
+    Conc = new TMixEditorConcActions(*this, FEditor, bar->findChild<QMenu*>(QStringLiteral("mnuRcp")));
+    Raws = new TMixEditorRawActions(*this, FEditor, {FEnv.PriceLists, FEnv.CalcRawPctByDMOnLoadQltFrom}, mnuRaws);
+    PriceListActions = new TMixEditorPriceListActions(*this, FEditor, *Raws, mnuPrices);
+    View = new TMixEditorViewActions(*this, FEditor, FEnv.Tools.Vars, mnuView,
+                                     bar->findChild<QMenu*>(QStringLiteral("mnuRcp")));
+    // After an undo or a redo the states follow the module, and so they do
+    // when a cursor moved (a key works only while its command is enabled).
+    connect(&FEditor, &TfmAbstMixEditor::ViewRefreshed, this, [this] { UpdateActions(); });
+    const auto moved = [this](TField* field) {
+        if (!field)
+            ScheduleUpdateActions();
+    };
+    for (TDataSource* source : {&dm.dsMultiBlendData, &dm.dsRcpQltData, &dm.dsRcpRelData, &dm.dsRawQltData,
+                                &dm.dsUsedHotRawLists})
+        connect(source, &TDataSource::DataChanged, this, moved);
+    if (SourcePages) {
+        for (TDataSource* source : {&SourcePages->Sources().dsExistsRaw, &SourcePages->Sources().dsAllRaw})
+            connect(source, &TDataSource::DataChanged, this, moved);
+        connect(SourcePages->pgcMain, &QTabWidget::currentChanged, this, [this] { ScheduleUpdateActions(); });
+    }
+    UpdateActions();
+}
+
+void TMixEditorCommands::ScheduleUpdateActions()
+{
+    // Once the rows stopped moving.
+    if (std::exchange(FUpdatePending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        FUpdatePending = false;
+        UpdateActions();
+    });
 }
 
 void TMixEditorCommands::CreateActions()
@@ -132,6 +176,7 @@ void TMixEditorCommands::CreateActions()
     acRefreshQlt = make("acRefreshQlt", LC("Сверить качество с прайс-листом"), mnuPrices);
     connect(acRefreshQlt, &QAction::triggered, this, [this] { Run([this] { RefreshPrice(prQlt, false); }); });
     acCurrencyRates = make("acCurrencyRates", LC("Прайс-листы и курсы валют"), mnuPrices);
+    acCurrencyRates->setToolTip(LC("Курсы валют"));
     connect(acCurrencyRates, &QAction::triggered, this, [this] { Run([this] { EditPriceSources(); }); });
     mnuPrices->addSeparator();
     acSaveAsHotRawList = make("acSaveAsHotRawList", LC("Сохранить как прайс-лист"), mnuPrices);
@@ -145,6 +190,8 @@ void TMixEditorCommands::CreateActions()
     connect(acQltRoundDigits, &QAction::triggered, this, [this] { Run([this] { SetupRoundDigits(false); }); });
     acSignRcpQltList = make("acSignRcpQltList", LC("Балансируемые"), qltMenu);
     connect(acSignRcpQltList, &QAction::triggered, this, [this] { Run([this] { SignRcpQltListByGroup(); }); });
+    acReloadQltConstraints = make("acReloadQltConstraints", LC("Возврат нормативов"), qltMenu);
+    connect(acReloadQltConstraints, &QAction::triggered, this, [this] { Run([this] { ReloadQltConstraints(); }); });
     // The rounding dialog is the program's: without it the commands wait.
     for (QAction* action : {acRawRoundDigits, acQltRoundDigits})
         action->setVisible(static_cast<bool>(FEditor.MixDM().Host().SetupRoundDigits));
@@ -187,9 +234,29 @@ void TMixEditorCommands::UpdateActions()
                          && !grid->DataSet()->IsEmpty());
     for (QAction* action : {acRawRoundDigits, acQltRoundDigits, acSignRcpQltList, acCurrencyRates})
         action->setEnabled(hasRcp);
+    acReloadQltConstraints->setEnabled(hasRcp && !FReadOnly);
     UpdateSetupActions();
     if (Tools)
         Tools->UpdateActions();
+    if (Conc)
+        Conc->UpdateActions();
+    if (Raws)
+        Raws->UpdateActions();
+    if (PriceListActions)
+        PriceListActions->UpdateActions();
+    if (View)
+        View->UpdateActions();
+}
+
+void TMixEditorCommands::SetReadOnly()
+{
+    FReadOnly = true;
+    acReloadQltConstraints->setVisible(false);
+    Conc->SetReadOnly();
+    Raws->SetReadOnly();
+    PriceListActions->SetReadOnly();
+    View->SetReadOnly();
+    UpdateActions();
 }
 
 void TMixEditorCommands::Run(const std::function<void()>& command)
@@ -364,12 +431,14 @@ void TMixEditorCommands::DeleteRcpRelationAsk(int qltID, int qltID_2)
 
 // ------------------------------------------------------------ prices
 
-void TMixEditorCommands::RefreshPrice(int refreshType, bool refreshCosts)
+void TMixEditorCommands::RefreshPrice(TPriceRefreshType refreshType, bool refreshCosts, int priceListID,
+                                      int newPriceListID)
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     FEditor.PostGridEdits();
-    const bool byDM = refreshType != prPrice && FEnv.CalcRawPctByDMOnLoadQltFrom;
-    const bool changed = dm.RefreshPrice(static_cast<TPriceRefreshType>(refreshType), 0, 0, byDM);
+    const bool wholeRecipe = priceListID == 0 && newPriceListID == 0;
+    const bool byDM = wholeRecipe && refreshType != prPrice && FEnv.CalcRawPctByDMOnLoadQltFrom;
+    const bool changed = dm.RefreshPrice(refreshType, priceListID, newPriceListID, byDM);
     if (refreshCosts)
         FEditor.RefreshCostAttributes();
     RefreshAfterEdit();
@@ -536,6 +605,15 @@ void TMixEditorCommands::SignRcpQltListByGroup()
     dm.SyncRcpQltListWithQltGroup(groupID);
     dm.BuildData(false);
     LocateQlt(current);
+    RefreshAfterEdit();
+}
+
+void TMixEditorCommands::ReloadQltConstraints()
+{
+    if (!FEditor.ActiveRcp() || FReadOnly)
+        return;
+    FEditor.PostGridEdits();
+    FEditor.MixDM().ReloadRcpQltConstraints();
     RefreshAfterEdit();
 }
 

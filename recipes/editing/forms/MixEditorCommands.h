@@ -15,6 +15,7 @@
 #include "recipes/editing/forms/MixEditorToolActions.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
 #include "recipes/editing/MultiBlendSources.h"
+#include "recipes/model/RcpTypes.h"
 
 #include <QObject>
 #include <QString>
@@ -24,8 +25,13 @@
 class QAction;
 class QFont;
 class QMenu;
+class TDataSet;
 class TfmAbstMixEditor;
+class TMixEditorConcActions;
+class TMixEditorPriceListActions;
+class TMixEditorRawActions;
 class TMixEditorSourcePages;
+class TMixEditorViewActions;
 class TPriceListDct;
 class TDBGridEh;
 
@@ -75,10 +81,17 @@ public:
     QAction* acHidePanelInfo = nullptr;
     QAction* acSaveAsHotRawList = nullptr;
     QAction* acCurrencyRates = nullptr;
+    QAction* acReloadQltConstraints = nullptr;
     QMenu* mnuRaws = nullptr;
     QMenu* mnuPrices = nullptr;
     QMenu* mnuView = nullptr;
     TMixEditorToolActions* Tools = nullptr;
+    // The concentrate mode, the commands of the current raw line, those of
+    // the price lists, and the view's.
+    TMixEditorConcActions* Conc = nullptr;
+    TMixEditorRawActions* Raws = nullptr;
+    TMixEditorPriceListActions* PriceListActions = nullptr;
+    TMixEditorViewActions* View = nullptr;
     // The raw lists and archives to tick from; none without a database.
     TMixEditorSourcePages* SourcePages = nullptr;
     // The pop-up menus of the raw grid, the nutrient grid and the raw's
@@ -96,7 +109,11 @@ public:
     void DeleteCurrRawAsk();
     void DeleteRcpQltAsk();
     void DeleteRcpRelationAsk(int qltID, int qltID_2);
-    void RefreshPrice(int refreshType, bool refreshCosts);
+    // Prices, values or both checked against the lines' price lists, or
+    // only the lines of one list (which may be replaced by another). The
+    // check of every line keeps the dry matter the lines bring where the
+    // program says so; the check of one list keeps their shares.
+    void RefreshPrice(TPriceRefreshType refreshType, bool refreshCosts, int priceListID = 0, int newPriceListID = 0);
     void CustomSortRawsDlg();
     void AutoSortRaws();
     void ChangeColWidths();
@@ -105,6 +122,8 @@ public:
     void SetupRawCoeffLoss();
     // The balanced nutrients follow a nutrient group.
     void SignRcpQltListByGroup();
+    // The active recipe's norms as its product gives them, again.
+    void ReloadQltConstraints();
     void HideAttributePanel(bool hide);
     void SaveAsHotRawListDlg();
     // The price sources of the active recipe's lines and its exchange
@@ -127,10 +146,22 @@ public:
     // Runs a command under the hourglass; its failure is shown once; then
     // every command's state is brought up to date.
     void Run(const std::function<void()>& command);
+    // A pop-up menu of the grid with the actions (none: a separator); a
+    // right click gives the grid the focus and the states first.
+    QMenu* NewGridMenu(TDBGridEh* grid, const char* name, std::initializer_list<QAction*> actions);
+    // Reading only: nothing that changes the recipes is offered.
+    void SetReadOnly();
+    // The current row's value of the field, 0 or empty without one.
+    static int CurrentInt(const TDataSet* table, const QString& field);
+    static QString CurrentText(const TDataSet* table, const QString& field);
+    // The question answered Yes.
+    static bool AskYes(const QString& question);
     // The focused grid of the editor, none when another control has it.
     TDBGridEh* FocusedGrid() const;
     bool RelationsPageShown() const;
     void UpdateActions();
+    // UpdateActions once the events in hand are done.
+    void ScheduleUpdateActions();
 
 private:
     void CreateActions();
@@ -144,4 +175,6 @@ private:
 
     TfmAbstMixEditor& FEditor;
     TMixEditorCommandsEnv FEnv;
+    bool FReadOnly = false;
+    bool FUpdatePending = false;
 };

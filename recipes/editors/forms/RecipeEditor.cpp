@@ -166,6 +166,7 @@ void TfmRecipeEditor::ApplyReadOnly()
         action->setVisible(false);
     }
     btnUndoList->setVisible(false);
+    FCommands->SetReadOnly();
     FCommands->Tools->SetReadOnly();
     if (FCommands->SourcePages)
         FCommands->SourcePages->SetReadOnly();

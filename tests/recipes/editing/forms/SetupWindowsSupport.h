@@ -8,6 +8,8 @@
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "core/forms/GridUtils.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/data/RcpStorage.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
@@ -17,6 +19,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLocale>
 #include <QMenu>
@@ -124,6 +127,60 @@ inline void ClickMenuItem(QMenu* menu, QAction* action)
     ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
     menu->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QApplication::processEvents();
+}
+
+// The demo feed of the product stored as a recipe of its own, under the
+// number; its id.
+inline int StoreDemoFeed(TDemoDbContext& ctx, const char* product, const QString& number)
+{
+    TFbTransaction tran(ctx.Copy.Db.get());
+    tran.StartTransaction();
+    auto rcp = ComposeDemoFeed(ctx, &tran, ctx.ProductID(QString::fromLatin1(product)));
+    rcp->Doc().STRNUM = number;
+    TRcpStorage::Save(*rcp);
+    tran.Commit();
+    return rcp->RcpID();
+}
+
+// The window is the active one again (a dialog was closed).
+inline void ActivateWindowOf(QWidget& window)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The grid of the active window focused, its table on the row of the id.
+inline void FocusGridRow(QWidget& window, TDBGridEh* grid, TDataSet& table, const QString& field, int id)
+{
+    ASSERT_NO_FATAL_FAILURE(ActivateWindowOf(window));
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(table.Locate(field, id)) << field.toStdString() << " " << id;
+}
+
+// A right click into the grid: the menu of the window that opened, none
+// when none did.
+inline QMenu* OpenGridMenu(QWidget& window, TDBGridEh* grid)
+{
+    const QPoint pos = grid->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(grid->viewport(), &event);
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        if (menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+// The item of the grid's menu clicked with the mouse.
+inline void ChooseGridMenuItem(QWidget& window, TDBGridEh* grid, QAction* action)
+{
+    QMenu* menu = OpenGridMenu(window, grid);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
+    ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     QApplication::processEvents();
 }

@@ -143,16 +143,7 @@ protected:
         TSettingsStore::SetStoreFolderOverride({}, {});
     }
     // The demo layer feed stored as a recipe of its own; its id.
-    static int StoreLayerFeed()
-    {
-        TFbTransaction tran(Ctx->Copy.Db.get());
-        tran.StartTransaction();
-        auto rcp = ComposeDemoFeed(*Ctx, &tran, Ctx->ProductID(QStringLiteral("LAYER_PEAK")));
-        rcp->Doc().STRNUM = QStringLiteral("LAYER-1");
-        TRcpStorage::Save(*rcp);
-        tran.Commit();
-        return rcp->RcpID();
-    }
+    static int StoreLayerFeed() { return StoreDemoFeed(*Ctx, "LAYER_PEAK", QStringLiteral("LAYER-1")); }
     // The stored recipe in an editor of its own transaction.
     void Open(bool readOnly = false)
     {
@@ -181,18 +172,8 @@ protected:
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
     // The main grid on the raw's row.
     // The editor's window is the active one again (a dialog was closed).
-    void Activate()
-    {
-        Editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
-    }
-    void FocusRaw(int rawID)
-    {
-        Activate();
-        Editor->dgrDDB->setFocus();
-        QApplication::processEvents();
-        ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
-    }
+    void Activate() { ActivateWindowOf(*Editor); }
+    void FocusRaw(int rawID) { FocusGridRow(*Editor, Editor->dgrDDB, Dm->mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID); }
     void FocusQlt(int qltID)
     {
         Activate();
@@ -215,27 +196,9 @@ protected:
             .toInt();
     }
     // A right click into the grid; its menu, open.
-    QMenu* PopUp(TDBGridEh* grid) const
-    {
-        const QPoint pos = grid->viewport()->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid->viewport()->mapToGlobal(pos));
-        QApplication::sendEvent(grid->viewport(), &event);
-        for (QMenu* menu : Editor->findChildren<QMenu*>())
-            if (menu->isVisible())
-                return menu;
-        return nullptr;
-    }
+    QMenu* PopUp(TDBGridEh* grid) const { return OpenGridMenu(*Editor, grid); }
     // The item of the grid's menu clicked.
-    void ChoosePopUp(TDBGridEh* grid, QAction* action)
-    {
-        QMenu* menu = PopUp(grid);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        ASSERT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
-        ASSERT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        QApplication::processEvents();
-    }
+    void ChoosePopUp(TDBGridEh* grid, QAction* action) { ChooseGridMenuItem(*Editor, grid, action); }
     void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(target, key, modifiers);
