@@ -39,11 +39,7 @@ constexpr int kDairyRation = 2109;
 
 class AppRcpWiringDb : public AppDbTest {
 protected:
-    void SetUp() override
-    {
-        AppDbTest::SetUp();
-        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "with the demo recipes";
-    }
+    bool WithDemoRecipes() const override { return true; }
     IRcpContext& Context() const
     {
         IRcpContext* context = RcpArchiveHost().RcpContext ? RcpArchiveHost().RcpContext() : nullptr;
