@@ -9,6 +9,8 @@
 #include "AppDbTestSupport.h"
 
 #include "core/NumericHelpers.h"
+#include "core/ParamStore.h"
+#include "platform/grid/DBGridEh.h"
 
 #include "core/AttributesList.h"
 #include "dictionaries/raw/PriceListDct.h"
@@ -25,8 +27,12 @@
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <map>
 #include <set>
@@ -201,6 +207,46 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     EXPECT_TRUE(HasRow(FirstModel(), dmShare->QltName())) << FirstModel().toStdString();
 
     tran.Rollback();
+}
+
+// F5 in the editor of a stored feed, as the archive opens it: with the
+// setting on the solves leave their dumps, with it off nothing is written.
+TEST_F(AppRcpWiringDb, F5InTheEditorLeavesTheDumpsOnlyWhileTheDebugSettingIsOn)
+{
+    const int stored = Scalar(QStringLiteral("select min(d.DOC_ID) from DOC_DCT d join RCPLIST r on r.RCP_ID = d.DOC_ID "
+                                             "where d.DOC_TYPE_ID = 21"))
+                           .toInt();
+    ASSERT_NE(stored, 0);
+    Start();
+    ASSERT_TRUE(Online());
+    Boxes.SetAnswer(TMsgAnswer::No); // the optimised recipe is not saved
+    const QString dumps = App->StartupDir + QStringLiteral("DebugSimplex");
+    const auto optimiseInEditor = [&] {
+        TParamStore params;
+        params.SetVar(QStringLiteral("SelKey"), stored);
+        QStringList status;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
+                    QApplication::setActiveWindow(editor);
+                    editor->dgrDDB->setFocus();
+                    QTest::keyClick(editor, Qt::Key_F5);
+                    status = editor->ActiveRcp()->StatusMsg();
+                    editor->close();
+                }
+        });
+        EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params), 1);
+        ASSERT_FALSE(status.isEmpty()) << "optimised";
+        EXPECT_EQ(status.front(), QStringLiteral("Получен оптимальный рецепт")) << status.join(QLatin1Char('\n')).toStdString();
+    };
+    App->SetSimplexDebugFlag(true);
+    optimiseInEditor();
+    EXPECT_EQ(Mode(FirstSolveFolder() + QStringLiteral("1-model.csv")), 0600u);
+    EXPECT_EQ(Mode(dumps), 0700u);
+    ASSERT_TRUE(QDir(dumps).removeRecursively());
+    App->SetSimplexDebugFlag(false);
+    optimiseInEditor();
+    EXPECT_FALSE(QFileInfo::exists(dumps));
 }
 
 TEST_F(AppRcpWiringDb, ThePriceListRightsAreTheSignedInUsersAndNobodysWithoutSecurity)
