@@ -37,8 +37,9 @@ TBrowserHost MakeHost()
         return SecDM->GetPrivilegeAccessType(privilege);
     };
     host.FolderAccess = [](TACLType kind, int objectID) {
+        // Without the security manager nobody is signed in to have rights.
         if (!SecDM)
-            return atAllAccess;
+            return atDenyAll;
         return TdmACLMemberList::GetUserAccessType(kind, objectID, SecDM->CurrentUserID());
     };
     host.SyncFolderACL = [](TACLType kind, TDocACLSyncMode mode, int id, int parentID, const QString& name,

@@ -12,6 +12,32 @@
 #include <QString>
 #include <QVariantList>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+// What a benchmark makes once and keeps for the whole run (its databases).
+// No database may outlive main: the Firebird engine shuts down at exit,
+// before static objects are destroyed, and a database closed after that
+// crashes. So main frees them (FreeRunObjects) before it returns, newest
+// first.
+inline std::vector<std::shared_ptr<void>>& RunObjects()
+{
+    static std::vector<std::shared_ptr<void>> objects;
+    return objects;
+}
+template <class T>
+T& KeepForRun(std::unique_ptr<T> object)
+{
+    T& kept = *object;
+    RunObjects().push_back(std::shared_ptr<T>(std::move(object)));
+    return kept;
+}
+inline void FreeRunObjects()
+{
+    std::vector<std::shared_ptr<void>>& objects = RunObjects();
+    while (!objects.empty())
+        objects.pop_back();
+}
 
 inline void ExecCommitted(TFbDatabase* db, const QString& sql)
 {

@@ -2,6 +2,7 @@
 // The main of the benchmarks that read a database through the embedded
 // engine: a core application, the Firebird client, then the runs asked for.
 
+#include "bench/BenchDb.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/system/MemoryReuse.h"
 
@@ -27,6 +28,7 @@ inline void LoadClientAndRunBenchmarks(int& argc, char** argv)
         qFatal("cannot load the Firebird client: %s", qPrintable(error));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    FreeRunObjects(); // the databases, while the client still works
     benchmark::Shutdown();
 }
 

@@ -30,10 +30,10 @@ const QString kSelect = QStringLiteral("select * from WIDE order by ID");
 
 using TBenchDb = TWideTableDb;
 
-// The wide table of `rows` rows, made on first use.
+// The wide table of `rows` rows, made on first use and kept for the run.
 TBenchDb& BenchDb(int rows = kDbRows)
 {
-    static std::map<int, std::unique_ptr<TBenchDb>> dbs;
+    static auto& dbs = KeepForRun(std::make_unique<std::map<int, std::unique_ptr<TBenchDb>>>());
     std::unique_ptr<TBenchDb>& db = dbs[rows];
     if (!db)
         db = std::make_unique<TBenchDb>(rows, QStringLiteral("'text ' || :i"));
@@ -253,7 +253,7 @@ struct TServerBenchDb {
 
 TServerBenchDb& ServerBenchDb()
 {
-    static TServerBenchDb db;
+    static TServerBenchDb& db = KeepForRun(std::make_unique<TServerBenchDb>());
     return db;
 }
 
@@ -306,5 +306,7 @@ int main(int argc, char** argv)
     AllocateAsTheProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    FreeRunObjects(); // the databases, while the client still works
+    benchmark::Shutdown();
     return 0;
 }

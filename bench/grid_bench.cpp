@@ -19,7 +19,8 @@ const QString kSelect = QStringLiteral("select * from WIDE order by ID");
 TWideTableDb& BenchDb()
 {
     // Names in no order, with Russian letters of both cases, so that the sort works.
-    static TWideTableDb db(kRows, QStringLiteral("iif(mod(:i, 2) = 0, 'Сырьё ', 'сырьё ') || mod(:i * 7919, %1)").arg(kRows));
+    static TWideTableDb& db = KeepForRun(std::make_unique<TWideTableDb>(
+        kRows, QStringLiteral("iif(mod(:i, 2) = 0, 'Сырьё ', 'сырьё ') || mod(:i * 7919, %1)").arg(kRows)));
     return db;
 }
 
@@ -185,6 +186,7 @@ int main(int argc, char** argv)
     TQtApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    FreeRunObjects(); // the database, while the client still works
     benchmark::Shutdown();
     return 0;
 }

@@ -66,6 +66,8 @@ struct TArchiveDb {
         Host.Settings = [this] { return static_cast<TAbstAttributesList*>(Vars.get()); };
         Host.WindowList = [this] { return &Windows; };
         Host.WorkArea = [] { return nullptr; };
+        // The user may open every folder.
+        Host.FolderAccess = [](TACLType, int) { return atAllAccess; };
         Scope = std::make_unique<TBrowserHostScope>(Host);
         Context.Database = [this] { return Db.get(); };
         SetAppContext(&Context);
@@ -83,7 +85,7 @@ struct TArchiveDb {
 // count or a scroll to the end needs), not only to the first rows painted.
 void OpenArchiveFolder(benchmark::State& state, bool readAll)
 {
-    static TArchiveDb db;
+    static TArchiveDb& db = KeepForRun(std::make_unique<TArchiveDb>());
     int rows = 0;
     int firstRows = 0;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/system/HostInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,10 +127,9 @@ TSettingsDefaults TSettingsDefaults::Make(const QString& programDir, const QStri
                                           const QString& documentsDir, const QDateTime& now, const QString& ownVersion)
 {
     TSettingsDefaults d;
-    const QFileInfo program(programDir);
     // Backups go beside the program, or to the user's data folder when the
     // program folder is read-only (installed system-wide).
-    const QString base = program.isDir() && program.isWritable() ? programDir : userDataDir;
+    const QString base = HostInfo::RunTimeFolderRoot(programDir, userDataDir);
     d.BackupDir = QDir::cleanPath(QDir(base).filePath(QStringLiteral("backup"))) + QLatin1Char('/');
     d.DocumentsDir = documentsDir;
     d.Now = DateTimeFromQt(now);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string SimplexDumpFolder(const std::string& root, int optimizationCount, int iterCount,
@@ -84,6 +85,21 @@ void WriteDumpFile(const std::string& path, const std::vector<std::string>& line
     for (const std::string& line : lines)
         text += line + "\r\n";
     WriteDumpText(path, text);
+}
+
+void CreatePrivateFolders(const std::string& path)
+{
+    // Each prefix up to a '/' in turn, and the whole path.
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string folder = path.substr(0, end);
+        if (!folder.empty() && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            throw ESolverError("Cannot create the folder \"" + folder + "\": " + std::strerror(errno));
+        if (end == std::string::npos || end + 1 >= path.size())
+            break;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        throw ESolverError("Cannot create the folder \"" + path + "\"");
 }
 
 void WriteDumpText(const std::string& path, const std::string& text)

@@ -22,6 +22,11 @@ std::string FormatGeneral(double value, char decimalSeparator = '.');
 // characters, not bytes).
 std::string FormatName32(const std::string& name);
 
+// Makes the folder with every missing parent; each folder made here is
+// its owner's only (0700), those that were there keep their mode. Throws
+// ESolverError naming the folder that cannot be made.
+void CreatePrivateFolders(const std::string& path);
+
 // Writes the text as it stands to the file (created or replaced, mode
 // 0600). Throws ESolverError naming the file when it cannot be created or
 // written.

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
-#include <filesystem>
 #include <limits>
 #include <unistd.h>
 
@@ -243,7 +242,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
     bool folderReady = false;
     if (debug)
         TryDump([&] {
-            std::filesystem::create_directories(FTmpDir);
+            CreatePrivateFolders(FTmpDir);
             folderReady = true;
             DumpSimplexMatrix();
         });

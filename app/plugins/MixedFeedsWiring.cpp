@@ -24,6 +24,8 @@
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
+#include "platform/base/Format.h"
+#include "platform/system/HostInfo.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
@@ -34,6 +36,7 @@
 #include "recipes/model/OVPTemplateList.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
+#include "solver/SimplexDump.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -49,6 +52,10 @@ TRcpViews& AppRcpViews()
         TRcpViewOpeners openers;
         openers.Templates = [] { return AppOVPTemplateList(); };
         openers.Names = [] { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); };
+        openers.NamesClosed = [] {
+            if (TOVPNamingList* names = AppOVPNamingList())
+                names->Load();
+        };
         openers.PackingTypes = [] {
             TPackingTypeList types([] { return AppContext().MainDatabase(); });
             types.Load(nullptr);
@@ -72,6 +79,34 @@ TAppRcpContext& AppRcpContext()
     context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
+}
+
+// The optimiser of each recipe kind (rations and premixes have their own).
+const TOptimizerKinds& OptimizerKinds()
+{
+    static const TOptimizerKinds kinds = [] {
+        TOptimizerKinds made;
+        RegisterOptimizerKinds(made);
+        return made;
+    }();
+    return kinds;
+}
+
+// How the program's optimiser solves: with the dumps of every solve while
+// the setting "SimplexDebugFlag" is on, in "DebugSimplex" beside the
+// program or, when the program folder is not the user's to write, in the
+// user's data folder; numbers as the program writes them.
+TSimplexPBlockOptions AppOptimizerOptions()
+{
+    TSimplexPBlockOptions options;
+    if (!ThisApp || !ThisApp->SimplexDebugFlag())
+        return options;
+    options.DebugFlag = true;
+    options.DumpRoot = HostInfo::RunTimeFolderRoot(ThisApp->StartupDir).toStdString();
+    options.FormatNumber = [](double value) {
+        return FormatGeneral(value, FormatSettings().DecimalSeparator.toLatin1());
+    };
+    return options;
 }
 
 // The document list of a recipe document type.
@@ -128,8 +163,10 @@ TMultiBlendHost EditingHost()
         return true;
     };
     host.Optimise = [](TMixedFeedRcpData& rcp) {
-        TSOptimizer opt(rcp, {});
-        PerformOptimize(opt);
+        const std::unique_ptr<TSOptimizer> opt = OptimizerKinds().Make(rcp, AppOptimizerOptions());
+        TOptimizeOptions options;
+        options.RunInDebugMode = ThisApp && ThisApp->RunInDebugMode;
+        PerformOptimize(*opt, options);
     };
     if (ThisApp) {
         host.CurrencyShortName = ThisApp->CurrencyShortName();

@@ -15,8 +15,15 @@ namespace {
 constexpr int CompoundFeedDocType = 21;
 constexpr double SampleRawCost = 1000;
 
-// The value names as stored now.
+// The value names as stored now, for a window to edit.
 std::unique_ptr<TOVPNamingDict> LoadedNames() { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); }
+
+// The program's own names follow what a window stored.
+void ReadStoredNames()
+{
+    if (TOVPNamingList* names = AppOVPNamingList())
+        names->Load();
+}
 
 } // namespace
 
@@ -34,7 +41,9 @@ void ShowOVPTemplateSheet(int docTypeID, QWidget* owner)
     args.TemplateID = sheet->OVPAlgTemplateID();
     args.Templates = list;
     args.Names = names.get();
-    if (!ShowOVPSheet(args, owner))
+    const bool accepted = ShowOVPSheet(args, owner);
+    ReadStoredNames(); // its name picker may have stored names
+    if (!accepted)
         return;
     try {
         list->SaveTemplates();
@@ -71,7 +80,8 @@ public:
         AddDictionaryEntry(LC("Стоимостные показатели"),
                            {QStringLiteral("TfmOVPNamingDict"), [](QWidget* owner) -> QWidget* {
                                 const auto names = LoadedNames();
-                                ShowOVPNamings(*names, false, owner);
+                                if (ShowOVPNamings(*names, false, owner))
+                                    ReadStoredNames();
                                 return nullptr;
                             }},
                            {}, -1, true);

@@ -84,6 +84,17 @@ QString UserDataDir()
     return dir;
 }
 
+QString RunTimeFolderRoot(const QString& programDir, const QString& userDataDir)
+{
+    const QFileInfo program(programDir);
+    QString root = !programDir.isEmpty() && program.isDir() && program.isWritable()
+                       ? programDir
+                       : (userDataDir.isEmpty() ? UserDataDir() : userDataDir);
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    return root;
+}
+
 QString UserConfigDir()
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

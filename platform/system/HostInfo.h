@@ -21,6 +21,10 @@ bool MakePrivateDir(const QString& dir);
 QString PrivateDirUnder(const QString& base, const QString& name);
 // A per-user data folder for files the program folder cannot take.
 QString UserDataDir();
+// Where the program writes a folder of its own at run time (debug dumps,
+// backups): the program folder when the user may write there, else the
+// per-user data folder (`userDataDir`, UserDataDir when empty). Ends in '/'.
+QString RunTimeFolderRoot(const QString& programDir, const QString& userDataDir = {});
 // The per-user configuration folder of the program (not created).
 QString UserConfigDir();
 // The per-user folder for run-time files (locks, sockets), mode 0700.

@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 
 namespace {
@@ -259,6 +260,16 @@ void TSingleRcpDM::SetClientID(int value)
     if (value != ClientID())
         TAbstMultiBlendDM::SetClientID(value);
     DoAttributeChange(paClientName, GetClientName());
+}
+
+int TSingleRcpDM::GetHotRawListID() const
+{
+    const TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp)
+        return 0;
+    if (const int own = rcp->HotRawListID())
+        return own;
+    return Host().Rcp ? Host().Rcp->LastActiveHotRawList(rcp->RcpType()) : 0;
 }
 
 void TSingleRcpDM::SetHotRawListID(int value)

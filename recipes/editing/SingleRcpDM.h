@@ -55,6 +55,9 @@ public:
     void SetIsEconomics(bool value) override;
     // Switches the recipe's price list; undone by restoring the whole recipe.
     void SetHotRawListID(int value);
+    // The recipe's price list; for a recipe without one, the list the user
+    // last worked with for recipes of its kind (0 without a recipe).
+    int GetHotRawListID() const override;
 
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshAttributes() override;

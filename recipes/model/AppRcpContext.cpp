@@ -71,6 +71,28 @@ int TAppRcpContext::GenID(const QString& generator, int step)
     return static_cast<int>(::GenID(AppContext().MainDatabase(), generator, step));
 }
 
+int TAppRcpContext::LastActiveHotRawList(TRcpType rcpType)
+{
+    TProgramSettings* settings = AppContext().Settings;
+    return settings ? settings->GetLastActiveHotRawList(rcpType) : 0;
+}
+
+bool TAppRcpContext::OVPNaming(int namingID, QString& name)
+{
+    const TOVPNamingList* names = AppOVPNamingList();
+    return names && names->TryGetName(namingID, name);
+}
+
+bool TAppRcpContext::RcpStatusExists(TFbTransaction* tran, int statusID)
+{
+    return StoredRcpStatusExists(tran, statusID);
+}
+
+bool TAppRcpContext::ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing)
+{
+    return StoredProdTypeProcessing(tran, prodTypeID, processing);
+}
+
 TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
 {
     return ::DefaultFermentMatrix();

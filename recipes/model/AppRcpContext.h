@@ -29,6 +29,8 @@ public:
     TProdDct* ProdDct() override;
     const TRcpSettings& Settings() override { return FSettings; }
     int GenID(const QString& generator, int step) override;
+    // The user's setting of the archive of that kind (the program settings).
+    int LastActiveHotRawList(TRcpType rcpType) override;
     const TRcpKindRegistry* Kinds() override { return &FKinds; }
     TFermentAddMatrix* DefaultFermentMatrix() override;
     TFermentAddMatrix* FermentMatrix(int matrixID) override;
@@ -37,6 +39,8 @@ public:
     // the forms' openers, set by the application.
     TOVPTemplates* OVPTemplates() override;
     void SetOVPTemplates(TOVPTemplates* templates) { FTemplates = templates; }
+    // The application's naming list (OVPTemplateList.h).
+    bool OVPNaming(int namingID, QString& name) override;
     IRcpViews* Views() override { return FViews; }
     // The application's requirement scripts of rations.
     TRacionScriptList* RacionScripts() override;
@@ -51,6 +55,9 @@ public:
     bool PriceListClient(int listID, int& clientID, QString& clientName) override;
     bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) override;
     std::vector<TRaw*> PriceListRaws(int listID) override;
+    // Read in the recipe's transaction, from the working database.
+    bool RcpStatusExists(TFbTransaction* tran, int statusID) override;
+    bool ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing) override;
     // The program's event log, through the writer the application put into
     // its context (BrowserHost); nothing without one.
     void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran) override;

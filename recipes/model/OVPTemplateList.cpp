@@ -1,6 +1,8 @@
 #include "recipes/model/OVPTemplateList.h"
 
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "recipes/model/OVPTemplateDbStorage.h"
 
 TOVPTemplateList::TOVPTemplateList(std::function<TFbDatabase*()> database) : FDatabase(std::move(database))
@@ -18,6 +20,16 @@ void TOVPTemplateList::SaveTemplates()
 {
     TOVPTemplateDbStorage storage(FDatabase());
     FTemplates.Save(storage);
+}
+
+void TOVPNamingList::Load()
+{
+    FNames = TOVPNamingDict::Loaded(FDatabase());
+}
+
+TOVPNamingList* AppOVPNamingList()
+{
+    return AppContext().Dct<TOVPNamingList>(OwnedDct::OVPNamingDict);
 }
 
 TOVPTemplateList* AppOVPTemplateList()
@@ -38,4 +50,16 @@ void RegisterRecipeDictionaries()
                                  return std::make_unique<TOVPTemplateList>([&ctx] { return ctx.MainDatabase(); });
                              },
                              .FreeOrder = 10});
+    // Read second at every preparation, and again with the nutrients and
+    // the raw materials; freed last.
+    RegisterOwnedDictionary({.Key = OwnedDct::OVPNamingDict,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TOVPNamingList>([&ctx] { return ctx.MainDatabase(); });
+                             },
+                             .LoadOrder = 20,
+                             .StartupName = "Алгоритм расчета цены",
+                             .DependsOn = {OwnedDct::QltDct, OwnedDct::RawDct},
+                             .OnReloadOfBase = TOwnedDctReload::Load,
+                             .ReloadOrder = 95,
+                             .FreeOrder = 270});
 }

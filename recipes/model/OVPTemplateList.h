@@ -11,14 +11,17 @@
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "recipes/model/AppRcpContext.h"
+#include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplates.h"
 
 #include <functional>
+#include <memory>
 
 class TFbDatabase;
 
 namespace OwnedDct {
 inline constexpr TOwnedDctKey OVPTemplates{"OVPTemplates"};
+inline constexpr TOwnedDctKey OVPNamingDict{"OVPNamingDict"};
 } // namespace OwnedDct
 
 class TOVPTemplateList : public IOwnedDictionary {
@@ -38,6 +41,31 @@ private:
     TAppRcpContext FContext;
     TOVPTemplates FTemplates{&FContext};
 };
+
+// The names of the build-up values as the application holds them: read
+// when a database is prepared for work, again when the nutrients or the raw
+// materials are reloaded and after the naming window saved. The rows of
+// every selling-price sheet made on the application's context are named
+// from here.
+class TOVPNamingList : public IOwnedDictionary {
+public:
+    // `database`: the working database, asked for at each load.
+    explicit TOVPNamingList(std::function<TFbDatabase*()> database) : FDatabase(std::move(database)) {}
+
+    // Reads the names as stored; what was in memory goes.
+    void Load() override;
+    // The name of a key; false when there is none of it.
+    bool TryGetName(int id, QString& name) const { return FNames && FNames->TryGetName(id, name); }
+    // The names read (none before the first load).
+    const TOVPNamingDict* Names() const { return FNames.get(); }
+
+private:
+    std::function<TFbDatabase*()> FDatabase;
+    std::unique_ptr<TOVPNamingDict> FNames;
+};
+
+// The application's naming list; none before a database is prepared.
+TOVPNamingList* AppOVPNamingList();
 
 // The application's template list and its templates; none before a
 // database is prepared.

@@ -7,6 +7,7 @@
 #include "formulas/rations/RcpParamsDct.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQltRelation.h"
@@ -446,6 +447,26 @@ void TRacionRcpData::RoundByVal(std::vector<double>& values, bool)
             line->SetRawPctBeforeRounding(v);
             v = RoundToDigits(v, line->RoundDigits());
         }
+    }
+}
+
+void TRacionRcpData::WarnQltDeviationAfterRounding()
+{
+    TMixedFeedRcpData::WarnQltDeviationAfterRounding();
+    for (const auto& line : RawList()) {
+        if (line->RawID() == RcpIDs::VirtualConcentrateRaw)
+            continue;
+        const double before = line->RawPctBeforeRounding();
+        const double after = line->RawPct();
+        if (before <= 0.002 || !DiffersByMoreThanPercent(before, after, 10))
+            continue;
+        const int digits = line->RoundDigits() + 1;
+        PrintStatusMessage(Fmt(LC("Настройка округления для ингредиента\r\n%s\r\nпривела к очень грубому округлению "
+                                  "%10.*f -> %10.*f (%f%%) и несбалансированному рациону"),
+                               line->RawShortName(), digits, before, digits, after,
+                               std::fabs(100 - SafeDiv(before, after, 100) * 100))
+                               + QStringLiteral("\r\n"),
+                           true);
     }
 }
 

@@ -163,6 +163,10 @@ public:
     bool RacionStructureCoefficients(std::vector<double>& lower, std::vector<double>& upper) const;
     // A ration has no 100 % to reach: each line is rounded on its own.
     void RoundByVal(std::vector<double>& values, bool showSuppWarnings) override;
+    // The compound feed's warning about the nutrients, then one for every
+    // line (the concentrate line aside) of more than 0.002 kg that its
+    // rounding moved by more than 10 percent.
+    void WarnQltDeviationAfterRounding() override;
 
     // A ration parameter of this ration: a computed one by its script, an
     // entered one as chosen for the ration (or as the factorial engine last

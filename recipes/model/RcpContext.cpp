@@ -3,7 +3,7 @@
 #include "core/QueryHelpers.h"
 #include "platform/firebird/FbTransaction.h"
 
-bool IRcpContext::ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing)
+bool StoredProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing)
 {
     TFbDatabase* db = tran ? tran->DefaultDatabase() : nullptr;
     if (!db)
@@ -21,9 +21,4 @@ bool StoredRcpStatusExists(TFbTransaction* tran, int statusID)
 {
     TFbDatabase* db = tran ? tran->DefaultDatabase() : nullptr;
     return !db || !ExecFIBSQL(db, QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {statusID}, tran)->Eof();
-}
-
-bool IRcpContext::RcpStatusExists(TFbTransaction* tran, int statusID)
-{
-    return StoredRcpStatusExists(tran, statusID);
 }

@@ -102,7 +102,13 @@ public:
 // Whether a recipe status (RCP_STATUS_LIST) exists, read in `tran`; true
 // without a database.
 bool StoredRcpStatusExists(TFbTransaction* tran, int statusID);
+// The processing of a product type as stored (PRODTYPES), read in `tran`;
+// false without a database or without such a type.
+bool StoredProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing);
 
+// Every service is declared here without a body, so that a context that
+// leaves one out does not compile: the application's (TAppRcpContext) and
+// the tests' in memory answer each of them.
 class IRcpContext {
 public:
     virtual ~IRcpContext() = default;
@@ -114,52 +120,53 @@ public:
     virtual const TRcpSettings& Settings() = 0;
     // The next value of a generator (positive, as it comes).
     virtual int GenID(const QString& generator, int step) = 0;
-    // The price list last used for a recipe kind, 0 for none.
-    virtual int LastActiveHotRawList(TRcpType) { return 0; }
+    // The price list the user last worked with for a recipe kind (in the
+    // archive of that kind), 0 for none or for a list deleted since.
+    virtual int LastActiveHotRawList(TRcpType rcpType) = 0;
     // The enzyme additivity matrix of the settings, none without.
-    virtual TFermentAddMatrix* DefaultFermentMatrix() { return nullptr; }
+    virtual TFermentAddMatrix* DefaultFermentMatrix() = 0;
     // The program's enzyme additivity matrix of that id, none when unknown.
-    virtual TFermentAddMatrix* FermentMatrix(int matrixID) { return nullptr; }
+    virtual TFermentAddMatrix* FermentMatrix(int matrixID) = 0;
     // The phytase dose-response tables of a version, none for an unknown one.
-    virtual TAbstQltTensorList* PhytaseTensorList(int versionID) { return nullptr; }
+    virtual TAbstQltTensorList* PhytaseTensorList(int versionID) = 0;
     // The selling-price templates of the program, none without.
-    virtual TOVPTemplates* OVPTemplates() { return nullptr; }
-    // The name of a build-up value by its key; false when there is none.
-    virtual bool OVPNaming(int namingID, QString& name) { return false; }
-    virtual IRcpViews* Views() { return nullptr; }
+    virtual TOVPTemplates* OVPTemplates() = 0;
+    // The name of a build-up value by its key, from the program's naming
+    // dictionary; false when there is none of that key.
+    virtual bool OVPNaming(int namingID, QString& name) = 0;
+    // The windows a recipe opens about itself; none: it opens nothing.
+    virtual IRcpViews* Views() = 0;
     // The requirement scripts of rations; none: rations get no limits from scripts.
-    virtual TRacionScriptList* RacionScripts() { return nullptr; }
+    virtual TRacionScriptList* RacionScripts() = 0;
     // The ration parameters and the scripts of the computed ones; none:
     // a ration's parameters are only its chosen values.
-    virtual TRcpParamsDct* RcpParams() { return nullptr; }
-    virtual TRcpParamScriptList* RcpParamScripts() { return nullptr; }
+    virtual TRcpParamsDct* RcpParams() = 0;
+    virtual TRcpParamScriptList* RcpParamScripts() = 0;
     // An operation of several price-list look-ups (TPriceListOperation)
     // brings the price lists up to date once, at its start: another
     // workstation may have changed them. A look-up outside one checks itself.
-    virtual void BeginPriceListOperation() {}
-    virtual void EndPriceListOperation() {}
+    virtual void BeginPriceListOperation() = 0;
+    virtual void EndPriceListOperation() = 0;
     // The name of a price list; false when the price lists do not know it.
-    virtual bool PriceListName(int listID, QString& name) { return false; }
+    virtual bool PriceListName(int listID, QString& name) = 0;
     // The client a price list is made for (0 and empty for none); false when
     // the price lists do not know the list.
-    virtual bool PriceListClient(int listID, int& clientID, QString& clientName) { return false; }
+    virtual bool PriceListClient(int listID, int& clientID, QString& clientName) = 0;
     // The row of a raw material in a price list; false when the list does
     // not price it (or is unknown).
-    virtual bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) { return false; }
+    virtual bool PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry) = 0;
     // The rows of a price list in the list's own order, each a raw with the
     // row's own flags (a filler, values entered by hand); none for an unknown list.
-    virtual std::vector<TRaw*> PriceListRaws(int listID) { return {}; }
+    virtual std::vector<TRaw*> PriceListRaws(int listID) = 0;
     // Whether a recipe status exists, read in `tran` (StoredRcpStatusExists).
-    virtual bool RcpStatusExists(TFbTransaction* tran, int statusID);
+    virtual bool RcpStatusExists(TFbTransaction* tran, int statusID) = 0;
     // The processing of a product type (PRODTYPES), read in `tran`; false
     // when there is no such type.
-    virtual bool ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing);
-    // Writes an entry of the program's event log in `tran`; nothing without a log.
-    virtual void WriteEventLog(const QString& message, const QString& context, int logMessageType, TFbTransaction* tran) {}
+    virtual bool ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing) = 0;
+    // Writes an entry of the program's event log in `tran`.
+    virtual void WriteEventLog(const QString& message, const QString& context, int logMessageType, TFbTransaction* tran) = 0;
     // The recipe kinds and their print modules, none before they are registered.
-    virtual const TRcpKindRegistry* Kinds() { return nullptr; }
-    // A text of the report language ("NUMBER_LETTER").
-    virtual QString ReportText(const QString& key) { return key == QStringLiteral("NUMBER_LETTER") ? QStringLiteral("№") : key; }
+    virtual const TRcpKindRegistry* Kinds() = 0;
 };
 
 // The price-list look-ups of one operation, made on price lists brought up

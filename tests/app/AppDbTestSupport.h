@@ -39,7 +39,7 @@ protected:
             QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/") + QLatin1String(name),
                         Dir.filePath(QStringLiteral("languages/") + QLatin1String(name)));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, WithDemoRecipes()));
         TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 600); };
     }
     void TearDown() override
@@ -67,6 +67,8 @@ protected:
         Create(args).SwitchToNewDB(-1, DbFile);
         return *App;
     }
+    // The copy holds the demo recipes, as a new user's archive does.
+    virtual bool WithDemoRecipes() const { return false; }
     bool Online() const { return App && App->MainDBConnection()->DBOnline(); }
 
     std::unique_ptr<TFbDatabase> OpenDb() const { return testing_support::OpenDb(DbFile); }

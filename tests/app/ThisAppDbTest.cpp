@@ -65,6 +65,7 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
     EXPECT_TRUE(App->Dictionaries().As<TRacionScriptEQSysDct>(OwnedDct::RacionScriptEQSysDct));
     const std::vector<QString> expectedSteps = {QStringLiteral("Загрузка системной информации"),
                                                 QStringLiteral("Загрузка справочника \"Языки интерфейса\""),
+                                                QStringLiteral("Загрузка справочника \"Алгоритм расчета цены\""),
                                                 QStringLiteral("Загрузка справочника \"Статусы рецептов\""),
                                                 QStringLiteral("Загрузка справочника \"Единицы измерения\""),
                                                 QStringLiteral("Загрузка справочника \"Валюты\""),
@@ -80,7 +81,7 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
                                                 QStringLiteral("Загрузка справочника \"Гарантируемые показатели питательности\""),
                                                 QStringLiteral("Загрузка вспомогательных справочников")};
     EXPECT_EQ(steps, expectedSteps);
-    EXPECT_EQ(App->StartupEventCnt(), 16);
+    EXPECT_EQ(App->StartupEventCnt(), 17);
     EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
     // Freed on a switch and at the end.
     App->StopDB();

@@ -73,6 +73,9 @@ public:
     }
     TAbstQltTensorList* PhytaseTensorList(int) override { return Phytase; }
     TOVPTemplates* OVPTemplates() override { return Templates; }
+    IRcpViews* Views() override { return RcpViews; }
+    void BeginPriceListOperation() override { ++PriceListOperations; }
+    void EndPriceListOperation() override {}
     bool PriceListName(int listID, QString& name) override
     {
         const auto it = PriceLists.find(listID);
@@ -152,6 +155,10 @@ public:
     std::map<int, TFermentAddMatrix*> Matrices;
     TAbstQltTensorList* Phytase = nullptr;
     TOVPTemplates* Templates = nullptr;
+    // The windows a recipe opens (none by default).
+    IRcpViews* RcpViews = nullptr;
+    // How many operations of price-list look-ups began.
+    int PriceListOperations = 0;
     std::map<int, QString> Namings;
     // Price lists by id: a name, a client and the rows by raw id, which is
     // also the list's order (their raws owned by a test).

@@ -59,8 +59,13 @@ std::optional<TAccessType> TBrowserHost::PrivilegeAccessOf(const QString& privil
 
 TAccessType TBrowserHost::FolderAccessOf(TACLType kind, int objectID) const
 {
-    if (kind == aclNone || objectID == 0 || !FolderAccess)
+    // Objects of no access list are everybody's; a folder or price list
+    // that does not exist (id 0), or that no security can vouch for, is
+    // nobody's.
+    if (kind == aclNone)
         return atAllAccess;
+    if (objectID == 0 || !FolderAccess)
+        return atDenyAll;
     return FolderAccess(kind, objectID);
 }
 

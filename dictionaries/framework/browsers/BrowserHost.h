@@ -5,7 +5,9 @@
 // window's work area and help. The application puts its answers into its
 // context (TAppContext::Browsers); before that, and for every answer it
 // leaves empty, the defaults below apply: the base application's
-// connection, variables and window list, full rights, no access lists.
+// connection, variables and window list, no privilege levels (each window
+// says what their absence means), and no folder or price list of an
+// access list open to anybody.
 //
 //   TBrowserHost host;
 //   host.PrivilegeAccess = [](const QString&) { return std::optional(atReadOnly); };
@@ -35,7 +37,8 @@ struct TBrowserHost {
     // The signed-in user's level for a privilege (a function name or a
     // window's class name); no value without a security manager.
     std::function<std::optional<TAccessType>(const QString& privilege)> PrivilegeAccess;
-    // The signed-in user's level on a folder or price list of a kind.
+    // The signed-in user's level on a folder or price list of a kind
+    // (none: nobody may see or change any).
     std::function<TAccessType(TACLType kind, int objectID)> FolderAccess;
     // Mirrors a change of a folder into the access list of its kind, on the
     // given transaction.
@@ -62,8 +65,9 @@ struct TBrowserHost {
     TAbstAttributesList* SettingsOrNull() const;
     TAppWindowList* WindowListOrNull() const;
     std::optional<TAccessType> PrivilegeAccessOf(const QString& privilege) const;
+    // aclNone: full access; id 0 or no FolderAccess: atDenyAll.
     TAccessType FolderAccessOf(TACLType kind, int objectID) const;
-    // Level of a folder is neither none nor deny-all (aclNone and id 0: visible).
+    // Level of a folder is neither none nor deny-all (aclNone: visible).
     bool IsFolderVisible(TACLType kind, int objectID) const;
     void SyncFolder(TACLType kind, TDocACLSyncMode mode, int id, int parentID, const QString& name,
                     TFbTransaction* transaction) const;

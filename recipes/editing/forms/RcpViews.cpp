@@ -17,7 +17,10 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
     args.Names = names.get();
     if (FOpeners.PackingTypes)
         args.PackingTypes = FOpeners.PackingTypes();
-    return ShowOVPSheet(args);
+    const bool accepted = ShowOVPSheet(args);
+    if (names && FOpeners.NamesClosed)
+        FOpeners.NamesClosed();
+    return accepted;
 }
 
 bool TRcpViews::EditRawCoeffLoss(TAbstRcpData& rcp, int rawID)

@@ -26,6 +26,9 @@ struct TRcpViewOpeners {
     // The value names as stored now, read for each sheet (none: rows are
     // not added from names).
     std::function<std::unique_ptr<TOVPNamingDict>()> Names;
+    // After a sheet closed: its name picker may have stored names, which
+    // the program's own list then reads again (none: nothing to read).
+    std::function<void()> NamesClosed;
     // The packing types a recipe's sheet offers, read for each sheet.
     std::function<std::vector<TPackingType>()> PackingTypes;
     // The loss-coefficient set-up of a raw of the recipe, modal; true when

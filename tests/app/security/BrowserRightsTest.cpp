@@ -57,12 +57,18 @@ TEST_F(BrowserRights, FolderLevelsComeFromTheAccessListsOfTheKind)
     EXPECT_EQ(Host().FolderAccessOf(aclRecipe, 10), atReadOnly); // from the parent folder
     EXPECT_TRUE(Host().IsFolderVisible(aclRecipe, 10));
     EXPECT_EQ(Host().FolderAccessOf(aclNone, 2), atAllAccess);
-    EXPECT_EQ(Host().FolderAccessOf(aclRecipe, 0), atAllAccess);
+    EXPECT_EQ(Host().FolderAccessOf(aclRecipe, 0), atDenyAll) << "no such folder: nobody's";
     ASSERT_EQ(SecDM->Login(QStringLiteral("Boris"), QStringLiteral("pw")), LOGIN_OK);
     EXPECT_FALSE(Host().IsFolderVisible(aclRecipe, 2));
     EXPECT_FALSE(Host().IsFolderVisible(aclRecipe, 10));
     EXPECT_EQ(Host().FolderAccessOf(aclRecipe, 11), atBrowseList); // all users
     EXPECT_FALSE(Host().IsFolderVisible(aclRecipe, 77));          // not in the list
+    // Without the security module nobody has rights on a folder, not even
+    // on those open to all users.
+    TSecDM::Free();
+    EXPECT_EQ(Host().FolderAccessOf(aclRecipe, 11), atDenyAll);
+    EXPECT_EQ(Host().FolderAccessOf(aclPriceList, 2), atDenyAll);
+    EXPECT_EQ(Host().FolderAccessOf(aclNone, 2), atAllAccess) << "no access list: everybody's";
 }
 
 TEST_F(BrowserRights, AFolderMadeInAWindowJoinsItsAccessListOnTheWindowsTransaction)

@@ -102,3 +102,20 @@ TEST(HostInfo, ATestStopsWhenItsPrivateFolderCannotBeMade)
     EXPECT_TRUE(test.readAllStandardOutput().isEmpty()); // no test ran
     EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
+
+// A folder the program writes at run time goes beside the program, or to
+// the user's data folder when the program folder is none the user may
+// write into (here: no folder at all).
+TEST(HostInfo, RunTimeFoldersGoBesideTheProgramOrToTheUsersDataFolder)
+{
+    QTemporaryDir program, data;
+    ASSERT_TRUE(program.isValid() && data.isValid());
+    EXPECT_EQ(HostInfo::RunTimeFolderRoot(program.path(), data.path()), program.path() + QLatin1Char('/'));
+    EXPECT_EQ(HostInfo::RunTimeFolderRoot(program.path() + QLatin1Char('/'), data.path()), program.path() + QLatin1Char('/'));
+    EXPECT_EQ(HostInfo::RunTimeFolderRoot(program.filePath(QStringLiteral("gone")), data.path()), data.path() + QLatin1Char('/'));
+    QFile file(program.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(HostInfo::RunTimeFolderRoot(file.fileName(), data.path()), data.path() + QLatin1Char('/'));
+    EXPECT_EQ(HostInfo::RunTimeFolderRoot(QString(), data.path()), data.path() + QLatin1Char('/'));
+    EXPECT_EQ(HostInfo::RunTimeFolderRoot(QString()), HostInfo::UserDataDir() + QLatin1Char('/'));
+}

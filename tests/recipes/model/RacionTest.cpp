@@ -274,4 +274,32 @@ TEST_F(Racion, ComputedParametersRunTheirScriptsForTheRation)
     EXPECT_EQ(scripts.Depth(), 0);
 }
 
+// Each line is rounded on its own; a line of more than 0.002 kg that its
+// rounding moved by more than a tenth is named after the rounding, with
+// the amounts to one digit more than the line has.
+TEST_F(Racion, ALineTheRoundingMovesByMoreThanATenthIsWarnedAbout)
+{
+    Conc->SetRoundDigits(2);
+    Silage->SetRoundDigits(2);
+    const std::map<int, double> solved{{-1, 0.0449}, {-2, 0.002}};
+    std::vector<double> values;
+    for (const auto& line : Rcp->RawList())
+        values.push_back(solved.count(line->RawID()) ? solved.at(line->RawID()) : 0.0);
+    Rcp->RoundByVal(values, true);
+    Rcp->AssignResultToRcp(values);
+    EXPECT_DOUBLE_EQ(Conc->RawPctBeforeRounding(), 0.0449);
+    EXPECT_DOUBLE_EQ(Conc->RawPct(), 0.04);
+    EXPECT_DOUBLE_EQ(Silage->RawPct(), 0.0) << "no total to reach: each line on its own";
+    Rcp->StatusMsg().clear();
+
+    Rcp->WarnQltDeviationAfterRounding();
+    // 0.0449 -> 0.04 moves it by 10.9 %; the silage's 0.002 kg is too little to count.
+    const std::string expected(QStringLiteral("Настройка округления для ингредиента\r\nR-1\r\nпривела к очень грубому "
+                                              "округлению      0.045 ->      0.040 (12.25%) и несбалансированному "
+                                              "рациону\r\n").toStdString());
+    EXPECT_EQ(Rcp->StatusMsg().join(QLatin1Char('|')).toStdString(), expected);
+    Rcp->WarnQltDeviationAfterRounding();
+    EXPECT_EQ(Rcp->StatusMsg().join(QLatin1Char('|')).toStdString(), expected) << "said once";
+}
+
 } // namespace

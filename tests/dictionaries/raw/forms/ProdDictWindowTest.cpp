@@ -898,16 +898,31 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
     ASSERT_TRUE(LocateQlt(b->ProdDM(), CholineQlt));
+    const QString product = b->ProdDM()->CurrProd()->Name();
+    const QString choline = b->ProdDM()->mdsProdqreq.FieldByName(QStringLiteral("QLT_NAME")).AsString();
     int pages = 0;
+    QString page;
     {
-        TDialogDriver<TfrxPreviewForm> preview([&pages](TfrxPreviewForm& p) {
+        // The preview as the user sees it; its picture when PABULON_SHOTS_DIR names a folder.
+        TDialogDriver<TfrxPreviewForm> preview([&pages, &page](TfrxPreviewForm& p) {
             pages = p.PageCount();
+            page = p.PageTexts(0).join(QLatin1Char('\n'));
+            const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+            if (!folder.isEmpty()) {
+                p.resize(900, 1000);
+                QApplication::processEvents();
+                QDir().mkpath(folder);
+                EXPECT_TRUE(p.grab().save(folder + QStringLiteral("/rcp-prod-print.png")));
+            }
             p.reject();
         });
         b->RunAction(oaPrint);
         EXPECT_EQ(preview.Count, 1);
     }
     EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("Требования к питательности"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(product)) << page.toStdString();
+    EXPECT_TRUE(page.contains(choline)) << "the product's requirements";
     EXPECT_EQ(b->ProdDM()->CurrQltID(), CholineQlt);
     EXPECT_TRUE(Boxes.Boxes().empty()) << Boxes.Boxes()[0].Text.toStdString();
 }
@@ -1012,27 +1027,6 @@ TEST_F(ProdWindows, NutrientsAreChosenInTheNutrientWindowWithTheProductsOnesMark
     EXPECT_EQ(premarked.size(), 17u);
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 18);
     EXPECT_EQ(dm->CurrQltID(), 18);
-}
-
-TEST_F(ProdWindows, ScreenshotOfThePrint)
-{
-    const QString folder = qEnvironmentVariable("PROD_SHOTS_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "PROD_SHOTS_DIR not set";
-    const QString relative = QStringLiteral("Dcts/ProdDictNutrReq.fr3");
-    QDir().mkpath(App->ReportsDir + QStringLiteral("Dcts"));
-    QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/") + relative, App->ReportsDir + relative);
-    QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/FR3_RU.lng"),
-                Dir.filePath(QStringLiteral("languages/FR3_RU.lng")));
-    auto* b = Open<TfmRcpProdDict>();
-    GoTo(b, BrStart);
-    TDialogDriver<TfrxPreviewForm> preview([&folder](TfrxPreviewForm& p) {
-        p.resize(900, 1000);
-        QApplication::processEvents();
-        EXPECT_TRUE(p.grab().save(folder + QStringLiteral("/rcp-prod-print.png")));
-        p.reject();
-    });
-    b->RunAction(oaPrint);
 }
 
 } // namespace

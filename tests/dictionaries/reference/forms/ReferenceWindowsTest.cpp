@@ -342,12 +342,12 @@ TEST_F(EmployeeWindow, EmployeesMoveInTheirClientsOrder)
 
 namespace {
 
-// A picture of the clients window for review, taken only when a folder is given.
+// The clients window as its picture for review shows it (the picture only
+// when a folder is given): the group tree open to the farms' group, and in
+// the root group every client with its contacts in the clients' order.
 TEST_F(ReferenceWindows, ClientsScreenshot)
 {
     const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
     Exec(QStringLiteral("insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME) values (-2, 1, 2, 'Фермы')"));
     Exec(QStringLiteral("insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, CLIENT_GROUP_ID, SEQUENCE_ID, "
                         "EMAIL, WWW) values (2, 'Агро-Юг', 'ООО \"Агро-Юг\"', 'г. Краснодар, ул. Полевая, 5', -2, 2, "
@@ -357,8 +357,30 @@ TEST_F(ReferenceWindows, ClientsScreenshot)
     auto* b = Open<TfmClientsDct>();
     b->resize(1000, 480);
     QTest::qWait(400);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/clients.png")));
+    const QAbstractItemModel* groups = b->dbtGroups->model();
+    ASSERT_EQ(groups->rowCount(), 1);
+    const QModelIndex root = groups->index(0, 0);
+    EXPECT_EQ(root.data().toString(), QStringLiteral("Клиенты"));
+    EXPECT_TRUE(b->dbtGroups->isExpanded(root));
+    ASSERT_EQ(groups->rowCount(root), 1);
+    EXPECT_EQ(groups->index(0, 0, root).data().toString(), QStringLiteral("Фермы"));
+    QStringList titles;
+    for (const char* field : {"CLIENT_NAME", "CLIENT_FNAME", "CLIENT_ADDRESS", "EMAIL", "WWW"})
+        titles << b->dgrDDB->FindFieldColumn(QLatin1String(field))->Title().Caption();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Наименование"), QStringLiteral("Полное наименование"),
+                                   QStringLiteral("Адрес"), QStringLiteral("E-MAIL"), QStringLiteral("WWW")}));
+    TDataSet* clients = b->DefaultDataSet();
+    QStringList names;
+    for (clients->First(); !clients->Eof(); clients->Next())
+        names << clients->FieldByName(QStringLiteral("CLIENT_NAME")).AsString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Предприятие"), QStringLiteral("Агро-Юг"), QStringLiteral("Птицефабрика")}));
+    ASSERT_TRUE(clients->Locate(QStringLiteral("CLIENT_ID"), 2));
+    EXPECT_EQ(clients->FieldByName(QStringLiteral("EMAIL")).AsString(), QStringLiteral("info@agro-ug.example"));
+    clients->First();
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(b->grab().save(folder + QStringLiteral("/clients.png")));
+    }
     CloseWith(b->bbCancel);
 }
 

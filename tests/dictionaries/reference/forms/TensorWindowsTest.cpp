@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QDir>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -320,12 +321,12 @@ TEST_F(TensorWindows, AShippedVersionIsNeitherDeletedNorEditedOutsideDeveloperMo
 
 // ---------------------------------------------------------------- screenshots
 
-// Pictures of the editor for review, taken only when a folder is given.
+// The editor as its picture for review shows it (the picture only when a
+// folder is given): the version's name, the broilers' matrix with its two
+// nutrients, and the current nutrient's coefficients over the doses drawn.
 TEST_F(TensorWindows, Screenshots)
 {
     const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
     TPhytaseTensorListVersion* v = VersionWithMatrix(QStringLiteral("Фитаза 500 FTU"));
     TAbstQltTensor* t = v->PhytaseTensorList()->GetByBeastID(24);
     t->SetCoefficient(18, 100, 6.4);
@@ -336,8 +337,16 @@ TEST_F(TensorWindows, Screenshots)
     window.resize(1100, 620);
     window.show();
     QTest::qWait(300);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/tensor-editor.png")));
+    EXPECT_EQ(window.edtTensorName->text(), QStringLiteral("Фитаза 500 FTU"));
+    EXPECT_EQ(window.EntryEditor()->QltTensor(), t) << "the matrix of the first kind";
+    EXPECT_EQ(window.EntryEditor()->dgrQltTensor->DataSource()->DataSet()->RecordCount(), 2) << "its two nutrients";
+    EXPECT_EQ(window.EntryEditor()->srcPoint->count(), 4) << "a point per dose: 0, 35, 60 and 100";
+    EXPECT_GE(window.EntryEditor()->srcLine->count(), 2);
+    EXPECT_EQ(window.EntryEditor()->Chart->title().trimmed(), QStringLiteral("Животное \"Куры-несушки\"."));
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/tensor-editor.png")));
+    }
 }
 
 } // namespace

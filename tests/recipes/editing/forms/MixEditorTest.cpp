@@ -996,13 +996,29 @@ TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
     EXPECT_FALSE(GetDeltaCostColor(0).isValid());
 }
 
-// Pictures of the editor for review, taken only when a folder is given.
+// The editor as its pictures for review show it (the pictures only when a
+// folder is given): one optimised starter, its percent column in the
+// colour of its state and summing to 100; then starter and grower side by
+// side, each optimised from its own percent column, the selection back on
+// the first.
 TEST_F(MixEditor, Screenshots)
 {
     const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
-    QDir().mkpath(folder);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    const auto shot = [&](const char* name) {
+        QTest::qWait(200);
+        if (!folder.isEmpty())
+            EXPECT_TRUE(Editor->grab().save(folder + QLatin1Char('/') + QLatin1String(name)));
+    };
+    // A recipe optimised, as its column shows it.
+    const auto expectOptimised = [&](int index) {
+        TMixedFeedRcpData& rcp = *Dm->GetRcp(index);
+        ASSERT_NE(rcp.CalcState(), rcsRcpNotCalc) << index << ": " << rcp.StatusMsg().join(QLatin1Char('\n')).toStdString();
+        TColumnEh* pct = RcpColumn(index, mdstMultiblendData, mbctPercent);
+        EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false)) << index;
+        EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100")) << index;
+    };
     Settings.AttributeLists.RcpStatuses = {{0, QStringLiteral("В работе")}};
     Settings.AttributeLists.FmntAddMatrices = {{1, QStringLiteral("Матрица 1")}};
     Settings.Pickers.SelectClient = [](int) { return 0; };
@@ -1011,8 +1027,9 @@ TEST_F(MixEditor, Screenshots)
     Host.EnterpriseName = [](int) { return QStringLiteral("Птицефабрика"); };
     Open({{"BR_START", "BR-1"}});
     Optimise();
-    QTest::qWait(200);
-    EXPECT_TRUE(Editor->grab().save(folder + QStringLiteral("/mix-editor-br-start.png")));
+    expectOptimised(0);
+    EXPECT_FALSE(Editor->edtAttrCost1T->text().isEmpty());
+    shot("mix-editor-br-start.png");
     Editor.reset();
     Dm.reset();
     Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
@@ -1021,8 +1038,10 @@ TEST_F(MixEditor, Screenshots)
     Editor->dgrDDB->SetSelectedIndex(RcpColumn(1, mdstMultiblendData, mbctPercent)->Index());
     Optimise();
     Editor->dgrDDB->SetSelectedIndex(RcpColumn(0, mdstMultiblendData, mbctPercent)->Index());
-    QTest::qWait(200);
-    EXPECT_TRUE(Editor->grab().save(folder + QStringLiteral("/mix-editor-two-recipes.png")));
+    expectOptimised(0);
+    expectOptimised(1);
+    EXPECT_EQ(Editor->dgrDDB->SelectedIndex(), RcpColumn(0, mdstMultiblendData, mbctPercent)->Index());
+    shot("mix-editor-two-recipes.png");
 }
 
 } // namespace
