@@ -414,7 +414,7 @@ TEST_F(RootAppPanel, HelpOpensTheContentsAndAWindowsHelpButtonItsOwnPage)
         if (!cls.isEmpty() && a->isVisible())
             EXPECT_TRUE(QFileInfo::exists(helpDir + QLatin1Char('/') + cls + QStringLiteral(".html"))) << cls.toStdString();
     }
-    const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString shots = qEnvironmentVariable("PABULON_SHOTS");
     if (!shots.isEmpty()) {
         TfmHelpViewer::ShowPage(helpDir, QStringLiteral("TfmRawDict.html"));
         QTest::qWait(100);

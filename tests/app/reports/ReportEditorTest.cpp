@@ -158,7 +158,7 @@ TEST_F(ReportEditor, ThePreviewPrintsTheEditedTextOnSampleRows)
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {
             pages = preview->PageCount();
             caption = preview->windowTitle();
-            const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR");
+            const QString shots = qEnvironmentVariable("PABULON_SHOTS");
             if (!shots.isEmpty()) {
                 preview->resize(1200, 740);
                 preview->show();
@@ -173,7 +173,7 @@ TEST_F(ReportEditor, ThePreviewPrintsTheEditedTextOnSampleRows)
     ReportServices() = saved;
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Прайс-лист"))) << caption.toStdString();
-    const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString shots = qEnvironmentVariable("PABULON_SHOTS");
     if (!shots.isEmpty()) {
         editor.tvTemplates->setCurrentItem(editor.tvTemplates->findItems(QStringLiteral("PriceList.fr3"), Qt::MatchRecursive).value(0));
         QString text = editor.Text();

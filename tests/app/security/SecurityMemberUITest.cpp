@@ -487,6 +487,6 @@ TEST_F(SecurityMemberUI, TheNameColumnShowsAUserOrGroupPicture)
                 painted += image.pixel(QPoint(x, y) * ratio) != background;
         EXPECT_GT(painted, 10) << row;
     }
-    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty())
+    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS"); !shots.isEmpty())
         w->grab().save(shots + QStringLiteral("/users-window.png"));
 }

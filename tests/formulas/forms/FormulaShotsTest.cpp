@@ -3,7 +3,7 @@
 // list open, the requirement script editor after a test run and after a
 // faulty one, the equation-system editor, the inherited-code view, a larger
 // font with a nutrient's hint and the editor without line numbers. The
-// pictures themselves are taken only when PABULON_SHOTS_DIR names a folder;
+// pictures themselves are taken only when PABULON_SHOTS names a folder;
 // popups are painted onto their window.
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
@@ -41,7 +41,7 @@ class FormulaShots : public RawDbTest {
 protected:
     void SetUp() override
     {
-        Folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+        Folder = qEnvironmentVariable("PABULON_SHOTS");
         if (!Folder.isEmpty())
             QDir().mkpath(Folder);
         RawDbTest::SetUp();

@@ -296,7 +296,7 @@ TEST_F(PriceListWindow, TheRawViewOffersNoServiceRawsAndATickedRawJoinsTheRowsSh
             EXPECT_DOUBLE_EQ(price, row->Price()) << row->RawID();
     }
     (void)model;
-    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (!folder.isEmpty()) {
         ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), ticked));
         QTest::qWait(300);
@@ -715,7 +715,7 @@ protected:
                                     to + QString::fromLatin1(name)));
     }
     // Prints through `print` into a PDF and reads its text back; the
-    // preview's caption and, with PABULON_SHOTS_DIR, a picture of its first page.
+    // preview's caption and, with PABULON_SHOTS, a picture of its first page.
     QString PrintToText(const std::function<void()>& print, const QString& name, QString* caption = nullptr)
     {
         const QString pdf = Dir.filePath(name + QStringLiteral(".pdf"));
@@ -730,7 +730,7 @@ protected:
             ++previews;
             if (caption)
                 *caption = preview->windowTitle();
-            const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR");
+            const QString shots = qEnvironmentVariable("PABULON_SHOTS");
             if (!shots.isEmpty()) {
                 preview->resize(1300, 740);
                 preview->show();
@@ -784,9 +784,9 @@ TEST_F(PriceListPrints, ThePlainListTheCrossPrintAndTheComparisonPrintToPdf)
 
 TEST_F(PriceListWindow, Picture)
 {
-    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (folder.isEmpty())
-        GTEST_SKIP() << "PABULON_SHOTS_DIR not set";
+        GTEST_SKIP() << "PABULON_SHOTS not set";
     // Numbers as the program shows them under the locale of the run (LC_ALL).
     const TFormatSettings saved = FormatSettings();
     const auto restore = ScopeExit([saved] { FormatSettings() = saved; });

@@ -398,7 +398,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), before + 1);
     EXPECT_TRUE(LocateQlt(dm, added));
     EXPECT_EQ(AppProdDct()->Count(), 12) << "no new product";
-    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (!folder.isEmpty()) {
         QTest::qWait(300);
         QDir().mkpath(folder);
@@ -637,9 +637,9 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
 
 TEST_F(ProdWindows, Screenshot)
 {
-    const QString folder = qEnvironmentVariable("PROD_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (folder.isEmpty())
-        GTEST_SKIP() << "PROD_SHOTS_DIR not set";
+        GTEST_SKIP() << "PABULON_SHOTS not set";
     SetDBDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     b->resize(1200, 640);
@@ -903,11 +903,11 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
     int pages = 0;
     QString page;
     {
-        // The preview as the user sees it; its picture when PABULON_SHOTS_DIR names a folder.
+        // The preview as the user sees it; its picture when PABULON_SHOTS names a folder.
         TDialogDriver<TfrxPreviewForm> preview([&pages, &page](TfrxPreviewForm& p) {
             pages = p.PageCount();
             page = p.PageTexts(0).join(QLatin1Char('\n'));
-            const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+            const QString folder = qEnvironmentVariable("PABULON_SHOTS");
             if (!folder.isEmpty()) {
                 p.resize(900, 1000);
                 QApplication::processEvents();

@@ -424,7 +424,7 @@ TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
     EXPECT_FALSE(values->lbEditorModeColor->isVisibleTo(b));
     EXPECT_TRUE(b->lblProgramRaw->isVisibleTo(b));
     EXPECT_TRUE(b->lblProgramRaw->text().contains(QStringLiteral("(F2)")));
-    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty()) {
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
         QDir().mkpath(dir);
         EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/raw-window-program-raw.png")));
     }
@@ -442,14 +442,14 @@ TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
     EXPECT_TRUE(valueBackground(7).isValid()) << "the value cells take edits";
 }
 
-// The window as the user sees it; saved into PABULON_SHOTS_DIR when set.
+// The window as the user sees it; saved into PABULON_SHOTS when set.
 TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
 {
     TfmRawDict* b = ShowMaize(QSize(1280, 720));
     const QImage shot = b->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), 1000);
-    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty())
         EXPECT_TRUE(shot.save(dir + QStringLiteral("/raw-dict-window.png")));
 }
 
@@ -467,7 +467,7 @@ TEST_F(RawDictWindow, TheWindowSpeaksTheInterfaceLanguage)
     for (int c = 0; c < b->dgrDDB->Model()->columnCount(); ++c)
         titles << b->dgrDDB->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Name"))) << titles.join(QLatin1Char('|')).toStdString();
-    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS_DIR"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty())
         EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/raw-dict-window-en.png")));
 }
 
@@ -646,7 +646,7 @@ TEST_F(RawDictWindow, LettersInAValueCellAreRefusedOnceInOwnWordsAndACommaIsADec
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("\"abc\" - не число."));
     EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Error);
     EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(7)->Value(), 20);
-    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS_DIR"); !shots.isEmpty()) {
+    if (const QString shots = qEnvironmentVariable("PABULON_SHOTS"); !shots.isEmpty()) {
         // The box as the program shows it, over the window.
         QDir().mkpath(shots);
         b->grab().save(shots + QStringLiteral("/raw-window-letters.png"));

@@ -347,7 +347,7 @@ namespace {
 // the root group every client with its contacts in the clients' order.
 TEST_F(ReferenceWindows, ClientsScreenshot)
 {
-    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     Exec(QStringLiteral("insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME) values (-2, 1, 2, 'Фермы')"));
     Exec(QStringLiteral("insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, CLIENT_GROUP_ID, SEQUENCE_ID, "
                         "EMAIL, WWW) values (2, 'Агро-Юг', 'ООО \"Агро-Юг\"', 'г. Краснодар, ул. Полевая, 5', -2, 2, "

@@ -326,7 +326,7 @@ TEST_F(TensorWindows, AShippedVersionIsNeitherDeletedNorEditedOutsideDeveloperMo
 // nutrients, and the current nutrient's coefficients over the doses drawn.
 TEST_F(TensorWindows, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     TPhytaseTensorListVersion* v = VersionWithMatrix(QStringLiteral("Фитаза 500 FTU"));
     TAbstQltTensor* t = v->PhytaseTensorList()->GetByBeastID(24);
     t->SetCoefficient(18, 100, 6.4);

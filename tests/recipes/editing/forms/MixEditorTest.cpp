@@ -1003,7 +1003,7 @@ TEST(MixEditorLook, CalculationStatesFootersAndCostDifferencesHaveTheirColours)
 // the first.
 TEST_F(MixEditor, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("PABULON_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     const auto shot = [&](const char* name) {
