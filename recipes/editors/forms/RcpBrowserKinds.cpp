@@ -50,7 +50,7 @@ bool TfmConcListBrowser::InsertGridRecord()
     // list: the command says so instead of standing greyed without a word.
     if (ActiveControl() == dbtGroups)
         return TfmRcpListBrowser::InsertGridRecord();
-    AppMessageBox(LC("Концентрат не добавляется в архиве: он сохраняется в архив концентратов из рецепта комбикорма с выделенным концентратом."),
+    AppMessageBox(LC("Концентрат не добавляется в архиве: он сохраняется в архив концентратов из рациона с выделенным концентратом."),
                   CONFMSG_INFO);
     return false;
 }
