@@ -568,7 +568,8 @@ void TScriptEdit::keyPressEvent(QKeyEvent* e)
     FHint->Hide();
     // A key must not overwrite a word only the hint selected.
     ClearHintSelection();
-    if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier) && !isListActive()) {
+    // Ctrl+Alt+Space is the function list's, an action of the editor window.
+    if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier) && !isListActive()) {
         if (e->modifiers() & Qt::ShiftModifier)
             ShowParamHint();
         else
