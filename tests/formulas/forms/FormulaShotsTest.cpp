@@ -1,8 +1,7 @@
 // Pictures of the formula windows for the documentation, taken only when
 // PABULON_SHOTS_DIR names a folder: the formula script editor with a
-// completion list open, the requirement script editor after a test run, with
-// a fault and with the function list its guard names, and the
-// equation-system editor. Popups are painted onto their window.
+// completion list open, the requirement script editor after a test run and
+// the equation-system editor. Popups are painted onto their window.
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
@@ -98,14 +97,6 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
     ed->insert(QStringLiteral("SetMin('Нет такого', 1);\n"));
     editor.fmScriptEditor->acRun->trigger();
     Save(editor.fmScriptEditor, QStringLiteral("requirement-script-editor-fault.png"));
-    // A nutrient assigned directly: the guard names the function list's key, which opens it.
-    ed->setText(QStringLiteral("%1 := 5;\n").arg(protein));
-    editor.fmScriptEditor->acRun->trigger();
-    ed->setFocus();
-    ed->setCursorPosition(1, 0);
-    QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier | Qt::AltModifier);
-    Save(&editor, QStringLiteral("requirement-script-editor-function-list-key.png"));
-    ed->cancelList();
     editor.fmScriptEditor->SetModified(false);
     SetDBDeveloperMode(false);
 }

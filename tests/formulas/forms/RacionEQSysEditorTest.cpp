@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -200,6 +202,17 @@ TEST_F(RacionEQSysEditorTest, EachListAndTheFindHaveTheirOwnKeyAndTheGuardNamesT
     ed->setFocus();
     QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(ed->OpenList(), int(TScriptEdit::clFunctions));
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
+        // The window with the function list painted where it stands.
+        QImage shot = Editor->grab().toImage();
+        QPainter p(&shot);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != Editor.get() && w->isVisible() && (w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
+                p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - Editor->mapToGlobal(QPoint(0, 0)), w->grab());
+        p.end();
+        QDir().mkpath(dir);
+        EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("requirement-script-editor-function-list-key.png"))));
+    }
     QTest::keyClick(ed, Qt::Key_Escape);
     EXPECT_FALSE(ed->isListActive());
     QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier);
