@@ -248,6 +248,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
             DumpSimplexMatrix();
         });
 
+    FLPS->SetWarmStart(FOptions.WarmStart);
     const bool loaded = FLPS->Load(FProblem, FOptions.Sensitivity);
     FModelRows.swap(FNextModelRows);
     std::unique_ptr<std::FILE, FileCloser> log;

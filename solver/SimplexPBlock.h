@@ -46,6 +46,11 @@ struct TSimplexPBlockOptions {
     // Compute duals and ranging in every solve, for a TSimplexSensitivity
     // read afterwards; a block whose ranging nobody reads saves the time.
     bool Sensitivity = true;
+    // Start a solve whose problem differs from the last one only in its
+    // limits and costs from the last basis, and let the optimiser keep the
+    // coefficients it has read. Off: every solve from scratch on a problem
+    // built afresh (what the warm starts are compared with).
+    bool WarmStart = true;
 };
 
 // The outcome of one solve of a block; the values are those the optimiser
