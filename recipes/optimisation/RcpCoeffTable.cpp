@@ -4,6 +4,10 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
+#include "dictionaries/raw/NestedIngredients.h"
+
+#include <algorithm>
+
 void TRcpCoeffTable::Clear()
 {
     FColumns.clear();
@@ -23,14 +27,28 @@ void TRcpCoeffTable::Check(TMixedFeedRcpData& rcp)
     recipe.BeastType = r.BeastType();
     recipe.Concentration = r.Concentration();
     recipe.AdditivityResets = rcp.FermentAdditivityData().ResetCount();
-    // A premix's matrix values follow the doses, a manual recipe's the shares.
+    // A premix's matrix values follow the doses, a manual recipe's the
+    // shares; an enzyme acts while its line (or the line it is nested in)
+    // has a share.
     const bool exactShares = r.IsPremix() || r.CalcMode() == rcmManually;
+    const TRcpRawList& lines = r.RawList();
+    const auto acting = [&](const TRcpRaw* line) {
+        const auto& enzymes = lines.FmntRawList();
+        if (std::find(enzymes.begin(), enzymes.end(), line) != enzymes.end())
+            return true;
+        for (const TNestedIngredient* entry : lines.FmntNestedIngList())
+            if (entry->Raw() == line)
+                return true;
+        return false;
+    };
+    const bool enzymes = !lines.FmntRawList().empty() || !lines.FmntNestedIngList().empty();
     FNow.clear();
-    for (const auto& line : r.RawList()) {
+    for (const auto& line : lines) {
         const double pct = line->RawPct();
+        const bool shareCounts = enzymes && acting(line.get());
         FNow.push_back({line.get(), line->RawMin(), line->RawMax(), exactShares ? pct : 0.0,
-                        static_cast<signed char>(pct > 0 ? 1 : pct == 0 ? 0 : -1), line->IsVirtualConcentrate(),
-                        line->IsDisabledIngredient()});
+                        static_cast<signed char>(!shareCounts ? 0 : pct > 0 ? 1 : pct == 0 ? 2 : 3),
+                        line->IsVirtualConcentrate(), line->IsDisabledIngredient()});
     }
     if (FRcp == &rcp && recipe == FRecipe && FNow == FLines)
         return;

@@ -9,7 +9,7 @@
 // A value of a line may depend on the shares found (enzyme effects act only
 // while the enzyme is in the mix, a premix's matrix values follow its
 // doses): the table remembers what its values were read under (the lines,
-// their limits, which of them have a share, the recipe's switches, the
+// their limits, which enzyme lines have a share, the recipe's switches, the
 // enzyme additivity's state) and starts afresh when any of it differs.
 //
 //   TRcpCoeffTable table;
@@ -44,8 +44,9 @@ private:
     struct TLineState {
         const TRcpRaw* Line;
         double Min, Max;
-        // The exact share where values follow it (premixes, manual recipes);
-        // otherwise 0, and only whether there is one counts (`Share`).
+        // The exact share where values follow it (premixes, manual recipes),
+        // else 0; for an enzyme's line whether it has a share (`Share`: 1
+        // some, 2 none, 3 below 0), 0 for any other line.
         double Pct;
         signed char Share;
         bool Virtual, Disabled;
