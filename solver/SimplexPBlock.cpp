@@ -61,6 +61,14 @@ void TSimplexConstraintRow::SetMax(int Index, double Value)
     FMax[Index] = Value;
 }
 
+void TSimplexConstraintRow::SetBothSides(const std::vector<double>& Values)
+{
+    if (!Values.empty())
+        CheckIndex(static_cast<int>(Values.size()) - 1, "Min");
+    std::copy(Values.begin(), Values.end(), FMin.begin());
+    std::copy(Values.begin(), Values.end(), FMax.begin());
+}
+
 // ---------------------------------------------------------------------------
 // TSimplexPBlock
 

@@ -91,6 +91,9 @@ public:
     double GetMax(int Index) const;
     void SetMin(int Index, double Value);
     void SetMax(int Index, double Value);
+    // The same coefficients on both sides for the first columns, one value
+    // each (more values than columns throw ESolverIndexError).
+    void SetBothSides(const std::vector<double>& Values);
     const std::vector<double>& MinCoefficients() const { return FMin; }
     const std::vector<double>& MaxCoefficients() const { return FMax; }
 

@@ -256,13 +256,8 @@ void TSOptimizer::BuildQltConstraints(TSimplexPBlock& block)
         const std::string name = Utf8(qlt->QltName());
         row->SetConstrName(name);
         row->SetRelatedObject(qlt, true);
-        const std::vector<double>& coeffs = QltCoeffs(*qlt);
-        for (int j = 0; j < FRawCount; ++j) {
-            if (!TakesPart(*FRcp.RawList().Items(j)))
-                continue;
-            row->SetMin(j, coeffs[j]);
-            row->SetMax(j, coeffs[j]);
-        }
+        // The lines that take no part read 0 in the table.
+        row->SetBothSides(QltCoeffs(*qlt));
         if (FElasticProg && (FElasticQltID == 0 || FElasticQltID == qlt->ID())) {
             const int p = FElasticQltID == 0 ? FRawCount + 2 * k : FRawCount;
             row->SetMin(p, qlt->TempQltMin());
