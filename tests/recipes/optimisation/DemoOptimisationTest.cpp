@@ -114,6 +114,8 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
 
 #include "recipes/model/RcpQlt.h"
 
+#include <algorithm>
+
 namespace {
 
 // One solve of the road: its stage, its outcome, the problem the solver
@@ -137,6 +139,29 @@ public:
     }
     std::vector<TSolve> Solves;
 };
+
+// The nutrients whose elastic columns a problem holds, by their rows' names.
+std::string ElasticRows(const TSolve& solve, int lines)
+{
+    std::string rows;
+    for (const TLinearRow& row : solve.Problem.Rows)
+        if (!row.Columns.empty() && row.Columns.back() >= lines)
+            rows += row.Name + ";";
+    return rows;
+}
+
+// The optimiser touches the nutrients the elastic pass found in the order
+// of their objects in memory, which differs from recipe to recipe: each
+// run of such solves is put in the order of the nutrients they touch.
+void SortTouches(std::vector<TSolve>& solves, int lines)
+{
+    for (auto first = solves.begin(); first != solves.end();) {
+        const auto last = std::find_if(first, solves.end(), [&](const TSolve& s) { return s.Stage != first->Stage; });
+        if (first->Stage == "ElasticSolutionTouchQlt")
+            std::sort(first, last, [&](const TSolve& a, const TSolve& b) { return ElasticRows(a, lines) < ElasticRows(b, lines); });
+        first = last;
+    }
+}
 
 struct TRun {
     std::vector<TSolve> Solves;
@@ -164,7 +189,8 @@ void ExpectSameProblem(const TLinearProblem& a, const TLinearProblem& b)
 // which the relaxation and the elastic pass must widen), optimised with the
 // solver's warm starts and the optimiser's table of coefficients, and again
 // with every problem built afresh and every solve started cold: solve by
-// solve the stages, the outcomes and the problems are the same, the shares
+// solve (the nutrients the elastic pass touches taken in one order) the
+// stages, the outcomes and the problems are the same, the shares
 // of every solve that succeeded agree to the solver's precision, and the
 // recipe reached is the same.
 TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
@@ -185,6 +211,7 @@ TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
                 PerformOptimize(opt);
                 TRun r;
                 r.Solves = std::move(opt.Solves);
+                SortTouches(r.Solves, rcp->RawList().Count());
                 for (const auto& line : rcp->RawList())
                     r.Shares.push_back(line->RawPct());
                 r.Result = rcp->OptResult();
@@ -199,8 +226,8 @@ TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
                 const TSolve& c = cold.Solves[i];
                 SCOPED_TRACE(std::to_string(i) + " " + w.Stage);
                 ASSERT_EQ(w.Stage, c.Stage);
-                ASSERT_EQ(w.Status, c.Status);
                 ExpectSameProblem(w.Problem, c.Problem);
+                ASSERT_EQ(w.Status, c.Status);
                 // The values of a failed solve mean nothing.
                 if (w.Status != TSimplexStatus::Solved)
                     continue;
