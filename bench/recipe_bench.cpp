@@ -413,16 +413,22 @@ void BM_LoadTheRecipe(benchmark::State& state)
     }
 }
 
+// The recipe saved, committed and loaded again under `tran`, its row locked.
+std::unique_ptr<TAbstRcpData> SavedAndLoaded(TLoadedRaws& raws, TFbTransaction& tran)
+{
+    auto made = MakeRecipe(*raws.Context, tran);
+    tran.StartTransaction();
+    TRcpStorage::Save(*made);
+    tran.Commit();
+    return TRcpStorage::Load(*raws.Context, &tran, made->RcpID(), true);
+}
+
 // A loaded recipe saved again with nothing changed: no row is written.
 void BM_ResaveWithNothingChanged(benchmark::State& state)
 {
     TLoadedRaws raws;
     TFbTransaction tran(&raws.Db);
-    auto made = MakeRecipe(*raws.Context, tran);
-    tran.StartTransaction();
-    TRcpStorage::Save(*made);
-    tran.Commit();
-    auto rcp = TRcpStorage::Load(*raws.Context, &tran, made->RcpID(), true);
+    auto rcp = SavedAndLoaded(raws, tran);
     for (auto _ : state)
         TRcpStorage::Save(*rcp);
     tran.Commit();
@@ -434,11 +440,7 @@ void BM_SaveWithOneLineChanged(benchmark::State& state)
 {
     TLoadedRaws raws;
     TFbTransaction tran(&raws.Db);
-    auto made = MakeRecipe(*raws.Context, tran);
-    tran.StartTransaction();
-    TRcpStorage::Save(*made);
-    tran.Commit();
-    auto rcp = TRcpStorage::Load(*raws.Context, &tran, made->RcpID(), true);
+    auto rcp = SavedAndLoaded(raws, tran);
     TRcpRaw* line = rcp->RawList().Items(kLines / 2);
     int n = 0;
     for (auto _ : state) {
