@@ -34,8 +34,6 @@
 #include "recipes/model/AppRcpContext.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplateList.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
 #include "solver/SimplexDump.h"
 
 #include <QCoreApplication>
@@ -79,17 +77,6 @@ TAppRcpContext& AppRcpContext()
     context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
-}
-
-// The optimiser of each recipe kind (rations and premixes have their own).
-const TOptimizerKinds& OptimizerKinds()
-{
-    static const TOptimizerKinds kinds = [] {
-        TOptimizerKinds made;
-        RegisterOptimizerKinds(made);
-        return made;
-    }();
-    return kinds;
 }
 
 // How the program's optimiser solves: with the dumps of every solve while
@@ -162,12 +149,8 @@ TMultiBlendHost EditingHost()
         dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
         return true;
     };
-    host.Optimise = [](TMixedFeedRcpData& rcp) {
-        const std::unique_ptr<TSOptimizer> opt = OptimizerKinds().Make(rcp, AppOptimizerOptions());
-        TOptimizeOptions options;
-        options.RunInDebugMode = ThisApp && ThisApp->RunInDebugMode;
-        PerformOptimize(*opt, options);
-    };
+    host.SolverOptions = &AppOptimizerOptions;
+    host.RunInDebugMode = ThisApp && ThisApp->RunInDebugMode;
     if (ThisApp) {
         host.CurrencyShortName = ThisApp->CurrencyShortName();
         host.AutoNumberingPeriod = ThisApp->AutoNumberingPeriod();

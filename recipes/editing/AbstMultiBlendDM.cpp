@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
 
 #include <QSet>
 
@@ -336,14 +337,16 @@ void TAbstMultiBlendDM::RevalueRcp(TMixedFeedRcpData& rcp)
 
 void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
 {
-    if (!FHost.Optimise)
-        throw EMultiBlendError(QStringLiteral("Optimisation is not available"));
     BeginOptimization();
     {
         const auto end = ScopeExit([this] { EndOptimization(); });
-        FHost.Optimise(rcp);
+        TOptimizeOptions options;
+        options.RunInDebugMode = FHost.RunInDebugMode;
+        OptimizeRecipe(rcp, FHost.SolverOptions ? FHost.SolverOptions() : TSimplexPBlockOptions{}, options);
     }
-    RevalueRcp(rcp);
+    // Valued by the optimiser as it finished: shown, not valued again.
+    ShowRecipeChanges(&rcp);
+    GetTotalCost(false);
 }
 
 // -------------------------------------------------------------------- costs

@@ -116,9 +116,9 @@ public:
     virtual void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double pct);
     // Recomputes the recipe's values and shows what changed.
     void RevalueRcp(TMixedFeedRcpData& rcp);
-    // The optimiser is there (the program gives it).
-    bool CanOptimize() const { return static_cast<bool>(FHost.Optimise); }
-    // Optimises the recipe through the program's optimiser; the tables follow.
+    // Optimises the recipe with the optimiser of its kind (a ration's and a
+    // premix's have rows of their own) as one step of the history; the
+    // optimiser values the recipe, the tables follow it cell by cell.
     void PerformOptimization(TMixedFeedRcpData& rcp);
     void BeginOptimization() { ++FOptimizationProgress; }
     void EndOptimization() { FOptimizationProgress = std::max(0, FOptimizationProgress - 1); }

@@ -10,6 +10,7 @@
 #include "core/AccessTypes.h"
 #include "platform/base/Exceptions.h"
 #include "recipes/data/RcpNestedSource.h"
+#include "solver/SimplexPBlock.h"
 
 #include <QString>
 #include <functional>
@@ -101,8 +102,11 @@ struct TMultiBlendHost {
     // matrix: the animal kind offered (0: none) and the dose in g/t, which
     // the user may change; false when cancelled.
     std::function<bool(TRaw& raw, int beastID, double& dose)> ConvertRawQltToTensor;
-    // The optimiser of one recipe (none: the module cannot optimise).
-    std::function<void(TMixedFeedRcpData& rcp)> Optimise;
+    // How the solver of an optimisation runs (the dumps of every solve while
+    // the user's setting is on), asked at each optimisation; none: no dumps.
+    std::function<TSimplexPBlockOptions()> SolverOptions;
+    // The time an optimisation took goes into the recipe's status lines.
+    bool RunInDebugMode = false;
 
     // The name of an enterprise (none: no name shown).
     std::function<QString(int enterpriseID)> EnterpriseName;

@@ -332,8 +332,6 @@ void TfmAbstMixEditor::showEvent(QShowEvent* event)
 
 void TfmAbstMixEditor::RefreshActions()
 {
-    // The optimiser is the program's: without it the command waits.
-    acRcpOptimization->setVisible(FMixDM->CanOptimize());
     const TMixedFeedRcpData* rcp = ActiveRcp();
     acCalcMixByManually->setVisible(rcp != nullptr);
     acCalcMixByManually->setChecked(rcp && rcp->CalcMode() == rcmManually);

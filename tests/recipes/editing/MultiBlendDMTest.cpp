@@ -5,6 +5,7 @@
 // spies on the table models): a changed share rewrites its rows only, a raw
 // that comes or goes is one row, recipes that come or go reset the views.
 #include "tests/recipes/editing/MultiBlendFixture.h"
+#include "tests/recipes/model/PremixRaws.h"
 
 #include "platform/base/Format.h"
 #include "platform/dataset/DataSetTableModel.h"
@@ -12,6 +13,8 @@
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/SOptimizer.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>
@@ -353,33 +356,121 @@ TEST_F(MultiBlendDM, WithoutABaseTheDifferenceIsNoneUnlessItRunsFromTheOpening)
     }
 }
 
-TEST_F(MultiBlendDM, TheOptimiserOfTheProgramIsCalledThroughTheModule)
+TEST_F(MultiBlendDM, TheModuleOptimisesTheRecipeAndTheTablesFollowCellByCell)
 {
     const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
-    auto withoutOne = NewDM();
-    withoutOne->Load(a);
-    EXPECT_FALSE(withoutOne->CanOptimize());
-    EXPECT_THROW(withoutOne->PerformOptimization(*withoutOne->ActiveRcp()), EMultiBlendError);
-
-    bool optimisingSeen = false;
-    TAbstMultiBlendDM* module = nullptr;
-    Host.Optimise = [&](TMixedFeedRcpData& rcp) {
-        optimisingSeen = module->IsOptimizing() && module->GetTotalCost() == 0;
-        rcp.GetRawByID(-1)->SetRawPct(70);
-        rcp.GetRawByID(-2)->SetRawPct(30);
-    };
     auto dm = NewDM();
-    module = dm.get();
     dm->Load(a);
+    TMixedFeedRcpData& rcp = *dm->ActiveRcp();
+    // The cheaper raw as far as the dearer one's minimum lets it.
+    for (const auto& line : rcp.RawList())
+        line->SetRawMax(100);
+    rcp.GetRawByID(-2)->SetRawMin(30);
+    rcp.SetCalcState(rcsRcpNotCalc, true);
+    bool optimisingSeen = false;
+    bool totalWhileOptimising = false;
+    dm->OnCalcStateChange = [&] {
+        if (!dm->IsOptimizing())
+            return;
+        optimisingSeen = true;
+        totalWhileOptimising = totalWhileOptimising || dm->GetTotalCost() != 0;
+    };
     TViewSpy raws(dm->dsMultiBlendData);
     raws.Clear();
-    ASSERT_TRUE(dm->CanOptimize());
-    dm->PerformOptimization(*dm->ActiveRcp());
-    EXPECT_TRUE(optimisingSeen) << "no total while the optimiser runs";
+    dm->PerformOptimization(rcp);
+    EXPECT_EQ(rcp.OptResult(), OptResults::Optimal) << rcp.StatusMsg().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(optimisingSeen);
+    EXPECT_FALSE(totalWhileOptimising) << "no total while the optimiser runs";
     EXPECT_FALSE(dm->IsOptimizing());
     EXPECT_EQ(raws.Resets.count(), 0);
     EXPECT_EQ(raws.ChangedRows().size(), 2u);
     EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(dm->GetTotalCost(), rcp.OutCost() * rcp.ProdQnt());
+}
+
+// A compound feed that counts its valuations, and every recipe of its kind made.
+class TCountingFeed : public TMixedFeedRcpData {
+public:
+    TCountingFeed(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID, bool needLock,
+                  int docGroupID)
+        : TMixedFeedRcpData(context, tran, rcpID, docTypeID, feedPrgID, needLock, docGroupID)
+    {
+        ++Made;
+    }
+    void CalcIntegrals() override
+    {
+        ++Valued;
+        TMixedFeedRcpData::CalcIntegrals();
+    }
+    inline static int Made = 0;
+    int Valued = 0;
+};
+
+TEST_F(MultiBlendDM, AnOptimisationValuesTheRecipeAsTheOptimiserDoesAndCopiesItOnceForItsStep)
+{
+    // Loaded, copied and undone through the kinds: the copies are counting feeds.
+    Ctx.KindRegistry.RegisterKind<TCountingFeed>(RcpIDs::DocRcp);
+    const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
+    auto dm = NewDM();
+    dm->Load(a);
+    auto& rcp = dynamic_cast<TCountingFeed&>(*dm->ActiveRcp());
+    for (const auto& line : rcp.RawList())
+        line->SetRawMax(100);
+    rcp.GetRawByID(-2)->SetRawMin(30);
+    // The optimiser alone, on an equal recipe outside any module.
+    std::unique_ptr<TAbstRcpData> copy = rcp.Duplicate();
+    auto& alone = dynamic_cast<TCountingFeed&>(*copy);
+    TSOptimizer optimiser(alone, {});
+    ASSERT_TRUE(PerformOptimize(optimiser));
+    ASSERT_GT(alone.Valued, 0);
+
+    TCountingFeed::Made = 0;
+    rcp.Valued = 0;
+    const int stepsBefore = dm->UndoRedoMgr().UndoItemCount();
+    dm->PerformOptimization(rcp);
+    EXPECT_EQ(rcp.Valued, alone.Valued) << "the module adds no valuation of its own";
+    EXPECT_EQ(TCountingFeed::Made, 1) << "the recipe before the step, and no copy more";
+    EXPECT_EQ(dm->UndoRedoMgr().UndoItemCount(), stepsBefore + 1);
+    EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 30);
+
+    // The optimised recipe is copied once the step is undone, for its redo.
+    dm->Undo();
+    EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 40);
+    EXPECT_EQ(TCountingFeed::Made, 2);
+    dm->Redo();
+    EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 30);
+    dm->Undo();
+    EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 40);
+    EXPECT_EQ(TCountingFeed::Made, 2) << "kept, not copied again";
+    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 40);
+}
+
+TEST(MultiBlendOptimiser, APremixIsOptimisedWithTheOptimiserOfItsKind)
+{
+    TMemoryRcpContext ctx;
+    PremixRaws::Add(ctx);
+    TMultiBlendHost host;
+    host.Rcp = &ctx;
+    TAbstMultiBlendDM dm(host, nullptr, false);
+    auto made = ctx.NewRecipe<TPremixRcpData>(RcpIDs::DocPremix);
+    for (const auto& [rawID, ratio] : {std::pair{PremixRaws::Filler, 70.0}, std::pair{PremixRaws::Filler2, 30.0}}) {
+        TPremixRaw* filler = made->PrmxAddIngredient(rawID, ratio, 0, 0);
+        filler->SetIsFiller(true, true);
+        filler->SetRawRatio(ratio);
+    }
+    made->AddQltConstraint(PremixRaws::Vitamin)->SetQltMin(12345);
+    const double dosed = made->PrmxAddIngredient(PremixRaws::Carrier, 100, 0, 0)->RawPct();
+    TMixedFeedRcpData& premix = *dm.GetRcp(dm.AttachRcp(std::move(made)));
+    for (const auto& line : premix.RawList())
+        line->SetRawMax(100);
+    dm.PerformOptimization(premix);
+    ASSERT_EQ(premix.OptResult(), OptResults::Optimal) << premix.StatusMsg().join(QLatin1Char('\n')).toStdString();
+    // The premix's own rows: the carrier held at its dose, the fillers closing
+    // the rest in their proportions.
+    EXPECT_DOUBLE_EQ(premix.GetRawByID(PremixRaws::Carrier)->RawPct(), dosed);
+    const double rest = 100 - dosed;
+    EXPECT_NEAR(premix.GetRawByID(PremixRaws::Filler)->RawPct(), rest * 0.7, 1e-3);
+    EXPECT_NEAR(premix.GetRawByID(PremixRaws::Filler2)->RawPct(), rest * 0.3, 1e-3);
 }
 
 // ------------------------------------------------------------- grid tables

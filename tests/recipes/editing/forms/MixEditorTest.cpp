@@ -16,9 +16,7 @@
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/RcpIngredients.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,10 +107,6 @@ protected:
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
-        Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
             Boxes << request.Text;
             return Answer;

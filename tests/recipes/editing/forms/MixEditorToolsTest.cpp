@@ -100,10 +100,6 @@ protected:
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
-        Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         Templates = std::make_unique<TOVPTemplateList>([] { return Ctx->Copy.Db.get(); });
         Templates->Load();
         TRcpViewOpeners openers;

@@ -30,8 +30,6 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -145,10 +143,6 @@ protected:
         Host.CurrencyShortName = QStringLiteral("руб.");
         Host.AutoNumberingPeriod = 2;
         Host.PriceLists = Ctx->PriceLists.get();
-        Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         Host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
         Commands.PriceLists = Ctx->PriceLists.get();
         Commands.ScreenWidth = 1920;

@@ -24,8 +24,6 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -116,10 +114,6 @@ protected:
         Env.Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Env.Host.CurrencyShortName = QStringLiteral("руб.");
         Env.Host.AutoNumberingPeriod = 2;
-        Env.Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         Env.Database = Ctx->Copy.Db.get();
         Env.Settings.CurrencyShortName = Env.Host.CurrencyShortName;
         Env.Commands.PriceLists = Ctx->PriceLists.get();
