@@ -24,6 +24,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
       FNeedLock(needLock),
       FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return RcpCount(); })
 {
+    FCosts = std::make_unique<TMultiBlendCosts>(*this);
     FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
         [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
             if (FHost.WriteLog)
@@ -146,7 +147,7 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
         CorrectRcpLists();
     if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
         taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
-    DoAttributeChange(paProdQnt, GetProdQnt());
+    DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     const int lists = GetUsedPriceListsCount();
     if (lists > 1)
         DoAttributeChange(paHotRawList, lists);
@@ -167,7 +168,7 @@ void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
                        GetContextName(), ltRemoved, true);
     if (FActiveRcp == rcp)
         FActiveRcp = nullptr;
-    FRcpCostOnOpen.erase(rcp);
+    FCosts->RecipeLeft(*rcp);
     FRcpList.erase(FRcpList.begin() + index);
     if (!FActiveRcp && !FRcpList.empty())
         FActiveRcp = FRcpList.back().get();
@@ -178,7 +179,7 @@ void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
 void TAbstMultiBlendDM::ClearRcpList()
 {
     FActiveRcp = nullptr;
-    FRcpCostOnOpen.clear();
+    FCosts->AllRecipesLeft();
     FRcpList.clear();
 }
 
@@ -260,14 +261,7 @@ int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attac
         result = attach();
     }
     BuildData(true);
-    FCostOnOpen = GetTotalCost(false);
-    FRcpCostOnOpen.clear();
-    // Just opened, no price has changed yet: each recipe's change of its
-    // selling price starts here, as the document's change does.
-    for (const auto& rcp : FRcpList) {
-        FRcpCostOnOpen[rcp.get()] = rcp->OutCost();
-        rcp->SetPrevOutCost(rcp->OutCost());
-    }
+    FCosts->DocumentOpened();
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
     return result;
@@ -332,7 +326,7 @@ void TAbstMultiBlendDM::RevalueRcp(TMixedFeedRcpData& rcp)
 {
     rcp.CalcIntegrals();
     ShowRecipeChanges(&rcp);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
@@ -346,121 +340,10 @@ void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
     }
     // Valued by the optimiser as it finished: shown, not valued again.
     ShowRecipeChanges(&rcp);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 // -------------------------------------------------------------------- costs
-
-double TAbstMultiBlendDM::RcpOutCostSum(bool& notCalculated) const
-{
-    double sum = 0;
-    notCalculated = false;
-    for (const auto& rcp : FRcpList) {
-        if (rcp->CalcState() == rcsRcpNotCalc) {
-            notCalculated = true;
-            return 0;
-        }
-        if (rcp->IsRacion())
-            sum += rcp->OutCost() * rcp->HeadNumber() * (FActiveRcp ? FActiveRcp->DaysOfFeeding() : 0);
-        else
-            sum += rcp->OutCost() * rcp->ProdQnt();
-    }
-    return sum;
-}
-
-double TAbstMultiBlendDM::GetTotalCost(bool lockAttributesChange)
-{
-    if (IsOptimizing() && !lockAttributesChange)
-        return 0;
-    bool notCalculated = false;
-    const double sum = RcpOutCostSum(notCalculated);
-    if (lockAttributesChange)
-        return sum;
-    if (sum != FCurrCost) {
-        FPrevCost = FCurrCost;
-        FCurrCost = sum;
-        DoAttributeChange(paCost, sum);
-        // The shown base follows the user's choice of differences.
-        GetPrevCost();
-        DoAttributeChange(paCostWLost, GetCostWLost(0));
-    }
-    const double qnt = GetProdQnt();
-    DoAttributeChange(paAvgCost, qnt == 0 ? 0.0 : sum / qnt);
-    return sum;
-}
-
-double TAbstMultiBlendDM::GetAverageCost()
-{
-    const double qnt = GetProdQnt();
-    return qnt == 0 ? 0 : GetTotalCost(false) / qnt;
-}
-
-double TAbstMultiBlendDM::GetPrevCost()
-{
-    const double base = FHost.ShowDeltaPriceSinceRcpOpen ? FCostOnOpen : FPrevCost;
-    DoAttributeChange(paPrevCost, base);
-    return base;
-}
-
-double TAbstMultiBlendDM::GetDeltaCost()
-{
-    double delta = 0;
-    if (FCurrCost != 0 && FHost.ShowDeltaPriceSinceRcpOpen)
-        delta = FCurrCost - FCostOnOpen;
-    else if (FCurrCost != 0 && FPrevCost != 0)
-        delta = FCurrCost - FPrevCost;
-    DoAttributeChange(paDeltaCost, delta);
-    return delta;
-}
-
-double TAbstMultiBlendDM::GetRcpDeltaPrice(int rcpID) const
-{
-    const TMixedFeedRcpData* rcp = rcpID == 0 ? FActiveRcp : GetRcpByID(rcpID);
-    return rcp ? GetRcpDeltaPrice(*rcp) : 0;
-}
-
-double TAbstMultiBlendDM::GetRcpDeltaPrice(const TMixedFeedRcpData& rcp) const
-{
-    double base = rcp.PrevOutCost();
-    if (FHost.ShowDeltaPriceSinceRcpOpen) {
-        // A recipe added after opening has no price of that moment.
-        const auto opened = FRcpCostOnOpen.find(&rcp);
-        base = opened == FRcpCostOnOpen.end() ? 0 : opened->second;
-    }
-    return base == 0 ? 0 : rcp.OutCost() - base;
-}
-
-void TAbstMultiBlendDM::SetShowDeltaPriceSinceRcpOpen(bool value)
-{
-    FHost.ShowDeltaPriceSinceRcpOpen = value;
-    RefreshAttributes();
-}
-
-double TAbstMultiBlendDM::GetProdQnt() const
-{
-    double sum = 0;
-    for (const auto& rcp : FRcpList)
-        sum += rcp->ProdQnt();
-    return sum;
-}
-
-double TAbstMultiBlendDM::GetCostWLost(int rcpID) const
-{
-    const TMixedFeedRcpData* rcp = rcpID == 0 ? FActiveRcp : GetRcpByID(rcpID);
-    return rcp ? rcp->LostByRawSum() + rcp->RawCost() : 0;
-}
-
-double TAbstMultiBlendDM::GetRawTotalQnt(int rawID, int rcpID) const
-{
-    if (rcpID != 0) {
-        const TMixedFeedRcpData* rcp = GetRcpByID(rcpID);
-        return rcp ? rcp->GetRawTotalQnt(rawID) : 0;
-    }
-    double sum = 0;
-    for (const auto& rcp : FRcpList)
-        sum += rcp->GetRawTotalQnt(rawID);
-    return sum;
-}
 
 int TAbstMultiBlendDM::GetUsedPriceListsCount() const
 {

@@ -27,6 +27,7 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
 #include "recipes/editing/FieldsCache.h"
+#include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/GridRowSync.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/MultiBlendTypes.h"
@@ -59,6 +60,9 @@ struct TRcpSection {
 };
 
 class TAbstMultiBlendDM : public IRawRecipeSet {
+    // The parts the module is composed of call the kinds' operations.
+    friend class TMultiBlendCosts;
+
 public:
     // Event-log message types of the module.
     enum TLogType { ltRemoved = 3, ltOpened = 7, ltClosed = 8, ltSaved = 9 };
@@ -74,6 +78,7 @@ public:
 
     // ---- Recipes
     int RcpCount() const { return static_cast<int>(FRcpList.size()); }
+    const std::vector<std::unique_ptr<TMixedFeedRcpData>>& Recipes() const { return FRcpList; }
     // By position (the recipe set's answer, narrowed to the recipe kind).
     TMixedFeedRcpData* GetRcp(int index) const override { return FRcpList.at(static_cast<size_t>(index)).get(); }
     TMixedFeedRcpData* GetRcpByID(int rcpID, int* index = nullptr) const;
@@ -125,23 +130,7 @@ public:
     bool IsOptimizing() const { return FOptimizationProgress > 0; }
 
     // ---- Costs
-    double GetTotalCost(bool lockAttributesChange = false);
-    double GetAverageCost();
-    // The base of the cost difference: the cost when the document was opened
-    // while the user wants the change since then, else the cost before the
-    // last change; the difference is 0 without a base (see ShowDeltaPriceSinceRcpOpen).
-    double GetPrevCost();
-    double GetDeltaCost();
-    // The change of a recipe's selling price (0: the active recipe) over the
-    // same base; 0 without one.
-    double GetRcpDeltaPrice(int rcpID) const;
-    double GetRcpDeltaPrice(const TMixedFeedRcpData& rcp) const;
-    // The user wants the differences since the document was opened (the cost
-    // attributes are announced anew).
-    void SetShowDeltaPriceSinceRcpOpen(bool value);
-    double GetProdQnt() const;
-    double GetCostWLost(int rcpID) const;
-    double GetRawTotalQnt(int rawID, int rcpID) const;
+    TMultiBlendCosts& Costs() const { return *FCosts; }
     int GetUsedPriceListsCount() const;
     bool IsRawDisabled(int rcpID, int rawID) const;
     bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
@@ -764,7 +753,6 @@ private:
     void RcpCalcModeChange();
     void RcpRefreshRequired();
     void LocateRawRow(int rawID);
-    double RcpOutCostSum(bool& notCalculated) const;
 
     TMultiBlendHost FHost;
     IMultiBlendStore* FStore;
@@ -773,12 +761,7 @@ private:
     TMixedFeedRcpData* FActiveRcp = nullptr;
     std::unique_ptr<TUndoRedoMgr> FUndoRedoMgr;
     TFieldsCache FFieldsCache;
-    double FPrevCost = 0;
-    double FCurrCost = 0;
-    double FCostOnOpen = 0;
-    // Each recipe's selling price when the document was opened (a recipe
-    // saved as new takes the place, and the price, of the old one).
-    std::unordered_map<const TMixedFeedRcpData*, double> FRcpCostOnOpen;
+    std::unique_ptr<TMultiBlendCosts> FCosts;
     int FLoading = 0;
     int FOptimizationProgress = 0;
     int FBuildDataCnt = 0;

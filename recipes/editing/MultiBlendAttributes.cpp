@@ -36,7 +36,7 @@ void TAbstMultiBlendDM::ChangeRawInAllRcps(int rawID, const std::function<void(T
             rcp->CalcIntegrals();
         }
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
@@ -89,19 +89,19 @@ void TAbstMultiBlendDM::RefreshAttributes()
     DoAttributeChange(paName, GetMixName());
     DoAttributeChange(paDescription, GetDescription());
     DoAttributeChange(paDate, DateTimeToQt(GetMixDate()));
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
     DoAttributeChange(paClientName, GetClientName());
-    GetPrevCost();
-    GetDeltaCost();
+    Costs().GetPrevCost();
+    Costs().GetDeltaCost();
     FireHotRawListAttribute();
-    DoAttributeChange(paAvgCost, GetAverageCost());
-    DoAttributeChange(paProdQnt, GetProdQnt());
+    DoAttributeChange(paAvgCost, Costs().GetAverageCost());
+    DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     DoAttributeChange(paQltCalcSystem, ActiveRcp() ? ActiveRcp()->CurrentQltCalcSystem() : 0);
     DoAttributeChange(paEnterpriseName, EnterpriseName());
     DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
     DoAttributeChange(paNumberOfHeads, HeadNumber());
     DoAttributeChange(paMixerVolume, MixerVolume());
-    DoAttributeChange(paCostWLost, GetCostWLost(0));
+    DoAttributeChange(paCostWLost, Costs().GetCostWLost(0));
     DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
     DoAttributeChange(paRcpStatus, Status());
     DoAttributeChange(paPhytaseTensorListVersion, PhytaseTensorListVersion());
@@ -154,7 +154,7 @@ void TAbstMultiBlendDM::SetDaysOfFeeding(int value)
     const int old = FActiveRcp->DaysOfFeeding();
     FActiveRcp->SetDaysOfFeeding(value);
     RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::SetHeadNumber(int value)
@@ -164,7 +164,7 @@ void TAbstMultiBlendDM::SetHeadNumber(int value)
     const int old = FActiveRcp->HeadNumber();
     FActiveRcp->SetHeadNumber(value);
     RegisterUndo(LC("Изменение количества голов"), 57, value, old);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 int TAbstMultiBlendDM::Status() const
@@ -338,7 +338,7 @@ void TAbstMultiBlendDM::SetFmntAddMatrix(int value)
         rcp->CalcIntegrals();
     }
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 int TAbstMultiBlendDM::PhytaseTensorListVersion() const

@@ -149,8 +149,7 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
     {
         const auto endLoading = ScopeExit([this] { EndLoading(); });
         FActiveRcp = nullptr;
-        if (const auto node = FRcpCostOnOpen.extract(FRcpList[index].get()))
-            FRcpCostOnOpen[fresh.get()] = node.mapped();
+        FCosts->RecipeReplaced(*FRcpList[index], *fresh);
         FRcpList.erase(FRcpList.begin() + index);
         AttachRcp(std::move(fresh), index);
     }

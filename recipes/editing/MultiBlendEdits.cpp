@@ -238,7 +238,7 @@ void TAbstMultiBlendDM::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
         rcp->CalcIntegrals();
     ShowRecipeChanges(rcp);
     if (revalue)
-        GetTotalCost(false);
+        Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
@@ -462,7 +462,7 @@ bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValu
     for (const auto& r : FRcpList)
         r->CalcIntegrals();
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
     RefreshRawQltData();
     return true;
 }
@@ -496,7 +496,7 @@ void TAbstMultiBlendDM::SetNestedIngredientPct(int hostRawID, int ingredientRawI
         rcp->CalcIntegrals();
     }
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
     RefreshRawQltData();
 }
 

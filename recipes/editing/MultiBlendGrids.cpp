@@ -282,7 +282,7 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
         PutCell(row, FFieldsCache.Common(t, mbctPrice), FAllowedShowRcpPrices ? QVariant(line->RawPrice()) : QVariant());
         PutCell(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
         FillRawRowValues(row, rawID, -1);
-        PutCell(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(GetRawTotalQnt(rawID, 0)));
+        PutCell(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(Costs().GetRawTotalQnt(rawID, 0)));
         rows.push_back(std::move(row));
     }
     FHasConcentrate = FHasConcentrate || concentrate;
@@ -348,7 +348,7 @@ TGridRows TAbstMultiBlendDM::RcpQntGridRows()
         row[prodName] = rcp->KPROD();
         row[heads] = rcp->HeadNumber();
         row[suppNumber] = rcp->Doc().SuppNumber;
-        row[wLost] = GetCostWLost(rcp->RcpID());
+        row[wLost] = Costs().GetCostWLost(rcp->RcpID());
         row[beast] = rcp->BeastType();
         FillRcpHeaderRow(row, *rcp);
         rows.push_back(std::move(row));

@@ -50,7 +50,7 @@ void TAbstMultiBlendDM::BindHeaderEditHandlers()
         if (mdsRcpQntGridData.IsEditing())
             mdsRcpQntGridData.Post();
         ShowRecipeChanges();
-        GetTotalCost(false);
+        Costs().GetTotalCost(false);
     });
 }
 
@@ -104,10 +104,10 @@ void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
     RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     if (OnPriceChange)
         OnPriceChange();
-    DoAttributeChange(paProdQnt, GetProdQnt());
+    DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     ApplyQntToLossRow(rcp, false);
     HeaderEditDone(field, &rcp);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp)
@@ -195,7 +195,7 @@ void TAbstMultiBlendDM::HeaderHeadNumberChange(TField* field, TMixedFeedRcpData&
                      {{QStringLiteral("RCPID"), rcp.RcpID()}});
         rcp.SetHeadNumber(value);
         HeaderEditDone(field, &rcp);
-        GetTotalCost(false);
+        Costs().GetTotalCost(false);
     }
     if (OnFieldDataChange)
         OnFieldDataChange(field);
@@ -240,7 +240,7 @@ void TAbstMultiBlendDM::ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep)
     TOVPItem* loss = sheet.FindByFlag(OVPFlags::PctLost);
     if (!loss)
         return;
-    const double qnt = GetProdQnt();
+    const double qnt = Costs().GetProdQnt();
     loss->SetArgument(bulkStep && qnt >= 20 ? 0.1 : qnt < 2 ? 0.7 : 0.2);
     rcp.RefreshOutCost();
 }

@@ -74,7 +74,7 @@ bool TAbstMultiBlendDM::ReloadRawQlt(int rawID, const QString& text, bool calcRa
             rcp->CalcIntegrals();
     });
     BuildData(false);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
     return true;
 }
 

@@ -338,7 +338,7 @@ bool TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentP
         rcp.CalcIntegrals();
     });
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
     FireHotRawListAttribute();
     return changed;
 }
@@ -350,7 +350,7 @@ void TAbstMultiBlendDM::RefreshRawPrice()
         rcp->CalcIntegrals();
     }
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::SynchHotRawList(const TMixedFeedRcpData& source)

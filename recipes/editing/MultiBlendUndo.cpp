@@ -91,7 +91,7 @@ void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
             rcp->RefreshOutCost();
     }
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
     FireHotRawListAttribute();
     if (item.PropertyTag() == 56 && FActiveRcp)
         DoAttributeChange(paQltCalcSystem, FActiveRcp->CurrentQltCalcSystem());
@@ -117,7 +117,7 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
         rcp.SetProdQnt(OldOf<double>(item));
         if (OnPriceChange)
             OnPriceChange();
-        DoAttributeChange(paProdQnt, GetProdQnt());
+        DoAttributeChange(paProdQnt, Costs().GetProdQnt());
         break;
     case 24:
         rcp.SetCOMMENT(OldOf<QString>(item));
@@ -135,7 +135,7 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
     }
     ShowRecipeChanges(&rcp);
     if (item.PropertyTag() == 13 || item.PropertyTag() == 59)
-        GetTotalCost(false);
+        Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)

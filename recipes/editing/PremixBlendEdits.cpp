@@ -39,7 +39,7 @@ double TPrmxDM::ShareColumnMax(const TRcpRaw& raw) const
 void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
 {
     ShowRecipeChanges(&rcp);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }
 
 // ---------------------------------------------------------- the raw grid

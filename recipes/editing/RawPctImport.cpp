@@ -164,6 +164,6 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
             dm.UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(recipe->Duplicate()),
                                                         std::make_unique<TRcpUndoCopy>(std::move(copy)), recipe->RcpID());
     dm.ShowRecipeChanges();
-    dm.GetTotalCost(false);
+    dm.Costs().GetTotalCost(false);
     return set;
 }

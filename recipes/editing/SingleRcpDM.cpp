@@ -230,9 +230,9 @@ void TSingleRcpDM::SetProdQnt(double value)
     ApplyQntToLossRow(*rcp, true);
     DoAttributeChange(paProdQnt, value);
     ShowRecipeChanges(rcp);
-    GetTotalCost(false);
-    GetPrevCost();
-    GetDeltaCost();
+    Costs().GetTotalCost(false);
+    Costs().GetPrevCost();
+    Costs().GetDeltaCost();
 }
 
 void TSingleRcpDM::SetEconomicType(int value)
@@ -283,7 +283,7 @@ void TSingleRcpDM::SetHotRawListID(int value)
         r.CalcIntegrals();
     });
     ShowRecipeChanges(rcp);
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
     DoAttributeChange(paHotRawList, GetHotRawListName());
 }
 
@@ -460,5 +460,5 @@ void TSingleRcpDM::DelCurrRaw()
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->CalcIntegrals();
     ShowRecipeChanges();
-    GetTotalCost(false);
+    Costs().GetTotalCost(false);
 }

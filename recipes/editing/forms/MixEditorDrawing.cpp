@@ -465,7 +465,7 @@ void TfmAbstMixEditor::RefreshPriceFooters()
             continue;
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
         // The change of the selling price over the base the user chose.
-        const double delta = FMixDM->GetRcpDeltaPrice(*rcp);
+        const double delta = FMixDM->Costs().GetRcpDeltaPrice(*rcp);
         if (pct->FooterCount() > 1)
             pct->Footers(1).SetValue(FormatFloat(format, delta));
         if (pct->FooterCount() > 2)

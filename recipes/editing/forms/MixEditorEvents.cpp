@@ -173,10 +173,10 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
 void TfmAbstMixEditor::RefreshCostAttributes()
 {
     // The module knows the base of the difference the user chose.
-    DoAttributeChange(paPrevCost, FMixDM->GetPrevCost());
-    FTotalCost = FMixDM->GetTotalCost(false);
+    DoAttributeChange(paPrevCost, FMixDM->Costs().GetPrevCost());
+    FTotalCost = FMixDM->Costs().GetTotalCost(false);
     DoAttributeChange(paCost, FTotalCost);
-    DoAttributeChange(paDeltaCost, FMixDM->GetDeltaCost());
+    DoAttributeChange(paDeltaCost, FMixDM->Costs().GetDeltaCost());
     if (const TMixedFeedRcpData* rcp = ActiveRcp()) {
         DoAttributeChange(paCost1T, rcp->OutCost());
         edtAttrRawCost1T->setText(MoneyText(rcp->RawCost(), FSettings.CurrencyHasParts, FSettings.CurrencyShortName));

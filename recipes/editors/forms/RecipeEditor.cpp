@@ -267,7 +267,7 @@ void TfmRecipeEditor::RefreshCostAttributes()
 {
     TfmAbstMixEditor::RefreshCostAttributes();
     if (edtAttrCostWLost && ActiveRcp())
-        edtAttrCostWLost->setText(MoneyEditText(MixDM().GetCostWLost(0), Settings().CurrencyHasParts));
+        edtAttrCostWLost->setText(MoneyEditText(MixDM().Costs().GetCostWLost(0), Settings().CurrencyHasParts));
 }
 
 // ------------------------------------------------------------ caption, save as new, close

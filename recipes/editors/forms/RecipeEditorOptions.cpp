@@ -56,7 +56,7 @@ void TfmRecipeEditor::CreateOptionActions()
                   [this](bool checked) {
                       if (OnShowDeltaPriceSinceRcpOpenChange)
                           OnShowDeltaPriceSinceRcpOpenChange(checked);
-                      MixDM().SetShowDeltaPriceSinceRcpOpen(checked);
+                      MixDM().Costs().SetShowDeltaPriceSinceRcpOpen(checked);
                       RefreshCostAttributes();
                   });
     acSortingBalansedQltFirst =
@@ -73,7 +73,7 @@ void TfmRecipeEditor::CreateOptionActions()
 void TfmRecipeEditor::LoadViewSettings()
 {
     // The user's own choices, as the program holds them.
-    acShowDeltaPriceSinceRcpOpen->setChecked(MixDM().Host().ShowDeltaPriceSinceRcpOpen);
+    acShowDeltaPriceSinceRcpOpen->setChecked(MixDM().Costs().ShowDeltaPriceSinceRcpOpen());
     acSortingBalansedQltFirst->setChecked(MixDM().Host().SortingBalansedQltFirst);
 }
 

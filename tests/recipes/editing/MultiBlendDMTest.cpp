@@ -50,8 +50,8 @@ TEST_F(MultiBlendDM, OneRecipeLoadsWithItsTables)
     EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 2);
     EXPECT_NEAR(Cell(dm->mdsRcpQltData, RowOfQlt(dm->mdsRcpQltData, 7), Col(id, "PERCENT")).toDouble(),
                 0.6 * 10 + 0.4 * 40, 1e-9);
-    EXPECT_DOUBLE_EQ(dm->GetCostWLost(0), 320);
-    EXPECT_DOUBLE_EQ(dm->GetTotalCost(), dm->ActiveRcp()->OutCost() * dm->ActiveRcp()->ProdQnt());
+    EXPECT_DOUBLE_EQ(dm->Costs().GetCostWLost(0), 320);
+    EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), dm->ActiveRcp()->OutCost() * dm->ActiveRcp()->ProdQnt());
     ASSERT_FALSE(Log.empty());
     EXPECT_EQ(Log.back().Message, QStringLiteral(" Открытие"));
     EXPECT_EQ(Log.back().Type, 7);
@@ -277,9 +277,9 @@ TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
 TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
 {
     auto dm = NewDM();
-    EXPECT_DOUBLE_EQ(dm->GetTotalCost(), 0);
-    EXPECT_DOUBLE_EQ(dm->GetAverageCost(), 0);
-    EXPECT_DOUBLE_EQ(dm->GetProdQnt(), 0);
+    EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), 0);
+    EXPECT_DOUBLE_EQ(dm->Costs().GetAverageCost(), 0);
+    EXPECT_DOUBLE_EQ(dm->Costs().GetProdQnt(), 0);
     EXPECT_TRUE(dm->IsRawDisabled(0, -1));
     EXPECT_EQ(dm->GetUsedPriceListsCount(), 0);
     EXPECT_FALSE(dm->IsPremix());
@@ -304,11 +304,11 @@ TEST_F(MultiBlendDM, CostDifferencesRunFromTheLastChangeOrFromTheOpeningAsTheUse
         auto dm = NewDM();
         dm->Load(id);
         TMixedFeedRcpData& rcp = *dm->ActiveRcp();
-        const auto costs = [&] { return TCosts{dm->GetTotalCost(), rcp.OutCost()}; };
+        const auto costs = [&] { return TCosts{dm->Costs().GetTotalCost(), rcp.OutCost()}; };
         const TCosts opened = costs();
         ASSERT_NE(opened.Total, 0);
-        EXPECT_DOUBLE_EQ(dm->GetDeltaCost(), 0) << "nothing changed yet";
-        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), 0);
+        EXPECT_DOUBLE_EQ(dm->Costs().GetDeltaCost(), 0) << "nothing changed yet";
+        EXPECT_DOUBLE_EQ(dm->Costs().GetRcpDeltaPrice(0), 0);
         std::vector<TCosts> after;
         for (const char* price : {"250", "320"}) {
             ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", price));
@@ -318,20 +318,20 @@ TEST_F(MultiBlendDM, CostDifferencesRunFromTheLastChangeOrFromTheOpeningAsTheUse
         const TCosts& base = sinceOpening ? opened : after[0];
         std::map<TParamAttribute, double> told;
         dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { told[a] = v.toDouble(); };
-        EXPECT_DOUBLE_EQ(dm->GetPrevCost(), base.Total);
-        EXPECT_DOUBLE_EQ(dm->GetDeltaCost(), after[1].Total - base.Total);
-        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), after[1].Out - base.Out);
-        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(id), dm->GetRcpDeltaPrice(rcp));
+        EXPECT_DOUBLE_EQ(dm->Costs().GetPrevCost(), base.Total);
+        EXPECT_DOUBLE_EQ(dm->Costs().GetDeltaCost(), after[1].Total - base.Total);
+        EXPECT_DOUBLE_EQ(dm->Costs().GetRcpDeltaPrice(0), after[1].Out - base.Out);
+        EXPECT_DOUBLE_EQ(dm->Costs().GetRcpDeltaPrice(id), dm->Costs().GetRcpDeltaPrice(rcp));
         EXPECT_DOUBLE_EQ(told[paPrevCost], base.Total);
         EXPECT_DOUBLE_EQ(told[paDeltaCost], after[1].Total - base.Total);
 
         // The user changes the choice: the cost attributes are told anew.
         told.clear();
-        dm->SetShowDeltaPriceSinceRcpOpen(!sinceOpening);
+        dm->Costs().SetShowDeltaPriceSinceRcpOpen(!sinceOpening);
         const TCosts& other = sinceOpening ? after[0] : opened;
         EXPECT_DOUBLE_EQ(told[paPrevCost], other.Total);
         EXPECT_DOUBLE_EQ(told[paDeltaCost], after[1].Total - other.Total);
-        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), after[1].Out - other.Out);
+        EXPECT_DOUBLE_EQ(dm->Costs().GetRcpDeltaPrice(0), after[1].Out - other.Out);
     }
 }
 
@@ -346,13 +346,13 @@ TEST_F(MultiBlendDM, WithoutABaseTheDifferenceIsNoneUnlessItRunsFromTheOpening)
         Host.ShowDeltaPriceSinceRcpOpen = sinceOpening;
         auto dm = NewDM();
         dm->Load(id);
-        ASSERT_DOUBLE_EQ(dm->GetTotalCost(), 0);
+        ASSERT_DOUBLE_EQ(dm->Costs().GetTotalCost(), 0);
         ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", "100"));
-        const double total = dm->GetTotalCost();
+        const double total = dm->Costs().GetTotalCost();
         ASSERT_NE(total, 0);
         // Before the change nothing cost anything: no previous cost.
-        EXPECT_DOUBLE_EQ(dm->GetDeltaCost(), sinceOpening ? total : 0);
-        EXPECT_DOUBLE_EQ(dm->GetRcpDeltaPrice(0), 0) << "a selling price of 0 is no base";
+        EXPECT_DOUBLE_EQ(dm->Costs().GetDeltaCost(), sinceOpening ? total : 0);
+        EXPECT_DOUBLE_EQ(dm->Costs().GetRcpDeltaPrice(0), 0) << "a selling price of 0 is no base";
     }
 }
 
@@ -373,7 +373,7 @@ TEST_F(MultiBlendDM, TheModuleOptimisesTheRecipeAndTheTablesFollowCellByCell)
         if (!dm->IsOptimizing())
             return;
         optimisingSeen = true;
-        totalWhileOptimising = totalWhileOptimising || dm->GetTotalCost() != 0;
+        totalWhileOptimising = totalWhileOptimising || dm->Costs().GetTotalCost() != 0;
     };
     TViewSpy raws(dm->dsMultiBlendData);
     raws.Clear();
@@ -385,7 +385,7 @@ TEST_F(MultiBlendDM, TheModuleOptimisesTheRecipeAndTheTablesFollowCellByCell)
     EXPECT_EQ(raws.Resets.count(), 0);
     EXPECT_EQ(raws.ChangedRows().size(), 2u);
     EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 30);
-    EXPECT_DOUBLE_EQ(dm->GetTotalCost(), rcp.OutCost() * rcp.ProdQnt());
+    EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), rcp.OutCost() * rcp.ProdQnt());
 }
 
 // A compound feed that counts its valuations, and every recipe of its kind made.

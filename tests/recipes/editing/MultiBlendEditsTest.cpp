@@ -435,7 +435,7 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
     }
     // The name typed, undone and redone.
     EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>(3, &Rcp()));
-    EXPECT_DOUBLE_EQ(Dm->GetProdQnt(), 25);
+    EXPECT_DOUBLE_EQ(Dm->Costs().GetProdQnt(), 25);
     EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing());
 }
 

@@ -1137,7 +1137,7 @@ TEST_F(RecipeEditor, ThePriceChangeSinceTheRecipeWasOpenedIsShownWhenTheUserChoo
     Editor.reset();
     Dm.reset();
     Open();
-    const double opened = Dm->GetTotalCost(true);
+    const double opened = Dm->Costs().GetTotalCost(true);
     const double openedOut = Rcp().OutCost();
     ASSERT_NE(opened, 0) << "a calculated recipe";
     std::vector<bool> kept;
@@ -1163,10 +1163,10 @@ TEST_F(RecipeEditor, ThePriceChangeSinceTheRecipeWasOpenedIsShownWhenTheUserChoo
         EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), typed) << Boxes.join(QLatin1Char('\n')).toStdString();
     };
     typePrice(15800);
-    const double first = Dm->GetTotalCost(true);
+    const double first = Dm->Costs().GetTotalCost(true);
     const double firstOut = Rcp().OutCost();
     typePrice(17250);
-    const double now = Dm->GetTotalCost(true);
+    const double now = Dm->Costs().GetTotalCost(true);
     const double nowOut = Rcp().OutCost();
     ASSERT_NE(now, first);
     ASSERT_NE(nowOut, firstOut);
