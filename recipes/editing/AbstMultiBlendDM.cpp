@@ -25,6 +25,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
       FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return RcpCount(); })
 {
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
+    FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
     FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
         [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
             if (FHost.WriteLog)

@@ -27,6 +27,7 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
 #include "recipes/editing/FieldsCache.h"
+#include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/GridRowSync.h"
 #include "recipes/editing/MultiBlendHost.h"
@@ -61,6 +62,7 @@ struct TRcpSection {
 
 class TAbstMultiBlendDM : public IRawRecipeSet {
     // The parts the module is composed of call the kinds' operations.
+    friend class TMultiBlendConcentrate;
     friend class TMultiBlendCosts;
 
 public:
@@ -131,6 +133,7 @@ public:
 
     // ---- Costs
     TMultiBlendCosts& Costs() const { return *FCosts; }
+    TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
     int GetUsedPriceListsCount() const;
     bool IsRawDisabled(int rcpID, int rawID) const;
     bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
@@ -165,7 +168,6 @@ public:
     void SetRawDisplayMode(TRawDisplayMode mode);
     bool ShowRelationsInQltList() const { return FShowRelationsInQltList; }
     void SetShowRelationsInQltList(bool value);
-    bool HasConcentrate() const { return FHasConcentrate; }
     // The rounding digits of the recipe's nutrients go to every other
     // recipe; the recipes composed by hand are checked again (calculated
     // with a rounding deviation, or not calculated). The recipes raise it.
@@ -357,20 +359,6 @@ public:
     void DeleteSection(int sectionID);
     int SectionsCount() const;
 
-    // ---- Concentrate (MultiBlendConcentrate.cpp)
-    // On: in every ration the concentrated feeds (feed type 1, dry matter
-    // at least 80 %) become components and the concentrate line comes in;
-    // off: the line leaves, the components are kept in the undo item.
-    void SetHasConcentrate(bool value);
-    // The window message sent to every window after a concentrate was archived.
-    static constexpr int ConcentrateSavedMessage = 1031;
-    // The active ration's concentrate as a concentrate recipe of the
-    // archive, written in a transaction of its own (nothing is written
-    // when a step fails); its id, 0 when nothing was saved.
-    int SaveConcentrateToArchive();
-    // The text of the concentrate-membership column: "False" on the
-    // concentrate row.
-    static QString ConcFieldGetText(int rawID, bool value);
     // The rounding digits of the raw lines (or of the nutrients) of a
     // recipe (0: the active one) set up in the program's dialog at the id
     // (0: the grid's row), then carried to every other recipe; one undo
@@ -450,8 +438,6 @@ public:
     void SetEnterpriseID(int value);
     double MixerVolume() const;
     virtual void SetMixerVolume(double value);
-    double ConcentratePercent() const;
-    void SetConcentratePercent(double value);
     void SetManualQltCalc(int rawID, bool value);
     void SetQltByDMSate(int rawID, bool state);
     // Raw 0 is the raw under the raw grid's cursor.
@@ -646,13 +632,6 @@ protected:
     // The line as the module's settings want it after it came in: a
     // concentrate component, values by the calculation system.
     void PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line);
-    // The concentrate components of every recipe (rows by recipe, raw ids
-    // padded with 0), null when there is none.
-    QVariant ConcentrateComponents() const;
-    // The concentrate line leaves every recipe, the calculation states stay.
-    void RemoveConcentrateLine();
-    // The undo of the switch: the mode, then the components it had.
-    void RestoreConcentrate(bool value, const QVariant& components);
     QString QltShortName(int qltID) const;
     QString RelationName(int qltID, int qltID_2) const;
     // The table that shows the ratios.
@@ -770,7 +749,7 @@ private:
     int FBuildCount = 0;
     int FMixID = 0;
     bool FIsNew = true;
-    bool FHasConcentrate = false;
+    std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
     bool FShowRelationsInQltList = false;
     bool FAllowedShowRcpPrices = false;
     TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;

@@ -77,7 +77,7 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
         BuildData(false);
         break;
     case paConcentratePercent:
-        SetConcentratePercent(AttributeFloat(value));
+        Concentrate().SetConcentratePercent(AttributeFloat(value));
         break;
     default:
         break;
@@ -106,7 +106,7 @@ void TAbstMultiBlendDM::RefreshAttributes()
     DoAttributeChange(paRcpStatus, Status());
     DoAttributeChange(paPhytaseTensorListVersion, PhytaseTensorListVersion());
     DoAttributeChange(paHumidityNormalisation, HumidityNormalisation());
-    DoAttributeChange(paConcentratePercent, ConcentratePercent());
+    DoAttributeChange(paConcentratePercent, Concentrate().ConcentratePercent());
 }
 
 void TAbstMultiBlendDM::RefreshAll()
@@ -229,20 +229,6 @@ void TAbstMultiBlendDM::SetMixerVolume(double value)
     RegisterUndo(LC("Изменение Объема миксера"), 52, value, MixerVolume());
     for (const auto& rcp : FRcpList)
         rcp->Doc().MixerVolume = value;
-}
-
-double TAbstMultiBlendDM::ConcentratePercent() const
-{
-    return FActiveRcp ? FActiveRcp->ConcentratePercent() : 0;
-}
-
-void TAbstMultiBlendDM::SetConcentratePercent(double value)
-{
-    if (!FActiveRcp || FActiveRcp->ConcentratePercent() == value)
-        return;
-    RegisterUndo(LC("Изменение процента ввода концентрата"), mutConcentratePercent, value,
-                 FActiveRcp->ConcentratePercent());
-    FActiveRcp->SetConcentratePercent(value);
 }
 
 void TAbstMultiBlendDM::SetManualQltCalc(int rawID, bool value)

@@ -285,8 +285,9 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
         PutCell(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(Costs().GetRawTotalQnt(rawID, 0)));
         rows.push_back(std::move(row));
     }
-    FHasConcentrate = FHasConcentrate || concentrate;
-    if (FHasConcentrate)
+    if (concentrate)
+        FConcentrate->LineFound();
+    if (FConcentrate->HasConcentrate())
         for (int i = 0; i < RcpCount(); ++i) {
             TMixedFeedRcpData* rcp = GetRcp(i);
             rcp->SetCalcConcentrates(false);

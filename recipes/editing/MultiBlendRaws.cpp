@@ -117,8 +117,7 @@ TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID
 
 void TAbstMultiBlendDM::PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
 {
-    if (IsRacion() && FHasConcentrate && (line.FeedTypeID() == 1 || line.IsNestedRecipe()))
-        line.SetConcentrated(true);
+    FConcentrate->JoinAddedLine(line);
     if (const int book = rcp.CurrentQltCalcSystem())
         RecalcRawQltByFormulas(line, book);
 }
@@ -202,7 +201,7 @@ void TAbstMultiBlendDM::DelCurrRaw()
 {
     TMemTableEh& grid = mdsMultiBlendData;
     if (grid.Active() && !grid.IsEmpty() && grid.FieldByName(kRawID).AsInteger() == RcpIDs::VirtualConcentrateRaw)
-        SetHasConcentrate(false);
+        Concentrate().SetHasConcentrate(false);
     else
         RemoveRawOfGridRow(true);
 }

@@ -140,6 +140,9 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
 
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
+    // The parts apply the steps they record.
+    if (FConcentrate->ApplyUndo(item))
+        return;
     const int tag = item.PropertyTag();
     const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
     const auto line = [&] { return GetRcpRawByID(rcp(), Param(item, "RAWID")); };
@@ -266,9 +269,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 39:
         SetQltByDMSate(Param(item, "RAWID"), OldOf<bool>(item));
         return;
-    case 40:
-        RestoreConcentrate(OldOf<bool>(item), item.Params().value(QStringLiteral("RAWIDARRAY")));
-        return;
     case 41:
         SetRawConcentrated(rcp(), Param(item, "RAWID"), OldOf<bool>(item));
         return;
@@ -289,10 +289,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         return;
     case mutDavalRaw:
         SetIsDavalRaw(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case mutConcentratePercent:
-        SetConcentratePercent(OldOf<double>(item));
-        DoAttributeChange(paConcentratePercent, ConcentratePercent());
         return;
     case mutRawOrder:
         ApplyRawOrder(*this, OrderOfText(OldOf<QString>(item)));

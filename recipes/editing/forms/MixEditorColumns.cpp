@@ -140,7 +140,7 @@ void TfmAbstMixEditor::BuildMixColumns()
             price->SetReadOnly(true);
     }
 
-    const bool hasConc = FMixDM->HasConcentrate();
+    const bool hasConc = FMixDM->Concentrate().HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const bool active = FMixDM->GetRcp(i) == ActiveRcp();
         if (IsPremixMixType(mix))
@@ -201,7 +201,7 @@ void TfmAbstMixEditor::BuildQltColumns(TDataSource* source)
     add.Common(mbctName, w.WidthRawName);
     add.Common(mbctMeasureName, w.WidthPrice);
 
-    const bool hasConc = FMixDM->HasConcentrate();
+    const bool hasConc = FMixDM->Concentrate().HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const bool active = FMixDM->GetRcp(i) == ActiveRcp();
         if (!IsPremixMixType(mix))
@@ -334,7 +334,7 @@ int TfmAbstMixEditor::CalcPctColumnWidth(const TDBGridEh& grid, int rcpID) const
     // the active recipe's block leaves out when recipes are compared).
     int width = w.WidthPct;
     const bool comparedActive = IsCompareMode() && ActiveRcp() && ActiveRcp()->RcpID() == rcpID;
-    if (!FMixDM->HasConcentrate() || comparedActive)
+    if (!FMixDM->Concentrate().HasConcentrate() || comparedActive)
         width -= w.WidthCheckCol;
     if (IsRacionMixType(GetMixType()))
         width -= 50;
@@ -432,7 +432,7 @@ void TfmAbstMixEditor::SyncRcpColumnsVisibility()
 {
     if (!FColumnsCache.IsValid())
         return;
-    const bool hasConc = FMixDM->HasConcentrate();
+    const bool hasConc = FMixDM->Concentrate().HasConcentrate();
     const bool manual = acCalcMixByManually->isChecked();
     // Compared, recipes show their shares and no limits.
     const bool compare = IsCompareMode();

@@ -290,7 +290,7 @@ TMultiBlendCollumnType TfmAbstMixEditor::GetRcpFrameFirstKind(const TDBGridEh& g
 {
     if (&grid == dgrRcpQM)
         return mbctBalance;
-    return FMixDM->HasConcentrate() && !IsCompareMode() ? mbctConc : mbctPercent;
+    return FMixDM->Concentrate().HasConcentrate() && !IsCompareMode() ? mbctConc : mbctPercent;
 }
 
 void TfmAbstMixEditor::DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column)

@@ -377,7 +377,7 @@ TEST_F(MultiBlendConcentrate, SwitchingOnMarksTheConcentratedFeedsOfRationsOnly)
     auto dm = NewDM();
     dm->LoadRecipes({ration, mixed});
 
-    dm->SetHasConcentrate(true);
+    dm->Concentrate().SetHasConcentrate(true);
 
     TMixedFeedRcpData* r = dm->GetRcpByID(ration);
     struct TCase {
@@ -391,8 +391,8 @@ TEST_F(MultiBlendConcentrate, SwitchingOnMarksTheConcentratedFeedsOfRationsOnly)
     EXPECT_GE(RowOfRaw(*dm, 100, ration), 0);
     EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Изменение режима \"концентрат\""));
 
-    dm->SetHasConcentrate(false);
-    dm->SetHasConcentrate(true);
+    dm->Concentrate().SetHasConcentrate(false);
+    dm->Concentrate().SetHasConcentrate(true);
     int lines = 0;
     for (const auto& line : r->RawList())
         lines += line->RawID() == 100 ? 1 : 0;
@@ -405,9 +405,9 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     const int b = StoreRation({-13, -15});
     auto dm = NewDM();
     dm->LoadRecipes({a, b});
-    dm->SetHasConcentrate(true);
+    dm->Concentrate().SetHasConcentrate(true);
 
-    dm->SetHasConcentrate(false);
+    dm->Concentrate().SetHasConcentrate(false);
 
     EXPECT_EQ(dm->GetRcpByID(a)->GetRawByID(100), nullptr);
     EXPECT_EQ(RowOfRaw(*dm, 100, a), -1) << "the grid lost the concentrate row";
@@ -419,7 +419,7 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
 
     // The components marked by hand come back with the undo.
     dm->UndoRedoMgr().Undo();
-    EXPECT_TRUE(dm->HasConcentrate());
+    EXPECT_TRUE(dm->Concentrate().HasConcentrate());
     EXPECT_NE(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
     EXPECT_TRUE(dm->GetRcpByID(b)->GetRawByID(-13)->Concentrated());
     EXPECT_FALSE(dm->GetRcpByID(b)->GetRawByID(-15)->Concentrated());
@@ -427,10 +427,10 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     // The concentrate row of the grid switches the mode off.
     ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", 100));
     dm->DelCurrRaw();
-    EXPECT_FALSE(dm->HasConcentrate());
+    EXPECT_FALSE(dm->Concentrate().HasConcentrate());
     EXPECT_EQ(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
     dm->Undo();
-    EXPECT_TRUE(dm->HasConcentrate()) << "deleting the concentrate row is undone";
+    EXPECT_TRUE(dm->Concentrate().HasConcentrate()) << "deleting the concentrate row is undone";
     EXPECT_NE(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
     EXPECT_GE(RowOfRaw(*dm, 100, b), 0);
     dm->Redo();
@@ -448,7 +448,7 @@ TEST_F(MultiBlendConcentrate, TheConcentrateGoesToTheArchiveWithItsComponentsOnl
     const int a = StoreRation({-11, -13, -15});
     auto dm = NewDM();
     dm->Load(a);
-    EXPECT_EQ(dm->SaveConcentrateToArchive(), 0) << "no concentrate line: nothing, no dialog";
+    EXPECT_EQ(dm->Concentrate().SaveConcentrateToArchive(), 0) << "no concentrate line: nothing, no dialog";
     int asked = 0;
     Host.SelectConcentrateProduct = [&](int& prodID, int& groupID, QString& comment) {
         ++asked;
@@ -461,21 +461,21 @@ TEST_F(MultiBlendConcentrate, TheConcentrateGoesToTheArchiveWithItsComponentsOnl
     Host.BroadcastMessage = [&](int message, int wParam, int) { messages.emplace_back(message, wParam); };
     auto module = NewDM();
     module->Load(a);
-    module->SetHasConcentrate(true);
+    module->Concentrate().SetHasConcentrate(true);
     module->ActiveRcp()->GetRawByID(-11)->SetRawPctInConc(0);
     module->ActiveRcp()->GetRawByID(-13)->SetRawPctInConc(100);
     QString info;
     module->OnInformation = [&](const QString& text) { info = text; };
 
     try {
-        module->SaveConcentrateToArchive();
+        module->Concentrate().SaveConcentrateToArchive();
         ADD_FAILURE() << "a folder is asked for";
     } catch (const EMultiBlendError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Для сохранения концентрата необходимо указать папку в архиве."));
     }
     EXPECT_TRUE(Store.Saved.empty());
 
-    const int id = module->SaveConcentrateToArchive();
+    const int id = module->Concentrate().SaveConcentrateToArchive();
     ASSERT_NE(id, 0);
     EXPECT_EQ(Store.Saved, std::vector<int>{id});
     EXPECT_EQ(messages, (std::vector<std::pair<int, int>>{{1031, id}}));
@@ -484,15 +484,15 @@ TEST_F(MultiBlendConcentrate, TheConcentrateGoesToTheArchiveWithItsComponentsOnl
     // A step that fails: nothing is announced.
     Store.FailSave = true;
     messages.clear();
-    EXPECT_ANY_THROW(module->SaveConcentrateToArchive());
+    EXPECT_ANY_THROW(module->Concentrate().SaveConcentrateToArchive());
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MultiBlendConcentrate, TheMembershipColumnShowsFalseOnTheConcentrateRow)
 {
-    EXPECT_EQ(TAbstMultiBlendDM::ConcFieldGetText(100, true), QStringLiteral("False"));
-    EXPECT_EQ(TAbstMultiBlendDM::ConcFieldGetText(-11, true), QStringLiteral("True"));
-    EXPECT_EQ(TAbstMultiBlendDM::ConcFieldGetText(-11, false), QStringLiteral("False"));
+    EXPECT_EQ(TMultiBlendConcentrate::ConcFieldGetText(100, true), QStringLiteral("False"));
+    EXPECT_EQ(TMultiBlendConcentrate::ConcFieldGetText(-11, true), QStringLiteral("True"));
+    EXPECT_EQ(TMultiBlendConcentrate::ConcFieldGetText(-11, false), QStringLiteral("False"));
 }
 
 } // namespace

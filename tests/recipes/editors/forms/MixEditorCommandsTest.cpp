@@ -339,7 +339,7 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     EXPECT_FALSE(conc.acSaveConc->isEnabled());
 
     ClickMenuItem(rcpMenu, conc.acConc);
-    EXPECT_TRUE(Dm->HasConcentrate());
+    EXPECT_TRUE(Dm->Concentrate().HasConcentrate());
     ASSERT_NE(Rcp().GetRawByID(RcpIDs::VirtualConcentrateRaw), nullptr);
     EXPECT_TRUE(Rcp().GetRawByID(kBarley)->Concentrated()) << "a grain is a concentrated feed";
     EXPECT_FALSE(Rcp().GetRawByID(kSilage)->Concentrated()) << "a forage is not";
@@ -387,13 +387,13 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     ClickMenuItem(rcpMenu, conc.acConc);
     EXPECT_FALSE(conc.acConc->isChecked());
     EXPECT_FALSE(conc.acConcDown->isChecked());
-    EXPECT_FALSE(Dm->HasConcentrate());
+    EXPECT_FALSE(Dm->Concentrate().HasConcentrate());
     EXPECT_EQ(Rcp().GetRawByID(RcpIDs::VirtualConcentrateRaw), nullptr);
 
     // The undo brings the mode back, and the switches follow unasked.
     Boxes.clear();
     Undo();
-    EXPECT_TRUE(Dm->HasConcentrate());
+    EXPECT_TRUE(Dm->Concentrate().HasConcentrate());
     EXPECT_TRUE(conc.acConc->isChecked());
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('|')).toStdString();
 
@@ -402,7 +402,7 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     Press(Editor->dgrDDB, Qt::Key_Delete);
     ASSERT_EQ(Boxes.size(), 1) << Boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Удалить ингредиент")));
-    EXPECT_FALSE(Dm->HasConcentrate());
+    EXPECT_FALSE(Dm->Concentrate().HasConcentrate());
     EXPECT_FALSE(conc.acConc->isChecked());
     EXPECT_FALSE(conc.acSaveConc->isEnabled());
 }
@@ -414,7 +414,7 @@ TEST_F(MixEditorCommands, ACompoundFeedOffersTheConcentrateModeButFilesNoConcent
     EXPECT_TRUE(conc.acConc->isVisible());
     EXPECT_FALSE(conc.acSaveConc->isVisible()) << "only a ration carries the concentrate line";
     ClickMenuItem(Menu("mnuRcp"), conc.acConc);
-    EXPECT_TRUE(Dm->HasConcentrate());
+    EXPECT_TRUE(Dm->Concentrate().HasConcentrate());
     TColumnEh* membership = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctConc);
     ASSERT_NE(membership, nullptr);
     EXPECT_TRUE(membership->Visible()) << "the components are marked by hand";
