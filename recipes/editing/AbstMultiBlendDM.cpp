@@ -26,6 +26,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
 {
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
     FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
+    FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
     FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
         [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
             if (FHost.WriteLog)
@@ -42,7 +43,6 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
     CreateRcpQntGridFields();
     CreateRawQltFields();
-    CreateUsedHotRawListFields();
     BindEditHandlers();
     mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
     mdsRawQltData.BeforeEdit = [this](TDataSet*) {
@@ -56,7 +56,6 @@ TAbstMultiBlendDM::~TAbstMultiBlendDM()
 {
     FNavigationDelayTimer.stop();
     mdsMultiBlendData.AfterScroll = nullptr;
-    mdsUsedHotRawLists.AfterScroll = nullptr;
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
     FActiveRcp = nullptr;
@@ -149,7 +148,7 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
     if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
         taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
     DoAttributeChange(paProdQnt, Costs().GetProdQnt());
-    const int lists = GetUsedPriceListsCount();
+    const int lists = PriceLists().GetUsedPriceListsCount();
     if (lists > 1)
         DoAttributeChange(paHotRawList, lists);
     if (!FActiveRcp)
@@ -301,17 +300,6 @@ void TAbstMultiBlendDM::Cancel()
         FStore->RollbackRetaining();
 }
 
-void TAbstMultiBlendDM::SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName)
-{
-    CheckLoaded();
-    if (!FActiveRcp)
-        return;
-    if (!FHost.HasPriceListAccess(hotRawListID))
-        throw EMultiBlendError(LC("Недостаточно прав для выполнения данной операции."));
-    if (!FHost.SaveRecipeAsPriceList || !FHost.SaveRecipeAsPriceList(clientID, hotRawListID, hotRawListName, *FActiveRcp))
-        throw EMultiBlendError(LC("Ошибка сохранения, обратитесь к разработчику"));
-}
-
 // ---------------------------------------------------------------- valuation
 
 void TAbstMultiBlendDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double pct)
@@ -344,17 +332,12 @@ void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
     Costs().GetTotalCost(false);
 }
 
-// -------------------------------------------------------------------- costs
-
-int TAbstMultiBlendDM::GetUsedPriceListsCount() const
+void TAbstMultiBlendDM::ReloadRawFromPrice()
 {
-    QSet<int> lists;
-    for (const auto& rcp : FRcpList)
-        for (int i = 0; i < rcp->RawList().Count(); ++i)
-            if (const int id = rcp->RawList().Items(i)->HotRawListID())
-                lists.insert(id);
-    return static_cast<int>(lists.size());
+    FPriceLists->ComposeFromPriceLists();
 }
+
+// -------------------------------------------------------------------- costs
 
 bool TAbstMultiBlendDM::IsRawDisabled(int rcpID, int rawID) const
 {

@@ -29,6 +29,7 @@
 #include "recipes/editing/FieldsCache.h"
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendPriceLists.h"
 #include "recipes/editing/GridRowSync.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/MultiBlendTypes.h"
@@ -64,6 +65,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     // The parts the module is composed of call the kinds' operations.
     friend class TMultiBlendConcentrate;
     friend class TMultiBlendCosts;
+    friend class TMultiBlendPriceLists;
 
 public:
     // Event-log message types of the module.
@@ -113,9 +115,6 @@ public:
     // after the commit, so that a failed save can still be undone.
     void Save(bool showProgress = false);
     void Cancel();
-    // The active recipe's lines into a price list (or a new one under a
-    // folder), when the user has full access to the target.
-    void SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName);
 
     // ---- Valuation
     // Sets a line's share and revalues the recipe; the tables show the
@@ -134,7 +133,7 @@ public:
     // ---- Costs
     TMultiBlendCosts& Costs() const { return *FCosts; }
     TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
-    int GetUsedPriceListsCount() const;
+    TMultiBlendPriceLists& PriceLists() const { return *FPriceLists; }
     bool IsRawDisabled(int rcpID, int rawID) const;
     bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
 
@@ -244,9 +243,6 @@ public:
     // A raw into every recipe (a price other than 0 overrides the list's);
     // the last recipe's line, none without recipes.
     TRcpRaw* AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo = false);
-    // A raw into every recipe from the first price list of the used-price-list
-    // table that prices it (none: without a price list).
-    TRcpRaw* SmartAddRaw(int rawID);
     // An archived recipe (its product) into every recipe; the premix
     // concentration other than 0 bounds its share from both sides.
     TRcpRaw* AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc = 0);
@@ -275,52 +271,16 @@ public:
     void EnableRaw(int rcpID, int rawID);
     // The raw's price per tonne in every recipe that holds it.
     virtual void SetRawPriceInAllRcps(int rawID, double newValue);
-    // Prices, values or both again from the lines' price lists.
-    // False when every recipe agreed with its price lists already.
-    bool RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
-    // Every recipe reprices its lines from their currency prices.
-    void RefreshRawPrice();
     // Every recipe composed again from its price list (the product's
     // recommended raws), one undo step; ENoActivePriceList, with nothing
     // changed, when a recipe has no list the program knows.
     virtual void ReloadRawFromPrice();
-    // The nutrient values of the raw's line in every recipe that holds it
-    // read again from the price list (0: each line's own list), or from the
-    // raw dictionary. With calcRawPctByDM a line keeps the dry matter it
-    // brings (its share follows), else its share. One undo step; false when
-    // no recipe's line has the source (nothing changed).
-    bool ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM);
-    bool ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM);
     // The active recipe's line of an enzyme whose values fail the raw check
     // becomes a dose-response matrix through the program's dialog, on the
     // module's transaction; false when nothing was converted.
     bool ConvertRawQltToTensor(int rawID);
-    // The other recipes' lines take the price lists of this recipe's lines.
-    void SynchHotRawList(const TMixedFeedRcpData& source);
     // Whether a share change makes the raw appear in or vanish from the module.
     bool RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct, double newPct) const;
-    // The recipes' own price lists, then those the first recipe's lines
-    // name and that price their raws, in the order of the lines.
-    std::vector<int> UsedHotRawListIDs() const;
-    // The warning about price lists changed since the recipes (or the
-    // active recipe's programme) last read them, empty when none did; the
-    // flags are deleted in the module's transaction (kept by the next save).
-    QString CheckHotRawListPriceChangeFlag();
-
-    // ---- The used-price-list table (MultiBlendUsedPriceLists.cpp): the price
-    // lists the recipes take raws from, and those the user added to pick from.
-    // Rebuilt from the first recipe's lines; lists added by hand stay unless
-    // removeUnusedPrice. The cursor stays on its list where it can.
-    void RefreshUsedHotRawLists(bool removeUnusedPrice);
-    // A list to pick raws from (the table's new current row); a list the table
-    // has already becomes current.
-    void AddNewPriceList(int id, int clientID, const QString& listName, const QString& clientName);
-    void ResetHotRawLists();
-    // The list under the table's cursor, 0 when the table is empty.
-    int CurrentUsedHotRawListID() const;
-    // The table's cursor moved to another list (the pickers follow it).
-    std::function<void(int priceListID)> OnUsedHotRawListChange;
-
     // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
     // A nutrient shown in every recipe; one undo step unless it was shown.
     virtual void AddRcpQlt(int qltID);
@@ -529,14 +489,12 @@ public:
     TMemTableEh mdsRawQltData{QStringLiteral("mdsRawQltData")};
     TMemTableEh mdsRcpQntGridData{QStringLiteral("mdsRcpQntGridData")};
     TMemTableEh mdsSections{QStringLiteral("mdsSections")};
-    TMemTableEh mdsUsedHotRawLists{QStringLiteral("mdsUsedHotRawLists")};
     TDataSource dsMultiBlendData{&mdsMultiBlendData};
     TDataSource dsRcpQltData{&mdsRcpQltData};
     TDataSource dsRcpRelData{&mdsRcpRelData};
     TDataSource dsRawQltData{&mdsRawQltData};
     TDataSource dsRcpQntGridData{&mdsRcpQntGridData};
     TDataSource dsSections{&mdsSections};
-    TDataSource dsUsedHotRawLists{&mdsUsedHotRawLists};
 
 protected:
     // ---- Operations the kinds of module give
@@ -626,8 +584,6 @@ protected:
     void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
     // Restores the recipe of an undo entry from its copy.
     void RestoreRcpCopy(TAbstUndoRedoItem& item);
-    // Fires the price-list attribute: the name below two lists, else the count.
-    void FireHotRawListAttribute();
     QString RawShortName(int rawID) const;
     // The line as the module's settings want it after it came in: a
     // concentrate component, values by the calculation system.
@@ -652,10 +608,6 @@ protected:
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
-    // Reads the values of the raw's lines from what `source` gives for each
-    // (none: the line stays), as one undo step; false when none had one.
-    bool ReloadRawQlt(int rawID, const QString& text, bool calcRawPctByDM,
-                      const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source);
     void SetRawDisabled(int rcpID, int rawID, bool disabled);
     // The rounding digits of one recipe's lines, or of its nutrients and
     // ratios, given to the same lines or nutrients of every other recipe.
@@ -701,10 +653,6 @@ private:
     void CreateQltGridFields(TMemTableEh& table);
     void CreateSectionFields();
     void CreateRawQltFields();
-    void CreateUsedHotRawListFields();
-    // A change of the used-price-list table that the views and the pickers
-    // see once, when it is done.
-    void ChangeUsedHotRawListsQuietly(const std::function<void(TMemTableEh&)>& change);
     TGridRows RawGridRows();
     void FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex);
     TGridRows RcpQntGridRows();
@@ -750,6 +698,7 @@ private:
     int FMixID = 0;
     bool FIsNew = true;
     std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
+    std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
     bool FShowRelationsInQltList = false;
     bool FAllowedShowRcpPrices = false;
     TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;

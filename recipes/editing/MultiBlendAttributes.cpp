@@ -93,7 +93,7 @@ void TAbstMultiBlendDM::RefreshAttributes()
     DoAttributeChange(paClientName, GetClientName());
     Costs().GetPrevCost();
     Costs().GetDeltaCost();
-    FireHotRawListAttribute();
+    PriceLists().FireHotRawListAttribute();
     DoAttributeChange(paAvgCost, Costs().GetAverageCost());
     DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     DoAttributeChange(paQltCalcSystem, ActiveRcp() ? ActiveRcp()->CurrentQltCalcSystem() : 0);

@@ -98,7 +98,7 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
             }
     }
     BuildData(true);
-    FireHotRawListAttribute();
+    PriceLists().FireHotRawListAttribute();
 }
 
 std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewDocumentCopy(const TMixedFeedRcpData& rcp) const

@@ -478,7 +478,7 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
     FillTable(mdsRcpQntGridData, RcpQntGridRows(), {});
     FillTable(mdsMultiBlendData, RawGridRows(), {});
     SortRawGrid();
-    RefreshUsedHotRawLists(false);
+    PriceLists().RefreshUsedHotRawLists(false);
     // The nutrient and ratio grids, and the sections of rations.
     for (TMemTableEh* t : {&mdsRcpQltData, &mdsRcpRelData})
         if (FResetFields || t->FieldCount() == 0)

@@ -5,9 +5,13 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/reference/Measure.h"
+#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawFormulas.h"
@@ -16,6 +20,10 @@
 #include <optional>
 
 namespace {
+
+// The units an enzyme's dose is offered in.
+constexpr int kPercent = 4;
+constexpr int kGramsPerTonne = 20;
 
 const QString kRawID = QStringLiteral("RAW_ID");
 const QString kDocID = QStringLiteral("DOC_ID");
@@ -76,14 +84,6 @@ void TAbstMultiBlendDM::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
     }
 }
 
-void TAbstMultiBlendDM::FireHotRawListAttribute()
-{
-    // The raw lines changed: so may the lists they take raws from.
-    RefreshUsedHotRawLists(false);
-    const int lists = GetUsedPriceListsCount();
-    DoAttributeChange(paHotRawList, lists < 2 ? QVariant(GetHotRawListName()) : QVariant(lists));
-}
-
 QString TAbstMultiBlendDM::RawShortName(int rawID) const
 {
     TRawDct* raws = FHost.Rcp ? FHost.Rcp->RawDct() : nullptr;
@@ -137,7 +137,7 @@ TRcpRaw* TAbstMultiBlendDM::AddRaw(int rawID, int hotRawListID, double price, bo
     });
     if (!FRcpList.empty()) {
         ShowRecipeChanges();
-        FireHotRawListAttribute();
+        PriceLists().FireHotRawListAttribute();
     }
     return last;
 }
@@ -169,7 +169,7 @@ TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawLi
     });
     if (!FRcpList.empty()) {
         ShowRecipeChanges();
-        FireHotRawListAttribute();
+        PriceLists().FireHotRawListAttribute();
     }
     return last;
 }
@@ -180,7 +180,7 @@ void TAbstMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, 
 {
     ChangeEveryRcp(undoItem, [&](TMixedFeedRcpData& rcp) { rcp.RemoveIngredient(rawID, nestedRcpID); });
     ShowRecipeChanges();
-    FireHotRawListAttribute();
+    PriceLists().FireHotRawListAttribute();
 }
 
 void TAbstMultiBlendDM::DeleteRaw(int rawID)
@@ -313,56 +313,6 @@ void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
     ChangeRawInAllRcps(rawID, [newValue](TRcpRaw& line) { line.SetRawPrice(newValue); });
 }
 
-bool TAbstMultiBlendDM::RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
-                                     bool calcRawPctByDM)
-{
-    QString text;
-    switch (refreshType) {
-    case prBoth:
-        text = LC("Сверить цены и качество с прайслистом");
-        break;
-    case prPrice:
-        text = LC("Сверить цены с прайслистом");
-        break;
-    case prQlt:
-        text = LC("Сверить качество с прайслистом");
-        break;
-    default:
-        text = QStringLiteral("???");
-    }
-    bool changed = false;
-    ChangeEveryRcp(CreateRcpsUndoItem(text, rutWholeRecipe), [&](TMixedFeedRcpData& rcp) {
-        if (rcp.ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID, calcRawPctByDM))
-            changed = true;
-        rcp.CalcIntegrals();
-    });
-    ShowRecipeChanges();
-    Costs().GetTotalCost(false);
-    FireHotRawListAttribute();
-    return changed;
-}
-
-void TAbstMultiBlendDM::RefreshRawPrice()
-{
-    for (const auto& rcp : FRcpList) {
-        rcp->RefreshRawPrice();
-        rcp->CalcIntegrals();
-    }
-    ShowRecipeChanges();
-    Costs().GetTotalCost(false);
-}
-
-void TAbstMultiBlendDM::SynchHotRawList(const TMixedFeedRcpData& source)
-{
-    for (const auto& rcp : FRcpList) {
-        if (rcp.get() == &source)
-            continue;
-        for (const auto& line : source.RawList())
-            if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
-                other->SetHotRawListID(line->HotRawListID());
-    }
-}
-
 bool TAbstMultiBlendDM::RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct,
                                         double newPct) const
 {
@@ -374,31 +324,6 @@ bool TAbstMultiBlendDM::RawUsageChanges(const TMixedFeedRcpData* excludedRcp, in
     return sum == 0 && ((oldPct == 0) != (newPct == 0));
 }
 
-std::vector<int> TAbstMultiBlendDM::UsedHotRawListIDs() const
-{
-    std::vector<int> ids;
-    if (FRcpList.empty())
-        return ids;
-    // The recipes' own price lists first: their raws are offered before any
-    // line comes from them (a recipe without raws, a price list just chosen).
-    for (const auto& rcp : FRcpList) {
-        const int id = rcp->HotRawListID();
-        QString name;
-        if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end() && FHost.Rcp
-            && FHost.Rcp->PriceListName(id, name))
-            ids.push_back(id);
-    }
-    for (const auto& line : FRcpList.front()->RawList()) {
-        const int id = line->HotRawListID();
-        if (id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end())
-            continue;
-        TRcpPriceEntry entry;
-        if (FHost.Rcp && FHost.Rcp->PriceListEntry(id, line->RawID(), entry))
-            ids.push_back(id);
-    }
-    return ids;
-}
-
 bool TAbstMultiBlendDM::VerifyRawQlt(TRaw& raw, bool raiseError) const
 {
     QString text;
@@ -407,4 +332,33 @@ bool TAbstMultiBlendDM::VerifyRawQlt(TRaw& raw, bool raiseError) const
     if (raiseError && !text.isEmpty())
         throw EMultiBlendError(text);
     return false;
+}
+
+bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
+{
+    TRcpRaw* line = FActiveRcp ? FActiveRcp->GetRawByID(rawID) : nullptr;
+    if (!line || line->VerifyQlt(FActiveRcp, nullptr))
+        return false;
+    if (!line->RawQltTensorList().IsEmpty())
+        throw EMultiBlendError(LC("Матрица ферментов не пуста, продолжение невозможно!"));
+    if (!FHost.ConvertRawQltToTensor)
+        return false;
+    const int beastID = line->BeastList().Count() == 0 ? FActiveRcp->BeastType() : 0;
+    // The dose offered is the line's maximum share in g/t.
+    double dose = line->RawMax();
+    TMeasureDct* measures = FHost.Rcp ? FHost.Rcp->Raws().MeasureDct() : nullptr;
+    const TMeasure* percent = measures ? measures->GetByID(kPercent) : nullptr;
+    // Percent and g/t are of one kind: their factor is in the direct table.
+    if (double coefficient = 0; percent
+                                && (percent->TryConvertTo(kGramsPerTonne, true, coefficient)
+                                    || percent->TryConvertTo(kGramsPerTonne, false, coefficient)))
+        dose *= coefficient;
+    if (!FHost.ConvertRawQltToTensor(*line, beastID, dose))
+        return false;
+    // A step of the history, so that the recipe asks to be saved.
+    ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
+        line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);
+    });
+    ShowRecipeChanges(FActiveRcp);
+    return true;
 }

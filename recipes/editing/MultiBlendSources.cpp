@@ -108,13 +108,13 @@ TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSources
     FRawGridLink = std::make_unique<TRawGridLink>(*this);
     FRawGridLink->SetDataSource(&FDM.dsMultiBlendData);
     // The price-list raws are those of the used price list under its cursor.
-    FDM.OnUsedHotRawListChange = [this](int priceListID) {
+    FDM.PriceLists().OnUsedHotRawListChange = [this](int priceListID) {
         if (fdsExistsRaw.Active() && priceListID != FExistsRawListID)
             OpenRawList(fdsExistsRaw);
     };
 }
 
-TMultiBlendSources::~TMultiBlendSources() { FDM.OnUsedHotRawListChange = nullptr; }
+TMultiBlendSources::~TMultiBlendSources() { FDM.PriceLists().OnUsedHotRawListChange = nullptr; }
 
 TFbTransaction* TMultiBlendSources::Transaction() const
 {
@@ -220,7 +220,7 @@ void TMultiBlendSources::ReadRawList(TMemTableEh& list, TFbTransaction* tran)
     const bool priced = &list == &fdsExistsRaw;
     QVariantList params{RawGroupID()};
     if (priced) {
-        FExistsRawListID = FDM.CurrentUsedHotRawListID();
+        FExistsRawListID = FDM.PriceLists().CurrentUsedHotRawListID();
         params << FExistsRawListID;
     }
     std::vector<std::vector<QVariant>> rows;

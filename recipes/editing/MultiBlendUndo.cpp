@@ -92,7 +92,7 @@ void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
     }
     ShowRecipeChanges();
     Costs().GetTotalCost(false);
-    FireHotRawListAttribute();
+    PriceLists().FireHotRawListAttribute();
     if (item.PropertyTag() == 56 && FActiveRcp)
         DoAttributeChange(paQltCalcSystem, FActiveRcp->CurrentQltCalcSystem());
 }

@@ -157,7 +157,7 @@ void TMixAttrPickers::SelectPriceList()
     if (FReadOnly || !single || !FHooks.SelectPriceList || !single->ActiveRcp())
         return;
     // Lists taken line by line are switched on the price-list page.
-    if (FDM.GetUsedPriceListsCount() > 1) {
+    if (FDM.PriceLists().GetUsedPriceListsCount() > 1) {
         AppMessageBox(LC("Невозможно выполнить операцию так как используется несколько прайс-листов.\r\n"
                          "Сменить прайс-листы можно во вкладке \"Прайс-листы\""),
                       CONFMSG_ERROR);
@@ -168,10 +168,10 @@ void TMixAttrPickers::SelectPriceList()
     if (chosen == 0 || chosen == current)
         return;
     RunReported([single, chosen] {
-        single->ResetHotRawLists();
+        single->PriceLists().ResetHotRawLists();
         single->SetHotRawListID(chosen);
         // The lists the recipes take raws from are now the new one's.
-        single->RefreshUsedHotRawLists(false);
+        single->PriceLists().RefreshUsedHotRawLists(false);
     });
     FChanged();
 }

@@ -114,7 +114,7 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
             ScheduleUpdateActions();
     };
     for (TDataSource* source : {&dm.dsMultiBlendData, &dm.dsRcpQltData, &dm.dsRcpRelData, &dm.dsRawQltData,
-                                &dm.dsUsedHotRawLists})
+                                &dm.PriceLists().dsUsedHotRawLists})
         connect(source, &TDataSource::DataChanged, this, moved);
     if (SourcePages) {
         for (TDataSource* source : {&SourcePages->Sources().dsExistsRaw, &SourcePages->Sources().dsAllRaw})
@@ -438,7 +438,7 @@ void TMixEditorCommands::RefreshPrice(TPriceRefreshType refreshType, bool refres
     FEditor.PostGridEdits();
     const bool wholeRecipe = priceListID == 0 && newPriceListID == 0;
     const bool byDM = wholeRecipe && refreshType != prPrice && FEnv.CalcRawPctByDMOnLoadQltFrom;
-    const bool changed = dm.RefreshPrice(refreshType, priceListID, newPriceListID, byDM);
+    const bool changed = dm.PriceLists().RefreshPrice(refreshType, priceListID, newPriceListID, byDM);
     if (refreshCosts)
         FEditor.RefreshCostAttributes();
     RefreshAfterEdit();
@@ -638,5 +638,5 @@ void TMixEditorCommands::SaveAsHotRawListDlg()
     QString name = dm.GetHotRawListName();
     if (TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name) != 1)
         return;
-    dm.SaveAsHotRawList(clientID, listID, name);
+    dm.PriceLists().SaveAsHotRawList(clientID, listID, name);
 }

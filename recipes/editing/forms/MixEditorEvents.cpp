@@ -158,7 +158,7 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
         edtAttrEnterprise->setText(value.toString());
         break;
     case paHotRawList: {
-        const int lists = FMixDM->GetUsedPriceListsCount();
+        const int lists = FMixDM->PriceLists().GetUsedPriceListsCount();
         edtAttrHotRawList->setText(lists > 1 ? Fmt(LC(" Используется несколько прайс-листов (%d)"), lists)
                                              : value.toString());
         break;

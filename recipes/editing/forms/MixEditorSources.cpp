@@ -201,7 +201,7 @@ void TMixEditorSourcePages::CreatePages()
     auto* pricesLayout = new QVBoxLayout(pnlPrices);
     pricesLayout->setContentsMargins(0, 0, 0, 0);
     dgrHotRawLists = NewNamed<TDBGridEh>(pnlPrices, "dgrHotRawLists");
-    dgrHotRawLists->SetDataSource(&FEditor.MixDM().dsUsedHotRawLists);
+    dgrHotRawLists->SetDataSource(&FEditor.MixDM().PriceLists().dsUsedHotRawLists);
     dgrHotRawLists->SetReadOnly(true);
     // The client and the list's name side by side in the narrow panel.
     dgrHotRawLists->SetAutoFitColWidths(true);

@@ -220,8 +220,8 @@ void TMixEditorCommands::EditPriceSources()
     if (item)
         dm.UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
-    dm.RefreshRawPrice();
-    dm.SynchHotRawList(*rcp);
+    dm.PriceLists().RefreshRawPrice();
+    dm.PriceLists().SynchHotRawList(*rcp);
     FEditor.RefreshCostAttributes();
     dm.BuildData(false);
     RefreshAfterEdit();

@@ -110,8 +110,8 @@ TEST_F(MultiBlendAdd, SmartAddTakesTheFirstUsedListThatPricesTheRaw)
     Store.Stored[a]->GetRawByID(-2)->SetHotRawListID(7);
     auto dm = NewDM();
     dm->Load(a);
-    EXPECT_EQ(dm->UsedHotRawListIDs(), (std::vector<int>{8, 7})) << "in the order of the lines";
-    EXPECT_DOUBLE_EQ(dm->SmartAddRaw(-3)->RawPrice(), 222);
+    EXPECT_EQ(dm->PriceLists().UsedHotRawListIDs(), (std::vector<int>{8, 7})) << "in the order of the lines";
+    EXPECT_DOUBLE_EQ(dm->PriceLists().SmartAddRaw(-3)->RawPrice(), 222);
 }
 
 TEST_F(MultiBlendAdd, TheUsedPriceListTableFollowsTheLinesKeepsAddedListsAndServesSmartAdd)
@@ -126,11 +126,11 @@ TEST_F(MultiBlendAdd, TheUsedPriceListTableFollowsTheLinesKeepsAddedListsAndServ
     Store.Stored[a]->GetRawByID(-2)->SetHotRawListID(7);
     auto dm = NewDM();
     std::vector<int> shown;
-    dm->OnUsedHotRawListChange = [&shown](int id) { shown.push_back(id); };
+    dm->PriceLists().OnUsedHotRawListChange = [&shown](int id) { shown.push_back(id); };
     dm->Load(a);
     const auto rows = [&dm] {
         std::vector<QString> out;
-        TMemTableEh& t = dm->mdsUsedHotRawLists;
+        TMemTableEh& t = dm->PriceLists().mdsUsedHotRawLists;
         for (int i = 0; i < t.DisplayRowCount(); ++i) {
             const TDataSet::TRecordScope scope(t, i);
             out.push_back(QStringLiteral("%1 %2 %3 %4")
@@ -141,30 +141,30 @@ TEST_F(MultiBlendAdd, TheUsedPriceListTableFollowsTheLinesKeepsAddedListsAndServ
         return out;
     };
     EXPECT_EQ(rows(), (std::vector<QString>{"8 0  L8", "7 5 Client 5 L7"})) << "the lines' lists in their order";
-    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 8);
+    EXPECT_EQ(dm->PriceLists().CurrentUsedHotRawListID(), 8);
     EXPECT_EQ(shown, (std::vector<int>{8}));
 
     // A list added to pick from: current, announced once, and the first that prices -3.
-    dm->AddNewPriceList(9, 0, QStringLiteral("L9"), QString());
-    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 9);
+    dm->PriceLists().AddNewPriceList(9, 0, QStringLiteral("L9"), QString());
+    EXPECT_EQ(dm->PriceLists().CurrentUsedHotRawListID(), 9);
     EXPECT_EQ(shown, (std::vector<int>{8, 9}));
-    TRcpRaw* line = dm->SmartAddRaw(-3);
+    TRcpRaw* line = dm->PriceLists().SmartAddRaw(-3);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->HotRawListID(), 9);
     EXPECT_DOUBLE_EQ(line->RawPrice(), 333);
-    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 9) << "the cursor stays";
+    EXPECT_EQ(dm->PriceLists().CurrentUsedHotRawListID(), 9) << "the cursor stays";
     EXPECT_EQ(shown.size(), 2u) << "an edit that leaves the table as it was does not move the pickers";
 
     // The lines no longer name list 7: a refresh keeps it, removing the unused drops it.
     dm->DeleteRaw(-2);
-    dm->RefreshUsedHotRawLists(false);
+    dm->PriceLists().RefreshUsedHotRawLists(false);
     EXPECT_EQ(rows().size(), 3u);
-    dm->RefreshUsedHotRawLists(true);
+    dm->PriceLists().RefreshUsedHotRawLists(true);
     EXPECT_EQ(rows(), (std::vector<QString>{"8 0  L8", "9 0  L9"}));
-    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 9);
+    EXPECT_EQ(dm->PriceLists().CurrentUsedHotRawListID(), 9);
 
-    dm->ResetHotRawLists();
-    EXPECT_EQ(dm->CurrentUsedHotRawListID(), 0);
+    dm->PriceLists().ResetHotRawLists();
+    EXPECT_EQ(dm->PriceLists().CurrentUsedHotRawListID(), 0);
 }
 
 TEST_F(MultiBlendAdd, TheCurrentRawLeavesEveryRecipeAndComesBackOnUndo)
@@ -324,7 +324,7 @@ TEST_F(MultiBlendAdd, PricesRefreshedFromTheListsAreOneUndoStep)
     auto dm = ModuleOf(2);
     for (int i = 0; i < 2; ++i)
         dm->GetRcp(i)->GetRawByID(-1)->SetHotRawListID(7);
-    dm->RefreshPrice(prPrice, 0, 0, false);
+    dm->PriceLists().RefreshPrice(prPrice, 0, 0, false);
     EXPECT_DOUBLE_EQ(dm->GetRcp(1)->GetRawByID(-1)->RawPrice(), 260);
     EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Сверить цены с прайслистом"));
     dm->UndoRedoMgr().Undo();

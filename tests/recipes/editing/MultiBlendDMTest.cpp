@@ -186,7 +186,7 @@ TEST_F(MultiBlendDM, BadRequestsChangeNothing)
     Host.SaveRecipeAsPriceList = [](int, int, const QString&, const TMixedFeedRcpData&) { return false; };
     auto withWriter = NewDM();
     withWriter->Load(a);
-    EXPECT_EQ(message([&] { withWriter->SaveAsHotRawList(1, 99, QStringLiteral("x")); }),
+    EXPECT_EQ(message([&] { withWriter->PriceLists().SaveAsHotRawList(1, 99, QStringLiteral("x")); }),
               QStringLiteral("Ошибка сохранения, обратитесь к разработчику"));
 }
 
@@ -240,9 +240,9 @@ TEST_F(MultiBlendDM, RightsAskedWithoutAnAnswerAreDenied)
             EXPECT_EQ(raws.FieldByName("RAW_PRICE").DisplayText(), QStringLiteral("'недоступно'"));
         }
         if (c.ListWritten)
-            EXPECT_NO_THROW(dm->SaveAsHotRawList(1, 5, QStringLiteral("list")));
+            EXPECT_NO_THROW(dm->PriceLists().SaveAsHotRawList(1, 5, QStringLiteral("list")));
         else
-            EXPECT_THROW(dm->SaveAsHotRawList(1, 5, QStringLiteral("list")), EMultiBlendError);
+            EXPECT_THROW(dm->PriceLists().SaveAsHotRawList(1, 5, QStringLiteral("list")), EMultiBlendError);
         EXPECT_EQ(written, c.ListWritten ? 1 : 0);
     }
     // Without any rights callback at all.
@@ -251,7 +251,7 @@ TEST_F(MultiBlendDM, RightsAskedWithoutAnAnswerAreDenied)
     auto dm = NewDM();
     dm->Load(a);
     EXPECT_FALSE(dm->AllowedShowRcpPrices());
-    EXPECT_THROW(dm->SaveAsHotRawList(1, 5, QStringLiteral("list")), EMultiBlendError);
+    EXPECT_THROW(dm->PriceLists().SaveAsHotRawList(1, 5, QStringLiteral("list")), EMultiBlendError);
 }
 
 TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
@@ -281,7 +281,7 @@ TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
     EXPECT_DOUBLE_EQ(dm->Costs().GetAverageCost(), 0);
     EXPECT_DOUBLE_EQ(dm->Costs().GetProdQnt(), 0);
     EXPECT_TRUE(dm->IsRawDisabled(0, -1));
-    EXPECT_EQ(dm->GetUsedPriceListsCount(), 0);
+    EXPECT_EQ(dm->PriceLists().GetUsedPriceListsCount(), 0);
     EXPECT_FALSE(dm->IsPremix());
     EXPECT_EQ(dm->GetContextFilterForLog(), QStringLiteral("Рецепт \"%\" (ID=0)%"));
     dm->BuildData(true);

@@ -46,7 +46,7 @@ protected:
         for (int i = 0; i < 2; ++i)
             DM->AttachRcp(Ctx.NewRecipe<TMixedFeedRcpData>(21));
         DM->SetActiveRcp(DM->GetRcp(0));
-        DM->AddNewPriceList(kList, 0, QStringLiteral("Demo"), QString());
+        DM->PriceLists().AddNewPriceList(kList, 0, QStringLiteral("Demo"), QString());
         TMultiBlendSourcesEnv env;
         env.DocumentListVersion = [this](TDocumentListType) { return Version; };
         Sources = std::make_unique<TMultiBlendSources>(*DM, env);

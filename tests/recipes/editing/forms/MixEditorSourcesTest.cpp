@@ -222,7 +222,7 @@ TEST_F(MixEditorSources, ARecipeWithoutRawsOffersTheRawsOfItsPriceListInEveryGro
     ASSERT_EQ(rcp.HotRawListID(), DemoSet::PriceList);
 
     ClickTab(Pages->tsHotRaw);
-    EXPECT_EQ(Dm->CurrentUsedHotRawListID(), DemoSet::PriceList) << "the recipe's own price list";
+    EXPECT_EQ(Dm->PriceLists().CurrentUsedHotRawListID(), DemoSet::PriceList) << "the recipe's own price list";
     TMemTableEh& list = Pages->Sources().fdsExistsRaw;
     const int all = list.RecordCount();
     EXPECT_EQ(all, 38) << "every raw of the demo price list under the root group";

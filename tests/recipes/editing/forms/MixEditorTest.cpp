@@ -622,7 +622,7 @@ TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralLists
     Open({{"BR_START", "BR-1"}});
     // The undo puts the recipe back as a whole: it is asked for anew.
     const auto rcp = [this] { return Dm->GetRcp(0); };
-    ASSERT_EQ(Dm->GetUsedPriceListsCount(), 1);
+    ASSERT_EQ(Dm->PriceLists().GetUsedPriceListsCount(), 1);
     ASSERT_TRUE(Editor->AttrPickers->acSelectPriceList->isVisible());
 
     Editor->AttrPickers->acSelectPriceList->trigger();
@@ -634,7 +634,7 @@ TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralLists
 
     // A line priced from another list: nothing is offered, nothing changes.
     rcp()->RawList().Items(0)->SetHotRawListID(78);
-    ASSERT_EQ(Dm->GetUsedPriceListsCount(), 2);
+    ASSERT_EQ(Dm->PriceLists().GetUsedPriceListsCount(), 2);
     offered = -1;
     Boxes.clear();
     Editor->AttrPickers->acSelectPriceList->trigger();

@@ -633,7 +633,7 @@ TEST_F(MixEditorCommands, ThePriceListsPageAddsReplacesChecksAndDropsPriceLists)
     ASSERT_NE(Cmd->SourcePages, nullptr);
     ASSERT_NO_FATAL_FAILURE(ShowPage(Cmd->SourcePages->tsHotRaw));
     TDBGridEh* lists = Cmd->SourcePages->dgrHotRawLists;
-    TMemTableEh& used = Dm->mdsUsedHotRawLists;
+    TMemTableEh& used = Dm->PriceLists().mdsUsedHotRawLists;
     ASSERT_EQ(used.RecordCount(), 1);
     TMixEditorPriceListActions& prices = *Cmd->PriceListActions;
 
@@ -649,7 +649,7 @@ TEST_F(MixEditorCommands, ThePriceListsPageAddsReplacesChecksAndDropsPriceLists)
     ChoosePopUp(lists, prices.acAddPrice);
     ASSERT_EQ(finder.Count, 1) << Boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(used.RecordCount(), 2);
-    EXPECT_EQ(Dm->CurrentUsedHotRawListID(), kAutumnList) << "the list comes to pick from";
+    EXPECT_EQ(Dm->PriceLists().CurrentUsedHotRawListID(), kAutumnList) << "the list comes to pick from";
     const int raw = PricedRaw();
     ASSERT_NE(raw, 0);
     TPriceListRaw* autumn = nullptr;
