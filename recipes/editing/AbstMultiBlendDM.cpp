@@ -7,6 +7,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 
@@ -27,6 +28,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
     FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
     FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
+    FRaws = std::make_unique<TMultiBlendRaws>(*this);
     FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
         [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
             if (FHost.WriteLog)
@@ -332,24 +334,35 @@ void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
     Costs().GetTotalCost(false);
 }
 
+// ------------------------------------------------- the kinds' operations
+
+TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+                                              const TNestedRecipeRead* nested)
+{
+    return FRaws->AddLine(rcp, rawID, hotRawListID, nested);
+}
+
+void TAbstMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
+{
+    FRaws->RemoveFromEveryRcp(rawID, nestedRcpID, undoItem);
+}
+
+void TAbstMultiBlendDM::DelCurrRaw()
+{
+    FRaws->DeleteCurrentRaw();
+}
+
+void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
+{
+    FRaws->SetPriceInEveryRcp(rawID, newValue);
+}
+
 void TAbstMultiBlendDM::ReloadRawFromPrice()
 {
     FPriceLists->ComposeFromPriceLists();
 }
 
 // -------------------------------------------------------------------- costs
-
-bool TAbstMultiBlendDM::IsRawDisabled(int rcpID, int rawID) const
-{
-    if (rcpID != 0) {
-        const TRcpRaw* line = GetRcpRawByID(GetRcpByID(rcpID), rawID);
-        return !line || line->IsDisabledIngredient();
-    }
-    for (const auto& rcp : FRcpList)
-        if (const TRcpRaw* line = rcp->GetRawByID(rawID); line && !line->IsDisabledIngredient())
-            return false;
-    return true;
-}
 
 void TAbstMultiBlendDM::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
 {
@@ -372,4 +385,36 @@ QString TAbstMultiBlendDM::GetContextName() const
 QString TAbstMultiBlendDM::GetContextFilterForLog() const
 {
     return Fmt(QStringLiteral("%s \"%%\" (ID=%d)%%"), KindWord(), FMixID);
+}
+
+INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const
+{
+    INestedRecipeSource* source = FStore ? FStore->NestedRecipes() : nullptr;
+    if (!source)
+        throw EMultiBlendError(LC("Рецепты архива недоступны: вложить рецепт нельзя"));
+    return *source;
+}
+
+TMultiobjectUndoRedoItem* TAbstMultiBlendDM::CreateRcpsUndoItem(const QString& text, int tag)
+{
+    if (FRcpList.empty())
+        return nullptr;
+    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+    return FUndoRedoMgr->CreateMultidataAction(text, tag, proc, proc, nullptr);
+}
+
+void TAbstMultiBlendDM::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
+                                       const std::function<void(TMixedFeedRcpData&)>& change)
+{
+    // The list may not change under the walk: the recipes are taken first.
+    std::vector<TMixedFeedRcpData*> recipes;
+    for (const auto& rcp : FRcpList)
+        recipes.push_back(rcp.get());
+    for (TMixedFeedRcpData* rcp : recipes) {
+        std::unique_ptr<TAbstRcpData> before = item ? rcp->Duplicate() : nullptr;
+        change(*rcp);
+        if (item)
+            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
+    }
 }

@@ -30,6 +30,7 @@
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendPriceLists.h"
+#include "recipes/editing/MultiBlendRaws.h"
 #include "recipes/editing/GridRowSync.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/MultiBlendTypes.h"
@@ -66,6 +67,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     friend class TMultiBlendConcentrate;
     friend class TMultiBlendCosts;
     friend class TMultiBlendPriceLists;
+    friend class TMultiBlendRaws;
 
 public:
     // Event-log message types of the module.
@@ -134,7 +136,6 @@ public:
     TMultiBlendCosts& Costs() const { return *FCosts; }
     TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
     TMultiBlendPriceLists& PriceLists() const { return *FPriceLists; }
-    bool IsRawDisabled(int rcpID, int rawID) const;
     bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
 
     // ---- Context of the event log and of the undo history
@@ -171,10 +172,6 @@ public:
     // recipe; the recipes composed by hand are checked again (calculated
     // with a rounding deviation, or not calculated). The recipes raise it.
     void RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp);
-    // The raw's nutrient values checked against the first recipe (a raw
-    // picked for adding); with `raiseError` a failing check with a text
-    // raises EMultiBlendError with it instead of answering false.
-    bool VerifyRawQlt(TRaw& raw, bool raiseError) const;
     // The nutrient grid lists, for a nutrient that enzymes change, also its
     // row without the effect (every recipe's PrintQltWOFmnt is the negation).
     void ShowRcpQltFmnt(bool fmntVisible);
@@ -228,59 +225,24 @@ public:
     // The price list new recipes take.
     virtual int GetHotRawListID() const;
 
-    // ---- Raw lines across the recipes (MultiBlendRaws.cpp)
-    // Every recipe of the module holds the same raws: a raw or a nested
-    // recipe comes into every recipe, or leaves every recipe, as one step
-    // of the undo history (the recipes before and after).
-    //
-    // One ingredient into one recipe, priced from the price list; the
-    // line, or none when the recipe has the raw already or does not know it.
-    // A stored recipe, read once for the command (CheckNestedRecipe), comes
-    // in as a nested recipe instead; ENestedRecipeRefused leaves the recipe
-    // as it was.
+    // ---- Raw lines across the recipes (the kinds' operations; TMultiBlendRaws)
+    TMultiBlendRaws& Raws() const { return *FRaws; }
+    // One ingredient into one recipe (TMultiBlendRaws::AddLine).
     virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
                                         const TNestedRecipeRead* nested);
-    // A raw into every recipe (a price other than 0 overrides the list's);
-    // the last recipe's line, none without recipes.
-    TRcpRaw* AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo = false);
-    // An archived recipe (its product) into every recipe; the premix
-    // concentration other than 0 bounds its share from both sides.
-    TRcpRaw* AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc = 0);
-    // Without undo, when the raw grid shows the raw.
-    void DeleteRaw(int rawID);
     // The raw of the raw grid's row leaves every recipe (the concentrate
-    // row switches the concentrate off).
+    // row switches the concentrate off; TMultiBlendRaws::DeleteCurrentRaw).
     virtual void DelCurrRaw();
-    // An archived recipe leaves every recipe, with undo.
-    void DeleteRcpIngredient(int prodID, int rcpID);
-    // The raw leaves every recipe as one undo step, when the raw grid shows it.
-    void DeleteRawWithUndo(int rawID);
-    // The ingredient (a nested recipe by its document) leaves every recipe;
-    // with an undo item each recipe's copies go into it.
+    // The ingredient leaves every recipe (TMultiBlendRaws::RemoveFromEveryRcp).
     virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
-    // An ingredient of a host line (0: the raw grid's row) in every recipe
-    // that holds the host; the removal changes the active recipe only.
-    void AddNestedIngredient(int rawID, int hostRawID);
-    void RemoveNestedIngredient(int rawID, int hostRawID);
-    // The active recipe's line of the raw grid's row is a premix (it takes
-    // nested ingredients); false past the last row or without the line.
-    bool CurrentRcpRawIsPremix() const;
-    // The raw is kept out of the optimisation of the recipe of that id (0:
-    // of every recipe that holds it), or taken in again; one undo step.
-    void DisableRaw(int rcpID, int rawID);
-    void EnableRaw(int rcpID, int rawID);
-    // The raw's price per tonne in every recipe that holds it.
+    // The raw's price per tonne in every recipe that holds it, as typed
+    // (TMultiBlendRaws::SetPriceInEveryRcp).
     virtual void SetRawPriceInAllRcps(int rawID, double newValue);
     // Every recipe composed again from its price list (the product's
     // recommended raws), one undo step; ENoActivePriceList, with nothing
     // changed, when a recipe has no list the program knows.
     virtual void ReloadRawFromPrice();
-    // The active recipe's line of an enzyme whose values fail the raw check
-    // becomes a dose-response matrix through the program's dialog, on the
-    // module's transaction; false when nothing was converted.
-    bool ConvertRawQltToTensor(int rawID);
-    // Whether a share change makes the raw appear in or vanish from the module.
-    bool RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct, double newPct) const;
+
     // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
     // A nutrient shown in every recipe; one undo step unless it was shown.
     virtual void AddRcpQlt(int qltID);
@@ -398,15 +360,6 @@ public:
     void SetEnterpriseID(int value);
     double MixerVolume() const;
     virtual void SetMixerVolume(double value);
-    void SetManualQltCalc(int rawID, bool value);
-    void SetQltByDMSate(int rawID, bool state);
-    // Raw 0 is the raw under the raw grid's cursor.
-    void SetIsOuterDoze(int rawID, bool value);
-    void SetIsDavalRaw(int rawID, bool value);
-    // The active recipe's line of the raw (0: the current raw) is dosed
-    // over 100 %, or is the customer's own raw; false without the line.
-    bool GetIsOuterDoze(int rawID) const;
-    bool GetIsDavalRaw(int rawID) const;
     void SetPriceCalcPerKg(bool value);
     // Delay of the header row's post after a calculation-mode change made
     // while the row was being edited, ms.
@@ -459,9 +412,6 @@ public:
     // after it (nothing is recorded while the history is locked). The caller
     // shows the change.
     void ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change);
-    // The order of the raws (their sequence in the recipes; empty: the
-    // automatic order) as one step of the history.
-    void SetRawOrder(const std::vector<int>& rawOrder);
     bool CanUndo() const { return FUndoRedoMgr->UndoItemCount() > 0; }
     bool CanRedo() const { return FUndoRedoMgr->RedoItemCount() > 0; }
     void Undo() { FUndoRedoMgr->Undo(); }
@@ -567,9 +517,6 @@ protected:
     // and number, the same lines and settings), not stored; none without
     // the recipe kinds.
     std::unique_ptr<TMixedFeedRcpData> NewDocumentCopy(const TMixedFeedRcpData& rcp) const;
-    // The raw of the raw grid's row leaves every recipe (with an undo step
-    // or without); the cursor goes to the row that followed, or the new last.
-    void RemoveRawOfGridRow(bool withUndo);
     // One customer's price sheets take their loss percentage from the
     // module's quantity: 0.7 below 2 t, 0.2 above (0.1 from 20 t with the
     // bulk step), and are computed again.
@@ -584,10 +531,6 @@ protected:
     void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
     // Restores the recipe of an undo entry from its copy.
     void RestoreRcpCopy(TAbstUndoRedoItem& item);
-    QString RawShortName(int rawID) const;
-    // The line as the module's settings want it after it came in: a
-    // concentrate component, values by the calculation system.
-    void PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line);
     QString QltShortName(int qltID) const;
     QString RelationName(int qltID, int qltID_2) const;
     // The table that shows the ratios.
@@ -608,10 +551,8 @@ protected:
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
-    void SetRawDisabled(int rcpID, int rawID, bool disabled);
-    // The rounding digits of one recipe's lines, or of its nutrients and
-    // ratios, given to the same lines or nutrients of every other recipe.
-    void CopyRawRoundDigits(const TMixedFeedRcpData& from);
+    // The rounding digits of one recipe's nutrients and ratios given to
+    // the same nutrients of every other recipe.
     void CopyQltRoundDigits(const TMixedFeedRcpData& from);
     // The recipes composed by hand: calculated with a rounding deviation
     // when their rounding check passes, else not calculated.
@@ -640,11 +581,6 @@ private:
     // Undo of a header-grid edit (MultiBlendUndo.cpp).
     void UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp);
     void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
-    // The first recipe's line of a raw (raw 0: the raw grid's current one).
-    TRcpRaw* FirstRcpRaw(int& rawID) const;
-    // Changes the raw's line in every recipe that holds it, then values
-    // the recipes again and shows them.
-    void ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change);
     int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
     TMultiblendDataSetType DataSetType(const TDataSet& table) const;
@@ -699,6 +635,7 @@ private:
     bool FIsNew = true;
     std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
     std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
+    std::unique_ptr<TMultiBlendRaws> FRaws;
     bool FShowRelationsInQltList = false;
     bool FAllowedShowRcpPrices = false;
     TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;

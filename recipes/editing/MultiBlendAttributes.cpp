@@ -17,28 +17,6 @@ double TAbstMultiBlendDM::AttributeFloat(const QVariant& value)
     return ok ? result : 0;
 }
 
-TRcpRaw* TAbstMultiBlendDM::FirstRcpRaw(int& rawID) const
-{
-    if (rawID == 0) {
-        const TRcpRaw* current = FRcpList.empty() ? nullptr : GetCurrentRaw();
-        if (!current)
-            return nullptr;
-        rawID = current->RawID();
-    }
-    return FRcpList.empty() ? nullptr : GetRcpRawByID(FRcpList.front().get(), rawID);
-}
-
-void TAbstMultiBlendDM::ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change)
-{
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID)) {
-            change(*line);
-            rcp->CalcIntegrals();
-        }
-    ShowRecipeChanges();
-    Costs().GetTotalCost(false);
-}
-
 void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
 {
     switch (attribute) {
@@ -231,76 +209,6 @@ void TAbstMultiBlendDM::SetMixerVolume(double value)
         rcp->Doc().MixerVolume = value;
 }
 
-void TAbstMultiBlendDM::SetManualQltCalc(int rawID, bool value)
-{
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
-                     first->RawShortName()),
-                 37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
-    RefreshCurrentRawQlt();
-}
-
-void TAbstMultiBlendDM::SetQltByDMSate(int rawID, bool state)
-{
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
-                     first->RawShortName()),
-                 39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
-    RefreshCurrentRawQlt();
-}
-
-void TAbstMultiBlendDM::SetIsOuterDoze(int rawID, bool value)
-{
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение режима \"сверх 100%%\" для %s"), first->RawShortName()), 45, value,
-                 first->IsOuterDoze(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsOuterDoze(value); });
-}
-
-void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
-{
-    // An undo step like every other mark of a line: without it a recipe
-    // whose only change is this mark closed without the question to save.
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61, value,
-                 first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsDavalRaw(value); });
-}
-
-namespace {
-
-const TRcpRaw* ActiveRcpRaw(const TAbstMultiBlendDM& dm, int rawID)
-{
-    if (rawID == 0) {
-        const TRcpRaw* current = dm.GetCurrentRaw();
-        rawID = current ? current->RawID() : 0;
-    }
-    return rawID != 0 && dm.ActiveRcp() ? TAbstMultiBlendDM::GetRcpRawByID(dm.ActiveRcp(), rawID) : nullptr;
-}
-
-} // namespace
-
-bool TAbstMultiBlendDM::GetIsOuterDoze(int rawID) const
-{
-    const TRcpRaw* line = ActiveRcpRaw(*this, rawID);
-    return line && line->IsOuterDoze();
-}
-
-bool TAbstMultiBlendDM::GetIsDavalRaw(int rawID) const
-{
-    const TRcpRaw* line = ActiveRcpRaw(*this, rawID);
-    return line && line->IsDavalRaw();
-}
 
 int TAbstMultiBlendDM::FmntAddMatrixID() const
 {

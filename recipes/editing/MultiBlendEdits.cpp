@@ -257,7 +257,7 @@ void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
     const double oldPct = raw->RawPct();
     const int rawID = raw->RawID();
     // Asked before the change: the other recipes do not change with it.
-    const bool usageChanges = RawUsageChanges(rcp, rawID, oldPct, share);
+    const bool usageChanges = Raws().RawUsageChanges(rcp, rawID, oldPct, share);
     SetRcpRawPct(*rcp, rawID, share);
     if (OnPercentChange)
         OnPercentChange();

@@ -75,7 +75,7 @@ bool TMultiBlendPriceLists::ReloadRawQlt(int rawID, const QString& text, bool ca
 
 bool TMultiBlendPriceLists::ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM)
 {
-    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из прайс-листа"), FDM.RawShortName(rawID)), calcRawPctByDM,
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из прайс-листа"), FDM.Raws().RawShortName(rawID)), calcRawPctByDM,
                         [this, hotRawListID](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
                             TRcpPriceEntry entry;
                             const int listID = hotRawListID != 0 ? hotRawListID : line.HotRawListID();
@@ -88,7 +88,7 @@ bool TMultiBlendPriceLists::ReloadRawQltFromPriceList(int rawID, int hotRawListI
 bool TMultiBlendPriceLists::ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM)
 {
     TRawDct* raws = FDM.Host().Rcp ? FDM.Host().Rcp->RawDct() : nullptr;
-    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из справочника"), FDM.RawShortName(rawID)), calcRawPctByDM,
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из справочника"), FDM.Raws().RawShortName(rawID)), calcRawPctByDM,
                         [raws](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
                             // A nested recipe's line has no raw of the dictionary behind it.
                             return raws && !line.IsNestedRecipe() ? raws->GetByID(line.RawID()) : nullptr;

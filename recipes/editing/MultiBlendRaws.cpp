@@ -2,6 +2,8 @@
 // recipe or a nested ingredient comes into every recipe or leaves every
 // recipe as one step of the undo history; prices and nutrient values follow
 // the price lists. The tables show the change row by row.
+#include "recipes/editing/MultiBlendRaws.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "dictionaries/raw/RawDct.h"
@@ -9,6 +11,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
+#include "recipes/editing/MultiBlendSort.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpContext.h"
@@ -56,52 +59,50 @@ bool GridHasRow(const TMemTableEh& table, const QString& field, int value)
     return table.Active() && value != 0 && !table.Lookup(field, value, field).isNull();
 }
 
+const TRcpRaw* ActiveRcpRaw(const TAbstMultiBlendDM& dm, int rawID)
+{
+    if (rawID == 0) {
+        const TRcpRaw* current = dm.GetCurrentRaw();
+        rawID = current ? current->RawID() : 0;
+    }
+    return rawID != 0 && dm.ActiveRcp() ? TAbstMultiBlendDM::GetRcpRawByID(dm.ActiveRcp(), rawID) : nullptr;
+}
+
+QString OrderText(const std::vector<int>& order)
+{
+    QStringList ids;
+    for (const int id : order)
+        ids << QString::number(id);
+    return ids.join(QLatin1Char(','));
+}
+
+std::vector<int> OrderOfText(const QString& text)
+{
+    std::vector<int> order;
+    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        order.push_back(id.toInt());
+    return order;
+}
+
+int Param(const TAbstUndoRedoItem& item, const char* name)
+{
+    return TAbstMultiBlendDM::UndoParam(item, name);
+}
+
 } // namespace
 
 // --------------------------------------------------------------- undo items
 
-TMultiobjectUndoRedoItem* TAbstMultiBlendDM::CreateRcpsUndoItem(const QString& text, int tag)
+QString TMultiBlendRaws::RawShortName(int rawID) const
 {
-    if (FRcpList.empty())
-        return nullptr;
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    return FUndoRedoMgr->CreateMultidataAction(text, tag, proc, proc, nullptr);
-}
-
-void TAbstMultiBlendDM::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
-                                       const std::function<void(TMixedFeedRcpData&)>& change)
-{
-    // The list may not change under the walk: the recipes are taken first.
-    std::vector<TMixedFeedRcpData*> recipes;
-    for (const auto& rcp : FRcpList)
-        recipes.push_back(rcp.get());
-    for (TMixedFeedRcpData* rcp : recipes) {
-        std::unique_ptr<TAbstRcpData> before = item ? rcp->Duplicate() : nullptr;
-        change(*rcp);
-        if (item)
-            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
-    }
-}
-
-QString TAbstMultiBlendDM::RawShortName(int rawID) const
-{
-    TRawDct* raws = FHost.Rcp ? FHost.Rcp->RawDct() : nullptr;
+    TRawDct* raws = FDM.Host().Rcp ? FDM.Host().Rcp->RawDct() : nullptr;
     const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
     return raw ? raw->RawShortName() : QString();
 }
 
 // ------------------------------------------------------------ adding lines
 
-INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const
-{
-    INestedRecipeSource* source = FStore ? FStore->NestedRecipes() : nullptr;
-    if (!source)
-        throw EMultiBlendError(LC("Рецепты архива недоступны: вложить рецепт нельзя"));
-    return *source;
-}
-
-TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+TRcpRaw* TMultiBlendRaws::AddLine(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
                                               const TNestedRecipeRead* nested)
 {
     // A stored recipe comes in with what it calculated and its selling
@@ -109,56 +110,56 @@ TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID
     TRcpRaw* line = nested ? AddNestedRecipe(rcp, *nested) : rcp.AddIngredient(rawID, hotRawListID, 0);
     if (!line)
         return nullptr;
-    if (!nested && FHost.Rcp)
-        TakePriceListRow(*FHost.Rcp, *line, hotRawListID);
-    AssignStorageID(*line);
+    if (!nested && FDM.Host().Rcp)
+        TakePriceListRow(*FDM.Host().Rcp, *line, hotRawListID);
+    FDM.AssignStorageID(*line);
     return line;
 }
 
-void TAbstMultiBlendDM::PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
+void TMultiBlendRaws::PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
 {
-    FConcentrate->JoinAddedLine(line);
+    FDM.FConcentrate->JoinAddedLine(line);
     if (const int book = rcp.CurrentQltCalcSystem())
         RecalcRawQltByFormulas(line, book);
 }
 
-TRcpRaw* TAbstMultiBlendDM::AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo)
+TRcpRaw* TMultiBlendRaws::AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo)
 {
     TMultiobjectUndoRedoItem* item =
-        disableUndoRedo ? nullptr : CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+        disableUndoRedo ? nullptr : FDM.CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
-    ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
-        last = AddIngredientToRcp(rcp, rawID, hotRawListID, nullptr);
+    FDM.ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
+        last = FDM.AddIngredientToRcp(rcp, rawID, hotRawListID, nullptr);
         if (!last)
             return;
         PrepareAddedLine(rcp, *last);
         if (price != 0)
             last->SetRawPrice(price);
     });
-    if (!FRcpList.empty()) {
-        ShowRecipeChanges();
-        PriceLists().FireHotRawListAttribute();
+    if (!FDM.Recipes().empty()) {
+        FDM.ShowRecipeChanges();
+        FDM.PriceLists().FireHotRawListAttribute();
     }
     return last;
 }
 
-TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc)
+TRcpRaw* TMultiBlendRaws::AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc)
 {
-    if (rcpID != 0 && GetRcpByID(rcpID))
-        throw EMultiBlendError(Fmt(LC("Нельзя добавлять %s в состав самого себя"), KindWord().toLower()));
-    if (rcpID == 0 && FActiveRcp && FActiveRcp->GetRawByID(prodID))
+    if (rcpID != 0 && FDM.GetRcpByID(rcpID))
+        throw EMultiBlendError(Fmt(LC("Нельзя добавлять %s в состав самого себя"), FDM.KindWord().toLower()));
+    if (rcpID == 0 && FDM.ActiveRcp() && FDM.ActiveRcp()->GetRawByID(prodID))
         throw EMultiBlendError(
-            Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"), KindWord().toLower()));
+            Fmt(LC("В %sе уже содержится ингредиент с тем же самым типом продукции"), FDM.KindWord().toLower()));
     // A stored recipe is read once for every recipe; one the recipes cannot
     // take (open for editing elsewhere, saved by an old version) is refused
     // before anything changes.
     std::optional<TNestedRecipeRead> nested;
-    if (rcpID != 0 && !FRcpList.empty())
-        nested = CheckNestedRecipe(*FRcpList.front(), NestedRecipes(), prodID, rcpID);
-    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    if (rcpID != 0 && !FDM.Recipes().empty())
+        nested = CheckNestedRecipe(*FDM.Recipes().front(), FDM.NestedRecipes(), prodID, rcpID);
+    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
-    ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
-        last = AddIngredientToRcp(rcp, prodID, hotRawListID, nested ? &*nested : nullptr);
+    FDM.ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
+        last = FDM.AddIngredientToRcp(rcp, prodID, hotRawListID, nested ? &*nested : nullptr);
         if (!last)
             return;
         if (prmxConc != 0) {
@@ -167,48 +168,48 @@ TRcpRaw* TAbstMultiBlendDM::AddRcpIngredient(int prodID, int rcpID, int hotRawLi
         }
         PrepareAddedLine(rcp, *last);
     });
-    if (!FRcpList.empty()) {
-        ShowRecipeChanges();
-        PriceLists().FireHotRawListAttribute();
+    if (!FDM.Recipes().empty()) {
+        FDM.ShowRecipeChanges();
+        FDM.PriceLists().FireHotRawListAttribute();
     }
     return last;
 }
 
 // ---------------------------------------------------------- removing lines
 
-void TAbstMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
+void TMultiBlendRaws::RemoveFromEveryRcp(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
 {
-    ChangeEveryRcp(undoItem, [&](TMixedFeedRcpData& rcp) { rcp.RemoveIngredient(rawID, nestedRcpID); });
-    ShowRecipeChanges();
-    PriceLists().FireHotRawListAttribute();
+    FDM.ChangeEveryRcp(undoItem, [&](TMixedFeedRcpData& rcp) { rcp.RemoveIngredient(rawID, nestedRcpID); });
+    FDM.ShowRecipeChanges();
+    FDM.PriceLists().FireHotRawListAttribute();
 }
 
-void TAbstMultiBlendDM::DeleteRaw(int rawID)
+void TMultiBlendRaws::DeleteRaw(int rawID)
 {
-    if (GridHasRow(mdsMultiBlendData, kRawID, rawID))
-        RemoveIngredientFromAllRcps(rawID, 0, nullptr);
+    if (GridHasRow(FDM.mdsMultiBlendData, kRawID, rawID))
+        FDM.RemoveIngredientFromAllRcps(rawID, 0, nullptr);
 }
 
-void TAbstMultiBlendDM::DeleteRcpIngredient(int prodID, int rcpID)
+void TMultiBlendRaws::DeleteRcpIngredient(int prodID, int rcpID)
 {
-    if (!GridHasRow(mdsMultiBlendData, kDocID, rcpID))
+    if (!GridHasRow(FDM.mdsMultiBlendData, kDocID, rcpID))
         return;
-    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
-    RemoveIngredientFromAllRcps(prodID, rcpID, item);
+    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    FDM.RemoveIngredientFromAllRcps(prodID, rcpID, item);
 }
 
-void TAbstMultiBlendDM::DelCurrRaw()
+void TMultiBlendRaws::DeleteCurrentRaw()
 {
-    TMemTableEh& grid = mdsMultiBlendData;
+    TMemTableEh& grid = FDM.mdsMultiBlendData;
     if (grid.Active() && !grid.IsEmpty() && grid.FieldByName(kRawID).AsInteger() == RcpIDs::VirtualConcentrateRaw)
-        Concentrate().SetHasConcentrate(false);
+        FDM.Concentrate().SetHasConcentrate(false);
     else
         RemoveRawOfGridRow(true);
 }
 
-void TAbstMultiBlendDM::RemoveRawOfGridRow(bool withUndo)
+void TMultiBlendRaws::RemoveRawOfGridRow(bool withUndo)
 {
-    TMemTableEh& grid = mdsMultiBlendData;
+    TMemTableEh& grid = FDM.mdsMultiBlendData;
     if (!grid.Active() || grid.IsEmpty())
         return;
     const int rawID = grid.FieldByName(kRawID).AsInteger();
@@ -216,149 +217,304 @@ void TAbstMultiBlendDM::RemoveRawOfGridRow(bool withUndo)
     // The row after it keeps the cursor; the last row's goes to the new last.
     const int row = grid.RecNo();
     TMultiobjectUndoRedoItem* item =
-        withUndo ? CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe) : nullptr;
-    RemoveIngredientFromAllRcps(rawID, docID > 0 ? docID : 0, item);
+        withUndo ? FDM.CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe) : nullptr;
+    FDM.RemoveIngredientFromAllRcps(rawID, docID > 0 ? docID : 0, item);
     if (grid.Active() && !grid.IsEmpty())
         grid.SetRecNo(std::min(row, grid.RecordCount()));
 }
 
 // ------------------------------------------------------- nested ingredients
 
-void TAbstMultiBlendDM::AddNestedIngredient(int rawID, int hostRawID)
+void TMultiBlendRaws::AddNestedIngredient(int rawID, int hostRawID)
 {
     if (hostRawID == 0)
-        if (const TRcpRaw* current = GetCurrentRaw())
+        if (const TRcpRaw* current = FDM.GetCurrentRaw())
             hostRawID = current->RawID();
     if (hostRawID == 0)
         return;
     QString host = RawShortName(hostRawID);
     if (host.isEmpty())
         host = LC(" Вложенный рецепт");
-    RegisterUndo(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36, rawID, 0,
-                 {{QStringLiteral("RAWID"), hostRawID}});
-    for (const auto& rcp : FRcpList)
+    FDM.RegisterUndo(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36, rawID, 0,
+                     {{QStringLiteral("RAWID"), hostRawID}});
+    for (const auto& rcp : FDM.Recipes())
         if (TRcpRaw* line = rcp->GetRawByID(hostRawID))
             line->AddNestedIngredient(rawID);
-    BuildRawQltData(rsRcp, hostRawID);
-    if (mdsRawQltData.Active())
-        mdsRawQltData.Locate(kRawID, rawID);
+    FDM.BuildRawQltData(rsRcp, hostRawID);
+    if (FDM.mdsRawQltData.Active())
+        FDM.mdsRawQltData.Locate(kRawID, rawID);
 }
 
-void TAbstMultiBlendDM::RemoveNestedIngredient(int rawID, int hostRawID)
+void TMultiBlendRaws::RemoveNestedIngredient(int rawID, int hostRawID)
 {
     if (hostRawID == 0)
-        if (const TRcpRaw* current = GetCurrentRaw())
+        if (const TRcpRaw* current = FDM.GetCurrentRaw())
             hostRawID = current->RawID();
     if (hostRawID == 0)
         return;
-    const TRcpRaw* hostLine = GetRcpRawByID(FActiveRcp, hostRawID);
-    RegisterUndo(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
-                     hostLine ? hostLine->RawShortName() : QString()),
+    const TRcpRaw* hostLine = FDM.GetRcpRawByID(FDM.ActiveRcp(), hostRawID);
+    FDM.RegisterUndo(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
+                         hostLine ? hostLine->RawShortName() : QString()),
                  36, 0, rawID, {{QStringLiteral("RAWID"), hostRawID}});
     // Every recipe that holds the host, as the adding did: an undone
     // addition leaves no recipe with the ingredient.
     bool changed = false;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (TRcpRaw* line = rcp->GetRawByID(hostRawID)) {
             line->RemoveNestedIngredient(rawID);
             changed = true;
         }
     if (changed)
-        ShowRecipeChanges();
+        FDM.ShowRecipeChanges();
 }
 
-bool TAbstMultiBlendDM::CurrentRcpRawIsPremix() const
+bool TMultiBlendRaws::CurrentRcpRawIsPremix() const
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return false;
-    const TRcpRaw* line = GetCurrentRaw();
+    const TRcpRaw* line = FDM.GetCurrentRaw();
     return line && line->IsPremix();
 }
 
-void TAbstMultiBlendDM::SetRawDisabled(int rcpID, int rawID, bool disabled)
+void TMultiBlendRaws::SetRawDisabled(int rcpID, int rawID, bool disabled)
 {
     std::vector<TRcpRaw*> lines;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (rcpID == 0 || rcp->RcpID() == rcpID)
             if (TRcpRaw* line = rcp->GetRawByID(rawID); line && line->IsDisabledIngredient() != disabled)
                 lines.push_back(line);
     if (lines.empty())
         return;
     const QString name = RawShortName(rawID);
-    ChangeRcpsAsOneStep(disabled ? Fmt(LC("Исключение ингредиента %s из оптимизации"), name)
+    FDM.ChangeRcpsAsOneStep(disabled ? Fmt(LC("Исключение ингредиента %s из оптимизации"), name)
                                  : Fmt(LC("Включение ингредиента %s в оптимизацию"), name),
                         [&lines, disabled] {
                             for (TRcpRaw* line : lines)
                                 line->SetIsDisabledIngredient(disabled);
                         });
-    ShowRecipeChanges();
+    FDM.ShowRecipeChanges();
 }
 
-void TAbstMultiBlendDM::DisableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, true); }
+void TMultiBlendRaws::DisableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, true); }
 
-void TAbstMultiBlendDM::EnableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, false); }
+void TMultiBlendRaws::EnableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, false); }
 
 // ------------------------------------------------------------------ prices
 
-void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
+void TMultiBlendRaws::SetPriceInEveryRcp(int rawID, double newValue)
 {
     TRcpRaw* first = nullptr;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (TRcpRaw* line = rcp->GetRawByID(rawID); line && !first)
             first = line;
     if (!first)
         return;
-    RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, newValue, first->RawPrice(),
-                 {{QStringLiteral("RAWID"), rawID}});
+    FDM.RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, newValue, first->RawPrice(),
+                     {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [newValue](TRcpRaw& line) { line.SetRawPrice(newValue); });
 }
 
-bool TAbstMultiBlendDM::RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct,
+bool TMultiBlendRaws::RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct,
                                         double newPct) const
 {
     double sum = 0;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (rcp.get() != excludedRcp)
             if (const TRcpRaw* line = rcp->GetRawByID(rawID))
                 sum += line->RawPct();
     return sum == 0 && ((oldPct == 0) != (newPct == 0));
 }
 
-bool TAbstMultiBlendDM::VerifyRawQlt(TRaw& raw, bool raiseError) const
+bool TMultiBlendRaws::VerifyRawQlt(TRaw& raw, bool raiseError) const
 {
     QString text;
-    if (raw.VerifyQlt(text, FRcpList.empty() ? nullptr : FRcpList.front().get(), nullptr))
+    if (raw.VerifyQlt(text, FDM.Recipes().empty() ? nullptr : FDM.Recipes().front().get(), nullptr))
         return true;
     if (raiseError && !text.isEmpty())
         throw EMultiBlendError(text);
     return false;
 }
 
-bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
+bool TMultiBlendRaws::ConvertRawQltToTensor(int rawID)
 {
-    TRcpRaw* line = FActiveRcp ? FActiveRcp->GetRawByID(rawID) : nullptr;
-    if (!line || line->VerifyQlt(FActiveRcp, nullptr))
+    TRcpRaw* line = FDM.ActiveRcp() ? FDM.ActiveRcp()->GetRawByID(rawID) : nullptr;
+    if (!line || line->VerifyQlt(FDM.ActiveRcp(), nullptr))
         return false;
     if (!line->RawQltTensorList().IsEmpty())
         throw EMultiBlendError(LC("Матрица ферментов не пуста, продолжение невозможно!"));
-    if (!FHost.ConvertRawQltToTensor)
+    if (!FDM.Host().ConvertRawQltToTensor)
         return false;
-    const int beastID = line->BeastList().Count() == 0 ? FActiveRcp->BeastType() : 0;
+    const int beastID = line->BeastList().Count() == 0 ? FDM.ActiveRcp()->BeastType() : 0;
     // The dose offered is the line's maximum share in g/t.
     double dose = line->RawMax();
-    TMeasureDct* measures = FHost.Rcp ? FHost.Rcp->Raws().MeasureDct() : nullptr;
+    TMeasureDct* measures = FDM.Host().Rcp ? FDM.Host().Rcp->Raws().MeasureDct() : nullptr;
     const TMeasure* percent = measures ? measures->GetByID(kPercent) : nullptr;
     // Percent and g/t are of one kind: their factor is in the direct table.
     if (double coefficient = 0; percent
                                 && (percent->TryConvertTo(kGramsPerTonne, true, coefficient)
                                     || percent->TryConvertTo(kGramsPerTonne, false, coefficient)))
         dose *= coefficient;
-    if (!FHost.ConvertRawQltToTensor(*line, beastID, dose))
+    if (!FDM.Host().ConvertRawQltToTensor(*line, beastID, dose))
         return false;
     // A step of the history, so that the recipe asks to be saved.
-    ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
-        line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);
+    FDM.ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
+        line->ConvertRawQltListToTensor(FDM.Store() ? FDM.Store()->Transaction() : nullptr, dose, false);
     });
-    ShowRecipeChanges(FActiveRcp);
+    FDM.ShowRecipeChanges(FDM.ActiveRcp());
     return true;
+}
+
+TRcpRaw* TMultiBlendRaws::FirstRcpRaw(int& rawID) const
+{
+    if (rawID == 0) {
+        const TRcpRaw* current = FDM.Recipes().empty() ? nullptr : FDM.GetCurrentRaw();
+        if (!current)
+            return nullptr;
+        rawID = current->RawID();
+    }
+    return FDM.Recipes().empty() ? nullptr : FDM.GetRcpRawByID(FDM.Recipes().front().get(), rawID);
+}
+
+void TMultiBlendRaws::ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change)
+{
+    for (const auto& rcp : FDM.Recipes())
+        if (TRcpRaw* line = rcp->GetRawByID(rawID)) {
+            change(*line);
+            rcp->CalcIntegrals();
+        }
+    FDM.ShowRecipeChanges();
+    FDM.Costs().GetTotalCost(false);
+}
+
+void TMultiBlendRaws::SetManualQltCalc(int rawID, bool value)
+{
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    FDM.RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
+                         first->RawShortName()),
+                 37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
+    FDM.RefreshCurrentRawQlt();
+}
+
+void TMultiBlendRaws::SetQltByDMSate(int rawID, bool state)
+{
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    FDM.RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
+                         first->RawShortName()),
+                 39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
+    FDM.RefreshCurrentRawQlt();
+}
+
+void TMultiBlendRaws::SetIsOuterDoze(int rawID, bool value)
+{
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    FDM.RegisterUndo(Fmt(LC("Изменение режима \"сверх 100%%\" для %s"), first->RawShortName()), 45, value,
+                     first->IsOuterDoze(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsOuterDoze(value); });
+}
+
+void TMultiBlendRaws::SetIsDavalRaw(int rawID, bool value)
+{
+    // An undo step like every other mark of a line: without it a recipe
+    // whose only change is this mark closed without the question to save.
+    const TRcpRaw* first = FirstRcpRaw(rawID);
+    if (!first)
+        return;
+    FDM.RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61, value,
+                     first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
+    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsDavalRaw(value); });
+}
+
+bool TMultiBlendRaws::GetIsOuterDoze(int rawID) const
+{
+    const TRcpRaw* line = ActiveRcpRaw(FDM, rawID);
+    return line && line->IsOuterDoze();
+}
+
+bool TMultiBlendRaws::GetIsDavalRaw(int rawID) const
+{
+    const TRcpRaw* line = ActiveRcpRaw(FDM, rawID);
+    return line && line->IsDavalRaw();
+}
+
+void TMultiBlendRaws::SetRawOrder(const std::vector<int>& rawOrder)
+{
+    if (FDM.Recipes().empty())
+        return;
+    const QString old = OrderText(RawOrderOf(*FDM.Recipes().front()));
+    const QString wanted = OrderText(rawOrder);
+    if (old != wanted)
+        FDM.RegisterUndo(LC("Изменение порядка сырья"), TAbstMultiBlendDM::mutRawOrder, wanted, old);
+    ApplyRawOrder(FDM, rawOrder);
+}
+
+void TMultiBlendRaws::CopyRawRoundDigits(const TMixedFeedRcpData& from)
+{
+    for (const auto& rcp : FDM.Recipes())
+        if (rcp.get() != &from)
+            for (const auto& line : from.RawList())
+                if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
+                    other->SetRoundDigits(line->RoundDigits());
+}
+
+void TMultiBlendRaws::DeleteRawWithUndo(int rawID)
+{
+    if (!FDM.mdsMultiBlendData.Active() || FDM.mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
+        return;
+    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+    FDM.RemoveIngredientFromAllRcps(rawID, 0, item);
+}
+
+bool TMultiBlendRaws::IsRawDisabled(int rcpID, int rawID) const
+{
+    if (rcpID != 0) {
+        const TRcpRaw* line = FDM.GetRcpRawByID(FDM.GetRcpByID(rcpID), rawID);
+        return !line || line->IsDisabledIngredient();
+    }
+    for (const auto& rcp : FDM.Recipes())
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID); line && !line->IsDisabledIngredient())
+            return false;
+    return true;
+}
+
+bool TMultiBlendRaws::ApplyUndo(TAbstUndoRedoItem& item)
+{
+    switch (item.PropertyTag()) {
+    case 31:
+        // The recorded price is in the recipe's unit: no module's conversion
+        // of typed prices applies to it.
+        SetPriceInEveryRcp(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<double>(item));
+        return true;
+    case 36:
+        // A nested ingredient added (old value 0) or removed.
+        if (const int old = TAbstMultiBlendDM::OldOf<int>(item); old != 0)
+            AddNestedIngredient(old, Param(item, "RAWID"));
+        else
+            RemoveNestedIngredient(static_cast<const TIntegerUndoRedoItem&>(item).Value(), Param(item, "RAWID"));
+        return true;
+    case 37:
+        SetManualQltCalc(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+        return true;
+    case 39:
+        SetQltByDMSate(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+        return true;
+    case 45:
+        SetIsOuterDoze(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+        return true;
+    case TAbstMultiBlendDM::mutDavalRaw:
+        SetIsDavalRaw(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+        return true;
+    case TAbstMultiBlendDM::mutRawOrder:
+        ApplyRawOrder(FDM, OrderOfText(TAbstMultiBlendDM::OldOf<QString>(item)));
+        return true;
+    default:
+        return false;
+    }
 }

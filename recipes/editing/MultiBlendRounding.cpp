@@ -39,7 +39,7 @@ bool TAbstMultiBlendDM::SetupRoundDigits(bool setupRaw, int id, int rcpID)
         // nutrients alike.
         const auto held = HoldShowing();
         if (setupRaw)
-            CopyRawRoundDigits(*edited);
+            Raws().CopyRawRoundDigits(*edited);
         else
             CopyQltRoundDigits(*edited);
         for (const auto& rcp : FRcpList)
@@ -68,15 +68,6 @@ void TAbstMultiBlendDM::RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp)
         RecheckHandMadeRecipes();
     }
     ShowRecipeChanges();
-}
-
-void TAbstMultiBlendDM::CopyRawRoundDigits(const TMixedFeedRcpData& from)
-{
-    for (const auto& rcp : FRcpList)
-        if (rcp.get() != &from)
-            for (const auto& line : from.RawList())
-                if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
-                    other->SetRoundDigits(line->RoundDigits());
 }
 
 void TAbstMultiBlendDM::CopyQltRoundDigits(const TMixedFeedRcpData& from)

@@ -8,7 +8,7 @@
 
 void CustomSortRcpRaws(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)
 {
-    dm.SetRawOrder(rawOrder);
+    dm.Raws().SetRawOrder(rawOrder);
 }
 
 void ApplyRawOrder(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)

@@ -488,9 +488,9 @@ void TMultiBlendSources::RawSelChange(TField* field)
         else if (!fromPriceList && context && context->RawDct())
             raw = context->RawDct()->GetByID(rawID);
         QString refusal;
-        if (raw && !FDM.VerifyRawQlt(*raw, false)) {
+        if (raw && !FDM.Raws().VerifyRawQlt(*raw, false)) {
             try {
-                FDM.VerifyRawQlt(*raw, true);
+                FDM.Raws().VerifyRawQlt(*raw, true);
             } catch (const EMultiBlendError& e) {
                 refusal = QString::fromUtf8(e.what());
             }
@@ -500,13 +500,13 @@ void TMultiBlendSources::RawSelChange(TField* field)
             RefuseTick(field, LC("Добавляемый ингредиент с матричными значениями питательности уже содержится в сырье."));
         if (!RawGridHas(kRawID, rawID)) {
             try {
-                FDM.AddRaw(rawID, listID, fromPriceList ? list.FieldByName(QStringLiteral("PRICE")).AsFloat() : 0);
+                FDM.Raws().AddRaw(rawID, listID, fromPriceList ? list.FieldByName(QStringLiteral("PRICE")).AsFloat() : 0);
             } catch (const std::exception& e) {
                 RefuseTick(field, QString::fromUtf8(e.what()));
             }
         }
     } else if (RawGridHas(kRawID, rawID)) {
-        FDM.DeleteRawWithUndo(rawID);
+        FDM.Raws().DeleteRawWithUndo(rawID);
     }
     FPostDelayTimer.start();
 }
@@ -521,7 +521,7 @@ void TMultiBlendSources::RcpSelChange(TField* field)
     const int rcpID = list.FieldByName(kRcpID).AsInteger();
     const int prodID = list.FieldByName(kProdID).AsInteger();
     if (field->AsInteger() == 0) {
-        FDM.DeleteRcpIngredient(prodID, rcpID);
+        FDM.Raws().DeleteRcpIngredient(prodID, rcpID);
         FPostDelayTimer.start();
         return;
     }
@@ -538,7 +538,7 @@ void TMultiBlendSources::RcpSelChange(TField* field)
                                       + list.FieldByName(QStringLiteral("PROD_NAME")).AsString()));
         const double prmxConc = &list == &fdsRcpList_Prmx ? list.FieldByName(QStringLiteral("PRMX_CONC")).AsFloat() : 0;
         try {
-            FDM.AddRcpIngredient(prodID, rcpID, FDM.GetHotRawListID(), prmxConc);
+            FDM.Raws().AddRcpIngredient(prodID, rcpID, FDM.GetHotRawListID(), prmxConc);
         } catch (const std::exception& e) {
             RefuseTick(field, QString::fromUtf8(e.what()));
         }
@@ -548,10 +548,3 @@ void TMultiBlendSources::RcpSelChange(TField* field)
 
 // ------------------------------------------------------ the module's part
 
-void TAbstMultiBlendDM::DeleteRawWithUndo(int rawID)
-{
-    if (!mdsMultiBlendData.Active() || mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
-        return;
-    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
-    RemoveIngredientFromAllRcps(rawID, 0, item);
-}

@@ -19,22 +19,6 @@ int Param(const TAbstUndoRedoItem& item, const char* name)
     return TAbstMultiBlendDM::UndoParam(item, name);
 }
 
-QString OrderText(const std::vector<int>& order)
-{
-    QStringList ids;
-    for (const int id : order)
-        ids << QString::number(id);
-    return ids.join(QLatin1Char(','));
-}
-
-std::vector<int> OrderOfText(const QString& text)
-{
-    std::vector<int> order;
-    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        order.push_back(id.toInt());
-    return order;
-}
-
 } // namespace
 
 void TAbstMultiBlendDM::ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change)
@@ -51,17 +35,6 @@ void TAbstMultiBlendDM::ChangeRcpsAsOneStep(const QString& text, const std::func
         if (IndexOfRcp(rcp) >= 0)
             FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
                                                      std::make_unique<TRcpUndoCopy>(std::move(copy)), rcp->RcpID());
-}
-
-void TAbstMultiBlendDM::SetRawOrder(const std::vector<int>& rawOrder)
-{
-    if (FRcpList.empty())
-        return;
-    const QString old = OrderText(RawOrderOf(*FRcpList.front()));
-    const QString wanted = OrderText(rawOrder);
-    if (old != wanted)
-        RegisterUndo(LC("Изменение порядка сырья"), mutRawOrder, wanted, old);
-    ApplyRawOrder(*this, rawOrder);
 }
 
 int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name)
@@ -141,7 +114,7 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     // The parts apply the steps they record.
-    if (FConcentrate->ApplyUndo(item))
+    if (FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item))
         return;
     const int tag = item.PropertyTag();
     const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
@@ -224,11 +197,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 30:
         ChangeRcpRawPct(line(), OldOf<double>(item));
         return;
-    case 31:
-        // The recorded price is in the recipe's unit: no module's conversion
-        // of typed prices applies to it.
-        TAbstMultiBlendDM::SetRawPriceInAllRcps(Param(item, "RAWID"), OldOf<double>(item));
-        return;
     case 32:
         SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), OldOf<double>(item));
         return;
@@ -253,21 +221,8 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         else
             AddRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
         return;
-    case 36:
-        // A nested ingredient added (old value 0) or removed.
-        if (const int old = OldOf<int>(item); old != 0)
-            AddNestedIngredient(old, Param(item, "RAWID"));
-        else
-            RemoveNestedIngredient(static_cast<const TIntegerUndoRedoItem&>(item).Value(), Param(item, "RAWID"));
-        return;
-    case 37:
-        SetManualQltCalc(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
     case 38:
         SetRawQltCalcByFormula(Param(item, "RAWID"), Param(item, "QLTID"), OldOf<bool>(item));
-        return;
-    case 39:
-        SetQltByDMSate(Param(item, "RAWID"), OldOf<bool>(item));
         return;
     case 41:
         SetRawConcentrated(rcp(), Param(item, "RAWID"), OldOf<bool>(item));
@@ -283,15 +238,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         return;
     case 44:
         ChangeQltMeasureID(OldOf<int>(item), Param(item, "QLTID"));
-        return;
-    case 45:
-        SetIsOuterDoze(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case mutDavalRaw:
-        SetIsDavalRaw(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case mutRawOrder:
-        ApplyRawOrder(*this, OrderOfText(OldOf<QString>(item)));
         return;
     case 52:
         SetMixerVolume(OldOf<double>(item));

@@ -125,7 +125,7 @@ TRcpRaw* TMultiBlendPriceLists::SmartAddRaw(int rawID)
         if (FDM.Host().Rcp && FDM.Host().Rcp->PriceListEntry(id, rawID, entry))
             listID = id;
     }
-    return FDM.AddRaw(rawID, listID, 0, false);
+    return FDM.Raws().AddRaw(rawID, listID, 0, false);
 }
 
 void TMultiBlendPriceLists::SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName)

@@ -138,7 +138,7 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
         });
         if (addMissing)
             for (const TRawPctImportLine& line : plan.Lines)
-                dm.AddRaw(line.RawID, rcp.HotRawListID(), 0, true);
+                dm.Raws().AddRaw(line.RawID, rcp.HotRawListID(), 0, true);
         for (const auto& line : rcp.RawList())
             if (TAbstRcpData::NotExcludedRaw(line->RawID()))
                 line->SetRawPct(0);

@@ -456,7 +456,7 @@ void TSingleRcpDM::DelCurrRaw()
     }
     // One undo step (the recipe before and after), so that the deletion
     // marks the recipe changed; the recipe is valued again at once.
-    RemoveRawOfGridRow(true);
+    Raws().RemoveRawOfGridRow(true);
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->CalcIntegrals();
     ShowRecipeChanges();

@@ -92,13 +92,13 @@ void TMixCalcModeChecks::ManualQltCalcClicked(bool byFormulas)
 {
     // The box means values by formulas, the module's flag values by hand.
     ApplyClick(chkRawManualQltCalc, byFormulas, LC("Изменить режим расчета для вложенных рецептов нельзя."),
-               [this, byFormulas](int rawID) { FDM.SetManualQltCalc(rawID, !byFormulas); });
+               [this, byFormulas](int rawID) { FDM.Raws().SetManualQltCalc(rawID, !byFormulas); });
 }
 
 void TMixCalcModeChecks::QltByDMClicked(bool onDryMatter)
 {
     ApplyClick(chkQltByDM, onDryMatter, LC("Изменить режим ввода данных для вложенных рецептов нельзя."),
-               [this, onDryMatter](int rawID) { FDM.SetQltByDMSate(rawID, onDryMatter); });
+               [this, onDryMatter](int rawID) { FDM.Raws().SetQltByDMSate(rawID, onDryMatter); });
 }
 
 void TMixCalcModeChecks::ApplyClick(QCheckBox* box, bool checked, const QString& nestedRefusal,

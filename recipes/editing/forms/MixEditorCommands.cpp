@@ -326,7 +326,7 @@ void TMixEditorCommands::AddRawsFromPriceList()
         return;
     int last = 0;
     for (const int rawID : chosen)
-        if (dm.AddRaw(rawID, listID, 0))
+        if (dm.Raws().AddRaw(rawID, listID, 0))
             last = rawID;
     if (last == 0)
         return;

@@ -262,12 +262,12 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
         if (rawID != 0) {
             bool strike = false;
             if (IsProgrammeMixType(GetMixType()))
-                strike = FMixDM->IsRawDisabled(0, rawID)
-                    || (FMixDM->IsRawDisabled(rcpID, rawID)
+                strike = FMixDM->Raws().IsRawDisabled(0, rawID)
+                    || (FMixDM->Raws().IsRawDisabled(rcpID, rawID)
                         && IsKind(kind, {mbctPercent, mbctMinPercent, mbctMaxPercent, mbctMinusPrice, mbctPlusPrice,
                                          mbctMinPrice, mbctMaxPrice, mbctFeedPrgRawMin, mbctFeedPrgRawMax}));
             else
-                strike = FMixDM->IsRawDisabled(rcpID, rawID);
+                strike = FMixDM->Raws().IsRawDisabled(rcpID, rawID);
             if (strike)
                 params.Font.setStrikeOut(true);
         }

@@ -226,7 +226,7 @@ void TMixEditorRawActions::UpdateActions()
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     const bool edits = !FReadOnly && FEditor.ActiveRcp() != nullptr;
     const int rawID = CurrentRawID();
-    const bool premix = edits && dm.CurrentRcpRawIsPremix();
+    const bool premix = edits && dm.Raws().CurrentRcpRawIsPremix();
     acAddNestedIngredient->setEnabled(premix);
     // A row of the values' grid that is an ingredient (no nutrient).
     const TMemTableEh& values = dm.mdsRawQltData;
@@ -242,7 +242,7 @@ void TMixEditorRawActions::UpdateActions()
     // Only values the raw check refuses are turned into a matrix.
     acConvertRawQltToTensor->setEnabled(edits && line && !line->VerifyQlt(FEditor.ActiveRcp(), nullptr));
     acIsRcpRawDisabled->setEnabled(edits && rawID != 0);
-    acIsRcpRawDisabled->setChecked(rawID != 0 && dm.IsRawDisabled(CurrentActiveRcpID(), rawID));
+    acIsRcpRawDisabled->setChecked(rawID != 0 && dm.Raws().IsRawDisabled(CurrentActiveRcpID(), rawID));
     const bool reason = OnRawPage() && !GetRawErrorText().isEmpty();
     acRawErrorMsg->setEnabled(reason);
     pmiRawErrorMsg->setVisible(reason);
@@ -264,7 +264,7 @@ void TMixEditorRawActions::AddNestedIngredients()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
-    if (!rcp || !dm.CurrentRcpRawIsPremix() || !RawFrameHooks().PickNestedIngredients)
+    if (!rcp || !dm.Raws().CurrentRcpRawIsPremix() || !RawFrameHooks().PickNestedIngredients)
         return;
     TRcpRaw* host = dm.GetCurrentRaw();
     const std::vector<int> chosen =
@@ -275,7 +275,7 @@ void TMixEditorRawActions::AddNestedIngredients()
     for (const int rawID : chosen) {
         // A raw with dose-response matrices comes in once; the others still do.
         if (rcp->CanAddThisMatrixRaw(rawID)) {
-            dm.AddNestedIngredient(rawID, 0);
+            dm.Raws().AddNestedIngredient(rawID, 0);
             continue;
         }
         const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
@@ -290,12 +290,12 @@ void TMixEditorRawActions::DeleteNestedIngredient()
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     const TMemTableEh& values = dm.mdsRawQltData;
     const int rawID = TMixEditorCommands::CurrentInt(&values, kRawID);
-    if (!dm.CurrentRcpRawIsPremix() || rawID == 0 || TMixEditorCommands::CurrentInt(&values, kQltID) != 0)
+    if (!dm.Raws().CurrentRcpRawIsPremix() || rawID == 0 || TMixEditorCommands::CurrentInt(&values, kQltID) != 0)
         return;
     if (!TMixEditorCommands::AskYes(
             Fmt(LC("Удалить ингредиент \"%s\"?"), TMixEditorCommands::CurrentText(&values, QStringLiteral("QLT_NAME")))))
         return;
-    dm.RemoveNestedIngredient(rawID, 0);
+    dm.Raws().RemoveNestedIngredient(rawID, 0);
     // The host's values without the ingredient.
     dm.BuildRawQltData(rsRcp);
     FEditor.RefreshAfterUndo();
@@ -321,7 +321,7 @@ void TMixEditorRawActions::ReloadRawQlt(bool fromPriceList)
 void TMixEditorRawActions::ConvertRawQltToTensor()
 {
     const int rawID = CurrentRawID();
-    if (rawID != 0 && !FReadOnly && FEditor.MixDM().ConvertRawQltToTensor(rawID))
+    if (rawID != 0 && !FReadOnly && FEditor.MixDM().Raws().ConvertRawQltToTensor(rawID))
         FEditor.RefreshAfterUndo();
 }
 
@@ -332,10 +332,10 @@ void TMixEditorRawActions::SwitchRawDisabled()
     const int rcpID = CurrentActiveRcpID();
     if (rawID == 0 || rcpID == 0 || FReadOnly)
         return;
-    if (dm.IsRawDisabled(rcpID, rawID))
-        dm.EnableRaw(rcpID, rawID);
+    if (dm.Raws().IsRawDisabled(rcpID, rawID))
+        dm.Raws().EnableRaw(rcpID, rawID);
     else
-        dm.DisableRaw(rcpID, rawID);
+        dm.Raws().DisableRaw(rcpID, rawID);
     FEditor.RefreshAfterUndo();
 }
 

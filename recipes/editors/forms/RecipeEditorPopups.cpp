@@ -64,14 +64,14 @@ void TfmRecipeEditor::CreatePopupActions()
     connect(FCommands->pmDefault, &QMenu::aboutToShow, this, [this] { SyncRawPopup(); });
     connect(acOuterDoze, &QAction::triggered, this, [this](bool checked) {
         PostGridEdits();
-        RunReported([&] { MixDM().SetIsOuterDoze(0, checked); }, ShowError);
+        RunReported([&] { MixDM().Raws().SetIsOuterDoze(0, checked); }, ShowError);
         MixDM().BuildData(false);
         dgrDDB->viewport()->update();
         RefreshUndoActions();
     });
     connect(acDavalRaw, &QAction::triggered, this, [this](bool checked) {
         PostGridEdits();
-        RunReported([&] { MixDM().SetIsDavalRaw(0, checked); }, ShowError);
+        RunReported([&] { MixDM().Raws().SetIsDavalRaw(0, checked); }, ShowError);
         dgrDDB->viewport()->update();
     });
 
@@ -94,8 +94,8 @@ void TfmRecipeEditor::SyncRawPopup()
     const bool hasRaw = MixDM().GetCurrentRaw() != nullptr;
     acOuterDoze->setEnabled(hasRaw);
     acDavalRaw->setEnabled(hasRaw);
-    acOuterDoze->setChecked(MixDM().GetIsOuterDoze(0));
-    acDavalRaw->setChecked(MixDM().GetIsDavalRaw(0));
+    acOuterDoze->setChecked(MixDM().Raws().GetIsOuterDoze(0));
+    acDavalRaw->setChecked(MixDM().Raws().GetIsDavalRaw(0));
 }
 
 void TfmRecipeEditor::AskCorrectedME()

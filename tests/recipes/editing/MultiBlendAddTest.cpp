@@ -46,7 +46,7 @@ TEST_F(MultiBlendAdd, ARawComesIntoEveryRecipeAsOneUndoStep)
         raws.Clear();
         const int items = dm->UndoRedoMgr().Count();
 
-        TRcpRaw* line = dm->AddRaw(-3, 0, 0);
+        TRcpRaw* line = dm->Raws().AddRaw(-3, 0, 0);
 
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->Rcp(), dm->GetRcp(n - 1)) << "the last recipe's line";
@@ -82,7 +82,7 @@ TEST_F(MultiBlendAdd, ARawIsPricedByItsListUnlessAPriceIsGiven)
     for (const TCase& c : {TCase{7, 0, 321, 7}, TCase{7, 150, 150, 7}, TCase{0, 0, 0, 0}, TCase{8, 0, 0, 0}}) {
         SCOPED_TRACE(c.List * 1000 + c.Price);
         auto dm = ModuleOf(2);
-        dm->AddRaw(-3, c.List, c.Price);
+        dm->Raws().AddRaw(-3, c.List, c.Price);
         for (int i = 0; i < 2; ++i) {
             const TRcpRaw* line = dm->GetRcp(i)->GetRawByID(-3);
             ASSERT_NE(line, nullptr);
@@ -95,7 +95,7 @@ TEST_F(MultiBlendAdd, ARawIsPricedByItsListUnlessAPriceIsGiven)
 TEST_F(MultiBlendAdd, AnEmptyModuleAddsNothingAndRecordsNothing)
 {
     auto dm = NewDM();
-    EXPECT_EQ(dm->AddRaw(-3, 0, 0), nullptr);
+    EXPECT_EQ(dm->Raws().AddRaw(-3, 0, 0), nullptr);
     EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(MultiBlendAdd, TheUsedPriceListTableFollowsTheLinesKeepsAddedListsAndServ
     EXPECT_EQ(shown.size(), 2u) << "an edit that leaves the table as it was does not move the pickers";
 
     // The lines no longer name list 7: a refresh keeps it, removing the unused drops it.
-    dm->DeleteRaw(-2);
+    dm->Raws().DeleteRaw(-2);
     dm->PriceLists().RefreshUsedHotRawLists(false);
     EXPECT_EQ(rows().size(), 3u);
     dm->PriceLists().RefreshUsedHotRawLists(true);
@@ -187,8 +187,8 @@ TEST_F(MultiBlendAdd, TheCurrentRawLeavesEveryRecipeAndComesBackOnUndo)
 
     // DeleteRaw: no undo item, and nothing for a raw the grid does not show.
     const int items = dm->UndoRedoMgr().Count();
-    dm->DeleteRaw(-3);
-    dm->DeleteRaw(-2);
+    dm->Raws().DeleteRaw(-3);
+    dm->Raws().DeleteRaw(-2);
     EXPECT_EQ(LinesOf(*dm, -2), 0);
     EXPECT_EQ(dm->UndoRedoMgr().Count(), items);
 }
@@ -221,7 +221,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
             Store.Nested.Locked.insert(archived);
         Store.Nested.Values = c.Values;
         try {
-            dm->AddRcpIngredient(-40, archived, 0, 0.5);
+            dm->Raws().AddRcpIngredient(-40, archived, 0, 0.5);
             ADD_FAILURE() << "refused";
         } catch (const ENestedRecipeRefused& e) {
             EXPECT_EQ(e.Message(), c.Text);
@@ -232,7 +232,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
         Store.Nested.Values = values;
     }
 
-    TRcpRaw* line = dm->AddRcpIngredient(-40, archived, 0, 0.5);
+    TRcpRaw* line = dm->Raws().AddRcpIngredient(-40, archived, 0, 0.5);
 
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(NestedLines(*dm, archived), 2);
@@ -246,7 +246,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     EXPECT_EQ(NestedLines(*dm, archived), 0);
     dm->UndoRedoMgr().Redo();
 
-    dm->DeleteRcpIngredient(-40, archived);
+    dm->Raws().DeleteRcpIngredient(-40, archived);
     EXPECT_EQ(NestedLines(*dm, archived), 0);
     dm->UndoRedoMgr().Undo();
     EXPECT_EQ(NestedLines(*dm, archived), 2);
@@ -259,7 +259,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeIsReadOnceForAllTheRecipes)
     const int archived = 5555;
     Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
 
-    ASSERT_NE(dm->AddRcpIngredient(-40, archived, 0, 0), nullptr);
+    ASSERT_NE(dm->Raws().AddRcpIngredient(-40, archived, 0, 0), nullptr);
 
     EXPECT_EQ(NestedLines(*dm, archived), 3);
     EXPECT_EQ(Store.Nested.LockChecks, 1);
@@ -278,7 +278,7 @@ TEST_F(MultiBlendAdd, PickersRefuseTheModulesOwnRecipesAndARawTwice)
     for (const TCase& c : {TCase{-40, own, QStringLiteral("Нельзя добавлять рецепт в состав самого себя")},
                            TCase{-1, 0, QStringLiteral("В рецепте уже содержится ингредиент с тем же самым типом продукции")}}) {
         try {
-            dm->AddRcpIngredient(c.ProdID, c.RcpID, 0);
+            dm->Raws().AddRcpIngredient(c.ProdID, c.RcpID, 0);
             ADD_FAILURE() << "refused";
         } catch (const EMultiBlendError& e) {
             EXPECT_EQ(e.Message(), c.Text);
@@ -306,7 +306,7 @@ TEST_F(MultiBlendAdd, APriceSetInEveryRecipeIsUndone)
 TEST_F(MultiBlendAdd, ANestedIngredientOfAHostLineIsUndoneInEveryRecipe)
 {
     auto dm = ModuleOf(2);
-    dm->AddNestedIngredient(-3, -1);
+    dm->Raws().AddNestedIngredient(-3, -1);
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(dm->GetRcp(i)->GetRawByID(-1)->NestedIngredients().IngredientExists(-3));
     EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Добавление вложенного ингредиента R-3 в R-1"));
@@ -336,14 +336,14 @@ TEST_F(MultiBlendAdd, ARawUsageChangesOnlyWhenNoOtherRecipeUsesIt)
 {
     auto dm = ModuleOf(2);
     const TMixedFeedRcpData* first = dm->GetRcp(0);
-    EXPECT_FALSE(dm->RawUsageChanges(first, -2, 40, 0)) << "the second recipe uses it";
+    EXPECT_FALSE(dm->Raws().RawUsageChanges(first, -2, 40, 0)) << "the second recipe uses it";
     dm->GetRcp(1)->GetRawByID(-2)->SetRawPct(0);
     struct TCase {
         double Old, New;
         bool Expected;
     };
     for (const TCase& c : {TCase{40, 0, true}, TCase{0, 3, true}, TCase{3, 4, false}, TCase{0, 0, false}})
-        EXPECT_EQ(dm->RawUsageChanges(first, -2, c.Old, c.New), c.Expected) << c.Old << " " << c.New;
+        EXPECT_EQ(dm->Raws().RawUsageChanges(first, -2, c.Old, c.New), c.Expected) << c.Old << " " << c.New;
 }
 
 // --------------------------------------------------------------- concentrate

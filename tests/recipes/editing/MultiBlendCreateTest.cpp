@@ -58,7 +58,7 @@ TEST_F(MultiBlendCreate, NewRecipesReadANestedRecipeOnceForAll)
     Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
     auto dm = NewDM();
     dm->Load(a);
-    ASSERT_NE(dm->AddRcpIngredient(-40, archived, 0, 0.5), nullptr);
+    ASSERT_NE(dm->Raws().AddRcpIngredient(-40, archived, 0, 0.5), nullptr);
     Store.Nested.LockChecks = Store.Nested.Reads = 0;
 
     dm->CreateRecipes({-301, -302}, {});

@@ -280,7 +280,7 @@ TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
     EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), 0);
     EXPECT_DOUBLE_EQ(dm->Costs().GetAverageCost(), 0);
     EXPECT_DOUBLE_EQ(dm->Costs().GetProdQnt(), 0);
-    EXPECT_TRUE(dm->IsRawDisabled(0, -1));
+    EXPECT_TRUE(dm->Raws().IsRawDisabled(0, -1));
     EXPECT_EQ(dm->PriceLists().GetUsedPriceListsCount(), 0);
     EXPECT_FALSE(dm->IsPremix());
     EXPECT_EQ(dm->GetContextFilterForLog(), QStringLiteral("Рецепт \"%\" (ID=0)%"));

@@ -364,11 +364,11 @@ TEST_F(MultiBlendEdits, SettersRecordAndUndo)
         {"same mixer", [&] { Dm->SetMixerVolume(2.5); }, [&] { return Dm->MixerVolume(); }, 52, false},
         {"enterprise", [&] { Dm->SetEnterpriseID(Dm->EnterpriseID()); }, [&] { return double(Dm->EnterpriseID()); },
          25, true},
-        {"outer dose", [&] { Dm->SetIsOuterDoze(-2, true); },
+        {"outer dose", [&] { Dm->Raws().SetIsOuterDoze(-2, true); },
          [&] { return double(Rcp().GetRawByID(-2)->IsOuterDoze()); }, 45, true},
-        {"by dry matter", [&] { Dm->SetQltByDMSate(-2, true); },
+        {"by dry matter", [&] { Dm->Raws().SetQltByDMSate(-2, true); },
          [&] { return double(Rcp().GetRawByID(-2)->QltByDM()); }, 39, true},
-        {"by hand", [&] { Dm->SetManualQltCalc(-2, true); },
+        {"by hand", [&] { Dm->Raws().SetManualQltCalc(-2, true); },
          [&] { return double(Rcp().GetRawByID(-2)->ManualQltCalc()); }, 37, true},
     };
     for (const TCase& c : cases) {

@@ -188,7 +188,7 @@ TEST_F(MultiBlendQltMeasure, ALineWhoseValuesPassTheCheckIsNotOfferedForTheEnzym
     TRcpRaw* line = dm->ActiveRcp()->GetRawByID(-1);
     ASSERT_NE(line, nullptr);
     line->SetRawMax(0.05);
-    EXPECT_FALSE(dm->ConvertRawQltToTensor(-1)) << "values that pass the check";
+    EXPECT_FALSE(dm->Raws().ConvertRawQltToTensor(-1)) << "values that pass the check";
     EXPECT_EQ(asked, 0);
 }
 

@@ -76,10 +76,10 @@ TEST_F(MultiBlendServices, APickedRawIsCheckedAgainstTheFirstRecipe)
 {
     TRaw* wrong = Ctx.AddRaw(-9, {{18, 88}, {7, -5}});
     auto dm = ModuleOf(1);
-    EXPECT_TRUE(dm->VerifyRawQlt(*Ctx.AddRaw(-8, {{18, 88}, {7, 5}}), true));
-    EXPECT_FALSE(dm->VerifyRawQlt(*wrong, false));
+    EXPECT_TRUE(dm->Raws().VerifyRawQlt(*Ctx.AddRaw(-8, {{18, 88}, {7, 5}}), true));
+    EXPECT_FALSE(dm->Raws().VerifyRawQlt(*wrong, false));
     try {
-        dm->VerifyRawQlt(*wrong, true);
+        dm->Raws().VerifyRawQlt(*wrong, true);
         ADD_FAILURE() << "refused with the check's text";
     } catch (const EMultiBlendError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("R-9\r\nимеет ошибочную питательность:"))) << e.Message().toStdString();

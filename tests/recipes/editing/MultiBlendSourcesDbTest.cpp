@@ -179,7 +179,7 @@ TEST_F(MultiBlendSourcesDbTest, ThePriceListsRawsComeWithTheListsPriceAndATickIn
     EXPECT_EQ(Sel(all, kRawID, Raws[1]), 1);
 
     // A raw taken without the price list is ticked in the dictionary's list only.
-    DM->AddRaw(Raws[2], 0, 0);
+    DM->Raws().AddRaw(Raws[2], 0, 0);
     Sources->MarkSelectedSources();
     EXPECT_EQ(Sel(all, kRawID, Raws[2]), 1);
     EXPECT_EQ(Sel(priced, kRawID, Raws[2]), 0);

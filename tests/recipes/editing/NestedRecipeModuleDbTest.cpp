@@ -80,7 +80,7 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
 
     // The recipe into itself.
     try {
-        dm.AddRcpIngredient(GrowerProd, grower->RcpID(), 0);
+        dm.Raws().AddRcpIngredient(GrowerProd, grower->RcpID(), 0);
         ADD_FAILURE() << "nested into itself";
     } catch (const EMultiBlendError& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Нельзя добавлять рецепт в состав самого себя"));
@@ -92,7 +92,7 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     ExecFIBSQL(second.get(), QStringLiteral("select * from doc_dct where doc_id = :doc_id with lock"), {starter->RcpID()},
                &editing);
     try {
-        dm.AddRcpIngredient(StarterProd, starter->RcpID(), 0);
+        dm.Raws().AddRcpIngredient(StarterProd, starter->RcpID(), 0);
         ADD_FAILURE() << "nested while open elsewhere";
     } catch (const ENestedRecipeLocked& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Рецепт который вы пытаетесь добавить открыт другим пользователем!"));
@@ -101,7 +101,7 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     EXPECT_EQ(dm.UndoRedoMgr().Count(), items) << "nothing to undo";
     editing.Rollback();
 
-    TRcpRaw* line = dm.AddRcpIngredient(StarterProd, starter->RcpID(), 0);
+    TRcpRaw* line = dm.Raws().AddRcpIngredient(StarterProd, starter->RcpID(), 0);
 
     ASSERT_TRUE(line);
     EXPECT_EQ(line->RawID(), RcpIDs::FirstStubRaw);

@@ -318,7 +318,7 @@ TEST_F(PrmxDM, AnAddedRawComesInAsAComponentWithoutSourceShare)
 {
     const int id = StorePremix();
     auto dm = Open(id);
-    ASSERT_TRUE(dm->AddRaw(kCarrier3, 0, 0));
+    ASSERT_TRUE(dm->Raws().AddRaw(kCarrier3, 0, 0));
     TPremixRaw* added = Line(*dm, kCarrier3);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->PrimaryQltID(), kVitamin) << "the premix requires what it carries";

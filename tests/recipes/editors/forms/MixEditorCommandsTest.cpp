@@ -296,7 +296,7 @@ protected:
             raw->RawQltList().GetByID(RcpIDs::DryMatter)->SetValue(88);
             raw->RawQltList().GetByID(kProtein)->SetValue(12);
         }
-        EXPECT_NE(Dm->AddRaw(id, 0, 0), nullptr);
+        EXPECT_NE(Dm->Raws().AddRaw(id, 0, 0), nullptr);
         return id;
     }
     QVariant Scalar(const QString& sql, const QVariantList& params = {}) const
@@ -427,7 +427,7 @@ TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNested
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     if (!Rcp().GetRawByID(kLayerPremix))
-        ASSERT_NE(Dm->AddRaw(kLayerPremix, DemoSet::PriceList, 0), nullptr);
+        ASSERT_NE(Dm->Raws().AddRaw(kLayerPremix, DemoSet::PriceList, 0), nullptr);
     const int plain = PricedRaw();
     ASSERT_NE(plain, 0);
     // A raw with dose-response tables that the recipe holds already.
@@ -526,7 +526,7 @@ TEST_F(MixEditorCommands, TheCurrentRawsValuesComeAgainFromItsPriceListOrFromThe
             unlisted = other->RawID();
     if (unlisted == 0) {
         unlisted = kSilage;
-        ASSERT_NE(Dm->AddRaw(unlisted, 0, 0), nullptr);
+        ASSERT_NE(Dm->Raws().AddRaw(unlisted, 0, 0), nullptr);
     }
     ASSERT_NO_FATAL_FAILURE(FocusRaw(unlisted));
     const int before = UndoCount();
@@ -551,7 +551,7 @@ TEST_F(MixEditorCommands, ARawKeptOutOfTheOptimisationGetsNoShareAndIsStoredSo)
     QAction* exclude = Cmd->Raws->acIsRcpRawDisabled;
     ChoosePopUp(Editor->dgrDDB, exclude);
     EXPECT_TRUE(Rcp().GetRawByID(used)->IsDisabledIngredient());
-    EXPECT_TRUE(Dm->IsRawDisabled(Rcp().RcpID(), used));
+    EXPECT_TRUE(Dm->Raws().IsRawDisabled(Rcp().RcpID(), used));
     EXPECT_TRUE(exclude->isChecked());
     ASSERT_NO_FATAL_FAILURE(Activate());
     Editor->dgrDDB->setFocus();
