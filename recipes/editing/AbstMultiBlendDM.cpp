@@ -29,6 +29,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
     FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
     FRaws = std::make_unique<TMultiBlendRaws>(*this);
+    FQlts = std::make_unique<TMultiBlendQltLists>(*this);
     FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
         [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
             if (FHost.WriteLog)
@@ -146,7 +147,7 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
     BindRcpEvents(*taken);
     taken->SetCalcFmntAffection(useFmnt);
     if (!IsLoading())
-        CorrectRcpLists();
+        Qlts().CorrectRcpLists();
     if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
         taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
     DoAttributeChange(paProdQnt, Costs().GetProdQnt());
@@ -192,7 +193,7 @@ void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
     rcp.OnCalcModeChange = [this] { RcpCalcModeChange(); };
     rcp.OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
     TMixedFeedRcpData* changed = &rcp;
-    rcp.OnQltRoundDigitsChange = [this, changed](int) { RcpQltRoundDigitsChange(*changed); };
+    rcp.OnQltRoundDigitsChange = [this, changed](int) { Qlts().RcpQltRoundDigitsChange(*changed); };
 }
 
 void TAbstMultiBlendDM::RcpCalcStateChange()
@@ -360,6 +361,11 @@ void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
 void TAbstMultiBlendDM::ReloadRawFromPrice()
 {
     FPriceLists->ComposeFromPriceLists();
+}
+
+void TAbstMultiBlendDM::AddRcpQlt(int qltID)
+{
+    FQlts->ShowInEveryRcp(qltID);
 }
 
 // -------------------------------------------------------------------- costs

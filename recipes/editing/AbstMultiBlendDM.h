@@ -30,6 +30,7 @@
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendPriceLists.h"
+#include "recipes/editing/MultiBlendQltLists.h"
 #include "recipes/editing/MultiBlendRaws.h"
 #include "recipes/editing/GridRowSync.h"
 #include "recipes/editing/MultiBlendHost.h"
@@ -67,6 +68,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     friend class TMultiBlendConcentrate;
     friend class TMultiBlendCosts;
     friend class TMultiBlendPriceLists;
+    friend class TMultiBlendQltLists;
     friend class TMultiBlendRaws;
 
 public:
@@ -168,24 +170,10 @@ public:
     void SetRawDisplayMode(TRawDisplayMode mode);
     bool ShowRelationsInQltList() const { return FShowRelationsInQltList; }
     void SetShowRelationsInQltList(bool value);
-    // The rounding digits of the recipe's nutrients go to every other
-    // recipe; the recipes composed by hand are checked again (calculated
-    // with a rounding deviation, or not calculated). The recipes raise it.
-    void RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp);
-    // The nutrient grid lists, for a nutrient that enzymes change, also its
-    // row without the effect (every recipe's PrintQltWOFmnt is the negation).
-    void ShowRcpQltFmnt(bool fmntVisible);
-    // Every recipe counts enzyme effects, or native trace elements.
-    void AccountingFmnt(bool fmntAccounting);
-    void AccountingBAV(bool bavAccounting);
     // The balanced nutrients stand first in the nutrient grid (the tables
     // are built anew).
     void SetSortingBalansedQltFirst(bool value);
     const TFieldsCache& FieldsCache() const { return FFieldsCache; }
-    // A switch every recipe keeps (shown, counted): the recipes that differ
-    // take the value as one step of the history; the tables are built anew.
-    void ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
-                         void (TMixedFeedRcpData::*set)(bool));
     // The recipe of a per-recipe column ("RCP<id>_..."); 0 and none otherwise.
     static int GetRcpIDByFieldName(const QString& name);
     TMixedFeedRcpData* GetFieldRcp(const TField* field) const;
@@ -243,49 +231,11 @@ public:
     // changed, when a recipe has no list the program knows.
     virtual void ReloadRawFromPrice();
 
-    // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
-    // A nutrient shown in every recipe; one undo step unless it was shown.
+    // ---- Nutrients, ratios and sections across the recipes (TMultiBlendQltLists)
+    TMultiBlendQltLists& Qlts() const { return *FQlts; }
+    // A nutrient shown in every recipe (TMultiBlendQltLists::ShowInEveryRcp).
     virtual void AddRcpQlt(int qltID);
-    // 0: the nutrient grid's row.
-    void DeleteRcpQlt(int qltID);
-    void AddRcpRelation(int qltID, int qltID_2);
-    // 0: the ratio grid's row.
-    void DeleteRcpRelation(int qltID, int qltID_2);
-    // Every recipe shows what any recipe shows, and holds every ratio any
-    // recipe holds (a ratio it gets is not balanced).
-    void CorrectQltList();
-    void CorrectRelationList();
-    void CorrectRcpLists();
-    // The active recipe shows exactly the listed nutrients; the others show
-    // them too.
-    virtual void ApplyQltIDList(const std::vector<int>& qltIDs);
-    // The nutrients of an alternative nutrient group (read in the store's transaction).
-    virtual void SyncRcpQltListWithQltGroup(int altQltGroupID);
-    // The active recipe's nutrient formula book.
-    int QltCalcSystem() const;
-    // Every recipe values its lines by the book (0 keeps the values), one undo step.
-    void SetQltCalcSystem(int value);
-    // The unit of a nutrient's limits (0: the nutrient grid's row) in every
-    // recipe that limits it: the limits converted and rounded to the unit's
-    // digits; one undo step. EMeasureConvertError for units without a factor.
-    void ChangeQltMeasureID(int newMeasureID, int qltID);
-    // The active recipe's norms read again (the others show them too); one undo step.
-    void ReloadRcpQltConstraints();
-    // The active recipe's energy minimum becomes the value; its other limits follow.
-    void CorrectMetabolizableEnergy(double value);
-    // A section's name or a ration's head number typed into the sections
-    // grid goes to the section; a cell of no section is cleared.
-    void SectionsFieldChange(TField* field);
-    TSection* AddSection(TRacionRcpData& rcp, const QString& name);
-    // 0: the sections table's row; every ration deletes its section of that id.
-    void DeleteSection(int sectionID);
-    int SectionsCount() const;
 
-    // The rounding digits of the raw lines (or of the nutrients) of a
-    // recipe (0: the active one) set up in the program's dialog at the id
-    // (0: the grid's row), then carried to every other recipe; one undo
-    // step; false when cancelled or without a recipe.
-    bool SetupRoundDigits(bool setupRaw, int id, int rcpID);
     // What the window tells the user after a command did its work.
     std::function<void(const QString& text)> OnInformation;
 
@@ -531,8 +481,6 @@ protected:
     void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
     // Restores the recipe of an undo entry from its copy.
     void RestoreRcpCopy(TAbstUndoRedoItem& item);
-    QString QltShortName(int qltID) const;
-    QString RelationName(int qltID, int qltID_2) const;
     // The table that shows the ratios.
     TMemTableEh& RelationTable();
 
@@ -551,12 +499,6 @@ protected:
     void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
-    // The rounding digits of one recipe's nutrients and ratios given to
-    // the same nutrients of every other recipe.
-    void CopyQltRoundDigits(const TMixedFeedRcpData& from);
-    // The recipes composed by hand: calculated with a rounding deviation
-    // when their rounding check passes, else not calculated.
-    void RecheckHandMadeRecipes();
     // Grid edits (MultiBlendEdits.cpp).
     void BindEditHandlers();
     void RawQltValueChange(TField* field);
@@ -636,6 +578,7 @@ private:
     std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
     std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
     std::unique_ptr<TMultiBlendRaws> FRaws;
+    std::unique_ptr<TMultiBlendQltLists> FQlts;
     bool FShowRelationsInQltList = false;
     bool FAllowedShowRcpPrices = false;
     TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;

@@ -30,7 +30,7 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
         SetMixDate(DateTimeFromQt(value.toDateTime()));
         break;
     case paQltCalcSystem:
-        SetQltCalcSystem(value.toInt());
+        Qlts().SetQltCalcSystem(value.toInt());
         break;
     case paDaysOfFeeding:
         SetDaysOfFeeding(value.toInt());

@@ -573,39 +573,6 @@ void TAbstMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)
     BuildData(false, 0);
 }
 
-void TAbstMultiBlendDM::ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
-                                        void (TMixedFeedRcpData::*set)(bool))
-{
-    // Stored with the recipes: a switch that changes one is a step of the
-    // history; one that changes none records nothing.
-    const bool changes = std::any_of(FRcpList.begin(), FRcpList.end(),
-                                     [&](const auto& rcp) { return ((*rcp).*get)() != value; });
-    if (changes)
-        ChangeRcpsAsOneStep(text, [&] {
-            for (const auto& rcp : FRcpList)
-                ((*rcp).*set)(value);
-        });
-    BuildData(false, 0);
-}
-
-void TAbstMultiBlendDM::ShowRcpQltFmnt(bool fmntVisible)
-{
-    ChangeRcpSwitch(LC("Изменение показа воздействия ферментов"), !fmntVisible, &TMixedFeedRcpData::PrintQltWOFmnt,
-                    &TMixedFeedRcpData::SetPrintQltWOFmnt);
-}
-
-void TAbstMultiBlendDM::AccountingFmnt(bool fmntAccounting)
-{
-    ChangeRcpSwitch(LC("Изменение учета воздействия ферментов"), fmntAccounting,
-                    &TMixedFeedRcpData::CalcFmntAffection, &TMixedFeedRcpData::SetCalcFmntAffection);
-}
-
-void TAbstMultiBlendDM::AccountingBAV(bool bavAccounting)
-{
-    ChangeRcpSwitch(LC("Изменение учета нативного содержания БАВ"), bavAccounting, &TMixedFeedRcpData::CalcNativeBAV,
-                    &TMixedFeedRcpData::SetCalcNativeBAV);
-}
-
 void TAbstMultiBlendDM::SetSortingBalansedQltFirst(bool value)
 {
     FHost.SortingBalansedQltFirst = value;
@@ -680,4 +647,9 @@ void TAbstMultiBlendDM::LocateRawRow(int rawID)
         ShowRecipeChanges();
     else if (FActiveRcp)
         RevalueRcp(*FActiveRcp);
+}
+
+TMemTableEh& TAbstMultiBlendDM::RelationTable()
+{
+    return FShowRelationsInQltList ? mdsRcpQltData : mdsRcpRelData;
 }

@@ -248,7 +248,7 @@ void TAbstMultiBlendDM::CreateSectionFields()
     }
     for (int i = 0; i < mdsSections.FieldCount(); ++i)
         if (TField* f = mdsSections.Fields()[i]; f->FieldName() == QStringLiteral("NAME") || f->Tag() != 0)
-            f->OnChange = [this](TField* sender) { SectionsFieldChange(sender); };
+            f->OnChange = [this](TField* sender) { Qlts().SectionsFieldChange(sender); };
     mdsSections.CreateDataSet();
 }
 

@@ -114,7 +114,7 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     // The parts apply the steps they record.
-    if (FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item))
+    if (FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item) || FQlts->ApplyUndo(item))
         return;
     const int tag = item.PropertyTag();
     const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
@@ -207,20 +207,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
                              recalc == item.Params().constEnd() || recalc->toBool());
         }
         return;
-    case 34:
-        // A nutrient added (old value 0) or removed (old value its id).
-        if (const int old = OldOf<int>(item); old != 0)
-            AddRcpQlt(old);
-        else
-            DeleteRcpQlt(static_cast<const TIntegerUndoRedoItem&>(item).Value());
-        return;
-    case 35:
-        // A ratio: the value in effect tells which way to go.
-        if (static_cast<const TBooleanUndoRedoItem&>(item).Value())
-            DeleteRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
-        else
-            AddRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
-        return;
     case 38:
         SetRawQltCalcByFormula(Param(item, "RAWID"), Param(item, "QLTID"), OldOf<bool>(item));
         return;
@@ -235,9 +221,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
             q->SetBalanced(OldOf<bool>(item));
             ShowRecipeChanges();
         }
-        return;
-    case 44:
-        ChangeQltMeasureID(OldOf<int>(item), Param(item, "QLTID"));
         return;
     case 52:
         SetMixerVolume(OldOf<double>(item));

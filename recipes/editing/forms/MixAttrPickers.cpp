@@ -147,7 +147,7 @@ void TMixAttrPickers::ChangeQltMeasure()
     const int chosen = FHooks.SelectMeasure(constraint->CurrentMeasureID());
     if (chosen == 0 || chosen == constraint->CurrentMeasureID())
         return;
-    RunReported([this, chosen, qltID] { FDM.ChangeQltMeasureID(chosen, qltID); });
+    RunReported([this, chosen, qltID] { FDM.Qlts().ChangeQltMeasureID(chosen, qltID); });
     FChanged();
 }
 

@@ -357,7 +357,7 @@ void TMixEditorCommands::AddRcpRelationFromDict()
     pair.QltID_2 = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID_2"));
     if (TfmRelationQltDict::ShowModalBrowser(pair) != 1)
         return;
-    dm.AddRcpRelation(pair.QltID, pair.QltID_2);
+    dm.Qlts().AddRcpRelation(pair.QltID, pair.QltID_2);
     dm.BuildData(false);
     RefreshAfterEdit();
 }
@@ -412,7 +412,7 @@ void TMixEditorCommands::DeleteRcpQltAsk()
         return;
     if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.mdsRcpQltData, QStringLiteral("QLT_NAME")))))
         return;
-    dm.DeleteRcpQlt(0);
+    dm.Qlts().DeleteRcpQlt(0);
     RefreshAfterEdit();
 }
 
@@ -425,7 +425,7 @@ void TMixEditorCommands::DeleteRcpRelationAsk(int qltID, int qltID_2)
     if (!AskYes(Fmt(LC("Удалить показатель соотношение показателей питательности \"%s\"?"),
                     CurrentText(table, QStringLiteral("QLT_NAME")))))
         return;
-    dm.DeleteRcpRelation(qltID, qltID_2);
+    dm.Qlts().DeleteRcpRelation(qltID, qltID_2);
     RefreshAfterEdit();
 }
 
@@ -591,7 +591,7 @@ void TMixEditorCommands::SetupRoundDigits(bool setupRaw)
     if (!rcp)
         return;
     FEditor.PostGridEdits();
-    if (FEditor.MixDM().SetupRoundDigits(setupRaw, 0, rcp->RcpID()))
+    if (FEditor.MixDM().Qlts().SetupRoundDigits(setupRaw, 0, rcp->RcpID()))
         RefreshAfterEdit();
 }
 
@@ -602,7 +602,7 @@ void TMixEditorCommands::SignRcpQltListByGroup()
     int groupID = 0;
     if (!TfmAltQltGroupsDict::SelectAltQltGroup(groupID) || groupID == 0)
         return;
-    dm.SyncRcpQltListWithQltGroup(groupID);
+    dm.Qlts().SyncRcpQltListWithQltGroup(groupID);
     dm.BuildData(false);
     LocateQlt(current);
     RefreshAfterEdit();
@@ -613,7 +613,7 @@ void TMixEditorCommands::ReloadQltConstraints()
     if (!FEditor.ActiveRcp() || FReadOnly)
         return;
     FEditor.PostGridEdits();
-    FEditor.MixDM().ReloadRcpQltConstraints();
+    FEditor.MixDM().Qlts().ReloadRcpQltConstraints();
     RefreshAfterEdit();
 }
 

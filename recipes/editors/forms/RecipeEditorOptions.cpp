@@ -40,15 +40,15 @@ void TfmRecipeEditor::CreateOptionActions()
         dgrDDB->viewport()->update();
     };
     acShowQltFmnt = NewOption("acShowQltFmnt", LC("Показывать воздействие ферментов"),
-                              [this](bool checked) { MixDM().ShowRcpQltFmnt(checked); });
+                              [this](bool checked) { MixDM().Qlts().ShowRcpQltFmnt(checked); });
     acCalcFmntAffection = NewOption("acCalcFmntAffection", LC("Учет воздействия ферментов"),
                                     [this, repaint](bool checked) {
-                                        MixDM().AccountingFmnt(checked);
+                                        MixDM().Qlts().AccountingFmnt(checked);
                                         repaint();
                                     });
     acCalcNativeBAV = NewOption("acCalcNativeBAV", LC("Учитывать нативное содержание БАВ"),
                                 [this, repaint](bool checked) {
-                                    MixDM().AccountingBAV(checked);
+                                    MixDM().Qlts().AccountingBAV(checked);
                                     repaint();
                                 });
     acShowDeltaPriceSinceRcpOpen =
@@ -106,9 +106,9 @@ void TfmRecipeEditor::SyncOptionActions()
     const auto unlock = ScopeExit([this] { MixDM().UndoRedoMgr().Unlock(); });
     const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
     acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
-    MixDM().ShowRcpQltFmnt(acShowQltFmnt->isChecked());
+    MixDM().Qlts().ShowRcpQltFmnt(acShowQltFmnt->isChecked());
     acCalcFmntAffection->setChecked(first.CalcFmntAffection());
-    MixDM().AccountingFmnt(acCalcFmntAffection->isChecked());
+    MixDM().Qlts().AccountingFmnt(acCalcFmntAffection->isChecked());
     acCalcNativeBAV->setChecked(first.CalcNativeBAV());
-    MixDM().AccountingBAV(acCalcNativeBAV->isChecked());
+    MixDM().Qlts().AccountingBAV(acCalcNativeBAV->isChecked());
 }

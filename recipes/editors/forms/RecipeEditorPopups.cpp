@@ -115,7 +115,7 @@ void TfmRecipeEditor::AskCorrectedME()
         double value = 0;
         if (TryStrToFloat(text.trimmed(), value)) {
             PostGridEdits();
-            RunReported([&] { MixDM().CorrectMetabolizableEnergy(value); }, ShowError);
+            RunReported([&] { MixDM().Qlts().CorrectMetabolizableEnergy(value); }, ShowError);
             return;
         }
         if (AppMessageBox(LC("Введено неверно значение. Повторить ввод?"), CONFMSG_QUESTION, TMsgButtons::YesNo)

@@ -72,7 +72,7 @@ TEST_F(MultiBlendQltLists, TheNutrientOfTheGridRowLeavesEveryRecipe)
     TViewSpy qlt(dm->dsRcpQltData);
     qlt.Clear();
 
-    dm->DeleteRcpQlt(0);
+    dm->Qlts().DeleteRcpQlt(0);
 
     EXPECT_EQ(Shown(*dm, last), 0);
     EXPECT_EQ(qlt.Removed.count(), 1);
@@ -89,7 +89,7 @@ TEST_F(MultiBlendQltLists, ARatioComesAndGoesInEveryRecipeWithUndo)
     TViewSpy rel(dm->dsRcpRelData);
     rel.Clear();
 
-    dm->AddRcpRelation(7, 9);
+    dm->Qlts().AddRcpRelation(7, 9);
 
     EXPECT_EQ(Ratios(*dm, 7, 9), 3);
     EXPECT_EQ(rel.Inserted.count(), 1);
@@ -102,7 +102,7 @@ TEST_F(MultiBlendQltLists, ARatioComesAndGoesInEveryRecipeWithUndo)
     dm->UndoRedoMgr().Redo();
     EXPECT_EQ(Ratios(*dm, 7, 9), 3);
 
-    dm->DeleteRcpRelation(0, 0);
+    dm->Qlts().DeleteRcpRelation(0, 0);
     EXPECT_EQ(Ratios(*dm, 7, 9), 0);
     const TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
     EXPECT_EQ(item->Description(), QStringLiteral("Удаление отношения %1/%2")
@@ -118,7 +118,7 @@ TEST_F(MultiBlendQltLists, TheListsAgreeAcrossTheRecipes)
     dm->GetRcp(1)->AddQltRelConstraint(7, 17);
     dm->GetRcp(2)->AddQltConstraint(40);
 
-    dm->CorrectRcpLists();
+    dm->Qlts().CorrectRcpLists();
 
     EXPECT_EQ(Ratios(*dm, 7, 17), 3);
     EXPECT_FALSE(dm->GetRcp(0)->GetQltByID(7, 17)->Balanced()) << "a ratio a recipe got is not balanced";
@@ -131,7 +131,7 @@ TEST_F(MultiBlendQltLists, TheActiveRecipeFollowsAnIDListAndTheOthersShowIt)
 {
     // Alone, the recipe shows exactly the list.
     auto single = ModuleOf(1);
-    single->ApplyQltIDList({7, 40});
+    single->Qlts().ApplyQltIDList({7, 40});
     EXPECT_TRUE(single->GetRcp(0)->GetQltByID(40)->Visible());
     EXPECT_FALSE(single->GetRcp(0)->GetQltByID(9)->Visible());
     EXPECT_GE(RowOfQlt(single->mdsRcpQltData, 40), 0);
@@ -140,7 +140,7 @@ TEST_F(MultiBlendQltLists, TheActiveRecipeFollowsAnIDListAndTheOthersShowIt)
     // Beside another recipe, what any recipe shows every recipe shows.
     auto dm = ModuleOf(2);
     dm->SetActiveRcp(dm->GetRcp(0));
-    dm->ApplyQltIDList({7, 40});
+    dm->Qlts().ApplyQltIDList({7, 40});
     EXPECT_EQ(Shown(*dm, 40), 2);
     EXPECT_EQ(Shown(*dm, 9), 2);
 }
@@ -149,11 +149,11 @@ TEST_F(MultiBlendQltLists, TheCalculationSystemSwitchesEveryRecipeAsOneStep)
 {
     auto dm = ModuleOf(2);
     const int before = dm->GetRcp(0)->CurrentQltCalcSystem();
-    dm->SetQltCalcSystem(before);
+    dm->Qlts().SetQltCalcSystem(before);
     EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "the same system: nothing";
-    dm->SetQltCalcSystem(5);
+    dm->Qlts().SetQltCalcSystem(5);
     EXPECT_EQ(dm->GetRcp(1)->CurrentQltCalcSystem(), 5);
-    EXPECT_EQ(dm->QltCalcSystem(), 5);
+    EXPECT_EQ(dm->Qlts().QltCalcSystem(), 5);
     ASSERT_EQ(dm->UndoRedoMgr().Count(), 1);
     EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 56);
     dm->UndoRedoMgr().Undo();
@@ -164,12 +164,12 @@ TEST_F(MultiBlendQltLists, TheCalculationSystemSwitchesEveryRecipeAsOneStep)
 TEST_F(MultiBlendQltLists, SectionsOfTheRationsComeAndGo)
 {
     auto dm = RationModule();
-    EXPECT_EQ(dm->SectionsCount(), 0);
+    EXPECT_EQ(dm->Qlts().SectionsCount(), 0);
     auto& racion = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0));
-    TSection* section = dm->AddSection(racion, QStringLiteral("Группа 1"));
+    TSection* section = dm->Qlts().AddSection(racion, QStringLiteral("Группа 1"));
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(racion.Sections().Count(), 1);
-    dm->DeleteSection(section->ID());
+    dm->Qlts().DeleteSection(section->ID());
     EXPECT_EQ(racion.Sections().Count(), 0);
 }
 
@@ -192,7 +192,7 @@ TEST_F(MultiBlendQltLists, RoundingDigitsSetUpInOneRecipeReachTheOthersAsOneUndo
     dm->LoadRecipes({a, b, c});
     const int before = dm->GetRcp(1)->GetRawByID(-1)->RoundDigits();
 
-    EXPECT_TRUE(dm->SetupRoundDigits(true, -1, a));
+    EXPECT_TRUE(dm->Qlts().SetupRoundDigits(true, -1, a));
 
     for (const int id : {a, b})
         EXPECT_EQ(dm->GetRcpByID(id)->GetRawByID(-1)->RoundDigits(), 4);
@@ -207,7 +207,7 @@ TEST_F(MultiBlendQltLists, RoundingDigitsSetUpInOneRecipeReachTheOthersAsOneUndo
     Host.SetupRoundDigits = [](TMixedFeedRcpData&, bool, int) { return false; };
     auto cancelled = NewDM();
     cancelled->LoadRecipes({a});
-    EXPECT_FALSE(cancelled->SetupRoundDigits(true, -1, 0));
+    EXPECT_FALSE(cancelled->Qlts().SetupRoundDigits(true, -1, 0));
     EXPECT_EQ(cancelled->UndoRedoMgr().Count(), 0);
 }
 
@@ -228,7 +228,7 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
     dm->OnPercentChange = [&] { ++draws; };
     const int items = dm->UndoRedoMgr().Count();
 
-    EXPECT_TRUE(dm->SetupRoundDigits(false, 7, dm->GetRcp(0)->RcpID()));
+    EXPECT_TRUE(dm->Qlts().SetupRoundDigits(false, 7, dm->GetRcp(0)->RcpID()));
 
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(dm->GetRcp(i)->GetQltByID(7)->RoundDigits(), 3) << i;

@@ -41,7 +41,7 @@ TEST_F(MultiBlendQltMeasure, AUnitChangeConvertsTheLimitsOfEveryRecipeAsOneUndoS
         }
         const int steps = dm->UndoRedoMgr().Count();
 
-        dm->ChangeQltMeasureID(kGramsPerKg, kDryMatter);
+        dm->Qlts().ChangeQltMeasureID(kGramsPerKg, kDryMatter);
 
         for (int i = 0; i < n; ++i) {
             const TRcpQlt* q = Limit(*dm, i);
@@ -65,8 +65,8 @@ TEST_F(MultiBlendQltMeasure, AUnitChangeConvertsTheLimitsOfEveryRecipeAsOneUndoS
 TEST_F(MultiBlendQltMeasure, NoUnitOrNoConstraintChangesNothing)
 {
     auto dm = ModuleOf(2);
-    dm->ChangeQltMeasureID(0, kDryMatter);
-    dm->ChangeQltMeasureID(kGramsPerKg, 987654);
+    dm->Qlts().ChangeQltMeasureID(0, kDryMatter);
+    dm->Qlts().ChangeQltMeasureID(kGramsPerKg, 987654);
     EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
     EXPECT_NE(Limit(*dm, 0)->CurrentMeasureID(), kGramsPerKg);
 }
@@ -93,7 +93,7 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
     TViewSpy view(dm->dsRcpQltData);
     view.Clear();
 
-    dm->CorrectMetabolizableEnergy(3000);
+    dm->Qlts().CorrectMetabolizableEnergy(3000);
 
     // The factor is 3000 / 2800 = 15 / 14; each limit is rounded to its digits.
     const int active = dm->GetRcp(0)->RcpID(), other = dm->GetRcp(1)->RcpID();
@@ -129,7 +129,7 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
 
     // Without an energy minimum nothing changes.
     Limit(*dm, 0, kEnergy)->SetQltMin(0);
-    dm->CorrectMetabolizableEnergy(2000);
+    dm->Qlts().CorrectMetabolizableEnergy(2000);
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 17.14);
 }
 
@@ -138,7 +138,7 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     auto dm = RationModule();
     const int id = dm->GetRcp(0)->RcpID();
     auto& racion = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0));
-    TSection* section = dm->AddSection(racion, QStringLiteral("Группа 1"));
+    TSection* section = dm->Qlts().AddSection(racion, QStringLiteral("Группа 1"));
     ASSERT_NE(section, nullptr);
     TMemTableEh& t = dm->mdsSections;
     ASSERT_TRUE(t.Locate(QStringLiteral("SECTION_ID"), section->ID()));

@@ -383,7 +383,7 @@ TEST_F(PrmxDM, ANutrientAddedBringsItsCarrierAndItsUndoTakesTheContentAway)
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).toDouble(), 8000) << "2,000 mg/kg at activity 0.25";
 
     // The nutrient leaves: its carrier has nothing left to carry.
-    dm->DeleteRcpQlt(kMineral);
+    dm->Qlts().DeleteRcpQlt(kMineral);
     EXPECT_FALSE(dm->ActivePremix()->GetQltByID(kMineral)->Visible());
     EXPECT_EQ(Line(*dm, kCarrier2)->RawPct(), 0);
     EXPECT_TRUE(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).isNull());
