@@ -103,7 +103,7 @@ void BM_TypeOneShareInTheGrid(benchmark::State& state)
     }
     if (module.DM->BuildCount() != builds)
         state.SkipWithError("a table was built anew");
-    state.counters["undo items"] = module.DM->UndoRedoMgr().Count();
+    state.counters["undo items"] = module.DM->History().UndoRedoMgr().Count();
 }
 
 } // namespace

@@ -25,19 +25,12 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
       FNeedLock(needLock),
       FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return RcpCount(); })
 {
+    FHistory = std::make_unique<TMultiBlendHistory>(*this);
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
     FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
     FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
     FRaws = std::make_unique<TMultiBlendRaws>(*this);
     FQlts = std::make_unique<TMultiBlendQltLists>(*this);
-    FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
-        [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
-            if (FHost.WriteLog)
-                FHost.WriteLog(message, context, type, tran != nullptr);
-        });
-    FUndoRedoMgr->SetOnGetContext([this](QString& context) { context = GetContextName(); });
-    if (FStore)
-        FUndoRedoMgr->SetTransaction(FStore->Transaction());
     FShowRelationsInQltList = FHost.ShowRelationsInQltList;
     // Without a signed-in user or a security manager the prices stay hidden.
     FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
@@ -143,7 +136,7 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
         result = index;
     }
     taken->SetOwnerDataModule(this, IsSingleRcpModule());
-    taken->SetUndoRedoMgr(FUndoRedoMgr.get());
+    taken->SetUndoRedoMgr(&FHistory->UndoRedoMgr());
     BindRcpEvents(*taken);
     taken->SetCalcFmntAffection(useFmnt);
     if (!IsLoading())
@@ -291,7 +284,7 @@ void TAbstMultiBlendDM::Save(bool showProgress)
         FStore->Save(*rcp);
     FStore->CommitRetaining();
     // Only a committed save ends the history: a failed one can still be undone.
-    FUndoRedoMgr->Clear();
+    FHistory->UndoRedoMgr().Clear();
     if (FActiveRcp && FHost.InvalidateDocumentList)
         FHost.InvalidateDocumentList(FActiveRcp->DocTypeID());
     FIsNew = false;
@@ -401,26 +394,3 @@ INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const
     return *source;
 }
 
-TMultiobjectUndoRedoItem* TAbstMultiBlendDM::CreateRcpsUndoItem(const QString& text, int tag)
-{
-    if (FRcpList.empty())
-        return nullptr;
-    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-    return FUndoRedoMgr->CreateMultidataAction(text, tag, proc, proc, nullptr);
-}
-
-void TAbstMultiBlendDM::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
-                                       const std::function<void(TMixedFeedRcpData&)>& change)
-{
-    // The list may not change under the walk: the recipes are taken first.
-    std::vector<TMixedFeedRcpData*> recipes;
-    for (const auto& rcp : FRcpList)
-        recipes.push_back(rcp.get());
-    for (TMixedFeedRcpData* rcp : recipes) {
-        std::unique_ptr<TAbstRcpData> before = item ? rcp->Duplicate() : nullptr;
-        change(*rcp);
-        if (item)
-            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
-    }
-}

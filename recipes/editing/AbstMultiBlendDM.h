@@ -29,6 +29,7 @@
 #include "recipes/editing/FieldsCache.h"
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editing/MultiBlendPriceLists.h"
 #include "recipes/editing/MultiBlendQltLists.h"
 #include "recipes/editing/MultiBlendRaws.h"
@@ -67,6 +68,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     // The parts the module is composed of call the kinds' operations.
     friend class TMultiBlendConcentrate;
     friend class TMultiBlendCosts;
+    friend class TMultiBlendHistory;
     friend class TMultiBlendPriceLists;
     friend class TMultiBlendQltLists;
     friend class TMultiBlendRaws;
@@ -345,39 +347,12 @@ public:
     // The economics template of the recipes' animal kind, when economics is on.
     bool GetEconomicTemplate(QByteArray& stream);
 
-    // ---- Undo and redo (MultiBlendUndo.cpp)
-    // Every change the editor can save is a step of the history, so that a
-    // changed recipe asks to be saved. The tags of the steps beyond those of
-    // the editing table of tags:
-    enum TMoreUndoTag {
-        mutDavalRaw = 61,
-        mutMixDate = 62,
-        mutMixVersion = 63,
-        mutExternalID = 64,
-        mutConcentratePercent = 65,
-        mutRawOrder = 66,
-        mutHeaderName = 67,
-    };
-    // The change as one step of the history: each recipe's copy before and
-    // after it (nothing is recorded while the history is locked). The caller
-    // shows the change.
-    void ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change);
-    bool CanUndo() const { return FUndoRedoMgr->UndoItemCount() > 0; }
-    bool CanRedo() const { return FUndoRedoMgr->RedoItemCount() > 0; }
-    void Undo() { FUndoRedoMgr->Undo(); }
-    void Redo() { FUndoRedoMgr->Redo(); }
-    // Applies an item's old value through the operation that recorded it.
+    // ---- Undo and redo (TMultiBlendHistory)
+    TMultiBlendHistory& History() const { return *FHistory; }
+    // Applies a step (its old value) through the operation that recorded it:
+    // the parts apply the steps they record.
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
-    // A named integer of an item's bag; a missing one is an error of the bag.
-    static int UndoParam(const TAbstUndoRedoItem& item, const char* name);
-    // The value an item applies (its old value), of the type it was recorded with.
-    template <class T>
-    static const T& OldOf(const TAbstUndoRedoItem& item)
-    {
-        return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
-    }
 
-    TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
     IMultiBlendStore* Store() const { return FStore; }
     // The store's stored recipes to nest; EMultiBlendError for a store without.
     INestedRecipeSource& NestedRecipes() const;
@@ -438,14 +413,6 @@ protected:
     // value gives up the cell's edit and raises EInputRefused saying why.
     void CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind, double value) const;
     void CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind, double value) const;
-    // Registers an undo item whose procedure is this module's UndoRedoProc.
-    template <class T>
-    void RegisterUndo(const QString& description, int tag, const T& newValue, const T& oldValue,
-                      const TUndoParams& params = {})
-    {
-        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-        FUndoRedoMgr->AddDataAction(description, tag, newValue, oldValue, proc, proc, params.isEmpty() ? nullptr : &params);
-    }
     // The kind, type and folder of the recipes CreateRecipes makes.
     virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
     // A new recipe of the class T for NewMixRecipe, of the module's type and
@@ -473,14 +440,6 @@ protected:
     void ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep);
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
-    // A multi-object undo item whose entries restore recipe copies; none
-    // while the history is locked.
-    TMultiobjectUndoRedoItem* CreateRcpsUndoItem(const QString& text, int tag);
-    // Runs the change on every recipe; with an item, each recipe's copy
-    // before and after goes into it.
-    void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
-    // Restores the recipe of an undo entry from its copy.
-    void RestoreRcpCopy(TAbstUndoRedoItem& item);
     // The table that shows the ratios.
     TMemTableEh& RelationTable();
 
@@ -564,7 +523,7 @@ private:
     bool FNeedLock;
     std::vector<std::unique_ptr<TMixedFeedRcpData>> FRcpList;
     TMixedFeedRcpData* FActiveRcp = nullptr;
-    std::unique_ptr<TUndoRedoMgr> FUndoRedoMgr;
+    std::unique_ptr<TMultiBlendHistory> FHistory;
     TFieldsCache FFieldsCache;
     std::unique_ptr<TMultiBlendCosts> FCosts;
     int FLoading = 0;

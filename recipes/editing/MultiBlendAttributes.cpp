@@ -102,7 +102,7 @@ void TAbstMultiBlendDM::SetDescription(const QString& value)
 {
     if (!FActiveRcp)
         return;
-    RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
+    History().RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
     FActiveRcp->SetCOMMENT(value);
     DoAttributeChange(paDescription, value);
 }
@@ -120,7 +120,7 @@ TDateTime TAbstMultiBlendDM::GetMixDate() const
 void TAbstMultiBlendDM::SetClientID(int value)
 {
     if (!IsLoading())
-        RegisterUndo(LC("Изменение клиента"), 15, value, FClientID);
+        History().RegisterUndo(LC("Изменение клиента"), 15, value, FClientID);
     FClientID = value;
 }
 
@@ -131,7 +131,7 @@ void TAbstMultiBlendDM::SetDaysOfFeeding(int value)
     // Recorded once the ration took the value (it refuses one out of range).
     const int old = FActiveRcp->DaysOfFeeding();
     FActiveRcp->SetDaysOfFeeding(value);
-    RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
+    History().RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
     Costs().GetTotalCost(false);
 }
 
@@ -141,7 +141,7 @@ void TAbstMultiBlendDM::SetHeadNumber(int value)
         return;
     const int old = FActiveRcp->HeadNumber();
     FActiveRcp->SetHeadNumber(value);
-    RegisterUndo(LC("Изменение количества голов"), 57, value, old);
+    History().RegisterUndo(LC("Изменение количества голов"), 57, value, old);
     Costs().GetTotalCost(false);
 }
 
@@ -154,7 +154,7 @@ void TAbstMultiBlendDM::SetStatus(int value)
 {
     if (FRcpList.empty())
         return;
-    RegisterUndo(LC("Изменение статуса"), 21, value, Status());
+    History().RegisterUndo(LC("Изменение статуса"), 21, value, Status());
     for (const auto& rcp : FRcpList)
         rcp->SetRcpStatusID(value);
 }
@@ -168,7 +168,7 @@ void TAbstMultiBlendDM::SetHumidityNormalisation(int value)
 {
     if (FRcpList.empty())
         return;
-    RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
+    History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
     for (const auto& rcp : FRcpList)
         rcp->SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
     BuildData(false);
@@ -189,7 +189,7 @@ void TAbstMultiBlendDM::SetEnterpriseID(int value)
     if (FRcpList.empty())
         return;
     // Recorded even when unchanged: every recipe reloads its enterprise.
-    RegisterUndo(LC("Изменение предприятия"), 25, value, EnterpriseID());
+    History().RegisterUndo(LC("Изменение предприятия"), 25, value, EnterpriseID());
     for (const auto& rcp : FRcpList)
         rcp->SetEnterpriseID(value);
     DoAttributeChange(paEnterpriseName, EnterpriseName());
@@ -204,7 +204,7 @@ void TAbstMultiBlendDM::SetMixerVolume(double value)
 {
     if (FRcpList.empty() || value == MixerVolume())
         return;
-    RegisterUndo(LC("Изменение Объема миксера"), 52, value, MixerVolume());
+    History().RegisterUndo(LC("Изменение Объема миксера"), 52, value, MixerVolume());
     for (const auto& rcp : FRcpList)
         rcp->Doc().MixerVolume = value;
 }
@@ -222,7 +222,7 @@ void TAbstMultiBlendDM::SetFmntAddMatrix(int value)
 {
     if (FRcpList.empty())
         return;
-    RegisterUndo(LC("Изменение матрицы аддитивности ферментов"), 19, value, FmntAddMatrixID());
+    History().RegisterUndo(LC("Изменение матрицы аддитивности ферментов"), 19, value, FmntAddMatrixID());
     TFermentAddMatrix* matrix = value != 0 && FHost.Rcp ? FHost.Rcp->FermentMatrix(value) : nullptr;
     for (const auto& rcp : FRcpList) {
         rcp->SetFermentAddMatrix(matrix);
@@ -244,7 +244,7 @@ void TAbstMultiBlendDM::SetPhytaseTensorListVersion(int value)
 {
     if (FRcpList.empty())
         return;
-    RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
+    History().RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
     for (const auto& rcp : FRcpList) {
         rcp->SetPhytaseTensorListVersionID(value);
         rcp->CalcIntegrals();

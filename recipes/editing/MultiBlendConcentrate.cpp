@@ -48,7 +48,7 @@ void TMultiBlendConcentrate::SetHasConcentrate(bool value)
 {
     if (FDM.Recipes().empty() || value == FHasConcentrate)
         return;
-    FDM.RegisterUndo(LC("Изменение режима \"концентрат\""), kConcentrateUndoTag, value, FHasConcentrate,
+    FDM.History().RegisterUndo(LC("Изменение режима \"концентрат\""), kConcentrateUndoTag, value, FHasConcentrate,
                  {{QStringLiteral("RAWIDARRAY"), value ? QVariant() : ConcentrateComponents()}});
     FHasConcentrate = value;
     if (value) {
@@ -187,7 +187,7 @@ void TMultiBlendConcentrate::SetConcentratePercent(double value)
 {
     if (!FDM.ActiveRcp() || FDM.ActiveRcp()->ConcentratePercent() == value)
         return;
-    FDM.RegisterUndo(LC("Изменение процента ввода концентрата"), FDM.mutConcentratePercent, value,
+    FDM.History().RegisterUndo(LC("Изменение процента ввода концентрата"), TMultiBlendHistory::mutConcentratePercent, value,
                  FDM.ActiveRcp()->ConcentratePercent());
     FDM.ActiveRcp()->SetConcentratePercent(value);
 }
@@ -202,10 +202,10 @@ bool TMultiBlendConcentrate::ApplyUndo(TAbstUndoRedoItem& item)
 {
     switch (item.PropertyTag()) {
     case kConcentrateUndoTag:
-        RestoreConcentrate(TAbstMultiBlendDM::OldOf<bool>(item), item.Params().value(QStringLiteral("RAWIDARRAY")));
+        RestoreConcentrate(TMultiBlendHistory::OldOf<bool>(item), item.Params().value(QStringLiteral("RAWIDARRAY")));
         return true;
-    case TAbstMultiBlendDM::mutConcentratePercent:
-        SetConcentratePercent(TAbstMultiBlendDM::OldOf<double>(item));
+    case TMultiBlendHistory::mutConcentratePercent:
+        SetConcentratePercent(TMultiBlendHistory::OldOf<double>(item));
         FDM.DoAttributeChange(paConcentratePercent, ConcentratePercent());
         return true;
     default:

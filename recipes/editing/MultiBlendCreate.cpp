@@ -156,7 +156,7 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
     FActiveRcp = GetRcp(index);
     FMixID = FActiveRcp->RcpID();
     FIsNew = false;
-    FUndoRedoMgr->Clear();
+    FHistory->UndoRedoMgr().Clear();
     BuildData(true);
     params.SetVar(QStringLiteral("ID"), FActiveRcp->RcpID());
     params.SetVar(QStringLiteral("DOC_NUM"), FActiveRcp->DOC_NUM());

@@ -249,8 +249,8 @@ void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
     if (!rcp)
         return;
     const double oldShown = ColumnRawPct(*raw);
-    RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
-                 {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
+                           {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
     if (newValue == oldShown)
         return;
     const double share = raw->IsInnerDoze() ? newValue : newValue / 10000;
@@ -275,10 +275,10 @@ void TAbstMultiBlendDM::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double
         return;
     const TUndoParams params{{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}};
     if (isMax) {
-        RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue, line->RawMax(), params);
+        History().RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue, line->RawMax(), params);
         line->SetRawMax(newValue);
     } else {
-        RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue, line->RawMin(), params);
+        History().RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue, line->RawMin(), params);
         line->SetRawMin(newValue);
     }
     // The concentrate line's bounds stay equal: its share is the one wanted.
@@ -294,8 +294,8 @@ void TAbstMultiBlendDM::SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bo
     TRcpRaw* line = GetRcpRawByID(rcp, rawID);
     if (!line || line->Concentrated() == value)
         return;
-    RegisterUndo(LC("Изменение состава концентрата"), 41, value, line->Concentrated(),
-                 {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(LC("Изменение состава концентрата"), 41, value, line->Concentrated(),
+                           {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}});
     line->SetConcentrated(value);
     // The concentrate line rounds as finely as its finest line.
     if (TRcpRaw* conc = GetRcpRawByID(FActiveRcp, RcpIDs::VirtualConcentrateRaw)) {
@@ -315,8 +315,8 @@ void TAbstMultiBlendDM::SetRawDMValue(TRcpRaw* raw, double newValue)
         return;
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
     const double old = raw->DMValue();
-    RegisterUndo(Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
-                 {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
+    History().RegisterUndo(Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
+                           {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
     if (newValue == old)
         return;
     raw->SetDMValue(newValue);
@@ -343,10 +343,10 @@ void TAbstMultiBlendDM::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int ql
                              {QStringLiteral("QLTID"), qltID},
                              {QStringLiteral("QLTID2"), qltID2}};
     if (isMax) {
-        RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue, q->QltMax(), params);
+        History().RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue, q->QltMax(), params);
         q->SetQltMax(newValue);
     } else {
-        RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue, q->QltMin(), params);
+        History().RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue, q->QltMin(), params);
         q->SetQltMin(newValue);
     }
     ShowRcpEdit(rcp, false);
@@ -360,8 +360,8 @@ void TAbstMultiBlendDM::SetQltPrintable(int qltID, int qltID2, bool value)
             first = GetRcpQltByID(rcp.get(), qltID, qltID2);
     if (!first)
         return;
-    RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value, first->Printable(),
-                 {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    History().RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value, first->Printable(),
+                           {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
     for (const auto& rcp : FRcpList)
         if (TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, qltID2))
             q->SetPrintable(value);
@@ -378,8 +378,8 @@ void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int ql
     }
     if (q->Balanced() == value)
         return;
-    RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value, q->Balanced(),
-                 {{QStringLiteral("RCPID"), rcp->RcpID()},
+    History().RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value, q->Balanced(),
+                           {{QStringLiteral("RCPID"), rcp->RcpID()},
                   {QStringLiteral("QLTID"), qltID},
                   {QStringLiteral("QLTID_2"), qltID2}});
     q->SetBalanced(value);
@@ -456,7 +456,7 @@ bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValu
     // without the correction of the other values.
     if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter)
         params.insert(QStringLiteral("RECALCBYDM"), recalcByDM);
-    RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old, params);
+    History().RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old, params);
     RecalcRawQltByFormulas(raw, rcp->CurrentQltCalcSystem());
     SyncRawQltWithOtherRcps(raw);
     for (const auto& r : FRcpList)
@@ -487,9 +487,9 @@ void TAbstMultiBlendDM::SetNestedIngredientPct(int hostRawID, int ingredientRawI
         if (!entry)
             continue;
         if (!registered) {
-            RegisterUndo(Fmt(LC("Изменение %% ввода вложенного ингредиента %s"), entry->Ingredient()->RawShortName()),
-                         32, newValue, entry->Pct() * 10000,
-                         {{QStringLiteral("RAWID"), hostRawID}, {QStringLiteral("NESTEDINGREDIENTID"), ingredientRawID}});
+            History().RegisterUndo(Fmt(LC("Изменение %% ввода вложенного ингредиента %s"), entry->Ingredient()->RawShortName()),
+                                   32, newValue, entry->Pct() * 10000,
+                                   {{QStringLiteral("RAWID"), hostRawID}, {QStringLiteral("NESTEDINGREDIENTID"), ingredientRawID}});
             registered = true;
         }
         host->SetNestedIngredientPct(ingredientRawID, newValue / 10000);
@@ -519,8 +519,8 @@ void TAbstMultiBlendDM::SetRawQltCalcByFormula(int rawID, int qltID, bool value)
     if (!v)
         return;
     const TRcpQlt* qlt = FActiveRcp->GetQltByID(qltID);
-    RegisterUndo(Fmt(LC("Изменение режима задания значение %s (ручной/по формулам) для %s"),
-                     qlt ? qlt->QltShortName() : QString::number(qltID), line->RawShortName()),
+    History().RegisterUndo(Fmt(LC("Изменение режима задания значение %s (ручной/по формулам) для %s"),
+                               qlt ? qlt->QltShortName() : QString::number(qltID), line->RawShortName()),
                  38, value, v->IsCalcByFormula(),
                  {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("QLTID"), qltID}});
     v->SetIsCalcByFormula(value);

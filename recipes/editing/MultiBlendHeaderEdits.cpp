@@ -66,8 +66,8 @@ void TAbstMultiBlendDM::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     if (field->AsString() != rcp.Doc().STRNUM)
-        RegisterUndo(LC("Изменение наименования рецепта"), mutHeaderName, field->AsString(), rcp.Doc().STRNUM,
-                     {{QStringLiteral("RCPID"), rcp.RcpID()}});
+        History().RegisterUndo(LC("Изменение наименования рецепта"), TMultiBlendHistory::mutHeaderName, field->AsString(), rcp.Doc().STRNUM,
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.Doc().STRNUM = field->AsString();
     if (OnRcpStrnumChange)
         OnRcpStrnumChange(&rcp);
@@ -87,7 +87,7 @@ void TAbstMultiBlendDM::HeaderNumChange(TField* field, TMixedFeedRcpData& rcp)
         OnFieldDataChange(field);
     if (num == rcp.DOC_NUM())
         return;
-    RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.DOC_NUM(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.DOC_NUM(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetDOC_NUM(num);
     HeaderEditDone(field, &rcp);
 }
@@ -101,7 +101,7 @@ void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
         return;
     const double old = rcp.ProdQnt();
     rcp.SetProdQnt(qnt);
-    RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     if (OnPriceChange)
         OnPriceChange();
     DoAttributeChange(paProdQnt, Costs().GetProdQnt());
@@ -117,7 +117,7 @@ void TAbstMultiBlendDM::HeaderCommentChange(TField* field, TMixedFeedRcpData& rc
     const QString text = field->AsString();
     if (text == rcp.COMMENT())
         return;
-    RegisterUndo(LC("Изменение комментария"), 24, text, rcp.COMMENT(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(LC("Изменение комментария"), 24, text, rcp.COMMENT(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetCOMMENT(text);
     HeaderEditDone(field, &rcp);
 }
@@ -129,8 +129,8 @@ void TAbstMultiBlendDM::HeaderSuppNumberChange(TField* field, TMixedFeedRcpData&
     const QString text = field->AsString();
     if (text == rcp.Doc().SuppNumber)
         return;
-    RegisterUndo(LC("Изменение дополнительного номера рецепта"), 7, text, rcp.Doc().SuppNumber,
-                 {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(LC("Изменение дополнительного номера рецепта"), 7, text, rcp.Doc().SuppNumber,
+                           {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.Doc().SuppNumber = text;
     HeaderEditDone(field, &rcp);
 }
@@ -144,8 +144,8 @@ void TAbstMultiBlendDM::HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp)
     const double old = isMax ? rcp.MaxPrice() : rcp.MinPrice();
     if (value == old)
         return;
-    RegisterUndo(isMax ? LC("Изменение максимальной цены рецепта") : LC("Изменение минимальной цены рецепта"),
-                 isMax ? 11 : 10, value, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(isMax ? LC("Изменение максимальной цены рецепта") : LC("Изменение минимальной цены рецепта"),
+                           isMax ? 11 : 10, value, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     isMax ? rcp.SetMaxPrice(value) : rcp.SetMinPrice(value);
     HeaderEditDone(field, &rcp);
 }
@@ -157,7 +157,7 @@ void TAbstMultiBlendDM::HeaderProdTypeChange(TField* field, TMixedFeedRcpData& r
     const int value = field->AsInteger();
     if (value == rcp.ProdTypeID())
         return;
-    RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.ProdTypeID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.ProdTypeID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetProdTypeID(value);
     HeaderEditDone(field, &rcp);
 }
@@ -167,7 +167,7 @@ void TAbstMultiBlendDM::HeaderProdChange(TField* field, TMixedFeedRcpData& rcp)
     const int value = field->AsInteger();
     if (value == rcp.ProdID())
         return;
-    RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.ProdID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.ProdID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetProdID(value);
     HeaderEditDone(field, &rcp);
 }
@@ -177,7 +177,7 @@ void TAbstMultiBlendDM::HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp)
     const int value = field->AsInteger();
     if (value == rcp.BeastType())
         return;
-    RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.BeastType(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.BeastType(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetBeastType(value);
     HeaderEditDone(field, &rcp);
 }
@@ -191,8 +191,8 @@ void TAbstMultiBlendDM::HeaderHeadNumberChange(TField* field, TMixedFeedRcpData&
             field->DataSet()->Cancel();
             throw EMultiBlendError(LC("Для данного рациона число голов задано в секциях раздачи кормов"));
         }
-        RegisterUndo(LC("Изменение количества голов"), 59, value, rcp.HeadNumber(),
-                     {{QStringLiteral("RCPID"), rcp.RcpID()}});
+        History().RegisterUndo(LC("Изменение количества голов"), 59, value, rcp.HeadNumber(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
         rcp.SetHeadNumber(value);
         HeaderEditDone(field, &rcp);
         Costs().GetTotalCost(false);

@@ -27,8 +27,8 @@ void TMultiBlendPriceLists::ComposeFromPriceLists()
     for (const auto& rcp : FDM.Recipes())
         if (!FDM.Host().PriceLists || rcp->HotRawListID() == 0 || !FDM.Host().PriceLists->GetPriceList(rcp->HotRawListID()))
             throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
-    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
-    FDM.ChangeEveryRcp(item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FDM.Host().PriceLists, false); });
+    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
+    FDM.History().ChangeEveryRcp(item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FDM.Host().PriceLists, false); });
     FDM.BuildData(false);
     FireHotRawListAttribute();
 }
@@ -53,7 +53,7 @@ bool TMultiBlendPriceLists::ReloadRawQlt(int rawID, const QString& text, bool ca
     if (lines.empty())
         return false;
     // A step of the history, so that the recipe asks to be saved.
-    FDM.ChangeRcpsAsOneStep(text, [&] {
+    FDM.History().ChangeRcpsAsOneStep(text, [&] {
         for (const auto& [line, from] : lines) {
             const double dm = line->DMValue();
             const double pct = line->RawPct();
@@ -113,7 +113,7 @@ bool TMultiBlendPriceLists::RefreshPrice(TPriceRefreshType refreshType, int curr
         text = QStringLiteral("???");
     }
     bool changed = false;
-    FDM.ChangeEveryRcp(FDM.CreateRcpsUndoItem(text, rutWholeRecipe), [&](TMixedFeedRcpData& rcp) {
+    FDM.History().ChangeEveryRcp(FDM.History().CreateRcpsUndoItem(text, rutWholeRecipe), [&](TMixedFeedRcpData& rcp) {
         if (rcp.ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID, calcRawPctByDM))
             changed = true;
         rcp.CalcIntegrals();

@@ -64,7 +64,7 @@ void TMultiBlendQltLists::ShowInEveryRcp(int qltID)
     const TRcpQlt* first = FDM.Recipes().front()->GetQltByID(qltID);
     // A nutrient shown already changes nothing and is not recorded.
     if (!first || !first->Visible()) {
-        FDM.RegisterUndo(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, qltID, 0);
+        FDM.History().RegisterUndo(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, qltID, 0);
     }
     for (const auto& rcp : FDM.Recipes()) {
         rcp->AddQltConstraint(qltID);
@@ -82,7 +82,7 @@ void TMultiBlendQltLists::DeleteRcpQlt(int qltID)
         return;
     const TRcpQlt* first = FDM.Recipes().front()->GetQltByID(qltID);
     if (first && first->Visible()) {
-        FDM.RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0, qltID);
+        FDM.History().RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0, qltID);
     }
     const int row = FDM.mdsRcpQltData.Active() ? FDM.mdsRcpQltData.RecNo() : 0;
     for (const auto& rcp : FDM.Recipes())
@@ -105,10 +105,10 @@ void TMultiBlendQltLists::AddRcpRelation(int qltID, int qltID_2)
 {
     if (FDM.Recipes().empty() || qltID == 0 || qltID_2 == 0)
         return;
-    FDM.RegisterUndo(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true, false,
-                     RelationParams(qltID, qltID_2));
-    FDM.FUndoRedoMgr->Lock();
-    const auto unlock = ScopeExit([this] { FDM.FUndoRedoMgr->Unlock(); });
+    FDM.History().RegisterUndo(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true, false,
+                               RelationParams(qltID, qltID_2));
+    FDM.History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
     for (const auto& rcp : FDM.Recipes()) {
         rcp->AddQltRelConstraint(qltID, qltID_2);
         rcp->CalcIntegrals();
@@ -129,8 +129,8 @@ void TMultiBlendQltLists::DeleteRcpRelation(int qltID, int qltID_2)
         qltID_2 = CurrentInt(FDM.mdsRcpRelData, kQltID2);
     if (FDM.Recipes().empty() || qltID == 0 || qltID_2 == 0)
         return;
-    FDM.RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false, true,
-                     RelationParams(qltID, qltID_2));
+    FDM.History().RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false, true,
+                               RelationParams(qltID, qltID_2));
     TMemTableEh& table = FDM.RelationTable();
     const int row = table.Active() ? table.RecNo() : 0;
     for (const auto& rcp : FDM.Recipes())
@@ -188,7 +188,7 @@ void TMultiBlendQltLists::ApplyQltIDList(const std::vector<int>& qltIDs)
 {
     if (!FDM.ActiveRcp())
         return;
-    FDM.ChangeRcpsAsOneStep(LC("Изменение списка показателей питательности"), [&] {
+    FDM.History().ChangeRcpsAsOneStep(LC("Изменение списка показателей питательности"), [&] {
         for (const int id : qltIDs)
             if (const TRcpQlt* qlt = FDM.ActiveRcp()->GetQltByID(id); !qlt || !qlt->Visible())
                 FDM.ActiveRcp()->AddQltConstraint(id);
@@ -230,17 +230,17 @@ void TMultiBlendQltLists::SetQltCalcSystem(int value)
 {
     if (FDM.Recipes().empty() || value == FDM.Recipes().front()->CurrentQltCalcSystem())
         return;
-    FDM.ChangeEveryRcp(FDM.CreateRcpsUndoItem(LC("Изменение системы оценки питательности"), kQltCalcSystemUndoTag),
-                       [value](TMixedFeedRcpData& rcp) {
-                       rcp.SetCurrentQltCalcSystem(value);
-                       // Book 0 keeps every line's values.
-                       if (value != 0)
+    FDM.History().ChangeEveryRcp(FDM.History().CreateRcpsUndoItem(LC("Изменение системы оценки питательности"), kQltCalcSystemUndoTag),
+                                 [value](TMixedFeedRcpData& rcp) {
+                                 rcp.SetCurrentQltCalcSystem(value);
+                                 // Book 0 keeps every line's values.
+                                 if (value != 0)
                            for (const auto& line : rcp.RawList())
                                RecalcRawQltByFormulas(*line, value);
                        rcp.CalcIntegrals();
                    });
-    FDM.FUndoRedoMgr->Lock();
-    const auto unlock = ScopeExit([this] { FDM.FUndoRedoMgr->Unlock(); });
+    FDM.History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
     FDM.ShowRecipeChanges();
     FDM.RefreshCurrentRawQlt();
     FDM.DoAttributeChange(paQltCalcSystem, value);
@@ -251,7 +251,7 @@ void TMultiBlendQltLists::SetQltCalcSystem(int value)
 TSection* TMultiBlendQltLists::AddSection(TRacionRcpData& rcp, const QString& name)
 {
     TSection* section = nullptr;
-    FDM.ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section = rcp.Sections().New(name); });
+    FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section = rcp.Sections().New(name); });
     FDM.ShowRecipeChanges();
     if (section && FDM.mdsSections.Active())
         FDM.mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());
@@ -264,7 +264,7 @@ void TMultiBlendQltLists::DeleteSection(int sectionID)
         sectionID = CurrentInt(FDM.mdsSections, QStringLiteral("SECTION_ID"));
     if (sectionID == 0)
         return;
-    FDM.ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] {
+    FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] {
         for (const auto& rcp : FDM.Recipes())
             if (auto* racion = dynamic_cast<TRacionRcpData*>(rcp.get())) {
                 TSections& sections = racion->Sections();
@@ -289,7 +289,7 @@ void TMultiBlendQltLists::ChangeRcpSwitch(const QString& text, bool value, bool 
     const bool changes = std::any_of(FDM.Recipes().begin(), FDM.Recipes().end(),
                                      [&](const auto& rcp) { return ((*rcp).*get)() != value; });
     if (changes)
-        FDM.ChangeRcpsAsOneStep(text, [&] {
+        FDM.History().ChangeRcpsAsOneStep(text, [&] {
             for (const auto& rcp : FDM.Recipes())
                 ((*rcp).*set)(value);
         });
@@ -316,11 +316,11 @@ void TMultiBlendQltLists::AccountingBAV(bool bavAccounting)
 
 bool TMultiBlendQltLists::ApplyUndo(TAbstUndoRedoItem& item)
 {
-    const auto param = [&item](const char* name) { return TAbstMultiBlendDM::UndoParam(item, name); };
+    const auto param = [&item](const char* name) { return TMultiBlendHistory::UndoParam(item, name); };
     switch (item.PropertyTag()) {
     case 34:
         // A nutrient added (old value 0) or removed (old value its id).
-        if (const int old = TAbstMultiBlendDM::OldOf<int>(item); old != 0)
+        if (const int old = TMultiBlendHistory::OldOf<int>(item); old != 0)
             FDM.AddRcpQlt(old);
         else
             DeleteRcpQlt(static_cast<const TIntegerUndoRedoItem&>(item).Value());
@@ -333,7 +333,7 @@ bool TMultiBlendQltLists::ApplyUndo(TAbstUndoRedoItem& item)
             AddRcpRelation(param("QLTID"), param("QLTID_2"));
         return true;
     case 44:
-        ChangeQltMeasureID(TAbstMultiBlendDM::OldOf<int>(item), param("QLTID"));
+        ChangeQltMeasureID(TMultiBlendHistory::OldOf<int>(item), param("QLTID"));
         return true;
     default:
         return false;

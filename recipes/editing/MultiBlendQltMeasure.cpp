@@ -38,8 +38,8 @@ void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
     TMeasure* measure = measures->GetByID(newMeasureID);
     if (!measure)
         throw EMultiBlendError(Fmt(QStringLiteral("Unknown measure %d"), newMeasureID));
-    FDM.RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag, newMeasureID,
-                     constraint->CurrentMeasureID(), TUndoParams{{QStringLiteral("QLTID"), qltID}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag, newMeasureID,
+                               constraint->CurrentMeasureID(), TUndoParams{{QStringLiteral("QLTID"), qltID}});
     for (const auto& rcp : FDM.Recipes()) {
         TRcpQlt* q = FDM.GetRcpQltByID(rcp.get(), qltID, 0);
         if (!q || !q->CurrentMeasure())
@@ -63,8 +63,8 @@ void TMultiBlendQltLists::ReloadRcpQltConstraints()
     std::unique_ptr<TAbstRcpData> before = FDM.ActiveRcp()->Duplicate();
     FDM.ActiveRcp()->ReloadQltConstraints();
     CorrectRcpLists();
-    if (TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
-        FDM.FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(FDM.ActiveRcp()->Duplicate()),
+    if (TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
+        FDM.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(FDM.ActiveRcp()->Duplicate()),
                                                      std::make_unique<TRcpUndoCopy>(std::move(before)), FDM.ActiveRcp()->RcpID());
     FDM.BuildData(false);
 }
@@ -73,7 +73,7 @@ void TMultiBlendQltLists::CorrectMetabolizableEnergy(double value)
 {
     if (!FDM.ActiveRcp())
         return;
-    FDM.ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"), [&] { FDM.ActiveRcp()->CorrectMetabolizableEnergy(value); });
+    FDM.History().ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"), [&] { FDM.ActiveRcp()->CorrectMetabolizableEnergy(value); });
     FDM.ShowRecipeChanges(FDM.ActiveRcp());
 }
 
@@ -99,10 +99,10 @@ void TMultiBlendQltLists::SectionsFieldChange(TField* field)
     // A section is kept with its ration: a change is a step of the history.
     if (field->FieldName() == QStringLiteral("NAME")) {
         if (section->Name() != field->AsString())
-            FDM.ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetName(field->AsString()); });
+            FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetName(field->AsString()); });
         return;
     }
     const int heads = field->IsNull() ? 0 : field->AsInteger();
     if (section->HeadNumber() != heads)
-        FDM.ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetHeadNumber(heads); });
+        FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetHeadNumber(heads); });
 }

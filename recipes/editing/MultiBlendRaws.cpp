@@ -86,7 +86,7 @@ std::vector<int> OrderOfText(const QString& text)
 
 int Param(const TAbstUndoRedoItem& item, const char* name)
 {
-    return TAbstMultiBlendDM::UndoParam(item, name);
+    return TMultiBlendHistory::UndoParam(item, name);
 }
 
 } // namespace
@@ -126,9 +126,9 @@ void TMultiBlendRaws::PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
 TRcpRaw* TMultiBlendRaws::AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo)
 {
     TMultiobjectUndoRedoItem* item =
-        disableUndoRedo ? nullptr : FDM.CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+        disableUndoRedo ? nullptr : FDM.History().CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
-    FDM.ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
+    FDM.History().ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
         last = FDM.AddIngredientToRcp(rcp, rawID, hotRawListID, nullptr);
         if (!last)
             return;
@@ -156,9 +156,9 @@ TRcpRaw* TMultiBlendRaws::AddRcpIngredient(int prodID, int rcpID, int hotRawList
     std::optional<TNestedRecipeRead> nested;
     if (rcpID != 0 && !FDM.Recipes().empty())
         nested = CheckNestedRecipe(*FDM.Recipes().front(), FDM.NestedRecipes(), prodID, rcpID);
-    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
-    FDM.ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
+    FDM.History().ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
         last = FDM.AddIngredientToRcp(rcp, prodID, hotRawListID, nested ? &*nested : nullptr);
         if (!last)
             return;
@@ -179,7 +179,7 @@ TRcpRaw* TMultiBlendRaws::AddRcpIngredient(int prodID, int rcpID, int hotRawList
 
 void TMultiBlendRaws::RemoveFromEveryRcp(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
 {
-    FDM.ChangeEveryRcp(undoItem, [&](TMixedFeedRcpData& rcp) { rcp.RemoveIngredient(rawID, nestedRcpID); });
+    FDM.History().ChangeEveryRcp(undoItem, [&](TMixedFeedRcpData& rcp) { rcp.RemoveIngredient(rawID, nestedRcpID); });
     FDM.ShowRecipeChanges();
     FDM.PriceLists().FireHotRawListAttribute();
 }
@@ -194,7 +194,7 @@ void TMultiBlendRaws::DeleteRcpIngredient(int prodID, int rcpID)
 {
     if (!GridHasRow(FDM.mdsMultiBlendData, kDocID, rcpID))
         return;
-    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     FDM.RemoveIngredientFromAllRcps(prodID, rcpID, item);
 }
 
@@ -217,7 +217,7 @@ void TMultiBlendRaws::RemoveRawOfGridRow(bool withUndo)
     // The row after it keeps the cursor; the last row's goes to the new last.
     const int row = grid.RecNo();
     TMultiobjectUndoRedoItem* item =
-        withUndo ? FDM.CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe) : nullptr;
+        withUndo ? FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe) : nullptr;
     FDM.RemoveIngredientFromAllRcps(rawID, docID > 0 ? docID : 0, item);
     if (grid.Active() && !grid.IsEmpty())
         grid.SetRecNo(std::min(row, grid.RecordCount()));
@@ -235,8 +235,8 @@ void TMultiBlendRaws::AddNestedIngredient(int rawID, int hostRawID)
     QString host = RawShortName(hostRawID);
     if (host.isEmpty())
         host = LC(" Вложенный рецепт");
-    FDM.RegisterUndo(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36, rawID, 0,
-                     {{QStringLiteral("RAWID"), hostRawID}});
+    FDM.History().RegisterUndo(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36, rawID, 0,
+                               {{QStringLiteral("RAWID"), hostRawID}});
     for (const auto& rcp : FDM.Recipes())
         if (TRcpRaw* line = rcp->GetRawByID(hostRawID))
             line->AddNestedIngredient(rawID);
@@ -253,8 +253,8 @@ void TMultiBlendRaws::RemoveNestedIngredient(int rawID, int hostRawID)
     if (hostRawID == 0)
         return;
     const TRcpRaw* hostLine = FDM.GetRcpRawByID(FDM.ActiveRcp(), hostRawID);
-    FDM.RegisterUndo(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
-                         hostLine ? hostLine->RawShortName() : QString()),
+    FDM.History().RegisterUndo(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
+                                   hostLine ? hostLine->RawShortName() : QString()),
                  36, 0, rawID, {{QStringLiteral("RAWID"), hostRawID}});
     // Every recipe that holds the host, as the adding did: an undone
     // addition leaves no recipe with the ingredient.
@@ -286,7 +286,7 @@ void TMultiBlendRaws::SetRawDisabled(int rcpID, int rawID, bool disabled)
     if (lines.empty())
         return;
     const QString name = RawShortName(rawID);
-    FDM.ChangeRcpsAsOneStep(disabled ? Fmt(LC("Исключение ингредиента %s из оптимизации"), name)
+    FDM.History().ChangeRcpsAsOneStep(disabled ? Fmt(LC("Исключение ингредиента %s из оптимизации"), name)
                                  : Fmt(LC("Включение ингредиента %s в оптимизацию"), name),
                         [&lines, disabled] {
                             for (TRcpRaw* line : lines)
@@ -309,8 +309,8 @@ void TMultiBlendRaws::SetPriceInEveryRcp(int rawID, double newValue)
             first = line;
     if (!first)
         return;
-    FDM.RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, newValue, first->RawPrice(),
-                     {{QStringLiteral("RAWID"), rawID}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение цены %s"), first->RawShortName()), 31, newValue, first->RawPrice(),
+                               {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [newValue](TRcpRaw& line) { line.SetRawPrice(newValue); });
 }
 
@@ -357,7 +357,7 @@ bool TMultiBlendRaws::ConvertRawQltToTensor(int rawID)
     if (!FDM.Host().ConvertRawQltToTensor(*line, beastID, dose))
         return false;
     // A step of the history, so that the recipe asks to be saved.
-    FDM.ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
+    FDM.History().ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
         line->ConvertRawQltListToTensor(FDM.Store() ? FDM.Store()->Transaction() : nullptr, dose, false);
     });
     FDM.ShowRecipeChanges(FDM.ActiveRcp());
@@ -391,8 +391,8 @@ void TMultiBlendRaws::SetManualQltCalc(int rawID, bool value)
     const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
-    FDM.RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
-                         first->RawShortName()),
+    FDM.History().RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
+                                   first->RawShortName()),
                  37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
     FDM.RefreshCurrentRawQlt();
@@ -403,8 +403,8 @@ void TMultiBlendRaws::SetQltByDMSate(int rawID, bool state)
     const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
-    FDM.RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
-                         first->RawShortName()),
+    FDM.History().RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
+                                   first->RawShortName()),
                  39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
     FDM.RefreshCurrentRawQlt();
@@ -415,8 +415,8 @@ void TMultiBlendRaws::SetIsOuterDoze(int rawID, bool value)
     const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
-    FDM.RegisterUndo(Fmt(LC("Изменение режима \"сверх 100%%\" для %s"), first->RawShortName()), 45, value,
-                     first->IsOuterDoze(), {{QStringLiteral("RAWID"), rawID}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение режима \"сверх 100%%\" для %s"), first->RawShortName()), 45, value,
+                               first->IsOuterDoze(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsOuterDoze(value); });
 }
 
@@ -427,8 +427,8 @@ void TMultiBlendRaws::SetIsDavalRaw(int rawID, bool value)
     const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
-    FDM.RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61, value,
-                     first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61, value,
+                               first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsDavalRaw(value); });
 }
 
@@ -451,7 +451,7 @@ void TMultiBlendRaws::SetRawOrder(const std::vector<int>& rawOrder)
     const QString old = OrderText(RawOrderOf(*FDM.Recipes().front()));
     const QString wanted = OrderText(rawOrder);
     if (old != wanted)
-        FDM.RegisterUndo(LC("Изменение порядка сырья"), TAbstMultiBlendDM::mutRawOrder, wanted, old);
+        FDM.History().RegisterUndo(LC("Изменение порядка сырья"), TMultiBlendHistory::mutRawOrder, wanted, old);
     ApplyRawOrder(FDM, rawOrder);
 }
 
@@ -468,7 +468,7 @@ void TMultiBlendRaws::DeleteRawWithUndo(int rawID)
 {
     if (!FDM.mdsMultiBlendData.Active() || FDM.mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
         return;
-    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
     FDM.RemoveIngredientFromAllRcps(rawID, 0, item);
 }
 
@@ -490,29 +490,29 @@ bool TMultiBlendRaws::ApplyUndo(TAbstUndoRedoItem& item)
     case 31:
         // The recorded price is in the recipe's unit: no module's conversion
         // of typed prices applies to it.
-        SetPriceInEveryRcp(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<double>(item));
+        SetPriceInEveryRcp(Param(item, "RAWID"), TMultiBlendHistory::OldOf<double>(item));
         return true;
     case 36:
         // A nested ingredient added (old value 0) or removed.
-        if (const int old = TAbstMultiBlendDM::OldOf<int>(item); old != 0)
+        if (const int old = TMultiBlendHistory::OldOf<int>(item); old != 0)
             AddNestedIngredient(old, Param(item, "RAWID"));
         else
             RemoveNestedIngredient(static_cast<const TIntegerUndoRedoItem&>(item).Value(), Param(item, "RAWID"));
         return true;
     case 37:
-        SetManualQltCalc(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+        SetManualQltCalc(Param(item, "RAWID"), TMultiBlendHistory::OldOf<bool>(item));
         return true;
     case 39:
-        SetQltByDMSate(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+        SetQltByDMSate(Param(item, "RAWID"), TMultiBlendHistory::OldOf<bool>(item));
         return true;
     case 45:
-        SetIsOuterDoze(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+        SetIsOuterDoze(Param(item, "RAWID"), TMultiBlendHistory::OldOf<bool>(item));
         return true;
-    case TAbstMultiBlendDM::mutDavalRaw:
-        SetIsDavalRaw(Param(item, "RAWID"), TAbstMultiBlendDM::OldOf<bool>(item));
+    case TMultiBlendHistory::mutDavalRaw:
+        SetIsDavalRaw(Param(item, "RAWID"), TMultiBlendHistory::OldOf<bool>(item));
         return true;
-    case TAbstMultiBlendDM::mutRawOrder:
-        ApplyRawOrder(FDM, OrderOfText(TAbstMultiBlendDM::OldOf<QString>(item)));
+    case TMultiBlendHistory::mutRawOrder:
+        ApplyRawOrder(FDM, OrderOfText(TMultiBlendHistory::OldOf<QString>(item)));
         return true;
     default:
         return false;

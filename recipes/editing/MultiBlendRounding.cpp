@@ -27,7 +27,7 @@ bool TMultiBlendQltLists::SetupRoundDigits(bool setupRaw, int id, int rcpID)
     std::unique_ptr<TAbstRcpData> beforeDialog = edited->Duplicate();
     if (!FDM.Host().SetupRoundDigits(*edited, setupRaw, id))
         return false;
-    TMultiobjectUndoRedoItem* item = FDM.CreateRcpsUndoItem(
+    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(
         setupRaw ? LC("Изменение настройки точности округления процентов ввода сырья")
                  : LC("Изменение настройки точности округления показателей питательности"),
         rutWholeRecipe);
@@ -53,7 +53,7 @@ bool TMultiBlendQltLists::SetupRoundDigits(bool setupRaw, int id, int rcpID)
         for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
             TMixedFeedRcpData* rcp = FDM.Recipes()[i].get();
             std::unique_ptr<TAbstRcpData> old = rcp == edited ? std::move(beforeDialog) : std::move(before[i]);
-            FDM.FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+            FDM.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
                                                          std::make_unique<TRcpUndoCopy>(std::move(old)), rcp->RcpID());
         }
     FDM.ShowRecipeChanges();

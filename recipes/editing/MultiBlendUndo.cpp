@@ -3,6 +3,8 @@
 // the values afterwards. The procedure applies the value through the same
 // operation that recorded the item; that operation records nothing while
 // the history is locked, and leaves the tables as after a user's edit.
+#include "recipes/editing/MultiBlendHistory.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -16,28 +18,45 @@ namespace {
 
 int Param(const TAbstUndoRedoItem& item, const char* name)
 {
-    return TAbstMultiBlendDM::UndoParam(item, name);
+    return TMultiBlendHistory::UndoParam(item, name);
 }
 
 } // namespace
 
-void TAbstMultiBlendDM::ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change)
+TMultiBlendHistory::TMultiBlendHistory(TAbstMultiBlendDM& dm) : FDM(dm)
+{
+    FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
+        [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
+            if (FDM.Host().WriteLog)
+                FDM.Host().WriteLog(message, context, type, tran != nullptr);
+        });
+    FUndoRedoMgr->SetOnGetContext([this](QString& context) { context = FDM.GetContextName(); });
+    if (FDM.Store())
+        FUndoRedoMgr->SetTransaction(FDM.Store()->Transaction());
+}
+
+TUndoRedoProc TMultiBlendHistory::Proc()
+{
+    return [this](TAbstUndoRedoItem& item) { FDM.UndoRedoProc(item); };
+}
+
+void TMultiBlendHistory::ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change)
 {
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(text, rutWholeRecipe);
     std::vector<std::pair<TMixedFeedRcpData*, std::unique_ptr<TAbstRcpData>>> before;
     if (item)
-        for (const auto& rcp : FRcpList)
+        for (const auto& rcp : FDM.Recipes())
             before.emplace_back(rcp.get(), rcp->Duplicate());
     change();
     if (!item)
         return;
     for (auto& [rcp, copy] : before)
-        if (IndexOfRcp(rcp) >= 0)
+        if (FDM.IndexOfRcp(rcp) >= 0)
             FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
                                                      std::make_unique<TRcpUndoCopy>(std::move(copy)), rcp->RcpID());
 }
 
-int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name)
+int TMultiBlendHistory::UndoParam(const TAbstUndoRedoItem& item, const char* name)
 {
     const auto it = item.Params().constFind(QLatin1String(name));
     if (it == item.Params().constEnd())
@@ -45,16 +64,16 @@ int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name
     return it->toInt();
 }
 
-void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
+void TMultiBlendHistory::RestoreRcpCopy(TAbstUndoRedoItem& item)
 {
     const TRcpUndoCopy* copy = nullptr;
     TMixedFeedRcpData* rcp = nullptr;
     if (auto* multi = dynamic_cast<TMultiobjectUndoRedoItem*>(&item)) {
         copy = dynamic_cast<const TRcpUndoCopy*>(multi->CurrentUndoRedoOldValue());
-        rcp = GetRcpByID(multi->CurrentUndoRedoID());
+        rcp = FDM.GetRcpByID(multi->CurrentUndoRedoID());
     } else if (auto* object = dynamic_cast<TObjectUndoRedoItem*>(&item)) {
         copy = dynamic_cast<const TRcpUndoCopy*>(object->OldValue().get());
-        rcp = copy ? GetRcpByID(copy->Rcp().RcpID()) : nullptr;
+        rcp = copy ? FDM.GetRcpByID(copy->Rcp().RcpID()) : nullptr;
     }
     if (rcp && copy) {
         rcp->SetStrongCopy(true);
@@ -63,11 +82,11 @@ void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
         if (item.PropertyTag() == rutOVPAlg)
             rcp->RefreshOutCost();
     }
-    ShowRecipeChanges();
-    Costs().GetTotalCost(false);
-    PriceLists().FireHotRawListAttribute();
-    if (item.PropertyTag() == 56 && FActiveRcp)
-        DoAttributeChange(paQltCalcSystem, FActiveRcp->CurrentQltCalcSystem());
+    FDM.ShowRecipeChanges();
+    FDM.Costs().GetTotalCost(false);
+    FDM.PriceLists().FireHotRawListAttribute();
+    if (item.PropertyTag() == 56 && FDM.ActiveRcp())
+        FDM.DoAttributeChange(paQltCalcSystem, FDM.ActiveRcp()->CurrentQltCalcSystem());
 }
 
 void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp)
@@ -75,33 +94,33 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
     // The header grid's edits of one recipe: the old value back into it.
     switch (item.PropertyTag()) {
     case 5:
-        rcp.SetDOC_NUM(OldOf<int>(item));
+        rcp.SetDOC_NUM(TMultiBlendHistory::OldOf<int>(item));
         break;
     case 7:
-        rcp.Doc().SuppNumber = OldOf<QString>(item);
+        rcp.Doc().SuppNumber = TMultiBlendHistory::OldOf<QString>(item);
         break;
     case 10:
-        rcp.SetMinPrice(OldOf<double>(item));
+        rcp.SetMinPrice(TMultiBlendHistory::OldOf<double>(item));
         break;
     case 11:
-        rcp.SetMaxPrice(OldOf<double>(item));
+        rcp.SetMaxPrice(TMultiBlendHistory::OldOf<double>(item));
         break;
     case 13:
-        rcp.SetProdQnt(OldOf<double>(item));
+        rcp.SetProdQnt(TMultiBlendHistory::OldOf<double>(item));
         if (OnPriceChange)
             OnPriceChange();
         DoAttributeChange(paProdQnt, Costs().GetProdQnt());
         break;
     case 24:
-        rcp.SetCOMMENT(OldOf<QString>(item));
+        rcp.SetCOMMENT(TMultiBlendHistory::OldOf<QString>(item));
         break;
-    case mutHeaderName:
-        rcp.Doc().STRNUM = OldOf<QString>(item);
+    case TMultiBlendHistory::mutHeaderName:
+        rcp.Doc().STRNUM = TMultiBlendHistory::OldOf<QString>(item);
         if (OnRcpStrnumChange)
             OnRcpStrnumChange(&rcp);
         break;
     case 59:
-        rcp.SetHeadNumber(OldOf<int>(item));
+        rcp.SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
         break;
     default:
         return;
@@ -124,7 +143,7 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case rutOVPAlg:
     case 56: // nutrient calculation system
         // Recipes put back whole from their copies.
-        RestoreRcpCopy(item);
+        History().RestoreRcpCopy(item);
         return;
     case 5:
     case 7:
@@ -133,111 +152,135 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 13:
     case 24:
     case 59:
-    case mutHeaderName:
+    case TMultiBlendHistory::mutHeaderName:
         if (TMixedFeedRcpData* r = rcp())
             UndoHeaderEdit(item, *r);
         return;
     case 15:
-        SetClientID(OldOf<int>(item));
+        SetClientID(TMultiBlendHistory::OldOf<int>(item));
         return;
     case 16:
         if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdTypeID(OldOf<int>(item));
+            r->SetProdTypeID(TMultiBlendHistory::OldOf<int>(item));
             ShowRecipeChanges(r);
             DoAttributeChange(paProdType, r->ProdTypeID());
         }
         return;
     case 17:
         if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdID(OldOf<int>(item));
+            r->SetProdID(TMultiBlendHistory::OldOf<int>(item));
             ShowRecipeChanges(r);
             DoAttributeChange(paProdID, r->ProdID());
         }
         return;
     case 18:
         if (TMixedFeedRcpData* r = rcp()) {
-            r->SetBeastType(OldOf<int>(item));
+            r->SetBeastType(TMultiBlendHistory::OldOf<int>(item));
             ShowRecipeChanges(r);
             DoAttributeChange(paBeastID, r->BeastType());
         }
         return;
     case 19:
-        SetFmntAddMatrix(OldOf<int>(item));
+        SetFmntAddMatrix(TMultiBlendHistory::OldOf<int>(item));
         DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
         return;
     case 20:
-        SetPhytaseTensorListVersion(OldOf<int>(item));
-        DoAttributeChange(paPhytaseTensorListVersion, OldOf<int>(item));
+        SetPhytaseTensorListVersion(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paPhytaseTensorListVersion, TMultiBlendHistory::OldOf<int>(item));
         BuildData(true);
         return;
     case 21:
-        SetStatus(OldOf<int>(item));
-        DoAttributeChange(paRcpStatus, OldOf<int>(item));
+        SetStatus(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paRcpStatus, TMultiBlendHistory::OldOf<int>(item));
         return;
     case 22:
-        SetHumidityNormalisation(OldOf<int>(item));
-        DoAttributeChange(paHumidityNormalisation, OldOf<int>(item));
+        SetHumidityNormalisation(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paHumidityNormalisation, TMultiBlendHistory::OldOf<int>(item));
         return;
     case 23:
-        SetDescription(OldOf<QString>(item));
+        SetDescription(TMultiBlendHistory::OldOf<QString>(item));
         return;
     case 25:
-        SetEnterpriseID(OldOf<int>(item));
+        SetEnterpriseID(TMultiBlendHistory::OldOf<int>(item));
         return;
     case 26:
     case 27:
         if (TMixedFeedRcpData* r = rcp())
-            SetRcpRawLimit(r, Param(item, "RAWID"), OldOf<double>(item), tag == 27);
+            SetRcpRawLimit(r, Param(item, "RAWID"), TMultiBlendHistory::OldOf<double>(item), tag == 27);
         return;
     case 28:
     case 29:
         if (TMixedFeedRcpData* r = rcp())
-            SetRcpQltLimit(r, Param(item, "QLTID"), Param(item, "QLTID2"), OldOf<double>(item), tag == 29);
+            SetRcpQltLimit(r, Param(item, "QLTID"), Param(item, "QLTID2"), TMultiBlendHistory::OldOf<double>(item), tag == 29);
         return;
     case 30:
-        ChangeRcpRawPct(line(), OldOf<double>(item));
+        ChangeRcpRawPct(line(), TMultiBlendHistory::OldOf<double>(item));
         return;
     case 32:
-        SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), OldOf<double>(item));
+        SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), TMultiBlendHistory::OldOf<double>(item));
         return;
     case 33:
         if (TRcpRaw* l = line()) {
             const auto recalc = item.Params().constFind(QStringLiteral("RECALCBYDM"));
-            ApplyRawQltValue(*l, Param(item, "QLTID"), OldOf<double>(item),
+            ApplyRawQltValue(*l, Param(item, "QLTID"), TMultiBlendHistory::OldOf<double>(item),
                              recalc == item.Params().constEnd() || recalc->toBool());
         }
         return;
     case 38:
-        SetRawQltCalcByFormula(Param(item, "RAWID"), Param(item, "QLTID"), OldOf<bool>(item));
+        SetRawQltCalcByFormula(Param(item, "RAWID"), Param(item, "QLTID"), TMultiBlendHistory::OldOf<bool>(item));
         return;
     case 41:
-        SetRawConcentrated(rcp(), Param(item, "RAWID"), OldOf<bool>(item));
+        SetRawConcentrated(rcp(), Param(item, "RAWID"), TMultiBlendHistory::OldOf<bool>(item));
         return;
     case 42:
-        SetQltPrintable(Param(item, "QLTID"), Param(item, "QLTID_2"), OldOf<bool>(item));
+        SetQltPrintable(Param(item, "QLTID"), Param(item, "QLTID_2"), TMultiBlendHistory::OldOf<bool>(item));
         return;
     case 43:
         if (TRcpQlt* q = GetRcpQltByID(rcp(), Param(item, "QLTID"), Param(item, "QLTID_2"))) {
-            q->SetBalanced(OldOf<bool>(item));
+            q->SetBalanced(TMultiBlendHistory::OldOf<bool>(item));
             ShowRecipeChanges();
         }
         return;
     case 52:
-        SetMixerVolume(OldOf<double>(item));
-        DoAttributeChange(paMixerVolume, OldOf<double>(item));
+        SetMixerVolume(TMultiBlendHistory::OldOf<double>(item));
+        DoAttributeChange(paMixerVolume, TMultiBlendHistory::OldOf<double>(item));
         return;
     case 57:
-        SetHeadNumber(OldOf<int>(item));
+        SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
         DoAttributeChange(paNumberOfHeads, HeadNumber());
         return;
     case 58:
-        SetDaysOfFeeding(OldOf<int>(item));
+        SetDaysOfFeeding(TMultiBlendHistory::OldOf<int>(item));
         DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
         return;
     case 60:
-        SetRawDMValue(line(), OldOf<double>(item));
+        SetRawDMValue(line(), TMultiBlendHistory::OldOf<double>(item));
         return;
     default:
         return;
+    }
+}
+
+TMultiobjectUndoRedoItem* TMultiBlendHistory::CreateRcpsUndoItem(const QString& text, int tag)
+{
+    if (FDM.Recipes().empty())
+        return nullptr;
+    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { FDM.UndoRedoProc(item); };
+    return FUndoRedoMgr->CreateMultidataAction(text, tag, proc, proc, nullptr);
+}
+
+void TMultiBlendHistory::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
+                                       const std::function<void(TMixedFeedRcpData&)>& change)
+{
+    // The list may not change under the walk: the recipes are taken first.
+    std::vector<TMixedFeedRcpData*> recipes;
+    for (const auto& rcp : FDM.Recipes())
+        recipes.push_back(rcp.get());
+    for (TMixedFeedRcpData* rcp : recipes) {
+        std::unique_ptr<TAbstRcpData> before = item ? rcp->Duplicate() : nullptr;
+        change(*rcp);
+        if (item)
+            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
     }
 }

@@ -54,8 +54,8 @@ int TPrmxDM::LoadMix(int mixID)
 {
     const int result = TSingleRcpDM::LoadMix(mixID);
     // A premix is always composed by hand; that is no edit to undo.
-    UndoRedoMgr().Lock();
-    const auto unlock = ScopeExit([this] { UndoRedoMgr().Unlock(); });
+    History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { History().UndoRedoMgr().Unlock(); });
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->SetCalcMode(rcmManually);
     return result;
@@ -241,7 +241,7 @@ void TPrmxDM::SetMixerVolume(double value)
     // cannot be split into).
     const double old = premix->MixerCapacity();
     premix->SetMixerCapacity(value);
-    RegisterUndo(LC("Изменение Объема миксера"), putMixerVolume, value, old);
+    History().RegisterUndo(LC("Изменение Объема миксера"), putMixerVolume, value, old);
     Recalculated();
 }
 
@@ -252,7 +252,7 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
         // Recorded once the premix took the value (it refuses one not above 0).
         const double old = GetConcentration();
         SetConcentration(value.toDouble());
-        RegisterUndo(LC("Изменение концентрации премикса"), putConcentration, value.toDouble(), old);
+        History().RegisterUndo(LC("Изменение концентрации премикса"), putConcentration, value.toDouble(), old);
         break;
     }
     case paMixerVolume:

@@ -90,7 +90,7 @@ void TSingleRcpDM::SetMixName(const QString& value)
     if (!rcp)
         return;
     if (rcp->Doc().STRNUM != value)
-        RegisterUndo(LC("Изменение наименования рецепта"), 1, value, rcp->Doc().STRNUM);
+        History().RegisterUndo(LC("Изменение наименования рецепта"), 1, value, rcp->Doc().STRNUM);
     rcp->Doc().STRNUM = value;
     if (OnRcpStrnumChange)
         OnRcpStrnumChange(rcp);
@@ -101,7 +101,7 @@ void TSingleRcpDM::SetMixNum(int value)
     CheckLoaded();
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (value != MixNum())
-        RegisterUndo(LC("Изменение номера рецепта"), 4, value, MixNum());
+        History().RegisterUndo(LC("Изменение номера рецепта"), 4, value, MixNum());
     if (NumberIsMonthNumber())
         rcp->SetUlvikMonthNumber(value);
     else
@@ -116,7 +116,7 @@ void TSingleRcpDM::SetMixVersion(int value)
     if (!NumberIsMonthNumber())
         return;
     if (value != MixVersion())
-        RegisterUndo(LC("Изменение версии рецепта"), mutMixVersion, value, MixVersion());
+        History().RegisterUndo(LC("Изменение версии рецепта"), TMultiBlendHistory::mutMixVersion, value, MixVersion());
     ActiveRcp()->SetDOC_NUM(value);
     DoAttributeChange(paVersion, value);
     DoAttributeChange(paName, GetMixName());
@@ -126,7 +126,7 @@ void TSingleRcpDM::SetMixSuppNum(const QString& value)
 {
     CheckLoaded();
     if (value != MixSuppNum())
-        RegisterUndo(LC("Изменение дополнительного номера рецепта"), 6, value, MixSuppNum());
+        History().RegisterUndo(LC("Изменение дополнительного номера рецепта"), 6, value, MixSuppNum());
     ActiveRcp()->Doc().SuppNumber = value;
     DoAttributeChange(paSuppNum, value);
 }
@@ -136,8 +136,8 @@ void TSingleRcpDM::SetMixDate(const TDateTime& value)
     CheckLoaded();
     const QDateTime date = DateTimeToQt(value);
     if (date != ActiveRcp()->Doc().RcpDate)
-        RegisterUndo(LC("Изменение даты рецепта"), mutMixDate, date.toString(Qt::ISODateWithMs),
-                     ActiveRcp()->Doc().RcpDate.toString(Qt::ISODateWithMs));
+        History().RegisterUndo(LC("Изменение даты рецепта"), TMultiBlendHistory::mutMixDate, date.toString(Qt::ISODateWithMs),
+                               ActiveRcp()->Doc().RcpDate.toString(Qt::ISODateWithMs));
     ActiveRcp()->Doc().RcpDate = date;
     DoAttributeChange(paDate, DateTimeToQt(value));
 }
@@ -153,7 +153,7 @@ void TSingleRcpDM::SetProdID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->ProdID() == value)
         return;
-    RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
     rcp->SetProdID(value);
 }
 
@@ -162,7 +162,7 @@ void TSingleRcpDM::SetProdtype(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->ProdTypeID() == value)
         return;
-    RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
     rcp->SetProdTypeID(value);
 }
 
@@ -174,7 +174,7 @@ void TSingleRcpDM::SetMinPrice(double value)
     // Recorded once the recipe took the value (it refuses one that is no number).
     const double old = rcp->MinPrice();
     rcp->SetMinPrice(value);
-    RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, old);
+    History().RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, old);
     DoAttributeChange(paMinPrice, value);
 }
 
@@ -185,7 +185,7 @@ void TSingleRcpDM::SetMaxPrice(double value)
         return;
     const double old = rcp->MaxPrice();
     rcp->SetMaxPrice(value);
-    RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, old);
+    History().RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, old);
     DoAttributeChange(paMaxPrice, value);
 }
 
@@ -204,7 +204,7 @@ void TSingleRcpDM::SetBeastID(int value)
                                        kind->Name()));
     }
     if (rcp->BeastType() != value)
-        RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->BeastType());
+        History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->BeastType());
     rcp->SetBeastType(value);
 }
 
@@ -213,7 +213,7 @@ void TSingleRcpDM::SetExternalID(const QString& value)
     if (!ActiveRcp())
         return;
     if (value != ActiveRcp()->Doc().ExternalID)
-        RegisterUndo(LC("Изменение внешнего кода рецепта"), mutExternalID, value, ActiveRcp()->Doc().ExternalID);
+        History().RegisterUndo(LC("Изменение внешнего кода рецепта"), TMultiBlendHistory::mutExternalID, value, ActiveRcp()->Doc().ExternalID);
     ActiveRcp()->Doc().ExternalID = value;
     DoAttributeChange(paExternalID, value);
 }
@@ -226,7 +226,7 @@ void TSingleRcpDM::SetProdQnt(double value)
         return;
     const double old = rcp->ProdQnt();
     rcp->SetProdQnt(value);
-    RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
+    History().RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
     ApplyQntToLossRow(*rcp, true);
     DoAttributeChange(paProdQnt, value);
     ShowRecipeChanges(rcp);
@@ -278,7 +278,7 @@ void TSingleRcpDM::SetHotRawListID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (rcp->HotRawListID() == value)
         return;
-    ChangeEveryRcp(CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe), [value](TMixedFeedRcpData& r) {
+    History().ChangeEveryRcp(History().CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe), [value](TMixedFeedRcpData& r) {
         r.SetHotRawListID(value > 0 ? value : 0);
         r.CalcIntegrals();
     });
@@ -350,9 +350,9 @@ void TSingleRcpDM::RefreshAttributes()
 
 void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
-    const auto intOld = [&item] { return OldOf<int>(item); };
-    const auto floatOld = [&item] { return OldOf<double>(item); };
-    const auto textOld = [&item] { return OldOf<QString>(item); };
+    const auto intOld = [&item] { return TMultiBlendHistory::OldOf<int>(item); };
+    const auto floatOld = [&item] { return TMultiBlendHistory::OldOf<double>(item); };
+    const auto textOld = [&item] { return TMultiBlendHistory::OldOf<QString>(item); };
     switch (item.PropertyTag()) {
     case 1:
         SetMixName(textOld());
@@ -382,13 +382,13 @@ void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
         SetBeastID(intOld());
         DoAttributeChange(paBeastID, BeastID());
         return;
-    case mutMixDate:
+    case TMultiBlendHistory::mutMixDate:
         SetMixDate(DateTimeFromQt(QDateTime::fromString(textOld(), Qt::ISODateWithMs)));
         return;
-    case mutMixVersion:
+    case TMultiBlendHistory::mutMixVersion:
         SetMixVersion(intOld());
         return;
-    case mutExternalID:
+    case TMultiBlendHistory::mutExternalID:
         SetExternalID(textOld());
         return;
     default:

@@ -214,12 +214,12 @@ void TMixEditorCommands::EditPriceSources()
     const bool changed = TdmRcpRawProp::PriceSourcesDiffer(*before, *rcp);
     if (!changed)
         return;
-    TMultiobjectUndoRedoItem* item = dm.UndoRedoMgr().CreateMultidataAction(
+    TMultiobjectUndoRedoItem* item = dm.History().UndoRedoMgr().CreateMultidataAction(
         LC("Прайс-листы и курсы валют"), rutWholeRecipe,
         [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, nullptr);
     if (item)
-        dm.UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                    std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
+        dm.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                              std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
     dm.PriceLists().RefreshRawPrice();
     dm.PriceLists().SynchHotRawList(*rcp);
     FEditor.RefreshCostAttributes();

@@ -335,7 +335,7 @@ QString TfmRecipeEditor::SaveQuestion() const
 
 bool TfmRecipeEditor::ConfirmClose()
 {
-    if (FReadOnly || !MixDM().Store() || (!FNewUnsaved && !MixDM().CanUndo()))
+    if (FReadOnly || !MixDM().Store() || (!FNewUnsaved && !MixDM().History().CanUndo()))
         return true;
     PostGridEdits();
     const TMsgAnswer answer = AppMessageBox(SaveQuestion(), CONFMSG_QUESTION, TMsgButtons::YesNoCancel);

@@ -102,8 +102,8 @@ void TfmRecipeEditor::SyncOptionActions()
     // once, when all are set. Opening the editor is no change of the user's.
     MixDM().DisableBuildData();
     const auto rebuild = ScopeExit([this] { MixDM().EnableBuildData(); });
-    MixDM().UndoRedoMgr().Lock();
-    const auto unlock = ScopeExit([this] { MixDM().UndoRedoMgr().Unlock(); });
+    MixDM().History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { MixDM().History().UndoRedoMgr().Unlock(); });
     const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
     acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
     MixDM().Qlts().ShowRcpQltFmnt(acShowQltFmnt->isChecked());

@@ -44,7 +44,7 @@ TEST_F(MultiBlendAdd, ARawComesIntoEveryRecipeAsOneUndoStep)
         auto dm = ModuleOf(n);
         TViewSpy raws(dm->dsMultiBlendData);
         raws.Clear();
-        const int items = dm->UndoRedoMgr().Count();
+        const int items = dm->History().UndoRedoMgr().Count();
 
         TRcpRaw* line = dm->Raws().AddRaw(-3, 0, 0);
 
@@ -53,18 +53,18 @@ TEST_F(MultiBlendAdd, ARawComesIntoEveryRecipeAsOneUndoStep)
         EXPECT_EQ(LinesOf(*dm, -3), n);
         EXPECT_EQ(raws.Resets.count(), 0);
         EXPECT_EQ(raws.Inserted.count(), 1) << "one row for every recipe";
-        ASSERT_EQ(dm->UndoRedoMgr().Count(), items + 1);
-        auto* item = dynamic_cast<TMultiobjectUndoRedoItem*>(dm->UndoRedoMgr().CurrentItem());
+        ASSERT_EQ(dm->History().UndoRedoMgr().Count(), items + 1);
+        auto* item = dynamic_cast<TMultiobjectUndoRedoItem*>(dm->History().UndoRedoMgr().CurrentItem());
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->PropertyTag(), 3);
         EXPECT_EQ(item->Description(), QStringLiteral("Добавление сырья R-3"));
         EXPECT_EQ(item->Count(), n) << "a copy of each recipe";
 
-        dm->UndoRedoMgr().Undo();
+        dm->History().UndoRedoMgr().Undo();
         EXPECT_EQ(LinesOf(*dm, -3), 0);
         EXPECT_EQ(RowOfRaw(*dm, -3), -1);
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "undo records nothing";
-        dm->UndoRedoMgr().Redo();
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items + 1) << "undo records nothing";
+        dm->History().UndoRedoMgr().Redo();
         EXPECT_EQ(LinesOf(*dm, -3), n);
         EXPECT_GE(RowOfRaw(*dm, -3), 0);
     }
@@ -96,7 +96,7 @@ TEST_F(MultiBlendAdd, AnEmptyModuleAddsNothingAndRecordsNothing)
 {
     auto dm = NewDM();
     EXPECT_EQ(dm->Raws().AddRaw(-3, 0, 0), nullptr);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
 }
 
 TEST_F(MultiBlendAdd, SmartAddTakesTheFirstUsedListThatPricesTheRaw)
@@ -179,18 +179,18 @@ TEST_F(MultiBlendAdd, TheCurrentRawLeavesEveryRecipeAndComesBackOnUndo)
     EXPECT_EQ(LinesOf(*dm, -1), 0);
     EXPECT_EQ(raws.Removed.count(), 1);
     EXPECT_EQ(raws.Resets.count(), 0);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Удаление сырья R-1"));
-    dm->UndoRedoMgr().Undo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Удаление сырья R-1"));
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(LinesOf(*dm, -1), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(dm->GetRcp(i)->GetRawByID(-1)->RawPct(), 60) << "the share as it was";
 
     // DeleteRaw: no undo item, and nothing for a raw the grid does not show.
-    const int items = dm->UndoRedoMgr().Count();
+    const int items = dm->History().UndoRedoMgr().Count();
     dm->Raws().DeleteRaw(-3);
     dm->Raws().DeleteRaw(-2);
     EXPECT_EQ(LinesOf(*dm, -2), 0);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), items);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items);
 }
 
 TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
@@ -200,7 +200,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     const int archived = 5555;
     Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
     Store.Nested.Price = 777;
-    const int items = dm->UndoRedoMgr().Count();
+    const int items = dm->History().UndoRedoMgr().Count();
 
     // Open for editing elsewhere, or stored by an old version (every value
     // 0): refused before anything changes, with no undo step.
@@ -227,7 +227,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
             EXPECT_EQ(e.Message(), c.Text);
         }
         EXPECT_EQ(NestedLines(*dm, archived), 0);
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), items) << "no empty undo step";
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items) << "no empty undo step";
         Store.Nested.Locked.clear();
         Store.Nested.Values = values;
     }
@@ -242,13 +242,13 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     EXPECT_DOUBLE_EQ(line->RawMin(), 0.5) << "a premix's concentration bounds its share";
     EXPECT_DOUBLE_EQ(line->RawMax(), 0.5);
     EXPECT_FALSE(dm->mdsMultiBlendData.Lookup("DOC_ID", archived, "RAW_ID").isNull());
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(NestedLines(*dm, archived), 0);
-    dm->UndoRedoMgr().Redo();
+    dm->History().UndoRedoMgr().Redo();
 
     dm->Raws().DeleteRcpIngredient(-40, archived);
     EXPECT_EQ(NestedLines(*dm, archived), 0);
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(NestedLines(*dm, archived), 2);
 }
 
@@ -269,7 +269,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeIsReadOnceForAllTheRecipes)
 TEST_F(MultiBlendAdd, PickersRefuseTheModulesOwnRecipesAndARawTwice)
 {
     auto dm = ModuleOf(2);
-    const int items = dm->UndoRedoMgr().Count();
+    const int items = dm->History().UndoRedoMgr().Count();
     struct TCase {
         int ProdID, RcpID;
         QString Text;
@@ -284,7 +284,7 @@ TEST_F(MultiBlendAdd, PickersRefuseTheModulesOwnRecipesAndARawTwice)
             EXPECT_EQ(e.Message(), c.Text);
         }
     }
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), items) << "nothing changed";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items) << "nothing changed";
     EXPECT_EQ(NestedLines(*dm, own), 0);
 }
 
@@ -295,11 +295,11 @@ TEST_F(MultiBlendAdd, APriceSetInEveryRecipeIsUndone)
     for (int i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(dm->GetRcp(i)->GetRawByID(-2)->RawPrice(), 640);
     EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), "RAW_PRICE").toDouble(), 640);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Изменение цены R-2"));
-    dm->UndoRedoMgr().Undo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Изменение цены R-2"));
+    dm->History().UndoRedoMgr().Undo();
     for (int i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(dm->GetRcp(i)->GetRawByID(-2)->RawPrice(), 500);
-    dm->UndoRedoMgr().Redo();
+    dm->History().UndoRedoMgr().Redo();
     EXPECT_DOUBLE_EQ(dm->GetRcp(2)->GetRawByID(-2)->RawPrice(), 640);
 }
 
@@ -309,11 +309,11 @@ TEST_F(MultiBlendAdd, ANestedIngredientOfAHostLineIsUndoneInEveryRecipe)
     dm->Raws().AddNestedIngredient(-3, -1);
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(dm->GetRcp(i)->GetRawByID(-1)->NestedIngredients().IngredientExists(-3));
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Добавление вложенного ингредиента R-3 в R-1"));
-    dm->UndoRedoMgr().Undo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Добавление вложенного ингредиента R-3 в R-1"));
+    dm->History().UndoRedoMgr().Undo();
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(dm->GetRcp(i)->GetRawByID(-1)->NestedIngredients().IngredientExists(-3));
-    dm->UndoRedoMgr().Redo();
+    dm->History().UndoRedoMgr().Redo();
     EXPECT_TRUE(dm->GetRcp(1)->GetRawByID(-1)->NestedIngredients().IngredientExists(-3));
 }
 
@@ -326,8 +326,8 @@ TEST_F(MultiBlendAdd, PricesRefreshedFromTheListsAreOneUndoStep)
         dm->GetRcp(i)->GetRawByID(-1)->SetHotRawListID(7);
     dm->PriceLists().RefreshPrice(prPrice, 0, 0, false);
     EXPECT_DOUBLE_EQ(dm->GetRcp(1)->GetRawByID(-1)->RawPrice(), 260);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Сверить цены с прайслистом"));
-    dm->UndoRedoMgr().Undo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Сверить цены с прайслистом"));
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_DOUBLE_EQ(dm->GetRcp(0)->GetRawByID(-1)->RawPrice(), 200);
     EXPECT_DOUBLE_EQ(dm->GetRcp(1)->GetRawByID(-1)->RawPrice(), 200);
 }
@@ -389,7 +389,7 @@ TEST_F(MultiBlendConcentrate, SwitchingOnMarksTheConcentratedFeedsOfRationsOnly)
     EXPECT_NE(r->GetRawByID(100), nullptr);
     EXPECT_EQ(dm->GetRcpByID(mixed)->GetRawByID(100), nullptr) << "a compound feed is left alone";
     EXPECT_GE(RowOfRaw(*dm, 100, ration), 0);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Изменение режима \"концентрат\""));
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Изменение режима \"концентрат\""));
 
     dm->Concentrate().SetHasConcentrate(false);
     dm->Concentrate().SetHasConcentrate(true);
@@ -411,14 +411,14 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
 
     EXPECT_EQ(dm->GetRcpByID(a)->GetRawByID(100), nullptr);
     EXPECT_EQ(RowOfRaw(*dm, 100, a), -1) << "the grid lost the concentrate row";
-    const TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
+    const TAbstUndoRedoItem* item = dm->History().UndoRedoMgr().CurrentItem();
     const QVariantList rows = item->Params().value("RAWIDARRAY").toList();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].toList(), (QVariantList{-11, -13, -14}));
     EXPECT_EQ(rows[1].toList(), (QVariantList{-13, 0, 0})) << "padded with zeros";
 
     // The components marked by hand come back with the undo.
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_TRUE(dm->Concentrate().HasConcentrate());
     EXPECT_NE(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
     EXPECT_TRUE(dm->GetRcpByID(b)->GetRawByID(-13)->Concentrated());
@@ -429,11 +429,11 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     dm->DelCurrRaw();
     EXPECT_FALSE(dm->Concentrate().HasConcentrate());
     EXPECT_EQ(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
-    dm->Undo();
+    dm->History().Undo();
     EXPECT_TRUE(dm->Concentrate().HasConcentrate()) << "deleting the concentrate row is undone";
     EXPECT_NE(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
     EXPECT_GE(RowOfRaw(*dm, 100, b), 0);
-    dm->Redo();
+    dm->History().Redo();
     EXPECT_EQ(dm->GetRcpByID(b)->GetRawByID(100), nullptr);
 }
 

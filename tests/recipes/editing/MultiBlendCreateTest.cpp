@@ -87,7 +87,7 @@ TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
     Host.BroadcastMessage = [this](int message, int wParam, int) { Messages.emplace_back(message, wParam); };
     auto dm = NewDM();
     dm->Load(a);
-    dm->UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
+    dm->History().UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
     TParamStore params;
 
     dm->SaveAsNew(params);
@@ -101,7 +101,7 @@ TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
     EXPECT_DOUBLE_EQ(dm->ActiveRcp()->GetRawByID(-1)->RawPct(), 60) << "the lines come along";
     EXPECT_EQ(Store.Saved, std::vector<int>{id}) << "only the new document is written";
     EXPECT_EQ(Store.Commits, 1);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_EQ(Messages, (std::vector<std::pair<int, int>>{{1034, id}}));
     EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_ID").toInt(), id);
 }

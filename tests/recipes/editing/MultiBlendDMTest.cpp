@@ -197,10 +197,10 @@ TEST_F(MultiBlendDM, AFailedSaveCanStillBeUndone)
     Host.InvalidateDocumentList = [&](int type) { invalidated.push_back(type); };
     auto dm = NewDM();
     dm->Load(a);
-    dm->UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
+    dm->History().UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
     Store.FailSave = true;
     EXPECT_THROW(dm->Save(), Exception);
-    EXPECT_EQ(dm->UndoRedoMgr().UndoItemCount(), 1) << "the history stays for a save that failed";
+    EXPECT_EQ(dm->History().UndoRedoMgr().UndoItemCount(), 1) << "the history stays for a save that failed";
     EXPECT_EQ(Store.Commits, 0);
     EXPECT_TRUE(invalidated.empty());
 
@@ -209,7 +209,7 @@ TEST_F(MultiBlendDM, AFailedSaveCanStillBeUndone)
     dm->Save();
     EXPECT_EQ(Store.Commits, 1);
     EXPECT_EQ(Store.Saved, std::vector<int>{a});
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "cleared after the commit";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << "cleared after the commit";
     EXPECT_EQ(invalidated, std::vector<int>{21});
     ASSERT_FALSE(Log.empty());
     EXPECT_EQ(Log.front().Message, QStringLiteral("Сохранение"));
@@ -426,20 +426,20 @@ TEST_F(MultiBlendDM, AnOptimisationValuesTheRecipeAsTheOptimiserDoesAndCopiesItO
 
     TCountingFeed::Made = 0;
     rcp.Valued = 0;
-    const int stepsBefore = dm->UndoRedoMgr().UndoItemCount();
+    const int stepsBefore = dm->History().UndoRedoMgr().UndoItemCount();
     dm->PerformOptimization(rcp);
     EXPECT_EQ(rcp.Valued, alone.Valued) << "the module adds no valuation of its own";
     EXPECT_EQ(TCountingFeed::Made, 1) << "the recipe before the step, and no copy more";
-    EXPECT_EQ(dm->UndoRedoMgr().UndoItemCount(), stepsBefore + 1);
+    EXPECT_EQ(dm->History().UndoRedoMgr().UndoItemCount(), stepsBefore + 1);
     EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 30);
 
     // The optimised recipe is copied once the step is undone, for its redo.
-    dm->Undo();
+    dm->History().Undo();
     EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 40);
     EXPECT_EQ(TCountingFeed::Made, 2);
-    dm->Redo();
+    dm->History().Redo();
     EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 30);
-    dm->Undo();
+    dm->History().Undo();
     EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 40);
     EXPECT_EQ(TCountingFeed::Made, 2) << "kept, not copied again";
     EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 40);

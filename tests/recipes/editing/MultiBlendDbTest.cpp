@@ -59,17 +59,17 @@ TEST_F(MultiBlendDbTest, AStoredRecipeIsEditedAndSavedInTheModulesTransaction)
     ASSERT_EQ(dm.Load(RcpID), 1);
     EXPECT_EQ(dm.mdsMultiBlendData.RecordCount(), 2);
     dm.SetRcpRawPct(*dm.ActiveRcp(), -1, 55);
-    dm.UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
+    dm.History().UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
 
     // The database refuses the rows: the edit and its history stay.
     RefuseLineRows(true);
     EXPECT_ANY_THROW(dm.Save());
-    EXPECT_EQ(dm.UndoRedoMgr().UndoItemCount(), 1);
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), 1);
     EXPECT_DOUBLE_EQ(StoredPct(-1), 60);
 
     RefuseLineRows(false);
     dm.Save();
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
     EXPECT_TRUE(tran.Active()) << "committed keeping the transaction and its lock";
     EXPECT_DOUBLE_EQ(StoredPct(-1), 55);
     tran.Rollback();
@@ -151,9 +151,9 @@ TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
     dm.SetMixNum(77);
     dm.SetDescription(QStringLiteral("winter"));
     dm.SetMixSuppNum(QStringLiteral("S-1"));
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 3);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 3);
     dm.Save();
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
     const auto stored = [&](int id) {
         TFbTransaction reader(Db.get());
         reader.StartTransaction();
@@ -199,7 +199,7 @@ TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
     ASSERT_EQ(broadcast.size(), 1u);
     EXPECT_EQ(std::get<0>(broadcast[0]), TSingleRcpDM::SavedAsNewMessage);
     EXPECT_EQ(dm.ActiveRcp()->RcpID(), newID) << "the module goes on with the copy";
-    EXPECT_FALSE(dm.CanUndo());
+    EXPECT_FALSE(dm.History().CanUndo());
     tran.Rollback();
 }
 

@@ -97,7 +97,7 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
         SCOPED_TRACE(c.Name);
         const double old = c.Read(Rcp());
         before.push_back(old);
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         TDataSource* source = nullptr;
         int row = -1;
         QString field = QLatin1String(c.Field);
@@ -124,26 +124,26 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
         ASSERT_GE(row, 0);
         EXPECT_TRUE(Type(*source, row, field, c.Typed)) << LastError.toStdString();
         EXPECT_DOUBLE_EQ(c.Read(Rcp()), c.After);
-        ASSERT_EQ(Dm->UndoRedoMgr().Count(), items + 1) << "one item";
-        TAbstUndoRedoItem* item = Dm->UndoRedoMgr().CurrentItem();
+        ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), items + 1) << "one item";
+        TAbstUndoRedoItem* item = Dm->History().UndoRedoMgr().CurrentItem();
         EXPECT_EQ(item->PropertyTag(), c.Tag);
         if (c.Description) {
             EXPECT_EQ(item->Description(), QString::fromUtf8(c.Description));
         }
 
-        Dm->Undo();
+        Dm->History().Undo();
         EXPECT_DOUBLE_EQ(c.Read(Rcp()), old) << "undone";
-        Dm->Redo();
+        Dm->History().Redo();
         EXPECT_DOUBLE_EQ(c.Read(Rcp()), c.After) << "redone";
-        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
+        EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
     }
     // Back to the start, the last edit first.
     for (size_t i = cases.size(); i-- > 0;) {
-        Dm->Undo();
+        Dm->History().Undo();
         EXPECT_DOUBLE_EQ(cases[i].Read(Rcp()), before[i]) << cases[i].Name;
     }
-    EXPECT_FALSE(Dm->CanUndo());
-    EXPECT_TRUE(Dm->CanRedo());
+    EXPECT_FALSE(Dm->History().CanUndo());
+    EXPECT_TRUE(Dm->History().CanRedo());
     EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), Col(A, "PERCENT")).toDouble(), 60, 1e-9)
         << "the tables show the recipe after undo";
     EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200, 1e-9);
@@ -168,9 +168,9 @@ TEST_F(MultiBlendEdits, AShareEditRewritesItsRowsWithoutARebuild)
 
     // The same share again: an item, and nothing else.
     raws.Clear();
-    const int items = Dm->UndoRedoMgr().Count();
+    const int items = Dm->History().UndoRedoMgr().Count();
     ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + 1);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + 1);
     EXPECT_EQ(Dm->BuildCount(), builds);
 
     // A raw that no recipe used before comes into use: the tables are built again.
@@ -190,13 +190,13 @@ TEST_F(MultiBlendEdits, AShareDosedOverAHundredPercentIsTypedInGramsPerTonne)
     Dm->BuildData(false);
     ASSERT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "250"));
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-3)->RawPct(), 0.025);
-    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->UndoRedoMgr().CurrentItem());
+    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->History().UndoRedoMgr().CurrentItem());
     ASSERT_NE(item, nullptr);
     EXPECT_DOUBLE_EQ(item->Value(), 250);
     EXPECT_DOUBLE_EQ(item->OldValue(), 200);
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 200);
-    Dm->Redo();
+    Dm->History().Redo();
     EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 250);
 }
 
@@ -211,13 +211,13 @@ TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
     if (const TRcpQlt* ratio = Dm->GetRcpByID(b)->GetQltByID(7, 9))
         Dm->GetRcpByID(b)->RemoveQltConstraint(ratio->pkgen_id());
     ASSERT_EQ(Dm->GetRcpByID(b)->GetQltByID(7, 9), nullptr) << "the ratio is the first recipe's";
-    const int items = Dm->UndoRedoMgr().Count();
+    const int items = Dm->History().UndoRedoMgr().Count();
 
     // A ratio the recipe does not hold cannot be balanced.
     EXPECT_FALSE(Type(Dm->dsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE"), true));
     EXPECT_EQ(LastError, QStringLiteral("Не удалось включить данное отношение."));
     EXPECT_FALSE(Cell(Dm->mdsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE")).toBool());
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items);
 
     // The price of a price list the user may only read.
     Rcp().GetRawByID(-1)->SetHotRawListID(7);
@@ -226,7 +226,7 @@ TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
     EXPECT_TRUE(LastError.isEmpty()) << "refused without a word";
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 200);
     EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items);
     EXPECT_FALSE(Dm->mdsMultiBlendData.IsEditing());
 }
 
@@ -273,7 +273,7 @@ TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const double before = c.Read();
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         TDataSource& source = c.RawGrid ? Dm->dsMultiBlendData : Dm->dsRcpQltData;
         const int row = c.RawGrid ? RowOfRaw(*Dm, c.Key) : RowOfQlt(Dm->mdsRcpQltData, c.Key);
         ASSERT_GE(row, 0);
@@ -281,7 +281,7 @@ TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
         EXPECT_FALSE(Type(source, row, Col(A, c.Column), QString::fromLatin1(c.Typed)));
         EXPECT_EQ(LastError, c.Error);
         EXPECT_EQ(c.Read(), before) << "nothing changed";
-        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items) << "nothing recorded";
+        EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items) << "nothing recorded";
         EXPECT_FALSE(source.DataSet()->IsEditing());
     }
     // A nutrient limit of 0 is no limit, and a share within the whole is taken.
@@ -304,8 +304,8 @@ TEST_F(MultiBlendEdits, TheConcentrateLinesBoundsStayEqual)
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 25);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMax(), 25);
     EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, row, Col(A, "MAX")).toDouble(), 25);
-    Dm->Undo();
-    Dm->Undo();
+    Dm->History().Undo();
+    Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 30);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMax(), 30);
 }
@@ -327,11 +327,11 @@ TEST_F(MultiBlendEdits, HumidityIsUndoneAsItWasEntered)
     EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Изменение значения показателя питательности\r\n")));
     EXPECT_NEAR(wheat->RawQltByID(17)->Value(), 14, 1e-9);
     EXPECT_DOUBLE_EQ(wheat->RawQltByID(7)->Value(), protein) << "No keeps the other values";
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_NEAR(wheat->RawQltByID(17)->Value(), humidity, 1e-9) << "the humidity comes back";
     EXPECT_DOUBLE_EQ(wheat->RawQltByID(7)->Value(), protein) << "still without a correction";
     EXPECT_EQ(asked.size(), 1u) << "undo asks nothing";
-    Dm->Redo();
+    Dm->History().Redo();
     EXPECT_NEAR(wheat->RawQltByID(17)->Value(), 14, 1e-9);
 }
 
@@ -340,9 +340,9 @@ TEST_F(MultiBlendEdits, TheHistoryKeepsTheLastThirtyEdits)
     Open();
     for (int i = 1; i <= 35; ++i)
         Dm->SetRcpRawLimit(&Rcp(), -2, i, true);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), TUndoRedoMgr::MaxItemCount);
-    while (Dm->CanUndo())
-        Dm->Undo();
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), TUndoRedoMgr::MaxItemCount);
+    while (Dm->History().CanUndo())
+        Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-2)->RawMax(), 5) << "the oldest kept edit undone";
 }
 
@@ -374,16 +374,16 @@ TEST_F(MultiBlendEdits, SettersRecordAndUndo)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const double old = c.Read();
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         c.Set();
         const double now = c.Read();
-        ASSERT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Recorded ? 1 : 0));
+        ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), items + (c.Recorded ? 1 : 0));
         if (!c.Recorded)
             continue;
-        EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
-        Dm->Undo();
+        EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        Dm->History().Undo();
         EXPECT_DOUBLE_EQ(c.Read(), old);
-        Dm->Redo();
+        Dm->History().Redo();
         EXPECT_DOUBLE_EQ(c.Read(), now);
     }
 }
@@ -412,24 +412,24 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         {"RCP_QNT", "25", [](auto& r) { return QVariant(r.ProdQnt()); }, 13},
         {"RCP_NUM", "31", [](auto& r) { return QVariant(r.DOC_NUM()); }, 5},
         {"RCP_HEAD_NUMBER", "40", [](auto& r) { return QVariant(r.HeadNumber()); }, 59},
-        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, TAbstMultiBlendDM::mutHeaderName},
+        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, TMultiBlendHistory::mutHeaderName},
     };
     std::vector<TMixedFeedRcpData*> renamed;
     Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Field);
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         const QString before = c.Read(Rcp()).toString();
         ASSERT_TRUE(Type(Dm->dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString());
-        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
+        EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
         if (!c.Tag)
             continue;
-        EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
-        Dm->Undo();
+        EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        Dm->History().Undo();
         EXPECT_EQ(c.Read(Rcp()).toString(), before) << "undone";
         EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), before) << "the header row shows it";
-        Dm->Redo();
+        Dm->History().Redo();
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString()) << "redone";
         EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), c.Typed.toString());
     }
@@ -451,10 +451,10 @@ TEST_F(MultiBlendEdits, TheDescriptionIsTheActiveRecipesCommentAndUndoes)
     Dm->AttributeChange(paDescription, QStringLiteral("spring"));
     EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
     EXPECT_EQ(Dm->GetDescription(), QStringLiteral("spring"));
-    ASSERT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 23);
-    Dm->Undo();
+    ASSERT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 23);
+    Dm->History().Undo();
     EXPECT_EQ(Rcp().COMMENT(), before);
-    Dm->Redo();
+    Dm->History().Redo();
     EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
     EXPECT_EQ(fired, (std::vector<QVariant>{QStringLiteral("spring"), before, QStringLiteral("spring")}));
 }
@@ -489,7 +489,7 @@ TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
     EXPECT_EQ(error, QStringLiteral("Для данного рациона число голов задано в секциях раздачи кормов"));
     EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), heads);
     EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
 
     dm.UpdateHeadNumberFromSections(*dm.GetRcp(0));
     EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), 70);
@@ -525,10 +525,10 @@ TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
     const bool before = value->IsCalcByFormula();
     ASSERT_TRUE(Type(Dm->dsRawQltData, row, QStringLiteral("IS_CALC_BY_FORMULA"), !before));
     EXPECT_EQ(value->IsCalcByFormula(), !before);
-    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 38);
-    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->Description(),
+    EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 38);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->Description(),
               QStringLiteral("Изменение режима задания значение Q9 (ручной/по формулам) для R-1"));
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_EQ(value->IsCalcByFormula(), before);
 
     Ctx.AddRaw(-4, {{18, 90}, {7, 20}});
@@ -545,11 +545,11 @@ TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
         return Rcp().GetRawByID(-1)->NestedIngredientsIfMade()->GetIngredientByRawID(-4)->Pct();
     };
     EXPECT_DOUBLE_EQ(pct(), 0.5);
-    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->UndoRedoMgr().CurrentItem());
+    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->History().UndoRedoMgr().CurrentItem());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->PropertyTag(), 32);
     EXPECT_DOUBLE_EQ(item->OldValue(), 2000);
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_DOUBLE_EQ(pct(), 0.2);
 }
 
@@ -565,7 +565,7 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
     // The column is written even while the field takes no input.
     t.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).SetReadOnly(true);
     const auto flagOf = [&](int qltID) { return Cell(t, RowOfQlt(t, qltID), "IS_CALC_BY_FORMULA").toBool(); };
-    const TAbstUndoRedoItem* lastStep = Dm->UndoRedoMgr().CurrentItem();
+    const TAbstUndoRedoItem* lastStep = Dm->History().UndoRedoMgr().CurrentItem();
     struct TCase {
         bool SwitchOff;
         bool Flag7;
@@ -579,7 +579,7 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
     }
     // The values keep their own flags, and nothing is recorded.
     EXPECT_TRUE(wheat.RawQltByID(7)->IsCalcByFormula());
-    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem(), lastStep);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem(), lastStep);
     EXPECT_TRUE(t.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).ReadOnly());
 }
 

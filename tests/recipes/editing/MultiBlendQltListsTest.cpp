@@ -41,17 +41,17 @@ TEST_F(MultiBlendQltLists, ANutrientComesIntoEveryRecipeAndLeavesOnUndo)
         EXPECT_EQ(qlt.Resets.count(), 0);
         EXPECT_EQ(qlt.Inserted.count(), 1) << "one row";
         EXPECT_GE(RowOfQlt(dm->mdsRcpQltData, 40), 0);
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), 1);
-        EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 34);
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 1);
+        EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 34);
 
         qlt.Clear();
-        dm->UndoRedoMgr().Undo();
+        dm->History().UndoRedoMgr().Undo();
         EXPECT_EQ(Shown(*dm, 40), 0);
         EXPECT_EQ(qlt.Removed.count(), 1);
         EXPECT_EQ(qlt.Resets.count(), 0);
-        dm->UndoRedoMgr().Redo();
+        dm->History().UndoRedoMgr().Redo();
         EXPECT_EQ(Shown(*dm, 40), n);
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), 1) << "undo and redo record nothing";
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 1) << "undo and redo record nothing";
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(MultiBlendQltLists, ANutrientShownAlreadyRecordsNothing)
 {
     auto dm = ModuleOf(2);
     dm->AddRcpQlt(7);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_EQ(Shown(*dm, 7), 2);
 }
 
@@ -77,9 +77,9 @@ TEST_F(MultiBlendQltLists, TheNutrientOfTheGridRowLeavesEveryRecipe)
     EXPECT_EQ(Shown(*dm, last), 0);
     EXPECT_EQ(qlt.Removed.count(), 1);
     EXPECT_EQ(grid.RecNo(), grid.RecordCount()) << "the cursor on the new last row";
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Удаление показателя питательности %1")
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Удаление показателя питательности %1")
                                                                    .arg(dm->GetRcp(0)->GetQltByID(last)->QltShortName()));
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(Shown(*dm, last), 3);
 }
 
@@ -94,21 +94,21 @@ TEST_F(MultiBlendQltLists, ARatioComesAndGoesInEveryRecipeWithUndo)
     EXPECT_EQ(Ratios(*dm, 7, 9), 3);
     EXPECT_EQ(rel.Inserted.count(), 1);
     EXPECT_EQ(rel.Resets.count(), 0);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 1) << "one item for the three recipes";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 1) << "one item for the three recipes";
     EXPECT_EQ(dm->mdsRcpRelData.FieldByName("QLT_ID_2").AsInteger(), 9) << "the cursor on the new ratio";
 
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(Ratios(*dm, 7, 9), 0);
-    dm->UndoRedoMgr().Redo();
+    dm->History().UndoRedoMgr().Redo();
     EXPECT_EQ(Ratios(*dm, 7, 9), 3);
 
     dm->Qlts().DeleteRcpRelation(0, 0);
     EXPECT_EQ(Ratios(*dm, 7, 9), 0);
-    const TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
+    const TAbstUndoRedoItem* item = dm->History().UndoRedoMgr().CurrentItem();
     EXPECT_EQ(item->Description(), QStringLiteral("Удаление отношения %1/%2")
                                        .arg(dm->GetRcp(0)->GetQltByID(7)->QltShortName(),
                                             dm->GetRcp(0)->GetQltByID(9)->QltShortName()));
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(Ratios(*dm, 7, 9), 3) << "the removed ratio comes back";
 }
 
@@ -150,13 +150,13 @@ TEST_F(MultiBlendQltLists, TheCalculationSystemSwitchesEveryRecipeAsOneStep)
     auto dm = ModuleOf(2);
     const int before = dm->GetRcp(0)->CurrentQltCalcSystem();
     dm->Qlts().SetQltCalcSystem(before);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "the same system: nothing";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << "the same system: nothing";
     dm->Qlts().SetQltCalcSystem(5);
     EXPECT_EQ(dm->GetRcp(1)->CurrentQltCalcSystem(), 5);
     EXPECT_EQ(dm->Qlts().QltCalcSystem(), 5);
-    ASSERT_EQ(dm->UndoRedoMgr().Count(), 1);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 56);
-    dm->UndoRedoMgr().Undo();
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), 1);
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 56);
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(dm->GetRcp(0)->CurrentQltCalcSystem(), before);
     EXPECT_EQ(dm->GetRcp(1)->CurrentQltCalcSystem(), before);
 }
@@ -197,10 +197,10 @@ TEST_F(MultiBlendQltLists, RoundingDigitsSetUpInOneRecipeReachTheOthersAsOneUndo
     for (const int id : {a, b})
         EXPECT_EQ(dm->GetRcpByID(id)->GetRawByID(-1)->RoundDigits(), 4);
     EXPECT_EQ(dm->GetRcpByID(c)->GetRawByID(-1), nullptr);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 1);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(),
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 1);
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),
               QStringLiteral("Изменение настройки точности округления процентов ввода сырья"));
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     for (const int id : {a, b})
         EXPECT_EQ(dm->GetRcpByID(id)->GetRawByID(-1)->RoundDigits(), before) << "the edited recipe too";
 
@@ -208,7 +208,7 @@ TEST_F(MultiBlendQltLists, RoundingDigitsSetUpInOneRecipeReachTheOthersAsOneUndo
     auto cancelled = NewDM();
     cancelled->LoadRecipes({a});
     EXPECT_FALSE(cancelled->Qlts().SetupRoundDigits(true, -1, 0));
-    EXPECT_EQ(cancelled->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(cancelled->History().UndoRedoMgr().Count(), 0);
 }
 
 TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDrawnOnce)
@@ -226,7 +226,7 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
     ASSERT_NE(before, 3);
     int draws = 0;
     dm->OnPercentChange = [&] { ++draws; };
-    const int items = dm->UndoRedoMgr().Count();
+    const int items = dm->History().UndoRedoMgr().Count();
 
     EXPECT_TRUE(dm->Qlts().SetupRoundDigits(false, 7, dm->GetRcp(0)->RcpID()));
 
@@ -235,10 +235,10 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
     EXPECT_EQ(byHand.CalcState(), byHand.Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc) << "checked again";
     EXPECT_EQ(dm->GetRcp(2)->CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
     EXPECT_EQ(draws, 1) << "the grids are drawn once";
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "one undo step";
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(),
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items + 1) << "one undo step";
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),
               QStringLiteral("Изменение настройки точности округления показателей питательности"));
-    dm->Undo();
+    dm->History().Undo();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(dm->GetRcp(i)->GetQltByID(7)->RoundDigits(), before) << i;
 }

@@ -39,7 +39,7 @@ TEST_F(MultiBlendQltMeasure, AUnitChangeConvertsTheLimitsOfEveryRecipeAsOneUndoS
             q->SetQltMin(80.5 + i);
             q->SetQltMax(90.25);
         }
-        const int steps = dm->UndoRedoMgr().Count();
+        const int steps = dm->History().UndoRedoMgr().Count();
 
         dm->Qlts().ChangeQltMeasureID(kGramsPerKg, kDryMatter);
 
@@ -50,15 +50,15 @@ TEST_F(MultiBlendQltMeasure, AUnitChangeConvertsTheLimitsOfEveryRecipeAsOneUndoS
             EXPECT_DOUBLE_EQ(q->QltMax(), 902.5);
             EXPECT_EQ(q->RoundDigits(), 2);
         }
-        ASSERT_EQ(dm->UndoRedoMgr().Count(), steps + 1);
-        EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 44);
+        ASSERT_EQ(dm->History().UndoRedoMgr().Count(), steps + 1);
+        EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 44);
 
-        dm->Undo();
+        dm->History().Undo();
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(Limit(*dm, i)->CurrentMeasureID(), kPercent);
             EXPECT_DOUBLE_EQ(Limit(*dm, i)->QltMin(), 80.5 + i);
         }
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), steps + 1) << "the undo records nothing";
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), steps + 1) << "the undo records nothing";
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(MultiBlendQltMeasure, NoUnitOrNoConstraintChangesNothing)
     auto dm = ModuleOf(2);
     dm->Qlts().ChangeQltMeasureID(0, kDryMatter);
     dm->Qlts().ChangeQltMeasureID(kGramsPerKg, 987654);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_NE(Limit(*dm, 0)->CurrentMeasureID(), kGramsPerKg);
 }
 
@@ -89,7 +89,7 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
     dm->BuildData(false);
     TMemTableEh& grid = dm->mdsRcpQltData;
     ASSERT_TRUE(grid.Locate(QStringLiteral("QLT_ID"), 9));
-    const int steps = dm->UndoRedoMgr().Count();
+    const int steps = dm->History().UndoRedoMgr().Count();
     TViewSpy view(dm->dsRcpQltData);
     view.Clear();
 
@@ -120,11 +120,11 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
     }
     EXPECT_EQ(view.Resets.count(), 0) << "the rows are rewritten in place";
     EXPECT_EQ(grid.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";
-    ASSERT_EQ(dm->UndoRedoMgr().Count(), steps + 1) << "one undo step";
-    dm->Undo();
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), steps + 1) << "one undo step";
+    dm->History().Undo();
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, kEnergy)->QltMin(), 2800) << "undone";
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 16);
-    dm->Redo();
+    dm->History().Redo();
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 17.14) << "redone";
 
     // Without an energy minimum nothing changes.
@@ -151,9 +151,9 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
 
     // Kept with the ration, each change is a step of the history.
     const int sectionID = section->ID();
-    ASSERT_EQ(dm->UndoRedoMgr().Count(), 3);
-    dm->Undo();
-    dm->Undo();
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), 3);
+    dm->History().Undo();
+    dm->History().Undo();
     const auto find = [&]() -> const TSection* {
         const TSections& sections = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0)).Sections();
         for (int i = 0; i < sections.Count(); ++i)
@@ -164,7 +164,7 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     ASSERT_NE(find(), nullptr);
     EXPECT_EQ(find()->Name(), QStringLiteral("Группа 1"));
     EXPECT_EQ(find()->HeadNumber(), 0);
-    dm->Undo();
+    dm->History().Undo();
     EXPECT_EQ(find(), nullptr) << "the added section leaves again";
 }
 
@@ -174,7 +174,7 @@ TEST_F(MultiBlendQltMeasure, RecomposingFromPriceListsTheProgramDoesNotKnowChang
     const int lines = dm->GetRcp(0)->RawList().Count();
     EXPECT_THROW(dm->ReloadRawFromPrice(), ENoActivePriceList);
     EXPECT_EQ(dm->GetRcp(0)->RawList().Count(), lines);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "no undo step for nothing";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << "no undo step for nothing";
 }
 
 TEST_F(MultiBlendQltMeasure, ALineWhoseValuesPassTheCheckIsNotOfferedForTheEnzymeMatrix)

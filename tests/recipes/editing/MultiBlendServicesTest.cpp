@@ -40,15 +40,15 @@ TEST_F(MultiBlendServices, EveryRecipeTakesTheEnzymeMatrixWithUndo)
             EXPECT_EQ(dm->GetRcp(i)->FermentAddMatrix(), c.Matrix) << c.Name;
             EXPECT_EQ(dm->GetRcp(i)->Doc().FermentAddMatrixID, c.Matrix ? c.Value : 0) << c.Name << " is stored";
         }
-        const TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
+        const TAbstUndoRedoItem* item = dm->History().UndoRedoMgr().CurrentItem();
         ASSERT_TRUE(item);
         EXPECT_EQ(item->PropertyTag(), 19);
         EXPECT_EQ(item->Description(), QStringLiteral("Изменение матрицы аддитивности ферментов"));
-        dm->Undo();
+        dm->History().Undo();
         EXPECT_EQ(dm->FmntAddMatrixID(), old) << c.Name;
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.back().toInt(), old) << "the panel shows the matrix again";
-        dm->Redo();
+        dm->History().Redo();
         EXPECT_EQ(dm->GetRcp(1)->FermentAddMatrix(), c.Matrix) << c.Name;
     }
     told.clear();
@@ -101,8 +101,8 @@ TEST_F(MultiBlendServices, TheHeaderGridSwitchesTheCalculationModeAndEconomics)
     EXPECT_EQ(second.CalcMode(), rcmManually);
     EXPECT_EQ(dm->GetRcp(0)->CalcMode(), rcmOptimization) << "the row's recipe only";
     EXPECT_EQ(modeChanges, 1);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Режим оптимизации (100% или авто)"));
-    dm->Undo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Режим оптимизации (100% или авто)"));
+    dm->History().Undo();
     EXPECT_EQ(second.CalcMode(), rcmOptimization);
     EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 1, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
 

@@ -76,7 +76,7 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     TAbstMultiBlendDM dm(Host, &store, true);
     ASSERT_EQ(dm.LoadRecipes({grower->RcpID()}), 1);
     const int lines = dm.ActiveRcp()->RawList().Count();
-    const int items = dm.UndoRedoMgr().Count();
+    const int items = dm.History().UndoRedoMgr().Count();
 
     // The recipe into itself.
     try {
@@ -98,7 +98,7 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
         EXPECT_EQ(e.Message(), QString::fromUtf8("Рецепт который вы пытаетесь добавить открыт другим пользователем!"));
     }
     EXPECT_EQ(dm.ActiveRcp()->RawList().Count(), lines);
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), items) << "nothing to undo";
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), items) << "nothing to undo";
     editing.Rollback();
 
     TRcpRaw* line = dm.Raws().AddRcpIngredient(StarterProd, starter->RcpID(), 0);
@@ -110,10 +110,10 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     EXPECT_DOUBLE_EQ(line->RawPrice(), sellingPrice);
     EXPECT_GT(ExpectCalculatedValues(*line, *starter), 10);
     EXPECT_FALSE(dm.mdsMultiBlendData.Lookup("DOC_ID", starter->RcpID(), "RAW_ID").isNull()) << "a row of the grid";
-    ASSERT_EQ(dm.UndoRedoMgr().Count(), items + 1);
-    dm.UndoRedoMgr().Undo();
+    ASSERT_EQ(dm.History().UndoRedoMgr().Count(), items + 1);
+    dm.History().UndoRedoMgr().Undo();
     EXPECT_EQ(NestedLines(dm, starter->RcpID()), 0);
-    dm.UndoRedoMgr().Redo();
+    dm.History().UndoRedoMgr().Redo();
     ASSERT_EQ(NestedLines(dm, starter->RcpID()), 1);
 
     // Saved as the same nested line.

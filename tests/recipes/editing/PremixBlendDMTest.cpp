@@ -89,7 +89,7 @@ TEST_F(PrmxDM, APremixLoadsByHandWithItsColumnsInGramsPerTonne)
     auto dm = Open(id);
     ASSERT_TRUE(dm->ActivePremix());
     EXPECT_EQ(dm->ActivePremix()->CalcMode(), rcmManually);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "loading records nothing";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << "loading records nothing";
     // The vitamin carrier: 1,000 / 0.5 = 2,000 g/t.
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "RawRatio")).toDouble(), 100);
@@ -178,7 +178,7 @@ TEST_F(PrmxDM, EveryPremixCellEditChangesThePremixAndUndoesAndRedoes)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         before.push_back(c.Read());
-        const int items = dm->UndoRedoMgr().Count();
+        const int items = dm->History().UndoRedoMgr().Count();
         QString field = QLatin1String(c.Field);
         if (field != QLatin1String("RAW_PRICE") && field != QLatin1String("Activity"))
             field = Col(id, c.Field);
@@ -190,23 +190,23 @@ TEST_F(PrmxDM, EveryPremixCellEditChangesThePremixAndUndoesAndRedoes)
             << error.toStdString();
         EXPECT_NEAR(c.Read(), c.After, 1e-9);
         EXPECT_NEAR(premix.RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
-        ASSERT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "one item";
-        TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
+        ASSERT_EQ(dm->History().UndoRedoMgr().Count(), items + 1) << "one item";
+        TAbstUndoRedoItem* item = dm->History().UndoRedoMgr().CurrentItem();
         EXPECT_EQ(item->PropertyTag(), c.Tag);
         EXPECT_EQ(item->Description(), QString::fromUtf8(c.Description));
 
-        dm->Undo();
+        dm->History().Undo();
         EXPECT_NEAR(c.Read(), before.back(), 1e-9) << "undone";
-        dm->Redo();
+        dm->History().Redo();
         EXPECT_NEAR(c.Read(), c.After, 1e-9) << "redone";
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
     }
     // Back to the start, the last edit first; the grid shows the premix.
     for (size_t i = cases.size(); i-- > 0;) {
-        dm->Undo();
+        dm->History().Undo();
         EXPECT_NEAR(cases[i].Read(), before[i], 1e-9) << cases[i].Name;
     }
-    EXPECT_FALSE(dm->CanUndo());
+    EXPECT_FALSE(dm->History().CanUndo());
     EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "PERCENT")).toDouble(), 5000);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, "RAW_PRICE").toDouble(), 20) << "per kilogram again";
@@ -230,11 +230,11 @@ TEST_F(PrmxDM, CellsAPremixLineDoesNotTakeAreLeftAlone)
                                  Col(id, c.Field), "77"))
             << c.Name;
         EXPECT_DOUBLE_EQ(Line(*dm, c.RawID)->RawPct(), share) << c.Name;
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << c.Name;
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << c.Name;
     }
     // The same norm again changes nothing and records nothing.
     EXPECT_TRUE(TypeIntoCell(dm->dsRcpQltData, RowOf(dm->mdsRcpQltData, "QLT_ID", kVitamin), Col(id, "NORM"), "1000"));
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
 }
 
 TEST_F(PrmxDM, APremixEditRewritesItsRowsWithoutARebuild)
@@ -263,9 +263,9 @@ TEST_F(PrmxDM, PricesAreTypedPerKilogramOrPerTonne)
         const double old = Line(*dm, kDirect)->RawPrice();
         dm->SetRawPriceInAllRcps(kDirect, 1.5);
         EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), perTonne ? 1.5 : 1500);
-        dm->Undo();
+        dm->History().Undo();
         EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), old) << "the price per tonne comes back as it was";
-        dm->Redo();
+        dm->History().Redo();
         EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), perTonne ? 1.5 : 1500);
     }
 }
@@ -284,16 +284,16 @@ TEST_F(PrmxDM, ConcentrationAndMixerLoadAreUndoable)
     EXPECT_DOUBLE_EQ(dm->GetConcentration(), 0.5);
     EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), direct * 2) << "the dose in the feed stays";
     dm->SetMixerVolume(250);
-    ASSERT_EQ(dm->UndoRedoMgr().Count(), 2);
-    EXPECT_EQ(dm->UndoRedoMgr().Items(0)->PropertyTag(), TPrmxDM::putConcentration);
-    EXPECT_EQ(dm->UndoRedoMgr().Items(1)->PropertyTag(), TPrmxDM::putMixerVolume);
-    dm->UndoRedoMgr().Undo();
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), 2);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Items(0)->PropertyTag(), TPrmxDM::putConcentration);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Items(1)->PropertyTag(), TPrmxDM::putMixerVolume);
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_DOUBLE_EQ(dm->GetMixerVolume(), 500);
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_DOUBLE_EQ(dm->GetConcentration(), 1);
     EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), direct);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 2) << "undo records nothing new";
-    dm->UndoRedoMgr().Redo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 2) << "undo records nothing new";
+    dm->History().UndoRedoMgr().Redo();
     EXPECT_DOUBLE_EQ(dm->GetConcentration(), 0.5);
     dm->RefreshAttributes();
     ASSERT_FALSE(told.empty());
@@ -388,7 +388,7 @@ TEST_F(PrmxDM, ANutrientAddedBringsItsCarrierAndItsUndoTakesTheContentAway)
     EXPECT_EQ(Line(*dm, kCarrier2)->RawPct(), 0);
     EXPECT_TRUE(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).isNull());
     EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
-    dm->Undo();
+    dm->History().Undo();
     EXPECT_TRUE(dm->ActivePremix()->GetQltByID(kMineral)->Visible());
 }
 

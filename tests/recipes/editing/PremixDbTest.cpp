@@ -86,7 +86,7 @@ TEST_F(PremixDbTest, APremixIsEditedInGramsPerTonneSavedAndSavedAsNew)
     EXPECT_DOUBLE_EQ(Line(*dm.ActivePremix(), Direct).RawPct(), 0.125);
     EXPECT_NEAR(dm.ActivePremix()->RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
     dm.Save();
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
     tran.Commit();
 
     std::unique_ptr<TPremixRcpData> stored = Stored(RcpID);

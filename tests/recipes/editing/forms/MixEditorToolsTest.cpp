@@ -407,7 +407,7 @@ TEST_F(MixEditorTools, SharesFromAWorkbookGoIntoTheActiveRecipeAndTheCellsAreKep
     worksheet_write_number(ws, 3, 2, 40, nullptr);
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     TDialogDriver<TfmImpFromExcelDlg> dialog([&](TfmImpFromExcelDlg& d) {
         EXPECT_EQ(d.edtIDCellName->text(), QStringLiteral("A3")) << "the first cell of the codes by default";
         d.edtFileName->setText(file);
@@ -418,7 +418,7 @@ TEST_F(MixEditorTools, SharesFromAWorkbookGoIntoTheActiveRecipeAndTheCellsAreKep
     EXPECT_EQ(dialog.Count, 1);
     EXPECT_EQ(first->RawPct(), 60);
     EXPECT_EQ(second->RawPct(), 40);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "one undo step";
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "one undo step";
     // The file and the cells are kept for this kind of editor.
     EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.FileName")).toString(), file);
     EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.ValueCellName")).toString(), QStringLiteral("C3"));
@@ -446,7 +446,7 @@ TEST_F(MixEditorTools, AWorkbookShareThatIsNoFiniteNumberIsRefusedWithItsRow)
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 
     testing_support::TMessageBoxRecorder boxes;
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     TDialogDriver<TfmImpFromExcelDlg> dialog([&](TfmImpFromExcelDlg& d) {
         d.edtFileName->setText(file);
         d.edtValueCellName->setText(QStringLiteral("C3"));
@@ -461,7 +461,7 @@ TEST_F(MixEditorTools, AWorkbookShareThatIsNoFiniteNumberIsRefusedWithItsRow)
     EXPECT_TRUE(text.contains(QStringLiteral("строка 4 (C-2): % ввода не число: \"INF\""))) << text.toStdString();
     EXPECT_EQ(first->RawPct(), firstBefore);
     EXPECT_EQ(second->RawPct(), secondBefore);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore);
     SaveShot(*Editor, "editor-after-nan-share-import-refused.png");
 }
 
@@ -472,7 +472,7 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
     TOVPItem* packing = Rcp().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Упаковка"));
     packing->SetFlag(OVPFlags::Packing);
     const double before = Rcp().OVPCalculator().Upsize(Rcp().RawCost());
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
         EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-7"))) << w.windowTitle().toStdString();
         EXPECT_TRUE(w.dblPackingType->isVisibleTo(&w));
@@ -504,7 +504,7 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
     ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
     QTest::keyClick(Editor.get(), Qt::Key_F4);
     EXPECT_EQ(sheet.Count, 1);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "an accepted sheet is one undo step";
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "an accepted sheet is one undo step";
     EXPECT_EQ(packing->Expression(), QStringLiteral("2 * 15")) << "OK takes the typed expression";
     EXPECT_EQ(packing->Value(), 30);
     EXPECT_NE(Rcp().OVPCalculator().Upsize(Rcp().RawCost()), before);

@@ -303,7 +303,7 @@ protected:
     {
         return testing_support::ScalarSql(Ctx->Copy.Db.get(), sql, params);
     }
-    int UndoCount() const { return Dm->UndoRedoMgr().UndoItemCount(); }
+    int UndoCount() const { return Dm->History().UndoRedoMgr().UndoItemCount(); }
 
     static TCommandsDbContext* Ctx;
     static std::string Skip;

@@ -485,7 +485,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     // Saved: the lines are in the database.
     Choose(*Editor, "acSave");
     EXPECT_EQ(StoredLines(RcpID), Rcp().RawList().Count());
-    EXPECT_FALSE(Dm->CanUndo()) << "a save ends the history";
+    EXPECT_FALSE(Dm->History().CanUndo()) << "a save ends the history";
 
     // Saved as new: another document with the same lines, and the editor
     // goes on with it, under its number.
@@ -503,7 +503,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     EXPECT_TRUE(Boxes[0].endsWith(QString::number(newNum))) << Boxes[0].toStdString();
     EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("(ID %1)").arg(newID))) << Editor->windowTitle().toStdString();
     EXPECT_EQ(Editor->edtAttrNumber->text(), QString::number(newNum));
-    EXPECT_FALSE(Dm->CanUndo()) << "nothing of the copy to save yet";
+    EXPECT_FALSE(Dm->History().CanUndo()) << "nothing of the copy to save yet";
 }
 
 TEST_F(RecipeEditor, TheChecksAgainstThePriceListSaySoWhenEverythingAgrees)
@@ -565,14 +565,14 @@ TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Boxes[0], QStringLiteral("12x не является числом!"));
     EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), before);
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 
     // A number is taken, with its undo step.
     Editor->edtAttrProdQnt->selectAll();
     QTest::keyClicks(Editor->edtAttrProdQnt, QStringLiteral("25"));
     Press(Editor->edtAttrProdQnt, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), 25);
-    EXPECT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Dm->History().CanUndo());
 
     // Closing asks to save; Cancel keeps the window open.
     Answer = TMsgAnswer::Cancel;
@@ -598,7 +598,7 @@ TEST_F(RecipeEditor, ADeletedRawAndTypedLimitsAreUndoneByCtrlZAndClosingAsksToSa
     FocusRaw(raw);
     Press(Editor->dgrDDB, Qt::Key_Delete);
     ASSERT_EQ(Rcp().GetRawByID(raw), nullptr);
-    EXPECT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Dm->History().CanUndo());
     EXPECT_TRUE(Editor->acUndo->isEnabled());
     SaveShot(*Editor, "recipe-editor-raw-deleted.png");
 
@@ -649,11 +649,11 @@ TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
     const bool bav = Rcp().CalcNativeBAV();
     Choose(*Editor, "acCalcNativeBAV");
     EXPECT_NE(Rcp().CalcNativeBAV(), bav);
-    EXPECT_TRUE(Dm->CanUndo()) << "an option the recipe keeps is a change";
+    EXPECT_TRUE(Dm->History().CanUndo()) << "an option the recipe keeps is a change";
     Undo();
     EXPECT_EQ(Rcp().CalcNativeBAV(), bav);
     EXPECT_EQ(Action(*Editor, "acCalcNativeBAV")->isChecked(), bav) << "the option shows the recipe again";
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 
     // A raw order by hand, then the automatic order: Ctrl+Z gives the hand's back.
     const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
@@ -666,7 +666,7 @@ TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
     EXPECT_EQ(RawAt(0), last);
     Undo();
     EXPECT_NE(RawAt(0), last);
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 }
 
 TEST_F(RecipeEditor, SharesAndLimitsOutOfRangeAreRefusedWhereTheyAreTyped)
@@ -692,7 +692,7 @@ TEST_F(RecipeEditor, SharesAndLimitsOutOfRangeAreRefusedWhereTheyAreTyped)
     FocusRaw(raw);
     TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctPercent, QStringLiteral("7"));
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPct(), 7);
-    EXPECT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Dm->History().CanUndo());
 
     // A raw minimum above its maximum, and a maximum below its minimum.
     const double max = Rcp().GetRawByID(raw)->RawMax();
@@ -934,7 +934,7 @@ TEST_F(RecipeEditor, ThePriceSourcesOfTheLinesChangeInTheirWindowAsOneUndoStep)
         EXPECT_EQ(driver.Count, 1);
     }
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), 1234);
-    ASSERT_TRUE(Dm->CanUndo());
+    ASSERT_TRUE(Dm->History().CanUndo());
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 
     // Ctrl+Z puts the price back.
@@ -942,7 +942,7 @@ TEST_F(RecipeEditor, ThePriceSourcesOfTheLinesChangeInTheirWindowAsOneUndoStep)
     Editor->dgrDDB->setFocus();
     Press(Editor.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), price);
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 
     // Closed without a change: no step.
     {
@@ -950,7 +950,7 @@ TEST_F(RecipeEditor, ThePriceSourcesOfTheLinesChangeInTheirWindowAsOneUndoStep)
         Choose(*Editor, "acCurrencyRates");
         EXPECT_EQ(driver.Count, 1);
     }
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 }
 
 TEST_F(RecipeEditor, TheNutrientsOfTheWideReportAreTickedOnTheWholeListAndFoundInAnyCase)
@@ -1242,7 +1242,7 @@ TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCusto
     ChoosePopUp(Editor->dgrDDB, Editor->acOuterDoze);
     EXPECT_TRUE(Rcp().GetRawByID(raw)->IsOuterDoze());
     EXPECT_FALSE(Rcp().GetRawByID(other)->IsOuterDoze());
-    EXPECT_TRUE(Dm->CanUndo()) << "one undo step";
+    EXPECT_TRUE(Dm->History().CanUndo()) << "one undo step";
     ChoosePopUp(Editor->dgrDDB, Editor->acDavalRaw);
     EXPECT_TRUE(Rcp().GetRawByID(raw)->IsDavalRaw());
     EXPECT_FALSE(Rcp().GetRawByID(other)->IsDavalRaw());
@@ -1349,7 +1349,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
     }
     ASSERT_NE(qlt, 0) << "a raw keeps a value fixed";
     const double before = Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value();
-    const int steps = Dm->UndoRedoMgr().UndoItemCount(); // the option switched above is one
+    const int steps = Dm->History().UndoRedoMgr().UndoItemCount(); // the option switched above is one
     Editor->pgcMixRaws->setCurrentWidget(Editor->dgrRawQM);
     Editor->dgrRawQM->setFocus();
     ASSERT_TRUE(values.Locate(QStringLiteral("QLT_ID"), qlt));
@@ -1365,7 +1365,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
         EXPECT_FALSE(values.IsEditing()) << key;
     }
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value(), before);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), steps) << "the refused typing records nothing";
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), steps) << "the refused typing records nothing";
 
     // Moving along the row is no edit.
     Boxes.clear();
