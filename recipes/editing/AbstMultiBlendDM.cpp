@@ -26,6 +26,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
       FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return RcpCount(); })
 {
     FHistory = std::make_unique<TMultiBlendHistory>(*this);
+    FAttributes = std::make_unique<TMultiBlendAttributes>(*this);
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
     FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
     FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
@@ -143,10 +144,10 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
         Qlts().CorrectRcpLists();
     if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
         taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
-    DoAttributeChange(paProdQnt, Costs().GetProdQnt());
+    Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     const int lists = PriceLists().GetUsedPriceListsCount();
     if (lists > 1)
-        DoAttributeChange(paHotRawList, lists);
+        Attributes().DoAttributeChange(paHotRawList, lists);
     if (!FActiveRcp)
         FActiveRcp = taken;
     if (!IsLoading())
@@ -362,12 +363,6 @@ void TAbstMultiBlendDM::AddRcpQlt(int qltID)
 }
 
 // -------------------------------------------------------------------- costs
-
-void TAbstMultiBlendDM::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
-{
-    if (!IsLoading() && OnAttributeChange)
-        OnAttributeChange(attribute, value);
-}
 
 // ------------------------------------------------------------------ context
 

@@ -27,6 +27,7 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
 #include "recipes/editing/FieldsCache.h"
+#include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendHistory.h"
@@ -67,6 +68,7 @@ struct TRcpSection {
 class TAbstMultiBlendDM : public IRawRecipeSet {
     // The parts the module is composed of call the kinds' operations.
     friend class TMultiBlendConcentrate;
+    friend class TMultiBlendAttributes;
     friend class TMultiBlendCosts;
     friend class TMultiBlendHistory;
     friend class TMultiBlendPriceLists;
@@ -245,7 +247,6 @@ public:
     int GetRcpCount() const override { return RcpCount(); }
 
     // ---- Events
-    std::function<void(TParamAttribute attribute, const QVariant& value)> OnAttributeChange;
     std::function<void()> OnAfterBuildData;
     std::function<void()> OnPriceChange;
     std::function<void()> OnPercentChange;
@@ -283,7 +284,8 @@ public:
     // A ration fed in sections takes the sum of their heads.
     void UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp);
 
-    // ---- Attributes and setters (MultiBlendAttributes.cpp)
+    // ---- Attributes (the kinds' operations; TMultiBlendAttributes)
+    TMultiBlendAttributes& Attributes() const { return *FAttributes; }
     // An attribute edited on the editor's panel.
     virtual void AttributeChange(TParamAttribute attribute, const QVariant& value);
     // Fires every attribute again.
@@ -302,40 +304,20 @@ public:
     virtual void SetDaysOfFeeding(int value);
     int HeadNumber() const { return FActiveRcp ? FActiveRcp->HeadNumber() : 0; }
     virtual void SetHeadNumber(int value);
-    // The first recipe's status, -1 without recipes.
-    int Status() const;
-    void SetStatus(int value);
-    int HumidityNormalisation() const;
-    void SetHumidityNormalisation(int value);
-    int EnterpriseID() const;
-    QString EnterpriseName() const;
-    void SetEnterpriseID(int value);
+    // The first recipe's enterprise (0: none); every recipe takes it, one undo step.
+    virtual int EnterpriseID() const;
+    virtual void SetEnterpriseID(int value);
     double MixerVolume() const;
     virtual void SetMixerVolume(double value);
-    void SetPriceCalcPerKg(bool value);
     // Delay of the header row's post after a calculation-mode change made
     // while the row was being edited, ms.
     static constexpr int CalcModePostDelay = 200;
 
-    // The first recipe's enzyme additivity matrix (0: none).
-    int FmntAddMatrixID() const;
-    // Every recipe counts its enzymes by the program's matrix of that id
-    // (0 or an unknown id: by none), one undo step.
-    void SetFmntAddMatrix(int value);
-    // The first recipe's phytase activity version (0: none).
-    int PhytaseTensorListVersion() const;
-    void SetPhytaseTensorListVersion(int value);
-    // Economics is shown while some recipe has it; a change is announced
-    // (turning off resets the economic type first).
-    bool UpdateEconomicsState();
     virtual void SetEconomicType(int) {}
     // Nothing in a module of several recipes.
     virtual void SetIsEconomics(bool) {}
-    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnEconomicStateChange;
     // A recipe's economics flag edited in the header grid.
     std::function<void(TAbstMultiBlendDM* sender, bool value)> OnIsEconomicsChange;
-    // A number typed on the panel: empty, null or not a number is 0.
-    static double AttributeFloat(const QVariant& value);
 
     // ---- Document numbers, printing, economics (MultiBlendDocNum.cpp)
     // True unless another document of the kind has the number (in the
@@ -443,7 +425,6 @@ protected:
     // The table that shows the ratios.
     TMemTableEh& RelationTable();
 
-    void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
     // Columns of the descendants: one common column, or one per recipe.
     TField& AddCommonField(TMemTableEh& table, const QString& name, TFieldType type, TMultiBlendCollumnType kind,
                            const QString& title = {}, bool visible = true, int size = 0);
@@ -524,6 +505,7 @@ private:
     std::vector<std::unique_ptr<TMixedFeedRcpData>> FRcpList;
     TMixedFeedRcpData* FActiveRcp = nullptr;
     std::unique_ptr<TMultiBlendHistory> FHistory;
+    std::unique_ptr<TMultiBlendAttributes> FAttributes;
     TFieldsCache FFieldsCache;
     std::unique_ptr<TMultiBlendCosts> FCosts;
     int FLoading = 0;
@@ -552,5 +534,4 @@ private:
     QTimer FNavigationDelayTimer;
     QTimer FPostDelayOnRcpQntCalcMode;
     int FClientID = 0;
-    bool FPrevEconomicsState = false;
 };

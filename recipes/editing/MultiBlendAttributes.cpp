@@ -2,6 +2,8 @@
 // through AttributeChange, the module-wide setters with their undo items,
 // and the re-sending of every attribute. Attributes are fired unless the
 // module is loading.
+#include "recipes/editing/MultiBlendAttributes.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -10,36 +12,36 @@
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 
-double TAbstMultiBlendDM::AttributeFloat(const QVariant& value)
+double TMultiBlendAttributes::AttributeFloat(const QVariant& value)
 {
     bool ok = false;
     const double result = value.isNull() ? 0 : value.toDouble(&ok);
     return ok ? result : 0;
 }
 
-void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+void TMultiBlendAttributes::Apply(TParamAttribute attribute, const QVariant& value)
 {
     switch (attribute) {
     case paName:
-        SetMixName(value.toString());
+        FDM.SetMixName(value.toString());
         break;
     case paDescription:
-        SetDescription(value.toString());
+        FDM.SetDescription(value.toString());
         break;
     case paDate:
-        SetMixDate(DateTimeFromQt(value.toDateTime()));
+        FDM.SetMixDate(DateTimeFromQt(value.toDateTime()));
         break;
     case paQltCalcSystem:
-        Qlts().SetQltCalcSystem(value.toInt());
+        FDM.Qlts().SetQltCalcSystem(value.toInt());
         break;
     case paDaysOfFeeding:
-        SetDaysOfFeeding(value.toInt());
+        FDM.SetDaysOfFeeding(value.toInt());
         break;
     case paNumberOfHeads:
-        SetHeadNumber(value.toInt());
+        FDM.SetHeadNumber(value.toInt());
         break;
     case paMixerVolume:
-        SetMixerVolume(AttributeFloat(value));
+        FDM.SetMixerVolume(AttributeFloat(value));
         break;
     case paRcpStatus:
         SetStatus(value.toInt());
@@ -52,39 +54,49 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
         break;
     case paPhytaseTensorListVersion:
         SetPhytaseTensorListVersion(value.toInt());
-        BuildData(false);
+        FDM.BuildData(false);
         break;
     case paConcentratePercent:
-        Concentrate().SetConcentratePercent(AttributeFloat(value));
+        FDM.Concentrate().SetConcentratePercent(AttributeFloat(value));
         break;
     default:
         break;
     }
 }
 
-void TAbstMultiBlendDM::RefreshAttributes()
+void TMultiBlendAttributes::FireAll()
 {
-    DoAttributeChange(paName, GetMixName());
-    DoAttributeChange(paDescription, GetDescription());
-    DoAttributeChange(paDate, DateTimeToQt(GetMixDate()));
-    Costs().GetTotalCost(false);
-    DoAttributeChange(paClientName, GetClientName());
-    Costs().GetPrevCost();
-    Costs().GetDeltaCost();
-    PriceLists().FireHotRawListAttribute();
-    DoAttributeChange(paAvgCost, Costs().GetAverageCost());
-    DoAttributeChange(paProdQnt, Costs().GetProdQnt());
-    DoAttributeChange(paQltCalcSystem, ActiveRcp() ? ActiveRcp()->CurrentQltCalcSystem() : 0);
+    DoAttributeChange(paName, FDM.GetMixName());
+    DoAttributeChange(paDescription, FDM.GetDescription());
+    DoAttributeChange(paDate, DateTimeToQt(FDM.GetMixDate()));
+    FDM.Costs().GetTotalCost(false);
+    DoAttributeChange(paClientName, FDM.GetClientName());
+    FDM.Costs().GetPrevCost();
+    FDM.Costs().GetDeltaCost();
+    FDM.PriceLists().FireHotRawListAttribute();
+    DoAttributeChange(paAvgCost, FDM.Costs().GetAverageCost());
+    DoAttributeChange(paProdQnt, FDM.Costs().GetProdQnt());
+    DoAttributeChange(paQltCalcSystem, FDM.ActiveRcp() ? FDM.ActiveRcp()->CurrentQltCalcSystem() : 0);
     DoAttributeChange(paEnterpriseName, EnterpriseName());
-    DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
-    DoAttributeChange(paNumberOfHeads, HeadNumber());
-    DoAttributeChange(paMixerVolume, MixerVolume());
-    DoAttributeChange(paCostWLost, Costs().GetCostWLost(0));
+    DoAttributeChange(paDaysOfFeeding, FDM.DaysOfFeeding());
+    DoAttributeChange(paNumberOfHeads, FDM.HeadNumber());
+    DoAttributeChange(paMixerVolume, FDM.MixerVolume());
+    DoAttributeChange(paCostWLost, FDM.Costs().GetCostWLost(0));
     DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
     DoAttributeChange(paRcpStatus, Status());
     DoAttributeChange(paPhytaseTensorListVersion, PhytaseTensorListVersion());
     DoAttributeChange(paHumidityNormalisation, HumidityNormalisation());
-    DoAttributeChange(paConcentratePercent, Concentrate().ConcentratePercent());
+    DoAttributeChange(paConcentratePercent, FDM.Concentrate().ConcentratePercent());
+}
+
+void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    FAttributes->Apply(attribute, value);
+}
+
+void TAbstMultiBlendDM::RefreshAttributes()
+{
+    FAttributes->FireAll();
 }
 
 void TAbstMultiBlendDM::RefreshAll()
@@ -104,7 +116,7 @@ void TAbstMultiBlendDM::SetDescription(const QString& value)
         return;
     History().RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
     FActiveRcp->SetCOMMENT(value);
-    DoAttributeChange(paDescription, value);
+    Attributes().DoAttributeChange(paDescription, value);
 }
 
 QString TAbstMultiBlendDM::GetHotRawListName() const
@@ -145,33 +157,33 @@ void TAbstMultiBlendDM::SetHeadNumber(int value)
     Costs().GetTotalCost(false);
 }
 
-int TAbstMultiBlendDM::Status() const
+int TMultiBlendAttributes::Status() const
 {
-    return FRcpList.empty() ? -1 : FRcpList.front()->RcpStatusID();
+    return FDM.Recipes().empty() ? -1 : FDM.Recipes().front()->RcpStatusID();
 }
 
-void TAbstMultiBlendDM::SetStatus(int value)
+void TMultiBlendAttributes::SetStatus(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    History().RegisterUndo(LC("Изменение статуса"), 21, value, Status());
-    for (const auto& rcp : FRcpList)
+    FDM.History().RegisterUndo(LC("Изменение статуса"), 21, value, Status());
+    for (const auto& rcp : FDM.Recipes())
         rcp->SetRcpStatusID(value);
 }
 
-int TAbstMultiBlendDM::HumidityNormalisation() const
+int TMultiBlendAttributes::HumidityNormalisation() const
 {
-    return FRcpList.empty() ? 0 : static_cast<int>(FRcpList.front()->HumidityNormalisation());
+    return FDM.Recipes().empty() ? 0 : static_cast<int>(FDM.Recipes().front()->HumidityNormalisation());
 }
 
-void TAbstMultiBlendDM::SetHumidityNormalisation(int value)
+void TMultiBlendAttributes::SetHumidityNormalisation(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
-    for (const auto& rcp : FRcpList)
+    FDM.History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
+    for (const auto& rcp : FDM.Recipes())
         rcp->SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
-    BuildData(false);
+    FDM.BuildData(false);
 }
 
 int TAbstMultiBlendDM::EnterpriseID() const
@@ -179,9 +191,9 @@ int TAbstMultiBlendDM::EnterpriseID() const
     return FRcpList.empty() ? 0 : FRcpList.front()->EnterpriseID();
 }
 
-QString TAbstMultiBlendDM::EnterpriseName() const
+QString TMultiBlendAttributes::EnterpriseName() const
 {
-    return FHost.EnterpriseName ? FHost.EnterpriseName(EnterpriseID()) : QString();
+    return FDM.Host().EnterpriseName ? FDM.Host().EnterpriseName(FDM.EnterpriseID()) : QString();
 }
 
 void TAbstMultiBlendDM::SetEnterpriseID(int value)
@@ -192,7 +204,7 @@ void TAbstMultiBlendDM::SetEnterpriseID(int value)
     History().RegisterUndo(LC("Изменение предприятия"), 25, value, EnterpriseID());
     for (const auto& rcp : FRcpList)
         rcp->SetEnterpriseID(value);
-    DoAttributeChange(paEnterpriseName, EnterpriseName());
+    Attributes().DoAttributeChange(paEnterpriseName, Attributes().EnterpriseName());
 }
 
 double TAbstMultiBlendDM::MixerVolume() const
@@ -210,66 +222,118 @@ void TAbstMultiBlendDM::SetMixerVolume(double value)
 }
 
 
-int TAbstMultiBlendDM::FmntAddMatrixID() const
+int TMultiBlendAttributes::FmntAddMatrixID() const
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return 0;
-    const TMixedFeedRcpData& first = *FRcpList.front();
+    const TMixedFeedRcpData& first = *FDM.Recipes().front();
     return first.FermentAddMatrix() ? first.FermentAddMatrix()->ID() : first.Doc().FermentAddMatrixID;
 }
 
-void TAbstMultiBlendDM::SetFmntAddMatrix(int value)
+void TMultiBlendAttributes::SetFmntAddMatrix(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    History().RegisterUndo(LC("Изменение матрицы аддитивности ферментов"), 19, value, FmntAddMatrixID());
-    TFermentAddMatrix* matrix = value != 0 && FHost.Rcp ? FHost.Rcp->FermentMatrix(value) : nullptr;
-    for (const auto& rcp : FRcpList) {
+    FDM.History().RegisterUndo(LC("Изменение матрицы аддитивности ферментов"), 19, value, FmntAddMatrixID());
+    TFermentAddMatrix* matrix = value != 0 && FDM.Host().Rcp ? FDM.Host().Rcp->FermentMatrix(value) : nullptr;
+    for (const auto& rcp : FDM.Recipes()) {
         rcp->SetFermentAddMatrix(matrix);
         rcp->Doc().FermentAddMatrixID = matrix ? value : 0;
         // The enzymes' effects are counted again by the new matrix.
         rcp->ResetFermentAdditivity();
         rcp->CalcIntegrals();
     }
-    ShowRecipeChanges();
-    Costs().GetTotalCost(false);
+    FDM.ShowRecipeChanges();
+    FDM.Costs().GetTotalCost(false);
 }
 
-int TAbstMultiBlendDM::PhytaseTensorListVersion() const
+int TMultiBlendAttributes::PhytaseTensorListVersion() const
 {
-    return FRcpList.empty() ? 0 : FRcpList.front()->PhytaseTensorListVersionID();
+    return FDM.Recipes().empty() ? 0 : FDM.Recipes().front()->PhytaseTensorListVersionID();
 }
 
-void TAbstMultiBlendDM::SetPhytaseTensorListVersion(int value)
+void TMultiBlendAttributes::SetPhytaseTensorListVersion(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    History().RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
-    for (const auto& rcp : FRcpList) {
+    FDM.History().RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
+    for (const auto& rcp : FDM.Recipes()) {
         rcp->SetPhytaseTensorListVersionID(value);
         rcp->CalcIntegrals();
     }
 }
 
-bool TAbstMultiBlendDM::UpdateEconomicsState()
+bool TMultiBlendAttributes::UpdateEconomicsState()
 {
-    if (IsLoading())
+    if (FDM.IsLoading())
         return FPrevEconomicsState;
     bool state = false;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         state = state || rcp->IsEconomics();
     const bool changed = state != FPrevEconomicsState;
     FPrevEconomicsState = state;
     if (changed && OnEconomicStateChange) {
         if (!state)
-            SetEconomicType(etNone);
-        OnEconomicStateChange(this, state);
+            FDM.SetEconomicType(etNone);
+        OnEconomicStateChange(&FDM, state);
     }
     return state;
 }
 
-void TAbstMultiBlendDM::SetPriceCalcPerKg(bool value)
+void TMultiBlendAttributes::SetPriceCalcPerKg(bool value)
 {
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         rcp->Doc().PriceCalcPerKg = value;
+}
+
+void TMultiBlendAttributes::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    if (!FDM.IsLoading() && OnAttributeChange)
+        OnAttributeChange(attribute, value);
+}
+
+bool TMultiBlendAttributes::ApplyUndo(TAbstUndoRedoItem& item)
+{
+    switch (item.PropertyTag()) {
+    case 15:
+        FDM.SetClientID(TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 19:
+        SetFmntAddMatrix(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
+        return true;
+    case 20:
+        SetPhytaseTensorListVersion(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paPhytaseTensorListVersion, TMultiBlendHistory::OldOf<int>(item));
+        FDM.BuildData(true);
+        return true;
+    case 21:
+        SetStatus(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paRcpStatus, TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 22:
+        SetHumidityNormalisation(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paHumidityNormalisation, TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 23:
+        FDM.SetDescription(TMultiBlendHistory::OldOf<QString>(item));
+        return true;
+    case 25:
+        FDM.SetEnterpriseID(TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 52:
+        FDM.SetMixerVolume(TMultiBlendHistory::OldOf<double>(item));
+        DoAttributeChange(paMixerVolume, TMultiBlendHistory::OldOf<double>(item));
+        return true;
+    case 57:
+        FDM.SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paNumberOfHeads, FDM.HeadNumber());
+        return true;
+    case 58:
+        FDM.SetDaysOfFeeding(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paDaysOfFeeding, FDM.DaysOfFeeding());
+        return true;
+    default:
+        return false;
+    }
 }

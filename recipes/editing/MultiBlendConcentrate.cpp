@@ -206,7 +206,7 @@ bool TMultiBlendConcentrate::ApplyUndo(TAbstUndoRedoItem& item)
         return true;
     case TMultiBlendHistory::mutConcentratePercent:
         SetConcentratePercent(TMultiBlendHistory::OldOf<double>(item));
-        FDM.DoAttributeChange(paConcentratePercent, ConcentratePercent());
+        FDM.Attributes().DoAttributeChange(paConcentratePercent, ConcentratePercent());
         return true;
     default:
         return false;

@@ -35,13 +35,13 @@ double TMultiBlendCosts::GetTotalCost(bool lockAttributesChange)
     if (sum != FCurrCost) {
         FPrevCost = FCurrCost;
         FCurrCost = sum;
-        FDM.DoAttributeChange(paCost, sum);
+        FDM.Attributes().DoAttributeChange(paCost, sum);
         // The shown base follows the user's choice of differences.
         GetPrevCost();
-        FDM.DoAttributeChange(paCostWLost, GetCostWLost(0));
+        FDM.Attributes().DoAttributeChange(paCostWLost, GetCostWLost(0));
     }
     const double qnt = GetProdQnt();
-    FDM.DoAttributeChange(paAvgCost, qnt == 0 ? 0.0 : sum / qnt);
+    FDM.Attributes().DoAttributeChange(paAvgCost, qnt == 0 ? 0.0 : sum / qnt);
     return sum;
 }
 
@@ -54,7 +54,7 @@ double TMultiBlendCosts::GetAverageCost()
 double TMultiBlendCosts::GetPrevCost()
 {
     const double base = FSinceOpening ? FCostOnOpen : FPrevCost;
-    FDM.DoAttributeChange(paPrevCost, base);
+    FDM.Attributes().DoAttributeChange(paPrevCost, base);
     return base;
 }
 
@@ -65,7 +65,7 @@ double TMultiBlendCosts::GetDeltaCost()
         delta = FCurrCost - FCostOnOpen;
     else if (FCurrCost != 0 && FPrevCost != 0)
         delta = FCurrCost - FPrevCost;
-    FDM.DoAttributeChange(paDeltaCost, delta);
+    FDM.Attributes().DoAttributeChange(paDeltaCost, delta);
     return delta;
 }
 

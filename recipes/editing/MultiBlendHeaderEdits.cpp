@@ -104,7 +104,7 @@ void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
     History().RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     if (OnPriceChange)
         OnPriceChange();
-    DoAttributeChange(paProdQnt, Costs().GetProdQnt());
+    Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     ApplyQntToLossRow(rcp, false);
     HeaderEditDone(field, &rcp);
     Costs().GetTotalCost(false);
@@ -211,7 +211,7 @@ void TAbstMultiBlendDM::UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp)
         sum += s.HeadNumber;
     if (rcp.HeadNumber() != sum)
         rcp.SetHeadNumber(sum);
-    DoAttributeChange(paNumberOfHeads, sum);
+    Attributes().DoAttributeChange(paNumberOfHeads, sum);
     ShowRecipeChanges(&rcp);
 }
 

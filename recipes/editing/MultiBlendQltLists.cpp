@@ -243,7 +243,7 @@ void TMultiBlendQltLists::SetQltCalcSystem(int value)
     const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
     FDM.ShowRecipeChanges();
     FDM.RefreshCurrentRawQlt();
-    FDM.DoAttributeChange(paQltCalcSystem, value);
+    FDM.Attributes().DoAttributeChange(paQltCalcSystem, value);
 }
 
 // ----------------------------------------------------------------- sections

@@ -86,7 +86,7 @@ void TMultiBlendHistory::RestoreRcpCopy(TAbstUndoRedoItem& item)
     FDM.Costs().GetTotalCost(false);
     FDM.PriceLists().FireHotRawListAttribute();
     if (item.PropertyTag() == 56 && FDM.ActiveRcp())
-        FDM.DoAttributeChange(paQltCalcSystem, FDM.ActiveRcp()->CurrentQltCalcSystem());
+        FDM.Attributes().DoAttributeChange(paQltCalcSystem, FDM.ActiveRcp()->CurrentQltCalcSystem());
 }
 
 void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp)
@@ -109,7 +109,7 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
         rcp.SetProdQnt(TMultiBlendHistory::OldOf<double>(item));
         if (OnPriceChange)
             OnPriceChange();
-        DoAttributeChange(paProdQnt, Costs().GetProdQnt());
+        Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
         break;
     case 24:
         rcp.SetCOMMENT(TMultiBlendHistory::OldOf<QString>(item));
@@ -133,7 +133,8 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     // The parts apply the steps they record.
-    if (FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item) || FQlts->ApplyUndo(item))
+    if (FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item) || FQlts->ApplyUndo(item)
+        || FAttributes->ApplyUndo(item))
         return;
     const int tag = item.PropertyTag();
     const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
@@ -156,52 +157,26 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         if (TMixedFeedRcpData* r = rcp())
             UndoHeaderEdit(item, *r);
         return;
-    case 15:
-        SetClientID(TMultiBlendHistory::OldOf<int>(item));
-        return;
     case 16:
         if (TMixedFeedRcpData* r = rcp()) {
             r->SetProdTypeID(TMultiBlendHistory::OldOf<int>(item));
             ShowRecipeChanges(r);
-            DoAttributeChange(paProdType, r->ProdTypeID());
+            Attributes().DoAttributeChange(paProdType, r->ProdTypeID());
         }
         return;
     case 17:
         if (TMixedFeedRcpData* r = rcp()) {
             r->SetProdID(TMultiBlendHistory::OldOf<int>(item));
             ShowRecipeChanges(r);
-            DoAttributeChange(paProdID, r->ProdID());
+            Attributes().DoAttributeChange(paProdID, r->ProdID());
         }
         return;
     case 18:
         if (TMixedFeedRcpData* r = rcp()) {
             r->SetBeastType(TMultiBlendHistory::OldOf<int>(item));
             ShowRecipeChanges(r);
-            DoAttributeChange(paBeastID, r->BeastType());
+            Attributes().DoAttributeChange(paBeastID, r->BeastType());
         }
-        return;
-    case 19:
-        SetFmntAddMatrix(TMultiBlendHistory::OldOf<int>(item));
-        DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
-        return;
-    case 20:
-        SetPhytaseTensorListVersion(TMultiBlendHistory::OldOf<int>(item));
-        DoAttributeChange(paPhytaseTensorListVersion, TMultiBlendHistory::OldOf<int>(item));
-        BuildData(true);
-        return;
-    case 21:
-        SetStatus(TMultiBlendHistory::OldOf<int>(item));
-        DoAttributeChange(paRcpStatus, TMultiBlendHistory::OldOf<int>(item));
-        return;
-    case 22:
-        SetHumidityNormalisation(TMultiBlendHistory::OldOf<int>(item));
-        DoAttributeChange(paHumidityNormalisation, TMultiBlendHistory::OldOf<int>(item));
-        return;
-    case 23:
-        SetDescription(TMultiBlendHistory::OldOf<QString>(item));
-        return;
-    case 25:
-        SetEnterpriseID(TMultiBlendHistory::OldOf<int>(item));
         return;
     case 26:
     case 27:
@@ -240,18 +215,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
             q->SetBalanced(TMultiBlendHistory::OldOf<bool>(item));
             ShowRecipeChanges();
         }
-        return;
-    case 52:
-        SetMixerVolume(TMultiBlendHistory::OldOf<double>(item));
-        DoAttributeChange(paMixerVolume, TMultiBlendHistory::OldOf<double>(item));
-        return;
-    case 57:
-        SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
-        DoAttributeChange(paNumberOfHeads, HeadNumber());
-        return;
-    case 58:
-        SetDaysOfFeeding(TMultiBlendHistory::OldOf<int>(item));
-        DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
         return;
     case 60:
         SetRawDMValue(line(), TMultiBlendHistory::OldOf<double>(item));

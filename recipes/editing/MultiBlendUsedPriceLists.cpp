@@ -154,7 +154,7 @@ void TMultiBlendPriceLists::FireHotRawListAttribute()
     // The raw lines changed: so may the lists they take raws from.
     RefreshUsedHotRawLists(false);
     const int lists = GetUsedPriceListsCount();
-    FDM.DoAttributeChange(paHotRawList, lists < 2 ? QVariant(FDM.GetHotRawListName()) : QVariant(lists));
+    FDM.Attributes().DoAttributeChange(paHotRawList, lists < 2 ? QVariant(FDM.GetHotRawListName()) : QVariant(lists));
 }
 
 std::vector<int> TMultiBlendPriceLists::UsedHotRawListIDs() const

@@ -256,7 +256,7 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
         break;
     }
     case paMixerVolume:
-        SetMixerVolume(AttributeFloat(value));
+        SetMixerVolume(TMultiBlendAttributes::AttributeFloat(value));
         break;
     default:
         TSingleRcpDM::AttributeChange(attribute, value);
@@ -267,8 +267,8 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
 void TPrmxDM::RefreshAttributes()
 {
     TSingleRcpDM::RefreshAttributes();
-    DoAttributeChange(paConcentration, GetConcentration());
-    DoAttributeChange(paMixerVolume, GetMixerVolume());
+    Attributes().DoAttributeChange(paConcentration, GetConcentration());
+    Attributes().DoAttributeChange(paMixerVolume, GetMixerVolume());
 }
 
 // ---------------------------------------------------- grid synchronisation

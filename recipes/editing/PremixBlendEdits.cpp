@@ -214,7 +214,7 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
         return;
     case putConcentration:
         SetConcentration(TMultiBlendHistory::OldOf<double>(item));
-        DoAttributeChange(paConcentration, GetConcentration());
+        Attributes().DoAttributeChange(paConcentration, GetConcentration());
         return;
     default:
         TSingleRcpDM::UndoRedoProc(item);

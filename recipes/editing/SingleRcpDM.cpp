@@ -106,8 +106,8 @@ void TSingleRcpDM::SetMixNum(int value)
         rcp->SetUlvikMonthNumber(value);
     else
         rcp->SetDOC_NUM(value);
-    DoAttributeChange(paNum, value);
-    DoAttributeChange(paName, GetMixName());
+    Attributes().DoAttributeChange(paNum, value);
+    Attributes().DoAttributeChange(paName, GetMixName());
 }
 
 void TSingleRcpDM::SetMixVersion(int value)
@@ -118,8 +118,8 @@ void TSingleRcpDM::SetMixVersion(int value)
     if (value != MixVersion())
         History().RegisterUndo(LC("Изменение версии рецепта"), TMultiBlendHistory::mutMixVersion, value, MixVersion());
     ActiveRcp()->SetDOC_NUM(value);
-    DoAttributeChange(paVersion, value);
-    DoAttributeChange(paName, GetMixName());
+    Attributes().DoAttributeChange(paVersion, value);
+    Attributes().DoAttributeChange(paName, GetMixName());
 }
 
 void TSingleRcpDM::SetMixSuppNum(const QString& value)
@@ -128,7 +128,7 @@ void TSingleRcpDM::SetMixSuppNum(const QString& value)
     if (value != MixSuppNum())
         History().RegisterUndo(LC("Изменение дополнительного номера рецепта"), 6, value, MixSuppNum());
     ActiveRcp()->Doc().SuppNumber = value;
-    DoAttributeChange(paSuppNum, value);
+    Attributes().DoAttributeChange(paSuppNum, value);
 }
 
 void TSingleRcpDM::SetMixDate(const TDateTime& value)
@@ -139,7 +139,7 @@ void TSingleRcpDM::SetMixDate(const TDateTime& value)
         History().RegisterUndo(LC("Изменение даты рецепта"), TMultiBlendHistory::mutMixDate, date.toString(Qt::ISODateWithMs),
                                ActiveRcp()->Doc().RcpDate.toString(Qt::ISODateWithMs));
     ActiveRcp()->Doc().RcpDate = date;
-    DoAttributeChange(paDate, DateTimeToQt(value));
+    Attributes().DoAttributeChange(paDate, DateTimeToQt(value));
 }
 
 void TSingleRcpDM::SetDescription(const QString& value)
@@ -175,7 +175,7 @@ void TSingleRcpDM::SetMinPrice(double value)
     const double old = rcp->MinPrice();
     rcp->SetMinPrice(value);
     History().RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, old);
-    DoAttributeChange(paMinPrice, value);
+    Attributes().DoAttributeChange(paMinPrice, value);
 }
 
 void TSingleRcpDM::SetMaxPrice(double value)
@@ -186,7 +186,7 @@ void TSingleRcpDM::SetMaxPrice(double value)
     const double old = rcp->MaxPrice();
     rcp->SetMaxPrice(value);
     History().RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, old);
-    DoAttributeChange(paMaxPrice, value);
+    Attributes().DoAttributeChange(paMaxPrice, value);
 }
 
 void TSingleRcpDM::SetBeastID(int value)
@@ -215,7 +215,7 @@ void TSingleRcpDM::SetExternalID(const QString& value)
     if (value != ActiveRcp()->Doc().ExternalID)
         History().RegisterUndo(LC("Изменение внешнего кода рецепта"), TMultiBlendHistory::mutExternalID, value, ActiveRcp()->Doc().ExternalID);
     ActiveRcp()->Doc().ExternalID = value;
-    DoAttributeChange(paExternalID, value);
+    Attributes().DoAttributeChange(paExternalID, value);
 }
 
 void TSingleRcpDM::SetProdQnt(double value)
@@ -228,7 +228,7 @@ void TSingleRcpDM::SetProdQnt(double value)
     rcp->SetProdQnt(value);
     History().RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
     ApplyQntToLossRow(*rcp, true);
-    DoAttributeChange(paProdQnt, value);
+    Attributes().DoAttributeChange(paProdQnt, value);
     ShowRecipeChanges(rcp);
     Costs().GetTotalCost(false);
     Costs().GetPrevCost();
@@ -250,7 +250,7 @@ void TSingleRcpDM::SetIsEconomics(bool value)
     if (!ActiveRcp())
         return;
     ActiveRcp()->SetIsEconomics(value);
-    UpdateEconomicsState();
+    Attributes().UpdateEconomicsState();
 }
 
 void TSingleRcpDM::SetClientID(int value)
@@ -259,7 +259,7 @@ void TSingleRcpDM::SetClientID(int value)
         rcp->SetCLIENT_ID(value);
     if (value != ClientID())
         TAbstMultiBlendDM::SetClientID(value);
-    DoAttributeChange(paClientName, GetClientName());
+    Attributes().DoAttributeChange(paClientName, GetClientName());
 }
 
 int TSingleRcpDM::GetHotRawListID() const
@@ -284,7 +284,7 @@ void TSingleRcpDM::SetHotRawListID(int value)
     });
     ShowRecipeChanges(rcp);
     Costs().GetTotalCost(false);
-    DoAttributeChange(paHotRawList, GetHotRawListName());
+    Attributes().DoAttributeChange(paHotRawList, GetHotRawListName());
 }
 
 // -------------------------------------------------------------- attributes
@@ -299,13 +299,13 @@ void TSingleRcpDM::AttributeChange(TParamAttribute attribute, const QVariant& va
         SetMixNum(IntOf(value));
         break;
     case paProdQnt:
-        SetProdQnt(AttributeFloat(value));
+        SetProdQnt(TMultiBlendAttributes::AttributeFloat(value));
         break;
     case paMinPrice:
-        SetMinPrice(AttributeFloat(value));
+        SetMinPrice(TMultiBlendAttributes::AttributeFloat(value));
         break;
     case paMaxPrice:
-        SetMaxPrice(AttributeFloat(value));
+        SetMaxPrice(TMultiBlendAttributes::AttributeFloat(value));
         break;
     case paProdType:
         SetProdtype(IntOf(value));
@@ -336,16 +336,16 @@ void TSingleRcpDM::RefreshAttributes()
     TAbstMultiBlendDM::RefreshAttributes();
     if (!ActiveRcp())
         return;
-    DoAttributeChange(paNum, MixNum());
-    DoAttributeChange(paVersion, MixVersion());
-    DoAttributeChange(paSuppNum, MixSuppNum());
-    DoAttributeChange(paMinPrice, MinPrice());
-    DoAttributeChange(paMaxPrice, MaxPrice());
-    DoAttributeChange(paProdType, Prodtype());
-    DoAttributeChange(paProdID, ProdID());
-    DoAttributeChange(paBeastID, BeastID());
-    DoAttributeChange(paExternalID, ExternalID());
-    DoAttributeChange(paCost1T, ActiveRcp()->OutCost());
+    Attributes().DoAttributeChange(paNum, MixNum());
+    Attributes().DoAttributeChange(paVersion, MixVersion());
+    Attributes().DoAttributeChange(paSuppNum, MixSuppNum());
+    Attributes().DoAttributeChange(paMinPrice, MinPrice());
+    Attributes().DoAttributeChange(paMaxPrice, MaxPrice());
+    Attributes().DoAttributeChange(paProdType, Prodtype());
+    Attributes().DoAttributeChange(paProdID, ProdID());
+    Attributes().DoAttributeChange(paBeastID, BeastID());
+    Attributes().DoAttributeChange(paExternalID, ExternalID());
+    Attributes().DoAttributeChange(paCost1T, ActiveRcp()->OutCost());
 }
 
 void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
@@ -356,31 +356,31 @@ void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
     switch (item.PropertyTag()) {
     case 1:
         SetMixName(textOld());
-        DoAttributeChange(paName, GetMixName());
+        Attributes().DoAttributeChange(paName, GetMixName());
         return;
     case 4:
         SetMixNum(intOld());
-        DoAttributeChange(paNum, MixNum());
-        DoAttributeChange(paName, GetMixName());
+        Attributes().DoAttributeChange(paNum, MixNum());
+        Attributes().DoAttributeChange(paName, GetMixName());
         return;
     case 6:
         SetMixSuppNum(textOld());
-        DoAttributeChange(paSuppNum, MixSuppNum());
+        Attributes().DoAttributeChange(paSuppNum, MixSuppNum());
         return;
     case 8:
         SetMinPrice(floatOld());
-        DoAttributeChange(paMinPrice, floatOld());
+        Attributes().DoAttributeChange(paMinPrice, floatOld());
         return;
     case 9:
         SetMaxPrice(floatOld());
-        DoAttributeChange(paMaxPrice, floatOld());
+        Attributes().DoAttributeChange(paMaxPrice, floatOld());
         return;
     case 12:
         SetProdQnt(floatOld());
         return;
     case 18:
         SetBeastID(intOld());
-        DoAttributeChange(paBeastID, BeastID());
+        Attributes().DoAttributeChange(paBeastID, BeastID());
         return;
     case TMultiBlendHistory::mutMixDate:
         SetMixDate(DateTimeFromQt(QDateTime::fromString(textOld(), Qt::ISODateWithMs)));

@@ -65,7 +65,7 @@ void SetFontColor(QLineEdit* edit, const QColor& color)
 void TfmAbstMixEditor::WireModule(bool on)
 {
     TAbstMultiBlendDM& dm = *FMixDM;
-    Wire(dm.OnAttributeChange, on,
+    Wire(dm.Attributes().OnAttributeChange, on,
          [this](TParamAttribute attribute, const QVariant& value) { DoAttributeChange(attribute, value); });
     Wire(dm.OnPriceChange, on, [this] { RefreshCostAttributes(); });
     Wire(dm.OnPercentChange, on, [this] { DoPercentChange(); });

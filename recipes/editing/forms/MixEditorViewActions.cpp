@@ -202,6 +202,6 @@ void TMixEditorViewActions::SetPriceCalcPerKg()
         return;
     const bool perKg = acPricePerKG->isChecked();
     // A step of the history, so that the recipe asks to be saved.
-    dm.History().ChangeRcpsAsOneStep(acPricePerKG->text(), [&dm, perKg] { dm.SetPriceCalcPerKg(perKg); });
+    dm.History().ChangeRcpsAsOneStep(acPricePerKG->text(), [&dm, perKg] { dm.Attributes().SetPriceCalcPerKg(perKg); });
     FEditor.RefreshAfterUndo();
 }

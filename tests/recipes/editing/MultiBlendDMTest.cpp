@@ -260,7 +260,7 @@ TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
     auto dm = NewDM();
     std::vector<TParamAttribute> attributes;
     int builds = 0, percents = 0;
-    dm->OnAttributeChange = [&](TParamAttribute attribute, const QVariant&) { attributes.push_back(attribute); };
+    dm->Attributes().OnAttributeChange = [&](TParamAttribute attribute, const QVariant&) { attributes.push_back(attribute); };
     dm->OnAfterBuildData = [&] { ++builds; };
     dm->OnPercentChange = [&] { ++percents; };
     dm->Load(a);
@@ -317,7 +317,7 @@ TEST_F(MultiBlendDM, CostDifferencesRunFromTheLastChangeOrFromTheOpeningAsTheUse
         ASSERT_NE(after[1].Total, after[0].Total);
         const TCosts& base = sinceOpening ? opened : after[0];
         std::map<TParamAttribute, double> told;
-        dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { told[a] = v.toDouble(); };
+        dm->Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { told[a] = v.toDouble(); };
         EXPECT_DOUBLE_EQ(dm->Costs().GetPrevCost(), base.Total);
         EXPECT_DOUBLE_EQ(dm->Costs().GetDeltaCost(), after[1].Total - base.Total);
         EXPECT_DOUBLE_EQ(dm->Costs().GetRcpDeltaPrice(0), after[1].Out - base.Out);

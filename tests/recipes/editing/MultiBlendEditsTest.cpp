@@ -443,7 +443,7 @@ TEST_F(MultiBlendEdits, TheDescriptionIsTheActiveRecipesCommentAndUndoes)
 {
     Open();
     std::vector<QVariant> fired;
-    Dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+    Dm->Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
         if (a == paDescription)
             fired.push_back(v);
     };
@@ -478,7 +478,7 @@ TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
     TSectionsDM dm(Host, &Store, false);
     dm.Load(id);
     std::vector<std::pair<TParamAttribute, QVariant>> fired;
-    dm.OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
+    dm.Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
     Dm.reset();
     const int heads = dm.GetRcp(0)->HeadNumber();
     TDataSetTableModel model(&dm.dsRcpQntGridData);

@@ -23,7 +23,7 @@ TEST_F(MultiBlendServices, EveryRecipeTakesTheEnzymeMatrixWithUndo)
     Ctx.Matrices[5] = &matrix;
     auto dm = ModuleOf(2);
     std::vector<QVariant> told;
-    dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+    dm->Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
         if (a == paFmntAddMX)
             told.push_back(v);
     };
@@ -34,7 +34,7 @@ TEST_F(MultiBlendServices, EveryRecipeTakesTheEnzymeMatrixWithUndo)
     };
     for (const TCase& c : {TCase{"the program's matrix", 5, &matrix}, TCase{"an unknown one is none", 9, nullptr},
                            TCase{"none", 0, nullptr}}) {
-        const int old = dm->FmntAddMatrixID();
+        const int old = dm->Attributes().FmntAddMatrixID();
         dm->AttributeChange(paFmntAddMX, c.Value);
         for (int i = 0; i < dm->RcpCount(); ++i) {
             EXPECT_EQ(dm->GetRcp(i)->FermentAddMatrix(), c.Matrix) << c.Name;
@@ -45,7 +45,7 @@ TEST_F(MultiBlendServices, EveryRecipeTakesTheEnzymeMatrixWithUndo)
         EXPECT_EQ(item->PropertyTag(), 19);
         EXPECT_EQ(item->Description(), QStringLiteral("Изменение матрицы аддитивности ферментов"));
         dm->History().Undo();
-        EXPECT_EQ(dm->FmntAddMatrixID(), old) << c.Name;
+        EXPECT_EQ(dm->Attributes().FmntAddMatrixID(), old) << c.Name;
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.back().toInt(), old) << "the panel shows the matrix again";
         dm->History().Redo();

@@ -275,7 +275,7 @@ TEST_F(PrmxDM, ConcentrationAndMixerLoadAreUndoable)
     const int id = StorePremix();
     auto dm = Open(id);
     std::vector<double> told;
-    dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+    dm->Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
         if (a == paConcentration)
             told.push_back(v.toDouble());
     };

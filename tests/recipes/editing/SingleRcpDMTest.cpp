@@ -20,7 +20,7 @@ protected:
         Store.Stored[A]->SetDOC_NUM(12);
         Store.Stored[A]->SetUlvikMonthNumber(3);
         Dm = std::make_unique<TSingleRcpDM>(Host, &Store, true);
-        Dm->OnAttributeChange = [this](TParamAttribute a, const QVariant& v) { Fired.emplace_back(a, v); };
+        Dm->Attributes().OnAttributeChange = [this](TParamAttribute a, const QVariant& v) { Fired.emplace_back(a, v); };
         Dm->Load(A);
         Fired.clear();
     }
@@ -197,7 +197,7 @@ TEST_F(SingleRcpDM, EconomicsStateFollowsTheRecipe)
 {
     Open();
     std::vector<bool> states;
-    Dm->OnEconomicStateChange = [&](TAbstMultiBlendDM*, bool value) { states.push_back(value); };
+    Dm->Attributes().OnEconomicStateChange = [&](TAbstMultiBlendDM*, bool value) { states.push_back(value); };
     Dm->SetEconomicType(etLayer);
     Rcp().Doc().EconomicData = "sheet";
     Dm->SetIsEconomics(true);

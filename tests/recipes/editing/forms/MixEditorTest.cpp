@@ -488,7 +488,7 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
 {
     Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
     Editor.reset();
-    EXPECT_FALSE(Dm->OnAttributeChange);
+    EXPECT_FALSE(Dm->Attributes().OnAttributeChange);
     EXPECT_FALSE(Dm->OnPriceChange);
     EXPECT_FALSE(Dm->OnPercentChange);
     EXPECT_FALSE(Dm->OnCalcModeChange);
@@ -555,10 +555,10 @@ TEST_F(MixEditor, TheChoiceBoxesSendTheChosenIdAndShowWhatTheModuleTells)
 
     // A status chosen is the recipes' status, undone it is shown again.
     choose(choices.cbxRcpStatus, Qt::Key_Down);
-    EXPECT_EQ(Dm->Status(), 30);
+    EXPECT_EQ(Dm->Attributes().Status(), 30);
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
-    EXPECT_EQ(Dm->Status(), 0);
+    EXPECT_EQ(Dm->Attributes().Status(), 0);
     EXPECT_EQ(choices.cbxRcpStatus->currentText(), QStringLiteral("В работе"));
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 }
