@@ -62,7 +62,7 @@ struct TOpenEditor {
         DM->AttachRcp(MakeRecipe(ctx));
         DM->EndLoading();
         DM->SetActiveRcp(DM->GetRcp(0));
-        DM->BuildData(true);
+        DM->Grids().BuildData(true);
         TMixEditorArgs args;
         args.MixDM = DM.get();
         Editor = std::make_unique<TBenchEditor>(std::move(args));

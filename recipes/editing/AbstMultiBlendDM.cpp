@@ -22,9 +22,11 @@ const QString kRcpPricesPrivilege = QStringLiteral("visibility_rcp_prices");
 TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
     : FHost(std::move(host)),
       FStore(store),
-      FNeedLock(needLock),
-      FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return RcpCount(); })
+      FNeedLock(needLock)
 {
+    // Without a signed-in user or a security manager the prices stay hidden.
+    FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
+    FGrids = std::make_unique<TMultiBlendGrids>(*this);
     FHistory = std::make_unique<TMultiBlendHistory>(*this);
     FAttributes = std::make_unique<TMultiBlendAttributes>(*this);
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
@@ -32,16 +34,12 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
     FRaws = std::make_unique<TMultiBlendRaws>(*this);
     FQlts = std::make_unique<TMultiBlendQltLists>(*this);
-    FShowRelationsInQltList = FHost.ShowRelationsInQltList;
-    // Without a signed-in user or a security manager the prices stay hidden.
-    FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
     FNavigationDelayTimer.setSingleShot(true);
     FNavigationDelayTimer.setInterval(NavigationDelay);
     QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
-    CreateRcpQntGridFields();
     CreateRawQltFields();
     BindEditHandlers();
-    mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
+    Grids().mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
     mdsRawQltData.BeforeEdit = [this](TDataSet*) {
         if (!IsLoading() && FRawSrc != rsRcp)
             Abort();
@@ -52,7 +50,6 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
 TAbstMultiBlendDM::~TAbstMultiBlendDM()
 {
     FNavigationDelayTimer.stop();
-    mdsMultiBlendData.AfterScroll = nullptr;
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
     FActiveRcp = nullptr;
@@ -151,7 +148,7 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
     if (!FActiveRcp)
         FActiveRcp = taken;
     if (!IsLoading())
-        BuildData(true);
+        Grids().BuildData(true);
     return result;
 }
 
@@ -170,7 +167,7 @@ void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
     if (!FActiveRcp && !FRcpList.empty())
         FActiveRcp = FRcpList.back().get();
     if (!IsLoading())
-        BuildData(true);
+        Grids().BuildData(true);
 }
 
 void TAbstMultiBlendDM::ClearRcpList()
@@ -182,7 +179,7 @@ void TAbstMultiBlendDM::ClearRcpList()
 
 void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
 {
-    rcp.OnRawRoundDigitsChange = [this](int rawID) { LocateRawRow(rawID); };
+    rcp.OnRawRoundDigitsChange = [this](int rawID) { FGrids->LocateRawRow(rawID); };
     rcp.OnCalcStateChange = [this] { RcpCalcStateChange(); };
     rcp.OnCalcModeChange = [this] { RcpCalcModeChange(); };
     rcp.OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
@@ -193,19 +190,19 @@ void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
 void TAbstMultiBlendDM::RcpCalcStateChange()
 {
     if (!IsLoading())
-        ShowRecipeChanges();
+        Grids().ShowRecipeChanges();
     if (OnCalcStateChange)
         OnCalcStateChange();
 }
 
 void TAbstMultiBlendDM::RcpCalcModeChange()
 {
-    if (mdsRcpQntGridData.IsEditing()) {
+    if (Grids().mdsRcpQntGridData.IsEditing()) {
         FPostDelayOnRcpQntCalcMode.start();
         return;
     }
     if (!IsLoading())
-        ShowRecipeChanges();
+        Grids().ShowRecipeChanges();
     if (OnCalcModeChange)
         OnCalcModeChange();
 }
@@ -213,7 +210,7 @@ void TAbstMultiBlendDM::RcpCalcModeChange()
 void TAbstMultiBlendDM::RcpRefreshRequired()
 {
     if (!IsLoading())
-        BuildData(false);
+        Grids().BuildData(false);
 }
 
 // ---------------------------------------------------------------- documents
@@ -257,7 +254,7 @@ int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attac
         FMixID = mixID;
         result = attach();
     }
-    BuildData(true);
+    Grids().BuildData(true);
     FCosts->DocumentOpened();
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
@@ -311,7 +308,7 @@ void TAbstMultiBlendDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double p
 void TAbstMultiBlendDM::RevalueRcp(TMixedFeedRcpData& rcp)
 {
     rcp.CalcIntegrals();
-    ShowRecipeChanges(&rcp);
+    Grids().ShowRecipeChanges(&rcp);
     Costs().GetTotalCost(false);
 }
 
@@ -325,7 +322,7 @@ void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
         OptimizeRecipe(rcp, FHost.SolverOptions ? FHost.SolverOptions() : TSimplexPBlockOptions{}, options);
     }
     // Valued by the optimiser as it finished: shown, not valued again.
-    ShowRecipeChanges(&rcp);
+    Grids().ShowRecipeChanges(&rcp);
     Costs().GetTotalCost(false);
 }
 
@@ -355,6 +352,11 @@ void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
 void TAbstMultiBlendDM::ReloadRawFromPrice()
 {
     FPriceLists->ComposeFromPriceLists();
+}
+
+void TAbstMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)
+{
+    FGrids->ShowRawDisplayMode(mode);
 }
 
 void TAbstMultiBlendDM::AddRcpQlt(int qltID)

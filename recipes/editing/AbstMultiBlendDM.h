@@ -30,6 +30,7 @@
 #include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editing/MultiBlendPriceLists.h"
 #include "recipes/editing/MultiBlendQltLists.h"
@@ -70,6 +71,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     friend class TMultiBlendConcentrate;
     friend class TMultiBlendAttributes;
     friend class TMultiBlendCosts;
+    friend class TMultiBlendGrids;
     friend class TMultiBlendHistory;
     friend class TMultiBlendPriceLists;
     friend class TMultiBlendQltLists;
@@ -78,10 +80,6 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
 public:
     // Event-log message types of the module.
     enum TLogType { ltRemoved = 3, ltOpened = 7, ltClosed = 8, ltSaved = 9 };
-    // The fixed raw ids the grids treat apart.
-    static constexpr int PhytaseEffectRawID = 110;
-    static constexpr int SkippedRawID = 2;
-    static constexpr int ConcentrateSeqBase = 80000000;
 
     TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock);
     virtual ~TAbstMultiBlendDM();
@@ -150,44 +148,16 @@ public:
     QString GetContextFilterForLog() const;
     QString KindWord() const;
 
-    // ---- Grid tables
-    void BuildData(bool resetFields, int rawID = 0);
-    void DisableBuildData() { ++FBuildDataCnt; }
-    void EnableBuildData(bool doNotBuildData = false);
-    bool IsBuildDataDisabled() const { return FBuildDataCnt > 0; }
-    // While the guard lives the tables are not built or shown: the caller
-    // shows the recipes once, when they are all done.
-    auto HoldShowing()
-    {
-        DisableBuildData();
-        return ScopeExit([this] { EnableBuildData(true); });
-    }
-    // Rewrites the cells that differ from the recipes, appends and deletes
-    // the rows that came or went; no table is built anew. With a recipe,
-    // only that one's values changed (its nutrients are valued alone).
-    void ShowRecipeChanges(TMixedFeedRcpData* changedRcp = nullptr);
+    // ---- Grid tables (TMultiBlendGrids)
+    TMultiBlendGrids& Grids() const { return *FGrids; }
     void BeginLoading() { ++FLoading; }
     void EndLoading() { FLoading = std::max(0, FLoading - 1); }
     bool IsLoading() const { return FLoading > 0; }
-    void SetFieldsReadOnly(bool apply);
-    TRawDisplayMode RawDisplayMode() const { return FRawDisplayMode; }
-    void SetRawDisplayMode(TRawDisplayMode mode);
-    bool ShowRelationsInQltList() const { return FShowRelationsInQltList; }
-    void SetShowRelationsInQltList(bool value);
-    // The balanced nutrients stand first in the nutrient grid (the tables
-    // are built anew).
-    void SetSortingBalansedQltFirst(bool value);
-    const TFieldsCache& FieldsCache() const { return FFieldsCache; }
-    // The recipe of a per-recipe column ("RCP<id>_..."); 0 and none otherwise.
-    static int GetRcpIDByFieldName(const QString& name);
-    TMixedFeedRcpData* GetFieldRcp(const TField* field) const;
-    // How many times the tables were built anew (for the views' tests).
-    int BuildCount() const { return FBuildCount; }
+    // The raw grid shows the concentrate whole or short (TMultiBlendGrids::ShowRawDisplayMode).
+    virtual void SetRawDisplayMode(TRawDisplayMode mode);
 
     // ---- Current rows
-    TRcpRaw* GetCurrentRaw() const;
     TRcpRawQlt* GetCurrentRawQlt() const;
-    TRcpQlt* GetCurrentRcpQlt() const;
 
     // ---- The current raw's nutrient values
     void BuildRawQltData(TRawSrc source, int rawID = 0);
@@ -247,14 +217,9 @@ public:
     int GetRcpCount() const override { return RcpCount(); }
 
     // ---- Events
-    std::function<void()> OnAfterBuildData;
-    std::function<void()> OnPriceChange;
-    std::function<void()> OnPercentChange;
     std::function<void()> OnCalcStateChange;
     std::function<void()> OnCalcModeChange;
     std::function<void(TRcpRaw* line)> OnRawScroll;
-    // A forecast of a recipe's price (none: no forecast column).
-    std::function<void(int mixID, double& value)> OnPrognosisQuery;
 
     // ---- Grid edits (MultiBlendEdits.cpp). Each changes the recipes,
     // records its undo item (none while the history is locked) and shows
@@ -340,18 +305,8 @@ public:
     INestedRecipeSource& NestedRecipes() const;
     const TMultiBlendHost& Host() const { return FHost; }
 
-    TMemTableEh mdsMultiBlendData{QStringLiteral("mdsMultiBlendData")};
-    TMemTableEh mdsRcpQltData{QStringLiteral("mdsRcpQltData")};
-    TMemTableEh mdsRcpRelData{QStringLiteral("mdsRcpRelData")};
     TMemTableEh mdsRawQltData{QStringLiteral("mdsRawQltData")};
-    TMemTableEh mdsRcpQntGridData{QStringLiteral("mdsRcpQntGridData")};
-    TMemTableEh mdsSections{QStringLiteral("mdsSections")};
-    TDataSource dsMultiBlendData{&mdsMultiBlendData};
-    TDataSource dsRcpQltData{&mdsRcpQltData};
-    TDataSource dsRcpRelData{&mdsRcpRelData};
     TDataSource dsRawQltData{&mdsRawQltData};
-    TDataSource dsRcpQntGridData{&mdsRcpQntGridData};
-    TDataSource dsSections{&mdsSections};
 
 protected:
     // ---- Operations the kinds of module give
@@ -422,21 +377,6 @@ protected:
     void ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep);
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
-    // The table that shows the ratios.
-    TMemTableEh& RelationTable();
-
-    // Columns of the descendants: one common column, or one per recipe.
-    TField& AddCommonField(TMemTableEh& table, const QString& name, TFieldType type, TMultiBlendCollumnType kind,
-                           const QString& title = {}, bool visible = true, int size = 0);
-    struct TRcpFieldSpec {
-        const char* Suffix;
-        QString Title;
-        TMultiBlendCollumnType Kind;
-        TFieldType Type;
-    };
-    void AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible = true);
-    // The unit mark of shares in the column titles ("%" here).
-    void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
     // Grid edits (MultiBlendEdits.cpp).
@@ -465,26 +405,7 @@ private:
     void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
     int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
-    TMultiblendDataSetType DataSetType(const TDataSet& table) const;
-    void CreateRawGridFields();
-    void CreateRcpQntGridFields();
-    void CreateQltGridFields(TMemTableEh& table);
-    void CreateSectionFields();
     void CreateRawQltFields();
-    TGridRows RawGridRows();
-    void FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex);
-    TGridRows RcpQntGridRows();
-    TGridRows QltGridRows();
-    void AppendQltRows(TGridRows& rows, bool displayed);
-    void AppendRelRows(TGridRows& rows, TMultiblendDataSetType type);
-    TGridRows SectionRows() const;
-    void FillTable(TMemTableEh& table, TGridRows rows, const QString& sortOrder);
-    TGridRowSyncResult SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
-                                 const QStringList& sortKeys, int onlyRcp = -1);
-    void SyncQltTables(int onlyRcp);
-    void SortRawGrid();
-    void RestoreCursor(TMemTableEh& table, const QString& keyFields, const QVariant& key);
-    void PercentGetText(TField* field, QString& text, bool displayText, TMultiblendDataSetType type);
     void BuildRawQltTable(int rawID, TRawSrc source);
     TGridRows RawQltRowsFromRcp(int rawID);
     TGridRows RawQltRowsFromRawDict(int rawID);
@@ -497,40 +418,29 @@ private:
     void RcpCalcStateChange();
     void RcpCalcModeChange();
     void RcpRefreshRequired();
-    void LocateRawRow(int rawID);
 
     TMultiBlendHost FHost;
     IMultiBlendStore* FStore;
     bool FNeedLock;
     std::vector<std::unique_ptr<TMixedFeedRcpData>> FRcpList;
     TMixedFeedRcpData* FActiveRcp = nullptr;
+    // The parts, each made before those that use it and gone after them.
+    std::unique_ptr<TMultiBlendGrids> FGrids;
     std::unique_ptr<TMultiBlendHistory> FHistory;
     std::unique_ptr<TMultiBlendAttributes> FAttributes;
-    TFieldsCache FFieldsCache;
     std::unique_ptr<TMultiBlendCosts> FCosts;
     int FLoading = 0;
     int FOptimizationProgress = 0;
-    int FBuildDataCnt = 0;
-    bool FNeedBuildData = false;
-    bool FResetFields = false;
-    int FBuildCount = 0;
     int FMixID = 0;
     bool FIsNew = true;
     std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
     std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
     std::unique_ptr<TMultiBlendRaws> FRaws;
     std::unique_ptr<TMultiBlendQltLists> FQlts;
-    bool FShowRelationsInQltList = false;
     bool FAllowedShowRcpPrices = false;
-    TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;
     TRawSrc FRawSrc = rsRcp;
     int FRawSrcRawID = 0;
-    // The recipe whose nutrient cells are valued (-1: every recipe).
-    int FOnlyRcp = -1;
-    // Per recipe: the nutrients whose values enzymes change, as last valued.
-    std::vector<std::unordered_map<int, bool>> FQltAffected;
     bool FChangingRcpRawQlt = false;
-    QString FMeaUnitMark = QStringLiteral("%");
     QTimer FNavigationDelayTimer;
     QTimer FPostDelayOnRcpQntCalcMode;
     int FClientID = 0;

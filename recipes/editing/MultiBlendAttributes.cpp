@@ -54,7 +54,7 @@ void TMultiBlendAttributes::Apply(TParamAttribute attribute, const QVariant& val
         break;
     case paPhytaseTensorListVersion:
         SetPhytaseTensorListVersion(value.toInt());
-        FDM.BuildData(false);
+        FDM.Grids().BuildData(false);
         break;
     case paConcentratePercent:
         FDM.Concentrate().SetConcentratePercent(AttributeFloat(value));
@@ -183,7 +183,7 @@ void TMultiBlendAttributes::SetHumidityNormalisation(int value)
     FDM.History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
     for (const auto& rcp : FDM.Recipes())
         rcp->SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
-    FDM.BuildData(false);
+    FDM.Grids().BuildData(false);
 }
 
 int TAbstMultiBlendDM::EnterpriseID() const
@@ -243,7 +243,7 @@ void TMultiBlendAttributes::SetFmntAddMatrix(int value)
         rcp->ResetFermentAdditivity();
         rcp->CalcIntegrals();
     }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     FDM.Costs().GetTotalCost(false);
 }
 
@@ -305,7 +305,7 @@ bool TMultiBlendAttributes::ApplyUndo(TAbstUndoRedoItem& item)
     case 20:
         SetPhytaseTensorListVersion(TMultiBlendHistory::OldOf<int>(item));
         DoAttributeChange(paPhytaseTensorListVersion, TMultiBlendHistory::OldOf<int>(item));
-        FDM.BuildData(true);
+        FDM.Grids().BuildData(true);
         return true;
     case 21:
         SetStatus(TMultiBlendHistory::OldOf<int>(item));

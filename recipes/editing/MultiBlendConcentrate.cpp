@@ -66,7 +66,7 @@ void TMultiBlendConcentrate::SetHasConcentrate(bool value)
     } else {
         RemoveConcentrateLine();
     }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
 void TMultiBlendConcentrate::RemoveConcentrateLine()
@@ -77,7 +77,7 @@ void TMultiBlendConcentrate::RemoveConcentrateLine()
         states.push_back(rcp->CalcState());
     {
         // The caller shows the recipes once the states are back.
-        const auto held = FDM.HoldShowing();
+        const auto held = FDM.Grids().HoldShowing();
         FDM.RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
     }
     for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
@@ -99,7 +99,7 @@ void TMultiBlendConcentrate::RestoreConcentrate(bool value, const QVariant& comp
                     line->SetConcentrated(true);
     for (const auto& rcp : FDM.Recipes())
         rcp->CalcIntegrals();
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
 QString TMultiBlendConcentrate::ConcFieldGetText(int rawID, bool value)

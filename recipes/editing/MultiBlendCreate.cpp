@@ -45,7 +45,7 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
     std::map<int, TNestedRecipeRead> nestedReads;
     // One rebuild at the end.
     {
-        const auto held = HoldShowing();
+        const auto held = Grids().HoldShowing();
         for (size_t i = 0; i < prodIDs.size(); ++i) {
             std::unique_ptr<TMixedFeedRcpData> rcp = NewMixRecipe(prodIDs[i], mixID, hotRawListID);
             rcp->SetCurrentQltCalcSystem(calcSystem);
@@ -97,7 +97,7 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
                         rcp->RemoveIngredient(rawID, 0);
             }
     }
-    BuildData(true);
+    Grids().BuildData(true);
     PriceLists().FireHotRawListAttribute();
 }
 
@@ -157,7 +157,7 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
     FMixID = FActiveRcp->RcpID();
     FIsNew = false;
     FHistory->UndoRedoMgr().Clear();
-    BuildData(true);
+    Grids().BuildData(true);
     params.SetVar(QStringLiteral("ID"), FActiveRcp->RcpID());
     params.SetVar(QStringLiteral("DOC_NUM"), FActiveRcp->DOC_NUM());
 }

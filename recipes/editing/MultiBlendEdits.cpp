@@ -49,14 +49,14 @@ void TAbstMultiBlendDM::PostEdit(TDataSet& table)
 
 int TAbstMultiBlendDM::RawIDOfGridRow() const
 {
-    return FFieldsCache.CommonField(mdstMultiblendData, mbctID)->AsInteger();
+    return FGrids->FieldsCache().CommonField(mdstMultiblendData, mbctID)->AsInteger();
 }
 
 void TAbstMultiBlendDM::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const
 {
-    const TMultiblendDataSetType type = DataSetType(table);
-    qltID = FFieldsCache.CommonField(type, mbctID)->AsInteger();
-    const TField* second = FFieldsCache.CommonField(type, mbctID2);
+    const TMultiblendDataSetType type = Grids().DataSetType(table);
+    qltID = FGrids->FieldsCache().CommonField(type, mbctID)->AsInteger();
+    const TField* second = FGrids->FieldsCache().CommonField(type, mbctID2);
     qltID2 = second ? second->AsInteger() : 0;
 }
 
@@ -84,17 +84,17 @@ void TAbstMultiBlendDM::FieldDataChange(TField* field)
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const double value = FieldFloat(field);
-    if (&table == &mdsMultiBlendData)
+    if (&table == &Grids().mdsMultiBlendData)
         RawGridEdit(field, kind, value);
-    else if (&table == &mdsRcpQltData || &table == &mdsRcpRelData)
+    else if (&table == &Grids().mdsRcpQltData || &table == &Grids().mdsRcpRelData)
         QltGridEdit(field, kind, value);
 }
 
 void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
-    TMemTableEh& table = mdsMultiBlendData;
+    TMemTableEh& table = Grids().mdsMultiBlendData;
     const int rawID = RawIDOfGridRow();
-    TMixedFeedRcpData* rcp = GetFieldRcp(field);
+    TMixedFeedRcpData* rcp = Grids().GetFieldRcp(field);
     switch (kind) {
     case mbctPrice: {
         const TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID);
@@ -102,8 +102,8 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
             RefuseEdit(table);
         PostEdit(table);
         SetRawPriceInAllRcps(rawID, value);
-        if (OnPriceChange)
-            OnPriceChange();
+        if (Grids().OnPriceChange)
+            Grids().OnPriceChange();
         break;
     }
     case mbctPercent: {
@@ -157,7 +157,7 @@ void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, 
     TDataSet& table = *field->DataSet();
     int qltID = 0, qltID2 = 0;
     QltIDsOfGridRow(table, qltID, qltID2);
-    TMixedFeedRcpData* rcp = GetFieldRcp(field);
+    TMixedFeedRcpData* rcp = Grids().GetFieldRcp(field);
     switch (kind) {
     case mbctMinPercent:
     case mbctMaxPercent:
@@ -236,7 +236,7 @@ void TAbstMultiBlendDM::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
 {
     if (revalue && rcp)
         rcp->CalcIntegrals();
-    ShowRecipeChanges(rcp);
+    Grids().ShowRecipeChanges(rcp);
     if (revalue)
         Costs().GetTotalCost(false);
 }
@@ -259,13 +259,13 @@ void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
     // Asked before the change: the other recipes do not change with it.
     const bool usageChanges = Raws().RawUsageChanges(rcp, rawID, oldPct, share);
     SetRcpRawPct(*rcp, rawID, share);
-    if (OnPercentChange)
-        OnPercentChange();
-    if (OnPriceChange)
-        OnPriceChange();
+    if (Grids().OnPercentChange)
+        Grids().OnPercentChange();
+    if (Grids().OnPriceChange)
+        Grids().OnPriceChange();
     // A raw that starts or stops being used anywhere moves in the raw grid.
     if (usageChanges)
-        BuildData(false);
+        Grids().BuildData(false);
 }
 
 void TAbstMultiBlendDM::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax)
@@ -306,7 +306,7 @@ void TAbstMultiBlendDM::SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bo
         if (conc->RoundDigits() != digits)
             conc->SetRoundDigits(digits);
     }
-    BuildData(false);
+    Grids().BuildData(false);
 }
 
 void TAbstMultiBlendDM::SetRawDMValue(TRcpRaw* raw, double newValue)
@@ -320,10 +320,10 @@ void TAbstMultiBlendDM::SetRawDMValue(TRcpRaw* raw, double newValue)
     if (newValue == old)
         return;
     raw->SetDMValue(newValue);
-    if (OnPercentChange)
-        OnPercentChange();
-    if (OnPriceChange)
-        OnPriceChange();
+    if (Grids().OnPercentChange)
+        Grids().OnPercentChange();
+    if (Grids().OnPriceChange)
+        Grids().OnPriceChange();
     ShowRcpEdit(rcp, true);
 }
 
@@ -365,7 +365,7 @@ void TAbstMultiBlendDM::SetQltPrintable(int qltID, int qltID2, bool value)
     for (const auto& rcp : FRcpList)
         if (TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, qltID2))
             q->SetPrintable(value);
-    ShowRecipeChanges();
+    Grids().ShowRecipeChanges();
 }
 
 void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value)
@@ -391,7 +391,7 @@ void TAbstMultiBlendDM::RawQltValueChange(TField* field)
 {
     if (IsLoading() || !FActiveRcp || FChangingRcpRawQlt)
         return;
-    TRcpRaw* line = GetCurrentRaw();
+    TRcpRaw* line = Grids().GetCurrentRaw();
     if (!line)
         return;
     const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
@@ -461,7 +461,7 @@ bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValu
     SyncRawQltWithOtherRcps(raw);
     for (const auto& r : FRcpList)
         r->CalcIntegrals();
-    ShowRecipeChanges();
+    Grids().ShowRecipeChanges();
     Costs().GetTotalCost(false);
     RefreshRawQltData();
     return true;
@@ -495,7 +495,7 @@ void TAbstMultiBlendDM::SetNestedIngredientPct(int hostRawID, int ingredientRawI
         host->SetNestedIngredientPct(ingredientRawID, newValue / 10000);
         rcp->CalcIntegrals();
     }
-    ShowRecipeChanges();
+    Grids().ShowRecipeChanges();
     Costs().GetTotalCost(false);
     RefreshRawQltData();
 }
@@ -504,7 +504,7 @@ void TAbstMultiBlendDM::RawQltCalcByFormulaChange(TField* field)
 {
     if (IsLoading() || FChangingRcpRawQlt || !FActiveRcp)
         return;
-    TRcpRaw* line = GetCurrentRaw();
+    TRcpRaw* line = Grids().GetCurrentRaw();
     const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
     if (!line || !line->RawQltByID(qltID))
         return;
@@ -530,7 +530,7 @@ void TAbstMultiBlendDM::SetRawQltCalcByFormula(int rawID, int qltID, bool value)
     SyncRawQltWithOtherRcps(*line);
     for (const auto& r : FRcpList)
         r->CalcIntegrals();
-    ShowRecipeChanges();
+    Grids().ShowRecipeChanges();
     RefreshRawQltData();
 }
 

@@ -18,7 +18,7 @@ const QString kRcpID = QStringLiteral("RCP_ID");
 
 void TAbstMultiBlendDM::BindHeaderEditHandlers()
 {
-    TMemTableEh& t = mdsRcpQntGridData;
+    TMemTableEh& t = Grids().mdsRcpQntGridData;
     const auto bind = [this, &t](const char* name, void (TAbstMultiBlendDM::*handler)(TField*, TMixedFeedRcpData&)) {
         t.FieldByName(QLatin1String(name)).OnChange = [this, handler](TField* f) {
             if (IsLoading() || f->DataSet()->ControlsDisabled())
@@ -47,9 +47,9 @@ void TAbstMultiBlendDM::BindHeaderEditHandlers()
     FPostDelayOnRcpQntCalcMode.setInterval(CalcModePostDelay);
     QObject::connect(&FPostDelayOnRcpQntCalcMode, &QTimer::timeout, [this] {
         FPostDelayOnRcpQntCalcMode.stop();
-        if (mdsRcpQntGridData.IsEditing())
-            mdsRcpQntGridData.Post();
-        ShowRecipeChanges();
+        if (Grids().mdsRcpQntGridData.IsEditing())
+            Grids().mdsRcpQntGridData.Post();
+        Grids().ShowRecipeChanges();
         Costs().GetTotalCost(false);
     });
 }
@@ -58,7 +58,7 @@ void TAbstMultiBlendDM::HeaderEditDone(TField* field, TMixedFeedRcpData* rcp)
 {
     if (field->DataSet()->IsEditing())
         field->DataSet()->Post();
-    ShowRecipeChanges(rcp);
+    Grids().ShowRecipeChanges(rcp);
 }
 
 void TAbstMultiBlendDM::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
@@ -102,8 +102,8 @@ void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
     const double old = rcp.ProdQnt();
     rcp.SetProdQnt(qnt);
     History().RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
-    if (OnPriceChange)
-        OnPriceChange();
+    if (Grids().OnPriceChange)
+        Grids().OnPriceChange();
     Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     ApplyQntToLossRow(rcp, false);
     HeaderEditDone(field, &rcp);
@@ -212,7 +212,7 @@ void TAbstMultiBlendDM::UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp)
     if (rcp.HeadNumber() != sum)
         rcp.SetHeadNumber(sum);
     Attributes().DoAttributeChange(paNumberOfHeads, sum);
-    ShowRecipeChanges(&rcp);
+    Grids().ShowRecipeChanges(&rcp);
 }
 
 void TAbstMultiBlendDM::HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rcp)

@@ -29,7 +29,7 @@ void TMultiBlendPriceLists::ComposeFromPriceLists()
             throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
     TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
     FDM.History().ChangeEveryRcp(item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FDM.Host().PriceLists, false); });
-    FDM.BuildData(false);
+    FDM.Grids().BuildData(false);
     FireHotRawListAttribute();
 }
 
@@ -68,7 +68,7 @@ bool TMultiBlendPriceLists::ReloadRawQlt(int rawID, const QString& text, bool ca
         for (const auto& rcp : FDM.Recipes())
             rcp->CalcIntegrals();
     });
-    FDM.BuildData(false);
+    FDM.Grids().BuildData(false);
     FDM.Costs().GetTotalCost(false);
     return true;
 }
@@ -118,7 +118,7 @@ bool TMultiBlendPriceLists::RefreshPrice(TPriceRefreshType refreshType, int curr
             changed = true;
         rcp.CalcIntegrals();
     });
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     FDM.Costs().GetTotalCost(false);
     FireHotRawListAttribute();
     return changed;
@@ -130,7 +130,7 @@ void TMultiBlendPriceLists::RefreshRawPrice()
         rcp->RefreshRawPrice();
         rcp->CalcIntegrals();
     }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     FDM.Costs().GetTotalCost(false);
 }
 

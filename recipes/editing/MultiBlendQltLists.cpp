@@ -70,28 +70,28 @@ void TMultiBlendQltLists::ShowInEveryRcp(int qltID)
         rcp->AddQltConstraint(qltID);
         rcp->CalcIntegrals();
     }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
 void TMultiBlendQltLists::DeleteRcpQlt(int qltID)
 {
     const bool fromGrid = qltID == 0;
     if (fromGrid)
-        qltID = CurrentInt(FDM.mdsRcpQltData, kQltID);
+        qltID = CurrentInt(FDM.Grids().mdsRcpQltData, kQltID);
     if (FDM.Recipes().empty() || qltID == 0)
         return;
     const TRcpQlt* first = FDM.Recipes().front()->GetQltByID(qltID);
     if (first && first->Visible()) {
         FDM.History().RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0, qltID);
     }
-    const int row = FDM.mdsRcpQltData.Active() ? FDM.mdsRcpQltData.RecNo() : 0;
+    const int row = FDM.Grids().mdsRcpQltData.Active() ? FDM.Grids().mdsRcpQltData.RecNo() : 0;
     for (const auto& rcp : FDM.Recipes())
         if (TRcpQlt* qlt = rcp->GetQltByID(qltID))
             rcp->RemoveQltConstraint(*qlt);
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     // The row after it takes the cursor, the last row when it was the last.
-    if (fromGrid && FDM.mdsRcpQltData.Active() && !FDM.mdsRcpQltData.IsEmpty())
-        FDM.mdsRcpQltData.SetRecNo(std::min(std::max(row, 1), FDM.mdsRcpQltData.RecordCount()));
+    if (fromGrid && FDM.Grids().mdsRcpQltData.Active() && !FDM.Grids().mdsRcpQltData.IsEmpty())
+        FDM.Grids().mdsRcpQltData.SetRecNo(std::min(std::max(row, 1), FDM.Grids().mdsRcpQltData.RecordCount()));
 }
 
 // ------------------------------------------------------------------- ratios
@@ -113,8 +113,8 @@ void TMultiBlendQltLists::AddRcpRelation(int qltID, int qltID_2)
         rcp->AddQltRelConstraint(qltID, qltID_2);
         rcp->CalcIntegrals();
     }
-    FDM.ShowRecipeChanges();
-    TMemTableEh& table = FDM.RelationTable();
+    FDM.Grids().ShowRecipeChanges();
+    TMemTableEh& table = FDM.Grids().RelationTable();
     if (table.Active())
         table.Locate(kQltPair, QVariantList{qltID, qltID_2});
 }
@@ -124,19 +124,19 @@ void TMultiBlendQltLists::DeleteRcpRelation(int qltID, int qltID_2)
     // The ratio grid's row stands in for a missing id, also while the
     // ratios are shown in the nutrient grid.
     if (qltID == 0)
-        qltID = CurrentInt(FDM.mdsRcpRelData, kQltID);
+        qltID = CurrentInt(FDM.Grids().mdsRcpRelData, kQltID);
     if (qltID_2 == 0)
-        qltID_2 = CurrentInt(FDM.mdsRcpRelData, kQltID2);
+        qltID_2 = CurrentInt(FDM.Grids().mdsRcpRelData, kQltID2);
     if (FDM.Recipes().empty() || qltID == 0 || qltID_2 == 0)
         return;
     FDM.History().RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false, true,
                                RelationParams(qltID, qltID_2));
-    TMemTableEh& table = FDM.RelationTable();
+    TMemTableEh& table = FDM.Grids().RelationTable();
     const int row = table.Active() ? table.RecNo() : 0;
     for (const auto& rcp : FDM.Recipes())
         if (TRcpQlt* relation = rcp->GetQltByID(qltID, qltID_2))
             rcp->RemoveQltConstraint(*relation);
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     if (table.Active() && !table.IsEmpty())
         table.SetRecNo(std::min(std::max(row, 1), table.RecordCount()));
 }
@@ -202,7 +202,7 @@ void TMultiBlendQltLists::ApplyQltIDList(const std::vector<int>& qltIDs)
         for (const auto& rcp : FDM.Recipes())
             rcp->CalcIntegrals();
     });
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
 void TMultiBlendQltLists::SyncRcpQltListWithQltGroup(int altQltGroupID)
@@ -241,7 +241,7 @@ void TMultiBlendQltLists::SetQltCalcSystem(int value)
                    });
     FDM.History().UndoRedoMgr().Lock();
     const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     FDM.RefreshCurrentRawQlt();
     FDM.Attributes().DoAttributeChange(paQltCalcSystem, value);
 }
@@ -252,16 +252,16 @@ TSection* TMultiBlendQltLists::AddSection(TRacionRcpData& rcp, const QString& na
 {
     TSection* section = nullptr;
     FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section = rcp.Sections().New(name); });
-    FDM.ShowRecipeChanges();
-    if (section && FDM.mdsSections.Active())
-        FDM.mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());
+    FDM.Grids().ShowRecipeChanges();
+    if (section && FDM.Grids().mdsSections.Active())
+        FDM.Grids().mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());
     return section;
 }
 
 void TMultiBlendQltLists::DeleteSection(int sectionID)
 {
     if (sectionID == 0)
-        sectionID = CurrentInt(FDM.mdsSections, QStringLiteral("SECTION_ID"));
+        sectionID = CurrentInt(FDM.Grids().mdsSections, QStringLiteral("SECTION_ID"));
     if (sectionID == 0)
         return;
     FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] {
@@ -273,12 +273,12 @@ void TMultiBlendQltLists::DeleteSection(int sectionID)
                         sections.Delete(sections.Items(i));
             }
     });
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
 int TMultiBlendQltLists::SectionsCount() const
 {
-    return FDM.mdsSections.Active() ? FDM.mdsSections.RecordCount() : 0;
+    return FDM.Grids().mdsSections.Active() ? FDM.Grids().mdsSections.RecordCount() : 0;
 }
 
 void TMultiBlendQltLists::ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
@@ -293,7 +293,7 @@ void TMultiBlendQltLists::ChangeRcpSwitch(const QString& text, bool value, bool 
             for (const auto& rcp : FDM.Recipes())
                 ((*rcp).*set)(value);
         });
-    FDM.BuildData(false, 0);
+    FDM.Grids().BuildData(false, 0);
 }
 
 void TMultiBlendQltLists::ShowRcpQltFmnt(bool fmntVisible)

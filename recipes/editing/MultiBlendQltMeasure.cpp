@@ -27,9 +27,9 @@ void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
 {
     if (!FDM.ActiveRcp() || newMeasureID == 0)
         return;
-    if (qltID == 0 && FDM.mdsRcpQltData.Active() && !FDM.mdsRcpQltData.IsEmpty()) {
+    if (qltID == 0 && FDM.Grids().mdsRcpQltData.Active() && !FDM.Grids().mdsRcpQltData.IsEmpty()) {
         int second = 0;
-        FDM.QltIDsOfGridRow(FDM.mdsRcpQltData, qltID, second);
+        FDM.QltIDsOfGridRow(FDM.Grids().mdsRcpQltData, qltID, second);
     }
     const TRcpQlt* constraint = qltID != 0 ? FDM.GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
     TMeasureDct* measures = FDM.Host().Rcp ? FDM.Host().Rcp->Raws().MeasureDct() : nullptr;
@@ -53,7 +53,7 @@ void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
         q->SetQltMin(qltMin);
         q->SetQltMax(qltMax);
     }
-    FDM.BuildData(false);
+    FDM.Grids().BuildData(false);
 }
 
 void TMultiBlendQltLists::ReloadRcpQltConstraints()
@@ -66,7 +66,7 @@ void TMultiBlendQltLists::ReloadRcpQltConstraints()
     if (TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
         FDM.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(FDM.ActiveRcp()->Duplicate()),
                                                      std::make_unique<TRcpUndoCopy>(std::move(before)), FDM.ActiveRcp()->RcpID());
-    FDM.BuildData(false);
+    FDM.Grids().BuildData(false);
 }
 
 void TMultiBlendQltLists::CorrectMetabolizableEnergy(double value)
@@ -74,17 +74,17 @@ void TMultiBlendQltLists::CorrectMetabolizableEnergy(double value)
     if (!FDM.ActiveRcp())
         return;
     FDM.History().ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"), [&] { FDM.ActiveRcp()->CorrectMetabolizableEnergy(value); });
-    FDM.ShowRecipeChanges(FDM.ActiveRcp());
+    FDM.Grids().ShowRecipeChanges(FDM.ActiveRcp());
 }
 
 // ----------------------------------------------------------------- sections
 
 void TMultiBlendQltLists::SectionsFieldChange(TField* field)
 {
-    if (!FDM.IsRacion() || !field || FDM.mdsSections.ControlsDisabled())
+    if (!FDM.IsRacion() || !field || FDM.Grids().mdsSections.ControlsDisabled())
         return;
-    const int sectionID = FDM.mdsSections.FieldByName(QStringLiteral("SECTION_ID")).AsInteger();
-    const int rcpID = field->Tag() != 0 ? field->Tag() : FDM.mdsSections.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    const int sectionID = FDM.Grids().mdsSections.FieldByName(QStringLiteral("SECTION_ID")).AsInteger();
+    const int rcpID = field->Tag() != 0 ? field->Tag() : FDM.Grids().mdsSections.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
     TSection* section = nullptr;
     if (auto* racion = dynamic_cast<TRacionRcpData*>(FDM.GetRcpByID(rcpID)))
         for (int i = 0; i < racion->Sections().Count() && !section; ++i)

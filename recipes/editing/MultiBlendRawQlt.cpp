@@ -128,11 +128,11 @@ void TAbstMultiBlendDM::RawGridScrolled()
 void TAbstMultiBlendDM::RefreshCurrentRawQlt()
 {
     FNavigationDelayTimer.stop();
-    if (mdsMultiBlendData.ControlsDisabled())
+    if (Grids().mdsMultiBlendData.ControlsDisabled())
         return;
     BuildRawQltData(FRawSrc, FRawSrcRawID);
     if (OnRawScroll && FActiveRcp && FRawSrc == rsRcp)
-        if (TRcpRaw* line = GetCurrentRaw())
+        if (TRcpRaw* line = Grids().GetCurrentRaw())
             OnRawScroll(line);
 }
 
@@ -144,8 +144,8 @@ void TAbstMultiBlendDM::BuildRawQltData(TRawSrc source, int rawID)
     FRawSrcRawID = source == rsRcp ? 0 : rawID;
     int id = rawID;
     if (source == rsRcp) {
-        const TField* raw = FFieldsCache.CommonField(mdstMultiblendData, mbctID);
-        id = raw && mdsMultiBlendData.Active() && !mdsMultiBlendData.IsEmpty() ? raw->AsInteger() : 0;
+        const TField* raw = FGrids->FieldsCache().CommonField(mdstMultiblendData, mbctID);
+        id = raw && Grids().mdsMultiBlendData.Active() && !Grids().mdsMultiBlendData.IsEmpty() ? raw->AsInteger() : 0;
     }
     BuildRawQltTable(id, source);
 }
@@ -306,8 +306,8 @@ void TAbstMultiBlendDM::BuildRawQltTable(int rawID, TRawSrc source)
     SetRawQltCanEdit(rows, rawID);
     FChangingRcpRawQlt = source == rsRcp;
     const auto changed = ScopeExit([this] { FChangingRcpRawQlt = false; });
-    FillTable(mdsRawQltData, std::move(rows), {});
-    RestoreCursor(mdsRawQltData, QStringLiteral("QLT_ID"), current);
+    TMultiBlendGrids::FillTable(mdsRawQltData, std::move(rows), {});
+    TMultiBlendGrids::RestoreCursor(mdsRawQltData, QStringLiteral("QLT_ID"), current);
 }
 
 void TAbstMultiBlendDM::SyncStateCalcByFormulas(bool switchOff)
@@ -324,10 +324,10 @@ void TAbstMultiBlendDM::SyncStateCalcByFormulas(bool switchOff)
     t.DisableControls();
     const auto restore = ScopeExit([&] {
         flag.SetReadOnly(readOnly);
-        RestoreCursor(t, QStringLiteral("QLT_ID"), current);
+        TMultiBlendGrids::RestoreCursor(t, QStringLiteral("QLT_ID"), current);
         t.EnableControls();
     });
-    TRcpRaw* line = switchOff ? nullptr : GetCurrentRaw();
+    TRcpRaw* line = switchOff ? nullptr : Grids().GetCurrentRaw();
     for (t.First(); !t.Eof(); t.Next()) {
         const TRcpRawQlt* value = line ? line->RawQltByID(t.Fields()[rqQltID]->AsInteger()) : nullptr;
         const bool shown = value && value->IsCalcByFormula();
@@ -341,7 +341,7 @@ void TAbstMultiBlendDM::SyncStateCalcByFormulas(bool switchOff)
 
 TRcpRawQlt* TAbstMultiBlendDM::GetCurrentRawQlt() const
 {
-    TRcpRaw* line = GetCurrentRaw();
+    TRcpRaw* line = Grids().GetCurrentRaw();
     if (!line || !mdsRawQltData.Active() || mdsRawQltData.IsEmpty())
         return nullptr;
     return line->RawQltByID(mdsRawQltData.Fields()[rqQltID]->AsInteger());
@@ -356,8 +356,8 @@ void TAbstMultiBlendDM::FillRawQltTableFromArchiveRcp(int rcpID)
     t.DisableControls();
     TGridRows rows;
     const auto done = ScopeExit([&] {
-        FillTable(t, std::move(rows), {});
-        RestoreCursor(t, QStringLiteral("QLT_ID"), current);
+        TMultiBlendGrids::FillTable(t, std::move(rows), {});
+        TMultiBlendGrids::RestoreCursor(t, QStringLiteral("QLT_ID"), current);
         t.EnableControls();
         EndLoading();
     });

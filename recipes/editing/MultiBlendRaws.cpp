@@ -62,7 +62,7 @@ bool GridHasRow(const TMemTableEh& table, const QString& field, int value)
 const TRcpRaw* ActiveRcpRaw(const TAbstMultiBlendDM& dm, int rawID)
 {
     if (rawID == 0) {
-        const TRcpRaw* current = dm.GetCurrentRaw();
+        const TRcpRaw* current = dm.Grids().GetCurrentRaw();
         rawID = current ? current->RawID() : 0;
     }
     return rawID != 0 && dm.ActiveRcp() ? TAbstMultiBlendDM::GetRcpRawByID(dm.ActiveRcp(), rawID) : nullptr;
@@ -137,7 +137,7 @@ TRcpRaw* TMultiBlendRaws::AddRaw(int rawID, int hotRawListID, double price, bool
             last->SetRawPrice(price);
     });
     if (!FDM.Recipes().empty()) {
-        FDM.ShowRecipeChanges();
+        FDM.Grids().ShowRecipeChanges();
         FDM.PriceLists().FireHotRawListAttribute();
     }
     return last;
@@ -169,7 +169,7 @@ TRcpRaw* TMultiBlendRaws::AddRcpIngredient(int prodID, int rcpID, int hotRawList
         PrepareAddedLine(rcp, *last);
     });
     if (!FDM.Recipes().empty()) {
-        FDM.ShowRecipeChanges();
+        FDM.Grids().ShowRecipeChanges();
         FDM.PriceLists().FireHotRawListAttribute();
     }
     return last;
@@ -180,19 +180,19 @@ TRcpRaw* TMultiBlendRaws::AddRcpIngredient(int prodID, int rcpID, int hotRawList
 void TMultiBlendRaws::RemoveFromEveryRcp(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
 {
     FDM.History().ChangeEveryRcp(undoItem, [&](TMixedFeedRcpData& rcp) { rcp.RemoveIngredient(rawID, nestedRcpID); });
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     FDM.PriceLists().FireHotRawListAttribute();
 }
 
 void TMultiBlendRaws::DeleteRaw(int rawID)
 {
-    if (GridHasRow(FDM.mdsMultiBlendData, kRawID, rawID))
+    if (GridHasRow(FDM.Grids().mdsMultiBlendData, kRawID, rawID))
         FDM.RemoveIngredientFromAllRcps(rawID, 0, nullptr);
 }
 
 void TMultiBlendRaws::DeleteRcpIngredient(int prodID, int rcpID)
 {
-    if (!GridHasRow(FDM.mdsMultiBlendData, kDocID, rcpID))
+    if (!GridHasRow(FDM.Grids().mdsMultiBlendData, kDocID, rcpID))
         return;
     TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     FDM.RemoveIngredientFromAllRcps(prodID, rcpID, item);
@@ -200,7 +200,7 @@ void TMultiBlendRaws::DeleteRcpIngredient(int prodID, int rcpID)
 
 void TMultiBlendRaws::DeleteCurrentRaw()
 {
-    TMemTableEh& grid = FDM.mdsMultiBlendData;
+    TMemTableEh& grid = FDM.Grids().mdsMultiBlendData;
     if (grid.Active() && !grid.IsEmpty() && grid.FieldByName(kRawID).AsInteger() == RcpIDs::VirtualConcentrateRaw)
         FDM.Concentrate().SetHasConcentrate(false);
     else
@@ -209,7 +209,7 @@ void TMultiBlendRaws::DeleteCurrentRaw()
 
 void TMultiBlendRaws::RemoveRawOfGridRow(bool withUndo)
 {
-    TMemTableEh& grid = FDM.mdsMultiBlendData;
+    TMemTableEh& grid = FDM.Grids().mdsMultiBlendData;
     if (!grid.Active() || grid.IsEmpty())
         return;
     const int rawID = grid.FieldByName(kRawID).AsInteger();
@@ -228,7 +228,7 @@ void TMultiBlendRaws::RemoveRawOfGridRow(bool withUndo)
 void TMultiBlendRaws::AddNestedIngredient(int rawID, int hostRawID)
 {
     if (hostRawID == 0)
-        if (const TRcpRaw* current = FDM.GetCurrentRaw())
+        if (const TRcpRaw* current = FDM.Grids().GetCurrentRaw())
             hostRawID = current->RawID();
     if (hostRawID == 0)
         return;
@@ -248,7 +248,7 @@ void TMultiBlendRaws::AddNestedIngredient(int rawID, int hostRawID)
 void TMultiBlendRaws::RemoveNestedIngredient(int rawID, int hostRawID)
 {
     if (hostRawID == 0)
-        if (const TRcpRaw* current = FDM.GetCurrentRaw())
+        if (const TRcpRaw* current = FDM.Grids().GetCurrentRaw())
             hostRawID = current->RawID();
     if (hostRawID == 0)
         return;
@@ -265,14 +265,14 @@ void TMultiBlendRaws::RemoveNestedIngredient(int rawID, int hostRawID)
             changed = true;
         }
     if (changed)
-        FDM.ShowRecipeChanges();
+        FDM.Grids().ShowRecipeChanges();
 }
 
 bool TMultiBlendRaws::CurrentRcpRawIsPremix() const
 {
     if (FDM.Recipes().empty())
         return false;
-    const TRcpRaw* line = FDM.GetCurrentRaw();
+    const TRcpRaw* line = FDM.Grids().GetCurrentRaw();
     return line && line->IsPremix();
 }
 
@@ -292,7 +292,7 @@ void TMultiBlendRaws::SetRawDisabled(int rcpID, int rawID, bool disabled)
                             for (TRcpRaw* line : lines)
                                 line->SetIsDisabledIngredient(disabled);
                         });
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
 void TMultiBlendRaws::DisableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, true); }
@@ -360,14 +360,14 @@ bool TMultiBlendRaws::ConvertRawQltToTensor(int rawID)
     FDM.History().ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
         line->ConvertRawQltListToTensor(FDM.Store() ? FDM.Store()->Transaction() : nullptr, dose, false);
     });
-    FDM.ShowRecipeChanges(FDM.ActiveRcp());
+    FDM.Grids().ShowRecipeChanges(FDM.ActiveRcp());
     return true;
 }
 
 TRcpRaw* TMultiBlendRaws::FirstRcpRaw(int& rawID) const
 {
     if (rawID == 0) {
-        const TRcpRaw* current = FDM.Recipes().empty() ? nullptr : FDM.GetCurrentRaw();
+        const TRcpRaw* current = FDM.Recipes().empty() ? nullptr : FDM.Grids().GetCurrentRaw();
         if (!current)
             return nullptr;
         rawID = current->RawID();
@@ -382,7 +382,7 @@ void TMultiBlendRaws::ChangeRawInAllRcps(int rawID, const std::function<void(TRc
             change(*line);
             rcp->CalcIntegrals();
         }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     FDM.Costs().GetTotalCost(false);
 }
 
@@ -466,7 +466,7 @@ void TMultiBlendRaws::CopyRawRoundDigits(const TMixedFeedRcpData& from)
 
 void TMultiBlendRaws::DeleteRawWithUndo(int rawID)
 {
-    if (!FDM.mdsMultiBlendData.Active() || FDM.mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
+    if (!FDM.Grids().mdsMultiBlendData.Active() || FDM.Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
         return;
     TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
     FDM.RemoveIngredientFromAllRcps(rawID, 0, item);

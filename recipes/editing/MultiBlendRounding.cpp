@@ -15,9 +15,9 @@ bool TMultiBlendQltLists::SetupRoundDigits(bool setupRaw, int id, int rcpID)
         return false;
     if (id == 0) {
         if (setupRaw) {
-            if (const TRcpRaw* line = FDM.GetCurrentRaw())
+            if (const TRcpRaw* line = FDM.Grids().GetCurrentRaw())
                 id = line->RawID();
-        } else if (const TRcpQlt* qlt = FDM.GetCurrentRcpQlt()) {
+        } else if (const TRcpQlt* qlt = FDM.Grids().GetCurrentRcpQlt()) {
             id = qlt->ID();
         }
     }
@@ -39,7 +39,7 @@ bool TMultiBlendQltLists::SetupRoundDigits(bool setupRaw, int id, int rcpID)
     {
         // Carried over once, checked and shown once, for raw shares and
         // nutrients alike.
-        const auto held = FDM.HoldShowing();
+        const auto held = FDM.Grids().HoldShowing();
         if (setupRaw)
             FDM.Raws().CopyRawRoundDigits(*edited);
         else
@@ -56,7 +56,7 @@ bool TMultiBlendQltLists::SetupRoundDigits(bool setupRaw, int id, int rcpID)
             FDM.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
                                                          std::make_unique<TRcpUndoCopy>(std::move(old)), rcp->RcpID());
         }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     return true;
 }
 
@@ -65,11 +65,11 @@ void TMultiBlendQltLists::RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp)
     if (FDM.IsLoading())
         return;
     {
-        const auto held = FDM.HoldShowing();
+        const auto held = FDM.Grids().HoldShowing();
         CopyQltRoundDigits(rcp);
         RecheckHandMadeRecipes();
     }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
 void TMultiBlendQltLists::CopyQltRoundDigits(const TMixedFeedRcpData& from)

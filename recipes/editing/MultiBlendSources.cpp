@@ -106,7 +106,7 @@ TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSources
     FPostDelayTimer.setInterval(PostDelay);
     QObject::connect(&FPostDelayTimer, &QTimer::timeout, [this] { PostTicks(); });
     FRawGridLink = std::make_unique<TRawGridLink>(*this);
-    FRawGridLink->SetDataSource(&FDM.dsMultiBlendData);
+    FRawGridLink->SetDataSource(&FDM.Grids().dsMultiBlendData);
     // The price-list raws are those of the used price list under its cursor.
     FDM.PriceLists().OnUsedHotRawListChange = [this](int priceListID) {
         if (fdsExistsRaw.Active() && priceListID != FExistsRawListID)
@@ -452,7 +452,7 @@ bool TMultiBlendSources::IsOldVersionRcp(int rcpID) const
 
 bool TMultiBlendSources::RawGridHas(const QString& fieldName, int value) const
 {
-    const TMemTableEh& grid = FDM.mdsMultiBlendData;
+    const TMemTableEh& grid = FDM.Grids().mdsMultiBlendData;
     return grid.Active() && value != 0 && !grid.Lookup(fieldName, value, fieldName).isNull();
 }
 

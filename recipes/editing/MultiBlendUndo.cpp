@@ -82,7 +82,7 @@ void TMultiBlendHistory::RestoreRcpCopy(TAbstUndoRedoItem& item)
         if (item.PropertyTag() == rutOVPAlg)
             rcp->RefreshOutCost();
     }
-    FDM.ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     FDM.Costs().GetTotalCost(false);
     FDM.PriceLists().FireHotRawListAttribute();
     if (item.PropertyTag() == 56 && FDM.ActiveRcp())
@@ -107,8 +107,8 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
         break;
     case 13:
         rcp.SetProdQnt(TMultiBlendHistory::OldOf<double>(item));
-        if (OnPriceChange)
-            OnPriceChange();
+        if (Grids().OnPriceChange)
+            Grids().OnPriceChange();
         Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
         break;
     case 24:
@@ -125,7 +125,7 @@ void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpDat
     default:
         return;
     }
-    ShowRecipeChanges(&rcp);
+    Grids().ShowRecipeChanges(&rcp);
     if (item.PropertyTag() == 13 || item.PropertyTag() == 59)
         Costs().GetTotalCost(false);
 }
@@ -160,21 +160,21 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 16:
         if (TMixedFeedRcpData* r = rcp()) {
             r->SetProdTypeID(TMultiBlendHistory::OldOf<int>(item));
-            ShowRecipeChanges(r);
+            Grids().ShowRecipeChanges(r);
             Attributes().DoAttributeChange(paProdType, r->ProdTypeID());
         }
         return;
     case 17:
         if (TMixedFeedRcpData* r = rcp()) {
             r->SetProdID(TMultiBlendHistory::OldOf<int>(item));
-            ShowRecipeChanges(r);
+            Grids().ShowRecipeChanges(r);
             Attributes().DoAttributeChange(paProdID, r->ProdID());
         }
         return;
     case 18:
         if (TMixedFeedRcpData* r = rcp()) {
             r->SetBeastType(TMultiBlendHistory::OldOf<int>(item));
-            ShowRecipeChanges(r);
+            Grids().ShowRecipeChanges(r);
             Attributes().DoAttributeChange(paBeastID, r->BeastType());
         }
         return;
@@ -213,7 +213,7 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 43:
         if (TRcpQlt* q = GetRcpQltByID(rcp(), Param(item, "QLTID"), Param(item, "QLTID_2"))) {
             q->SetBalanced(TMultiBlendHistory::OldOf<bool>(item));
-            ShowRecipeChanges();
+            Grids().ShowRecipeChanges();
         }
         return;
     case 60:

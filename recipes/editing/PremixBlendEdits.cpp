@@ -38,7 +38,7 @@ double TPrmxDM::ShareColumnMax(const TRcpRaw& raw) const
 
 void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
 {
-    ShowRecipeChanges(&rcp);
+    Grids().ShowRecipeChanges(&rcp);
     Costs().GetTotalCost(false);
 }
 
@@ -49,15 +49,15 @@ void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double val
     const int rawID = RawIDOfGridRow();
     switch (kind) {
     case mbctActivity:
-        PostEdit(mdsMultiBlendData);
+        PostEdit(Grids().mdsMultiBlendData);
         SetRawActivity(rawID, value);
         break;
     case mbctInFeed:
-        PostEdit(mdsMultiBlendData);
+        PostEdit(Grids().mdsMultiBlendData);
         SetDozeInFeed(rawID, value);
         break;
     case mbctRawRatio:
-        PostEdit(mdsMultiBlendData);
+        PostEdit(Grids().mdsMultiBlendData);
         SetRawRatio(rawID, value);
         break;
     default:
@@ -151,9 +151,9 @@ void TPrmxDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double val
     QltIDsOfGridRow(table, qltID, qltID2);
     PostEdit(table);
     if (kind == mbctNorm)
-        SetQltNorm(GetFieldRcp(field), qltID, qltID2, value);
+        SetQltNorm(Grids().GetFieldRcp(field), qltID, qltID2, value);
     else
-        SetQltInFeed(GetFieldRcp(field), qltID, qltID2, value);
+        SetQltInFeed(Grids().GetFieldRcp(field), qltID, qltID2, value);
 }
 
 void TPrmxDM::SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value)

@@ -154,7 +154,7 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
             const auto weak = ScopeExit([recipe = recipe] { recipe->SetStrongCopy(false); });
             recipe->Assign(*copy);
         }
-        dm.ShowRecipeChanges();
+        dm.Grids().ShowRecipeChanges();
         throw;
     }
     const TUndoRedoProc proc = [&dm](TAbstUndoRedoItem& item) { dm.UndoRedoProc(item); };
@@ -163,7 +163,7 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
         for (auto& [recipe, copy] : before)
             dm.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(recipe->Duplicate()),
                                                                   std::make_unique<TRcpUndoCopy>(std::move(copy)), recipe->RcpID());
-    dm.ShowRecipeChanges();
+    dm.Grids().ShowRecipeChanges();
     dm.Costs().GetTotalCost(false);
     return set;
 }

@@ -229,7 +229,7 @@ void TSingleRcpDM::SetProdQnt(double value)
     History().RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
     ApplyQntToLossRow(*rcp, true);
     Attributes().DoAttributeChange(paProdQnt, value);
-    ShowRecipeChanges(rcp);
+    Grids().ShowRecipeChanges(rcp);
     Costs().GetTotalCost(false);
     Costs().GetPrevCost();
     Costs().GetDeltaCost();
@@ -282,7 +282,7 @@ void TSingleRcpDM::SetHotRawListID(int value)
         r.SetHotRawListID(value > 0 ? value : 0);
         r.CalcIntegrals();
     });
-    ShowRecipeChanges(rcp);
+    Grids().ShowRecipeChanges(rcp);
     Costs().GetTotalCost(false);
     Attributes().DoAttributeChange(paHotRawList, GetHotRawListName());
 }
@@ -448,7 +448,7 @@ void TSingleRcpDM::CheckOnOpen()
 void TSingleRcpDM::DelCurrRaw()
 {
     // The concentrate's row switches the concentrate off (a step of its own).
-    const TMemTableEh& grid = mdsMultiBlendData;
+    const TMemTableEh& grid = Grids().mdsMultiBlendData;
     if (grid.Active() && !grid.IsEmpty()
         && grid.FieldByName(QStringLiteral("RAW_ID")).AsInteger() == RcpIDs::VirtualConcentrateRaw) {
         TAbstMultiBlendDM::DelCurrRaw();
@@ -459,6 +459,6 @@ void TSingleRcpDM::DelCurrRaw()
     Raws().RemoveRawOfGridRow(true);
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->CalcIntegrals();
-    ShowRecipeChanges();
+    Grids().ShowRecipeChanges();
     Costs().GetTotalCost(false);
 }

@@ -308,7 +308,7 @@ void TfmAbstMixEditor::Initialize()
     pnlTitleAttributes->setText(GetAttributesTitle());
     RefreshCostAttributes();
     RefreshActions();
-    for (TMemTableEh* table : {&FMixDM->mdsRcpQltData, &FMixDM->mdsRcpRelData})
+    for (TMemTableEh* table : {&FMixDM->Grids().mdsRcpQltData, &FMixDM->Grids().mdsRcpRelData})
         if (table->Active())
             table->First();
     UpdateCaption();
@@ -438,7 +438,7 @@ TMixedFeedRcpData* TfmAbstMixEditor::GetRcpOfSelectedColumn() const
 {
     const TDBGridEh* grid = dgrRcpQM->hasFocus() ? dgrRcpQM : dgrDDB;
     const TField* field = grid->SelectedField();
-    const int id = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;
+    const int id = field ? TMultiBlendGrids::GetRcpIDByFieldName(field->FieldName()) : 0;
     if (TMixedFeedRcpData* rcp = id != 0 ? FMixDM->GetRcpByID(id) : nullptr)
         return rcp;
     return ActiveRcp() ? ActiveRcp() : (FMixDM->RcpCount() > 0 ? FMixDM->GetRcp(0) : nullptr);

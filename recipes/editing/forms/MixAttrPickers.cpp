@@ -132,7 +132,7 @@ void TMixAttrPickers::OfferMeasurePicker(TColumnEh* measureColumn)
 
 void TMixAttrPickers::ChangeQltMeasure()
 {
-    TMemTableEh& limits = FDM.mdsRcpQltData;
+    TMemTableEh& limits = FDM.Grids().mdsRcpQltData;
     if (FReadOnly || !FHooks.SelectMeasure || !FDM.ActiveRcp() || !limits.Active() || limits.IsEmpty())
         return;
     // The limits grid's own row decides; a row of no nutrient has no unit

@@ -63,7 +63,7 @@ TRcpRaw* TMixCalcModeChecks::CurrentLine() const
 {
     // The values' grid shows a recipe's line only on the recipes' own page
     // (the source pages show a price list's raw there).
-    return FDM.RcpCount() > 0 && FDM.RawSrc() == rsRcp ? FDM.GetCurrentRaw() : nullptr;
+    return FDM.RcpCount() > 0 && FDM.RawSrc() == rsRcp ? FDM.Grids().GetCurrentRaw() : nullptr;
 }
 
 void TMixCalcModeChecks::Sync()

@@ -117,7 +117,7 @@ void TfmAbstMixEditor::BuildMixColumns()
 {
     TDBGridEh& grid = *dgrDDB;
     const TMixColumnWidths& w = FSettings.Widths;
-    const TFieldsCache& fields = FMixDM->FieldsCache();
+    const TFieldsCache& fields = FMixDM->Grids().FieldsCache();
     const TMultiblendDataSetType t = mdstMultiblendData;
     const TMixType mix = GetMixType();
     grid.Columns().BeginUpdate();
@@ -125,7 +125,7 @@ void TfmAbstMixEditor::BuildMixColumns()
         grid.Columns().EndUpdate();
         grid.SetFrozenCols(2);
     });
-    if (!StartColumns(grid, &FMixDM->dsMultiBlendData))
+    if (!StartColumns(grid, &FMixDM->Grids().dsMultiBlendData))
         return;
     const TColumnAdder add(grid, fields, t);
     if (FSettings.DisplayExternalID)
@@ -181,10 +181,10 @@ void TfmAbstMixEditor::BuildQltColumns(TDataSource* source)
 {
     TDBGridEh& grid = *dgrRcpQM;
     const TMixColumnWidths& w = FSettings.Widths;
-    const TFieldsCache& fields = FMixDM->FieldsCache();
+    const TFieldsCache& fields = FMixDM->Grids().FieldsCache();
     // The ratio table shares the constraint table's field names.
     const TMultiblendDataSetType t = mdstRcpQltData;
-    const TMultiblendDataSetType bound = source == &FMixDM->dsRcpRelData ? mdstRcpRelData : mdstRcpQltData;
+    const TMultiblendDataSetType bound = source == &FMixDM->Grids().dsRcpRelData ? mdstRcpRelData : mdstRcpQltData;
     const TMixType mix = GetMixType();
     grid.Columns().BeginUpdate();
     const auto end = ScopeExit([&grid] {
@@ -233,7 +233,7 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
     grid.SetUseMultiTitle(true);
     {
         QScopedValueRollback lock(fLockColEnter, fLockColEnter + 1);
-        BuildQltColumns(relations ? &FMixDM->dsRcpRelData : &FMixDM->dsRcpQltData);
+        BuildQltColumns(relations ? &FMixDM->Grids().dsRcpRelData : &FMixDM->Grids().dsRcpQltData);
         grid.SetSelectedIndex(0);
     }
     grid.SetEditing(!relations);
@@ -299,9 +299,9 @@ void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)
 {
     // The virtual concentrate line has no values of its own, and a row the
     // module marks fixed takes no input.
-    const TField* rawID = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctID);
+    const TField* rawID = FMixDM->Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID);
     const TField* canEdit = FMixDM->mdsRawQltData.FindField(QStringLiteral("CAN_EDIT"));
-    if ((rawID && FMixDM->mdsMultiBlendData.Active() && rawID->AsInteger() == RcpIDs::VirtualConcentrateRaw)
+    if ((rawID && FMixDM->Grids().mdsMultiBlendData.Active() && rawID->AsInteger() == RcpIDs::VirtualConcentrateRaw)
         || (canEdit && !canEdit->IsNull() && !canEdit->AsBoolean()))
         params.ReadOnly = true;
 }
@@ -317,7 +317,7 @@ void TfmAbstMixEditor::RawQltCellLook(TColumnEh* column, TColCellParamsEh& param
     if (name != QLatin1String("QLT_NAME") || FMixDM->RawSrc() != rsRcp || !ActiveRcp())
         return;
     const TField* qltID = FMixDM->mdsRawQltData.FindField(QStringLiteral("QLT_ID"));
-    TRcpRaw* raw = FMixDM->GetCurrentRaw();
+    TRcpRaw* raw = FMixDM->Grids().GetCurrentRaw();
     std::vector<int> errors;
     if (qltID && raw && !raw->VerifyQlt(ActiveRcp(), &errors)
         && std::find(errors.begin(), errors.end(), qltID->AsInteger()) != errors.end())
@@ -409,7 +409,7 @@ void TfmAbstMixEditor::MixCellParams(TColumnEh* column, bool editMode, TColCellP
 {
     if (!editMode)
         return;
-    const TField* id = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctID);
+    const TField* id = FMixDM->Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID);
     if (!id || id->AsInteger() != RcpIDs::VirtualConcentrateRaw)
         return;
     const QString name = column->FieldName().toUpper();
@@ -423,7 +423,7 @@ void TfmAbstMixEditor::QltCellParams(TColumnEh* column, bool editMode, TColCellP
     if (!editMode)
         return;
     const TMultiblendDataSetType d = FColumnsCache.GetGridType(*column->Grid());
-    const TField* canEdit = FMixDM->FieldsCache().CommonField(d, mbctCanEdit);
+    const TField* canEdit = FMixDM->Grids().FieldsCache().CommonField(d, mbctCanEdit);
     if (canEdit && !canEdit->IsNull() && !canEdit->AsBoolean())
         params.ReadOnly = true;
 }

@@ -113,7 +113,7 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
         if (!field)
             ScheduleUpdateActions();
     };
-    for (TDataSource* source : {&dm.dsMultiBlendData, &dm.dsRcpQltData, &dm.dsRcpRelData, &dm.dsRawQltData,
+    for (TDataSource* source : {&dm.Grids().dsMultiBlendData, &dm.Grids().dsRcpQltData, &dm.Grids().dsRcpRelData, &dm.dsRawQltData,
                                 &dm.PriceLists().dsUsedHotRawLists})
         connect(source, &TDataSource::DataChanged, this, moved);
     if (SourcePages) {
@@ -298,8 +298,8 @@ void TMixEditorCommands::DoAddCommand()
         AddRawsFromPriceList();
     } else if (grid == FEditor.dgrRcpQM) {
         TAbstMultiBlendDM& dm = FEditor.MixDM();
-        if (dm.ShowRelationsInQltList()) {
-            const int preset = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID_2")) != 0 ? 2 : 1;
+        if (dm.Grids().ShowRelationsInQltList()) {
+            const int preset = CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID_2")) != 0 ? 2 : 1;
             const int choice = TfmChooseVariantDlg::ChooseVariant(
                 {LC("Показатель питательности"), LC("Отношение качественных показателей")}, LC("Добавить"), preset);
             if (choice == 1)
@@ -330,7 +330,7 @@ void TMixEditorCommands::AddRawsFromPriceList()
             last = rawID;
     if (last == 0)
         return;
-    dm.BuildData(false, last);
+    dm.Grids().BuildData(false, last);
     RefreshAfterEdit();
 }
 
@@ -338,13 +338,13 @@ void TMixEditorCommands::AddRcpQltFromDict()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     std::vector<int> chosen;
-    if (!TfmQltDict::SelectQltListFor(&dm.mdsRcpQltData, chosen, CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"))))
+    if (!TfmQltDict::SelectQltListFor(&dm.Grids().mdsRcpQltData, chosen, CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"))))
         return;
     if (chosen.empty())
         return;
     for (const int qltID : chosen)
         dm.AddRcpQlt(qltID);
-    dm.BuildData(false);
+    dm.Grids().BuildData(false);
     LocateQlt(chosen.back());
     RefreshAfterEdit();
 }
@@ -353,18 +353,18 @@ void TMixEditorCommands::AddRcpRelationFromDict()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     TRcpQltDesc pair;
-    pair.QltID = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID"));
-    pair.QltID_2 = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID_2"));
+    pair.QltID = CurrentInt(&dm.Grids().mdsRcpRelData, QStringLiteral("QLT_ID"));
+    pair.QltID_2 = CurrentInt(&dm.Grids().mdsRcpRelData, QStringLiteral("QLT_ID_2"));
     if (TfmRelationQltDict::ShowModalBrowser(pair) != 1)
         return;
     dm.Qlts().AddRcpRelation(pair.QltID, pair.QltID_2);
-    dm.BuildData(false);
+    dm.Grids().BuildData(false);
     RefreshAfterEdit();
 }
 
 void TMixEditorCommands::LocateQlt(int qltID)
 {
-    TMemTableEh& table = FEditor.MixDM().mdsRcpQltData;
+    TMemTableEh& table = FEditor.MixDM().Grids().mdsRcpQltData;
     if (qltID != 0 && table.Active())
         table.Locate(QStringLiteral("QLT_ID"), qltID);
 }
@@ -379,10 +379,10 @@ void TMixEditorCommands::DoDeleteCommand()
     if (grid == FEditor.dgrDDB) {
         DeleteCurrRawAsk();
     } else if (grid == FEditor.dgrRcpQM) {
-        if (dm.ShowRelationsInQltList()) {
-            const int qltID_2 = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID_2"));
+        if (dm.Grids().ShowRelationsInQltList()) {
+            const int qltID_2 = CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID_2"));
             if (qltID_2 != 0)
-                DeleteRcpRelationAsk(CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID")), qltID_2);
+                DeleteRcpRelationAsk(CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID")), qltID_2);
             else
                 DeleteRcpQltAsk();
         } else if (RelationsPageShown()) {
@@ -396,8 +396,8 @@ void TMixEditorCommands::DoDeleteCommand()
 void TMixEditorCommands::DeleteCurrRawAsk()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const QString name = CurrentText(&dm.mdsMultiBlendData, QStringLiteral("RAW_NAME"));
-    if (CurrentInt(&dm.mdsMultiBlendData, QStringLiteral("RAW_ID")) == 0)
+    const QString name = CurrentText(&dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_NAME"));
+    if (CurrentInt(&dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID")) == 0)
         return;
     if (!AskYes(Fmt(LC("Удалить ингредиент \"%s\"?"), name)))
         return;
@@ -408,9 +408,9 @@ void TMixEditorCommands::DeleteCurrRawAsk()
 void TMixEditorCommands::DeleteRcpQltAsk()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    if (CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID")) == 0)
+    if (CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID")) == 0)
         return;
-    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.mdsRcpQltData, QStringLiteral("QLT_NAME")))))
+    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_NAME")))))
         return;
     dm.Qlts().DeleteRcpQlt(0);
     RefreshAfterEdit();
@@ -419,7 +419,7 @@ void TMixEditorCommands::DeleteRcpQltAsk()
 void TMixEditorCommands::DeleteRcpRelationAsk(int qltID, int qltID_2)
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    TDataSet* table = dm.ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.mdsRcpQltData) : &dm.mdsRcpRelData;
+    TDataSet* table = dm.Grids().ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.Grids().mdsRcpQltData) : &dm.Grids().mdsRcpRelData;
     if (qltID == 0 && CurrentInt(table, QStringLiteral("QLT_ID")) == 0)
         return;
     if (!AskYes(Fmt(LC("Удалить показатель соотношение показателей питательности \"%s\"?"),
@@ -454,7 +454,7 @@ void TMixEditorCommands::RefreshPrice(TPriceRefreshType refreshType, bool refres
 
 void TMixEditorCommands::CollectRawList(QStringList& names, std::vector<int>& ids) const
 {
-    TMemTableEh& table = FEditor.MixDM().mdsMultiBlendData;
+    TMemTableEh& table = FEditor.MixDM().Grids().mdsMultiBlendData;
     if (!table.Active())
         return;
     // The rows in the grid's order; the cursor stays where it was.
@@ -598,12 +598,12 @@ void TMixEditorCommands::SetupRoundDigits(bool setupRaw)
 void TMixEditorCommands::SignRcpQltListByGroup()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const int current = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"));
+    const int current = CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"));
     int groupID = 0;
     if (!TfmAltQltGroupsDict::SelectAltQltGroup(groupID) || groupID == 0)
         return;
     dm.Qlts().SyncRcpQltListWithQltGroup(groupID);
-    dm.BuildData(false);
+    dm.Grids().BuildData(false);
     LocateQlt(current);
     RefreshAfterEdit();
 }

@@ -81,7 +81,7 @@ void TMixEditorConcActions::SyncConcActions(bool apply)
     bool down = false;
     if (dm.Concentrate().HasConcentrate()) {
         conc = true;
-        down = dm.RawDisplayMode() == rdmConcentrateFull;
+        down = dm.Grids().RawDisplayMode() == rdmConcentrateFull;
     }
     if (acConc->isChecked() == conc && acConcDown->isChecked() == down)
         return;

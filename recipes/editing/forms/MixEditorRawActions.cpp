@@ -158,7 +158,7 @@ void TMixEditorRawActions::CreateRawErrorPanel()
         if (!field)
             FollowRawError();
     };
-    connect(&FEditor.MixDM().dsMultiBlendData, &TDataSource::DataChanged, this, follow);
+    connect(&FEditor.MixDM().Grids().dsMultiBlendData, &TDataSource::DataChanged, this, follow);
     if (TMixEditorSourcePages* pages = FCommands.SourcePages) {
         connect(&pages->Sources().dsExistsRaw, &TDataSource::DataChanged, this, follow);
         connect(&pages->Sources().dsAllRaw, &TDataSource::DataChanged, this, follow);
@@ -183,7 +183,7 @@ TRaw* TMixEditorRawActions::GetFocusedRaw() const
     const TMixEditorSourcePages* pages = FCommands.SourcePages;
     const QWidget* page = pages ? pages->pgcMain->currentWidget() : nullptr;
     if (!pages || page == pages->tsFeedPrg)
-        return dm.RcpCount() > 0 ? dm.GetCurrentRaw() : nullptr;
+        return dm.RcpCount() > 0 ? dm.Grids().GetCurrentRaw() : nullptr;
     if (page != pages->tsHotRaw && page != pages->tsAllRaw)
         return nullptr;
     const int rawID = TMixEditorCommands::CurrentInt(pages->dgrRawList->DataSet(), kRawID);
@@ -211,7 +211,7 @@ QString TMixEditorRawActions::GetRawErrorText() const
 int TMixEditorRawActions::CurrentRawID() const
 {
     const TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const TRcpRaw* line = dm.RcpCount() > 0 ? dm.GetCurrentRaw() : nullptr;
+    const TRcpRaw* line = dm.RcpCount() > 0 ? dm.Grids().GetCurrentRaw() : nullptr;
     // The concentrate line has no values or limits of its own.
     return line && !line->IsVirtualConcentrate() ? line->RawID() : 0;
 }
@@ -238,7 +238,7 @@ void TMixEditorRawActions::UpdateActions()
     for (QAction* action : {acRefreshRawQltFromPriceList, acRefreshRawQltFromRawDict})
         action->setEnabled(edits && rawID != 0);
     dxbRefreshRawQlt->menuAction()->setEnabled(edits && rawID != 0);
-    TRcpRaw* line = rawID != 0 ? dm.GetCurrentRaw() : nullptr;
+    TRcpRaw* line = rawID != 0 ? dm.Grids().GetCurrentRaw() : nullptr;
     // Only values the raw check refuses are turned into a matrix.
     acConvertRawQltToTensor->setEnabled(edits && line && !line->VerifyQlt(FEditor.ActiveRcp(), nullptr));
     acIsRcpRawDisabled->setEnabled(edits && rawID != 0);
@@ -266,7 +266,7 @@ void TMixEditorRawActions::AddNestedIngredients()
     TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
     if (!rcp || !dm.Raws().CurrentRcpRawIsPremix() || !RawFrameHooks().PickNestedIngredients)
         return;
-    TRcpRaw* host = dm.GetCurrentRaw();
+    TRcpRaw* host = dm.Grids().GetCurrentRaw();
     const std::vector<int> chosen =
         RawFrameHooks().PickNestedIngredients(TMixEditorCommands::CurrentInt(&dm.mdsRawQltData, kRawID), host);
     if (chosen.empty())
@@ -307,7 +307,7 @@ void TMixEditorRawActions::ReloadRawQlt(bool fromPriceList)
     const int rawID = CurrentRawID();
     if (rawID == 0 || FReadOnly)
         return;
-    const QString name = dm.GetCurrentRaw()->RawShortName();
+    const QString name = dm.Grids().GetCurrentRaw()->RawShortName();
     const bool done = fromPriceList ? dm.PriceLists().ReloadRawQltFromPriceList(rawID, 0, FEnv.CalcRawPctByDMOnLoadQltFrom)
                                     : dm.PriceLists().ReloadRawQltFromRawDict(rawID, FEnv.CalcRawPctByDMOnLoadQltFrom);
     FEditor.RefreshAfterUndo();

@@ -148,7 +148,7 @@ void TMixEditorToolActions::SetReadOnly()
 
 void TMixEditorToolActions::RefreshAfterChange()
 {
-    FEditor.MixDM().BuildData(false);
+    FEditor.MixDM().Grids().BuildData(false);
     FEditor.RefreshAfterUndo();
 }
 
@@ -239,7 +239,7 @@ void TMixEditorToolActions::WhatIsThis()
 
 int TMixEditorToolActions::CurrentRawID() const
 {
-    const TRcpRaw* line = FEditor.ActiveRcp() ? FEditor.MixDM().GetCurrentRaw() : nullptr;
+    const TRcpRaw* line = FEditor.ActiveRcp() ? FEditor.MixDM().Grids().GetCurrentRaw() : nullptr;
     return line ? line->RawID() : 0;
 }
 
@@ -248,7 +248,7 @@ int TMixEditorToolActions::CurrentQltID() const
     const TDBGridEh* grid = FCommands.FocusedGrid();
     const TAbstMultiBlendDM& dm = FEditor.MixDM();
     if (grid == FEditor.dgrRcpQM)
-        return CurrentQltOf(FCommands.RelationsPageShown() ? dm.mdsRcpRelData : dm.mdsRcpQltData);
+        return CurrentQltOf(FCommands.RelationsPageShown() ? dm.Grids().mdsRcpRelData : dm.Grids().mdsRcpQltData);
     if (grid == FEditor.dgrRawQM)
         return CurrentQltOf(dm.mdsRawQltData);
     return 0;

@@ -202,7 +202,7 @@ void TMixEditorCommands::EditPriceSources()
     if (!rcp)
         return;
     FEditor.PostGridEdits();
-    const TRcpRaw* current = dm.GetCurrentRaw();
+    const TRcpRaw* current = dm.Grids().GetCurrentRaw();
     // The recipe as it was: the window changes it in place.
     std::unique_ptr<TAbstRcpData> before = rcp->Duplicate();
     const TMultiBlendHost& host = dm.Host();
@@ -223,6 +223,6 @@ void TMixEditorCommands::EditPriceSources()
     dm.PriceLists().RefreshRawPrice();
     dm.PriceLists().SynchHotRawList(*rcp);
     FEditor.RefreshCostAttributes();
-    dm.BuildData(false);
+    dm.Grids().BuildData(false);
     RefreshAfterEdit();
 }

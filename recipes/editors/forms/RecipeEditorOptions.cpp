@@ -64,7 +64,7 @@ void TfmRecipeEditor::CreateOptionActions()
                   [this](bool checked) {
                       if (OnSortingBalansedQltFirstChange)
                           OnSortingBalansedQltFirstChange(checked);
-                      MixDM().SetSortingBalansedQltFirst(checked);
+                      MixDM().Grids().SetSortingBalansedQltFirst(checked);
                   });
     LoadViewSettings();
     SyncOptionActions();
@@ -74,7 +74,7 @@ void TfmRecipeEditor::LoadViewSettings()
 {
     // The user's own choices, as the program holds them.
     acShowDeltaPriceSinceRcpOpen->setChecked(MixDM().Costs().ShowDeltaPriceSinceRcpOpen());
-    acSortingBalansedQltFirst->setChecked(MixDM().Host().SortingBalansedQltFirst);
+    acSortingBalansedQltFirst->setChecked(MixDM().Grids().SortingBalansedQltFirst());
 }
 
 void TfmRecipeEditor::ApplyViewSettings()
@@ -100,8 +100,8 @@ void TfmRecipeEditor::SyncOptionActions()
         return;
     // Every recipe takes the first one's switches; the tables are built
     // once, when all are set. Opening the editor is no change of the user's.
-    MixDM().DisableBuildData();
-    const auto rebuild = ScopeExit([this] { MixDM().EnableBuildData(); });
+    MixDM().Grids().DisableBuildData();
+    const auto rebuild = ScopeExit([this] { MixDM().Grids().EnableBuildData(); });
     MixDM().History().UndoRedoMgr().Lock();
     const auto unlock = ScopeExit([this] { MixDM().History().UndoRedoMgr().Unlock(); });
     const TMixedFeedRcpData& first = *MixDM().GetRcp(0);

@@ -65,7 +65,7 @@ void TfmRecipeEditor::CreatePopupActions()
     connect(acOuterDoze, &QAction::triggered, this, [this](bool checked) {
         PostGridEdits();
         RunReported([&] { MixDM().Raws().SetIsOuterDoze(0, checked); }, ShowError);
-        MixDM().BuildData(false);
+        MixDM().Grids().BuildData(false);
         dgrDDB->viewport()->update();
         RefreshUndoActions();
     });
@@ -81,7 +81,7 @@ void TfmRecipeEditor::CreatePopupActions()
     FCommands->pmRcpQM->addSeparator();
     FCommands->pmRcpQM->addAction(acCorrectME);
     connect(FCommands->pmRcpQM, &QMenu::aboutToShow, this, [this] {
-        const TMemTableEh& limits = MixDM().mdsRcpQltData;
+        const TMemTableEh& limits = MixDM().Grids().mdsRcpQltData;
         acCorrectME->setEnabled(acCorrectME->isVisible() && limits.Active() && !limits.IsEmpty());
     });
     connect(acCorrectME, &QAction::triggered, this, [this] { AskCorrectedME(); });
@@ -91,7 +91,7 @@ void TfmRecipeEditor::CreatePopupActions()
 
 void TfmRecipeEditor::SyncRawPopup()
 {
-    const bool hasRaw = MixDM().GetCurrentRaw() != nullptr;
+    const bool hasRaw = MixDM().Grids().GetCurrentRaw() != nullptr;
     acOuterDoze->setEnabled(hasRaw);
     acDavalRaw->setEnabled(hasRaw);
     acOuterDoze->setChecked(MixDM().Raws().GetIsOuterDoze(0));

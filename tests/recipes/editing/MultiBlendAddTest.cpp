@@ -42,7 +42,7 @@ TEST_F(MultiBlendAdd, ARawComesIntoEveryRecipeAsOneUndoStep)
     for (const int n : {2, 3}) {
         SCOPED_TRACE(n);
         auto dm = ModuleOf(n);
-        TViewSpy raws(dm->dsMultiBlendData);
+        TViewSpy raws(dm->Grids().dsMultiBlendData);
         raws.Clear();
         const int items = dm->History().UndoRedoMgr().Count();
 
@@ -170,8 +170,8 @@ TEST_F(MultiBlendAdd, TheUsedPriceListTableFollowsTheLinesKeepsAddedListsAndServ
 TEST_F(MultiBlendAdd, TheCurrentRawLeavesEveryRecipeAndComesBackOnUndo)
 {
     auto dm = ModuleOf(3);
-    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -1));
-    TViewSpy raws(dm->dsMultiBlendData);
+    ASSERT_TRUE(dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -1));
+    TViewSpy raws(dm->Grids().dsMultiBlendData);
     raws.Clear();
 
     dm->DelCurrRaw();
@@ -241,7 +241,7 @@ TEST_F(MultiBlendAdd, AnArchivedRecipeComesIntoEveryRecipeAndLeavesWithUndo)
     EXPECT_DOUBLE_EQ(line->RcpRawQltList().Find(18)->ValueWOFerment(), 91) << "what the stored recipe calculated";
     EXPECT_DOUBLE_EQ(line->RawMin(), 0.5) << "a premix's concentration bounds its share";
     EXPECT_DOUBLE_EQ(line->RawMax(), 0.5);
-    EXPECT_FALSE(dm->mdsMultiBlendData.Lookup("DOC_ID", archived, "RAW_ID").isNull());
+    EXPECT_FALSE(dm->Grids().mdsMultiBlendData.Lookup("DOC_ID", archived, "RAW_ID").isNull());
     dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(NestedLines(*dm, archived), 0);
     dm->History().UndoRedoMgr().Redo();
@@ -294,7 +294,7 @@ TEST_F(MultiBlendAdd, APriceSetInEveryRecipeIsUndone)
     dm->SetRawPriceInAllRcps(-2, 640);
     for (int i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(dm->GetRcp(i)->GetRawByID(-2)->RawPrice(), 640);
-    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), "RAW_PRICE").toDouble(), 640);
+    EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsMultiBlendData, RowOfRaw(*dm, -2), "RAW_PRICE").toDouble(), 640);
     EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Изменение цены R-2"));
     dm->History().UndoRedoMgr().Undo();
     for (int i = 0; i < 3; ++i)
@@ -425,7 +425,7 @@ TEST_F(MultiBlendConcentrate, SwitchingOffKeepsTheComponentsForUndo)
     EXPECT_FALSE(dm->GetRcpByID(b)->GetRawByID(-15)->Concentrated());
 
     // The concentrate row of the grid switches the mode off.
-    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", 100));
+    ASSERT_TRUE(dm->Grids().mdsMultiBlendData.Locate("RAW_ID", 100));
     dm->DelCurrRaw();
     EXPECT_FALSE(dm->Concentrate().HasConcentrate());
     EXPECT_EQ(dm->GetRcpByID(b)->GetRawByID(100), nullptr);

@@ -45,7 +45,7 @@ TEST_F(MultiBlendCreate, NewRecipesTakeTheActiveRecipesRawsAtItsPrices)
     }
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(dm->GetRcp(i)->GetRawByID(-2), nullptr) << "a raw no recipe allows leaves every recipe";
-    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 3);
+    EXPECT_EQ(dm->Grids().mdsRcpQntGridData.RecordCount(), 3);
     EXPECT_GE(RowOfRaw(*dm, -1), 0);
 }
 
@@ -78,7 +78,7 @@ TEST_F(MultiBlendCreate, AnEmptyModuleGetsOneRecipePerProduct)
     EXPECT_EQ(dm->GetRcp(0)->ProdID(), -301);
     EXPECT_EQ(dm->GetRcp(2)->ProdID(), -303);
     EXPECT_TRUE(dm->IsNew());
-    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 3);
+    EXPECT_EQ(dm->Grids().mdsRcpQntGridData.RecordCount(), 3);
 }
 
 TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
@@ -103,7 +103,7 @@ TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
     EXPECT_EQ(Store.Commits, 1);
     EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_EQ(Messages, (std::vector<std::pair<int, int>>{{1034, id}}));
-    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_ID").toInt(), id);
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 0, "RCP_ID").toInt(), id);
 }
 
 } // namespace

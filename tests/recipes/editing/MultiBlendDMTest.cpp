@@ -39,16 +39,16 @@ TEST_F(MultiBlendDM, OneRecipeLoadsWithItsTables)
     ASSERT_EQ(dm->RcpCount(), 1);
     EXPECT_EQ(dm->ActiveRcp()->RcpID(), id);
     EXPECT_FALSE(dm->IsNew());
-    TMemTableEh& raws = dm->mdsMultiBlendData;
+    TMemTableEh& raws = dm->Grids().mdsMultiBlendData;
     EXPECT_EQ(raws.RecordCount(), 2);
     EXPECT_DOUBLE_EQ(Cell(raws, RowOfRaw(*dm, -1), Col(id, "PERCENT")).toDouble(), 60);
     EXPECT_DOUBLE_EQ(Cell(raws, RowOfRaw(*dm, -2), "RAW_PRICE").toDouble(), 500);
     EXPECT_EQ(Cell(raws, RowOfRaw(*dm, -2), "RAW_NAME").toString(), QStringLiteral("R-2"));
-    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 1);
-    EXPECT_DOUBLE_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.4 * 500);
-    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_NAME").toString(), QStringLiteral("N%1").arg(id));
-    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 2);
-    EXPECT_NEAR(Cell(dm->mdsRcpQltData, RowOfQlt(dm->mdsRcpQltData, 7), Col(id, "PERCENT")).toDouble(),
+    EXPECT_EQ(dm->Grids().mdsRcpQntGridData.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.4 * 500);
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 0, "RCP_NAME").toString(), QStringLiteral("N%1").arg(id));
+    EXPECT_EQ(dm->Grids().mdsRcpQltData.RecordCount(), 2);
+    EXPECT_NEAR(Cell(dm->Grids().mdsRcpQltData, RowOfQlt(dm->Grids().mdsRcpQltData, 7), Col(id, "PERCENT")).toDouble(),
                 0.6 * 10 + 0.4 * 40, 1e-9);
     EXPECT_DOUBLE_EQ(dm->Costs().GetCostWLost(0), 320);
     EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), dm->ActiveRcp()->OutCost() * dm->ActiveRcp()->ProdQnt());
@@ -64,7 +64,7 @@ TEST_F(MultiBlendDM, RecipesSideBySideShareOneRowPerRaw)
     const int b = StoreRecipe({{-2, 0, 550}, {-3, 100, 300}});
     auto dm = NewDM();
     EXPECT_EQ(dm->LoadRecipes({a, b}), 2);
-    TMemTableEh& raws = dm->mdsMultiBlendData;
+    TMemTableEh& raws = dm->Grids().mdsMultiBlendData;
     ASSERT_EQ(raws.RecordCount(), 3) << "raw -2 is in both recipes: one row";
     const int soy = RowOfRaw(*dm, -2);
     EXPECT_DOUBLE_EQ(Cell(raws, soy, Col(a, "PERCENT")).toDouble(), 40);
@@ -72,9 +72,9 @@ TEST_F(MultiBlendDM, RecipesSideBySideShareOneRowPerRaw)
     EXPECT_DOUBLE_EQ(Cell(raws, soy, "RAW_PRICE").toDouble(), 550) << "the price of the later recipe";
     EXPECT_TRUE(Cell(raws, RowOfRaw(*dm, -1), Col(b, "PERCENT")).isNull()) << "not in the second recipe";
     EXPECT_TRUE(Cell(raws, RowOfRaw(*dm, -3), Col(a, "MAX")).isNull());
-    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 2);
+    EXPECT_EQ(dm->Grids().mdsRcpQntGridData.RecordCount(), 2);
     EXPECT_EQ(dm->ActiveRcp()->RcpID(), b);
-    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 2) << "one row per nutrient of both recipes";
+    EXPECT_EQ(dm->Grids().mdsRcpQltData.RecordCount(), 2) << "one row per nutrient of both recipes";
 }
 
 TEST_F(MultiBlendDM, AChangedShareRewritesOnlyTheRowsItMoves)
@@ -83,15 +83,15 @@ TEST_F(MultiBlendDM, AChangedShareRewritesOnlyTheRowsItMoves)
     const int b = StoreRecipe({{-3, 100, 300}});
     auto dm = NewDM();
     dm->LoadRecipes({a, b});
-    TViewSpy raws(dm->dsMultiBlendData), header(dm->dsRcpQntGridData), qlt(dm->dsRcpQltData);
-    const int builds = dm->BuildCount();
+    TViewSpy raws(dm->Grids().dsMultiBlendData), header(dm->Grids().dsRcpQntGridData), qlt(dm->Grids().dsRcpQltData);
+    const int builds = dm->Grids().BuildCount();
     raws.Clear();
     header.Clear();
     qlt.Clear();
 
     dm->SetRcpRawPct(*dm->GetRcp(0), -1, 55);
 
-    EXPECT_EQ(dm->BuildCount(), builds) << "no table built anew";
+    EXPECT_EQ(dm->Grids().BuildCount(), builds) << "no table built anew";
     for (TViewSpy* spy : {&raws, &header, &qlt}) {
         EXPECT_EQ(spy->Resets.count(), 0);
         EXPECT_EQ(spy->Inserted.count(), 0);
@@ -99,9 +99,9 @@ TEST_F(MultiBlendDM, AChangedShareRewritesOnlyTheRowsItMoves)
     }
     EXPECT_EQ(raws.ChangedRows(), std::vector<int>{RowOfRaw(*dm, -1)})
         << "only the wheat row (its share and total quantity)";
-    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -1), Col(a, "PERCENT")).toDouble(), 55);
+    EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsMultiBlendData, RowOfRaw(*dm, -1), Col(a, "PERCENT")).toDouble(), 55);
     EXPECT_EQ(header.ChangedRows(), std::vector<int>{0}) << "the first recipe's price; the second is untouched";
-    EXPECT_DOUBLE_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.55 * 200 + 0.4 * 500);
+    EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.55 * 200 + 0.4 * 500);
     EXPECT_EQ(qlt.ChangedRows().size(), 2u) << "the two nutrients of the first recipe moved";
 }
 
@@ -110,14 +110,14 @@ TEST_F(MultiBlendDM, ARawThatComesOrGoesIsOneRow)
     const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
     auto dm = NewDM();
     dm->Load(a);
-    TViewSpy raws(dm->dsMultiBlendData);
+    TViewSpy raws(dm->Grids().dsMultiBlendData);
     raws.Clear();
     dm->ActiveRcp()->AddIngredient(-3, 0, 0)->SetRawPct(5);
     dm->RevalueRcp(*dm->ActiveRcp());
     EXPECT_EQ(raws.Resets.count(), 0);
     EXPECT_EQ(raws.Inserted.count(), 1);
-    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 3);
-    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -3), Col(a, "PERCENT")).toDouble(), 5);
+    EXPECT_EQ(dm->Grids().mdsMultiBlendData.RecordCount(), 3);
+    EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsMultiBlendData, RowOfRaw(*dm, -3), Col(a, "PERCENT")).toDouble(), 5);
 
     raws.Clear();
     dm->ActiveRcp()->RemoveIngredient(-2, 0);
@@ -133,24 +133,24 @@ TEST_F(MultiBlendDM, RecipesAttachedOrDetachedRebuildTheColumns)
     const int b = StoreRecipe({{-3, 100, 300}});
     auto dm = NewDM();
     dm->Load(a);
-    TViewSpy raws(dm->dsMultiBlendData);
+    TViewSpy raws(dm->Grids().dsMultiBlendData);
     raws.Clear();
     std::unique_ptr<TMixedFeedRcpData> rcp(static_cast<TMixedFeedRcpData*>(Store.Load(b, false).release()));
     EXPECT_EQ(dm->AttachRcp(std::move(rcp), 0), 0) << "inserted first";
     EXPECT_EQ(dm->GetRcp(0)->RcpID(), b);
     EXPECT_GE(raws.Resets.count(), 1) << "the recipes changed: the columns are made anew";
-    EXPECT_NE(dm->mdsMultiBlendData.FindField(Col(b, "PERCENT")), nullptr);
-    EXPECT_EQ(dm->FieldsCache().RcpField(0, mdstMultiblendData, mbctPercent),
-              dm->mdsMultiBlendData.FindField(Col(b, "PERCENT")));
-    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 3);
+    EXPECT_NE(dm->Grids().mdsMultiBlendData.FindField(Col(b, "PERCENT")), nullptr);
+    EXPECT_EQ(dm->Grids().FieldsCache().RcpField(0, mdstMultiblendData, mbctPercent),
+              dm->Grids().mdsMultiBlendData.FindField(Col(b, "PERCENT")));
+    EXPECT_EQ(dm->Grids().mdsMultiBlendData.RecordCount(), 3);
 
     raws.Clear();
     Log.clear();
     dm->DetachRcp(dm->GetRcp(0));
     EXPECT_EQ(dm->RcpCount(), 1);
     EXPECT_GE(raws.Resets.count(), 1);
-    EXPECT_EQ(dm->mdsMultiBlendData.FindField(Col(b, "PERCENT")), nullptr);
-    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 2);
+    EXPECT_EQ(dm->Grids().mdsMultiBlendData.FindField(Col(b, "PERCENT")), nullptr);
+    EXPECT_EQ(dm->Grids().mdsMultiBlendData.RecordCount(), 2);
     ASSERT_EQ(Log.size(), 1u);
     EXPECT_EQ(Log[0].Type, 3);
     EXPECT_EQ(Log[0].Message, QStringLiteral("Рецепт \"N%1\" (ID=%1)").arg(b));
@@ -233,7 +233,7 @@ TEST_F(MultiBlendDM, RightsAskedWithoutAnAnswerAreDenied)
         auto dm = NewDM();
         dm->Load(a);
         EXPECT_EQ(dm->AllowedShowRcpPrices(), c.PricesShown);
-        TMemTableEh& raws = dm->mdsMultiBlendData;
+        TMemTableEh& raws = dm->Grids().mdsMultiBlendData;
         EXPECT_EQ(Cell(raws, 0, "RAW_PRICE").isNull(), !c.PricesShown);
         if (!c.PricesShown) {
             const TDataSet::TRecordScope scope(raws, 0);
@@ -261,8 +261,8 @@ TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
     std::vector<TParamAttribute> attributes;
     int builds = 0, percents = 0;
     dm->Attributes().OnAttributeChange = [&](TParamAttribute attribute, const QVariant&) { attributes.push_back(attribute); };
-    dm->OnAfterBuildData = [&] { ++builds; };
-    dm->OnPercentChange = [&] { ++percents; };
+    dm->Grids().OnAfterBuildData = [&] { ++builds; };
+    dm->Grids().OnPercentChange = [&] { ++percents; };
     dm->Load(a);
     EXPECT_EQ(std::count(attributes.begin(), attributes.end(), paProdQnt), 0) << "attached while loading";
     EXPECT_EQ(builds, 1) << "one build for the whole document";
@@ -284,10 +284,10 @@ TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
     EXPECT_EQ(dm->PriceLists().GetUsedPriceListsCount(), 0);
     EXPECT_FALSE(dm->IsPremix());
     EXPECT_EQ(dm->GetContextFilterForLog(), QStringLiteral("Рецепт \"%\" (ID=0)%"));
-    dm->BuildData(true);
-    EXPECT_EQ(dm->mdsMultiBlendData.RecordCount(), 0);
-    EXPECT_NE(dm->mdsMultiBlendData.FindField("RAW_ID"), nullptr) << "the plain columns only";
-    EXPECT_EQ(dm->mdsMultiBlendData.FindField("RCP0_PERCENT"), nullptr);
+    dm->Grids().BuildData(true);
+    EXPECT_EQ(dm->Grids().mdsMultiBlendData.RecordCount(), 0);
+    EXPECT_NE(dm->Grids().mdsMultiBlendData.FindField("RAW_ID"), nullptr) << "the plain columns only";
+    EXPECT_EQ(dm->Grids().mdsMultiBlendData.FindField("RCP0_PERCENT"), nullptr);
 }
 
 TEST_F(MultiBlendDM, CostDifferencesRunFromTheLastChangeOrFromTheOpeningAsTheUserChooses)
@@ -311,7 +311,7 @@ TEST_F(MultiBlendDM, CostDifferencesRunFromTheLastChangeOrFromTheOpeningAsTheUse
         EXPECT_DOUBLE_EQ(dm->Costs().GetRcpDeltaPrice(0), 0);
         std::vector<TCosts> after;
         for (const char* price : {"250", "320"}) {
-            ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", price));
+            ASSERT_TRUE(TypeIntoCell(dm->Grids().dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", price));
             after.push_back(costs());
         }
         ASSERT_NE(after[1].Total, after[0].Total);
@@ -347,7 +347,7 @@ TEST_F(MultiBlendDM, WithoutABaseTheDifferenceIsNoneUnlessItRunsFromTheOpening)
         auto dm = NewDM();
         dm->Load(id);
         ASSERT_DOUBLE_EQ(dm->Costs().GetTotalCost(), 0);
-        ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", "100"));
+        ASSERT_TRUE(TypeIntoCell(dm->Grids().dsMultiBlendData, RowOfRaw(*dm, -1), "RAW_PRICE", "100"));
         const double total = dm->Costs().GetTotalCost();
         ASSERT_NE(total, 0);
         // Before the change nothing cost anything: no previous cost.
@@ -375,7 +375,7 @@ TEST_F(MultiBlendDM, TheModuleOptimisesTheRecipeAndTheTablesFollowCellByCell)
         optimisingSeen = true;
         totalWhileOptimising = totalWhileOptimising || dm->Costs().GetTotalCost() != 0;
     };
-    TViewSpy raws(dm->dsMultiBlendData);
+    TViewSpy raws(dm->Grids().dsMultiBlendData);
     raws.Clear();
     dm->PerformOptimization(rcp);
     EXPECT_EQ(rcp.OptResult(), OptResults::Optimal) << rcp.StatusMsg().join(QLatin1Char('\n')).toStdString();
@@ -384,7 +384,7 @@ TEST_F(MultiBlendDM, TheModuleOptimisesTheRecipeAndTheTablesFollowCellByCell)
     EXPECT_FALSE(dm->IsOptimizing());
     EXPECT_EQ(raws.Resets.count(), 0);
     EXPECT_EQ(raws.ChangedRows().size(), 2u);
-    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 30);
     EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), rcp.OutCost() * rcp.ProdQnt());
 }
 
@@ -442,7 +442,7 @@ TEST_F(MultiBlendDM, AnOptimisationValuesTheRecipeAsTheOptimiserDoesAndCopiesItO
     dm->History().Undo();
     EXPECT_DOUBLE_EQ(rcp.GetRawByID(-2)->RawPct(), 40);
     EXPECT_EQ(TCountingFeed::Made, 2) << "kept, not copied again";
-    EXPECT_DOUBLE_EQ(Cell(dm->mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 40);
 }
 
 TEST(MultiBlendOptimiser, APremixIsOptimisedWithTheOptimiserOfItsKind)
@@ -481,21 +481,21 @@ TEST_F(MultiBlendDM, ColumnsAreFoundThroughTheFieldCache)
     const int b = StoreRecipe({{-1, 30, 200}});
     auto dm = NewDM();
     dm->LoadRecipes({a, b});
-    const TFieldsCache& cache = dm->FieldsCache();
+    const TFieldsCache& cache = dm->Grids().FieldsCache();
     for (const TField* f : [&] {
              std::vector<const TField*> v;
-             for (const auto& f : dm->mdsMultiBlendData.Fields())
+             for (const auto& f : dm->Grids().mdsMultiBlendData.Fields())
                  v.push_back(f.get());
              return v;
          }()) {
-        const int rcpID = TAbstMultiBlendDM::GetRcpIDByFieldName(f->FieldName());
+        const int rcpID = TMultiBlendGrids::GetRcpIDByFieldName(f->FieldName());
         const TMultiBlendCollumnType kind = static_cast<TMultiBlendCollumnType>(f->Tag());
         if (rcpID == 0)
             EXPECT_EQ(cache.CommonField(mdstMultiblendData, kind), f) << f->FieldName().toStdString();
         else
             EXPECT_EQ(cache.RcpField(rcpID == a ? 0 : 1, mdstMultiblendData, kind), f) << f->FieldName().toStdString();
     }
-    EXPECT_EQ(cache.RcpField(1, mdstRcpQltData, mbctMinPercent), dm->mdsRcpQltData.FindField(Col(b, "MIN")));
+    EXPECT_EQ(cache.RcpField(1, mdstRcpQltData, mbctMinPercent), dm->Grids().mdsRcpQltData.FindField(Col(b, "MIN")));
     EXPECT_EQ(cache.RcpField(2, mdstMultiblendData, mbctPercent), nullptr) << "no third recipe";
     EXPECT_EQ(cache.CommonField(mdstMultiblendData, mbctNorm), nullptr) << "no such column in the base module";
     struct TName {
@@ -504,7 +504,7 @@ TEST_F(MultiBlendDM, ColumnsAreFoundThroughTheFieldCache)
     };
     for (const TName& n : {TName{"RCP1234_PERCENT", 1234}, TName{"RCP-5_MIN", -5}, TName{"RAW_ID", 0},
                            TName{"RCPx_MIN", 0}, TName{"RCP_12", 0}})
-        EXPECT_EQ(TAbstMultiBlendDM::GetRcpIDByFieldName(QLatin1String(n.Name)), n.RcpID) << n.Name;
+        EXPECT_EQ(TMultiBlendGrids::GetRcpIDByFieldName(QLatin1String(n.Name)), n.RcpID) << n.Name;
 }
 
 TEST_F(MultiBlendDM, PercentColumnsAreWritableOnlyInManualModeAndNeverInTheNutrientGrid)
@@ -512,12 +512,12 @@ TEST_F(MultiBlendDM, PercentColumnsAreWritableOnlyInManualModeAndNeverInTheNutri
     const int a = StoreRecipe({{-1, 60, 200}});
     auto dm = NewDM();
     dm->Load(a);
-    EXPECT_TRUE(dm->mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
-    EXPECT_FALSE(dm->mdsMultiBlendData.FieldByName(Col(a, "MIN")).ReadOnly());
+    EXPECT_TRUE(dm->Grids().mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
+    EXPECT_FALSE(dm->Grids().mdsMultiBlendData.FieldByName(Col(a, "MIN")).ReadOnly());
     dm->ActiveRcp()->SetCalcMode(rcmManually);
-    dm->BuildData(false);
-    EXPECT_FALSE(dm->mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
-    EXPECT_TRUE(dm->mdsRcpQltData.FieldByName(Col(a, "PERCENT")).ReadOnly());
+    dm->Grids().BuildData(false);
+    EXPECT_FALSE(dm->Grids().mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
+    EXPECT_TRUE(dm->Grids().mdsRcpQltData.FieldByName(Col(a, "PERCENT")).ReadOnly());
 }
 
 TEST_F(MultiBlendDM, UnusedRawsOuterDosesAndTheConcentrateRows)
@@ -529,14 +529,14 @@ TEST_F(MultiBlendDM, UnusedRawsOuterDosesAndTheConcentrateRows)
     Store.Stored[a]->AddIngredient(100, 0, 0)->SetRawMin(30);
     auto dm = NewDM();
     dm->Load(a);
-    TMemTableEh& raws = dm->mdsMultiBlendData;
+    TMemTableEh& raws = dm->Grids().mdsMultiBlendData;
     EXPECT_TRUE(Cell(raws, RowOfRaw(*dm, -2), "IS_UNUSED_RAW").toBool());
     EXPECT_FALSE(Cell(raws, RowOfRaw(*dm, -3), "IS_UNUSED_RAW").toBool());
     EXPECT_NEAR(Cell(raws, RowOfRaw(*dm, -3), Col(a, "PERCENT")).toDouble(), 200, 1e-9) << "grams per tonne";
     EXPECT_EQ(RowOfRaw(*dm, 100), -1) << "no ordinary row of the concentrate line";
     const int conc = RowOfRaw(*dm, 100, a);
     ASSERT_GE(conc, 0);
-    EXPECT_EQ(Cell(raws, conc, "RAW_SEQ_ID").toInt(), TAbstMultiBlendDM::ConcentrateSeqBase);
+    EXPECT_EQ(Cell(raws, conc, "RAW_SEQ_ID").toInt(), TMultiBlendGrids::ConcentrateSeqBase);
     EXPECT_DOUBLE_EQ(Cell(raws, conc, Col(a, "MIN")).toDouble(), 30);
     EXPECT_GT(Cell(raws, RowOfRaw(*dm, -2), "RAW_SEQ_ID").toInt(), Cell(raws, RowOfRaw(*dm, -1), "RAW_SEQ_ID").toInt())
         << "unused raws sort below";
@@ -548,14 +548,14 @@ TEST_F(MultiBlendDM, RatiosGetTheirOwnGridAndMayJoinTheNutrientGrid)
     Store.Stored[a]->AddQltRelConstraint(7, 9);
     auto dm = NewDM();
     dm->Load(a);
-    TMemTableEh& rel = dm->mdsRcpRelData;
+    TMemTableEh& rel = dm->Grids().mdsRcpRelData;
     ASSERT_EQ(rel.RecordCount(), 1);
     EXPECT_EQ(Cell(rel, 0, "QLT_ID_2").toInt(), 9);
     EXPECT_NEAR(Cell(rel, 0, Col(a, "PERCENT")).toDouble(), (0.6 * 10 + 0.4 * 40) / (0.6 * 3 + 0.4 * 5), 0.01);
-    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 2);
-    dm->SetShowRelationsInQltList(true);
-    EXPECT_EQ(dm->mdsRcpQltData.RecordCount(), 3);
-    EXPECT_EQ(Cell(dm->mdsRcpQltData, 2, "QLT_ADD_SEQ_1").toInt(), 15) << "ratios follow the nutrients";
+    EXPECT_EQ(dm->Grids().mdsRcpQltData.RecordCount(), 2);
+    dm->Grids().SetShowRelationsInQltList(true);
+    EXPECT_EQ(dm->Grids().mdsRcpQltData.RecordCount(), 3);
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQltData, 2, "QLT_ADD_SEQ_1").toInt(), 15) << "ratios follow the nutrients";
 }
 
 TEST_F(MultiBlendDM, ARebuildAskedForWhileDisabledRunsOnceAtTheEnd)
@@ -563,21 +563,21 @@ TEST_F(MultiBlendDM, ARebuildAskedForWhileDisabledRunsOnceAtTheEnd)
     const int a = StoreRecipe({{-1, 60, 200}});
     auto dm = NewDM();
     dm->Load(a);
-    const int builds = dm->BuildCount();
-    dm->DisableBuildData();
-    dm->DisableBuildData();
-    dm->BuildData(false);
-    dm->BuildData(true);
-    dm->EnableBuildData();
-    EXPECT_EQ(dm->BuildCount(), builds);
-    dm->EnableBuildData();
-    EXPECT_EQ(dm->BuildCount(), builds + 1);
-    dm->DisableBuildData();
-    dm->BuildData(false);
-    dm->EnableBuildData(true);
-    EXPECT_EQ(dm->BuildCount(), builds + 1) << "dropped";
-    dm->SetRawDisplayMode(dm->RawDisplayMode());
-    EXPECT_EQ(dm->BuildCount(), builds + 1) << "the same mode does not rebuild";
+    const int builds = dm->Grids().BuildCount();
+    dm->Grids().DisableBuildData();
+    dm->Grids().DisableBuildData();
+    dm->Grids().BuildData(false);
+    dm->Grids().BuildData(true);
+    dm->Grids().EnableBuildData();
+    EXPECT_EQ(dm->Grids().BuildCount(), builds);
+    dm->Grids().EnableBuildData();
+    EXPECT_EQ(dm->Grids().BuildCount(), builds + 1);
+    dm->Grids().DisableBuildData();
+    dm->Grids().BuildData(false);
+    dm->Grids().EnableBuildData(true);
+    EXPECT_EQ(dm->Grids().BuildCount(), builds + 1) << "dropped";
+    dm->SetRawDisplayMode(dm->Grids().RawDisplayMode());
+    EXPECT_EQ(dm->Grids().BuildCount(), builds + 1) << "the same mode does not rebuild";
 }
 
 TEST_F(MultiBlendDM, SectionsOfRationsFillTheirRecipesColumns)
@@ -593,7 +593,7 @@ TEST_F(MultiBlendDM, SectionsOfRationsFillTheirRecipesColumns)
     }
     TAbstMultiBlendDM dm(Host, &Store, false);
     dm.LoadRecipes(ids);
-    TMemTableEh& sections = dm.mdsSections;
+    TMemTableEh& sections = dm.Grids().mdsSections;
     ASSERT_EQ(sections.RecordCount(), 4) << "two sections of each ration";
     struct TCase {
         int Row;
@@ -610,12 +610,12 @@ TEST_F(MultiBlendDM, SectionsOfRationsFillTheirRecipesColumns)
         EXPECT_TRUE(Cell(sections, c.Row, QStringLiteral("RCP_%1").arg(other)).isNull()) << "only its own recipe's column";
     }
     EXPECT_EQ(sections.FieldByName(QStringLiteral("RCP_%1").arg(ids[0])).Tag(), ids[0]);
-    EXPECT_NE(dm.mdsMultiBlendData.FindField(Col(ids[0], "SV")), nullptr) << "a ration's dry-matter column";
+    EXPECT_NE(dm.Grids().mdsMultiBlendData.FindField(Col(ids[0], "SV")), nullptr) << "a ration's dry-matter column";
 
     const int feed = StoreRecipe({{-1, 100, 10}});
     TAbstMultiBlendDM feeds(Host, &Store, false);
     feeds.Load(feed);
-    EXPECT_EQ(feeds.mdsSections.RecordCount(), 0) << "a compound feed has no sections";
+    EXPECT_EQ(feeds.Grids().mdsSections.RecordCount(), 0) << "a compound feed has no sections";
 }
 
 // ------------------------------------------------------ raw nutrient values
@@ -626,7 +626,7 @@ TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
     Store.Stored[a]->AddQltConstraint(40);
     auto dm = NewDM();
     dm->Load(a);
-    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -1));
+    ASSERT_TRUE(dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -1));
     dm->RefreshCurrentRawQlt();
     TMemTableEh& t = dm->mdsRawQltData;
     ASSERT_EQ(RowOfQlt(t, 18) >= 0, true) << "dry matter is always listed";
@@ -644,7 +644,7 @@ TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
     auto readOnly = std::make_unique<TAbstMultiBlendDM>(Host, &Store, true);
     Store.Stored[a]->GetRawByID(-1)->SetHotRawListID(7);
     readOnly->Load(a);
-    readOnly->mdsMultiBlendData.Locate("RAW_ID", -1);
+    readOnly->Grids().mdsMultiBlendData.Locate("RAW_ID", -1);
     readOnly->RefreshCurrentRawQlt();
     for (int r = 0; r < readOnly->mdsRawQltData.DisplayRowCount(); ++r)
         EXPECT_FALSE(Cell(readOnly->mdsRawQltData, r, "CAN_EDIT").toBool());
@@ -699,7 +699,7 @@ TEST_F(MultiBlendDM, ScrollingRefreshesTheRawValuesOnceAfterThePause)
     dm->Load(a);
     int refreshed = 0;
     dm->OnRawScroll = [&](TRcpRaw*) { ++refreshed; };
-    TMemTableEh& raws = dm->mdsMultiBlendData;
+    TMemTableEh& raws = dm->Grids().mdsMultiBlendData;
     raws.First();
     raws.Next();
     raws.Next();

@@ -57,7 +57,7 @@ TEST_F(MultiBlendDbTest, AStoredRecipeIsEditedAndSavedInTheModulesTransaction)
     TRcpDbStore store(Ctx, tran);
     TAbstMultiBlendDM dm(Host, &store, true);
     ASSERT_EQ(dm.Load(RcpID), 1);
-    EXPECT_EQ(dm.mdsMultiBlendData.RecordCount(), 2);
+    EXPECT_EQ(dm.Grids().mdsMultiBlendData.RecordCount(), 2);
     dm.SetRcpRawPct(*dm.ActiveRcp(), -1, 55);
     dm.History().UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
 
@@ -98,7 +98,7 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     auto dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
     dm->AttachRcp(std::move(rcp));
 
-    TMemTableEh& q = dm->mdsRcpQltData;
+    TMemTableEh& q = dm->Grids().mdsRcpQltData;
     std::vector<std::pair<QString, bool>> fatRows;
     for (int r = 0; r < q.DisplayRowCount(); ++r)
         if (Cell(q, r, "QLT_ID").toInt() == 9)
@@ -109,7 +109,7 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     EXPECT_TRUE(fatRows.front().second) << "the enzyme row takes the limits";
     EXPECT_FALSE(fatRows[1].second) << "the plain row does not";
 
-    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -21));
+    ASSERT_TRUE(dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -21));
     dm->RefreshCurrentRawQlt();
     TMemTableEh& t = dm->mdsRawQltData;
     const int enzymeRow = RowOfQlt(t, 9);

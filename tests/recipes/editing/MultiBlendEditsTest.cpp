@@ -30,7 +30,7 @@ protected:
         Store.Stored[A]->SetCalcMode(rcmManually);
         Dm = NewDM();
         Dm->Load(A);
-        Dm->mdsMultiBlendData.Locate("RAW_ID", -1);
+        Dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -1);
         Dm->RefreshCurrentRawQlt();
     }
     TMixedFeedRcpData& Rcp() { return *Dm->GetRcpByID(A); }
@@ -43,7 +43,7 @@ protected:
     }
     int RowOfRel(int qltID, int qltID2)
     {
-        TMemTableEh& t = Dm->mdsRcpRelData;
+        TMemTableEh& t = Dm->Grids().mdsRcpRelData;
         for (int r = 0; r < t.DisplayRowCount(); ++r)
             if (Cell(t, r, "QLT_ID").toInt() == qltID && Cell(t, r, "QLT_ID_2").toInt() == qltID2)
                 return r;
@@ -105,15 +105,15 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
             field = Col(A, c.Field);
         switch (c.Grid) {
         case gRaw:
-            source = &Dm->dsMultiBlendData;
+            source = &Dm->Grids().dsMultiBlendData;
             row = RowOfRaw(*Dm, c.Key);
             break;
         case gQlt:
-            source = &Dm->dsRcpQltData;
-            row = RowOfQlt(Dm->mdsRcpQltData, c.Key);
+            source = &Dm->Grids().dsRcpQltData;
+            row = RowOfQlt(Dm->Grids().mdsRcpQltData, c.Key);
             break;
         case gRel:
-            source = &Dm->dsRcpRelData;
+            source = &Dm->Grids().dsRcpRelData;
             row = RowOfRel(c.Key, 9);
             break;
         case gRawQlt:
@@ -144,41 +144,41 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
     }
     EXPECT_FALSE(Dm->History().CanUndo());
     EXPECT_TRUE(Dm->History().CanRedo());
-    EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), Col(A, "PERCENT")).toDouble(), 60, 1e-9)
+    EXPECT_NEAR(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -1), Col(A, "PERCENT")).toDouble(), 60, 1e-9)
         << "the tables show the recipe after undo";
-    EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200, 1e-9);
+    EXPECT_NEAR(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200, 1e-9);
 }
 
 TEST_F(MultiBlendEdits, AShareEditRewritesItsRowsWithoutARebuild)
 {
     Open();
-    TViewSpy raws(Dm->dsMultiBlendData), header(Dm->dsRcpQntGridData);
-    Dm->mdsMultiBlendData.Locate("RAW_ID", -2); // the grid's cursor on the row to edit
+    TViewSpy raws(Dm->Grids().dsMultiBlendData), header(Dm->Grids().dsRcpQntGridData);
+    Dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -2); // the grid's cursor on the row to edit
     raws.Clear();
     header.Clear();
-    const int builds = Dm->BuildCount();
+    const int builds = Dm->Grids().BuildCount();
     const int row = RowOfRaw(*Dm, -2);
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
-    EXPECT_EQ(Dm->BuildCount(), builds);
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
+    EXPECT_EQ(Dm->Grids().BuildCount(), builds);
     EXPECT_EQ(raws.Resets.count(), 0);
     const std::vector<int> changed = raws.ChangedRows();
     EXPECT_EQ(std::set<int>(changed.begin(), changed.end()), std::set<int>{row});
     EXPECT_EQ(header.ChangedRows(), std::vector<int>{0}) << "the recipe's price";
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.35 * 500);
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.35 * 500);
 
     // The same share again: an item, and nothing else.
     raws.Clear();
     const int items = Dm->History().UndoRedoMgr().Count();
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + 1);
-    EXPECT_EQ(Dm->BuildCount(), builds);
+    EXPECT_EQ(Dm->Grids().BuildCount(), builds);
 
     // A raw that no recipe used before comes into use: the tables are built again.
     Rcp().AddIngredient(-3, 0, 0);
-    Dm->BuildData(false);
-    const int builtAgain = Dm->BuildCount();
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "5"));
-    EXPECT_EQ(Dm->BuildCount(), builtAgain + 1);
+    Dm->Grids().BuildData(false);
+    const int builtAgain = Dm->Grids().BuildCount();
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "5"));
+    EXPECT_EQ(Dm->Grids().BuildCount(), builtAgain + 1);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-3)->RawPct(), 5);
 }
 
@@ -187,17 +187,17 @@ TEST_F(MultiBlendEdits, AShareDosedOverAHundredPercentIsTypedInGramsPerTonne)
     Open();
     Rcp().AddIngredient(-3, 0, 0)->SetIsOuterDoze(true);
     Rcp().GetRawByID(-3)->SetRawPct(0.02);
-    Dm->BuildData(false);
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "250"));
+    Dm->Grids().BuildData(false);
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "250"));
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-3)->RawPct(), 0.025);
     auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->History().UndoRedoMgr().CurrentItem());
     ASSERT_NE(item, nullptr);
     EXPECT_DOUBLE_EQ(item->Value(), 250);
     EXPECT_DOUBLE_EQ(item->OldValue(), 200);
     Dm->History().Undo();
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 200);
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 200);
     Dm->History().Redo();
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 250);
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 250);
 }
 
 TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
@@ -214,27 +214,27 @@ TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
     const int items = Dm->History().UndoRedoMgr().Count();
 
     // A ratio the recipe does not hold cannot be balanced.
-    EXPECT_FALSE(Type(Dm->dsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE"), true));
+    EXPECT_FALSE(Type(Dm->Grids().dsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE"), true));
     EXPECT_EQ(LastError, QStringLiteral("Не удалось включить данное отношение."));
-    EXPECT_FALSE(Cell(Dm->mdsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE")).toBool());
+    EXPECT_FALSE(Cell(Dm->Grids().mdsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE")).toBool());
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items);
 
     // The price of a price list the user may only read.
     Rcp().GetRawByID(-1)->SetHotRawListID(7);
     ListAccess = atReadOnly;
-    EXPECT_FALSE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE", "999"));
+    EXPECT_FALSE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE", "999"));
     EXPECT_TRUE(LastError.isEmpty()) << "refused without a word";
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 200);
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200);
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200);
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items);
-    EXPECT_FALSE(Dm->mdsMultiBlendData.IsEditing());
+    EXPECT_FALSE(Dm->Grids().mdsMultiBlendData.IsEditing());
 }
 
 TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
 {
     Open();
     Rcp().SetCalcMode(rcmManually);
-    Dm->SetFieldsReadOnly(true);
+    Dm->Grids().SetFieldsReadOnly(true);
     Rcp().GetRawByID(-2)->SetRawMax(40);
     Rcp().GetQltByID(7)->SetQltMin(16);
     Rcp().GetQltByID(7)->SetQltMax(20);
@@ -274,8 +274,8 @@ TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
         SCOPED_TRACE(c.Name);
         const double before = c.Read();
         const int items = Dm->History().UndoRedoMgr().Count();
-        TDataSource& source = c.RawGrid ? Dm->dsMultiBlendData : Dm->dsRcpQltData;
-        const int row = c.RawGrid ? RowOfRaw(*Dm, c.Key) : RowOfQlt(Dm->mdsRcpQltData, c.Key);
+        TDataSource& source = c.RawGrid ? Dm->Grids().dsMultiBlendData : Dm->Grids().dsRcpQltData;
+        const int row = c.RawGrid ? RowOfRaw(*Dm, c.Key) : RowOfQlt(Dm->Grids().mdsRcpQltData, c.Key);
         ASSERT_GE(row, 0);
         LastError.clear();
         EXPECT_FALSE(Type(source, row, Col(A, c.Column), QString::fromLatin1(c.Typed)));
@@ -285,8 +285,8 @@ TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
         EXPECT_FALSE(source.DataSet()->IsEditing());
     }
     // A nutrient limit of 0 is no limit, and a share within the whole is taken.
-    EXPECT_TRUE(Type(Dm->dsRcpQltData, RowOfQlt(Dm->mdsRcpQltData, 7), Col(A, "MAX"), "0")) << LastError.toStdString();
-    EXPECT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -2), Col(A, "PERCENT"), "100")) << LastError.toStdString();
+    EXPECT_TRUE(Type(Dm->Grids().dsRcpQltData, RowOfQlt(Dm->Grids().mdsRcpQltData, 7), Col(A, "MAX"), "0")) << LastError.toStdString();
+    EXPECT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -2), Col(A, "PERCENT"), "100")) << LastError.toStdString();
     EXPECT_DOUBLE_EQ(soy()->RawPct(), 100);
 }
 
@@ -300,10 +300,10 @@ TEST_F(MultiBlendEdits, TheConcentrateLinesBoundsStayEqual)
     Dm->Load(A);
     const int row = RowOfRaw(*Dm, 100, A);
     ASSERT_GE(row, 0);
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "MIN"), "25"));
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, row, Col(A, "MIN"), "25"));
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 25);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMax(), 25);
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, row, Col(A, "MAX")).toDouble(), 25);
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, row, Col(A, "MAX")).toDouble(), 25);
     Dm->History().Undo();
     Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 30);
@@ -420,7 +420,7 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         SCOPED_TRACE(c.Field);
         const int items = Dm->History().UndoRedoMgr().Count();
         const QString before = c.Read(Rcp()).toString();
-        ASSERT_TRUE(Type(Dm->dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
+        ASSERT_TRUE(Type(Dm->Grids().dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString());
         EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
         if (!c.Tag)
@@ -428,15 +428,15 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
         Dm->History().Undo();
         EXPECT_EQ(c.Read(Rcp()).toString(), before) << "undone";
-        EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), before) << "the header row shows it";
+        EXPECT_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, c.Field).toString(), before) << "the header row shows it";
         Dm->History().Redo();
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString()) << "redone";
-        EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), c.Typed.toString());
+        EXPECT_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, c.Field).toString(), c.Typed.toString());
     }
     // The name typed, undone and redone.
     EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>(3, &Rcp()));
     EXPECT_DOUBLE_EQ(Dm->Costs().GetProdQnt(), 25);
-    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing());
+    EXPECT_FALSE(Dm->Grids().mdsRcpQntGridData.IsEditing());
 }
 
 TEST_F(MultiBlendEdits, TheDescriptionIsTheActiveRecipesCommentAndUndoes)
@@ -481,21 +481,21 @@ TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
     dm.Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
     Dm.reset();
     const int heads = dm.GetRcp(0)->HeadNumber();
-    TDataSetTableModel model(&dm.dsRcpQntGridData);
+    TDataSetTableModel model(&dm.Grids().dsRcpQntGridData);
     model.AutoPost = true;
     QString error;
     model.OnEditError = [&error](const std::exception& e) { error = static_cast<const Exception&>(e).Message(); };
     EXPECT_FALSE(model.setData(model.index(0, model.ColumnOfField(QStringLiteral("RCP_HEAD_NUMBER"))), "12", Qt::EditRole));
     EXPECT_EQ(error, QStringLiteral("Для данного рациона число голов задано в секциях раздачи кормов"));
     EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), heads);
-    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
+    EXPECT_EQ(Cell(dm.Grids().mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
     EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
 
     dm.UpdateHeadNumberFromSections(*dm.GetRcp(0));
     EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), 70);
     ASSERT_FALSE(fired.empty());
     EXPECT_EQ(fired.back(), (std::pair<TParamAttribute, QVariant>{paNumberOfHeads, 70}));
-    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), 70);
+    EXPECT_EQ(Cell(dm.Grids().mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), 70);
 }
 
 TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenAfterThePause)
@@ -503,15 +503,15 @@ TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenA
     Open();
     int modeEvents = 0;
     Dm->OnCalcModeChange = [&] { ++modeEvents; };
-    Dm->mdsRcpQntGridData.Edit();
+    Dm->Grids().mdsRcpQntGridData.Edit();
     Rcp().SetCalcMode(rcmOptimization);
     EXPECT_EQ(modeEvents, 0) << "not while the row is edited";
-    EXPECT_TRUE(Dm->mdsRcpQntGridData.IsEditing());
+    EXPECT_TRUE(Dm->Grids().mdsRcpQntGridData.IsEditing());
     QEventLoop pause;
     QTimer::singleShot(TAbstMultiBlendDM::CalcModePostDelay * 3, &pause, &QEventLoop::quit);
     pause.exec();
-    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing()) << "posted";
-    EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
+    EXPECT_FALSE(Dm->Grids().mdsRcpQntGridData.IsEditing()) << "posted";
+    EXPECT_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
 }
 
 // -------------------------------------------------- nutrient values of a raw

@@ -58,7 +58,7 @@ protected:
         rcp->AddQltConstraint(kFibre);
         DM->AttachRcp(std::move(rcp));
         DM->SetActiveRcp(DM->GetRcp(0));
-        DM->BuildData(true);
+        DM->Grids().BuildData(true);
     }
     void TearDown() override
     {

@@ -32,7 +32,7 @@ TEST_F(MultiBlendQltLists, ANutrientComesIntoEveryRecipeAndLeavesOnUndo)
     for (const int n : {2, 3}) {
         SCOPED_TRACE(n);
         auto dm = ModuleOf(n);
-        TViewSpy qlt(dm->dsRcpQltData);
+        TViewSpy qlt(dm->Grids().dsRcpQltData);
         qlt.Clear();
 
         dm->AddRcpQlt(40);
@@ -40,7 +40,7 @@ TEST_F(MultiBlendQltLists, ANutrientComesIntoEveryRecipeAndLeavesOnUndo)
         EXPECT_EQ(Shown(*dm, 40), n);
         EXPECT_EQ(qlt.Resets.count(), 0);
         EXPECT_EQ(qlt.Inserted.count(), 1) << "one row";
-        EXPECT_GE(RowOfQlt(dm->mdsRcpQltData, 40), 0);
+        EXPECT_GE(RowOfQlt(dm->Grids().mdsRcpQltData, 40), 0);
         EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 1);
         EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 34);
 
@@ -66,10 +66,10 @@ TEST_F(MultiBlendQltLists, ANutrientShownAlreadyRecordsNothing)
 TEST_F(MultiBlendQltLists, TheNutrientOfTheGridRowLeavesEveryRecipe)
 {
     auto dm = ModuleOf(3);
-    TMemTableEh& grid = dm->mdsRcpQltData;
+    TMemTableEh& grid = dm->Grids().mdsRcpQltData;
     grid.Last();
     const int last = grid.FieldByName("QLT_ID").AsInteger();
-    TViewSpy qlt(dm->dsRcpQltData);
+    TViewSpy qlt(dm->Grids().dsRcpQltData);
     qlt.Clear();
 
     dm->Qlts().DeleteRcpQlt(0);
@@ -86,7 +86,7 @@ TEST_F(MultiBlendQltLists, TheNutrientOfTheGridRowLeavesEveryRecipe)
 TEST_F(MultiBlendQltLists, ARatioComesAndGoesInEveryRecipeWithUndo)
 {
     auto dm = ModuleOf(3);
-    TViewSpy rel(dm->dsRcpRelData);
+    TViewSpy rel(dm->Grids().dsRcpRelData);
     rel.Clear();
 
     dm->Qlts().AddRcpRelation(7, 9);
@@ -95,7 +95,7 @@ TEST_F(MultiBlendQltLists, ARatioComesAndGoesInEveryRecipeWithUndo)
     EXPECT_EQ(rel.Inserted.count(), 1);
     EXPECT_EQ(rel.Resets.count(), 0);
     EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 1) << "one item for the three recipes";
-    EXPECT_EQ(dm->mdsRcpRelData.FieldByName("QLT_ID_2").AsInteger(), 9) << "the cursor on the new ratio";
+    EXPECT_EQ(dm->Grids().mdsRcpRelData.FieldByName("QLT_ID_2").AsInteger(), 9) << "the cursor on the new ratio";
 
     dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(Ratios(*dm, 7, 9), 0);
@@ -134,8 +134,8 @@ TEST_F(MultiBlendQltLists, TheActiveRecipeFollowsAnIDListAndTheOthersShowIt)
     single->Qlts().ApplyQltIDList({7, 40});
     EXPECT_TRUE(single->GetRcp(0)->GetQltByID(40)->Visible());
     EXPECT_FALSE(single->GetRcp(0)->GetQltByID(9)->Visible());
-    EXPECT_GE(RowOfQlt(single->mdsRcpQltData, 40), 0);
-    EXPECT_EQ(RowOfQlt(single->mdsRcpQltData, 9), -1);
+    EXPECT_GE(RowOfQlt(single->Grids().mdsRcpQltData, 40), 0);
+    EXPECT_EQ(RowOfQlt(single->Grids().mdsRcpQltData, 9), -1);
 
     // Beside another recipe, what any recipe shows every recipe shows.
     auto dm = ModuleOf(2);
@@ -225,7 +225,7 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
     const int before = dm->GetRcp(1)->GetQltByID(7)->RoundDigits();
     ASSERT_NE(before, 3);
     int draws = 0;
-    dm->OnPercentChange = [&] { ++draws; };
+    dm->Grids().OnPercentChange = [&] { ++draws; };
     const int items = dm->History().UndoRedoMgr().Count();
 
     EXPECT_TRUE(dm->Qlts().SetupRoundDigits(false, 7, dm->GetRcp(0)->RcpID()));

@@ -86,11 +86,11 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
         rcp.GetQltByID(7)->SetQltMax(20);
     }
     dm->SetActiveRcp(dm->GetRcp(0));
-    dm->BuildData(false);
-    TMemTableEh& grid = dm->mdsRcpQltData;
+    dm->Grids().BuildData(false);
+    TMemTableEh& grid = dm->Grids().mdsRcpQltData;
     ASSERT_TRUE(grid.Locate(QStringLiteral("QLT_ID"), 9));
     const int steps = dm->History().UndoRedoMgr().Count();
-    TViewSpy view(dm->dsRcpQltData);
+    TViewSpy view(dm->Grids().dsRcpQltData);
     view.Clear();
 
     dm->Qlts().CorrectMetabolizableEnergy(3000);
@@ -140,13 +140,13 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     auto& racion = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0));
     TSection* section = dm->Qlts().AddSection(racion, QStringLiteral("Группа 1"));
     ASSERT_NE(section, nullptr);
-    TMemTableEh& t = dm->mdsSections;
+    TMemTableEh& t = dm->Grids().mdsSections;
     ASSERT_TRUE(t.Locate(QStringLiteral("SECTION_ID"), section->ID()));
     const int row = t.CurrentDisplayRow();
 
-    EXPECT_TRUE(TypeIntoCell(dm->dsSections, row, QStringLiteral("NAME"), QStringLiteral("Несушки")));
+    EXPECT_TRUE(TypeIntoCell(dm->Grids().dsSections, row, QStringLiteral("NAME"), QStringLiteral("Несушки")));
     EXPECT_EQ(section->Name(), QStringLiteral("Несушки"));
-    EXPECT_TRUE(TypeIntoCell(dm->dsSections, row, QStringLiteral("RCP_%1").arg(id), 1200));
+    EXPECT_TRUE(TypeIntoCell(dm->Grids().dsSections, row, QStringLiteral("RCP_%1").arg(id), 1200));
     EXPECT_EQ(section->HeadNumber(), 1200);
 
     // Kept with the ration, each change is a step of the history.

@@ -69,7 +69,7 @@ TEST_F(MultiBlendServices, NutrientRoundingDigitsReachEveryRecipeAndRecheckTheHa
     TMixedFeedRcpData& byHand = *dm->GetRcp(1);
     EXPECT_EQ(byHand.CalcState(), byHand.Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
     EXPECT_EQ(dm->GetRcp(2)->CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
-    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 1, "RCP_CALC_STATE").toInt(), static_cast<int>(byHand.CalcState()));
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_STATE").toInt(), static_cast<int>(byHand.CalcState()));
 }
 
 TEST_F(MultiBlendServices, APickedRawIsCheckedAgainstTheFirstRecipe)
@@ -97,19 +97,19 @@ TEST_F(MultiBlendServices, TheHeaderGridSwitchesTheCalculationModeAndEconomics)
         EXPECT_EQ(sender, dm.get());
         economics.push_back(value);
     };
-    ASSERT_TRUE(TypeIntoCell(dm->dsRcpQntGridData, 1, "RCP_CALC_MODE", 1));
+    ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 1, "RCP_CALC_MODE", 1));
     EXPECT_EQ(second.CalcMode(), rcmManually);
     EXPECT_EQ(dm->GetRcp(0)->CalcMode(), rcmOptimization) << "the row's recipe only";
     EXPECT_EQ(modeChanges, 1);
     EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Режим оптимизации (100% или авто)"));
     dm->History().Undo();
     EXPECT_EQ(second.CalcMode(), rcmOptimization);
-    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 1, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
 
     for (const int typed : {1, 0}) {
-        ASSERT_TRUE(TypeIntoCell(dm->dsRcpQntGridData, 1, "RCP_IS_ECONOMICS", typed));
+        ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 1, "RCP_IS_ECONOMICS", typed));
         EXPECT_EQ(second.IsEconomics(), typed == 1);
-        EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 1, "RCP_IS_ECONOMICS").toInt(), typed);
+        EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_IS_ECONOMICS").toInt(), typed);
     }
     EXPECT_EQ(economics, (std::vector<bool>{true, false}));
 }
@@ -138,7 +138,7 @@ TEST_F(MultiBlendServices, OneCustomersLossPercentageFollowsTheQuantity)
     single.Load(rcpID);
     for (const TCase& c : {TCase{1.5, 0.7, 0.7}, TCase{3, 0.2, 0.2}, TCase{25, 0.2, 0.1}}) {
         lossRow(*dm->GetRcp(0));
-        ASSERT_TRUE(TypeIntoCell(dm->dsRcpQntGridData, 0, "RCP_QNT", c.Qnt));
+        ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 0, "RCP_QNT", c.Qnt));
         EXPECT_DOUBLE_EQ(lossRow(*dm->GetRcpByID(id))->Argument(), c.Header) << c.Qnt;
         lossRow(*single.ActiveRcp());
         single.SetProdQnt(c.Qnt);

@@ -120,7 +120,7 @@ TEST_F(SingleRcpDM, TheSameNameRecordsNothingButIsAnnounced)
 TEST_F(SingleRcpDM, RemovingTheRawUnderTheCursorKeepsTheCursorBelow)
 {
     Open();
-    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.First();
     const int first = raws.FieldByName("RAW_ID").AsInteger();
     raws.Next();

@@ -150,7 +150,7 @@ TEST_F(MixEditorSources, AClickOnATickBringsTheRawIntoTheRecipeAndASecondTakesIt
     EXPECT_EQ(Boxes, QStringList());
     EXPECT_NE(rcp.GetRawByID(added), nullptr);
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), steps + 1);
-    EXPECT_FALSE(Dm->mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_ID")).isNull())
+    EXPECT_FALSE(Dm->Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_ID")).isNull())
         << "the raw grid shows it";
 
     ClickTick(added);
@@ -218,7 +218,7 @@ TEST_F(MixEditorSources, ARecipeWithoutRawsOffersTheRawsOfItsPriceListInEveryGro
     TMixedFeedRcpData& rcp = *Dm->ActiveRcp();
     while (rcp.RawList().Count() > 0)
         rcp.RemoveIngredient(rcp.RawList().Items(0)->RawID(), 0);
-    Dm->BuildData(true);
+    Dm->Grids().BuildData(true);
     ASSERT_EQ(rcp.HotRawListID(), DemoSet::PriceList);
 
     ClickTab(Pages->tsHotRaw);

@@ -148,7 +148,7 @@ protected:
         }
         Dm->EndLoading();
         Dm->SetActiveRcp(Dm->GetRcp(0));
-        Dm->BuildData(true);
+        Dm->Grids().BuildData(true);
         TMixEditorArgs args;
         args.MixDM = Dm.get();
         args.Settings = Settings;
@@ -173,12 +173,12 @@ protected:
     // none.
     int RawRowWithLimit(int rcpIndex, int limitType, bool priced = false) const
     {
-        const TFieldsCache& fc = Dm->FieldsCache();
+        const TFieldsCache& fc = Dm->Grids().FieldsCache();
         const TField* lt = fc.RcpField(rcpIndex, mdstMultiblendData, mbctLimitType);
         const TField* minus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctMinusPrice);
         const TField* plus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctPlusPrice);
-        for (int row = 0; row < Dm->mdsMultiBlendData.DisplayRowCount(); ++row) {
-            const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, row);
+        for (int row = 0; row < Dm->Grids().mdsMultiBlendData.DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, row);
             if (lt->AsInteger() == limitType && (!priced || minus->AsFloat() != 0 || plus->AsFloat() != 0))
                 return row;
         }
@@ -199,7 +199,7 @@ protected:
         int width = 0;
         for (const auto& column : grid.Columns())
             if (column->Visible() && column->Field()
-                && TAbstMultiBlendDM::GetRcpIDByFieldName(column->FieldName()) == Dm->GetRcp(index)->RcpID()
+                && TMultiBlendGrids::GetRcpIDByFieldName(column->FieldName()) == Dm->GetRcp(index)->RcpID()
                 && column->Field()->Tag() != mbctMinusPrice && column->Field()->Tag() != mbctPlusPrice
                 && column->Field()->Tag() != mbctMaxPrice && column->Field()->Tag() != mbctDelta)
                 width += column->Width();
@@ -322,12 +322,12 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
 
     // A balanced nutrient held at its limit is blue in the nutrient grid.
     TDBGridEh& qlt = *Editor->dgrRcpQM;
-    const TFieldsCache& fc = Dm->FieldsCache();
+    const TFieldsCache& fc = Dm->Grids().FieldsCache();
     const TField* lt = fc.RcpField(0, mdstRcpQltData, mbctLimitType);
     const TField* balance = fc.RcpField(0, mdstRcpQltData, mbctBalance);
     int bound = -1;
-    for (int row = 0; row < Dm->mdsRcpQltData.DisplayRowCount() && bound < 0; ++row) {
-        const TDataSet::TRecordScope scope(Dm->mdsRcpQltData, row);
+    for (int row = 0; row < Dm->Grids().mdsRcpQltData.DisplayRowCount() && bound < 0; ++row) {
+        const TDataSet::TRecordScope scope(Dm->Grids().mdsRcpQltData, row);
         if (lt->AsInteger() == 1 && balance->AsBoolean())
             bound = row;
     }
@@ -338,11 +338,11 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     // what a step of it costs, on the current row.
     const int priced = RawRowWithLimit(0, 1, true);
     ASSERT_GE(priced, 0) << "a binding minimum with a shadow price";
-    Dm->mdsMultiBlendData.MoveToDisplayRow(priced);
+    Dm->Grids().mdsMultiBlendData.MoveToDisplayRow(priced);
     THintParamsEh hint;
     bool processed = false;
     {
-        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, priced);
+        const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, priced);
         main.OnDataHintShow(&main, {}, {minColumn->Index(), priced}, {}, minColumn, hint, processed);
     }
     EXPECT_TRUE(processed);
@@ -357,12 +357,12 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
     TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
     main.setFocus();
     main.SetSelectedIndex(pct->Index());
-    Dm->mdsMultiBlendData.First();
+    Dm->Grids().mdsMultiBlendData.First();
     const QString before = pct->Field()->DisplayText();
     QTest::keyClick(&main, Qt::Key_4);
     EXPECT_EQ(main.InplaceEditor(), nullptr);
     EXPECT_EQ(pct->Field()->DisplayText(), before);
-    EXPECT_EQ(Dm->mdsMultiBlendData.State(), dsBrowse);
+    EXPECT_EQ(Dm->Grids().mdsMultiBlendData.State(), dsBrowse);
 
     // A recipe composed by hand takes its shares.
     Editor->acCalcMixByManually->trigger();
@@ -392,7 +392,7 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
     // The "+Ф" row of a nutrient that enzymes change cannot have its limits
     // typed (the demo feeds have no enzyme: the first row plays one).
     TDBGridEh& qlt = *Editor->dgrRcpQM;
-    TDataSet& table = Dm->mdsRcpQltData;
+    TDataSet& table = Dm->Grids().mdsRcpQltData;
     const TField* canEdit = table.FindField(QStringLiteral("CAN_EDIT"));
     ASSERT_TRUE(canEdit);
     table.SetRowValues(0, {{canEdit, false}});
@@ -455,13 +455,13 @@ TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
 {
     Open({{"BR_START", "BR-1"}}, [](TMixedFeedRcpData& rcp) { rcp.AddQltRelConstraint(RcpIDs::Protein, 18); });
     TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
-    ASSERT_GT(Dm->mdsRcpRelData.RecordCount(), 0);
+    ASSERT_GT(Dm->Grids().mdsRcpRelData.RecordCount(), 0);
     const TRcpQltRelation* ratio = rcp.QltRelList().begin()->get();
     ASSERT_TRUE(rcp.OnRcpCalcError);
     rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
     EXPECT_EQ(Editor->pgcRcpQM->currentWidget(), Editor->tsRcpRelations);
-    EXPECT_EQ(Dm->mdsRcpRelData.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger(), 18);
-    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->mdsRcpRelData);
+    EXPECT_EQ(Dm->Grids().mdsRcpRelData.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger(), 18);
+    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->Grids().mdsRcpRelData);
 
     // The same text in the status lines and the errors is shown once.
     rcp.StatusMsg() = QStringList{QStringLiteral("Отношение не выполнено")};
@@ -489,33 +489,33 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
     Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
     Editor.reset();
     EXPECT_FALSE(Dm->Attributes().OnAttributeChange);
-    EXPECT_FALSE(Dm->OnPriceChange);
-    EXPECT_FALSE(Dm->OnPercentChange);
+    EXPECT_FALSE(Dm->Grids().OnPriceChange);
+    EXPECT_FALSE(Dm->Grids().OnPercentChange);
     EXPECT_FALSE(Dm->OnCalcModeChange);
     EXPECT_FALSE(Dm->OnCalcStateChange);
     EXPECT_FALSE(Dm->OnRawScroll);
     EXPECT_FALSE(Dm->OnFieldDataChange);
     EXPECT_FALSE(Dm->OnRcpStrnumChange);
     EXPECT_FALSE(Dm->OnConfirm);
-    EXPECT_FALSE(Dm->OnAfterBuildData);
+    EXPECT_FALSE(Dm->Grids().OnAfterBuildData);
     for (int i = 0; i < Dm->RcpCount(); ++i)
         EXPECT_FALSE(Dm->GetRcp(i)->OnRcpCalcError) << "recipe " << i;
 
     // The module goes on working without the window: a raw scrolled to, a
     // limit typed, a recipe renumbered.
-    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.First();
     raws.Next();
     Dm->RefreshCurrentRawQlt();
-    TRcpRaw* line = Dm->GetCurrentRaw();
+    TRcpRaw* line = Dm->Grids().GetCurrentRaw();
     ASSERT_NE(line, nullptr);
-    TField* min = const_cast<TField*>(Dm->FieldsCache().RcpField(0, mdstMultiblendData, mbctMinPercent));
+    TField* min = const_cast<TField*>(Dm->Grids().FieldsCache().RcpField(0, mdstMultiblendData, mbctMinPercent));
     ASSERT_NE(min, nullptr);
     raws.Edit();
     min->SetAsFloat(1);
     raws.Post();
     EXPECT_EQ(line->RawMin(), 1);
-    TDataSet& header = Dm->mdsRcpQntGridData;
+    TDataSet& header = Dm->Grids().mdsRcpQntGridData;
     TField* number = header.FindField(QStringLiteral("RCP_NAME"));
     ASSERT_NE(number, nullptr);
     ASSERT_TRUE(header.Locate(QStringLiteral("RCP_ID"), Dm->GetRcp(0)->RcpID()));
@@ -727,7 +727,7 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
     TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
     main.setFocus();
     main.SetSelectedIndex(pct->Index());
-    Dm->mdsMultiBlendData.First();
+    Dm->Grids().mdsMultiBlendData.First();
     QTest::keyClick(&main, Qt::Key_4);
     ASSERT_NE(main.InplaceEditor(), nullptr);
     QTest::keyClicks(main.InplaceEditor(), QStringLiteral("2"));
@@ -735,7 +735,7 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
     QTest::keyClick(main.InplaceEditor(), Qt::Key_Return);
     EXPECT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
     EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
-    EXPECT_EQ(Dm->mdsMultiBlendData.State(), dsBrowse);
+    EXPECT_EQ(Dm->Grids().mdsMultiBlendData.State(), dsBrowse);
     // The same cell is open again with what was posted, once the module
     // has shown what the number changed.
     QCoreApplication::processEvents();
@@ -816,7 +816,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     ASSERT_TRUE(checks.pnlCalcMode->isVisible());
     // The editor of programmes keeps its own dates: the row only shows one.
     EXPECT_TRUE(Editor->edtAttrDate->isReadOnly());
-    TRcpRaw* line = Dm->GetCurrentRaw();
+    TRcpRaw* line = Dm->Grids().GetCurrentRaw();
     ASSERT_NE(line, nullptr);
     const int rawID = line->RawID();
     const auto lineIn = [this, rawID](int rcp) { return Dm->GetRcp(rcp)->GetRawByID(rawID); };
@@ -869,12 +869,12 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     EXPECT_EQ(checks.chkQltByDM->isChecked(), !onDM);
 
     // Another raw line brings its own modes.
-    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.Next();
     Dm->RefreshCurrentRawQlt();
-    ASSERT_NE(Dm->GetCurrentRaw(), nullptr);
-    ASSERT_NE(Dm->GetCurrentRaw()->RawID(), rawID);
-    EXPECT_EQ(checks.chkQltByDM->isChecked(), Dm->GetCurrentRaw()->QltByDM());
+    ASSERT_NE(Dm->Grids().GetCurrentRaw(), nullptr);
+    ASSERT_NE(Dm->Grids().GetCurrentRaw()->RawID(), rawID);
+    EXPECT_EQ(checks.chkQltByDM->isChecked(), Dm->Grids().GetCurrentRaw()->QltByDM());
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -888,7 +888,7 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     };
     Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
     // A limit whose unit converts to another one.
-    TMemTableEh& limits = Dm->mdsRcpQltData;
+    TMemTableEh& limits = Dm->Grids().mdsRcpQltData;
     const TRcpQlt* constraint = nullptr;
     for (int row = 0; row < limits.DisplayRowCount() && !target; ++row) {
         limits.MoveToDisplayRow(row);

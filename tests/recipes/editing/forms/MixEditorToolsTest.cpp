@@ -283,7 +283,7 @@ TEST_F(MixEditorTools, EachChartOpensOnTheActiveRecipe)
 
     // The nutrient under the cursor of the nutrient grid.
     FocusGrid(Editor->dgrRcpQM);
-    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
     int shown = 0;
     TDialogDriver<TfmMixedFeedChart> spread([&](TfmMixedFeedChart& w) {
         shown = w.CurrentQltID();
@@ -299,7 +299,7 @@ TEST_F(MixEditorTools, TheAnalysesOpenOnTheCurrentNutrientAndRaw)
     Open();
     TMixEditorToolActions& tools = Tools();
     FocusGrid(Editor->dgrRcpQM);
-    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
     int qlt = 0;
     TDialogDriver<TfmQltParametricAnalysys> qltWindow([&](TfmQltParametricAnalysys& w) {
         qlt = w.SelectedQlt() ? w.SelectedQlt()->QltID() : 0;
@@ -317,7 +317,7 @@ TEST_F(MixEditorTools, TheAnalysesOpenOnTheCurrentNutrientAndRaw)
     ASSERT_NE(used, nullptr);
     const int rawID = used->RawID();
     FocusGrid(Editor->dgrDDB);
-    ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
+    ASSERT_TRUE(Dm->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
     int raw = 0;
     TDialogDriver<TfmRawParametricAnalysys> rawWindow([&](TfmRawParametricAnalysys& w) {
         raw = w.SelectedRaw() ? w.SelectedRaw()->RawID() : 0;
@@ -359,7 +359,7 @@ TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfIts
 
     // "Что это такое?" on a raw line: book 1 at the raw's name.
     const TRcpRaw* line = Rcp().RawList().Items(1);
-    ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->RawID()));
+    ASSERT_TRUE(Dm->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->RawID()));
     QMenu* menu = PopUp(Editor->dgrDDB);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));
@@ -371,7 +371,7 @@ TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfIts
     EXPECT_EQ(Comments.back(), std::make_pair(1, line->RawName()));
 
     // On a nutrient limit: book 2 at the nutrient's name.
-    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
     menu = PopUp(Editor->dgrRcpQM);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));

@@ -233,7 +233,7 @@ protected:
     void Activate() { ActivateWindowOf(*Editor); }
     void FocusRaw(int rawID)
     {
-        ASSERT_NO_FATAL_FAILURE(FocusGridRow(*Editor, Editor->dgrDDB, Dm->mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID));
+        ASSERT_NO_FATAL_FAILURE(FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID));
         // The commands' states follow the cursor.
         QApplication::processEvents();
     }
@@ -343,16 +343,16 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     ASSERT_NE(Rcp().GetRawByID(RcpIDs::VirtualConcentrateRaw), nullptr);
     EXPECT_TRUE(Rcp().GetRawByID(kBarley)->Concentrated()) << "a grain is a concentrated feed";
     EXPECT_FALSE(Rcp().GetRawByID(kSilage)->Concentrated()) << "a forage is not";
-    EXPECT_FALSE(Dm->mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), RcpIDs::VirtualConcentrateRaw, QStringLiteral("RAW_ID"))
+    EXPECT_FALSE(Dm->Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), RcpIDs::VirtualConcentrateRaw, QStringLiteral("RAW_ID"))
                      .isNull())
         << "the concentrate's row";
     TColumnEh* membership = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctConc);
     ASSERT_NE(membership, nullptr);
     EXPECT_TRUE(membership->Visible());
-    EXPECT_EQ(Dm->RawDisplayMode(), rdmConcentrateShort);
+    EXPECT_EQ(Dm->Grids().RawDisplayMode(), rdmConcentrateShort);
     ClickMenuItem(rcpMenu, conc.acConcDown);
     EXPECT_TRUE(conc.acConcDown->isChecked());
-    EXPECT_EQ(Dm->RawDisplayMode(), rdmConcentrateFull) << "the components in a band of their own";
+    EXPECT_EQ(Dm->Grids().RawDisplayMode(), rdmConcentrateFull) << "the components in a band of their own";
     SaveShot(*Editor, "mix-editor-concentrate-mode.png");
 
     // Filed: the product dialog, then the concentrate in its own transaction.
@@ -584,7 +584,7 @@ TEST_F(MixEditorCommands, CtrlQTellsWhyARawIsHighlightedAndThePanelFollowsTheCur
     ASSERT_NE(sound, 0);
     // Over a hundred per cent of protein.
     Rcp().GetRawByID(broken)->RawQltByID(kProtein)->SetValue(150);
-    Dm->BuildData(false);
+    Dm->Grids().BuildData(false);
     ASSERT_NO_FATAL_FAILURE(FocusRaw(sound));
     QAction* reason = Cmd->Raws->acRawErrorMsg;
     EXPECT_FALSE(reason->isEnabled()) << "a raw without errors has no reason";
@@ -782,9 +782,9 @@ TEST_F(MixEditorCommands, TheNutrientPanelMovesBesideTheRawsAndTheRatiosJoinTheL
     const QTabWidget* pages = Editor->pgcRcpQM;
     ASSERT_TRUE(pages->isTabVisible(pages->indexOf(Editor->tsRcpRelations)));
     ClickMenuItem(Menu("mnuView"), view.acDisplayRelationsInQltList);
-    EXPECT_TRUE(Dm->ShowRelationsInQltList());
+    EXPECT_TRUE(Dm->Grids().ShowRelationsInQltList());
     EXPECT_FALSE(pages->isTabVisible(pages->indexOf(Editor->tsRcpRelations)));
-    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->mdsRcpQltData);
+    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->Grids().mdsRcpQltData);
 
     // The choices come back in the next editor of the kind.
     ClickMenuItem(Menu("mnuView"), view.acDisplayRcpQMPanelVert);
@@ -796,7 +796,7 @@ TEST_F(MixEditorCommands, TheNutrientPanelMovesBesideTheRawsAndTheRatiosJoinTheL
     EXPECT_TRUE(Cmd->View->acDisplayRcpQMPanelVert->isChecked());
     EXPECT_TRUE(Cmd->View->acDisplayRelationsInQltList->isChecked());
     EXPECT_EQ(Editor->findChild<QSplitter*>(QStringLiteral("pnlMainGrids"))->orientation(), Qt::Horizontal);
-    EXPECT_TRUE(Dm->ShowRelationsInQltList());
+    EXPECT_TRUE(Dm->Grids().ShowRelationsInQltList());
 }
 
 TEST_F(MixEditorCommands, TheEventLogShowsTheEventsOfTheEditorsDocumentOnly)

@@ -167,18 +167,18 @@ protected:
     // The main grid on the raw's row.
     // The editor's window is the active one again (a dialog was closed).
     void Activate() { ActivateWindowOf(*Editor); }
-    void FocusRaw(int rawID) { FocusGridRow(*Editor, Editor->dgrDDB, Dm->mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID); }
+    void FocusRaw(int rawID) { FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID); }
     void FocusQlt(int qltID)
     {
         Activate();
         Editor->dgrRcpQM->setFocus();
         QApplication::processEvents();
-        ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), qltID));
+        ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), qltID));
     }
     int RawAt(int row) const
     {
-        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, row);
-        return Dm->mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, row);
+        return Dm->Grids().mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
     }
     // A used raw of the recipe (the first line with a share after an
     // optimisation, else the first line).
@@ -451,7 +451,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     SaveShot(*Editor, "recipe-editor-layer-limited.png");
 
     // The raw order by hand: the last raw moved to the top comes first.
-    const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
+    const int rows = Dm->Grids().mdsMultiBlendData.DisplayRowCount();
     const int last = RawAt(rows - 1);
     {
         TDialogDriver<TfmRcpRawSortingDlg> driver([&](TfmRcpRawSortingDlg& dlg) {
@@ -608,7 +608,7 @@ TEST_F(RecipeEditor, ADeletedRawAndTypedLimitsAreUndoneByCtrlZAndClosingAsksToSa
     EXPECT_EQ(Rcp().RawList().Count(), lines);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPct(), pct);
     EXPECT_NEAR(Rcp().RawCost(), cost, 1e-9);
-    EXPECT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), raw)) << "the row is back in the grid";
+    EXPECT_TRUE(Dm->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), raw)) << "the row is back in the grid";
     Choose(*Editor, "acRedo");
     EXPECT_EQ(Rcp().GetRawByID(raw), nullptr) << "redone";
     Choose(*Editor, "acUndo");
@@ -656,7 +656,7 @@ TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
     EXPECT_FALSE(Dm->History().CanUndo());
 
     // A raw order by hand, then the automatic order: Ctrl+Z gives the hand's back.
-    const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
+    const int rows = Dm->Grids().mdsMultiBlendData.DisplayRowCount();
     const int last = RawAt(rows - 1);
     CustomSortRcpRaws(*Dm, {last});
     ASSERT_EQ(RawAt(0), last);
@@ -1097,7 +1097,7 @@ TEST_F(RecipeEditor, TheBalancedNutrientsComeFirstWhenTheUserChoosesAndTheProgra
     // Down the nutrient grid: balanced or not.
     const auto gridOrder = [this] {
         std::vector<bool> balanced;
-        TMemTableEh& rows = Dm->mdsRcpQltData;
+        TMemTableEh& rows = Dm->Grids().mdsRcpQltData;
         for (rows.First(); !rows.Eof(); rows.Next())
             if (const TRcpQlt* qlt = Rcp().GetQltByID(rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger());
                 qlt && !qlt->IsVirtualNutrient())
@@ -1114,7 +1114,7 @@ TEST_F(RecipeEditor, TheBalancedNutrientsComeFirstWhenTheUserChoosesAndTheProgra
 
     ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
     EXPECT_EQ(kept, std::vector<bool>{true});
-    EXPECT_TRUE(Dm->Host().SortingBalansedQltFirst);
+    EXPECT_TRUE(Dm->Grids().SortingBalansedQltFirst());
     EXPECT_TRUE(balancedFirst(gridOrder()));
 
     ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
