@@ -27,6 +27,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     // Without a signed-in user or a security manager the prices stay hidden.
     FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
     FGrids = std::make_unique<TMultiBlendGrids>(*this);
+    FRawQlt = std::make_unique<TMultiBlendRawQltTable>(*this);
     FHistory = std::make_unique<TMultiBlendHistory>(*this);
     FAttributes = std::make_unique<TMultiBlendAttributes>(*this);
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
@@ -34,22 +35,13 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
     FRaws = std::make_unique<TMultiBlendRaws>(*this);
     FQlts = std::make_unique<TMultiBlendQltLists>(*this);
-    FNavigationDelayTimer.setSingleShot(true);
-    FNavigationDelayTimer.setInterval(NavigationDelay);
-    QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
-    CreateRawQltFields();
     BindEditHandlers();
-    Grids().mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
-    mdsRawQltData.BeforeEdit = [this](TDataSet*) {
-        if (!IsLoading() && FRawSrc != rsRcp)
-            Abort();
-    };
-    mdsRawQltData.BeforeInsert = mdsRawQltData.BeforeEdit;
+    // The raw-nutrient table follows the raw grid's cursor.
+    FGrids->mdsMultiBlendData.AfterScroll = [this](TDataSet*) { FRawQlt->RawGridScrolled(); };
 }
 
 TAbstMultiBlendDM::~TAbstMultiBlendDM()
 {
-    FNavigationDelayTimer.stop();
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
     FActiveRcp = nullptr;

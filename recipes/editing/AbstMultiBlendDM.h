@@ -34,6 +34,7 @@
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editing/MultiBlendPriceLists.h"
 #include "recipes/editing/MultiBlendQltLists.h"
+#include "recipes/editing/MultiBlendRawQlt.h"
 #include "recipes/editing/MultiBlendRaws.h"
 #include "recipes/editing/GridRowSync.h"
 #include "recipes/editing/MultiBlendHost.h"
@@ -75,6 +76,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     friend class TMultiBlendHistory;
     friend class TMultiBlendPriceLists;
     friend class TMultiBlendQltLists;
+    friend class TMultiBlendRawQltTable;
     friend class TMultiBlendRaws;
 
 public:
@@ -156,23 +158,8 @@ public:
     // The raw grid shows the concentrate whole or short (TMultiBlendGrids::ShowRawDisplayMode).
     virtual void SetRawDisplayMode(TRawDisplayMode mode);
 
-    // ---- Current rows
-    TRcpRawQlt* GetCurrentRawQlt() const;
-
-    // ---- The current raw's nutrient values
-    void BuildRawQltData(TRawSrc source, int rawID = 0);
-    void RefreshCurrentRawQlt();
-    TRawSrc RawSrc() const { return FRawSrc; }
-    // The by-formula column of the recipe line's values: all off while the
-    // line's values are typed by hand (switchOff), else each value's own
-    // flag. Only the table changes; the cursor stays on its nutrient.
-    void SyncStateCalcByFormulas(bool switchOff);
-    // The composition (g/t of each ingredient, nested ones counted by their
-    // share in the line) and the calculated nutrients of an archived recipe,
-    // as the archive list under the cursor shows it; nothing is editable.
-    void FillRawQltTableFromArchiveRcp(int rcpID);
-    // Delay of the refresh after the raw grid's cursor moved, ms.
-    static constexpr int NavigationDelay = 300;
+    // ---- The current raw's nutrient values (TMultiBlendRawQltTable)
+    TMultiBlendRawQltTable& RawQlt() const { return *FRawQlt; }
 
     // ---- New recipes and new documents (MultiBlendCreate.cpp)
     // The window message sent to every window after a document was saved as new.
@@ -219,7 +206,6 @@ public:
     // ---- Events
     std::function<void()> OnCalcStateChange;
     std::function<void()> OnCalcModeChange;
-    std::function<void(TRcpRaw* line)> OnRawScroll;
 
     // ---- Grid edits (MultiBlendEdits.cpp). Each changes the recipes,
     // records its undo item (none while the history is locked) and shows
@@ -232,15 +218,9 @@ public:
     void SetQltPrintable(int qltID, int qltID2, bool value);
     // Refuses a ratio the recipe does not hold ("Не удалось включить данное отношение.").
     void SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value);
-    // False when the value was refused (nothing changed).
-    bool SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo = false);
-    void SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue);
-    void SetRawQltCalcByFormula(int rawID, int qltID, bool value);
     static TRcpQlt* GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2);
     // The share of a line as its column shows it (g/t for a dose over 100 %).
     static double ShownRawPct(const TRcpRaw& raw);
-    // Copies the line's nutrient values to the same raw in the other recipes.
-    void SyncRawQltWithOtherRcps(TRcpRaw& raw);
     // Asked before humidity or dry matter corrects the other values, and
     // before a recipe number already in use is kept; no answer is No.
     std::function<bool(const QString& question)> OnConfirm;
@@ -305,8 +285,6 @@ public:
     INestedRecipeSource& NestedRecipes() const;
     const TMultiBlendHost& Host() const { return FHost; }
 
-    TMemTableEh mdsRawQltData{QStringLiteral("mdsRawQltData")};
-    TDataSource dsRawQltData{&mdsRawQltData};
 
 protected:
     // ---- Operations the kinds of module give
@@ -381,10 +359,6 @@ protected:
 private:
     // Grid edits (MultiBlendEdits.cpp).
     void BindEditHandlers();
-    void RawQltValueChange(TField* field);
-    void RawQltCalcByFormulaChange(TField* field);
-    bool ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM);
-    void RefreshRawQltData();
     // Header-grid edits (MultiBlendHeaderEdits.cpp).
     void BindHeaderEditHandlers();
     void HeaderEditDone(TField* field, TMixedFeedRcpData* rcp);
@@ -405,15 +379,6 @@ private:
     void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
     int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
-    void CreateRawQltFields();
-    void BuildRawQltTable(int rawID, TRawSrc source);
-    TGridRows RawQltRowsFromRcp(int rawID);
-    TGridRows RawQltRowsFromRawDict(int rawID);
-    TGridRows RawQltRowsFromPriceList(int rawID);
-    TGridRows RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList);
-    void SetRawQltCanEdit(TGridRows& rows, int rawID);
-    void RawQltValueGetText(TField* field, QString& text, bool displayText);
-    void RawGridScrolled();
     void BindRcpEvents(TMixedFeedRcpData& rcp);
     void RcpCalcStateChange();
     void RcpCalcModeChange();
@@ -426,6 +391,7 @@ private:
     TMixedFeedRcpData* FActiveRcp = nullptr;
     // The parts, each made before those that use it and gone after them.
     std::unique_ptr<TMultiBlendGrids> FGrids;
+    std::unique_ptr<TMultiBlendRawQltTable> FRawQlt;
     std::unique_ptr<TMultiBlendHistory> FHistory;
     std::unique_ptr<TMultiBlendAttributes> FAttributes;
     std::unique_ptr<TMultiBlendCosts> FCosts;
@@ -438,10 +404,6 @@ private:
     std::unique_ptr<TMultiBlendRaws> FRaws;
     std::unique_ptr<TMultiBlendQltLists> FQlts;
     bool FAllowedShowRcpPrices = false;
-    TRawSrc FRawSrc = rsRcp;
-    int FRawSrcRawID = 0;
-    bool FChangingRcpRawQlt = false;
-    QTimer FNavigationDelayTimer;
     QTimer FPostDelayOnRcpQntCalcMode;
     int FClientID = 0;
 };

@@ -101,7 +101,7 @@ void TAbstMultiBlendDM::RefreshAttributes()
 
 void TAbstMultiBlendDM::RefreshAll()
 {
-    RefreshCurrentRawQlt();
+    RawQlt().RefreshCurrentRawQlt();
     RefreshAttributes();
 }
 

@@ -4,6 +4,7 @@
 // row by row. The cell is posted first, so that the rows written back
 // from the recipes land on a table that is not being edited.
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/GridCells.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
 #include "localisation/LCStrings.h"
@@ -17,11 +18,6 @@
 #include <cmath>
 
 namespace {
-
-double FieldFloat(const TField* field)
-{
-    return field->IsNull() ? 0 : field->AsFloat();
-}
 
 // Gives up an edit the module refuses without a word: the cell keeps its value.
 [[noreturn]] void RefuseEdit(TDataSet& table)
@@ -62,8 +58,6 @@ void TAbstMultiBlendDM::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& 
 
 void TAbstMultiBlendDM::BindEditHandlers()
 {
-    TField& calc = mdsRawQltData.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA"));
-    calc.OnChange = [this](TField* f) { RawQltCalcByFormulaChange(f); };
     BindHeaderEditHandlers();
 }
 
@@ -74,8 +68,8 @@ void TAbstMultiBlendDM::FieldDataChange(TField* field)
     TDataSet& table = *field->DataSet();
     if (IsLoading() || table.ControlsDisabled())
         return;
-    if (&table == &mdsRawQltData) {
-        RawQltValueChange(field);
+    if (&table == &FRawQlt->mdsRawQltData) {
+        FRawQlt->ValueTyped(field);
         return;
     }
     const auto kind = static_cast<TMultiBlendCollumnType>(field->Tag());
@@ -387,154 +381,3 @@ void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int ql
 
 // ---------------------------------------------- nutrient values of the raw
 
-void TAbstMultiBlendDM::RawQltValueChange(TField* field)
-{
-    if (IsLoading() || !FActiveRcp || FChangingRcpRawQlt)
-        return;
-    TRcpRaw* line = Grids().GetCurrentRaw();
-    if (!line)
-        return;
-    const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
-    const double value = FieldFloat(field);
-    if (qltID == 0) {
-        const int ingredient = mdsRawQltData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
-        PostEdit(mdsRawQltData);
-        SetNestedIngredientPct(line->RawID(), ingredient, value);
-        return;
-    }
-    PostEdit(mdsRawQltData);
-    if (!SetRawQltValue(line, qltID, value, false))
-        Abort();
-}
-
-bool TAbstMultiBlendDM::SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo)
-{
-    if (!raw || !raw->RawQltByID(qltID))
-        return false;
-    bool recalcByDM = true;
-    if ((qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) && !fromUndo) {
-        const TQlt* qlt = GetRcpQltByID(dynamic_cast<TMixedFeedRcpData*>(raw->Rcp()), qltID, 0);
-        const QString name = qlt ? qlt->QltName() : QString::number(qltID);
-        recalcByDM = !OnConfirm
-                     || OnConfirm(Fmt(LC("Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке "
-                                         "всех остальных показателей!\r\n\r\nПровести корректировку?"),
-                                      name));
-    }
-    return ApplyRawQltValue(*raw, qltID, newValue, recalcByDM);
-}
-
-bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM)
-{
-    TRcpRawQlt* v = raw.RawQltByID(qltID);
-    auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw.Rcp());
-    if (!v || !rcp)
-        return false;
-    const TRcpQlt* qlt = rcp->GetQltByID(qltID);
-    const double factor = qlt && qlt->BaseToCurrent() != 0 ? qlt->BaseToCurrent() : 1;
-    const double base = newValue / factor;
-    TAbstRawQltList& list = raw.RcpRawQltList();
-    list.SetPerformRecalcByDMChange(recalcByDM);
-    const auto recalcBack = ScopeExit([&list] { list.SetPerformRecalcByDMChange(true); });
-    double old;
-    if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) {
-        // The correction keeps the values on dry matter and recomputes the
-        // values as fed; without it the values as fed stay.
-        old = v->Value() * factor;
-        recalcByDM ? v->SetValueInDM(base) : v->SetValue(base);
-    } else if (raw.QltByDM()) {
-        old = v->ValueInDM() * factor;
-        v->SetValueInDM(base);
-    } else {
-        old = v->Value() * factor;
-        v->SetValue(base);
-    }
-    const QString qltName = qlt ? qlt->QltShortName() : QString::number(qltID);
-    TUndoParams params{{QStringLiteral("RAWID"), raw.RawID()},
-                       {QStringLiteral("RCPID"), rcp->RcpID()},
-                       {QStringLiteral("QLTID"), qltID}};
-    // Humidity and dry matter are undone as they were entered: with or
-    // without the correction of the other values.
-    if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter)
-        params.insert(QStringLiteral("RECALCBYDM"), recalcByDM);
-    History().RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old, params);
-    RecalcRawQltByFormulas(raw, rcp->CurrentQltCalcSystem());
-    SyncRawQltWithOtherRcps(raw);
-    for (const auto& r : FRcpList)
-        r->CalcIntegrals();
-    Grids().ShowRecipeChanges();
-    Costs().GetTotalCost(false);
-    RefreshRawQltData();
-    return true;
-}
-
-void TAbstMultiBlendDM::SyncRawQltWithOtherRcps(TRcpRaw& raw)
-{
-    for (const auto& rcp : FRcpList) {
-        if (rcp.get() == raw.Rcp())
-            continue;
-        if (TRcpRaw* other = rcp->GetRawByID(raw.RawID()))
-            other->RcpRawQltList().Assign(raw.RcpRawQltList());
-    }
-}
-
-void TAbstMultiBlendDM::SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue)
-{
-    bool registered = false;
-    for (const auto& rcp : FRcpList) {
-        TRcpRaw* host = rcp->GetRawByID(hostRawID);
-        const TNestedIngredientsList* list = host ? host->NestedIngredientsIfMade() : nullptr;
-        const TNestedIngredient* entry = list ? list->GetIngredientByRawID(ingredientRawID) : nullptr;
-        if (!entry)
-            continue;
-        if (!registered) {
-            History().RegisterUndo(Fmt(LC("Изменение %% ввода вложенного ингредиента %s"), entry->Ingredient()->RawShortName()),
-                                   32, newValue, entry->Pct() * 10000,
-                                   {{QStringLiteral("RAWID"), hostRawID}, {QStringLiteral("NESTEDINGREDIENTID"), ingredientRawID}});
-            registered = true;
-        }
-        host->SetNestedIngredientPct(ingredientRawID, newValue / 10000);
-        rcp->CalcIntegrals();
-    }
-    Grids().ShowRecipeChanges();
-    Costs().GetTotalCost(false);
-    RefreshRawQltData();
-}
-
-void TAbstMultiBlendDM::RawQltCalcByFormulaChange(TField* field)
-{
-    if (IsLoading() || FChangingRcpRawQlt || !FActiveRcp)
-        return;
-    TRcpRaw* line = Grids().GetCurrentRaw();
-    const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
-    if (!line || !line->RawQltByID(qltID))
-        return;
-    PostEdit(mdsRawQltData);
-    SetRawQltCalcByFormula(line->RawID(), qltID, field->AsBoolean() && qltID != 0);
-}
-
-void TAbstMultiBlendDM::SetRawQltCalcByFormula(int rawID, int qltID, bool value)
-{
-    TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID);
-    TRcpRawQlt* v = line ? line->RawQltByID(qltID) : nullptr;
-    if (!v)
-        return;
-    const TRcpQlt* qlt = FActiveRcp->GetQltByID(qltID);
-    History().RegisterUndo(Fmt(LC("Изменение режима задания значение %s (ручной/по формулам) для %s"),
-                               qlt ? qlt->QltShortName() : QString::number(qltID), line->RawShortName()),
-                 38, value, v->IsCalcByFormula(),
-                 {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("QLTID"), qltID}});
-    v->SetIsCalcByFormula(value);
-    // A value that follows its formula again takes the formula's result now.
-    if (value)
-        RecalcRawQltByFormulas(*line, FActiveRcp->CurrentQltCalcSystem());
-    SyncRawQltWithOtherRcps(*line);
-    for (const auto& r : FRcpList)
-        r->CalcIntegrals();
-    Grids().ShowRecipeChanges();
-    RefreshRawQltData();
-}
-
-void TAbstMultiBlendDM::RefreshRawQltData()
-{
-    BuildRawQltData(FRawSrc, FRawSrcRawID);
-}

@@ -477,7 +477,7 @@ void TMultiBlendGrids::BuildData(bool resetFields, int rawID)
         for (TDataSet* t : tables)
             t->EnableControls();
         FDM.EndLoading();
-        FDM.RefreshCurrentRawQlt();
+        FDM.RawQlt().RefreshCurrentRawQlt();
     });
     ++FBuildCount;
     // The raw grid.

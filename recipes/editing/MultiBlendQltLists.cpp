@@ -242,7 +242,7 @@ void TMultiBlendQltLists::SetQltCalcSystem(int value)
     FDM.History().UndoRedoMgr().Lock();
     const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
     FDM.Grids().ShowRecipeChanges();
-    FDM.RefreshCurrentRawQlt();
+    FDM.RawQlt().RefreshCurrentRawQlt();
     FDM.Attributes().DoAttributeChange(paQltCalcSystem, value);
 }
 

@@ -240,9 +240,9 @@ void TMultiBlendRaws::AddNestedIngredient(int rawID, int hostRawID)
     for (const auto& rcp : FDM.Recipes())
         if (TRcpRaw* line = rcp->GetRawByID(hostRawID))
             line->AddNestedIngredient(rawID);
-    FDM.BuildRawQltData(rsRcp, hostRawID);
-    if (FDM.mdsRawQltData.Active())
-        FDM.mdsRawQltData.Locate(kRawID, rawID);
+    FDM.RawQlt().BuildRawQltData(rsRcp, hostRawID);
+    if (FDM.RawQlt().mdsRawQltData.Active())
+        FDM.RawQlt().mdsRawQltData.Locate(kRawID, rawID);
 }
 
 void TMultiBlendRaws::RemoveNestedIngredient(int rawID, int hostRawID)
@@ -395,7 +395,7 @@ void TMultiBlendRaws::SetManualQltCalc(int rawID, bool value)
                                    first->RawShortName()),
                  37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
-    FDM.RefreshCurrentRawQlt();
+    FDM.RawQlt().RefreshCurrentRawQlt();
 }
 
 void TMultiBlendRaws::SetQltByDMSate(int rawID, bool state)
@@ -407,7 +407,7 @@ void TMultiBlendRaws::SetQltByDMSate(int rawID, bool state)
                                    first->RawShortName()),
                  39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
-    FDM.RefreshCurrentRawQlt();
+    FDM.RawQlt().RefreshCurrentRawQlt();
 }
 
 void TMultiBlendRaws::SetIsOuterDoze(int rawID, bool value)

@@ -134,7 +134,7 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     // The parts apply the steps they record.
     if (FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item) || FQlts->ApplyUndo(item)
-        || FAttributes->ApplyUndo(item))
+        || FAttributes->ApplyUndo(item) || FRawQlt->ApplyUndo(item))
         return;
     const int tag = item.PropertyTag();
     const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
@@ -190,19 +190,6 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
         return;
     case 30:
         ChangeRcpRawPct(line(), TMultiBlendHistory::OldOf<double>(item));
-        return;
-    case 32:
-        SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), TMultiBlendHistory::OldOf<double>(item));
-        return;
-    case 33:
-        if (TRcpRaw* l = line()) {
-            const auto recalc = item.Params().constFind(QStringLiteral("RECALCBYDM"));
-            ApplyRawQltValue(*l, Param(item, "QLTID"), TMultiBlendHistory::OldOf<double>(item),
-                             recalc == item.Params().constEnd() || recalc->toBool());
-        }
-        return;
-    case 38:
-        SetRawQltCalcByFormula(Param(item, "RAWID"), Param(item, "QLTID"), TMultiBlendHistory::OldOf<bool>(item));
         return;
     case 41:
         SetRawConcentrated(rcp(), Param(item, "RAWID"), TMultiBlendHistory::OldOf<bool>(item));

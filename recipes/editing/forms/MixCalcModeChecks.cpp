@@ -63,12 +63,12 @@ TRcpRaw* TMixCalcModeChecks::CurrentLine() const
 {
     // The values' grid shows a recipe's line only on the recipes' own page
     // (the source pages show a price list's raw there).
-    return FDM.RcpCount() > 0 && FDM.RawSrc() == rsRcp ? FDM.Grids().GetCurrentRaw() : nullptr;
+    return FDM.RcpCount() > 0 && FDM.RawQlt().RawSrc() == rsRcp ? FDM.Grids().GetCurrentRaw() : nullptr;
 }
 
 void TMixCalcModeChecks::Sync()
 {
-    const bool recipeLines = FDM.RawSrc() == rsRcp;
+    const bool recipeLines = FDM.RawQlt().RawSrc() == rsRcp;
     pnlCalcMode->setVisible(FAllowed && recipeLines);
     const TRcpRaw* raw = CurrentLine();
     if (raw) {
@@ -82,7 +82,7 @@ void TMixCalcModeChecks::Sync()
         flag->SetColor(byFormulas ? QColor() : ButtonFace());
         // Values typed by hand follow no formula, whatever each one keeps.
         if (raw)
-            RunReported([this, byFormulas] { FDM.SyncStateCalcByFormulas(!byFormulas); });
+            RunReported([this, byFormulas] { FDM.RawQlt().SyncStateCalcByFormulas(!byFormulas); });
     }
     FGrid.SetColor(byFormulas || !recipeLines ? QColor() : kManualValuesTint);
     FGrid.viewport()->update();

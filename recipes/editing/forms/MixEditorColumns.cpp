@@ -271,7 +271,7 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
 void TfmAbstMixEditor::SetupRawQMGridColumns()
 {
     TDBGridEh& grid = *dgrRawQM;
-    grid.SetDataSource(&FMixDM->dsRawQltData);
+    grid.SetDataSource(&FMixDM->RawQlt().dsRawQltData);
     grid.SetAllowedOperations(alopUpdateEh);
     grid.OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
         RawQltCellLook(column, params);
@@ -300,7 +300,7 @@ void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)
     // The virtual concentrate line has no values of its own, and a row the
     // module marks fixed takes no input.
     const TField* rawID = FMixDM->Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID);
-    const TField* canEdit = FMixDM->mdsRawQltData.FindField(QStringLiteral("CAN_EDIT"));
+    const TField* canEdit = FMixDM->RawQlt().mdsRawQltData.FindField(QStringLiteral("CAN_EDIT"));
     if ((rawID && FMixDM->Grids().mdsMultiBlendData.Active() && rawID->AsInteger() == RcpIDs::VirtualConcentrateRaw)
         || (canEdit && !canEdit->IsNull() && !canEdit->AsBoolean()))
         params.ReadOnly = true;
@@ -309,14 +309,14 @@ void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)
 void TfmAbstMixEditor::RawQltCellLook(TColumnEh* column, TColCellParamsEh& params)
 {
     const QString name = column->FieldName();
-    const bool editing = FMixDM->mdsRawQltData.State() == dsEdit;
+    const bool editing = FMixDM->RawQlt().mdsRawQltData.State() == dsEdit;
     if ((params.State & gdSelected) && !editing)
         return;
     if (name == QLatin1String("QLT_VAL") && FSettings.AllowEditingRcpRawQlt)
         params.Background = MixColors::EditableRawQlt;
-    if (name != QLatin1String("QLT_NAME") || FMixDM->RawSrc() != rsRcp || !ActiveRcp())
+    if (name != QLatin1String("QLT_NAME") || FMixDM->RawQlt().RawSrc() != rsRcp || !ActiveRcp())
         return;
-    const TField* qltID = FMixDM->mdsRawQltData.FindField(QStringLiteral("QLT_ID"));
+    const TField* qltID = FMixDM->RawQlt().mdsRawQltData.FindField(QStringLiteral("QLT_ID"));
     TRcpRaw* raw = FMixDM->Grids().GetCurrentRaw();
     std::vector<int> errors;
     if (qltID && raw && !raw->VerifyQlt(ActiveRcp(), &errors)

@@ -113,7 +113,7 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
         if (!field)
             ScheduleUpdateActions();
     };
-    for (TDataSource* source : {&dm.Grids().dsMultiBlendData, &dm.Grids().dsRcpQltData, &dm.Grids().dsRcpRelData, &dm.dsRawQltData,
+    for (TDataSource* source : {&dm.Grids().dsMultiBlendData, &dm.Grids().dsRcpQltData, &dm.Grids().dsRcpRelData, &dm.RawQlt().dsRawQltData,
                                 &dm.PriceLists().dsUsedHotRawLists})
         connect(source, &TDataSource::DataChanged, this, moved);
     if (SourcePages) {

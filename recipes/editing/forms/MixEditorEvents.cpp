@@ -71,7 +71,7 @@ void TfmAbstMixEditor::WireModule(bool on)
     Wire(dm.Grids().OnPercentChange, on, [this] { DoPercentChange(); });
     Wire(dm.OnCalcModeChange, on, [this] { DoRcpDataChange(); });
     Wire(dm.OnCalcStateChange, on, [this] { DoGridsColumnsChange(); });
-    Wire(dm.OnRawScroll, on, [this](TRcpRaw*) { RefreshRawQltEditing(); });
+    Wire(dm.RawQlt().OnRawScroll, on, [this](TRcpRaw*) { RefreshRawQltEditing(); });
     Wire(dm.OnFieldDataChange, on, [this](TField*) {
         RefreshGridColumns();
         RefreshUndoActions();

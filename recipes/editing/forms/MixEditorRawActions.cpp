@@ -229,7 +229,7 @@ void TMixEditorRawActions::UpdateActions()
     const bool premix = edits && dm.Raws().CurrentRcpRawIsPremix();
     acAddNestedIngredient->setEnabled(premix);
     // A row of the values' grid that is an ingredient (no nutrient).
-    const TMemTableEh& values = dm.mdsRawQltData;
+    const TMemTableEh& values = dm.RawQlt().mdsRawQltData;
     const bool ingredientRow = values.Active() && !values.IsEmpty()
                                && FEditor.dgrRawQM->DataSet() == &values
                                && TMixEditorCommands::CurrentInt(&values, kQltID) == 0
@@ -268,7 +268,7 @@ void TMixEditorRawActions::AddNestedIngredients()
         return;
     TRcpRaw* host = dm.Grids().GetCurrentRaw();
     const std::vector<int> chosen =
-        RawFrameHooks().PickNestedIngredients(TMixEditorCommands::CurrentInt(&dm.mdsRawQltData, kRawID), host);
+        RawFrameHooks().PickNestedIngredients(TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
     if (chosen.empty())
         return;
     TRawDct* raws = dm.Host().Rcp ? dm.Host().Rcp->RawDct() : nullptr;
@@ -288,7 +288,7 @@ void TMixEditorRawActions::AddNestedIngredients()
 void TMixEditorRawActions::DeleteNestedIngredient()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const TMemTableEh& values = dm.mdsRawQltData;
+    const TMemTableEh& values = dm.RawQlt().mdsRawQltData;
     const int rawID = TMixEditorCommands::CurrentInt(&values, kRawID);
     if (!dm.Raws().CurrentRcpRawIsPremix() || rawID == 0 || TMixEditorCommands::CurrentInt(&values, kQltID) != 0)
         return;
@@ -297,7 +297,7 @@ void TMixEditorRawActions::DeleteNestedIngredient()
         return;
     dm.Raws().RemoveNestedIngredient(rawID, 0);
     // The host's values without the ingredient.
-    dm.BuildRawQltData(rsRcp);
+    dm.RawQlt().BuildRawQltData(rsRcp);
     FEditor.RefreshAfterUndo();
 }
 

@@ -63,7 +63,7 @@ TMixEditorSourcePages::TMixEditorSourcePages(TfmAbstMixEditor& editor, TMultiBle
     FSources->OnRawListScroll = [this](TMemTableEh& list, int rawID) { RawListScrolled(list, rawID); };
     FSources->OnRcpListScroll = [this](TMemTableEh&, int rcpID) {
         if (rcpID != 0)
-            RunReported([this, rcpID] { FEditor.MixDM().FillRawQltTableFromArchiveRcp(rcpID); });
+            RunReported([this, rcpID] { FEditor.MixDM().RawQlt().FillRawQltTableFromArchiveRcp(rcpID); });
     };
 }
 
@@ -305,8 +305,8 @@ void TMixEditorSourcePages::PageChanged()
         }
         s.RefreshRawExistanceData();
         s.MarkSelectedSources();
-        FEditor.MixDM().BuildRawQltData(priced ? rsHotRawList : rsAllRaw,
-                                        list.IsEmpty() ? 0 : list.FieldByName(QStringLiteral("RAW_ID")).AsInteger());
+        FEditor.MixDM().RawQlt().BuildRawQltData(priced ? rsHotRawList : rsAllRaw,
+                                                 list.IsEmpty() ? 0 : list.FieldByName(QStringLiteral("RAW_ID")).AsInteger());
         RawFindChanged();
         dgrRawList->setFocus();
     } else if (archive) {
@@ -314,7 +314,7 @@ void TMixEditorSourcePages::PageChanged()
         RawFindChanged();
     } else {
         s.PostTicks();
-        FEditor.MixDM().BuildRawQltData(rsRcp);
+        FEditor.MixDM().RawQlt().BuildRawQltData(rsRcp);
     }
 }
 
@@ -322,7 +322,7 @@ void TMixEditorSourcePages::RawListScrolled(TMemTableEh& list, int rawID)
 {
     const QWidget* page = pgcMain->currentWidget();
     if ((page == tsHotRaw && &list == &FSources->fdsExistsRaw) || (page == tsAllRaw && &list == &FSources->fdsAllRaw))
-        FEditor.MixDM().BuildRawQltData(page == tsHotRaw ? rsHotRawList : rsAllRaw, rawID);
+        FEditor.MixDM().RawQlt().BuildRawQltData(page == tsHotRaw ? rsHotRawList : rsAllRaw, rawID);
 }
 
 void TMixEditorSourcePages::RawFindChanged()

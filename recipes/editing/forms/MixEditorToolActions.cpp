@@ -250,6 +250,6 @@ int TMixEditorToolActions::CurrentQltID() const
     if (grid == FEditor.dgrRcpQM)
         return CurrentQltOf(FCommands.RelationsPageShown() ? dm.Grids().mdsRcpRelData : dm.Grids().mdsRcpQltData);
     if (grid == FEditor.dgrRawQM)
-        return CurrentQltOf(dm.mdsRawQltData);
+        return CurrentQltOf(dm.RawQlt().mdsRawQltData);
     return 0;
 }

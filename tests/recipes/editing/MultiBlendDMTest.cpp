@@ -627,8 +627,8 @@ TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
     auto dm = NewDM();
     dm->Load(a);
     ASSERT_TRUE(dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -1));
-    dm->RefreshCurrentRawQlt();
-    TMemTableEh& t = dm->mdsRawQltData;
+    dm->RawQlt().RefreshCurrentRawQlt();
+    TMemTableEh& t = dm->RawQlt().mdsRawQltData;
     ASSERT_EQ(RowOfQlt(t, 18) >= 0, true) << "dry matter is always listed";
     EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 7), "QLT_VAL").toDouble(), 10);
     EXPECT_TRUE(Cell(t, RowOfQlt(t, 7), "CAN_EDIT").toBool());
@@ -645,17 +645,17 @@ TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
     Store.Stored[a]->GetRawByID(-1)->SetHotRawListID(7);
     readOnly->Load(a);
     readOnly->Grids().mdsMultiBlendData.Locate("RAW_ID", -1);
-    readOnly->RefreshCurrentRawQlt();
-    for (int r = 0; r < readOnly->mdsRawQltData.DisplayRowCount(); ++r)
-        EXPECT_FALSE(Cell(readOnly->mdsRawQltData, r, "CAN_EDIT").toBool());
+    readOnly->RawQlt().RefreshCurrentRawQlt();
+    for (int r = 0; r < readOnly->RawQlt().mdsRawQltData.DisplayRowCount(); ++r)
+        EXPECT_FALSE(Cell(readOnly->RawQlt().mdsRawQltData, r, "CAN_EDIT").toBool());
 
     // Browsing the dictionary: the table refuses edits whatever it says.
-    dm->BuildRawQltData(rsAllRaw, -3);
-    EXPECT_EQ(dm->RawSrc(), rsAllRaw);
+    dm->RawQlt().BuildRawQltData(rsAllRaw, -3);
+    EXPECT_EQ(dm->RawQlt().RawSrc(), rsAllRaw);
     EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 7), "QLT_VAL").toDouble(), 12);
     t.Locate("QLT_ID", 7);
     EXPECT_THROW(t.Edit(), EAbort);
-    dm->BuildRawQltData(rsRcp);
+    dm->RawQlt().BuildRawQltData(rsRcp);
     EXPECT_NO_THROW(t.Edit());
     t.Cancel();
 }
@@ -672,7 +672,7 @@ TEST_F(MultiBlendDM, ARawOfThePriceListShowsTheListsValues)
     Store.Stored[a]->SetHotRawListID(5);
     auto dm = NewDM();
     dm->Load(a);
-    TMemTableEh& t = dm->mdsRawQltData;
+    TMemTableEh& t = dm->RawQlt().mdsRawQltData;
     struct TCase {
         bool Manual;
         bool ByFormula;
@@ -680,15 +680,15 @@ TEST_F(MultiBlendDM, ARawOfThePriceListShowsTheListsValues)
     for (const TCase& c : {TCase{false, true}, TCase{true, false}}) {
         SCOPED_TRACE(c.Manual);
         row->SetManualQltCalc(c.Manual);
-        dm->BuildRawQltData(rsHotRawList, -1);
-        EXPECT_EQ(dm->RawSrc(), rsHotRawList);
+        dm->RawQlt().BuildRawQltData(rsHotRawList, -1);
+        EXPECT_EQ(dm->RawQlt().RawSrc(), rsHotRawList);
         ASSERT_GE(RowOfQlt(t, 7), 0);
         EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 7), "QLT_VAL").toDouble(), 11.5) << "the list's value, not the dictionary's 10";
         EXPECT_EQ(Cell(t, RowOfQlt(t, 7), "IS_CALC_BY_FORMULA").toBool(), c.ByFormula);
         EXPECT_DOUBLE_EQ(Cell(t, RowOfQlt(t, 9), "QLT_VAL").toDouble(), 4);
         EXPECT_EQ(RowOfQlt(t, 18), -1) << "only the nutrients the recipe shows";
     }
-    dm->BuildRawQltData(rsHotRawList, -2);
+    dm->RawQlt().BuildRawQltData(rsHotRawList, -2);
     EXPECT_EQ(t.RecordCount(), 0) << "a raw the list does not price";
 }
 
@@ -698,7 +698,7 @@ TEST_F(MultiBlendDM, ScrollingRefreshesTheRawValuesOnceAfterThePause)
     auto dm = NewDM();
     dm->Load(a);
     int refreshed = 0;
-    dm->OnRawScroll = [&](TRcpRaw*) { ++refreshed; };
+    dm->RawQlt().OnRawScroll = [&](TRcpRaw*) { ++refreshed; };
     TMemTableEh& raws = dm->Grids().mdsMultiBlendData;
     raws.First();
     raws.Next();
@@ -706,10 +706,10 @@ TEST_F(MultiBlendDM, ScrollingRefreshesTheRawValuesOnceAfterThePause)
     raws.Prior();
     EXPECT_EQ(refreshed, 0) << "nothing while the cursor moves";
     QEventLoop pause;
-    QTimer::singleShot(TAbstMultiBlendDM::NavigationDelay * 3, &pause, &QEventLoop::quit);
+    QTimer::singleShot(TMultiBlendRawQltTable::NavigationDelay * 3, &pause, &QEventLoop::quit);
     pause.exec();
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(Cell(dm->mdsRawQltData, 0, "RAW_ID").toInt(), raws.FieldByName("RAW_ID").AsInteger());
+    EXPECT_EQ(Cell(dm->RawQlt().mdsRawQltData, 0, "RAW_ID").toInt(), raws.FieldByName("RAW_ID").AsInteger());
 }
 
 } // namespace

@@ -110,8 +110,8 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     EXPECT_FALSE(fatRows[1].second) << "the plain row does not";
 
     ASSERT_TRUE(dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -21));
-    dm->RefreshCurrentRawQlt();
-    TMemTableEh& t = dm->mdsRawQltData;
+    dm->RawQlt().RefreshCurrentRawQlt();
+    TMemTableEh& t = dm->RawQlt().mdsRawQltData;
     const int enzymeRow = RowOfQlt(t, 9);
     ASSERT_GE(enzymeRow, 0);
     EXPECT_EQ(Cell(t, enzymeRow, "FMNT_AFFECTED").toInt(), 1) << "the row with the effect comes first";
@@ -258,9 +258,9 @@ TEST_F(MultiBlendDbTest, AnArchivedRecipeUnderThePickerShowsItsIngredientsAndCal
     TRcpDbStore store(Ctx, tran);
     TAbstMultiBlendDM dm(Host, &store, false);
     ASSERT_EQ(dm.Load(RcpID), 1);
-    dm.FillRawQltTableFromArchiveRcp(id);
+    dm.RawQlt().FillRawQltTableFromArchiveRcp(id);
 
-    TMemTableEh& t = dm.mdsRawQltData;
+    TMemTableEh& t = dm.RawQlt().mdsRawQltData;
     std::vector<QString> rows;
     for (int i = 0; i < t.DisplayRowCount(); ++i) {
         const TDataSet::TRecordScope scope(t, i);

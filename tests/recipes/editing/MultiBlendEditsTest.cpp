@@ -31,7 +31,7 @@ protected:
         Dm = NewDM();
         Dm->Load(A);
         Dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -1);
-        Dm->RefreshCurrentRawQlt();
+        Dm->RawQlt().RefreshCurrentRawQlt();
     }
     TMixedFeedRcpData& Rcp() { return *Dm->GetRcpByID(A); }
 
@@ -117,8 +117,8 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
             row = RowOfRel(c.Key, 9);
             break;
         case gRawQlt:
-            source = &Dm->dsRawQltData;
-            row = RowOfQlt(Dm->mdsRawQltData, c.Key);
+            source = &Dm->RawQlt().dsRawQltData;
+            row = RowOfQlt(Dm->RawQlt().mdsRawQltData, c.Key);
             break;
         }
         ASSERT_GE(row, 0);
@@ -322,7 +322,7 @@ TEST_F(MultiBlendEdits, HumidityIsUndoneAsItWasEntered)
     TRcpRaw* wheat = Rcp().GetRawByID(-1);
     const double protein = wheat->RawQltByID(7)->Value();
     const double humidity = wheat->RawQltByID(17) ? wheat->RawQltByID(17)->Value() : 0;
-    ASSERT_TRUE(Dm->SetRawQltValue(wheat, 17, 14));
+    ASSERT_TRUE(Dm->RawQlt().SetRawQltValue(wheat, 17, 14));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Изменение значения показателя питательности\r\n")));
     EXPECT_NEAR(wheat->RawQltByID(17)->Value(), 14, 1e-9);
@@ -519,11 +519,11 @@ TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenA
 TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
 {
     Open();
-    const int row = RowOfQlt(Dm->mdsRawQltData, 9);
+    const int row = RowOfQlt(Dm->RawQlt().mdsRawQltData, 9);
     ASSERT_GE(row, 0);
     TRcpRawQlt* value = Rcp().GetRawByID(-1)->RawQltByID(9);
     const bool before = value->IsCalcByFormula();
-    ASSERT_TRUE(Type(Dm->dsRawQltData, row, QStringLiteral("IS_CALC_BY_FORMULA"), !before));
+    ASSERT_TRUE(Type(Dm->RawQlt().dsRawQltData, row, QStringLiteral("IS_CALC_BY_FORMULA"), !before));
     EXPECT_EQ(value->IsCalcByFormula(), !before);
     EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 38);
     EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->Description(),
@@ -534,13 +534,13 @@ TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
     Ctx.AddRaw(-4, {{18, 90}, {7, 20}});
     Rcp().GetRawByID(-1)->AddNestedIngredient(-4);
     Rcp().GetRawByID(-1)->SetNestedIngredientPct(-4, 0.2);
-    Dm->RefreshCurrentRawQlt();
+    Dm->RawQlt().RefreshCurrentRawQlt();
     int nested = -1;
-    for (int r = 0; r < Dm->mdsRawQltData.DisplayRowCount(); ++r)
-        if (Cell(Dm->mdsRawQltData, r, "QLT_ID").toInt() == 0 && Cell(Dm->mdsRawQltData, r, "RAW_ID").toInt() == -4)
+    for (int r = 0; r < Dm->RawQlt().mdsRawQltData.DisplayRowCount(); ++r)
+        if (Cell(Dm->RawQlt().mdsRawQltData, r, "QLT_ID").toInt() == 0 && Cell(Dm->RawQlt().mdsRawQltData, r, "RAW_ID").toInt() == -4)
             nested = r;
     ASSERT_GE(nested, 0);
-    ASSERT_TRUE(Type(Dm->dsRawQltData, nested, QStringLiteral("QLT_VAL"), "5000"));
+    ASSERT_TRUE(Type(Dm->RawQlt().dsRawQltData, nested, QStringLiteral("QLT_VAL"), "5000"));
     const auto pct = [&] {
         return Rcp().GetRawByID(-1)->NestedIngredientsIfMade()->GetIngredientByRawID(-4)->Pct();
     };
@@ -559,8 +559,8 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
     TRcpRaw& wheat = *Rcp().GetRawByID(-1);
     wheat.RawQltByID(7)->SetIsCalcByFormula(true);
     wheat.RawQltByID(9)->SetIsCalcByFormula(false);
-    Dm->RefreshCurrentRawQlt();
-    TMemTableEh& t = Dm->mdsRawQltData;
+    Dm->RawQlt().RefreshCurrentRawQlt();
+    TMemTableEh& t = Dm->RawQlt().mdsRawQltData;
     ASSERT_TRUE(t.Locate(QStringLiteral("QLT_ID"), 9));
     // The column is written even while the field takes no input.
     t.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).SetReadOnly(true);
@@ -571,7 +571,7 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
         bool Flag7;
     };
     for (const TCase c : {TCase{true, false}, TCase{false, true}}) {
-        Dm->SyncStateCalcByFormulas(c.SwitchOff);
+        Dm->RawQlt().SyncStateCalcByFormulas(c.SwitchOff);
         EXPECT_EQ(flagOf(7), c.Flag7) << c.SwitchOff;
         EXPECT_FALSE(flagOf(9)) << c.SwitchOff;
         EXPECT_EQ(t.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";

@@ -493,7 +493,7 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
     EXPECT_FALSE(Dm->Grids().OnPercentChange);
     EXPECT_FALSE(Dm->OnCalcModeChange);
     EXPECT_FALSE(Dm->OnCalcStateChange);
-    EXPECT_FALSE(Dm->OnRawScroll);
+    EXPECT_FALSE(Dm->RawQlt().OnRawScroll);
     EXPECT_FALSE(Dm->OnFieldDataChange);
     EXPECT_FALSE(Dm->OnRcpStrnumChange);
     EXPECT_FALSE(Dm->OnConfirm);
@@ -506,7 +506,7 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
     TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.First();
     raws.Next();
-    Dm->RefreshCurrentRawQlt();
+    Dm->RawQlt().RefreshCurrentRawQlt();
     TRcpRaw* line = Dm->Grids().GetCurrentRaw();
     ASSERT_NE(line, nullptr);
     TField* min = const_cast<TField*>(Dm->Grids().FieldsCache().RcpField(0, mdstMultiblendData, mbctMinPercent));
@@ -824,7 +824,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     EXPECT_EQ(checks.chkRawManualQltCalc->isChecked(), !line->ManualQltCalc());
     // The by-formula column shows each value's flag, none while the values
     // are typed by hand.
-    TMemTableEh& values = Dm->mdsRawQltData;
+    TMemTableEh& values = Dm->RawQlt().mdsRawQltData;
     const auto expectFlagsShown = [&](const char* when) {
         int flagged = 0;
         for (int row = 0; row < values.DisplayRowCount(); ++row) {
@@ -841,7 +841,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
         if (TRcpRawQlt* value = line->RawQltByID(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger()))
             value->SetIsCalcByFormula(true);
     }
-    Dm->RefreshCurrentRawQlt();
+    Dm->RawQlt().RefreshCurrentRawQlt();
     expectFlagsShown("on opening");
 
     // Unticked, the raw's values are typed by hand in every recipe.
@@ -871,7 +871,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     // Another raw line brings its own modes.
     TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.Next();
-    Dm->RefreshCurrentRawQlt();
+    Dm->RawQlt().RefreshCurrentRawQlt();
     ASSERT_NE(Dm->Grids().GetCurrentRaw(), nullptr);
     ASSERT_NE(Dm->Grids().GetCurrentRaw()->RawID(), rawID);
     EXPECT_EQ(checks.chkQltByDM->isChecked(), Dm->Grids().GetCurrentRaw()->QltByDM());

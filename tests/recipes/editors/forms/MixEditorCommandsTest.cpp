@@ -462,7 +462,7 @@ TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNested
     EXPECT_EQ(Captions[0], matrix->RawShortName()) << "the box names the raw";
     EXPECT_TRUE(premix->NestedIngredients().IngredientExists(added)) << "the other one came in";
     EXPECT_FALSE(premix->NestedIngredients().IngredientExists(plain));
-    TMemTableEh& values = Dm->mdsRawQltData;
+    TMemTableEh& values = Dm->RawQlt().mdsRawQltData;
     ASSERT_TRUE(values.Locate(QStringLiteral("RAW_ID"), added)) << "its row among the values";
     EXPECT_EQ(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 0);
     SaveShot(*Editor, "mix-editor-nested-ingredient.png");
@@ -496,7 +496,7 @@ TEST_F(MixEditorCommands, TheCurrentRawsValuesComeAgainFromItsPriceListOrFromThe
     const double listed = ListValue(DemoSet::PriceList, raw, kProtein);
     ASSERT_GT(listed, 0);
     TRcpRaw* line = Rcp().GetRawByID(raw);
-    ASSERT_TRUE(Dm->SetRawQltValue(line, kProtein, listed + 3));
+    ASSERT_TRUE(Dm->RawQlt().SetRawQltValue(line, kProtein, listed + 3));
     ASSERT_NEAR(Value(raw, kProtein), listed + 3, 1e-9);
     const int steps = UndoCount();
     ASSERT_NO_FATAL_FAILURE(FocusRaw(raw));

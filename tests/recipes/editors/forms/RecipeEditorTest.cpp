@@ -1334,7 +1334,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
     // are fixed.
     if (Editor->acCalcNativeBAV->isChecked())
         ClickMenuItem(Editor->dxbOptions, Editor->acCalcNativeBAV);
-    TMemTableEh& values = Dm->mdsRawQltData;
+    TMemTableEh& values = Dm->RawQlt().mdsRawQltData;
     int raw = 0;
     int qlt = 0;
     for (const auto& line : Rcp().RawList()) {
