@@ -28,6 +28,7 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
     FGrids = std::make_unique<TMultiBlendGrids>(*this);
     FRawQlt = std::make_unique<TMultiBlendRawQltTable>(*this);
+    FEdits = std::make_unique<TMultiBlendEdits>(*this);
     FHistory = std::make_unique<TMultiBlendHistory>(*this);
     FAttributes = std::make_unique<TMultiBlendAttributes>(*this);
     FCosts = std::make_unique<TMultiBlendCosts>(*this);
@@ -35,7 +36,6 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
     FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
     FRaws = std::make_unique<TMultiBlendRaws>(*this);
     FQlts = std::make_unique<TMultiBlendQltLists>(*this);
-    BindEditHandlers();
     // The raw-nutrient table follows the raw grid's cursor.
     FGrids->mdsMultiBlendData.AfterScroll = [this](TDataSet*) { FRawQlt->RawGridScrolled(); };
 }
@@ -189,10 +189,8 @@ void TAbstMultiBlendDM::RcpCalcStateChange()
 
 void TAbstMultiBlendDM::RcpCalcModeChange()
 {
-    if (Grids().mdsRcpQntGridData.IsEditing()) {
-        FPostDelayOnRcpQntCalcMode.start();
+    if (FEdits->TakeCalcModeAfterHeaderEdit())
         return;
-    }
     if (!IsLoading())
         Grids().ShowRecipeChanges();
     if (OnCalcModeChange)

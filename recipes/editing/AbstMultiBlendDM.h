@@ -30,6 +30,7 @@
 #include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editing/MultiBlendPriceLists.h"
@@ -72,6 +73,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     friend class TMultiBlendConcentrate;
     friend class TMultiBlendAttributes;
     friend class TMultiBlendCosts;
+    friend class TMultiBlendEdits;
     friend class TMultiBlendGrids;
     friend class TMultiBlendHistory;
     friend class TMultiBlendPriceLists;
@@ -207,27 +209,11 @@ public:
     std::function<void()> OnCalcStateChange;
     std::function<void()> OnCalcModeChange;
 
-    // ---- Grid edits (MultiBlendEdits.cpp). Each changes the recipes,
-    // records its undo item (none while the history is locked) and shows
-    // the change in the tables.
-    void ChangeRcpRawPct(TRcpRaw* raw, double newValue);
-    void SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax);
-    void SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value);
-    void SetRawDMValue(TRcpRaw* raw, double newValue);
-    void SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax);
-    void SetQltPrintable(int qltID, int qltID2, bool value);
-    // Refuses a ratio the recipe does not hold ("Не удалось включить данное отношение.").
-    void SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value);
-    static TRcpQlt* GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2);
-    // The share of a line as its column shows it (g/t for a dose over 100 %).
-    static double ShownRawPct(const TRcpRaw& raw);
+    // ---- Grid edits (TMultiBlendEdits)
+    TMultiBlendEdits& Edits() const { return *FEdits; }
     // Asked before humidity or dry matter corrects the other values, and
     // before a recipe number already in use is kept; no answer is No.
     std::function<bool(const QString& question)> OnConfirm;
-    std::function<void(TField* sender)> OnFieldDataChange;
-    std::function<void(TMixedFeedRcpData* rcp)> OnRcpStrnumChange;
-    // A ration fed in sections takes the sum of their heads.
-    void UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp);
 
     // ---- Attributes (the kinds' operations; TMultiBlendAttributes)
     TMultiBlendAttributes& Attributes() const { return *FAttributes; }
@@ -254,15 +240,9 @@ public:
     virtual void SetEnterpriseID(int value);
     double MixerVolume() const;
     virtual void SetMixerVolume(double value);
-    // Delay of the header row's post after a calculation-mode change made
-    // while the row was being edited, ms.
-    static constexpr int CalcModePostDelay = 200;
-
     virtual void SetEconomicType(int) {}
     // Nothing in a module of several recipes.
     virtual void SetIsEconomics(bool) {}
-    // A recipe's economics flag edited in the header grid.
-    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnIsEconomicsChange;
 
     // ---- Document numbers, printing, economics (MultiBlendDocNum.cpp)
     // True unless another document of the kind has the number (in the
@@ -300,34 +280,20 @@ protected:
     virtual void AfterCreateQltFields(TMemTableEh& table) {}
     virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
     virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
-    // The central handler of grid edits (MultiBlendEdits.cpp): it checks
-    // the edit, then hands it by the column's kind to the grid's handler.
+    // The central handler of grid edits (TMultiBlendEdits::FieldTyped): it
+    // checks the edit, then hands it by the column's kind to the grid's
+    // handler (TMultiBlendEdits::RawCellTyped, QltCellTyped).
     virtual void FieldDataChange(TField* field);
     virtual void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
     virtual void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
-    // The raw of the raw grid's row, the nutrient (and second nutrient of a
-    // ratio) of a nutrient grid's row.
-    int RawIDOfGridRow() const;
-    void QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const;
-    // The typed cell is posted before the recipes change, so that the rows
-    // written back land on a table that is not being edited.
-    static void PostEdit(TDataSet& table);
     // A line's share in the unit of the share column (the undo of a share
     // edit records this unit).
-    virtual double ColumnRawPct(const TRcpRaw& raw) const { return ShownRawPct(raw); }
+    virtual double ColumnRawPct(const TRcpRaw& raw) const { return TMultiBlendEdits::ShownRawPct(raw); }
     // The most a line's share column (and its limits) can hold: the whole
     // feed in the column's unit (100 %, or 1,000,000 g/t for a dose over
     // 100 %); a ration's line is what a head eats in a day, at most
-    // MaxRacionAmount.
+    // TMultiBlendEdits::MaxRacionAmount.
     virtual double ShareColumnMax(const TRcpRaw& raw) const;
-    static constexpr double MaxRacionAmount = 1000;
-    // What is typed for a line (its share, a limit, a ration's dry matter)
-    // and for a nutrient or ratio limit is checked before anything changes:
-    // a share or a limit of a line is a number from 0 to ShareColumnMax, no
-    // minimum is above its maximum (a nutrient's 0 is no limit). A refused
-    // value gives up the cell's edit and raises EInputRefused saying why.
-    void CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind, double value) const;
-    void CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind, double value) const;
     // The kind, type and folder of the recipes CreateRecipes makes.
     virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
     // A new recipe of the class T for NewMixRecipe, of the module's type and
@@ -349,34 +315,10 @@ protected:
     // and number, the same lines and settings), not stored; none without
     // the recipe kinds.
     std::unique_ptr<TMixedFeedRcpData> NewDocumentCopy(const TMixedFeedRcpData& rcp) const;
-    // One customer's price sheets take their loss percentage from the
-    // module's quantity: 0.7 below 2 t, 0.2 above (0.1 from 20 t with the
-    // bulk step), and are computed again.
-    void ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep);
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
 
 private:
-    // Grid edits (MultiBlendEdits.cpp).
-    void BindEditHandlers();
-    // Header-grid edits (MultiBlendHeaderEdits.cpp).
-    void BindHeaderEditHandlers();
-    void HeaderEditDone(TField* field, TMixedFeedRcpData* rcp);
-    void HeaderNameChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderNumChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderQntChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderSuppNumberChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderProdChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderIsEconomicsChange(TField* field, TMixedFeedRcpData& rcp);
-    // Undo of a header-grid edit (MultiBlendUndo.cpp).
-    void UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp);
-    void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
     int OpenDocument(int mixID, const std::function<int()>& attach);
     // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
     void BindRcpEvents(TMixedFeedRcpData& rcp);
@@ -392,6 +334,7 @@ private:
     // The parts, each made before those that use it and gone after them.
     std::unique_ptr<TMultiBlendGrids> FGrids;
     std::unique_ptr<TMultiBlendRawQltTable> FRawQlt;
+    std::unique_ptr<TMultiBlendEdits> FEdits;
     std::unique_ptr<TMultiBlendHistory> FHistory;
     std::unique_ptr<TMultiBlendAttributes> FAttributes;
     std::unique_ptr<TMultiBlendCosts> FCosts;
@@ -404,6 +347,5 @@ private:
     std::unique_ptr<TMultiBlendRaws> FRaws;
     std::unique_ptr<TMultiBlendQltLists> FQlts;
     bool FAllowedShowRcpPrices = false;
-    QTimer FPostDelayOnRcpQntCalcMode;
     int FClientID = 0;
 };

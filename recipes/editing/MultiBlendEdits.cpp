@@ -3,6 +3,8 @@
 // or of every recipe, with its undo item, and the tables show the change
 // row by row. The cell is posted first, so that the rows written back
 // from the recipes land on a table that is not being edited.
+#include "recipes/editing/MultiBlendEdits.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/GridCells.h"
 
@@ -37,74 +39,74 @@ namespace {
 
 } // namespace
 
-void TAbstMultiBlendDM::PostEdit(TDataSet& table)
+void TMultiBlendEdits::PostEdit(TDataSet& table)
 {
     if (table.IsEditing())
         table.Post();
 }
 
-int TAbstMultiBlendDM::RawIDOfGridRow() const
+int TMultiBlendEdits::RawIDOfGridRow() const
 {
-    return FGrids->FieldsCache().CommonField(mdstMultiblendData, mbctID)->AsInteger();
+    return FDM.FGrids->FieldsCache().CommonField(mdstMultiblendData, mbctID)->AsInteger();
 }
 
-void TAbstMultiBlendDM::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const
+void TMultiBlendEdits::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const
 {
-    const TMultiblendDataSetType type = Grids().DataSetType(table);
-    qltID = FGrids->FieldsCache().CommonField(type, mbctID)->AsInteger();
-    const TField* second = FGrids->FieldsCache().CommonField(type, mbctID2);
+    const TMultiblendDataSetType type = FDM.Grids().DataSetType(table);
+    qltID = FDM.FGrids->FieldsCache().CommonField(type, mbctID)->AsInteger();
+    const TField* second = FDM.FGrids->FieldsCache().CommonField(type, mbctID2);
     qltID2 = second ? second->AsInteger() : 0;
 }
 
-void TAbstMultiBlendDM::BindEditHandlers()
+TMultiBlendEdits::TMultiBlendEdits(TAbstMultiBlendDM& dm) : FDM(dm)
 {
     BindHeaderEditHandlers();
 }
 
 // -------------------------------------------------------------- dispatcher
 
-void TAbstMultiBlendDM::FieldDataChange(TField* field)
+void TMultiBlendEdits::FieldTyped(TField* field)
 {
     TDataSet& table = *field->DataSet();
-    if (IsLoading() || table.ControlsDisabled())
+    if (FDM.IsLoading() || table.ControlsDisabled())
         return;
-    if (&table == &FRawQlt->mdsRawQltData) {
-        FRawQlt->ValueTyped(field);
+    if (&table == &FDM.FRawQlt->mdsRawQltData) {
+        FDM.FRawQlt->ValueTyped(field);
         return;
     }
     const auto kind = static_cast<TMultiBlendCollumnType>(field->Tag());
-    if (kind == mbctPrice && !FAllowedShowRcpPrices)
+    if (kind == mbctPrice && !FDM.AllowedShowRcpPrices())
         RefuseEdit(table);
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const double value = FieldFloat(field);
-    if (&table == &Grids().mdsMultiBlendData)
-        RawGridEdit(field, kind, value);
-    else if (&table == &Grids().mdsRcpQltData || &table == &Grids().mdsRcpRelData)
-        QltGridEdit(field, kind, value);
+    if (&table == &FDM.Grids().mdsMultiBlendData)
+        FDM.RawGridEdit(field, kind, value);
+    else if (&table == &FDM.Grids().mdsRcpQltData || &table == &FDM.Grids().mdsRcpRelData)
+        FDM.QltGridEdit(field, kind, value);
 }
 
-void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+void TMultiBlendEdits::RawCellTyped(TField* field, TMultiBlendCollumnType kind, double value)
 {
-    TMemTableEh& table = Grids().mdsMultiBlendData;
+    TMemTableEh& table = FDM.Grids().mdsMultiBlendData;
     const int rawID = RawIDOfGridRow();
-    TMixedFeedRcpData* rcp = Grids().GetFieldRcp(field);
+    TMixedFeedRcpData* rcp = FDM.Grids().GetFieldRcp(field);
     switch (kind) {
     case mbctPrice: {
-        const TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID);
-        if (line && line->HotRawListID() != 0 && !FHost.HasPriceListAccess(line->HotRawListID()))
+        const TRcpRaw* line = FDM.GetRcpRawByID(FDM.ActiveRcp(), rawID);
+        if (line && line->HotRawListID() != 0 && !FDM.Host().HasPriceListAccess(line->HotRawListID()))
             RefuseEdit(table);
         PostEdit(table);
-        SetRawPriceInAllRcps(rawID, value);
-        if (Grids().OnPriceChange)
-            Grids().OnPriceChange();
+        FDM.SetRawPriceInAllRcps(rawID, value);
+        if (FDM.Grids().OnPriceChange)
+            FDM.Grids().OnPriceChange();
         break;
     }
     case mbctPercent: {
-        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+        if (const TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID))
             CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
-        ChangeRcpRawPct(GetRcpRawByID(rcp, rawID), value);
+        ChangeRcpRawPct(FDM.GetRcpRawByID(rcp, rawID), value);
         if (rcp && rcp->ManualModifiedRcp()) {
             QString message;
             rcp->ValidateRcp(message, true);
@@ -112,23 +114,23 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         break;
     }
     case mbctMinPercent:
-        if (IsPremix())
+        if (FDM.IsPremix())
             return;
         [[fallthrough]];
     case mbctMaxPercent:
-        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+        if (const TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID))
             CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
         SetRcpRawLimit(rcp, rawID, value, kind == mbctMaxPercent);
         break;
     case mbctRoundDigit:
-        if (TRcpRaw* line = GetRcpRawByID(rcp, rawID); line && line->RoundDigits() != static_cast<int>(value)) {
+        if (TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID); line && line->RoundDigits() != static_cast<int>(value)) {
             PostEdit(table);
             line->SetRoundDigits(static_cast<int>(value));
         }
         break;
     case mbctMultiSelID:
-        if (TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID))
+        if (TRcpRaw* line = FDM.GetRcpRawByID(FDM.ActiveRcp(), rawID))
             line->SetConcentrated(value == 1);
         break;
     case mbctConc:
@@ -136,22 +138,22 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         SetRawConcentrated(rcp, rawID, field->AsBoolean());
         break;
     case mbctSV:
-        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+        if (const TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID))
             CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
-        SetRawDMValue(GetRcpRawByID(rcp, rawID), value);
+        SetRawDMValue(FDM.GetRcpRawByID(rcp, rawID), value);
         break;
     default:
         break;
     }
 }
 
-void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+void TMultiBlendEdits::QltCellTyped(TField* field, TMultiBlendCollumnType kind, double value)
 {
     TDataSet& table = *field->DataSet();
     int qltID = 0, qltID2 = 0;
     QltIDsOfGridRow(table, qltID, qltID2);
-    TMixedFeedRcpData* rcp = Grids().GetFieldRcp(field);
+    TMixedFeedRcpData* rcp = FDM.Grids().GetFieldRcp(field);
     switch (kind) {
     case mbctMinPercent:
     case mbctMaxPercent:
@@ -178,19 +180,36 @@ void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, 
     }
 }
 
+// ------------------------------------------- the kinds' operations
+
+void TAbstMultiBlendDM::FieldDataChange(TField* field)
+{
+    FEdits->FieldTyped(field);
+}
+
+void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    FEdits->RawCellTyped(field, kind, value);
+}
+
+void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    FEdits->QltCellTyped(field, kind, value);
+}
+
 // ------------------------------------------------------- checks at entry
 
 double TAbstMultiBlendDM::ShareColumnMax(const TRcpRaw& raw) const
 {
     if (IsRacion())
-        return MaxRacionAmount;
+        return TMultiBlendEdits::MaxRacionAmount;
     return raw.IsInnerDoze() ? 100 : 100 * 10000;
 }
 
-void TAbstMultiBlendDM::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind,
+void TMultiBlendEdits::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind,
                                       double value) const
 {
-    const double most = kind == mbctSV ? MaxRacionAmount : ShareColumnMax(line);
+    const double most = kind == mbctSV ? MaxRacionAmount : FDM.ShareColumnMax(line);
     if (!std::isfinite(value) || value < 0 || value > most)
         RefuseEdit(table, Fmt(LC("Ввод сырья \"%s\" задаётся числом от 0 до %s."), line.RawName(), FloatToStr(most)));
     // The concentrate line keeps its bounds equal itself.
@@ -206,7 +225,7 @@ void TAbstMultiBlendDM::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMul
     }
 }
 
-void TAbstMultiBlendDM::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind,
+void TMultiBlendEdits::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind,
                                       double value) const
 {
     if (!std::isfinite(value))
@@ -221,58 +240,58 @@ void TAbstMultiBlendDM::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMult
 
 // --------------------------------------------------------------- raw lines
 
-double TAbstMultiBlendDM::ShownRawPct(const TRcpRaw& raw)
+double TMultiBlendEdits::ShownRawPct(const TRcpRaw& raw)
 {
     return raw.IsInnerDoze() ? raw.RawPct() : raw.RawPct() * 10000;
 }
 
-void TAbstMultiBlendDM::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
+void TMultiBlendEdits::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
 {
     if (revalue && rcp)
         rcp->CalcIntegrals();
-    Grids().ShowRecipeChanges(rcp);
+    FDM.Grids().ShowRecipeChanges(rcp);
     if (revalue)
-        Costs().GetTotalCost(false);
+        FDM.Costs().GetTotalCost(false);
 }
 
-void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
+void TMultiBlendEdits::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
 {
     if (!raw)
         return;
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
     if (!rcp)
         return;
-    const double oldShown = ColumnRawPct(*raw);
-    History().RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
-                           {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    const double oldShown = FDM.ColumnRawPct(*raw);
+    FDM.History().RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
+                               {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
     if (newValue == oldShown)
         return;
     const double share = raw->IsInnerDoze() ? newValue : newValue / 10000;
     const double oldPct = raw->RawPct();
     const int rawID = raw->RawID();
     // Asked before the change: the other recipes do not change with it.
-    const bool usageChanges = Raws().RawUsageChanges(rcp, rawID, oldPct, share);
-    SetRcpRawPct(*rcp, rawID, share);
-    if (Grids().OnPercentChange)
-        Grids().OnPercentChange();
-    if (Grids().OnPriceChange)
-        Grids().OnPriceChange();
+    const bool usageChanges = FDM.Raws().RawUsageChanges(rcp, rawID, oldPct, share);
+    FDM.SetRcpRawPct(*rcp, rawID, share);
+    if (FDM.Grids().OnPercentChange)
+        FDM.Grids().OnPercentChange();
+    if (FDM.Grids().OnPriceChange)
+        FDM.Grids().OnPriceChange();
     // A raw that starts or stops being used anywhere moves in the raw grid.
     if (usageChanges)
-        Grids().BuildData(false);
+        FDM.Grids().BuildData(false);
 }
 
-void TAbstMultiBlendDM::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax)
+void TMultiBlendEdits::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax)
 {
-    TRcpRaw* line = GetRcpRawByID(rcp, rawID);
+    TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID);
     if (!line)
         return;
     const TUndoParams params{{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}};
     if (isMax) {
-        History().RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue, line->RawMax(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue, line->RawMax(), params);
         line->SetRawMax(newValue);
     } else {
-        History().RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue, line->RawMin(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue, line->RawMin(), params);
         line->SetRawMin(newValue);
     }
     // The concentrate line's bounds stay equal: its share is the one wanted.
@@ -283,52 +302,52 @@ void TAbstMultiBlendDM::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double
     ShowRcpEdit(rcp, false);
 }
 
-void TAbstMultiBlendDM::SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value)
+void TMultiBlendEdits::SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value)
 {
-    TRcpRaw* line = GetRcpRawByID(rcp, rawID);
+    TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID);
     if (!line || line->Concentrated() == value)
         return;
-    History().RegisterUndo(LC("Изменение состава концентрата"), 41, value, line->Concentrated(),
-                           {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение состава концентрата"), 41, value, line->Concentrated(),
+                               {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}});
     line->SetConcentrated(value);
     // The concentrate line rounds as finely as its finest line.
-    if (TRcpRaw* conc = GetRcpRawByID(FActiveRcp, RcpIDs::VirtualConcentrateRaw)) {
+    if (TRcpRaw* conc = FDM.GetRcpRawByID(FDM.ActiveRcp(), RcpIDs::VirtualConcentrateRaw)) {
         int digits = 0;
-        for (const auto& l : FActiveRcp->RawList())
+        for (const auto& l : FDM.ActiveRcp()->RawList())
             if (l->Concentrated() && !l->IsVirtualConcentrate())
                 digits = std::max(digits, l->RoundDigits());
         if (conc->RoundDigits() != digits)
             conc->SetRoundDigits(digits);
     }
-    Grids().BuildData(false);
+    FDM.Grids().BuildData(false);
 }
 
-void TAbstMultiBlendDM::SetRawDMValue(TRcpRaw* raw, double newValue)
+void TMultiBlendEdits::SetRawDMValue(TRcpRaw* raw, double newValue)
 {
     if (!raw)
         return;
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
     const double old = raw->DMValue();
-    History().RegisterUndo(Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
-                           {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
+                               {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
     if (newValue == old)
         return;
     raw->SetDMValue(newValue);
-    if (Grids().OnPercentChange)
-        Grids().OnPercentChange();
-    if (Grids().OnPriceChange)
-        Grids().OnPriceChange();
+    if (FDM.Grids().OnPercentChange)
+        FDM.Grids().OnPercentChange();
+    if (FDM.Grids().OnPriceChange)
+        FDM.Grids().OnPriceChange();
     ShowRcpEdit(rcp, true);
 }
 
 // ---------------------------------------------------- nutrients and ratios
 
-TRcpQlt* TAbstMultiBlendDM::GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2)
+TRcpQlt* TMultiBlendEdits::GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2)
 {
     return rcp ? rcp->GetQltByID(qltID, qltID2) : nullptr;
 }
 
-void TAbstMultiBlendDM::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax)
+void TMultiBlendEdits::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax)
 {
     TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
     if (!q)
@@ -337,32 +356,32 @@ void TAbstMultiBlendDM::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int ql
                              {QStringLiteral("QLTID"), qltID},
                              {QStringLiteral("QLTID2"), qltID2}};
     if (isMax) {
-        History().RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue, q->QltMax(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue, q->QltMax(), params);
         q->SetQltMax(newValue);
     } else {
-        History().RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue, q->QltMin(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue, q->QltMin(), params);
         q->SetQltMin(newValue);
     }
     ShowRcpEdit(rcp, false);
 }
 
-void TAbstMultiBlendDM::SetQltPrintable(int qltID, int qltID2, bool value)
+void TMultiBlendEdits::SetQltPrintable(int qltID, int qltID2, bool value)
 {
     const TRcpQlt* first = nullptr;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (!first)
             first = GetRcpQltByID(rcp.get(), qltID, qltID2);
     if (!first)
         return;
-    History().RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value, first->Printable(),
-                           {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
-    for (const auto& rcp : FRcpList)
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value, first->Printable(),
+                               {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    for (const auto& rcp : FDM.Recipes())
         if (TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, qltID2))
             q->SetPrintable(value);
-    Grids().ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value)
+void TMultiBlendEdits::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value)
 {
     TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
     if (!q) {
@@ -372,8 +391,8 @@ void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int ql
     }
     if (q->Balanced() == value)
         return;
-    History().RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value, q->Balanced(),
-                           {{QStringLiteral("RCPID"), rcp->RcpID()},
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value, q->Balanced(),
+                               {{QStringLiteral("RCPID"), rcp->RcpID()},
                   {QStringLiteral("QLTID"), qltID},
                   {QStringLiteral("QLTID_2"), qltID2}});
     q->SetBalanced(value);

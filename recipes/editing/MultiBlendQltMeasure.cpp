@@ -29,9 +29,9 @@ void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
         return;
     if (qltID == 0 && FDM.Grids().mdsRcpQltData.Active() && !FDM.Grids().mdsRcpQltData.IsEmpty()) {
         int second = 0;
-        FDM.QltIDsOfGridRow(FDM.Grids().mdsRcpQltData, qltID, second);
+        FDM.Edits().QltIDsOfGridRow(FDM.Grids().mdsRcpQltData, qltID, second);
     }
-    const TRcpQlt* constraint = qltID != 0 ? FDM.GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
+    const TRcpQlt* constraint = qltID != 0 ? TMultiBlendEdits::GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
     TMeasureDct* measures = FDM.Host().Rcp ? FDM.Host().Rcp->Raws().MeasureDct() : nullptr;
     if (!constraint || !measures)
         return;
@@ -41,7 +41,7 @@ void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
     FDM.History().RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag, newMeasureID,
                                constraint->CurrentMeasureID(), TUndoParams{{QStringLiteral("QLTID"), qltID}});
     for (const auto& rcp : FDM.Recipes()) {
-        TRcpQlt* q = FDM.GetRcpQltByID(rcp.get(), qltID, 0);
+        TRcpQlt* q = TMultiBlendEdits::GetRcpQltByID(rcp.get(), qltID, 0);
         if (!q || !q->CurrentMeasure())
             continue;
         const double factor = q->CurrentMeasure()->ConvertTo(*measure);

@@ -27,11 +27,11 @@ void TMultiBlendRawQltTable::ValueTyped(TField* field)
     const double value = FieldFloat(field);
     if (qltID == 0) {
         const int ingredient = mdsRawQltData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
-        FDM.PostEdit(mdsRawQltData);
+        TMultiBlendEdits::PostEdit(mdsRawQltData);
         SetNestedIngredientPct(line->RawID(), ingredient, value);
         return;
     }
-    FDM.PostEdit(mdsRawQltData);
+    TMultiBlendEdits::PostEdit(mdsRawQltData);
     if (!SetRawQltValue(line, qltID, value, false))
         Abort();
 }
@@ -42,7 +42,7 @@ bool TMultiBlendRawQltTable::SetRawQltValue(TRcpRaw* raw, int qltID, double newV
         return false;
     bool recalcByDM = true;
     if ((qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) && !fromUndo) {
-        const TQlt* qlt = FDM.GetRcpQltByID(dynamic_cast<TMixedFeedRcpData*>(raw->Rcp()), qltID, 0);
+        const TQlt* qlt = TMultiBlendEdits::GetRcpQltByID(dynamic_cast<TMixedFeedRcpData*>(raw->Rcp()), qltID, 0);
         const QString name = qlt ? qlt->QltName() : QString::number(qltID);
         recalcByDM = !FDM.OnConfirm
                      || FDM.OnConfirm(Fmt(LC("Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке "
@@ -137,7 +137,7 @@ void TMultiBlendRawQltTable::RawQltCalcByFormulaChange(TField* field)
     const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
     if (!line || !line->RawQltByID(qltID))
         return;
-    FDM.PostEdit(mdsRawQltData);
+    TMultiBlendEdits::PostEdit(mdsRawQltData);
     SetRawQltCalcByFormula(line->RawID(), qltID, field->AsBoolean() && qltID != 0);
 }
 

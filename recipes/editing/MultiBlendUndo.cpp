@@ -89,124 +89,20 @@ void TMultiBlendHistory::RestoreRcpCopy(TAbstUndoRedoItem& item)
         FDM.Attributes().DoAttributeChange(paQltCalcSystem, FDM.ActiveRcp()->CurrentQltCalcSystem());
 }
 
-void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp)
-{
-    // The header grid's edits of one recipe: the old value back into it.
-    switch (item.PropertyTag()) {
-    case 5:
-        rcp.SetDOC_NUM(TMultiBlendHistory::OldOf<int>(item));
-        break;
-    case 7:
-        rcp.Doc().SuppNumber = TMultiBlendHistory::OldOf<QString>(item);
-        break;
-    case 10:
-        rcp.SetMinPrice(TMultiBlendHistory::OldOf<double>(item));
-        break;
-    case 11:
-        rcp.SetMaxPrice(TMultiBlendHistory::OldOf<double>(item));
-        break;
-    case 13:
-        rcp.SetProdQnt(TMultiBlendHistory::OldOf<double>(item));
-        if (Grids().OnPriceChange)
-            Grids().OnPriceChange();
-        Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
-        break;
-    case 24:
-        rcp.SetCOMMENT(TMultiBlendHistory::OldOf<QString>(item));
-        break;
-    case TMultiBlendHistory::mutHeaderName:
-        rcp.Doc().STRNUM = TMultiBlendHistory::OldOf<QString>(item);
-        if (OnRcpStrnumChange)
-            OnRcpStrnumChange(&rcp);
-        break;
-    case 59:
-        rcp.SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
-        break;
-    default:
-        return;
-    }
-    Grids().ShowRecipeChanges(&rcp);
-    if (item.PropertyTag() == 13 || item.PropertyTag() == 59)
-        Costs().GetTotalCost(false);
-}
-
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
-    // The parts apply the steps they record.
-    if (FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item) || FQlts->ApplyUndo(item)
-        || FAttributes->ApplyUndo(item) || FRawQlt->ApplyUndo(item))
-        return;
-    const int tag = item.PropertyTag();
-    const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
-    const auto line = [&] { return GetRcpRawByID(rcp(), Param(item, "RAWID")); };
-    switch (tag) {
+    switch (item.PropertyTag()) {
     case rutWholeRecipe:
     case rutOVPAlg:
     case 56: // nutrient calculation system
         // Recipes put back whole from their copies.
-        History().RestoreRcpCopy(item);
-        return;
-    case 5:
-    case 7:
-    case 10:
-    case 11:
-    case 13:
-    case 24:
-    case 59:
-    case TMultiBlendHistory::mutHeaderName:
-        if (TMixedFeedRcpData* r = rcp())
-            UndoHeaderEdit(item, *r);
-        return;
-    case 16:
-        if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdTypeID(TMultiBlendHistory::OldOf<int>(item));
-            Grids().ShowRecipeChanges(r);
-            Attributes().DoAttributeChange(paProdType, r->ProdTypeID());
-        }
-        return;
-    case 17:
-        if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdID(TMultiBlendHistory::OldOf<int>(item));
-            Grids().ShowRecipeChanges(r);
-            Attributes().DoAttributeChange(paProdID, r->ProdID());
-        }
-        return;
-    case 18:
-        if (TMixedFeedRcpData* r = rcp()) {
-            r->SetBeastType(TMultiBlendHistory::OldOf<int>(item));
-            Grids().ShowRecipeChanges(r);
-            Attributes().DoAttributeChange(paBeastID, r->BeastType());
-        }
-        return;
-    case 26:
-    case 27:
-        if (TMixedFeedRcpData* r = rcp())
-            SetRcpRawLimit(r, Param(item, "RAWID"), TMultiBlendHistory::OldOf<double>(item), tag == 27);
-        return;
-    case 28:
-    case 29:
-        if (TMixedFeedRcpData* r = rcp())
-            SetRcpQltLimit(r, Param(item, "QLTID"), Param(item, "QLTID2"), TMultiBlendHistory::OldOf<double>(item), tag == 29);
-        return;
-    case 30:
-        ChangeRcpRawPct(line(), TMultiBlendHistory::OldOf<double>(item));
-        return;
-    case 41:
-        SetRawConcentrated(rcp(), Param(item, "RAWID"), TMultiBlendHistory::OldOf<bool>(item));
-        return;
-    case 42:
-        SetQltPrintable(Param(item, "QLTID"), Param(item, "QLTID_2"), TMultiBlendHistory::OldOf<bool>(item));
-        return;
-    case 43:
-        if (TRcpQlt* q = GetRcpQltByID(rcp(), Param(item, "QLTID"), Param(item, "QLTID_2"))) {
-            q->SetBalanced(TMultiBlendHistory::OldOf<bool>(item));
-            Grids().ShowRecipeChanges();
-        }
-        return;
-    case 60:
-        SetRawDMValue(line(), TMultiBlendHistory::OldOf<double>(item));
+        FHistory->RestoreRcpCopy(item);
         return;
     default:
+        // The parts apply the steps they record; a step none of them knows changes nothing.
+        [[maybe_unused]] const bool applied = FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item)
+                                              || FQlts->ApplyUndo(item) || FAttributes->ApplyUndo(item)
+                                              || FRawQlt->ApplyUndo(item) || FEdits->ApplyUndo(item);
         return;
     }
 }

@@ -46,18 +46,18 @@ void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
 
 void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
-    const int rawID = RawIDOfGridRow();
+    const int rawID = Edits().RawIDOfGridRow();
     switch (kind) {
     case mbctActivity:
-        PostEdit(Grids().mdsMultiBlendData);
+        TMultiBlendEdits::PostEdit(Grids().mdsMultiBlendData);
         SetRawActivity(rawID, value);
         break;
     case mbctInFeed:
-        PostEdit(Grids().mdsMultiBlendData);
+        TMultiBlendEdits::PostEdit(Grids().mdsMultiBlendData);
         SetDozeInFeed(rawID, value);
         break;
     case mbctRawRatio:
-        PostEdit(Grids().mdsMultiBlendData);
+        TMultiBlendEdits::PostEdit(Grids().mdsMultiBlendData);
         SetRawRatio(rawID, value);
         break;
     default:
@@ -148,8 +148,8 @@ void TPrmxDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double val
     }
     TDataSet& table = *field->DataSet();
     int qltID = 0, qltID2 = 0;
-    QltIDsOfGridRow(table, qltID, qltID2);
-    PostEdit(table);
+    Edits().QltIDsOfGridRow(table, qltID, qltID2);
+    TMultiBlendEdits::PostEdit(table);
     if (kind == mbctNorm)
         SetQltNorm(Grids().GetFieldRcp(field), qltID, qltID2, value);
     else
@@ -158,7 +158,7 @@ void TPrmxDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double val
 
 void TPrmxDM::SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value)
 {
-    TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
+    TRcpQlt* q = TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2);
     if (!q || value == q->QltMin())
         return;
     History().RegisterUndo(ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, q->QltMin(),
@@ -169,7 +169,7 @@ void TPrmxDM::SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double v
 
 void TPrmxDM::SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value)
 {
-    auto* q = dynamic_cast<TPremixQlt*>(GetRcpQltByID(rcp, qltID, qltID2));
+    auto* q = dynamic_cast<TPremixQlt*>(TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2));
     if (!q || value == q->ValueInFeed())
         return;
     History().RegisterUndo(ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, q->ValueInFeed(),

@@ -92,8 +92,8 @@ void TSingleRcpDM::SetMixName(const QString& value)
     if (rcp->Doc().STRNUM != value)
         History().RegisterUndo(LC("Изменение наименования рецепта"), 1, value, rcp->Doc().STRNUM);
     rcp->Doc().STRNUM = value;
-    if (OnRcpStrnumChange)
-        OnRcpStrnumChange(rcp);
+    if (Edits().OnRcpStrnumChange)
+        Edits().OnRcpStrnumChange(rcp);
 }
 
 void TSingleRcpDM::SetMixNum(int value)
@@ -227,7 +227,7 @@ void TSingleRcpDM::SetProdQnt(double value)
     const double old = rcp->ProdQnt();
     rcp->SetProdQnt(value);
     History().RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
-    ApplyQntToLossRow(*rcp, true);
+    Edits().ApplyQntToLossRow(*rcp, true);
     Attributes().DoAttributeChange(paProdQnt, value);
     Grids().ShowRecipeChanges(rcp);
     Costs().GetTotalCost(false);

@@ -139,7 +139,7 @@ void TMixAttrPickers::ChangeQltMeasure()
     // to change.
     const TField* qltField = limits.FindField(QStringLiteral("QLT_ID"));
     const int qltID = qltField ? qltField->AsInteger() : 0;
-    const TRcpQlt* constraint = qltID != 0 ? TAbstMultiBlendDM::GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
+    const TRcpQlt* constraint = qltID != 0 ? TMultiBlendEdits::GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
     if (!constraint) {
         AppMessageBox(LC("У вложенных ингредиентов нельзя изменить единицу измерения."), CONFMSG_ERROR);
         return;

@@ -72,11 +72,11 @@ void TfmAbstMixEditor::WireModule(bool on)
     Wire(dm.OnCalcModeChange, on, [this] { DoRcpDataChange(); });
     Wire(dm.OnCalcStateChange, on, [this] { DoGridsColumnsChange(); });
     Wire(dm.RawQlt().OnRawScroll, on, [this](TRcpRaw*) { RefreshRawQltEditing(); });
-    Wire(dm.OnFieldDataChange, on, [this](TField*) {
+    Wire(dm.Edits().OnFieldDataChange, on, [this](TField*) {
         RefreshGridColumns();
         RefreshUndoActions();
     });
-    Wire(dm.OnRcpStrnumChange, on, [this](TMixedFeedRcpData*) {
+    Wire(dm.Edits().OnRcpStrnumChange, on, [this](TMixedFeedRcpData*) {
         RefreshColumnTitles(*dgrDDB);
         RefreshColumnTitles(*dgrRcpQM);
         UpdateCaption();

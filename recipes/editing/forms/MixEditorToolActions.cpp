@@ -183,8 +183,8 @@ void TMixEditorToolActions::AnalyseQlt()
     // each with its undo step.
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     const auto apply = [&dm, rcp](TRcpQlt& qlt, double min, double max) {
-        dm.SetRcpQltLimit(rcp, qlt.QltID(), 0, min, false);
-        dm.SetRcpQltLimit(rcp, qlt.QltID(), 0, max, true);
+        dm.Edits().SetRcpQltLimit(rcp, qlt.QltID(), 0, min, false);
+        dm.Edits().SetRcpQltLimit(rcp, qlt.QltID(), 0, max, true);
     };
     if (ShowQltParametricAnalysis(*rcp, CurrentQltID(), &FEditor, FReadOnly ? TQltLevelApply{} : apply))
         RefreshAfterChange();

@@ -339,7 +339,7 @@ TEST_F(MultiBlendEdits, TheHistoryKeepsTheLastThirtyEdits)
 {
     Open();
     for (int i = 1; i <= 35; ++i)
-        Dm->SetRcpRawLimit(&Rcp(), -2, i, true);
+        Dm->Edits().SetRcpRawLimit(&Rcp(), -2, i, true);
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), TUndoRedoMgr::MaxItemCount);
     while (Dm->History().CanUndo())
         Dm->History().Undo();
@@ -415,7 +415,7 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, TMultiBlendHistory::mutHeaderName},
     };
     std::vector<TMixedFeedRcpData*> renamed;
-    Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
+    Dm->Edits().OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Field);
         const int items = Dm->History().UndoRedoMgr().Count();
@@ -491,7 +491,7 @@ TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
     EXPECT_EQ(Cell(dm.Grids().mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
     EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
 
-    dm.UpdateHeadNumberFromSections(*dm.GetRcp(0));
+    dm.Edits().UpdateHeadNumberFromSections(*dm.GetRcp(0));
     EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), 70);
     ASSERT_FALSE(fired.empty());
     EXPECT_EQ(fired.back(), (std::pair<TParamAttribute, QVariant>{paNumberOfHeads, 70}));
@@ -508,7 +508,7 @@ TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenA
     EXPECT_EQ(modeEvents, 0) << "not while the row is edited";
     EXPECT_TRUE(Dm->Grids().mdsRcpQntGridData.IsEditing());
     QEventLoop pause;
-    QTimer::singleShot(TAbstMultiBlendDM::CalcModePostDelay * 3, &pause, &QEventLoop::quit);
+    QTimer::singleShot(TMultiBlendEdits::CalcModePostDelay * 3, &pause, &QEventLoop::quit);
     pause.exec();
     EXPECT_FALSE(Dm->Grids().mdsRcpQntGridData.IsEditing()) << "posted";
     EXPECT_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));

@@ -23,7 +23,7 @@ class MultiBlendQltMeasure : public TMultiBlendFixture {
 protected:
     static TRcpQlt* Limit(TAbstMultiBlendDM& dm, int index, int qltID = kDryMatter)
     {
-        return TAbstMultiBlendDM::GetRcpQltByID(dm.GetRcp(index), qltID, 0);
+        return TMultiBlendEdits::GetRcpQltByID(dm.GetRcp(index), qltID, 0);
     }
 };
 

@@ -93,7 +93,7 @@ TEST_F(MultiBlendServices, TheHeaderGridSwitchesTheCalculationModeAndEconomics)
     int modeChanges = 0;
     dm->OnCalcModeChange = [&] { ++modeChanges; };
     std::vector<bool> economics;
-    dm->OnIsEconomicsChange = [&](TAbstMultiBlendDM* sender, bool value) {
+    dm->Edits().OnIsEconomicsChange = [&](TAbstMultiBlendDM* sender, bool value) {
         EXPECT_EQ(sender, dm.get());
         economics.push_back(value);
     };

@@ -110,7 +110,7 @@ TEST_F(SingleRcpDM, TheSameNameRecordsNothingButIsAnnounced)
 {
     Open();
     int announced = 0;
-    Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData*) { ++announced; };
+    Dm->Edits().OnRcpStrnumChange = [&](TMixedFeedRcpData*) { ++announced; };
     Dm->SetMixName(Rcp().Doc().STRNUM);
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_EQ(announced, 1);

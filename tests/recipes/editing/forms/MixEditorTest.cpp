@@ -268,8 +268,8 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
     // A new number retitles the recipe's columns in both grids, each as it
     // was titled at the start.
     Dm->GetRcp(0)->Doc().STRNUM = QStringLiteral("BR-9");
-    ASSERT_TRUE(Dm->OnRcpStrnumChange);
-    Dm->OnRcpStrnumChange(Dm->GetRcp(0));
+    ASSERT_TRUE(Dm->Edits().OnRcpStrnumChange);
+    Dm->Edits().OnRcpStrnumChange(Dm->GetRcp(0));
     EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctPercent)->Title().Caption(), QStringLiteral("BR-9|Рецепт, %"));
     EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctMaxPrice)->Title().Caption(),
               QStringLiteral("Теневые цены, BR-9|Макс. цена"));
@@ -494,8 +494,8 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
     EXPECT_FALSE(Dm->OnCalcModeChange);
     EXPECT_FALSE(Dm->OnCalcStateChange);
     EXPECT_FALSE(Dm->RawQlt().OnRawScroll);
-    EXPECT_FALSE(Dm->OnFieldDataChange);
-    EXPECT_FALSE(Dm->OnRcpStrnumChange);
+    EXPECT_FALSE(Dm->Edits().OnFieldDataChange);
+    EXPECT_FALSE(Dm->Edits().OnRcpStrnumChange);
     EXPECT_FALSE(Dm->OnConfirm);
     EXPECT_FALSE(Dm->Grids().OnAfterBuildData);
     for (int i = 0; i < Dm->RcpCount(); ++i)
@@ -893,7 +893,7 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     for (int row = 0; row < limits.DisplayRowCount() && !target; ++row) {
         limits.MoveToDisplayRow(row);
         const int qltID = limits.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
-        constraint = TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0);
+        constraint = TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(0), qltID, 0);
         std::vector<TMeasure*> units;
         const TMeasure* unitNow = constraint ? constraint->CurrentMeasure() : nullptr;
         if (unitNow && unitNow->GetConvertableList(units))
@@ -913,10 +913,10 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     QTest::keyClick(&qlt, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(offered, unitBefore);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(i), qltID, 0)->CurrentMeasureID(), target) << i;
+        EXPECT_EQ(TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(i), qltID, 0)->CurrentMeasureID(), target) << i;
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
-    EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), unitBefore);
+    EXPECT_EQ(TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), unitBefore);
     EXPECT_TRUE(qlt.Editing()) << "the unit cell takes its button";
 
     // The unit column stays in view as the grid scrolls: a click on the
@@ -934,7 +934,7 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     EXPECT_EQ(offered, -1);
     QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, qlt.EditButtonRect(cell).center());
     EXPECT_EQ(offered, unitBefore);
-    EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), target);
+    EXPECT_EQ(TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), target);
 
     // A ratio's unit is its nutrients': the relations page offers no picker.
     Editor->pgcRcpQM->setCurrentWidget(Editor->tsRcpRelations);

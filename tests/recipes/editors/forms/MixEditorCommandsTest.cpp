@@ -754,7 +754,7 @@ TEST_F(MixEditorCommands, TheNormsOfTheProductComeBackAsOneStep)
     ASSERT_NE(limited, nullptr);
     const int qltID = limited->QltID();
     const double norm = limited->QltMin();
-    Dm->SetRcpQltLimit(&Rcp(), qltID, 0, norm + 1, false);
+    Dm->Edits().SetRcpQltLimit(&Rcp(), qltID, 0, norm + 1, false);
     ASSERT_NEAR(Rcp().GetQltByID(qltID)->QltMin(), norm + 1, 1e-9);
     const int steps = UndoCount();
     ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
