@@ -216,7 +216,7 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }
     // The raw lists beside the editor are read again when a dictionary changed.
-    env.Commands.Sources.DocumentListVersion = [](TDocumentListType list) {
+    env.Host.Sources.DocumentListVersion = [](TDocumentListType list) {
         return ThisApp ? ThisApp->GetDocumentListVersion(list) : qint64(0);
     };
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);

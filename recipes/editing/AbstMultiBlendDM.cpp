@@ -44,8 +44,16 @@ TAbstMultiBlendDM::~TAbstMultiBlendDM()
 {
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
+    FSources.reset();
     FActiveRcp = nullptr;
     FRcpList.clear();
+}
+
+TMultiBlendSources& TAbstMultiBlendDM::Sources() const
+{
+    if (!FSources)
+        FSources = std::make_unique<TMultiBlendSources>(const_cast<TAbstMultiBlendDM&>(*this), FHost.Sources);
+    return *FSources;
 }
 
 // ------------------------------------------------------------------ recipes

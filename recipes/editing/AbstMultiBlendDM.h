@@ -37,6 +37,7 @@
 #include "recipes/editing/MultiBlendQltLists.h"
 #include "recipes/editing/MultiBlendRawQlt.h"
 #include "recipes/editing/MultiBlendRaws.h"
+#include "recipes/editing/MultiBlendSources.h"
 #include "recipes/editing/GridRowSync.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/MultiBlendTypes.h"
@@ -162,6 +163,9 @@ public:
 
     // ---- The current raw's nutrient values (TMultiBlendRawQltTable)
     TMultiBlendRawQltTable& RawQlt() const { return *FRawQlt; }
+    // ---- The source lists beside the editor (TMultiBlendSources), made
+    // when first asked for: a module without a window reads no lists.
+    TMultiBlendSources& Sources() const;
 
     // ---- New recipes and new documents (MultiBlendCreate.cpp)
     // The window message sent to every window after a document was saved as new.
@@ -346,6 +350,7 @@ private:
     std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
     std::unique_ptr<TMultiBlendRaws> FRaws;
     std::unique_ptr<TMultiBlendQltLists> FQlts;
+    mutable std::unique_ptr<TMultiBlendSources> FSources;
     bool FAllowedShowRcpPrices = false;
     int FClientID = 0;
 };

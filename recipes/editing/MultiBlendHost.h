@@ -8,6 +8,7 @@
 // (no answer) is denied.
 
 #include "core/AccessTypes.h"
+#include "core/DocListVersions.h"
 #include "platform/base/Exceptions.h"
 #include "recipes/data/RcpNestedSource.h"
 #include "solver/SimplexPBlock.h"
@@ -70,6 +71,15 @@ private:
     TDbNestedRecipeSource FNested;
 };
 
+// What the source lists beside the editor need of the program.
+struct TMultiBlendSourcesEnv {
+    // The version of a shared document list (raw dictionary, price lists);
+    // none: the raw lists are read again at every refresh.
+    std::function<qint64(TDocumentListType list)> DocumentListVersion;
+    // The raw dictionary is read again when another workstation changed it.
+    std::function<void()> ReloadRawDctIfChanged;
+};
+
 struct TMultiBlendHost {
     // The recipes' context (dictionaries, settings, kinds); required.
     IRcpContext* Rcp = nullptr;
@@ -108,6 +118,8 @@ struct TMultiBlendHost {
     // The time an optimisation took goes into the recipe's status lines.
     bool RunInDebugMode = false;
 
+    // The source lists' dictionaries (TMultiBlendSources).
+    TMultiBlendSourcesEnv Sources;
     // The name of an enterprise (none: no name shown).
     std::function<QString(int enterpriseID)> EnterpriseName;
 

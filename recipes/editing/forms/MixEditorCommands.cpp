@@ -92,7 +92,7 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
                   QString::fromLatin1(FEditor.metaObject()->className()), &FEditor.font());
     CreateActions();
     if (IMultiBlendStore* store = FEditor.MixDM().Store(); store && store->Transaction()) {
-        SourcePages = new TMixEditorSourcePages(FEditor, FEnv.Sources, FEnv.FetchingLimit, this);
+        SourcePages = new TMixEditorSourcePages(FEditor, FEnv.FetchingLimit, this);
         SourcePages->OnInformation = [](const QString& text) { AppMessageBox(text, CONFMSG_INFO); };
     }
     // What a command of the module has done is told in a box (a concentrate filed).

@@ -42,19 +42,18 @@ protected:
     {
         Ctx.Tran.StartTransaction();
         Store = std::make_unique<TRcpDbStore>(Ctx, Ctx.Tran);
+        Host.Sources.DocumentListVersion = [this](TDocumentListType) { return Version; };
         DM = std::make_unique<TAbstMultiBlendDM>(Host, Store.get(), false);
         for (int i = 0; i < 2; ++i)
             DM->AttachRcp(Ctx.NewRecipe<TMixedFeedRcpData>(21));
         DM->SetActiveRcp(DM->GetRcp(0));
         DM->PriceLists().AddNewPriceList(kList, 0, QStringLiteral("Demo"), QString());
-        TMultiBlendSourcesEnv env;
-        env.DocumentListVersion = [this](TDocumentListType) { return Version; };
-        Sources = std::make_unique<TMultiBlendSources>(*DM, env);
+        Sources = &DM->Sources();
         Sources->OpenRawGroups();
     }
     void TearDown() override
     {
-        Sources.reset();
+        Sources = nullptr;
         DM.reset();
         TMultiBlendDbFixture::TearDown();
     }
@@ -97,7 +96,7 @@ protected:
     qint64 Version = 1;
     std::unique_ptr<TRcpDbStore> Store;
     std::unique_ptr<TAbstMultiBlendDM> DM;
-    std::unique_ptr<TMultiBlendSources> Sources;
+    TMultiBlendSources* Sources = nullptr;
 };
 
 const QString kRawID = QStringLiteral("RAW_ID");
