@@ -1,64 +1,63 @@
 #pragma once
 // TAbstMultiBlendDM: the editing model under every recipe editor. It owns
-// the recipes of one editor window side by side, shows them in in-memory
-// tables whose per-recipe columns ("RCP<id>_<suffix>") are made at run time
-// (the raw grid, the header grid, the nutrient, ratio and section grids and
-// the nutrient values of the current raw), keeps their undo history, and
-// loads and saves the document through its store.
+// the recipes of one editor window side by side, their document (loaded and
+// saved through its store) and their states (loading, optimising), and it is
+// composed of parts, each a class with its own state:
 //
-// The tables follow the recipes as narrowly as they can: after a change of
-// values (ShowRecipeChanges) only the rows whose cells differ are rewritten,
-// each announced alone, and a raw that comes or goes is one row appended or
-// deleted. The columns are made anew (a reset of the views) only when the
-// recipes themselves come or go (AttachRcp, DetachRcp, Load).
+//   Grids()        the grid tables: raw grid, header grid, nutrient, ratio
+//                  and section grids, their run-time columns, the rebuild
+//                  and the cell-exact update (TMultiBlendGrids)
+//   RawQlt()       the nutrient values of the current raw, and their edits
+//   Edits()        the cells typed into the grids, checked and applied
+//   History()      the undo history (its steps are applied by UndoRedoProc)
+//   Attributes()   the attribute panel's values and their announcement
+//   Costs()        totals and their changes
+//   Raws(), Qlts() the raw lines, and the nutrients, ratios and sections,
+//                  kept in step across the recipes
+//   PriceLists()   the price lists in use, prices and values read again
+//   Concentrate()  the concentrate of rations
+//   Sources()      the lists beside the editor to pick raws and recipes from
+//
+// The parts record undo steps and apply them (each part the steps it
+// records); the module's virtual operations are those the kinds of module
+// (single recipe, premix, programmes) override, and the parts call them
+// where a kind may differ.
 //
 // The module shows nothing: bad requests raise EMultiBlendError with the
 // program's text, and the window shows it.
 //
 //   TAbstMultiBlendDM dm(host, store, true);
-//   dm.Load(rcpID);                       // the recipe, its tables
-//   dm.SetRcpRawPct(*dm.ActiveRcp(), wheatID, 42);   // one row, one header row
+//   dm.Load(rcpID);                                   // the recipe, its tables
+//   dm.SetRcpRawPct(*dm.ActiveRcp(), wheatID, 42);    // one row, one header row
+//   dm.Raws().AddRaw(barleyID, listID, 0);            // into every recipe, one undo step
 //   dm.Save(false);
 
-#include "dictionaries/raw/Raw.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/ScopeGuard.h"
-#include "platform/dataset/DataSource.h"
-#include "platform/dataset/MemTable.h"
-#include "recipes/editing/FieldsCache.h"
 #include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/MultiBlendPriceLists.h"
 #include "recipes/editing/MultiBlendQltLists.h"
 #include "recipes/editing/MultiBlendRawQlt.h"
 #include "recipes/editing/MultiBlendRaws.h"
 #include "recipes/editing/MultiBlendSources.h"
-#include "recipes/editing/GridRowSync.h"
-#include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/MultiBlendTypes.h"
 #include "recipes/model/RcpKinds.h"
-#include "recipes/model/undo/UndoRedoMgr.h"
 
-#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class TMultiobjectUndoRedoItem;
 struct TNestedRecipeRead;
 struct TParamStore;
-class TRacionRcpData;
-class TSection;
-class TRcpQlt;
 class TRcpRaw;
-class TRcpRawQlt;
 
 PABULON_EXCEPTION_CLASS(EMultiBlendError, Exception)
 
@@ -70,9 +69,9 @@ struct TRcpSection {
 };
 
 class TAbstMultiBlendDM : public IRawRecipeSet {
-    // The parts the module is composed of call the kinds' operations.
-    friend class TMultiBlendConcentrate;
+    // The parts call the kinds' operations.
     friend class TMultiBlendAttributes;
+    friend class TMultiBlendConcentrate;
     friend class TMultiBlendCosts;
     friend class TMultiBlendEdits;
     friend class TMultiBlendGrids;
@@ -85,38 +84,54 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
 public:
     // Event-log message types of the module.
     enum TLogType { ltRemoved = 3, ltOpened = 7, ltClosed = 8, ltSaved = 9 };
+    // The window message sent to every window after a document was saved as new.
+    static constexpr int SavedAsNewMessage = 1034;
 
     TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock);
     virtual ~TAbstMultiBlendDM();
     TAbstMultiBlendDM(const TAbstMultiBlendDM&) = delete;
     TAbstMultiBlendDM& operator=(const TAbstMultiBlendDM&) = delete;
 
+    // ---- The parts
+    TMultiBlendGrids& Grids() const { return *FGrids; }
+    TMultiBlendRawQltTable& RawQlt() const { return *FRawQlt; }
+    TMultiBlendEdits& Edits() const { return *FEdits; }
+    TMultiBlendHistory& History() const { return *FHistory; }
+    TMultiBlendAttributes& Attributes() const { return *FAttributes; }
+    TMultiBlendCosts& Costs() const { return *FCosts; }
+    TMultiBlendRaws& Raws() const { return *FRaws; }
+    TMultiBlendQltLists& Qlts() const { return *FQlts; }
+    TMultiBlendPriceLists& PriceLists() const { return *FPriceLists; }
+    TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
+    // Made when first asked for: a module without a window reads no lists.
+    TMultiBlendSources& Sources() const;
+
     // ---- Recipes
     int RcpCount() const { return static_cast<int>(FRcpList.size()); }
     const std::vector<std::unique_ptr<TMixedFeedRcpData>>& Recipes() const { return FRcpList; }
     // By position (the recipe set's answer, narrowed to the recipe kind).
     TMixedFeedRcpData* GetRcp(int index) const override { return FRcpList.at(static_cast<size_t>(index)).get(); }
+    int GetRcpCount() const override { return RcpCount(); }
     TMixedFeedRcpData* GetRcpByID(int rcpID, int* index = nullptr) const;
     int IndexOfRcp(const TMixedFeedRcpData* rcp) const;
     TMixedFeedRcpData* ActiveRcp() const { return FActiveRcp; }
-    void SetActiveRcp(TMixedFeedRcpData* rcp);
+    virtual void SetActiveRcp(TMixedFeedRcpData* rcp);
     static TRcpRaw* GetRcpRawByID(const TMixedFeedRcpData* rcp, int rawID);
     // Raises "Recipe is not loaded" while the module holds no recipe.
     virtual void CheckLoaded() const;
     bool IsRacion() const { return GetIsRacion(); }
     bool IsPremix() const;
-    int MixID() const { return FMixID; }
-    bool IsNew() const { return FIsNew; }
-
     // Takes the recipe (appended, or inserted at `index`) and returns its
     // position; a recipe whose id is already here is refused, and the
     // caller keeps it. Outside loading the tables are built anew.
-    int AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index = -1);
+    virtual int AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index = -1);
     // Removes the recipe and frees it; "Rcp not found in list" otherwise.
     void DetachRcp(TMixedFeedRcpData* rcp);
     void ClearRcpList();
 
-    // ---- Documents
+    // ---- The document
+    int MixID() const { return FMixID; }
+    bool IsNew() const { return FIsNew; }
     // Opens the document (its recipes) and returns the number of recipes;
     // 0 while loading.
     int Load(int mixID);
@@ -124,8 +139,37 @@ public:
     int LoadRecipes(const std::vector<int>& rcpIDs);
     // Writes every recipe and commits; the undo history is cleared only
     // after the commit, so that a failed save can still be undone.
-    void Save(bool showProgress = false);
-    void Cancel();
+    virtual void Save(bool showProgress = false);
+    virtual void Cancel();
+    // One new recipe per product, in order; a module that held a recipe
+    // gives them its raws at its prices; raws no recipe allows then leave.
+    void CreateRecipes(const std::vector<int>& prodIDs,
+                       const std::function<void(TMixedFeedRcpData& rcp, int count, int done)>& progress = {});
+    // Stores the document again under a new id ("ID", and "DOC_NUM", in the
+    // parameters) and goes on with the new one.
+    TParamStore& SaveAsNew(TParamStore& params);
+    // True unless another document of the kind has the number (in the
+    // numbering period) and the user declines to keep it.
+    bool CheckDocNumIsUnique(int newNum);
+    // The recipe of that id (0: every recipe) can be printed; false for an
+    // id not in the module.
+    bool CanPrint(int rcpID) const;
+    // The economics template of the recipes' animal kind, when economics is on.
+    bool GetEconomicTemplate(QByteArray& stream);
+    IMultiBlendStore* Store() const { return FStore; }
+    // The store's stored recipes to nest; EMultiBlendError for a store without.
+    INestedRecipeSource& NestedRecipes() const;
+    const TMultiBlendHost& Host() const { return FHost; }
+    // The signed-in user may see the recipes' prices.
+    bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
+
+    // ---- States
+    void BeginLoading() { ++FLoading; }
+    void EndLoading() { FLoading = std::max(0, FLoading - 1); }
+    bool IsLoading() const { return FLoading > 0; }
+    void BeginOptimization() { ++FOptimizationProgress; }
+    void EndOptimization() { FOptimizationProgress = std::max(0, FOptimizationProgress - 1); }
+    bool IsOptimizing() const { return FOptimizationProgress > 0; }
 
     // ---- Valuation
     // Sets a line's share and revalues the recipe; the tables show the
@@ -137,15 +181,6 @@ public:
     // premix's have rows of their own) as one step of the history; the
     // optimiser values the recipe, the tables follow it cell by cell.
     void PerformOptimization(TMixedFeedRcpData& rcp);
-    void BeginOptimization() { ++FOptimizationProgress; }
-    void EndOptimization() { FOptimizationProgress = std::max(0, FOptimizationProgress - 1); }
-    bool IsOptimizing() const { return FOptimizationProgress > 0; }
-
-    // ---- Costs
-    TMultiBlendCosts& Costs() const { return *FCosts; }
-    TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
-    TMultiBlendPriceLists& PriceLists() const { return *FPriceLists; }
-    bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
 
     // ---- Context of the event log and of the undo history
     virtual QString GetMixName() const;
@@ -153,82 +188,52 @@ public:
     QString GetContextFilterForLog() const;
     QString KindWord() const;
 
-    // ---- Grid tables (TMultiBlendGrids)
-    TMultiBlendGrids& Grids() const { return *FGrids; }
-    void BeginLoading() { ++FLoading; }
-    void EndLoading() { FLoading = std::max(0, FLoading - 1); }
-    bool IsLoading() const { return FLoading > 0; }
-    // The raw grid shows the concentrate whole or short (TMultiBlendGrids::ShowRawDisplayMode).
-    virtual void SetRawDisplayMode(TRawDisplayMode mode);
-
-    // ---- The current raw's nutrient values (TMultiBlendRawQltTable)
-    TMultiBlendRawQltTable& RawQlt() const { return *FRawQlt; }
-    // ---- The source lists beside the editor (TMultiBlendSources), made
-    // when first asked for: a module without a window reads no lists.
-    TMultiBlendSources& Sources() const;
-
-    // ---- New recipes and new documents (MultiBlendCreate.cpp)
-    // The window message sent to every window after a document was saved as new.
-    static constexpr int SavedAsNewMessage = 1034;
-    // One new recipe per product, in order; a module that held a recipe
-    // gives them its raws at its prices; raws no recipe allows then leave.
-    void CreateRecipes(const std::vector<int>& prodIDs,
-                       const std::function<void(TMixedFeedRcpData& rcp, int count, int done)>& progress = {});
-    // Stores the document again under a new id ("ID", and "DOC_NUM", in the
-    // parameters) and goes on with the new one.
-    TParamStore& SaveAsNew(TParamStore& params);
-    // The price list new recipes take.
-    virtual int GetHotRawListID() const;
-
-    // ---- Raw lines across the recipes (the kinds' operations; TMultiBlendRaws)
-    TMultiBlendRaws& Raws() const { return *FRaws; }
-    // One ingredient into one recipe (TMultiBlendRaws::AddLine).
-    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
-                                        const TNestedRecipeRead* nested);
-    // The raw of the raw grid's row leaves every recipe (the concentrate
-    // row switches the concentrate off; TMultiBlendRaws::DeleteCurrentRaw).
-    virtual void DelCurrRaw();
-    // The ingredient leaves every recipe (TMultiBlendRaws::RemoveFromEveryRcp).
-    virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
-    // The raw's price per tonne in every recipe that holds it, as typed
-    // (TMultiBlendRaws::SetPriceInEveryRcp).
-    virtual void SetRawPriceInAllRcps(int rawID, double newValue);
-    // Every recipe composed again from its price list (the product's
-    // recommended raws), one undo step; ENoActivePriceList, with nothing
-    // changed, when a recipe has no list the program knows.
-    virtual void ReloadRawFromPrice();
-
-    // ---- Nutrients, ratios and sections across the recipes (TMultiBlendQltLists)
-    TMultiBlendQltLists& Qlts() const { return *FQlts; }
-    // A nutrient shown in every recipe (TMultiBlendQltLists::ShowInEveryRcp).
-    virtual void AddRcpQlt(int qltID);
-
-    // What the window tells the user after a command did its work.
-    std::function<void(const QString& text)> OnInformation;
-
-    // ---- IRawRecipeSet
-    int GetRcpCount() const override { return RcpCount(); }
-
-    // ---- Events
-    std::function<void()> OnCalcStateChange;
-    std::function<void()> OnCalcModeChange;
-
-    // ---- Grid edits (TMultiBlendEdits)
-    TMultiBlendEdits& Edits() const { return *FEdits; }
+    // ---- The window's part
     // Asked before humidity or dry matter corrects the other values, and
     // before a recipe number already in use is kept; no answer is No.
     std::function<bool(const QString& question)> OnConfirm;
+    // What the window tells the user after a command did its work.
+    std::function<void(const QString& text)> OnInformation;
+    // A recipe's calculation state or mode changed.
+    std::function<void()> OnCalcStateChange;
+    std::function<void()> OnCalcModeChange;
 
-    // ---- Attributes (the kinds' operations; TMultiBlendAttributes)
-    TMultiBlendAttributes& Attributes() const { return *FAttributes; }
-    // An attribute edited on the editor's panel.
+    // ---- Operations the kinds of module override; the parts named do the work
+    // The price list new recipes take.
+    virtual int GetHotRawListID() const;
+    virtual QString GetHotRawListName() const;
+    // The raw grid shows the concentrate whole or short (Grids().ShowRawDisplayMode).
+    virtual void SetRawDisplayMode(TRawDisplayMode mode);
+    // One ingredient into one recipe (Raws().AddLine).
+    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+                                        const TNestedRecipeRead* nested);
+    // The raw of the raw grid's row leaves every recipe (the concentrate
+    // row switches the concentrate off; Raws().DeleteCurrentRaw).
+    virtual void DelCurrRaw();
+    // The ingredient leaves every recipe (Raws().RemoveFromEveryRcp).
+    virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
+    // The raw's price per tonne in every recipe that holds it, as typed
+    // (Raws().SetPriceInEveryRcp).
+    virtual void SetRawPriceInAllRcps(int rawID, double newValue);
+    // Every recipe composed again from its price list (PriceLists().ComposeFromPriceLists).
+    virtual void ReloadRawFromPrice();
+    // A nutrient shown in every recipe (Qlts().ShowInEveryRcp).
+    virtual void AddRcpQlt(int qltID);
+    // An attribute edited on the editor's panel (Attributes().Apply).
     virtual void AttributeChange(TParamAttribute attribute, const QVariant& value);
-    // Fires every attribute again.
+    // Every attribute announced again (Attributes().FireAll).
     virtual void RefreshAttributes();
+    // The current raw's values and every attribute again.
     virtual void RefreshAll();
+    // Applies a step (its old value) through the operation that recorded it:
+    // whole recipes from their copies, the other steps by the part that
+    // records them.
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+
+    // ---- The document's attributes (the active recipe's, or the first
+    // recipe's for those every recipe shares); a change is one undo step.
     virtual QString GetDescription() const;
     virtual void SetDescription(const QString& value);
-    virtual QString GetHotRawListName() const;
     virtual QString GetClientName() const { return {}; }
     virtual void SetMixName(const QString&) {}
     virtual TDateTime GetMixDate() const;
@@ -239,7 +244,7 @@ public:
     virtual void SetDaysOfFeeding(int value);
     int HeadNumber() const { return FActiveRcp ? FActiveRcp->HeadNumber() : 0; }
     virtual void SetHeadNumber(int value);
-    // The first recipe's enterprise (0: none); every recipe takes it, one undo step.
+    // The first recipe's enterprise (0: none); every recipe takes it.
     virtual int EnterpriseID() const;
     virtual void SetEnterpriseID(int value);
     double MixerVolume() const;
@@ -248,56 +253,13 @@ public:
     // Nothing in a module of several recipes.
     virtual void SetIsEconomics(bool) {}
 
-    // ---- Document numbers, printing, economics (MultiBlendDocNum.cpp)
-    // True unless another document of the kind has the number (in the
-    // numbering period) and the user declines to keep it.
-    bool CheckDocNumIsUnique(int newNum);
-    // The recipe of that id (0: every recipe) can be printed; false for an
-    // id not in the module.
-    bool CanPrint(int rcpID) const;
-    // The economics template of the recipes' animal kind, when economics is on.
-    bool GetEconomicTemplate(QByteArray& stream);
-
-    // ---- Undo and redo (TMultiBlendHistory)
-    TMultiBlendHistory& History() const { return *FHistory; }
-    // Applies a step (its old value) through the operation that recorded it:
-    // the parts apply the steps they record.
-    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
-
-    IMultiBlendStore* Store() const { return FStore; }
-    // The store's stored recipes to nest; EMultiBlendError for a store without.
-    INestedRecipeSource& NestedRecipes() const;
-    const TMultiBlendHost& Host() const { return FHost; }
-
-
 protected:
-    // ---- Operations the kinds of module give
+    // ---- The document of a kind
     virtual int LoadMix(int mixID);
     // Reads the stored recipes (all of them, or none is taken) and attaches them.
     int AttachStoredRecipes(const std::vector<int>& rcpIDs);
     virtual bool GetIsRacion() const;
     virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
-    // The feeding sections of a ration (none for other recipes).
-    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const;
-    // Hooks of the descendants' own columns and cells.
-    virtual void SetupRawGridFields() {}
-    virtual void AfterCreateQltFields(TMemTableEh& table) {}
-    virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
-    virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
-    // The central handler of grid edits (TMultiBlendEdits::FieldTyped): it
-    // checks the edit, then hands it by the column's kind to the grid's
-    // handler (TMultiBlendEdits::RawCellTyped, QltCellTyped).
-    virtual void FieldDataChange(TField* field);
-    virtual void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
-    virtual void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
-    // A line's share in the unit of the share column (the undo of a share
-    // edit records this unit).
-    virtual double ColumnRawPct(const TRcpRaw& raw) const { return TMultiBlendEdits::ShownRawPct(raw); }
-    // The most a line's share column (and its limits) can hold: the whole
-    // feed in the column's unit (100 %, or 1,000,000 g/t for a dose over
-    // 100 %); a ration's line is what a head eats in a day, at most
-    // TMultiBlendEdits::MaxRacionAmount.
-    virtual double ShareColumnMax(const TRcpRaw& raw) const;
     // The kind, type and folder of the recipes CreateRecipes makes.
     virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
     // A new recipe of the class T for NewMixRecipe, of the module's type and
@@ -319,12 +281,35 @@ protected:
     // and number, the same lines and settings), not stored; none without
     // the recipe kinds.
     std::unique_ptr<TMixedFeedRcpData> NewDocumentCopy(const TMixedFeedRcpData& rcp) const;
+
+    // ---- Hooks of the kinds' own columns, cells and lines
+    // The feeding sections of a ration (none for other recipes).
+    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const;
+    virtual void SetupRawGridFields() {}
+    virtual void AfterCreateQltFields(TMemTableEh& table) {}
+    virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
+    virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
+    // The central handler of grid edits (Edits().FieldTyped): it checks the
+    // edit, then hands it by the column's kind to the grid's handler
+    // (Edits().RawCellTyped, QltCellTyped).
+    virtual void FieldDataChange(TField* field);
+    virtual void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    virtual void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    // A line's share in the unit of the share column (the undo of a share
+    // edit records this unit).
+    virtual double ColumnRawPct(const TRcpRaw& raw) const { return TMultiBlendEdits::ShownRawPct(raw); }
+    // The most a line's share column (and its limits) can hold: the whole
+    // feed in the column's unit (100 %, or 1,000,000 g/t for a dose over
+    // 100 %); a ration's line is what a head eats in a day, at most
+    // TMultiBlendEdits::MaxRacionAmount.
+    virtual double ShareColumnMax(const TRcpRaw& raw) const;
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
 
 private:
     int OpenDocument(int mixID, const std::function<int()>& attach);
-    // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
+    // The module hears of a recipe's changes of its rounding digits, its
+    // calculation state and mode, and of its wish to be shown anew.
     void BindRcpEvents(TMixedFeedRcpData& rcp);
     void RcpCalcStateChange();
     void RcpCalcModeChange();
@@ -335,6 +320,12 @@ private:
     bool FNeedLock;
     std::vector<std::unique_ptr<TMixedFeedRcpData>> FRcpList;
     TMixedFeedRcpData* FActiveRcp = nullptr;
+    int FMixID = 0;
+    bool FIsNew = true;
+    int FLoading = 0;
+    int FOptimizationProgress = 0;
+    int FClientID = 0;
+    bool FAllowedShowRcpPrices = false;
     // The parts, each made before those that use it and gone after them.
     std::unique_ptr<TMultiBlendGrids> FGrids;
     std::unique_ptr<TMultiBlendRawQltTable> FRawQlt;
@@ -342,15 +333,9 @@ private:
     std::unique_ptr<TMultiBlendHistory> FHistory;
     std::unique_ptr<TMultiBlendAttributes> FAttributes;
     std::unique_ptr<TMultiBlendCosts> FCosts;
-    int FLoading = 0;
-    int FOptimizationProgress = 0;
-    int FMixID = 0;
-    bool FIsNew = true;
     std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
     std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
     std::unique_ptr<TMultiBlendRaws> FRaws;
     std::unique_ptr<TMultiBlendQltLists> FQlts;
     mutable std::unique_ptr<TMultiBlendSources> FSources;
-    bool FAllowedShowRcpPrices = false;
-    int FClientID = 0;
 };
