@@ -4,11 +4,11 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/OVPTemplateWindow.h"
 #include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
 
 namespace {
 

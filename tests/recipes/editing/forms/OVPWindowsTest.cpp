@@ -9,17 +9,17 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
-#include "platform/base/ScopeGuard.h"
+#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/OVPFlagEdit.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/OVPTemplateWindow.h"
 #include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
