@@ -27,13 +27,13 @@
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 #include "recipes/data/AppRcpContext.h"
+#include "recipes/data/OVPNamingDbStorage.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
-#include "recipes/model/OVPNamingDict.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 #include "solver/SimplexDump.h"
@@ -51,7 +51,7 @@ TRcpViews& AppRcpViews()
     static TRcpViews views([] {
         TRcpViewOpeners openers;
         openers.Templates = [] { return AppOVPTemplateList(); };
-        openers.Names = [] { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); };
+        openers.Names = [] { return LoadedOVPNamingDict(AppContext().MainDatabase()); };
         openers.NamesClosed = [] {
             if (TOVPNamingList* names = AppOVPNamingList())
                 names->Load();

@@ -24,7 +24,7 @@ void TOVPTemplateList::SaveTemplates()
 
 void TOVPNamingList::Load()
 {
-    FNames = TOVPNamingDict::Loaded(FDatabase());
+    FNames = LoadedOVPNamingDict(FDatabase());
 }
 
 TOVPNamingList* AppOVPNamingList()

@@ -11,7 +11,7 @@
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "recipes/data/AppRcpContext.h"
-#include "recipes/model/OVPNamingDict.h"
+#include "recipes/data/OVPNamingDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
 
 #include <functional>

@@ -7,6 +7,10 @@
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpContext.h"
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 namespace {
 
 TFbDatabase* DatabaseOrNull(TFbTransaction* tran)
@@ -21,6 +25,33 @@ double NullableNumber(TFbQuery& row, int column)
         return 0.0;
     const TFbField& field = row.Fields(column);
     return field.IsNull() ? 0.0 : field.AsDouble();
+}
+
+// The rows a read gives in `tran`, each made by `make`; none without a database.
+template <class Make>
+auto ReadRows(TFbTransaction* tran, const QString& sql, const QVariantList& params, Make make)
+{
+    std::vector<decltype(make(std::declval<TFbQuery&>()))> rows;
+    if (TFbDatabase* db = DatabaseOrNull(tran))
+        for (const IGCFIBQuery q = ExecFIBSQL(db, sql, params, tran); !q->Eof(); q->Next())
+            rows.push_back(make(*q));
+    return rows;
+}
+
+// The first row a read gives, made by `make`; none without a database or a row.
+template <class Make>
+auto ReadFirst(TFbTransaction* tran, const QString& sql, const QVariantList& params, Make make)
+{
+    std::optional<decltype(make(std::declval<TFbQuery&>()))> first;
+    if (TFbDatabase* db = DatabaseOrNull(tran))
+        if (const IGCFIBQuery q = ExecFIBSQL(db, sql, params, tran); !q->Eof())
+            first = make(*q);
+    return first;
+}
+
+int FirstInteger(TFbQuery& q)
+{
+    return q.Fields(0).AsInteger();
 }
 
 int ColumnOf(TFbQuery& q, const char* name)
@@ -74,30 +105,25 @@ void TRcpDbQueries::WriteLineValue(const TAbstRcpData& rcp, TFbTransaction* tran
 
 bool TRcpDbQueries::ProdTypeCharge(TFbTransaction* tran, int prodTypeID, QString& name, double& charge)
 {
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return false;
-    const IGCFIBQuery q = ExecFIBSQL(
-        db, QStringLiteral("select prod_over_price p, processing_name from prodtypes where prodtype_id = ?p"), {prodTypeID}, tran);
-    if (q->Eof())
-        return false;
-    name = q->FieldByName(QStringLiteral("PROCESSING_NAME")).AsString();
-    charge = q->FieldByName(QStringLiteral("P")).AsDouble();
-    return true;
+    const auto row = ReadFirst(tran, QStringLiteral("select prod_over_price p, processing_name from prodtypes where prodtype_id = ?p"),
+                               {prodTypeID}, [](TFbQuery& q) {
+                                   return std::pair(q.FieldByName(QStringLiteral("PROCESSING_NAME")).AsString(),
+                                                    q.FieldByName(QStringLiteral("P")).AsDouble());
+                               });
+    if (row)
+        std::tie(name, charge) = *row;
+    return row.has_value();
 }
 
 bool StoredProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing)
 {
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return false;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select processing_name, prod_over_price from PRODTYPES where PRODTYPE_ID = ?"),
-                               {prodTypeID}, tran);
-    if (q->Eof())
-        return false;
-    processing.Name = q->Fields(0).AsString();
-    processing.Price = q->Fields(1).AsDouble();
-    return true;
+    const auto row = ReadFirst(tran, QStringLiteral("select processing_name, prod_over_price from PRODTYPES where PRODTYPE_ID = ?"),
+                               {prodTypeID}, [](TFbQuery& q) {
+                                   return TRcpProdTypeProcessing{q.Fields(0).AsString(), q.Fields(1).AsDouble()};
+                               });
+    if (row)
+        processing = *row;
+    return row.has_value();
 }
 
 bool StoredRcpStatusExists(TFbTransaction* tran, int statusID)
@@ -110,30 +136,25 @@ bool StoredRcpStatusExists(TFbTransaction* tran, int statusID)
 
 std::optional<int> TRcpDbQueries::PremixSourceCount(TFbTransaction* tran, int qltID)
 {
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
+    if (!DatabaseOrNull(tran))
         return std::nullopt;
-    const IGCFIBQuery q = ExecFIBSQL(
-        db, QStringLiteral("select count(raw_id) c from raw_dict_raw where  is_Premix_Source = 1 and primary_qlt_id = ?p1"),
-        {qltID}, tran);
-    return q->Eof() ? 0 : q->Fields(0).AsInteger();
+    // A count gives its row always.
+    return ReadFirst(tran,
+                     QStringLiteral("select count(raw_id) c from raw_dict_raw where  is_Premix_Source = 1 and primary_qlt_id = ?p1"),
+                     {qltID}, FirstInteger)
+        .value_or(0);
 }
 
 std::vector<TPremixLineRow> TRcpDbQueries::PremixLines(TFbTransaction* tran, int rcpID)
 {
-    std::vector<TPremixLineRow> rows;
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return rows;
-    const IGCFIBQuery q = ExecFIBSQL(db,
-                                     QStringLiteral("select rr.raw_id, prl.is_filler, prl.in_feed, prl.raw_ratio, prl.rcprep_id from "
-                                                    "prmx_raw_list prl join rcprep rr on rr.rcprep_id = prl.rcprep_id "
-                                                    "where rr.rcp_id = ?p"),
-                                     {rcpID}, tran);
-    for (; !q->Eof(); q->Next())
-        rows.push_back({q->Fields(4).AsInteger(), q->Fields(0).AsInteger(), q->Fields(1).AsInteger() == 1, q->Fields(2).Value(),
-                        q->Fields(3).Value()});
-    return rows;
+    return ReadRows(tran,
+                    QStringLiteral("select rr.raw_id, prl.is_filler, prl.in_feed, prl.raw_ratio, prl.rcprep_id from "
+                                   "prmx_raw_list prl join rcprep rr on rr.rcprep_id = prl.rcprep_id "
+                                   "where rr.rcp_id = ?p"),
+                    {rcpID}, [](TFbQuery& q) {
+                        return TPremixLineRow{q.Fields(4).AsInteger(), q.Fields(0).AsInteger(), q.Fields(1).AsInteger() == 1,
+                                              q.Fields(2).Value(), q.Fields(3).Value()};
+                    });
 }
 
 void TRcpDbQueries::WritePremixLines(const TAbstRcpData& rcp, const std::vector<TPremixLineValues>& lines)
@@ -149,27 +170,18 @@ void TRcpDbQueries::WritePremixLines(const TAbstRcpData& rcp, const std::vector<
 
 std::optional<int> TRcpDbQueries::PriceListCarrier(TFbTransaction* tran, int qltID, int hotRawListID)
 {
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return std::nullopt;
-    const IGCFIBQuery q = ExecFIBSQL(
-        db,
+    return ReadFirst(
+        tran,
         QStringLiteral("select   rl.raw_id,   coalesce(     (select max(rrr.rcprep_id)      from doc_dct ddd      join "
                        "rcprep rrr on rrr.rcp_id=ddd.doc_id and ddd.doc_type_id=22 and rrr.raw_id=rl.raw_id      ), 0) "
                        "m_id from hot_raw_list rl   join raw_dict_raw rr on rr.raw_id=rl.raw_id and rr.primary_qlt_id = "
                        "?qid where rl.hot_raw_list_id=?hrlid order by m_id desc "),
-        {qltID, hotRawListID}, tran);
-    if (q->Eof())
-        return std::nullopt;
-    return q->Fields(0).AsInteger();
+        {qltID, hotRawListID}, FirstInteger);
 }
 
 std::optional<int> TRcpDbQueries::LatestPremixCarrier(TFbTransaction* tran, int qltID, int rcpID, int hotRawListID,
                                                       bool skipBlocked)
 {
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return std::nullopt;
     QString sql = QStringLiteral(
         "select rr.raw_id from rcprep rr   join raw_dict_raw rd on rd.raw_id=rr.raw_id and "
         "rd.primary_qlt_id=rr.qlt_id where rr.qlt_id = ?q1 and  rcp_id = (select max(rl.rcp_id)          from rcplist "
@@ -178,47 +190,32 @@ std::optional<int> TRcpDbQueries::LatestPremixCarrier(TFbTransaction* tran, int 
         "?rcp_id              and hrl.hot_raw_list_id = ?hrl) ");
     if (skipBlocked)
         sql += QStringLiteral(" and not exists (select 1 from RAW_BLOCKING_LIST rbl where rbl.raw_id = rd.raw_id) ");
-    const IGCFIBQuery q = ExecFIBSQL(db, sql, {qltID, qltID, rcpID, hotRawListID}, tran);
-    if (q->Eof())
-        return std::nullopt;
-    return q->Fields(0).AsInteger();
+    return ReadFirst(tran, sql, {qltID, qltID, rcpID, hotRawListID}, FirstInteger);
 }
 
 std::vector<TPremixFiller> TRcpDbQueries::LatestPremixFillers(TFbTransaction* tran, int rcpID, int hotRawListID)
 {
-    std::vector<TPremixFiller> fillers;
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return fillers;
-    const IGCFIBQuery q = ExecFIBSQL(
-        db,
+    return ReadRows(
+        tran,
         QStringLiteral("select RR1.RAW_ID, PRL1.RAW_RATIO from RCPREP RR1   join PRMX_RAW_LIST PRL1 on RR1.RCPREP_ID = "
                        "PRL1.RCPREP_ID where PRL1.IS_FILLER = 1 and RCP_ID = (select max(RL.RCP_ID)          from RCPLIST "
                        "RL            join RCPREP RR on RR.RCP_ID + 0 = RL.RCP_ID + 0            join prmx_raw_list prl on "
                        "rr.rcprep_id = prl.rcprep_id            join hot_raw_lists hrl on hrl.hot_raw_list_id = "
                        "rr.hot_raw_list_id          where prl.is_filler = 1            and RL.RCP_ID <> :RCP_ID            "
                        "and hrl.hot_raw_list_id = :hrl_id)"),
-        {rcpID, hotRawListID}, tran);
-    for (; !q->Eof(); q->Next())
-        fillers.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsDouble()});
-    return fillers;
+        {rcpID, hotRawListID}, [](TFbQuery& q) { return TPremixFiller{q.Fields(0).AsInteger(), q.Fields(1).AsDouble()}; });
 }
 
 // ---- Rations
 
 std::vector<TSectionRow> TRcpDbQueries::Sections(TFbTransaction* tran, int racionID)
 {
-    std::vector<TSectionRow> rows;
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return rows;
-    const IGCFIBQuery q = ExecFIBSQL(
-        db,
+    return ReadRows(
+        tran,
         QStringLiteral("SELECT SECTION_ID, RACION_ID, SECTION_NAME, HEAD_NUMBER FROM SECTIONS WHERE RACION_ID=:RID ORDER BY SECTION_NAME"),
-        {racionID}, tran);
-    for (; !q->Eof(); q->Next())
-        rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString(), q->Fields(3).Value()});
-    return rows;
+        {racionID}, [](TFbQuery& q) {
+            return TSectionRow{q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(), q.Fields(3).Value()};
+        });
 }
 
 void TRcpDbQueries::WriteSection(TFbTransaction* tran, TStateType state, const TSectionRow& section)
@@ -246,16 +243,9 @@ void TRcpDbQueries::WriteSection(TFbTransaction* tran, TStateType state, const T
 
 std::vector<std::pair<int, QVariant>> TRcpDbQueries::AnimalOfProduct(TFbTransaction* tran, int prodID)
 {
-    std::vector<std::pair<int, QVariant>> params;
-    TFbDatabase* db = DatabaseOrNull(tran);
-    if (!db)
-        return params;
-    const IGCFIBQuery q = ExecFIBSQL(
-        db, QStringLiteral("select val, racion_param_id from prod_params where raw_id = ?rawid and racion_param_id in (1, 2, 8) "),
-        {prodID}, tran);
-    for (; !q->Eof(); q->Next())
-        params.emplace_back(q->Fields(1).AsInteger(), q->Fields(0).IsNull() ? QVariant() : q->Fields(0).Value());
-    return params;
+    return ReadRows(
+        tran, QStringLiteral("select val, racion_param_id from prod_params where raw_id = ?rawid and racion_param_id in (1, 2, 8) "),
+        {prodID}, [](TFbQuery& q) { return std::pair(q.Fields(1).AsInteger(), q.Fields(0).Value()); });
 }
 
 // ---- Feed programmes and clients
