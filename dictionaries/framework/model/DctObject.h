@@ -14,6 +14,8 @@
 
 class TAbstObjectTreeNode;
 
+class TAppContext;
+
 class TAbstDctObject {
 public:
     // Records the owner only; the object is registered nowhere yet.
@@ -36,6 +38,8 @@ public:
     // The object or a list it writes with itself waits for Save.
     virtual bool HasUnsavedChanges() const { return Modified(); }
     TBaseDct* Owner() const { return FOwner; }
+    // The application's context the object works in: its dictionary's.
+    const TAppContext& Context() const;
     // Enters the object in a dictionary's map and group after its checks;
     // the dictionary owns only what it was handed (TBaseDct::Attach).
     void SetOwner(TBaseDct* newOwner);
