@@ -119,6 +119,7 @@ public:
     // The raw materials' context the raw works in: its dictionary's (a
     // recipe line: its recipe's); none outside a dictionary.
     virtual IRawContext& Raws() const;
+    IRawContext& ConstraintsRaws() const override { return Raws(); }
 
     // ---- Batch mode: all raws in one query, or one raw by key
     static void SetBatchMode(bool value);
