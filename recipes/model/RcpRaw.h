@@ -195,7 +195,8 @@ protected:
     std::unique_ptr<TAbstRawQltList> NewRawQltList() override;
     std::unique_ptr<TNestedIngredientsList> NewNestedIngredients() override;
     std::unique_ptr<TFmntAffection> NewFmntAffection() override;
-    // A programme's store, else the recipe's (LoadStoredValues).
+    // The values from the feed programme's store when the line has one,
+    // else through the recipe's queries (LoadStoredValues).
     void LoadRawQltList(TAbstRawQltList& list) override;
 
     TAbstRcpData* FRcp;
