@@ -558,11 +558,12 @@ void TfmQMScriptEditor::CompileScript()
     if (text.isEmpty())
         return;
     FEngine->Clear();
-    if (auto* raw = dynamic_cast<TRawScriptList*>(ScriptList()))
-        raw->ClearGlobalScript();
     FEngine->AddMethod(QStringLiteral("function Get(Name: String): Variant"),
                        [this](const QString&, QVariantList& args) { return EditorGet(args.value(0).toString()); });
     if (TAbstScriptListBase* list = ScriptList()) {
+        // A script the list compiled last (showing the item compiles it) is
+        // current until now; the functions must see the test program instead.
+        list->ClearGlobalScript();
         list->PerformScriptMethods(ModifyItemID, FItemID, FBookID, *FEngine);
         VarList = list->GetVarList(text);
     }

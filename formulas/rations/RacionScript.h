@@ -130,7 +130,7 @@ public:
     void PerformScriptMethods(bool isGroup, int itemID, int bookID, TScriptEngine& engine) override;
     void SetNativeItemID(int itemID) override;
     QVariant CallMethod(const QString& upperName, QVariantList& args);
-    void ClearGlobalScript();
+    void ClearGlobalScript() override;
     void Clear() override;
     void Load() override { Clear(); }
     void Empty() override { Clear(); }

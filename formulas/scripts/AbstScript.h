@@ -96,6 +96,9 @@ public:
     virtual void SetFSVarValue(const QString& varName, const QVariant& oldValue, const QVariant& newValue, bool& accept);
     // Registers the instance's functions on an engine.
     virtual void PerformScriptMethods(bool isGroup, int itemID, int bookID, TScriptEngine& engine) = 0;
+    // No script of the kind is current and none is calling another: an
+    // editor's test program, which is no script of the list, runs next.
+    virtual void ClearGlobalScript() = 0;
     virtual int NativeItemID() const { return FNativeItemID; }
     virtual void SetNativeItemID(int itemID) { FNativeItemID = itemID; }
 

@@ -86,7 +86,7 @@ public:
     void SetNativeItemID(int itemID) override;
     // The dispatcher of the script functions (name in upper case).
     QVariant CallMethod(const QString& upperName, QVariantList& args);
-    void ClearGlobalScript();
+    void ClearGlobalScript() override;
     void Clear() override;
     // As the framework's, and the next script of the book is read afresh.
     bool ChangeScript(int bookID, int itemID, bool isGroup, const QString& text);
