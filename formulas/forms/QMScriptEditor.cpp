@@ -688,12 +688,8 @@ void TfmQMScriptEditor::StatusRun(bool error, const QString& msg, QPoint pos)
     QPalette p = edtScriptError->palette();
     p.setColor(QPalette::Text, error ? Maroon() : QColor(Qt::black));
     edtScriptError->setPalette(p);
-    if (!error) {
-        edtScriptError->setText(LC("Скрипт выполнен успешно"));
-        return;
-    }
-    QString text = msg;
-    if (pos != QPoint(-1, -1))
+    QString text = error ? msg : LC("Скрипт выполнен успешно");
+    if (error && pos != QPoint(-1, -1))
         text += QStringLiteral("   %1 : %2").arg(pos.y()).arg(pos.x());
     edtScriptError->setText(text);
     edtScriptError->setCursorPosition(0); // the message, not its end, in sight
