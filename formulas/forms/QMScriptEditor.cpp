@@ -525,8 +525,8 @@ int TfmQMScriptEditor::GetActiveBookID()
 
 void TfmQMScriptEditor::SetTestRunScript(TScriptEngine* engine)
 {
-    if (TRawScriptList* list = AppRawScriptList())
-        list->SetEditorRun(engine != nullptr);
+    if (TAbstScriptListBase* list = ScriptList())
+        list->SetScriptUnderCheck(engine);
 }
 
 QVariant TfmQMScriptEditor::EditorGet(const QString& name)

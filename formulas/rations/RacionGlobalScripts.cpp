@@ -1,12 +1,8 @@
 #include "formulas/rations/RacionGlobalScripts.h"
 
-const TGlobalScriptTables TRacionGlobalScripts::Tables{.ItemTable = "BEAST",
-                                                       .ItemKey = "BST_ID",
-                                                       .GlobalScriptTable = "RACION_GLOB_SCRIPT",
-                                                       .FormulaTable = "RACION_SCRIPT_QLT",
-                                                       .BookKey = "RSES_ID",
-                                                       .FormulaCopyColumns = "BST_ID, SCRIPT",
-                                                       .RootID = RootID};
+// Pseudo animal kinds, named in RACION_GLOB_SCRIPT, their texts in RACION_SCRIPT_QLT.
+const TGlobalScriptTables TRacionGlobalScripts::Tables{"BEAST", "BST_ID", "RACION_GLOB_SCRIPT", "RACION_SCRIPT_QLT", "RSES_ID", "BST_ID, SCRIPT",
+                                                       RootID};
 
 QString TRacionGlobalScripts::TreeSelectSQL()
 {

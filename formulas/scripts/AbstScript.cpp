@@ -108,6 +108,22 @@ void TAbstScriptListBase::AddUserDeclarations(const QString& scriptText)
     }
 }
 
+const QStringList& TAbstScriptListBase::GetVarInitList()
+{
+    if (FVarInitList.isEmpty()) {
+        GetVarNames();
+        FVarInitList << QString() << QStringLiteral("InitFinish := 0;");
+        BuildVarInitList(FVarInitList);
+        FVarInitList << QStringLiteral("InitFinish := 1;");
+    }
+    return FVarInitList;
+}
+
+QString TAbstScriptListBase::InitLine(const QString& name, const QString& function)
+{
+    return name + QStringLiteral(":= ") + function + QStringLiteral("('") + name + QStringLiteral("');");
+}
+
 const QStringList& TAbstScriptListBase::GetVarNames()
 {
     if (FVarNames.isEmpty())

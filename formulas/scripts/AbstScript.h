@@ -80,8 +80,10 @@ public:
     // The declaration lines, with the user declarations of `scriptText`
     // added when it has a "BeginDefVars" ... "EndDefVars" block.
     const QStringList& GetVarList(const QString& scriptText);
-    // The initialisation lines, built once.
-    virtual const QStringList& GetVarInitList() = 0;
+    // The initialisation lines, built once: an empty line,
+    // "InitFinish := 0;", the instance's lines (BuildVarInitList) and
+    // "InitFinish := 1;".
+    const QStringList& GetVarInitList();
     // The names of the generated dictionary variables.
     const QStringList& GetVarNames();
     const QStringList& UserVarNames() const { return FUserVarNames; }
@@ -101,20 +103,31 @@ public:
     virtual void ClearGlobalScript() = 0;
     virtual int NativeItemID() const { return FNativeItemID; }
     virtual void SetNativeItemID(int itemID) { FNativeItemID = itemID; }
+    // The engine an editor test-runs (none outside such a run): its program
+    // is no script of the list, and the functions act on none of them.
+    void SetScriptUnderCheck(TScriptEngine* engine) { FScriptUnderCheck = engine; }
+    TScriptEngine* ScriptUnderCheck() const { return FScriptUnderCheck; }
+    bool UnderCheck() const { return FScriptUnderCheck != nullptr; }
 
 protected:
     // Appends the instance's dictionary declarations and their names.
     virtual void BuildVarList(QStringList& varList, QStringList& varNames) = 0;
-    QStringList FVarInitList;
+    // Appends the instance's initialisation lines; the declarations are built.
+    virtual void BuildVarInitList(QStringList& lines) = 0;
+    // The line that starts a variable from the value of an init function:
+    // "name:= function('name');".
+    static QString InitLine(const QString& name, const QString& function);
 
 private:
     void AddUserDeclarations(const QString& scriptText);
 
+    QStringList FVarInitList;
     QStringList FVarList;
     QStringList FVarNames;
     QStringList FUserVarNames;
     QStringList FTmpVarNames;
     int FNativeItemID = 0;
+    TScriptEngine* FScriptUnderCheck = nullptr;
 };
 
 // The cache of one script kind. Items are found by book, item and kind

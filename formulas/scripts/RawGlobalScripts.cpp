@@ -1,12 +1,8 @@
 #include "formulas/scripts/RawGlobalScripts.h"
 
-const TGlobalScriptTables TRawGlobalScripts::Tables{.ItemTable = "RAW_DICT",
-                                                    .ItemKey = "RAW_ID",
-                                                    .GlobalScriptTable = "LIB_QM_GLOB_SCRIPT",
-                                                    .FormulaTable = "LIB_QM_FORMULS",
-                                                    .BookKey = "BOOK_ID",
-                                                    .FormulaCopyColumns = "RAW_GROUP_ID, RAW_ID, SCRIPT",
-                                                    .RootID = RootID};
+// Pseudo raw materials, named in LIB_QM_GLOB_SCRIPT, their texts in LIB_QM_FORMULS.
+const TGlobalScriptTables TRawGlobalScripts::Tables{"RAW_DICT", "RAW_ID", "LIB_QM_GLOB_SCRIPT", "LIB_QM_FORMULS", "BOOK_ID",
+                                                    "RAW_GROUP_ID, RAW_ID, SCRIPT", RootID};
 
 QString TRawGlobalScripts::TreeSelectSQL()
 {
