@@ -71,12 +71,22 @@ double ToDoubleOrZero(const QVariant& v)
 // The underscores of each kind's prefix, by TRacionScriptTagID.
 constexpr std::array kPrefixLengths{0, 1, 3, 4};
 
+// A global script's name converts only as an argument of a global-script call.
+constexpr TScriptFamily::TArgumentRule kArgumentRules[] = {{int(TRacionScriptTagID::idGSID), GlobalScriptCalls}};
+// The 19 function names the display conversion never touches.
+constexpr const char* kUnconvertedFunctions[] = {
+    "GetMin", "GetMax", "GetBalanced", "SetMin", "SetMax", "SetMinMax", "SetMinMaxAndBalanced", "SetBalanced", "GetRelMin", "GetRelMax",
+    "GetRelBalanced", "SetRelMin", "SetRelMax", "SetRelMinMax", "SetRelMinMaxAndBalanced", "SetRelBalanced", "CallLS", "GetValue",
+    "SetRawInputNorm"};
+
 } // namespace
 
 const TScriptFamily RacionScriptFamily{.PrefixLengths = kPrefixLengths,
                                        .GlobalScriptKind = int(TRacionScriptTagID::idGSID),
                                        .Functions = kFunctionDeclarations,
-                                       .EmptyTextSetsNothing = true};
+                                       .EmptyTextSetsNothing = true,
+                                       .ArgumentRules = kArgumentRules,
+                                       .UnconvertedWords = kUnconvertedFunctions};
 
 // ---------------------------------------------------------------------------
 
@@ -101,19 +111,6 @@ TRacionScript* TRacionScript::GetInheritedScript()
 TRacionScriptList::TRacionScriptList(IRacionScriptContext& context) : FContext(context) {}
 
 TRacionScriptList::~TRacionScriptList() = default;
-
-const QStringList& TRacionScriptList::RacionScriptFuncNames()
-{
-    static const QStringList names{
-        QStringLiteral("GetMin"),          QStringLiteral("GetMax"),    QStringLiteral("GetBalanced"),
-        QStringLiteral("SetMin"),          QStringLiteral("SetMax"),    QStringLiteral("SetMinMax"),
-        QStringLiteral("SetMinMaxAndBalanced"), QStringLiteral("SetBalanced"), QStringLiteral("GetRelMin"),
-        QStringLiteral("GetRelMax"),       QStringLiteral("GetRelBalanced"), QStringLiteral("SetRelMin"),
-        QStringLiteral("SetRelMax"),       QStringLiteral("SetRelMinMax"), QStringLiteral("SetRelMinMaxAndBalanced"),
-        QStringLiteral("SetRelBalanced"),  QStringLiteral("CallLS"),    QStringLiteral("GetValue"),
-        QStringLiteral("SetRawInputNorm")};
-    return names;
-}
 
 void TRacionScriptList::BuildVarList(QStringList& varList, QStringList& varNames)
 {

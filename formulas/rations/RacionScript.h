@@ -111,8 +111,6 @@ public:
     void Clear() override;
 
     IRacionScriptContext& Context() const { return FContext; }
-    // The 19 function names the display conversion never touches.
-    static const QStringList& RacionScriptFuncNames();
 
 protected:
     void BuildVarList(QStringList& varList, QStringList& varNames) override;

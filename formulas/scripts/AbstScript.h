@@ -13,6 +13,7 @@
 // from the declared values, so the initialisation lines decide what a run
 // starts from.
 
+#include "formulas/scripts/GlobalScriptStore.h"
 #include "platform/script/ScriptEngine.h"
 
 #include <QHash>
@@ -27,7 +28,6 @@
 // with the dictionary objects' names (shown).
 enum class TScriptDisplayMode { sdmNone, sdmID, sdmName };
 
-class TFbDatabase;
 class TAbstScriptListBase;
 
 class TAbstScript {
@@ -251,10 +251,11 @@ protected:
     void RenameEntry(size_t index, const QString& name);
     // Empties the lists and lists the nutrients as the given kind.
     void ListNutrients(int kind);
-    // Lists the global scripts anew from `sql`, which selects book, id and
-    // name of each named one, ordered by id and name; each id and name is
-    // listed once, and every book's scripts are kept for Replacement.
-    void ReadGlobalScripts(TFbDatabase* db, const QString& sql, int kind);
+    // Lists the global scripts anew as entries of `kind` from the names of
+    // every book, ordered by id and name (TGlobalScriptStore::AllNames);
+    // each id and name is listed once, and every book's are kept for
+    // Replacement.
+    void ListGlobalScripts(const std::vector<TGlobalScriptStore::TName>& names, int kind);
 
     TScriptDisplayMode FScriptDisplayMode = TScriptDisplayMode::sdmNone;
     QString FScriptText;
@@ -278,11 +279,6 @@ private:
     mutable QString FDelimitedNamesFor;
     mutable bool FDelimitedNamesValid = false;
 
-    struct TGlobalScript {
-        int BookID = 0;
-        int ID = 0;
-        QString Name;
-    };
-    std::vector<TGlobalScript> FGlobalScripts;
+    std::vector<TGlobalScriptStore::TName> FGlobalScripts;
     int FGlobalScriptKind = -1;
 };

@@ -36,6 +36,12 @@ constexpr const char* kFunctionDeclarations[] = {
 // The underscores of each kind's prefix, by TRawScriptTagID.
 constexpr std::array kPrefixLengths{0, 1, 2, 3, 4};
 
+// A quality system's name converts only as an argument of a coefficient
+// function, a global script's only as one of a global-script call.
+constexpr const char* kCoefficientCalls[] = {"K1", "K2", "DIGESTIBILITY"};
+constexpr TScriptFamily::TArgumentRule kArgumentRules[] = {{int(TRawScriptTagID::idQltSysID), kCoefficientCalls},
+                                                           {int(TRawScriptTagID::idGSID), GlobalScriptCalls}};
+
 constexpr double kJoulesPerCalorie = 4.1868;
 
 } // namespace
@@ -43,7 +49,8 @@ constexpr double kJoulesPerCalorie = 4.1868;
 const TScriptFamily RawScriptFamily{.PrefixLengths = kPrefixLengths,
                                     .GlobalScriptKind = int(TRawScriptTagID::idGSID),
                                     .Functions = kFunctionDeclarations,
-                                    .EmptyTextSetsNothing = false};
+                                    .EmptyTextSetsNothing = false,
+                                    .ArgumentRules = kArgumentRules};
 
 // ---------------------------------------------------------------------------
 // ERawFormulaError

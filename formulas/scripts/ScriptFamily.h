@@ -41,12 +41,26 @@ struct TScriptFamily {
     // it counts as one that did not compile.
     bool EmptyTextSetsNothing = false;
 
+    // The display conversion (TScriptFamilyParser). A kind whose names
+    // become variables only as an argument of certain calls (upper case):
+    // of all calls of the rules the nearest before the name decides.
+    struct TArgumentRule {
+        int Kind = 0;
+        std::span<const char* const> Calls;
+    };
+    std::span<const TArgumentRule> ArgumentRules;
+    // Words never converted, whatever an object is called (letter case ignored).
+    std::span<const char* const> UnconvertedWords;
+
     QString Prefix(int kind) const;
     // The variable name of an id of a kind, and the id of a name (0 for a
     // name of another kind; see ScriptNames.h).
     QString Encode(int id, int kind) const;
     int Decode(const QString& name, int kind, bool safely = false) const;
 };
+
+// The calls whose argument names a global script, in every family.
+inline constexpr const char* GlobalScriptCalls[] = {"CALLGS", "CALLLS"};
 
 // A script of a family that did not compile or failed while it ran. The
 // position is counted in the script's own text (0 when the fault is
