@@ -3,7 +3,6 @@
 #include "core/QueryHelpers.h"
 #include "formulas/rations/RcpParamsDct.h"
 #include "formulas/scripts/ScriptMath.h"
-#include "formulas/scripts/ScriptNames.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/script/VarArray.h"
