@@ -13,7 +13,7 @@
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/rations/RacionServices.h"
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/data/OVPTemplateList.h"
 
 void RegisterSubsystems()
 {

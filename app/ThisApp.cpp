@@ -4,7 +4,7 @@
 
 #include "app/AppBrowserHost.h"
 #include "app/dictionaries/SmallLists.h"
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/notify/RefreshPoller.h"
 #include "app/security/ACLMemberListUI.h"

@@ -25,6 +25,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
@@ -814,7 +815,7 @@ bool TfmAbstRcpBrowser::DeleteCurrentRecord()
 {
     if (ActiveControl() == dgrDDB && DataSetHasRecords(&fdsDct)) {
         QString programmes;
-        if (TAbstRcpData::IsPartOfFeedPrg(Database(), CurrentRcpID(), fibtDct(), programmes)) {
+        if (IsRcpPartOfFeedPrg(Database(), CurrentRcpID(), fibtDct(), programmes)) {
             AppMessageBox(Fmt(LC("Удалить рецепт нельзя так как он включен в кормовую программу %s."), programmes),
                           CONFMSG_ERROR);
             return false;

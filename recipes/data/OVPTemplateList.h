@@ -10,8 +10,8 @@
 //   templates->CreateNew(21);  AppOVPTemplateList()->SaveTemplates();
 
 #include "dictionaries/framework/OwnedDictionaries.h"
-#include "recipes/model/AppRcpContext.h"
-#include "recipes/model/OVPNamingDict.h"
+#include "recipes/data/AppRcpContext.h"
+#include "recipes/data/OVPNamingDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
 
 #include <functional>

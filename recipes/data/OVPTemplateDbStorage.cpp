@@ -1,4 +1,4 @@
-#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/data/OVPTemplateDbStorage.h"
 
 #include "core/QueryHelpers.h"
 #include "platform/base/ScopeGuard.h"

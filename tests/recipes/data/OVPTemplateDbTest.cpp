@@ -3,7 +3,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
-#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/data/OVPTemplateDbStorage.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "core/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
+#include "recipes/data/RcpDbQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Copy.Open(Ctx, QStringLiteral("mixedfeed.fdb")));
+        Ctx.RcpQueries = &Queries;
         Db = Copy.Db.get();
         Tran.SetDefaultDatabase(Db);
         Tran.StartTransaction();
@@ -25,6 +27,7 @@ protected:
     }
 
     TMemoryRcpContext Ctx;
+    TRcpDbQueries Queries;
     TRecipeDbCopy Copy;
     TFbDatabase* Db = nullptr;
     TFbTransaction Tran;

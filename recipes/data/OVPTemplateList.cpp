@@ -1,9 +1,9 @@
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/data/OVPTemplateList.h"
 
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
-#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/data/OVPTemplateDbStorage.h"
 
 TOVPTemplateList::TOVPTemplateList(std::function<TFbDatabase*()> database) : FDatabase(std::move(database))
 {
@@ -24,7 +24,7 @@ void TOVPTemplateList::SaveTemplates()
 
 void TOVPNamingList::Load()
 {
-    FNames = TOVPNamingDict::Loaded(FDatabase());
+    FNames = LoadedOVPNamingDict(FDatabase());
 }
 
 TOVPNamingList* AppOVPNamingList()

@@ -1,4 +1,4 @@
-#include "recipes/model/AppRcpContext.h"
+#include "recipes/data/AppRcpContext.h"
 
 #include "formulas/rations/RacionServices.h"
 
@@ -15,7 +15,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/data/OVPTemplateList.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
 {

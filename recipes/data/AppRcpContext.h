@@ -1,10 +1,12 @@
 #pragma once
 // The recipe context over the running program: the raw materials' context,
 // the application's raw and product dictionaries, row keys from the main
-// database's generators and the program settings, read when the context is
-// made and on Refresh. What only the application object knows (losses per
-// raw, the customer's signature) it fills through `complete`.
+// database's generators, the recipe's queries on the database and the
+// program settings, read when the context is made and on Refresh. What
+// only the application object knows (losses per raw, the customer's
+// signature) it fills through `complete`.
 
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpKinds.h"
 
@@ -32,6 +34,7 @@ public:
     // The user's setting of the archive of that kind (the program settings).
     int LastActiveHotRawList(TRcpType rcpType) override;
     const TRcpKindRegistry* Kinds() override { return &FKinds; }
+    IRcpQueries& Queries() override { return FQueries; }
     TFermentAddMatrix* DefaultFermentMatrix() override;
     TFermentAddMatrix* FermentMatrix(int matrixID) override;
     TAbstQltTensorList* PhytaseTensorList(int versionID) override;
@@ -66,6 +69,7 @@ private:
     std::function<void(TRcpSettings&)> FComplete;
     TRcpSettings FSettings;
     TRcpKindRegistry FKinds;
+    TRcpDbQueries FQueries;
     TOVPTemplates* FTemplates = nullptr;
     IRcpViews* FViews = nullptr;
     int FPriceListOperations = 0;
