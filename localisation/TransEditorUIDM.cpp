@@ -4,7 +4,7 @@
 #include "localisation/TransEditorLists.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/base/Strings.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/ParamStore.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"

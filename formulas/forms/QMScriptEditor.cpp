@@ -14,7 +14,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/script/ScriptEngine.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QApplication>

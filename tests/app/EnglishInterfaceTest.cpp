@@ -15,7 +15,7 @@
 #include "app/RootAppPanel.h"
 #include "app/security/SecurityMemberUI.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"

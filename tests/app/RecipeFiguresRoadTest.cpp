@@ -11,7 +11,7 @@
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/raw/forms/ProdDict.h"

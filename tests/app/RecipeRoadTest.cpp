@@ -12,7 +12,7 @@
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"

@@ -2,7 +2,7 @@
 
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/ui/AppForms.h"

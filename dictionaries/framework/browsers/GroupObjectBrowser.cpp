@@ -7,6 +7,7 @@
 #include "platform/base/ScopeGuard.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QAction>
 #include <QDrag>

@@ -5,7 +5,6 @@
 #include "platform/base/Values.h"
 #include "platform/dataset/DataSet.h"
 
-#include <QTreeWidget>
 #include <algorithm>
 
 namespace {
@@ -295,22 +294,6 @@ void TAbstObjectTreeNode::AppendRows(TDataSet* dataSet, bool recursive) const
     }
 }
 
-QTreeWidgetItem* TAbstObjectTreeNode::AddToTreeView(QTreeWidget* view, QTreeWidgetItem* parentItem, int imageIndex,
-                                                    bool selectItem)
-{
-    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(view);
-    item->setText(0, FNodeObject ? FNodeObject->Name() : QString());
-    item->setData(0, GroupIDRole, FNodeObject ? FNodeObject->ID() : 0);
-    // An image index of 1 takes over the parent item's image.
-    int image = imageIndex;
-    if (imageIndex == 1 && parentItem)
-        image = parentItem->data(0, ImageIndexRole).toInt();
-    item->setData(0, ImageIndexRole, image);
-    if (selectItem && view)
-        view->setCurrentItem(item);
-    return item;
-}
-
 bool TAbstObjectTreeNode::NodeLess(const TAbstObjectTreeNode* a, const TAbstObjectTreeNode* b)
 {
     const TObjectGroup* ga = a ? a->NodeObject() : nullptr;
@@ -457,28 +440,6 @@ bool TAbstTree::HasModifiedGroups() const
         stack.insert(stack.end(), node->FChildren.begin(), node->FChildren.end());
     }
     return false;
-}
-
-void TAbstTree::AddItems(QTreeWidget* view, QTreeWidgetItem* parentItem, TAbstObjectTreeNode* node, int imageIndex)
-{
-    for (TAbstObjectTreeNode* child : node->FChildren) {
-        if (OnFilterTreeNode && !OnFilterTreeNode(child))
-            continue;
-        QTreeWidgetItem* item = child->AddToTreeView(view, parentItem, imageIndex, false);
-        item->setData(0, ImageIndexRole, imageIndex);
-        AddItems(view, item, child, imageIndex);
-    }
-}
-
-void TAbstTree::FillTreeView(QTreeWidget* treeView, int imageIndex, int rootID)
-{
-    TAbstObjectTreeNode* start = rootID != 0 ? NodeByID(rootID) : FRoot;
-    treeView->clear();
-    if (!start || (OnFilterTreeNode && !OnFilterTreeNode(start)))
-        return;
-    QTreeWidgetItem* top = start->AddToTreeView(treeView, nullptr, imageIndex, false);
-    AddItems(treeView, top, start, imageIndex);
-    treeView->setCurrentItem(top);
 }
 
 void TAbstTree::SortLevel(TAbstObjectTreeNode* node)

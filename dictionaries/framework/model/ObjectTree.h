@@ -18,10 +18,9 @@
 class TAbstTree;
 class TAbstDctObjectTree;
 class TDataSet;
-class QTreeWidget;
-class QTreeWidgetItem;
 
-// Item data roles of tree-view items filled from a group tree.
+// Item data roles of tree-view items filled from a group tree
+// (dictionaries/framework/controls/GroupTreeItems.h).
 constexpr int GroupIDRole = 0x0100;    // Qt::UserRole: the group ID
 constexpr int ImageIndexRole = 0x0101; // the image index of the item
 
@@ -86,10 +85,6 @@ public:
     // when `recursive`. The cursor ends on the first row.
     void FillDataSet(TDataSet* dataSet, bool recursive);
 
-    // A child item under the parent item (a top item without one).
-    QTreeWidgetItem* AddToTreeView(QTreeWidget* view, QTreeWidgetItem* parentItem, int imageIndex,
-                                   bool selectItem);
-
     // Orders two nodes by their groups' SequenceID, then group ID.
     static bool NodeLess(const TAbstObjectTreeNode* a, const TAbstObjectTreeNode* b);
 
@@ -143,8 +138,6 @@ public:
     virtual bool Save(TFbTransaction* tran);
     // A group reachable from the root waits for Save.
     bool HasModifiedGroups() const;
-    // Shows the groups below `rootID` (the root when 0) in a tree view.
-    virtual void FillTreeView(QTreeWidget* treeView, int imageIndex, int rootID);
     // Orders every children list by SequenceID, deeper levels first.
     void Sort();
 
@@ -160,7 +153,6 @@ private:
     friend class TAbstObjectTreeNode;
     void RegisterNode(TAbstObjectTreeNode* node, bool raiseOnDuplicate);
     void UnregisterNode(TAbstObjectTreeNode* node);
-    void AddItems(QTreeWidget* view, QTreeWidgetItem* parentItem, TAbstObjectTreeNode* node, int imageIndex);
     void SortLevel(TAbstObjectTreeNode* node);
 
     std::unordered_map<int, TAbstObjectTreeNode*> FGroupsIdx;

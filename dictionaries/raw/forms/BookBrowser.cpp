@@ -8,7 +8,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QImage>

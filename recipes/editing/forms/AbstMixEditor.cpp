@@ -10,7 +10,7 @@
 #include "platform/base/Format.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
 #include "recipes/optimisation/SOptimizer.h"
 

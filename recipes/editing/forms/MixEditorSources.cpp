@@ -13,7 +13,7 @@
 #include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 
 #include <QAction>

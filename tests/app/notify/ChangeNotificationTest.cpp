@@ -4,7 +4,7 @@
 
 #include "app/notify/RefreshPoller.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/ui/AppForms.h"

@@ -6,7 +6,7 @@
 #include "app/RootAppPanel.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/plugins/BasicDctPlugin.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 
 #include <QAction>

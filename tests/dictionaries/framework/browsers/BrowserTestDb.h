@@ -8,7 +8,7 @@
 
 #include "core/AttributesList.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"

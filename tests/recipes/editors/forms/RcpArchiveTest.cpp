@@ -8,7 +8,7 @@
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
