@@ -464,9 +464,7 @@ void TThisApp::PrepareDBForWork()
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
     // The versions as they stand now are the starting point of the polling.
-    for (TDocumentListType list : {dltRcpList, dltConcentrateList, dltRacionList, dltPremixList, dltFeedPrgList,
-                                   dltRacionPrgList, dltPremixPrgList, dltRawDict, dltProdDict, dltQltDict,
-                                   dltPriceListDict})
+    for (TDocumentListType list : RegisteredDocumentLists())
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
     FRefreshTimer->Start();
     if (FNeedForFixupQuality) {

@@ -34,6 +34,7 @@
 #include "recipes/model/AppRcpContext.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplateList.h"
+#include "recipes/model/RcpDocumentLists.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 #include "solver/SimplexDump.h"
