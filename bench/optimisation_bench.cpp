@@ -1,8 +1,10 @@
 // The least-cost optimisation of the demo compound feeds, each from a
 // recipe composed from the demo price list: the whole road (compose, check,
 // build, solve, staged relaxation when needed, price analysis, rounding,
-// valuation), and the staged solve alone side by side with one CLP solve of
-// the final linear problem it reached. An infeasible variant (BR_START with
+// valuation), and the staged solve alone (with a new optimiser, as the
+// program makes one for every optimisation) side by side with one cold CLP
+// solve of the final linear problem it reached and with CLP going warm
+// through the same stages. An infeasible variant (BR_START with
 // its protein limits raised to 32-34 %) times the relaxation stages. A copy
 // of the distribution database in a temporary folder; wall-clock time.
 
@@ -17,6 +19,10 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,14 +85,31 @@ void BM_WholeRoad(benchmark::State& state)
                    + std::to_string(result));
 }
 
-// The staged solve of the recipe's problem (build, solve, relaxation).
+// The staged solve of the recipe's problem (build, solve, relaxation) with
+// a new optimiser each time, as the program makes one for every
+// optimisation: each of its blocks starts cold.
 void BM_StagedSolve(benchmark::State& state)
 {
     const int product = static_cast<int>(state.range(0));
     auto rcp = Compose(product);
-    TSimplexPBlockOptions options;
-    options.Sensitivity = false;
-    TSOptimizer opt(*rcp, options);
+    int solves = 0;
+    for (auto _ : state) {
+        TSOptimizer opt(*rcp, {});
+        opt.AssignTempLimits();
+        opt.BeginOptimization();
+        benchmark::DoNotOptimize(opt.FindSolution(opt.ResultPBlock()));
+        solves = opt.OptIterCount();
+    }
+    state.SetLabel(std::string(Products[product % 8]) + " solves " + std::to_string(solves));
+}
+
+// The same on one optimiser kept from run to run: its blocks start from
+// the bases of the last run (no road of the program does this).
+void BM_StagedSolveOnAKeptOptimiser(benchmark::State& state)
+{
+    const int product = static_cast<int>(state.range(0));
+    auto rcp = Compose(product);
+    TSOptimizer opt(*rcp, {});
     int solves = 0;
     for (auto _ : state) {
         opt.AssignTempLimits();
@@ -97,18 +120,67 @@ void BM_StagedSolve(benchmark::State& state)
     state.SetLabel(std::string(Products[product % 8]) + " solves " + std::to_string(solves));
 }
 
-// One CLP solve of the final problem the staged solve reached.
+// The problems of the staged solve in order: as built, then (when that is
+// infeasible) every nutrient relaxed fully and the bisection's steps, as
+// the optimiser takes them; CLP tells which are feasible.
+std::vector<TLinearProblem> StagedProblems(TMixedFeedRcpData& rcp)
+{
+    TSOptimizer opt(rcp, {});
+    TSimplexPBlock block(nullptr, {});
+    opt.AssignTempLimits();
+    opt.BuildPBlock(block);
+    std::vector<TLinearProblem> problems{block.BuildProblem()};
+    if (ClpStatus(problems.back()) == 0)
+        return problems;
+    std::vector<std::pair<double, double>> limits;
+    for (int r = 0; r < block.Rows(); ++r)
+        limits.push_back({block.Row(r).MinLimit(), block.Row(r).MaxLimit()});
+    const auto relaxed = [&](double percent) {
+        for (int r = 0; r < block.Rows(); ++r) {
+            block.Row(r).SetMinLimit(limits[r].first);
+            block.Row(r).SetMaxLimit(limits[r].second);
+        }
+        opt.RelaxQltRows(block, percent);
+        problems.push_back(block.BuildProblem());
+        return ClpStatus(problems.back()) == 0;
+    };
+    if (!relaxed(100))
+        return problems;
+    double a = 0, b = 100, v = 50;
+    for (;;) {
+        const bool solved = relaxed(v);
+        if (std::fabs(b - a) < 0.1 && solved)
+            break;
+        (solved ? b : a) = v;
+        v = a + (b - a) / 2;
+    }
+    return problems;
+}
+
+// One CLP solve of the final problem the staged solve reached, cold.
 void BM_ClpFinalLp(benchmark::State& state)
 {
     const int product = static_cast<int>(state.range(0));
     auto rcp = Compose(product);
-    TSOptimizer opt(*rcp, {});
-    opt.AssignTempLimits();
-    opt.FindSolution(opt.ResultPBlock());
-    const TLinearProblem problem = opt.ResultPBlock().BuildProblem();
+    const TLinearProblem problem = StagedProblems(*rcp).back();
     for (auto _ : state)
         benchmark::DoNotOptimize(SolveWithClp(problem));
     state.SetLabel(Products[product % 8]);
+}
+
+// CLP through every problem of the staged solve on one model, each solve
+// from the basis of the last (the first one cold).
+void BM_ClpStagedWarm(benchmark::State& state)
+{
+    const int product = static_cast<int>(state.range(0));
+    auto rcp = Compose(product);
+    const std::vector<TLinearProblem> problems = StagedProblems(*rcp);
+    for (auto _ : state) {
+        TClpWarm clp;
+        for (const TLinearProblem& problem : problems)
+            benchmark::DoNotOptimize(clp.Solve(problem));
+    }
+    state.SetLabel(std::string(Products[product % 8]) + " solves " + std::to_string(problems.size()));
 }
 
 void Products9(benchmark::internal::Benchmark* b)
@@ -120,7 +192,9 @@ void Products9(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_WholeRoad)->Apply(Products9);
 BENCHMARK(BM_StagedSolve)->Apply(Products9);
+BENCHMARK(BM_StagedSolveOnAKeptOptimiser)->Apply(Products9);
 BENCHMARK(BM_ClpFinalLp)->Apply(Products9);
+BENCHMARK(BM_ClpStagedWarm)->Apply(Products9);
 
 } // namespace
 

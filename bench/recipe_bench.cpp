@@ -2,7 +2,8 @@
 // demo raw materials: reading those raw materials from the dictionary
 // alone, making the recipe in memory, computing every value of every line
 // and every constraint, and valuing it with two enzymes and a phytase; and
-// storing it: the first save, a load, and a save with nothing changed. The
+// storing it: the first save, a load, a save with nothing changed and one
+// with one line changed. The
 // demo set's 38 raw materials serve the 60
 // lines in turn (a repeat scaled a little), their 30 nutrients are widened
 // to 150. A copy of the distribution database in a temporary folder, filled
@@ -412,18 +413,41 @@ void BM_LoadTheRecipe(benchmark::State& state)
     }
 }
 
+// The recipe saved, committed and loaded again under `tran`, its row locked.
+std::unique_ptr<TAbstRcpData> SavedAndLoaded(TLoadedRaws& raws, TFbTransaction& tran)
+{
+    auto made = MakeRecipe(*raws.Context, tran);
+    tran.StartTransaction();
+    TRcpStorage::Save(*made);
+    tran.Commit();
+    return TRcpStorage::Load(*raws.Context, &tran, made->RcpID(), true);
+}
+
 // A loaded recipe saved again with nothing changed: no row is written.
 void BM_ResaveWithNothingChanged(benchmark::State& state)
 {
     TLoadedRaws raws;
     TFbTransaction tran(&raws.Db);
-    auto made = MakeRecipe(*raws.Context, tran);
-    tran.StartTransaction();
-    TRcpStorage::Save(*made);
-    tran.Commit();
-    auto rcp = TRcpStorage::Load(*raws.Context, &tran, made->RcpID(), true);
+    auto rcp = SavedAndLoaded(raws, tran);
     for (auto _ : state)
         TRcpStorage::Save(*rcp);
+    tran.Commit();
+}
+
+// The save a user makes most: a loaded recipe with one line changed (its
+// maximum), saved and committed, the transaction kept for the next edit.
+void BM_SaveWithOneLineChanged(benchmark::State& state)
+{
+    TLoadedRaws raws;
+    TFbTransaction tran(&raws.Db);
+    auto rcp = SavedAndLoaded(raws, tran);
+    TRcpRaw* line = rcp->RawList().Items(kLines / 2);
+    int n = 0;
+    for (auto _ : state) {
+        line->SetRawMax(n++ % 2 ? 50 : 60);
+        TRcpStorage::Save(*rcp);
+        tran.CommitRetaining();
+    }
     tran.Commit();
 }
 
@@ -432,6 +456,7 @@ void BM_ResaveWithNothingChanged(benchmark::State& state)
 BENCHMARK(BM_FirstSaveOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_LoadTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ResaveWithNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_SaveWithOneLineChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ReadTheDemoRawsFromTheDictionary)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_MakeTheRecipeAndComputeEveryValue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ComputeEveryValueOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

@@ -1,7 +1,9 @@
 // One least-cost feed problem, dense: 60 raws, 80 rows (the mass, 50 nutrient
 // minima, 29 nutrient maxima, every raw in every row), loaded and solved
-// from scratch as the optimiser does for every solve; the same problem
-// through COIN-OR CLP beside it for comparison.
+// from scratch as the optimiser does for the first solve of each block; the
+// same problem through COIN-OR CLP beside it for comparison. The warm cases
+// re-solve on one model with the nutrient limits moved by 2 % every other
+// time (as the stages of a relaxation move them), both solvers alike.
 
 // Beside this file: the solver layer's view has no source root.
 #include "BenchClp.h"
@@ -58,7 +60,7 @@ const TFeed& Feed()
     return feed;
 }
 
-TLinearProblem FeedProblem()
+TLinearProblem FeedProblem(double shift = 0)
 {
     const TFeed& f = Feed();
     TLinearProblem p;
@@ -69,7 +71,8 @@ TLinearProblem FeedProblem()
         p.SetCoefficient(mass, j, 1);
     for (int q = 0; q < Minima + Maxima; ++q) {
         const int row = p.AddRow("Nutrient " + std::to_string(q + 1),
-                                 q < Minima ? TRowSense::GreaterOrEqual : TRowSense::LessOrEqual, f.Limit[q]);
+                                 q < Minima ? TRowSense::GreaterOrEqual : TRowSense::LessOrEqual,
+                                 f.Limit[q] * (q < Minima ? 1 - shift : 1 + shift));
         for (int j = 0; j < Raws; ++j)
             p.SetCoefficient(row, j, f.Content[q][j]);
     }
@@ -164,13 +167,13 @@ static void BM_FeedLpSolveWithSensitivity(benchmark::State& state)
 }
 BENCHMARK(BM_FeedLpSolveWithSensitivity)->Unit(benchmark::kMicrosecond);
 
-// The optimiser's road: the block builds its model from dense rows, solves
-// and fetches the shares.
+// The optimiser's road: a new block builds its model from dense rows,
+// solves and fetches the shares.
 static void BM_FeedSimplexPBlock(benchmark::State& state)
 {
-    TSimplexPBlock block(nullptr, {});
-    FillBlock(block);
     for (auto _ : state) {
+        TSimplexPBlock block(nullptr, {});
+        FillBlock(block);
         if (block.Simplex() != TSimplexStatus::Solved)
             state.SkipWithError("the block did not solve the feed problem");
         block.FetchFromBasis(false);
@@ -178,6 +181,29 @@ static void BM_FeedSimplexPBlock(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FeedSimplexPBlock)->Unit(benchmark::kMicrosecond);
+
+// One block solved again and again, its nutrient limits moved by 2 % every
+// other solve: each solve starts from the basis of the last.
+static void BM_FeedSimplexPBlockWarm(benchmark::State& state)
+{
+    TSimplexPBlock block(nullptr, {});
+    FillBlock(block);
+    std::vector<double> limits;
+    for (int r = 0; r < Minima + Maxima; ++r)
+        limits.push_back(r < Minima ? block.Row(r).MinLimit() : block.Row(r).MaxLimit());
+    int n = 0;
+    for (auto _ : state) {
+        const double shift = n++ % 2 ? 0.02 : 0;
+        for (int r = 0; r < Minima + Maxima; ++r)
+            (r < Minima ? block.Row(r).SetMinLimit(limits[r] * (1 - shift))
+                        : block.Row(r).SetMaxLimit(limits[r] * (1 + shift)));
+        if (block.Simplex() != TSimplexStatus::Solved)
+            state.SkipWithError("the block did not solve the feed problem");
+        block.FetchFromBasis(false);
+        benchmark::DoNotOptimize(block.ResultValues().data());
+    }
+}
+BENCHMARK(BM_FeedSimplexPBlockWarm)->Unit(benchmark::kMicrosecond);
 
 static void BM_FeedClp(benchmark::State& state)
 {
@@ -187,5 +213,16 @@ static void BM_FeedClp(benchmark::State& state)
         benchmark::DoNotOptimize(SolveWithClp(p));
 }
 BENCHMARK(BM_FeedClp)->Unit(benchmark::kMicrosecond);
+
+static void BM_FeedClpWarm(benchmark::State& state)
+{
+    const TLinearProblem problems[2] = {FeedProblem(), FeedProblem(0.02)};
+    TClpWarm clp;
+    int n = 0;
+    for (auto _ : state)
+        if (clp.Solve(problems[n++ % 2]) != 0)
+            state.SkipWithError("CLP did not solve the feed problem");
+}
+BENCHMARK(BM_FeedClpWarm)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -166,7 +166,7 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
     // relaxation, a raw priced out): changed in place, and the next solve
     // starts from the basis of the last one. Its rows were checked when
     // they were loaded: only the numbers that may differ are checked again.
-    const bool sameMatrix = SameMatrix(problem, sensitivity);
+    const bool sameMatrix = FWarmStart && SameMatrix(problem, sensitivity);
     if (sameMatrix)
         ValidateLinearProblemLimits(problem);
     else

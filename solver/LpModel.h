@@ -93,6 +93,10 @@ public:
     // The last Load wrote into the model it held (same rows and columns),
     // so that the next solve starts from the last basis.
     bool LoadedInPlace() const { return FLoadedInPlace; }
+    // Off: every Load loads afresh and every solve starts cold (what the
+    // warm starts are compared with). On by default.
+    void SetWarmStart(bool on) { FWarmStart = on; }
+    bool WarmStart() const { return FWarmStart; }
 
     int ColumnCount() const;
     int RowCount() const;
@@ -125,6 +129,7 @@ private:
     bool FLoaded = false;
     bool FLoadedInPlace = false;
     bool FSensitivity = false;
+    bool FWarmStart = true;
 };
 
 // Loads, solves and reads back everything in one call.

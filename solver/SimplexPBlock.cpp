@@ -60,6 +60,14 @@ void TSimplexConstraintRow::SetMax(int Index, double Value)
     FMax[Index] = Value;
 }
 
+void TSimplexConstraintRow::SetBothSides(const std::vector<double>& Values)
+{
+    if (!Values.empty())
+        CheckIndex(static_cast<int>(Values.size()) - 1, "Min");
+    std::copy(Values.begin(), Values.end(), FMin.begin());
+    std::copy(Values.begin(), Values.end(), FMax.begin());
+}
+
 // ---------------------------------------------------------------------------
 // TSimplexPBlock
 
@@ -247,6 +255,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
             DumpSimplexMatrix();
         });
 
+    FLPS->SetWarmStart(FOptions.WarmStart);
     const bool loaded = FLPS->Load(FProblem, FOptions.Sensitivity);
     FModelRows.swap(FNextModelRows);
     std::unique_ptr<std::FILE, FileCloser> log;

@@ -46,6 +46,11 @@ struct TSimplexPBlockOptions {
     // Compute duals and ranging in every solve, for a TSimplexSensitivity
     // read afterwards; a block whose ranging nobody reads saves the time.
     bool Sensitivity = true;
+    // Start a solve whose problem differs from the last one only in its
+    // limits and costs from the last basis, and let the optimiser keep the
+    // coefficients it has read. Off: every solve from scratch on a problem
+    // built afresh (what the warm starts are compared with).
+    bool WarmStart = true;
 };
 
 // The outcome of one solve of a block; the values are those the optimiser
@@ -86,6 +91,9 @@ public:
     double GetMax(int Index) const;
     void SetMin(int Index, double Value);
     void SetMax(int Index, double Value);
+    // The same coefficients on both sides for the first columns, one value
+    // each (more values than columns throw ESolverIndexError).
+    void SetBothSides(const std::vector<double>& Values);
     const std::vector<double>& MinCoefficients() const { return FMin; }
     const std::vector<double>& MaxCoefficients() const { return FMax; }
 

@@ -3,12 +3,14 @@
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/Field.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/ui/AppForms.h"
 
 #include <QStatusBar>
 
@@ -28,9 +30,12 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctB
     fdsDct.AutoUpdateOptions.KeyFields = key;
     fdsDct.AfterInsert = [this](TDataSet* ds) { ds->FieldByName(FTable.Name).SetValue(GetDefaultNewObjectName()); };
     fdsDct.AfterOpen = [this](TDataSet* ds) {
-        ds->FieldByName(FTable.Name).OnSetText = [](TField* f, const QString& text) {
-            if (CheckBookName(text))
-                f->SetValue(text.isEmpty() ? QVariant() : QVariant(text));
+        ds->FieldByName(FTable.Name).OnSetText = [this](TField* f, const QString& text) {
+            if (!CheckBookName(text))
+                return;
+            f->SetValue(text.isEmpty() ? QVariant() : QVariant(text));
+            if (fdsDct.IsEditing())
+                RunPosting([this] { fdsDct.Post(); }, false);
         };
     };
     dgrDDB->SetReadOnly(false);
@@ -44,6 +49,13 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctB
         const TDataSet::TRecordScope row(fdsDct, params.Row);
         if (fdsDct.FieldByName(GetKeyField()).AsInteger() == GetActiveBookID())
             params.Background = QColor(0xFF, 0xD5, 0xD5);
+    };
+    // A move to another row posts the edited one first.
+    dgrDDB->Model()->OnEditError = [this](const std::exception& e) {
+        if (!IsEmptyNameRefusal(e))
+            TAppForms::HandleException(e);
+        else if (MResult != 1)
+            TellEmptyName();
     };
     dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
     dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
@@ -68,6 +80,51 @@ bool TfmQMBooks::CheckBookName(const QString& name)
             return false;
         }
     return true;
+}
+
+bool TfmQMBooks::IsEmptyNameRefusal(const std::exception& e)
+{
+    // The engine names the null it refused for the not-null column.
+    return QString::fromUtf8(e.what()).contains(QLatin1String("*** null ***"));
+}
+
+void TfmQMBooks::TellEmptyName()
+{
+    AppMessageBox(LC("Название справочника не должно быть пустым."), CONFMSG_ERROR);
+}
+
+void TfmQMBooks::RunPosting(const std::function<void()>& step, bool closingWithOk)
+{
+    try {
+        step();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (!IsEmptyNameRefusal(e))
+            throw;
+        if (!closingWithOk)
+            TellEmptyName();
+        Abort();
+    }
+}
+
+void TfmQMBooks::DoCloseBrowser()
+{
+    // Posted here, before the base flushes and closes the list: a refused
+    // row stays in editing and the window open.
+    const bool keepsChanges = MResult != 2 && !BrowserReadOnly();
+    if (keepsChanges && fdsDct.Active() && fdsDct.IsEditing())
+        RunPosting([this] { fdsDct.Post(); }, MResult == 1);
+    TfmAbstDctBrowser::DoCloseBrowser();
+}
+
+void TfmQMBooks::done(int result)
+{
+    try {
+        RunPosting([&] { TfmAbstDctBrowser::done(result); }, result == mrOk || MResult == 1);
+    } catch (const EAbort&) {
+        // The window stays open on the row that could not be posted.
+    }
 }
 
 int TfmQMBooks::GetActiveBookID() const

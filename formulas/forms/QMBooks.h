@@ -4,7 +4,9 @@
 // program (positive keys) can be neither changed nor deleted outside
 // database developer mode. The program's active book is shown in light red.
 // A name may not hold the characters that the script texts use to quote
-// and delimit names.
+// and delimit names. A name typed in the grid is posted at once; a book
+// left without a name is refused in the list's own words (not the
+// database's), and its row stays in editing.
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
@@ -37,7 +39,16 @@ protected:
     QString GetDefaultNewObjectName() const override;
     TEntryEditorFactory GetEntryEditorClass() const override { return {}; }
     bool PrepareDataOnCreate() const override { return true; }
+    void DoCloseBrowser() override;
+    void done(int result) override;
 
 private:
+    // Runs a step that may post the row; a post the database refuses for
+    // the missing name is told (unless the window closes with OK) and ends
+    // in a silent abort. Other failures pass.
+    void RunPosting(const std::function<void()>& step, bool closingWithOk);
+    static bool IsEmptyNameRefusal(const std::exception& e);
+    static void TellEmptyName();
+
     TBookTable FTable;
 };

@@ -177,8 +177,10 @@ void TfmQMScriptEditor::BuildActions()
                        [this] { sedtScript->ShowCompletionList(TScriptEdit::clNutrients); }, QKeySequence(Qt::CTRL | Qt::Key_J));
     acWPParamList = make(LC("Показать показатели питательности + животные"), "acWPParamList",
                          [this] { sedtScript->ShowCompletionList(TScriptEdit::clBeasts); }, QKeySequence(Qt::SHIFT | Qt::Key_Space));
+    // The key the requirement scripts' assignment guard names; Ctrl+F stays the find's.
     acWPFuncList = make(LC("Показать функции"), "acWPFuncList",
-                        [this] { sedtScript->ShowCompletionList(TScriptEdit::clFunctions); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+                        [this] { sedtScript->ShowCompletionList(TScriptEdit::clFunctions); },
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Space));
     acWPAll = make(LC("Показать весь список"), "acWPAll", [this] { sedtScript->ShowCompletionList(TScriptEdit::clAllValues); });
     acWPHint = make(LC("Показать параметры функции"), "acWPHint", [this] { sedtScript->ShowParamHint(); });
     acAddDefVars = make(LC("Добавить блок переменных"), "acAddDefVars", [this] { AddDefVarsExecute(); });

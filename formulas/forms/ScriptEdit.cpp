@@ -5,6 +5,7 @@
 #include "platform/base/Format.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -359,10 +360,20 @@ const std::vector<TScriptEdit::TCompletionItem>& TScriptEdit::CompletionList(int
     return it == FLists.end() ? none : it->second;
 }
 
+bool TScriptEdit::CaretOnScreen()
+{
+    const long pos = long(SendScintilla(SCI_GETCURRENTPOS));
+    const QPoint caret(int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, pos)), int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, pos)));
+    const QPoint below = caret + QPoint(0, int(SendScintilla(SCI_TEXTHEIGHT, 0UL)));
+    return QGuiApplication::screenAt(viewport()->mapToGlobal(caret)) && QGuiApplication::screenAt(viewport()->mapToGlobal(below));
+}
+
 void TScriptEdit::ShowCompletionList(int list)
 {
     const auto& items = CompletionList(list);
-    if (items.empty())
+    // Scintilla puts the list on the screen under the caret and fails
+    // without one (a window moved off every screen): no list there.
+    if (items.empty() || !CaretOnScreen())
         return;
     QStringList shown;
     for (const TCompletionItem& item : items)
@@ -568,7 +579,8 @@ void TScriptEdit::keyPressEvent(QKeyEvent* e)
     FHint->Hide();
     // A key must not overwrite a word only the hint selected.
     ClearHintSelection();
-    if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier) && !isListActive()) {
+    // Ctrl+Alt+Space is the function list's, an action of the editor window.
+    if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier) && !isListActive()) {
         if (e->modifiers() & Qt::ShiftModifier)
             ShowParamHint();
         else

@@ -139,8 +139,11 @@ public:
 
     void SetCompletionList(int list, std::vector<TCompletionItem> items);
     const std::vector<TCompletionItem>& CompletionList(int list) const;
-    // Opens a list at the caret (nothing for an empty list).
+    // Opens a list at the caret (nothing for an empty list, nor while the
+    // caret stands on no screen).
     void ShowCompletionList(int list);
+    // Whether the caret's line lies on a screen.
+    bool CaretOnScreen();
     // The list open now, 0 for none.
     int OpenList() const { return FOpenList; }
     // Chooses an entry of the open list as the user would.

@@ -1,22 +1,12 @@
 #include "formulas/rations/RcpParamScripts.h"
 
+#include "formulas/rations/RcpParamScriptParser.h"
 #include "formulas/rations/RcpParamsDct.h"
-#include "formulas/scripts/ScriptNames.h"
 #include "platform/base/ScopeGuard.h"
 
 TRcpParamScriptList::TRcpParamScriptList(TRcpParamsDct& params) : FParams(params) {}
 
 TRcpParamScriptList::~TRcpParamScriptList() = default;
-
-QString TRcpParamScriptList::IDToScriptName(int id)
-{
-    return ScriptNames::Encode(QString(), id);
-}
-
-int TRcpParamScriptList::ScriptNameToID(const QString& name)
-{
-    return ScriptNames::Decode(name, QString());
-}
 
 TScriptEngine* TRcpParamScriptList::GetScriptByParamID(int paramID)
 {
@@ -29,7 +19,7 @@ TScriptEngine* TRcpParamScriptList::GetScriptByParamID(int paramID)
     if (FVarList.isEmpty()) {
         FVarList << QStringLiteral("var ");
         for (const TRcpParam* p : FParams.Items())
-            FVarList << IDToScriptName(p->ID()) + QStringLiteral(": Variant = 0;");
+            FVarList << TRcpParamScriptParser::IDToScriptName(p->ID()) + QStringLiteral(": Variant = 0;");
     }
     auto engine = std::make_unique<TScriptEngine>();
     engine->SetParent(&TScriptUnit::Global());
@@ -49,7 +39,7 @@ TScriptEngine* TRcpParamScriptList::GetScriptByParamID(int paramID)
 
 QVariant TRcpParamScriptList::Get(const QString& name)
 {
-    const int id = ScriptNameToID(name);
+    const int id = TRcpParamScriptParser::ScriptNameToID(name);
     if (FStack.empty() || !FParams.Contains(id))
         return QVariant();
     return FStack.back().Source->GetParamValue(id);
@@ -70,7 +60,7 @@ double TRcpParamScriptList::CalcScriptValue(IParamValueSource& source, int param
     FStack.push_back({&source, paramID});
     const auto pop = ScopeExit([this] { FStack.pop_back(); });
     engine->Execute();
-    const QVariant result = engine->Variable(IDToScriptName(paramID));
+    const QVariant result = engine->Variable(TRcpParamScriptParser::IDToScriptName(paramID));
     bool ok = false;
     const double value = result.isNull() ? 0 : result.toDouble(&ok);
     return ok ? value : 0;

@@ -6,7 +6,8 @@
 // "__<id>". Each evaluation brings its own source of values; nested
 // evaluations (a script reading another computed parameter) stack their
 // sources, and a parameter that reaches itself again is refused with an
-// error instead of recursing.
+// error instead of recursing. Get with a text that is no script name raises
+// EConvertError; with the script name of an unknown parameter it gives Null.
 
 #include "platform/script/ScriptEngine.h"
 
@@ -40,9 +41,6 @@ public:
     void Clear() { FScripts.clear(); }
     // The evaluations under way, innermost last (empty between calls).
     int Depth() const { return static_cast<int>(FStack.size()); }
-
-    static QString IDToScriptName(int id);
-    static int ScriptNameToID(const QString& name);
 
 private:
     struct TEvaluation {

@@ -233,11 +233,21 @@ void TAbstScriptParser::Add(int id, const QString& name, int kind)
 void TAbstScriptParser::DropEntriesOfKind(int kind)
 {
     for (size_t i = FParamIDList.size(); i-- > 0;)
-        if (FParamIDList[i].Kind == kind) {
-            FParamIDList.erase(FParamIDList.begin() + static_cast<std::ptrdiff_t>(i));
-            FParamNameList.erase(FParamNameList.begin() + static_cast<std::ptrdiff_t>(i));
-            NamesChanged();
-        }
+        if (FParamIDList[i].Kind == kind)
+            RemoveEntry(i);
+}
+
+void TAbstScriptParser::RemoveEntry(size_t index)
+{
+    FParamIDList.erase(FParamIDList.begin() + static_cast<std::ptrdiff_t>(index));
+    FParamNameList.erase(FParamNameList.begin() + static_cast<std::ptrdiff_t>(index));
+    NamesChanged();
+}
+
+void TAbstScriptParser::RenameEntry(size_t index, const QString& name)
+{
+    FParamNameList[index].Text = name.trimmed();
+    NamesChanged();
 }
 
 void TAbstScriptParser::ListNutrients(int kind)

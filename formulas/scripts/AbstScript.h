@@ -230,6 +230,9 @@ protected:
     // Adds the name (trimmed) and the variable name of an id to the lists.
     void Add(int id, const QString& name, int kind);
     void DropEntriesOfKind(int kind);
+    // Drops the pair at `index`; gives the display name at `index` another text (trimmed).
+    void RemoveEntry(size_t index);
+    void RenameEntry(size_t index, const QString& name);
     // Empties the lists and lists the nutrients as the given kind.
     void ListNutrients(int kind);
     // Lists the global scripts anew from `sql`, which selects book, id and

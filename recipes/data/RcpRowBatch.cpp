@@ -2,8 +2,22 @@
 
 #include "platform/base/Exceptions.h"
 
-TRcpRowBatch::TRcpRowBatch(TFbDatabase* db, TFbTransaction* tran, QString statement, QStringList types, int rowsPerBatch)
-    : FDb(db), FTran(tran), FStatement(std::move(statement)), FTypes(std::move(types)), FRowsPerBatch(rowsPerBatch)
+#include "platform/firebird/FbQuery.h"
+
+IGCFIBQuery TRcpStatements::Get(TFbDatabase* db, TFbTransaction* tran, const QString& sql)
+{
+    IGCFIBQuery& kept = FQueries[sql];
+    if (kept && kept->Database() == db && kept->Prepared()) {
+        kept->SetTransaction(tran);
+        return kept;
+    }
+    kept = PrepareFIBSQLQuery(db, sql, tran);
+    return kept;
+}
+
+TRcpRowBatch::TRcpRowBatch(TRcpStatements& statements, TFbDatabase* db, TFbTransaction* tran, QString statement,
+                           QStringList types, int rowsPerBatch)
+    : FStatements(statements), FDb(db), FTran(tran), FStatement(std::move(statement)), FTypes(std::move(types)), FRowsPerBatch(rowsPerBatch)
 {}
 
 void TRcpRowBatch::Add(const QVariantList& row)
@@ -41,8 +55,7 @@ IGCFIBQuery TRcpRowBatch::PrepareBlock(int rows) const
         }
         body << FStatement.arg(names.join(QStringLiteral(", "))) + QLatin1Char(';');
     }
-    return PrepareFIBSQLQuery(FDb,
-                              QStringLiteral("execute block (") + inputs.join(QStringLiteral(", ")) + QStringLiteral(") as begin ") +
-                                  body.join(QLatin1Char(' ')) + QStringLiteral(" end"),
-                              FTran);
+    return FStatements.Get(FDb, FTran,
+                           QStringLiteral("execute block (") + inputs.join(QStringLiteral(", ")) + QStringLiteral(") as begin ")
+                               + body.join(QLatin1Char(' ')) + QStringLiteral(" end"));
 }

@@ -14,14 +14,28 @@
 
 #include "core/QueryHelpers.h"
 
+#include <map>
+
 class TFbDatabase;
 class TFbTransaction;
+
+// Statements prepared once and run again save after save: each is kept by
+// its text and runs under the transaction it is asked for.
+class TRcpStatements {
+public:
+    IGCFIBQuery Get(TFbDatabase* db, TFbTransaction* tran, const QString& sql);
+
+private:
+    std::map<QString, IGCFIBQuery> FQueries;
+};
 
 class TRcpRowBatch {
 public:
     // `statement`: the statement of one row, "%1" standing for its values;
-    // `types`: the SQL type of each value, in order.
-    TRcpRowBatch(TFbDatabase* db, TFbTransaction* tran, QString statement, QStringList types, int rowsPerBatch = 64);
+    // `types`: the SQL type of each value, in order. The blocks are
+    // prepared through `statements`.
+    TRcpRowBatch(TRcpStatements& statements, TFbDatabase* db, TFbTransaction* tran, QString statement, QStringList types,
+                 int rowsPerBatch = 64);
     void Add(const QVariantList& row);
     // Writes the rows not written yet.
     void Flush();
@@ -30,6 +44,7 @@ private:
     // The block of `rows` rows, prepared.
     IGCFIBQuery PrepareBlock(int rows) const;
 
+    TRcpStatements& FStatements;
     TFbDatabase* FDb;
     TFbTransaction* FTran;
     QString FStatement;

@@ -2,6 +2,7 @@
 // The rows of a stored recipe as the recipe gives them, and what storage
 // remembers of them between saves (RcpStorage.h).
 
+#include "recipes/data/RcpRowBatch.h"
 #include "recipes/model/AbstRcpData.h"
 
 #include <QVariantList>
@@ -15,10 +16,12 @@ constexpr int MixerVolume = 19;
 } // namespace RcpParams
 
 // The parameter values of the rows last read or written, by row ("DOC",
-// "RCPLIST", "RCPREP:<key>", "RCPCORRQ:<key>", ...).
+// "RCPLIST", "RCPREP:<key>", "RCPCORRQ:<key>", ...), and the statements the
+// saves of the recipe have prepared.
 class TRcpRowImages : public TRcpStoredRows {
 public:
     std::map<QString, QVariantList> Rows;
+    TRcpStatements Statements;
 };
 
 // Takes the recipe's present rows as the stored ones (after a load).

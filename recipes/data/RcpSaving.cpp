@@ -216,9 +216,9 @@ QString KeyList(const List& list, Key key)
 
 // The values of lines without a stored row, written in batches (nothing
 // is stored under their keys: WriteRows deletes what was).
-TRcpRowBatch NewValueBatch(TFbDatabase* db, TFbTransaction* tran)
+TRcpRowBatch NewValueBatch(TRcpStatements& statements, TFbDatabase* db, TFbTransaction* tran)
 {
-    return TRcpRowBatch(db, tran,
+    return TRcpRowBatch(statements, db, tran,
                         QStringLiteral("insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, "
                                        "value_premix, is_calc_by_formula) values (%1)"),
                         {QStringLiteral("integer"), QStringLiteral("integer"), QStringLiteral("double precision"),
@@ -278,9 +278,10 @@ void MarkLineSaved(TRcpRaw& line)
 
 std::vector<TAbstOVPCalculator*> Sheets(TAbstRcpData& rcp);
 
-void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const std::map<QString, QVariantList>& stored,
+void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, TRcpRowImages& images,
                const std::map<QString, QVariantList>& present)
 {
+    const std::map<QString, QVariantList>& stored = images.Rows;
     const auto changed = [&](const QString& key) {
         const auto it = stored.find(key);
         return it == stored.end() || it->second != present.at(key);
@@ -310,13 +311,13 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
                    KeyList(storedLines, [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
                {id}, tran);
     IGCFIBQuery lineRow;
-    TRcpRowBatch newValues = NewValueBatch(db, tran);
+    TRcpRowBatch newValues = NewValueBatch(images.Statements, db, tran);
     for (const auto& line : rcp.RawList()) {
         const QString key = LineKey(*line);
         const bool newRow = !stored.count(key);
         if (changed(key)) {
             if (!lineRow)
-                lineRow = PrepareFIBSQLQuery(db, kLineSql, tran);
+                lineRow = images.Statements.Get(db, tran, kLineSql);
             ExecPreparedFIBSQL(lineRow, present.at(key));
         }
         WriteLineSubObjects(*line, newRow, tran, newValues);
@@ -333,7 +334,7 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, const s
         if (!changed(key))
             return;
         if (!qltRow)
-            qltRow = PrepareFIBSQLQuery(db, kQltSql, tran);
+            qltRow = images.Statements.Get(db, tran, kQltSql);
         ExecPreparedFIBSQL(qltRow, present.at(key));
     };
     for (const auto& qlt : rcp.QltList())
@@ -363,25 +364,65 @@ std::vector<TAbstOVPCalculator*> Sheets(TAbstRcpData& rcp)
     return sheets;
 }
 
+// Keys from one generator, taken in one step for all that need one: the
+// generator moves on by their count and they take the values it passed.
+class TKeyRange {
+public:
+    TKeyRange(TAbstRcpData& rcp, QString generator, int count) : FRcp(rcp), FGenerator(std::move(generator)), FLeft(count) {}
+    int Next()
+    {
+        if (FNext == 0) {
+            const int last = FRcp.Context().GenID(FGenerator, FLeft);
+            FNext = last - FLeft + 1;
+        }
+        return FNext++;
+    }
+
+private:
+    TAbstRcpData& FRcp;
+    QString FGenerator;
+    int FLeft;
+    int FNext = 0;
+};
+
 // Row keys for lines and constraints that have none yet.
 void AssignKeys(TAbstRcpData& rcp)
 {
+    int rows = 0;
+    for (TAbstOVPCalculator* sheet : Sheets(rcp))
+        for (const auto& row : *sheet)
+            rows += row->RowID() == 0;
+    TKeyRange rowKeys(rcp, QStringLiteral("RCP_OVP_GEN"), rows);
     for (TAbstOVPCalculator* sheet : Sheets(rcp))
         for (const auto& row : *sheet)
             if (row->RowID() == 0) {
-                row->SetRowID(rcp.Context().GenID(QStringLiteral("RCP_OVP_GEN"), 1));
+                row->SetRowID(rowKeys.Next());
                 row->SetChanged(true);
             }
+    int lines = 0;
+    for (const auto& line : rcp.RawList())
+        lines += line->RcpRepID() == 0;
+    TKeyRange lineKeys(rcp, QStringLiteral("RCPREP_GEN"), lines);
     for (const auto& line : rcp.RawList()) {
         if (line->RcpRepID() == 0)
-            line->SetRcpRepID(rcp.Context().GenID(QStringLiteral("RCPREP_GEN"), 1));
+            line->SetRcpRepID(lineKeys.Next());
         if (rcp.FeedPrgID() == 0 && line->StorageID() != line->RcpRepID())
             line->SetStorageID(line->RcpRepID());
     }
+    // As TRcpQlt::CheckKey gives them, for all constraints at once.
+    const auto keyless = [](const TRcpQlt& qlt) { return qlt.pkgen_id() == 0 && qlt.Rcp(); };
+    int constraints = 0;
     for (const auto& qlt : rcp.QltList())
-        qlt->CheckKey();
+        constraints += keyless(*qlt);
     for (const auto& ratio : rcp.QltRelList())
-        ratio->CheckKey();
+        constraints += keyless(*ratio);
+    TKeyRange qltKeys(rcp, QStringLiteral("RCPCORRQ_GEN"), constraints);
+    for (const auto& qlt : rcp.QltList())
+        if (keyless(*qlt))
+            qlt->Setpkgen_id(qltKeys.Next());
+    for (const auto& ratio : rcp.QltRelList())
+        if (keyless(*ratio))
+            ratio->Setpkgen_id(qltKeys.Next());
 }
 
 } // namespace
@@ -409,7 +450,7 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
     // transaction, its lock and the earlier saves stay.
     ExecFIBSQL(db, QStringLiteral("savepoint RCP_SAVE"), {}, tran);
     try {
-        WriteRows(rcp, db, tran, images.Rows, present);
+        WriteRows(rcp, db, tran, images, present);
         rcp.SaveKindRows();
     } catch (...) {
         try {

@@ -102,6 +102,8 @@ void TSOptimizer::BeginOptimization()
 {
     ++FOptimizationCount;
     FOptIterCount = 0;
+    // The lines' values may have been edited since the last one.
+    FCoeffs.Clear();
 }
 
 bool TSOptimizer::TakesPart(const TRcpRaw& line)
@@ -186,6 +188,9 @@ void TSOptimizer::BuildPBlockEx(TSimplexPBlock& block, bool AElasticProg, int AE
 {
     FElasticProg = AElasticProg;
     FElasticQltID = AElasticQltID;
+    if (!FOptions.WarmStart)
+        FCoeffs.Clear(); // every build reads every value, as a cold start compares
+    FCoeffs.Check(FRcp);
     PrepareColumns(block);
     BuildQltConstraints(block);
     if (!DoNotBuildRelConstraints)
@@ -234,6 +239,11 @@ double TSOptimizer::GetRawQltCoeff(const TRcpRaw& raw, const TRcpQlt& qlt) const
     return v / d * qlt.BaseToCurrent();
 }
 
+const std::vector<double>& TSOptimizer::QltCoeffs(const TRcpQlt& qlt)
+{
+    return FCoeffs.Column(qlt, [&](const TRcpRaw& line) { return TakesPart(line) ? GetRawQltCoeff(line, qlt) : 0.0; });
+}
+
 void TSOptimizer::BuildQltConstraints(TSimplexPBlock& block)
 {
     int k = 0;
@@ -246,14 +256,8 @@ void TSOptimizer::BuildQltConstraints(TSimplexPBlock& block)
         const std::string name = Utf8(qlt->QltName());
         row->SetConstrName(name);
         row->SetRelatedObject(qlt, true);
-        for (int j = 0; j < FRawCount; ++j) {
-            const TRcpRaw& line = *FRcp.RawList().Items(j);
-            if (!TakesPart(line))
-                continue;
-            const double c = GetRawQltCoeff(line, *qlt);
-            row->SetMin(j, c);
-            row->SetMax(j, c);
-        }
+        // The lines that take no part read 0 in the table.
+        row->SetBothSides(QltCoeffs(*qlt));
         if (FElasticProg && (FElasticQltID == 0 || FElasticQltID == qlt->ID())) {
             const int p = FElasticQltID == 0 ? FRawCount + 2 * k : FRawCount;
             row->SetMin(p, qlt->TempQltMin());
@@ -296,12 +300,16 @@ TSimplexConstraintRow& TSOptimizer::BuildRatioRow(TSimplexPBlock& block, TMixedF
 {
     const TRcpQlt* a = rcp.GetQltByID(QltID);
     const TRcpQlt* b = QltID2 == MassDivisorQltID ? nullptr : rcp.GetQltByID(QltID2);
+    // The table holds this recipe's lines; another's are read one by one.
+    const bool own = &rcp == &FRcp;
+    const std::vector<double>* ta = own && a ? &QltCoeffs(*a) : nullptr;
+    const std::vector<double>* tb = own && b ? &QltCoeffs(*b) : nullptr;
     for (int j = 0; j < FRawCount && j < rcp.RawList().Count(); ++j) {
         const TRcpRaw& line = *rcp.RawList().Items(j);
         if (!TakesPart(line))
             continue;
-        const double ca = a ? GetRawQltCoeff(line, *a) : 0;
-        const double cb = QltID2 == MassDivisorQltID ? 1 : b ? GetRawQltCoeff(line, *b) : 0;
+        const double ca = ta ? (*ta)[j] : a ? GetRawQltCoeff(line, *a) : 0;
+        const double cb = QltID2 == MassDivisorQltID ? 1 : tb ? (*tb)[j] : b ? GetRawQltCoeff(line, *b) : 0;
         row.SetMin(j, ca - row.MinLimit() * cb);
         row.SetIsMinLimitMandatory(true);
         if (row.MaxLimit() != 0) {

@@ -17,6 +17,7 @@
 //   if (opt.SolveBlock(opt.ResultPBlock()) == TSimplexStatus::Solved) ...
 
 #include "recipes/model/RcpKinds.h"
+#include "recipes/optimisation/RcpCoeffTable.h"
 #include "solver/SimplexPBlock.h"
 
 #include <QString>
@@ -92,6 +93,10 @@ public:
     // nutrient's current unit per share; on a dry-matter basis under humidity
     // normalisation (ERcpCalcError for a line without dry matter there).
     double GetRawQltCoeff(const TRcpRaw& raw, const TRcpQlt& qlt) const;
+    // GetRawQltCoeff of every line of the recipe (0 for a line that takes no
+    // part), gathered once per optimisation while the recipe's lines stay as
+    // they were (see TRcpCoeffTable).
+    const std::vector<double>& QltCoeffs(const TRcpQlt& qlt);
     // Rows that express min <= sum(a x) / sum(b x) <= max through the row's
     // limits (which become 0); QltID2 MassDivisorQltID divides by the mass.
     virtual TSimplexConstraintRow& BuildRatioRow(TSimplexPBlock& block, TMixedFeedRcpData& rcp, int QltID, int QltID2,
@@ -206,6 +211,7 @@ private:
     int FColumns = 0;
     int FSuppConstrCount = 0;
     std::map<TRcpQlt*, double> FElasticCoeffs;
+    TRcpCoeffTable FCoeffs;
 };
 
 // The temporary limits of every nutrient, ratio and line from the stored

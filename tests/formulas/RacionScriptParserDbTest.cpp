@@ -1,13 +1,18 @@
 // Requirement-script texts converted between the names users read and the
 // variable names they are stored with, on a copy of the distribution
-// database (its equation systems and the dairy cows' global script).
+// database (its equation systems and the dairy cows' global script); the
+// delivered requirement scripts and raw-material formulas converted back
+// and forth many times keep no memory.
+#include "core/QueryHelpers.h"
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RacionScriptParser.h"
 #include "formulas/rations/RcpParamsDct.h"
+#include "formulas/scripts/RawScriptParser.h"
 #include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace {
 
@@ -137,6 +142,62 @@ TEST_F(RacionScriptParserDb, GlobalScriptsAreReadByRefreshGSAndLookedUpFromThere
     Parser->RefreshGS();
     EXPECT_EQ(Convert(TScriptDisplayMode::sdmName, 1, QStringLiteral("CallLS('______m20001');")), QStringLiteral("CallLS('Минералы');"));
     EXPECT_EQ(Convert(TScriptDisplayMode::sdmID, 1, QStringLiteral("CallLS('Минералы');")), QStringLiteral("CallLS('______m20001');"));
+}
+
+// The heap in use, as the allocator counts it.
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// What `conversions` round trips of the text through the parser leave on
+// the heap, after a warm-up; the parser's lists stay as they were.
+size_t HeapKeptByConversions(TAbstScriptParser& parser, int book, const QString& text, int conversions)
+{
+    const size_t names = parser.ParamNameList().size(), ids = parser.ParamIDList().size();
+    const auto roundTrips = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            QString t = text;
+            parser.Parser(TScriptDisplayMode::sdmName, book, t);
+            parser.Parser(TScriptDisplayMode::sdmID, book, t);
+        }
+    };
+    roundTrips(10);
+    const size_t before = HeapInUse();
+    roundTrips(conversions / 2);
+    const size_t after = HeapInUse();
+    EXPECT_EQ(parser.ParamNameList().size(), names);
+    EXPECT_EQ(parser.ParamIDList().size(), ids);
+    return after > before ? after - before : 0;
+}
+
+QString StoredScripts(TFbDatabase* db, const QString& table)
+{
+    QString text;
+    for (const IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select script from %1 where script is not null").arg(table)); !q->Eof(); q->Next())
+        text += q->Fields(0).AsString() + QLatin1Char('\n');
+    return text;
+}
+
+TEST_F(RacionScriptParserDb, ManyConversionsOfTheDeliveredScriptsKeepNoMemory)
+{
+    TRacionScriptParser::TNames nutrients;
+    for (const IGCFIBQuery q = ExecFIBSQL(Db.get(), QStringLiteral("select qlt_id, qlt_name from v_qlt_dict order by qlt_id")); !q->Eof(); q->Next())
+        nutrients.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+    ASSERT_GT(nutrients.size(), 50u);
+    const QString requirements = StoredScripts(Db.get(), QStringLiteral("racion_script_qlt"));
+    const QString formulas = StoredScripts(Db.get(), QStringLiteral("lib_qm_formuls"));
+    ASSERT_FALSE(requirements.isEmpty());
+    ASSERT_FALSE(formulas.isEmpty());
+    // A conversion that kept its lists' worth (some 34 KB) would leave
+    // megabytes here; what the allocator keeps for reuse stays far below.
+    constexpr int Conversions = 100;
+    constexpr size_t Bound = 512 * 1024;
+    TRacionScriptParser racion(Db.get(), nutrients, Params,
+                               TRacionScriptParser::TNames{{1, QStringLiteral("Нормы по чистой энергии лактации")}, {3, QStringLiteral("Нормы по VEM и DVE")}});
+    EXPECT_LT(HeapKeptByConversions(racion, 1, requirements, Conversions), Bound) << "requirement scripts";
+    TRawScriptParser raw(Db.get(), nutrients);
+    EXPECT_LT(HeapKeptByConversions(raw, 1, formulas, Conversions), Bound) << "raw-material formulas";
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // inherited scripts share their variables, a check reports a wrong name at
 // its position, a script that does not compile or runs away changes no
 // limit, and computed parameters evaluate nested parameters with a guard
-// against cycles.
+// against cycles; their scripts convert between parameter names and script
+// names.
 #include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RcpParamScriptParser.h"
 #include "formulas/rations/RcpParamScripts.h"
 #include "formulas/rations/RcpParamsDct.h"
 
@@ -247,7 +249,110 @@ TEST(RcpParamScripts, NestedParametersAreEvaluatedAndACycleIsRefused)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("P32"))) << e.Message().toStdString();
     }
     EXPECT_EQ(list.Depth(), 0);
-    EXPECT_EQ(TRcpParamScriptList::IDToScriptName(-7), QStringLiteral("__m7"));
+    EXPECT_EQ(TRcpParamScriptParser::IDToScriptName(-7), QStringLiteral("__m7"));
+}
+
+TEST(RcpParamScripts, AGetOfATextThatIsNoScriptNameRaisesTheConversionError)
+{
+    TRcpParamsDct params;
+    params.Add(std::make_unique<TRcpParam>(1, QStringLiteral("Живая масса"), 1, rptSimpleParam, rpdtDouble));
+    params.Add(std::make_unique<TRcpParam>(-7, QStringLiteral("Своя"), 2, rptScriptParam, rpdtDouble))->SetScript(QStringLiteral("__m7 := Get('__1') * 2;"));
+    params.Add(std::make_unique<TRcpParam>(30, QStringLiteral("P30"), 3, rptScriptParam, rpdtDouble))->SetScript(QStringLiteral("__30 := Get('Живая масса');"));
+    params.Add(std::make_unique<TRcpParam>(31, QStringLiteral("P31"), 4, rptScriptParam, rpdtDouble))->SetScript(QStringLiteral("__31 := Get('___1');"));
+    TRcpParamScriptList list(params);
+    TParamObject object(list);
+    EXPECT_DOUBLE_EQ(list.CalcScriptValue(object, -7), 1300) << "a negative id is declared and read as __m7";
+    for (const int id : {30, 31}) {
+        SCOPED_TRACE(id);
+        try {
+            list.CalcScriptValue(object, id);
+            ADD_FAILURE() << "a name that is no script name was read";
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.Message().endsWith(QStringLiteral("is not a valid integer value"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(list.Depth(), 0) << "the evaluation is over";
+    }
+
+    struct TNameCase {
+        const char* Name;
+        int ID;
+    };
+    for (const TNameCase& c : {TNameCase{"__12", 12}, TNameCase{"__m12", -12}, TNameCase{"__0", 0}})
+        EXPECT_EQ(TRcpParamScriptParser::ScriptNameToID(QString::fromLatin1(c.Name)), c.ID) << c.Name;
+    for (const char* name : {"", "__", "__x", "___1", "12", "Живая масса"})
+        EXPECT_THROW(TRcpParamScriptParser::ScriptNameToID(QString::fromUtf8(name)), EConvertError) << name;
+}
+
+TEST(RcpParamScriptParser, QuotedNamesTurnIntoScriptNamesAndBack)
+{
+    TRcpParamsDct params;
+    params.Add(std::make_unique<TRcpParam>(1, QStringLiteral("Живая масса, кг "), 1, rptSimpleParam, rpdtDouble));
+    params.Add(std::make_unique<TRcpParam>(-12, QStringLiteral("Суточный удой"), 2, rptSimpleParam, rpdtDouble));
+    params.Add(std::make_unique<TRcpParam>(30, QStringLiteral("Обменная энергия"), 3, rptScriptParam, rpdtDouble));
+    TRcpParamScriptParser parser(params);
+    struct TCase {
+        const char* Stored;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {"__30 := Get('__1') / 10;", "Обменная энергия := Get('Живая масса, кг') / 10;"},
+        {"__30 := Get('__m12')*Get( '__1' );", "Обменная энергия := Get('Суточный удой')*Get( 'Живая масса, кг' );"},
+        {"tmp1 := '__m12'", "tmp1 := 'Суточный удой'"},
+        {"__30 := Get('__99');", "Обменная энергия := Get('__99');"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        QString text = QString::fromUtf8(c.Stored);
+        ASSERT_TRUE(parser.Parser(TScriptDisplayMode::sdmName, text));
+        EXPECT_EQ(text, QString::fromUtf8(c.Shown));
+        EXPECT_EQ(parser.ScriptText(), text);
+        EXPECT_EQ(parser.ScriptDisplayMode(), TScriptDisplayMode::sdmName);
+        ASSERT_TRUE(parser.Parser(TScriptDisplayMode::sdmID, text));
+        EXPECT_EQ(text, QString::fromUtf8(c.Stored)) << "and back";
+    }
+    QString other = QStringLiteral("Get('живая масса, кг')");
+    parser.Parser(TScriptDisplayMode::sdmID, other);
+    EXPECT_EQ(other, QStringLiteral("Get('живая масса, кг')")) << "names match in their own letter case only";
+
+    QString text = QStringLiteral("__30 := Get('__1');");
+    EXPECT_FALSE(parser.Parser(TScriptDisplayMode::sdmNone, text));
+    EXPECT_EQ(text, QStringLiteral("__30 := Get('__1');"));
+    QString empty;
+    EXPECT_FALSE(parser.Parser(TScriptDisplayMode::sdmID, empty));
+    EXPECT_TRUE(parser.ScriptText().isEmpty());
+}
+
+TEST(RcpParamScriptParser, ParametersAddedRenamedAndDeletedBeforeTheyAreStoredConvert)
+{
+    TRcpParamsDct params;
+    params.Add(std::make_unique<TRcpParam>(1, QStringLiteral("Живая масса"), 1, rptSimpleParam, rpdtDouble));
+    TRcpParamScriptParser parser(params);
+    EXPECT_TRUE(parser.ParamExists(QStringLiteral("живая масса ")));
+    EXPECT_FALSE(parser.ParamExists(QStringLiteral("Удой")));
+
+    parser.AddParam(-3, QStringLiteral(" Удой, кг"));
+    EXPECT_TRUE(parser.ParamExists(QStringLiteral("Удой, кг")));
+    QString text = QStringLiteral("Get('Удой, кг') + Get('Живая масса')");
+    parser.Parser(TScriptDisplayMode::sdmID, text);
+    EXPECT_EQ(text, QStringLiteral("Get('__m3') + Get('__1')"));
+
+    parser.ChangeParam(QStringLiteral("Удой, кг"), QStringLiteral("Суточный удой"));
+    EXPECT_FALSE(parser.ParamExists(QStringLiteral("Удой, кг")));
+    parser.Parser(TScriptDisplayMode::sdmName, text);
+    EXPECT_EQ(text, QStringLiteral("Get('Суточный удой') + Get('Живая масса')"));
+
+    parser.DelParam(-3);
+    parser.DelParam(77); // not listed: nothing
+    EXPECT_FALSE(parser.ParamExists(QStringLiteral("Суточный удой")));
+    text = QStringLiteral("Get('__m3') + Get('__1')");
+    parser.Parser(TScriptDisplayMode::sdmName, text);
+    EXPECT_EQ(text, QStringLiteral("Get('__m3') + Get('Живая масса')"));
+    EXPECT_EQ(parser.ParamNameList().size(), parser.ParamIDList().size());
+
+    params.Add(std::make_unique<TRcpParam>(2, QStringLiteral("Жир молока"), 2, rptSimpleParam, rpdtDouble));
+    parser.Refresh();
+    EXPECT_TRUE(parser.ParamExists(QStringLiteral("Жир молока")));
+    EXPECT_EQ(parser.ParamNameList().size(), 2u);
 }
 
 } // namespace

@@ -115,6 +115,7 @@ TEST(SimplexConstraintRowTest, IndexOutsideTheColumnsRaisesTheRowsOwnText)
         {[&] { (void)row.GetMin(-1); }, "Index -1 is invalid in TSimplexConstraintRow.Min"},
         {[&] { row.SetMax(5, 1); }, "Index 5 is invalid in TSimplexConstraintRow.Max"},
         {[&] { (void)row.GetMax(3); }, "Index 3 is invalid in TSimplexConstraintRow.Max"},
+        {[&] { row.SetBothSides({1, 2, 3, 4}); }, "Index 3 is invalid in TSimplexConstraintRow.Min"},
     };
     for (const TCase& c : cases) {
         try {
@@ -128,6 +129,15 @@ TEST(SimplexConstraintRowTest, IndexOutsideTheColumnsRaisesTheRowsOwnText)
         EXPECT_EQ(0, row.GetMin(i)); // nothing was changed
         EXPECT_EQ(0, row.GetMax(i));
     }
+}
+
+TEST(SimplexConstraintRowTest, BothSidesTakeTheValuesOfTheFirstColumns)
+{
+    TSimplexConstraintRow row(1, 4);
+    row.SetMax(3, 9);
+    row.SetBothSides({1.5, 0, -2});
+    EXPECT_EQ(row.MinCoefficients(), (std::vector<double>{1.5, 0, -2, 0}));
+    EXPECT_EQ(row.MaxCoefficients(), (std::vector<double>{1.5, 0, -2, 9})) << "the columns after them stay";
 }
 
 TEST(SimplexConstraintRowTest, CopyTakesAllButTheRecipe)

@@ -5,24 +5,34 @@
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "recipes/editing/forms/WindowAccess.h"
 #include "recipes/model/OVPNamingDict.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QWidget* parent)
-    : QDialog(parent), FDct(dict), FMode(mode)
+namespace {
+
+const char* const Privilege = "TfmOVPNamingDict";
+
+} // namespace
+
+TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QWidget* parent, bool mayEdit)
+    : QDialog(parent), FDct(dict), FMode(mode), FReadOnly(mode == onmReadOnly || !mayEdit)
 {
     setObjectName(QStringLiteral("fmOVPNamingDict"));
-    setWindowTitle(mode == onmReadOnly ? LC("Стоимостные показатели") + QStringLiteral(". ") + LC("(ТОЛЬКО ПРОСМОТР)")
-                                       : LC("Стоимостные показатели"));
+    setWindowTitle(FReadOnly ? LC("Стоимостные показатели") + QStringLiteral(". ") + LC("(ТОЛЬКО ПРОСМОТР)")
+                             : LC("Стоимостные показатели"));
     resize(520, 480);
     auto* root = new QVBoxLayout(this);
     tbrMain = new QToolBar(LC("Панель управления"), this);
@@ -38,6 +48,7 @@ TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QW
     auto* label = new QLabel(LC("Искать:"), this);
     edFindText = new QLineEdit(this);
     edFindText->setObjectName(QStringLiteral("edFindText"));
+    edFindText->installEventFilter(this);
     label->setBuddy(edFindText);
     find->addWidget(label);
     find->addWidget(edFindText, 1);
@@ -56,17 +67,26 @@ TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QW
         dgrDDB->setColumnCount(1);
         dgrDDB->setHorizontalHeaderLabels({LC("Наименование")});
     }
-    dgrDDB->setEditTriggers(mode == onmReadOnly ? QAbstractItemView::NoEditTriggers
-                                                : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                                      | QAbstractItemView::AnyKeyPressed);
+    dgrDDB->setEditTriggers(FReadOnly ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                            | QAbstractItemView::AnyKeyPressed);
     root->addWidget(dgrDDB, 1);
+    pmDDB = new QMenu(this);
+    pmDDB->setObjectName(QStringLiteral("pmDDB"));
+    pmDDB->addActions({acAdd, acDelete});
+    dgrDDB->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dgrDDB, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (!FReadOnly)
+            pmDDB->popup(dgrDDB->viewport()->mapToGlobal(pos));
+    });
     pnlButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     root->addWidget(pnlButtons);
-    if (mode == onmReadOnly) {
+    if (FReadOnly) {
+        // Nothing to change: the commands are neither shown nor reachable by their keys.
         tbrMain->setVisible(false);
-        acAdd->setEnabled(false);
-        acDelete->setEnabled(false);
+        for (QAction* a : {acAdd, acDelete})
+            a->setVisible(false);
     }
     connect(pnlButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pnlButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -83,8 +103,14 @@ TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QW
         if (column == NameColumn())
             NameChanged(row);
     });
+    connect(dgrDDB, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
     BuildData(0);
     TranslateForm(this);
+}
+
+bool TfmOVPNamingDict::CanEditDctObject(int id) const
+{
+    return !FReadOnly && (id < 0 || DBDeveloperMode());
 }
 
 void TfmOVPNamingDict::BuildData(int currentID)
@@ -108,6 +134,8 @@ void TfmOVPNamingDict::BuildData(int currentID)
         }
         auto* item = new QTableWidgetItem(name);
         item->setData(Qt::UserRole, id);
+        if (!CanEditDctObject(id))
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         dgrDDB->setItem(r, NameColumn(), item);
         if (id == currentID)
             current = r;
@@ -116,16 +144,27 @@ void TfmOVPNamingDict::BuildData(int currentID)
     DoFiltering(edFindText->text());
     if (!rows.empty())
         dgrDDB->setCurrentCell(current, NameColumn());
+    UpdateActions();
+}
+
+void TfmOVPNamingDict::UpdateActions()
+{
+    acAdd->setEnabled(!FReadOnly);
+    const int row = dgrDDB->currentRow();
+    acDelete->setEnabled(!FReadOnly && row >= 0 && !dgrDDB->isRowHidden(row));
 }
 
 int TfmOVPNamingDict::CurrObjID() const
 {
-    const QTableWidgetItem* item = dgrDDB->item(dgrDDB->currentRow(), NameColumn());
+    const int row = dgrDDB->currentRow();
+    const QTableWidgetItem* item = row >= 0 && !dgrDDB->isRowHidden(row) ? dgrDDB->item(row, NameColumn()) : nullptr;
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
 int TfmOVPNamingDict::AddNewObj(const QString& name)
 {
+    if (FReadOnly)
+        return 0;
     QString unique = name;
     while (FDct.HasName(unique))
         unique += QLatin1Char('+');
@@ -162,11 +201,19 @@ void TfmOVPNamingDict::NameChanged(int row)
     QTableWidgetItem* item = dgrDDB->item(row, NameColumn());
     const int id = item->data(Qt::UserRole).toInt();
     const QString name = item->text().trimmed();
-    if (name.isEmpty() || (!FInserting && FDct.HasName(name, 0))) {
-        AppMessageBox(LC("Название не должно быть пустым и повторять имеющиеся."), CONFMSG_ERROR);
+    const auto putBack = [&] {
         FBuilding = true;
         item->setText(FDct.Name(id));
         FBuilding = false;
+    };
+    // A delivered name is not changed outside developer mode, however the cell was reached.
+    if (!CanEditDctObject(id)) {
+        putBack();
+        return;
+    }
+    if (name.isEmpty() || (!FInserting && FDct.HasName(name, 0))) {
+        AppMessageBox(LC("Название не должно быть пустым и повторять имеющиеся."), CONFMSG_ERROR);
+        putBack();
         return;
     }
     FDct.EditValue(id, name);
@@ -177,6 +224,54 @@ void TfmOVPNamingDict::DoFiltering(const QString& text)
     const QString key = text.toUpper();
     for (int r = 0; r < dgrDDB->rowCount(); ++r)
         dgrDDB->setRowHidden(r, !key.isEmpty() && !dgrDDB->item(r, NameColumn())->text().toUpper().contains(key));
+    // The current row stays one the filter shows.
+    const int row = dgrDDB->currentRow();
+    if (row < 0 || dgrDDB->isRowHidden(row))
+        MoveCurrent(1);
+    UpdateActions();
+}
+
+void TfmOVPNamingDict::MoveCurrent(int step)
+{
+    const int from = dgrDDB->currentRow();
+    for (int r = from < 0 ? 0 : from + step; r >= 0 && r < dgrDDB->rowCount(); r += step)
+        if (!dgrDDB->isRowHidden(r)) {
+            dgrDDB->setCurrentCell(r, NameColumn());
+            return;
+        }
+    // Nothing that way: the first shown row when the current one is hidden.
+    if (from >= 0 && dgrDDB->isRowHidden(from))
+        for (int r = 0; r < dgrDDB->rowCount(); ++r)
+            if (!dgrDDB->isRowHidden(r)) {
+                dgrDDB->setCurrentCell(r, NameColumn());
+                return;
+            }
+}
+
+bool TfmOVPNamingDict::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != edFindText || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (FMode == onmSelect) {
+            const int row = dgrDDB->currentRow();
+            if (QTableWidgetItem* tick = row >= 0 && !dgrDDB->isRowHidden(row) ? dgrDDB->item(row, 0) : nullptr)
+                tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        } else {
+            pnlButtons->button(QDialogButtonBox::Ok)->click();
+        }
+        return true;
+    case Qt::Key_Up:
+        MoveCurrent(-1);
+        return true;
+    case Qt::Key_Down:
+        MoveCurrent(1);
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }
 
 std::vector<int> TfmOVPNamingDict::SelectedIDs() const
@@ -192,7 +287,7 @@ std::vector<int> TfmOVPNamingDict::SelectedIDs() const
 
 void TfmOVPNamingDict::accept()
 {
-    if (FMode != onmReadOnly) {
+    if (!FReadOnly) {
         try {
             FDct.Save();
         } catch (const Exception& e) {
@@ -215,14 +310,20 @@ void TfmOVPNamingDict::reject()
 
 bool ShowOVPNamings(TOVPNamingDict& dict, bool readOnly, QWidget* parent)
 {
-    TfmOVPNamingDict window(dict, readOnly ? onmReadOnly : onmBrowse, parent);
+    const std::optional<bool> lookOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    if (!lookOnly)
+        return false;
+    TfmOVPNamingDict window(dict, readOnly || *lookOnly ? onmReadOnly : onmBrowse, parent);
     return ExecModal(window) == mrOk;
 }
 
 TOVPNamingSelection SelectOVPNamings(TOVPNamingDict& dict, QWidget* parent)
 {
     TOVPNamingSelection result;
-    TfmOVPNamingDict window(dict, onmSelect, parent);
+    const std::optional<bool> lookOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    if (!lookOnly)
+        return result;
+    TfmOVPNamingDict window(dict, onmSelect, parent, !*lookOnly);
     if (ExecModal(window) != mrOk)
         return result;
     result.Canceled = false;

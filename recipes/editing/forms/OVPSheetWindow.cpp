@@ -1,9 +1,7 @@
 #include "recipes/editing/forms/OVPSheetWindow.h"
 
-#include "core/AccessTypes.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
-#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "formulas/forms/ScriptEdit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -12,6 +10,7 @@
 #include "recipes/editing/forms/OVPFlagEdit.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
 #include "recipes/editing/forms/OVPTemplateWindow.h"
+#include "recipes/editing/forms/WindowAccess.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/OVPTemplateList.h"
@@ -560,13 +559,11 @@ bool ShowOVPSheet(const TOVPSheetArgs& args, QWidget* parent)
 {
     if (!args.Calculator)
         return false;
-    const TAccessType access = BrowserHost().PrivilegeAccessOf(QStringLiteral("TfmOVPBrowser")).value_or(atAllAccess);
-    if (IsAccessHidden(access)) {
-        AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
+    const std::optional<bool> readOnly = OpenReadOnly(QStringLiteral("TfmOVPBrowser"));
+    if (!readOnly)
         return false;
-    }
     TOVPSheetArgs given = args;
-    given.ReadOnly = args.ReadOnly || !IsAccessFull(access);
+    given.ReadOnly = args.ReadOnly || *readOnly;
     TfmOVPBrowser window(given, parent);
     return ExecModal(window) == mrOk;
 }

@@ -1,6 +1,5 @@
 #include "recipes/editing/forms/OVPTemplateWindow.h"
 
-#include "core/AccessTypes.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
@@ -8,6 +7,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "recipes/editing/forms/WindowAccess.h"
 #include "recipes/model/OVPTemplateList.h"
 
 #include <QAction>
@@ -46,12 +46,6 @@ std::vector<std::pair<int, QString>> DocTypes()
     if (types.empty())
         types = {{21, LC("Рецепт комбикорма")}, {22, LC("Премикс")}, {23, LC("Концентрат")}, {24, LC("Рацион")}};
     return types;
-}
-
-// The user's level for the window; full without a security manager.
-TAccessType WindowAccess()
-{
-    return BrowserHost().PrivilegeAccessOf(QString::fromLatin1(Privilege)).value_or(atAllAccess);
 }
 
 } // namespace
@@ -247,38 +241,22 @@ void TfmOVPTemplates::reject()
     QDialog::reject();
 }
 
-namespace {
-
-// The window's access, or nothing (a message) when the user may not open it.
-bool MayOpen(bool& readOnly)
-{
-    const TAccessType access = WindowAccess();
-    if (IsAccessHidden(access)) {
-        AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
-        return false;
-    }
-    readOnly = !IsAccessFull(access);
-    return true;
-}
-
-} // namespace
-
 bool ShowOVPTemplates(TOVPTemplateList& list, QWidget* parent)
 {
-    bool readOnly = false;
-    if (!MayOpen(readOnly))
+    const std::optional<bool> readOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    if (!readOnly)
         return false;
-    TfmOVPTemplates window(list, 0, 21, false, readOnly, parent);
+    TfmOVPTemplates window(list, 0, 21, false, *readOnly, parent);
     return ExecModal(window) == mrOk;
 }
 
 TOVPTemplateChoice SelectOVPTemplate(TOVPTemplateList& list, int templateID, int docTypeID, QWidget* parent)
 {
     TOVPTemplateChoice choice;
-    bool readOnly = false;
-    if (!MayOpen(readOnly))
+    const std::optional<bool> readOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    if (!readOnly)
         return choice;
-    TfmOVPTemplates window(list, templateID, docTypeID, true, readOnly, parent);
+    TfmOVPTemplates window(list, templateID, docTypeID, true, *readOnly, parent);
     if (ExecModal(window) != mrOk)
         return choice;
     if (const TOVPTemplate* chosen = window.CurrentTemplate()) {

@@ -10,6 +10,7 @@
 
 #include "app/plugins/BasicDctPlugin.h"
 #include "core/AttributesList.h"
+#include "core/forms/GridUtils.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -20,6 +21,8 @@
 #include "platform/base/Format.h"
 #include "formulas/forms/QMBooks.h"
 #include "formulas/scripts/RawGlobalScripts.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
 
 #include <QAction>
 #include <QApplication>
@@ -392,6 +395,83 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS where BOOK_ID = 1")), 1);
     list->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(QMBookEditorTest, TheBookListPostsAValidNameAtOnceAndRefusesAnEmptyOne)
+{
+    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(nullptr);
+    QApplication::processEvents();
+    TDataSet& rows = *list->DefaultDataSet();
+    TDBGridEh* grid = list->findChild<TDBGridEh*>(QStringLiteral("dgrDDB"));
+    ASSERT_TRUE(grid);
+    // Types over the name of the current book and commits the cell with the key.
+    const auto typeName = [&](const QString& text, Qt::Key commit = Qt::Key_Return) {
+        TColumnEh* name = FindGridColumn(grid, QStringLiteral("NAME"));
+        ASSERT_TRUE(name);
+        grid->SetSelectedIndex(name->Index());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        else
+            TypeText(editor, text);
+        QTest::keyClick(editor, commit);
+        QApplication::processEvents();
+    };
+    ASSERT_TRUE(rows.Locate(QStringLiteral("BOOK_ID"), UserBook));
+
+    Boxes.Clear();
+    typeName(QStringLiteral("Своя, вторая"));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u) << "a comma is refused";
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Своя"));
+
+    Boxes.Clear();
+    typeName(QStringLiteral("Своя вторая"), Qt::Key_Tab);
+    EXPECT_TRUE(Boxes.Boxes().empty()) << LastBox().toStdString();
+    EXPECT_EQ(rows.State(), dsBrowse) << "a valid name is posted at once, also when the cell is left sideways";
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Своя вторая"));
+
+    typeName(QString());
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Название справочника не должно быть пустым."));
+    EXPECT_TRUE(rows.IsEditing()) << "the row stays in editing";
+    ASSERT_TRUE(grid->EditorMode()) << "and its cell open";
+    // Moving away tries the post again and says so again, in the same words.
+    Boxes.Clear();
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_Up);
+    QApplication::processEvents();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Название справочника не должно быть пустым."));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("BOOK_ID")).AsInteger(), UserBook) << "the row stays current";
+
+    Boxes.Clear();
+    auto* editor = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+    ASSERT_TRUE(editor);
+    TypeText(editor, QStringLiteral("Своя третья"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(Boxes.Boxes().empty()) << LastBox().toStdString();
+    EXPECT_EQ(rows.State(), dsBrowse);
+
+    // Closing with OK on a row left without a name says nothing more and
+    // keeps the window.
+    typeName(QString());
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);
+    ASSERT_TRUE(rows.IsEditing());
+    Boxes.Clear();
+    QTest::mouseClick(list->bbOk, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(Boxes.Boxes().empty()) << LastBox().toStdString();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(rows.IsEditing());
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(rows.State(), dsBrowse);
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS where BOOK_ID = ? and NAME = 'Своя третья'"), {UserBook}), 1);
 }
 
 TEST_F(QMBookEditorTest, ABookButtonDraggedWithTheRightButtonTakesTheOthersPlace)

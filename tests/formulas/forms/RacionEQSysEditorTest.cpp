@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -170,6 +172,59 @@ TEST_F(RacionEQSysEditorTest, AQuoteOpensTheRationParametersAndTheHintFollowsThe
     TypeText(Script().sedtScript, QStringLiteral("'"));
     ASSERT_FALSE(Script().sedtScript->CompletionList(TScriptEdit::clParams).empty()) << "the demo database has ration parameters";
     EXPECT_EQ(Script().sedtScript->OpenList(), int(TScriptEdit::clParams));
+}
+
+TEST_F(RacionEQSysEditorTest, EachListAndTheFindHaveTheirOwnKeyAndTheGuardNamesTheFunctionListsKey)
+{
+    Open(UserSystem);
+    SelectKind(Calves);
+    SetScript(Protein() + QStringLiteral(" := 5;"));
+    EXPECT_FALSE(Script().RunScript());
+    const QString refusal = Script().edtScriptError->text();
+    const QString said = QStringLiteral("вызываемый нажатием ");
+    ASSERT_TRUE(refusal.startsWith(QStringLiteral("Запрещено напрямую присваивать значение показателю питательности."))) << refusal.toStdString();
+    const qsizetype at = refusal.indexOf(said);
+    ASSERT_GE(at, 0);
+    QString named = refusal.mid(at + said.size());
+    named = named.left(named.indexOf(QLatin1Char('.'))).replace(QStringLiteral("Пробел"), QStringLiteral("Space"));
+    EXPECT_EQ(Script().acWPFuncList->shortcut(), QKeySequence::fromString(named, QKeySequence::PortableText))
+        << "the guard names " << named.toStdString();
+
+    // No two actions of the editor share a key: each one runs.
+    QList<QKeySequence> keys;
+    for (QAction* a : Script().actions())
+        for (const QKeySequence& key : a->shortcuts()) {
+            EXPECT_FALSE(keys.contains(key)) << key.toString().toStdString() << " is bound twice";
+            keys << key;
+        }
+
+    TScriptEdit* ed = Script().sedtScript;
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(ed->OpenList(), int(TScriptEdit::clFunctions));
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
+        // The window with the function list painted where it stands.
+        QImage shot = Editor->grab().toImage();
+        QPainter p(&shot);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != Editor.get() && w->isVisible() && (w->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
+                p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - Editor->mapToGlobal(QPoint(0, 0)), w->grab());
+        p.end();
+        QDir().mkpath(dir);
+        EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("requirement-script-editor-function-list-key.png"))));
+    }
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_FALSE(ed->isListActive());
+    QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(ed->OpenList(), int(TScriptEdit::clAllValues)) << "Ctrl+Space lists every name";
+    QTest::keyClick(ed, Qt::Key_Escape);
+    QTest::keyClick(ed, Qt::Key_F, Qt::ControlModifier);
+    QApplication::processEvents();
+    auto* find = Script().findChild<TScriptFindDialog*>();
+    ASSERT_TRUE(find) << "Ctrl+F opens the find";
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_FALSE(find->edtReplace);
+    find->close();
 }
 
 TEST_F(RacionEQSysEditorTest, ADeliveredSystemIsReadOnlyAndGlobalScriptsGetNewNegativeIds)

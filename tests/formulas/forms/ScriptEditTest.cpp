@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -269,6 +270,22 @@ TEST_F(ScriptEditControl, FindAndReplaceRefuseAnEmptyTextAndReportWhatIsNotFound
     QTest::mouseClick(repl.btnReplaceAll, Qt::LeftButton);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Строка \"tmp1\" не найдена"));
+}
+
+TEST_F(ScriptEditControl, AListIsNotOpenedWhileTheCaretStandsOnNoScreen)
+{
+    TypeText(Ed.get(), QStringLiteral("x := Get('"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Ed->move(screen.right() + 500, screen.bottom() + 500); // dragged off every screen
+    QApplication::processEvents();
+    ASSERT_FALSE(Ed->CaretOnScreen());
+    Ed->ShowCompletionList(TScriptEdit::clNutrients);
+    EXPECT_FALSE(Ed->isListActive());
+    EXPECT_EQ(Ed->OpenList(), 0);
+    Ed->move(screen.topLeft());
+    QApplication::processEvents();
+    Ed->ShowCompletionList(TScriptEdit::clNutrients);
+    EXPECT_TRUE(Ed->isListActive()) << "back on the screen";
 }
 
 } // namespace

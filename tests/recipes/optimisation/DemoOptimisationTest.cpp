@@ -111,3 +111,134 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
 }
 
 } // namespace
+
+#include "recipes/model/RcpQlt.h"
+
+#include <algorithm>
+
+namespace {
+
+// One solve of the road: its stage, its outcome, the problem the solver
+// received and the shares it found.
+struct TSolve {
+    std::string Stage;
+    TSimplexStatus Status;
+    TLinearProblem Problem;
+    std::vector<double> Values;
+};
+
+// The plain optimiser that notes every solve of its road.
+class TRecordingOptimizer : public TSOptimizer {
+public:
+    using TSOptimizer::TSOptimizer;
+    TSimplexStatus SolveBlock(TSimplexPBlock& block) override
+    {
+        const TSimplexStatus status = TSOptimizer::SolveBlock(block);
+        Solves.push_back({OptStage(), status, block.BuildProblem(), block.ResultValues()});
+        return status;
+    }
+    std::vector<TSolve> Solves;
+};
+
+// The nutrients whose elastic columns a problem holds, by their rows' names.
+std::string ElasticRows(const TSolve& solve, int lines)
+{
+    std::string rows;
+    for (const TLinearRow& row : solve.Problem.Rows)
+        if (!row.Columns.empty() && row.Columns.back() >= lines)
+            rows += row.Name + ";";
+    return rows;
+}
+
+// The optimiser touches the nutrients the elastic pass found in the order
+// of their objects in memory, which differs from recipe to recipe: each
+// run of such solves is put in the order of the nutrients they touch.
+void SortTouches(std::vector<TSolve>& solves, int lines)
+{
+    for (auto first = solves.begin(); first != solves.end();) {
+        const auto last = std::find_if(first, solves.end(), [&](const TSolve& s) { return s.Stage != first->Stage; });
+        if (first->Stage == "ElasticSolutionTouchQlt")
+            std::sort(first, last, [&](const TSolve& a, const TSolve& b) { return ElasticRows(a, lines) < ElasticRows(b, lines); });
+        first = last;
+    }
+}
+
+struct TRun {
+    std::vector<TSolve> Solves;
+    std::vector<double> Shares;
+    int Result = 0;
+    QStringList Status;
+};
+
+void ExpectSameProblem(const TLinearProblem& a, const TLinearProblem& b)
+{
+    ASSERT_EQ(a.ColumnCount(), b.ColumnCount());
+    ASSERT_EQ(a.RowCount(), b.RowCount());
+    for (int c = 0; c < a.ColumnCount(); ++c)
+        EXPECT_EQ(a.Columns[c].Cost, b.Columns[c].Cost) << "column " << c;
+    for (int r = 0; r < a.RowCount(); ++r) {
+        EXPECT_EQ(a.Rows[r].Name, b.Rows[r].Name);
+        EXPECT_EQ(a.Rows[r].Sense, b.Rows[r].Sense) << a.Rows[r].Name;
+        EXPECT_EQ(a.Rows[r].Rhs, b.Rows[r].Rhs) << a.Rows[r].Name;
+        EXPECT_EQ(a.Rows[r].Columns, b.Rows[r].Columns) << a.Rows[r].Name;
+        EXPECT_EQ(a.Rows[r].Values, b.Rows[r].Values) << a.Rows[r].Name;
+    }
+}
+
+// Each demo compound feed, and its variant beyond reach (protein at 32-34 %,
+// which the relaxation and the elastic pass must widen), optimised with the
+// solver's warm starts and the optimiser's table of coefficients, and again
+// with every problem built afresh and every solve started cold: solve by
+// solve (the nutrients the elastic pass touches taken in one order) the
+// stages, the outcomes and the problems are the same, the shares
+// of every solve that succeeded agree to the solver's precision, and the
+// recipe reached is the same.
+TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
+{
+    for (const TDemoProduct& demo : DemoProducts)
+        for (const bool beyondReach : {false, true}) {
+            SCOPED_TRACE(std::string(demo.ExternalID) + (beyondReach ? " beyond reach" : ""));
+            const auto run = [&](bool warm) {
+                auto rcp = Compose(Ctx->ProductID(QString::fromLatin1(demo.ExternalID)));
+                if (beyondReach) {
+                    TRcpQlt* protein = rcp->GetQltByID(RcpIDs::Protein);
+                    protein->SetQltMax(34);
+                    protein->SetQltMin(32);
+                }
+                TSimplexPBlockOptions options;
+                options.WarmStart = warm;
+                TRecordingOptimizer opt(*rcp, options);
+                PerformOptimize(opt);
+                TRun r;
+                r.Solves = std::move(opt.Solves);
+                SortTouches(r.Solves, rcp->RawList().Count());
+                for (const auto& line : rcp->RawList())
+                    r.Shares.push_back(line->RawPct());
+                r.Result = rcp->OptResult();
+                r.Status = rcp->StatusMsg();
+                return r;
+            };
+            const TRun warm = run(true), cold = run(false);
+            ASSERT_GT(warm.Solves.size(), 10u);
+            ASSERT_EQ(warm.Solves.size(), cold.Solves.size());
+            for (size_t i = 0; i < warm.Solves.size(); ++i) {
+                const TSolve& w = warm.Solves[i];
+                const TSolve& c = cold.Solves[i];
+                SCOPED_TRACE(std::to_string(i) + " " + w.Stage);
+                ASSERT_EQ(w.Stage, c.Stage);
+                ExpectSameProblem(w.Problem, c.Problem);
+                ASSERT_EQ(w.Status, c.Status);
+                // The values of a failed solve mean nothing.
+                if (w.Status != TSimplexStatus::Solved)
+                    continue;
+                ASSERT_EQ(w.Values.size(), c.Values.size());
+                for (size_t k = 0; k < w.Values.size(); ++k)
+                    EXPECT_NEAR(w.Values[k], c.Values[k], 1e-9 * std::max(1.0, std::fabs(c.Values[k]))) << k;
+            }
+            EXPECT_EQ(warm.Shares, cold.Shares);
+            EXPECT_EQ(warm.Result, cold.Result);
+            EXPECT_EQ(warm.Status, cold.Status);
+        }
+}
+
+} // namespace

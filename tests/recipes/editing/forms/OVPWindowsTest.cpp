@@ -1,7 +1,9 @@
 // The selling-price windows on a copy of the distribution database, driven
 // as a user drives them: the flag editor over the bits of a row, the value
 // names (add, rename, refuse a duplicate, delete only what users made, save
-// or drop on cancel, a failed save shown and nothing lost) and the
+// or drop on cancel, a failed save shown and nothing lost; delivered names
+// kept outside developer mode, the user's rights, the filter box's keys and
+// the grid's pop-up menu) and the
 // templates by document type (add, activate, delete, save, cancel, and the
 // user's rights).
 #include "tests/support/TestDb.h"
@@ -9,6 +11,7 @@
 
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
+#include "platform/base/ScopeGuard.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "recipes/editing/forms/OVPFlagEdit.h"
@@ -20,11 +23,15 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QDir>
 #include <QLabel>
@@ -201,6 +208,209 @@ TEST_F(OVPWindows, SelectionGivesTheTickedNamesTheFilterShows)
     ASSERT_FALSE(chosen.Canceled);
     ASSERT_EQ(chosen.IDs.size(), 1u);
     EXPECT_EQ(Names->Name(chosen.IDs[0]), QStringLiteral("НДС"));
+}
+
+// Keys typed into a focused widget, Cyrillic ones as key events carrying their text.
+void TypeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+// The open cell editor of a grid, none when no cell is being edited.
+QLineEdit* CellEditor(QTableWidget& grid)
+{
+    for (QLineEdit* e : grid.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// F2 on the row's name, the name typed over and Enter: false when no editor opened.
+bool TypeName(QTableWidget& grid, int row, int column, const QString& text)
+{
+    grid.setFocus();
+    grid.setCurrentCell(row, column);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QLineEdit* editor = CellEditor(grid);
+    if (!editor)
+        return false;
+    editor->selectAll();
+    TypeKeys(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the delegate commits after the key
+    return true;
+}
+
+// Opens the grid's pop-up menu over a row as a right click does; the menu shown, none without.
+QMenu* PopUpOver(TfmOVPNamingDict& w, int row)
+{
+    const QPoint at = w.dgrDDB->visualItemRect(w.dgrDDB->item(row, 0)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, w.dgrDDB->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(w.dgrDDB->viewport(), &click);
+    return w.pmDDB->isVisible() ? w.pmDDB : nullptr;
+}
+
+void ChooseInMenu(QMenu* menu, QAction* action)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QApplication::processEvents();
+}
+
+TEST_F(OVPWindows, DeliveredNamesAreRenamedOnlyInDeveloperMode)
+{
+    const auto developer = ScopeExit([] { SetDBDeveloperMode(false); });
+    for (const bool developerMode : {false, true}) {
+        SCOPED_TRACE(developerMode);
+        SetDBDeveloperMode(developerMode);
+        TDialogDriver<TfmOVPNamingDict> driver([&](TfmOVPNamingDict& w) {
+            const int vat = RowOf(*w.dgrDDB, QStringLiteral("НДС"), 0);
+            ASSERT_GE(vat, 0);
+            EXPECT_EQ(TypeName(*w.dgrDDB, vat, 0, QStringLiteral("НДС 20%")), developerMode) << "the cell opens for typing";
+            EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НДС 20%"), 0) >= 0, developerMode);
+            // A user's name is always renamed.
+            w.acAdd->trigger();
+            EXPECT_TRUE(TypeName(*w.dgrDDB, w.dgrDDB->currentRow(), 0, QStringLiteral("Доставка")));
+            EXPECT_TRUE(Boxes.Boxes().empty());
+            QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        EXPECT_TRUE(ShowOVPNamings(*Names, false));
+        EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'НДС 20%'")), developerMode ? 1 : 0);
+        EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'Доставка'")), 1);
+        testing_support::ExecSql(Db.get(), QStringLiteral("delete from v_ovp_alg_val_naming where oavn_name = 'Доставка'"));
+        Names->Load();
+    }
+}
+
+TEST_F(OVPWindows, ReadOnlyRightsShowTheNamesAndLetThemBeTickedButNotChanged)
+{
+    Access = atReadOnly;
+    const int stored = Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming"));
+    TDialogDriver<TfmOVPNamingDict> browse([&](TfmOVPNamingDict& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Стоимостные показатели. (ТОЛЬКО ПРОСМОТР)"));
+        EXPECT_FALSE(w.tbrMain->isVisible());
+        for (QAction* a : {w.acAdd, w.acDelete}) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        }
+        const int user = RowOf(*w.dgrDDB, QStringLiteral("НДС"), 0);
+        EXPECT_FALSE(TypeName(*w.dgrDDB, user, 0, QStringLiteral("Другое"))) << "no cell opens";
+        QTest::keyClick(w.dgrDDB, Qt::Key_Insert);
+        QTest::keyClick(w.dgrDDB, Qt::Key_Delete);
+        EXPECT_FALSE(PopUpOver(w, user)) << "no pop-up menu of commands that cannot run";
+        EXPECT_TRUE(Boxes.Boxes().empty());
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowOVPNamings(*Names, false)) << "the rights make the window read-only";
+    EXPECT_EQ(browse.Count, 1);
+    EXPECT_TRUE(Asked.contains(QStringLiteral("TfmOVPNamingDict")));
+    EXPECT_FALSE(Names->Modified());
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming")), stored);
+
+    TDialogDriver<TfmOVPNamingDict> select([&](TfmOVPNamingDict& w) {
+        EXPECT_TRUE(w.ReadOnly());
+        const int row = RowOf(*w.dgrDDB, QStringLiteral("Упаковка"), 1);
+        QTest::keyClick(w.dgrDDB, Qt::Key_Insert);
+        EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ"), 1), -1);
+        const QRect tick = w.dgrDDB->visualItemRect(w.dgrDDB->item(row, 0));
+        QTest::mouseClick(w.dgrDDB->viewport(), Qt::LeftButton, {}, QPoint(tick.left() + 10, tick.center().y()));
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const TOVPNamingSelection chosen = SelectOVPNamings(*Names);
+    ASSERT_FALSE(chosen.Canceled);
+    ASSERT_EQ(chosen.IDs.size(), 1u) << "a tick needs no right to change";
+    EXPECT_EQ(Names->Name(chosen.IDs[0]), QStringLiteral("Упаковка"));
+
+    Access = atDenyAll;
+    Boxes.Clear();
+    TDialogDriver<TfmOVPNamingDict> refused([](TfmOVPNamingDict&) {});
+    EXPECT_FALSE(ShowOVPNamings(*Names, false));
+    EXPECT_TRUE(SelectOVPNamings(*Names).Canceled);
+    EXPECT_EQ(refused.Count, 0);
+    ASSERT_EQ(Boxes.Boxes().size(), 2u);
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Недостаточно прав для выполнения данной операции."));
+}
+
+TEST_F(OVPWindows, TheFilterBoxMovesTheRowsAndItsEnterTicksOrPressesOk)
+{
+    TDialogDriver<TfmOVPNamingDict> select([&](TfmOVPNamingDict& w) {
+        w.edFindText->setFocus();
+        TypeKeys(w.edFindText, QStringLiteral("с"));
+        std::vector<int> shown;
+        for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
+            if (!w.dgrDDB->isRowHidden(r))
+                shown.push_back(r);
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(w.dgrDDB->currentRow(), shown[0]) << "the current row is one the filter shows";
+        QTest::keyClick(w.edFindText, Qt::Key_Down);
+        QTest::keyClick(w.edFindText, Qt::Key_Down);
+        EXPECT_EQ(w.dgrDDB->currentRow(), shown[2]) << "hidden rows are stepped over";
+        QTest::keyClick(w.edFindText, Qt::Key_Up);
+        EXPECT_EQ(w.dgrDDB->currentRow(), shown[1]);
+        QTest::keyClick(w.edFindText, Qt::Key_Up);
+        QTest::keyClick(w.edFindText, Qt::Key_Up);
+        EXPECT_EQ(w.dgrDDB->currentRow(), shown[0]) << "the first row stays first";
+        QTest::keyClick(w.edFindText, Qt::Key_Return);
+        QTest::keyClick(w.edFindText, Qt::Key_Down);
+        QTest::keyClick(w.edFindText, Qt::Key_Return);
+        QTest::keyClick(w.edFindText, Qt::Key_Return); // and off again
+        QTest::keyClick(w.edFindText, Qt::Key_Down);
+        QTest::keyClick(w.edFindText, Qt::Key_Enter);
+        EXPECT_TRUE(w.isVisible()) << "Enter ticks in selection mode";
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const TOVPNamingSelection chosen = SelectOVPNamings(*Names);
+    ASSERT_FALSE(chosen.Canceled);
+    ASSERT_EQ(chosen.IDs.size(), 2u);
+    for (const int id : chosen.IDs)
+        EXPECT_TRUE(Names->Name(id).toUpper().contains(QStringLiteral("С"))) << Names->Name(id).toStdString();
+
+    TDialogDriver<TfmOVPNamingDict> browse([&](TfmOVPNamingDict& w) {
+        w.acAdd->trigger();
+        w.edFindText->setFocus();
+        QTest::keyClick(w.edFindText, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ShowOVPNamings(*Names, false)) << "Enter presses OK in the other modes";
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'НОВЫЙ ПОКАЗАТЕЛЬ'")), 1) << "and OK saves";
+}
+
+TEST_F(OVPWindows, TheGridsPopUpMenuAddsAndDeletesNames)
+{
+    TDialogDriver<TfmOVPNamingDict> driver([&](TfmOVPNamingDict& w) {
+        QMenu* menu = PopUpOver(w, 0);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->actions(), (QList<QAction*>{w.acAdd, w.acDelete}));
+        ChooseInMenu(menu, w.acAdd);
+        const int added = RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ"), 0);
+        ASSERT_GE(added, 0);
+        EXPECT_EQ(w.dgrDDB->currentRow(), added) << "the new name is current";
+        const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+        if (!dir.isEmpty()) {
+            menu = PopUpOver(w, added);
+            QImage shot = w.grab().toImage();
+            if (menu) {
+                QPainter p(&shot);
+                p.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0)), menu->grab());
+                menu->hide();
+            }
+            shot.save(QDir(dir).filePath(QStringLiteral("ovp-naming-dictionary.png")));
+        }
+        Boxes.SetAnswer(TMsgAnswer::Yes);
+        menu = PopUpOver(w, added);
+        ASSERT_TRUE(menu);
+        ChooseInMenu(menu, w.acDelete);
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Удалить НОВЫЙ ПОКАЗАТЕЛЬ?"));
+        EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ"), 0), -1);
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowOVPNamings(*Names, false));
+    EXPECT_EQ(driver.Count, 1);
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'НОВЫЙ ПОКАЗАТЕЛЬ'")), 0);
 }
 
 TEST_F(OVPWindows, TemplatesAreAddedActivatedDeletedAndSavedOnOk)
