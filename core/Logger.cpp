@@ -6,9 +6,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
+#include "platform/base/UnhandledErrors.h"
 #include "platform/dataset/RuleRefusal.h"
 #include "platform/firebird/FbError.h"
-#include "platform/base/UnhandledErrors.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
