@@ -1,5 +1,6 @@
 #include "dictionaries/framework/model/DctObject.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/BaseDct.h"
 #include "dictionaries/framework/model/ObjectTree.h"
 #include "localisation/LCStrings.h"
@@ -8,6 +9,12 @@
 TAbstDctObject::TAbstDctObject(TBaseDct* owner) : FOwner(owner) {}
 
 TAbstDctObject::~TAbstDctObject() = default;
+
+const TAppContext& TAbstDctObject::Context() const
+{
+    // Outside any dictionary: as a dictionary made without a context.
+    return FOwner ? FOwner->Context() : AppContext();
+}
 
 TAbstObjectTreeNode* TAbstDctObject::GroupNodeOrRaise() const
 {
