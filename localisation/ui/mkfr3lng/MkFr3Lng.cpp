@@ -1,6 +1,6 @@
 // Writes the base-language report language file from the report templates.
 //   pabulon_mkfr3lng <reports folder> <output file> [language code] [language name]
-#include "localisation/ReportLngBuilder.h"
+#include "localisation/ui/ReportLngBuilder.h"
 
 #include <QCoreApplication>
 #include <cstdio>

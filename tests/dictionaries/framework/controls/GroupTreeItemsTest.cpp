@@ -1,6 +1,6 @@
 // Groups into datasets and tree widgets, and deleting a group with its item.
 
-#include "dictionaries/framework/model/GroupTreeItems.h"
+#include "dictionaries/framework/controls/GroupTreeItems.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbTransaction.h"
 #include "tests/dictionaries/framework/TestDct.h"
@@ -70,7 +70,7 @@ TEST_F(GroupTreeItems, FillDataSetWritesGroupsInSequenceOrder)
 TEST_F(GroupTreeItems, AddGroupNodeUnderTheItemOfAGroup)
 {
     QTreeWidget view;
-    Dct.DctTree()->FillTreeView(&view, 2, 0);
+    FillGroupTreeView(*Dct.DctTree(), &view, 2, 0);
     auto* premixes = Dct.DctTree()->GetNodeByID(2)->Add("Премиксы");
     QTreeWidgetItem* item = AddGroupNodeUnderID(&view, premixes, 2, 1, true);
     EXPECT_EQ(item->parent(), FindGroupItem(&view, 2));
@@ -98,7 +98,7 @@ TEST_F(GroupTreeItems, DeleteGroupOfTreeItemOnTheGivenTransaction)
         return 0;
     };
     QTreeWidget view;
-    Dct.DctTree()->FillTreeView(&view, 0, 0);
+    FillGroupTreeView(*Dct.DctTree(), &view, 0, 0);
 
     // A group that files objects stays, and so does its item.
     try {

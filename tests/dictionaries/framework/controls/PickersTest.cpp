@@ -5,9 +5,9 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/framework/controls/AbstChart.h"
+#include "dictionaries/framework/controls/GroupTreeItems.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
-#include "dictionaries/framework/model/GroupTreeItems.h"
 #include "tests/dictionaries/framework/TestDct.h"
 
 #include <QChart>

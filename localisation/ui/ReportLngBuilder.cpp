@@ -1,4 +1,4 @@
-#include "localisation/ReportLngBuilder.h"
+#include "localisation/ui/ReportLngBuilder.h"
 
 #include "platform/report/Report.h"
 

@@ -1,4 +1,4 @@
-#include "localisation/TransProps.h"
+#include "localisation/ui/TransProps.h"
 
 #include "platform/grid/DBGridEh.h"
 

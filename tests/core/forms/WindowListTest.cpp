@@ -1,4 +1,4 @@
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/AppForms.h"
 

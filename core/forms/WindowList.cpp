@@ -1,4 +1,4 @@
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
