@@ -7,13 +7,13 @@
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBApp())
+TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*ThisApp)
 {
     setObjectName(QStringLiteral("fmDBListDlg"));
     setWindowTitle(LC("Настройка реестра баз данных подключенных к программе"));
@@ -221,7 +221,7 @@ void TfmDBListDlg::ApplyAdministrationRights()
 
 void TfmDBListDlg::FillTable()
 {
-    DBL = DBApp() ? DBApp()->DBList.get() : nullptr;
+    DBL = ThisApp ? ThisApp->DBList.get() : nullptr;
     const int current = CurrentRow();
     const QString currentGUID = current >= 0 ? Row(current).GUID : QString();
     FRows.clear();
@@ -432,7 +432,7 @@ void TfmDBListDlg::ChooseFile(int row)
 
 bool TfmDBListDlg::CloseOtherWindows()
 {
-    TAppWindowList* windows = DBApp() ? DBApp()->WindowList.get() : nullptr;
+    TAppWindowList* windows = ThisApp ? ThisApp->WindowList.get() : nullptr;
     return !windows || windows->CloseAllWindows(this);
 }
 

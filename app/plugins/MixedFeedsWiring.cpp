@@ -1,39 +1,41 @@
 #include "app/plugins/MixedFeedsWiring.h"
 
-#include "app/ThisApp.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/OVPDctPlugin.h"
+#include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/ParamStore.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
-#include "dictionaries/raw/PriceListDct.h"
-#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
+#include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "dictionaries/reference/PackingTypes.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/forms/ClientsDct.h"
-#include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
-#include "recipes/editing/RcpToPriceList.h"
+#include "recipes/data/AppRcpContext.h"
+#include "recipes/data/OVPNamingDbStorage.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
+#include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
-#include "recipes/model/AppRcpContext.h"
 #include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/model/RcpDocumentLists.h"
 #include "solver/SimplexDump.h"
 
 #include <QCoreApplication>
@@ -49,7 +51,7 @@ TRcpViews& AppRcpViews()
     static TRcpViews views([] {
         TRcpViewOpeners openers;
         openers.Templates = [] { return AppOVPTemplateList(); };
-        openers.Names = [] { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); };
+        openers.Names = [] { return LoadedOVPNamingDict(AppContext().MainDatabase()); };
         openers.NamesClosed = [] {
             if (TOVPNamingList* names = AppOVPNamingList())
                 names->Load();

@@ -18,7 +18,7 @@
 #include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/system/FileAccess.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -411,7 +411,7 @@ int TdmAbstApp::RunUpgradeScript(const QString& script)
         return usrScriptNotFound;
     journal.Open(LogFileName);
 
-    TDefaultScriptHost host(App ? App->IscEng.get() : nullptr);
+    TDefaultScriptHost host(App ? App->IscEng.get() : nullptr, App);
     std::unique_ptr<TFbTransaction> tr = CreateReadCommittedTransaction(fdbApp.get());
     TFIBScript engine(&host);
     engine.SetDatabase(fdbApp.get());

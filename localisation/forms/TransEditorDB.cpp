@@ -1,6 +1,5 @@
 #include "localisation/forms/TransEditorDB.h"
 
-#include "core/DBApplication.h"
 #include "core/DBConnection.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
@@ -14,7 +13,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
 #include "platform/ui/AppForms.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -393,13 +392,9 @@ void TfmTransEditorDB::SaveSettings()
     FStore.SaveGrid(dgrTrans);
 }
 
-void TfmTransEditorDB::ShowTransEditor(TFbDatabase* db, TLangDct* langDct)
+void TfmTransEditorDB::ShowTransEditor(TFbDatabase* db, TLangDct* langDct, TTranslationServices services)
 {
-    if (!db && DBApp() && DBApp()->MainDBConnection())
-        db = DBApp()->MainDBConnection()->fdbApp.get();
-    if (!langDct && DBApp())
-        langDct = DBApp()->LangDct.get();
-    TfmTransEditorDB form(nullptr, db, langDct);
+    TfmTransEditorDB form(nullptr, db, langDct, std::move(services));
     form.Open();
     ExecModal(form);
 }

@@ -1,6 +1,5 @@
 #include "localisation/forms/TransEditorSupport.h"
 
-#include "core/DBApplication.h"
 #include "core/Logger.h"
 #include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
@@ -9,7 +8,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/system/SettingsStore.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -64,10 +63,9 @@ int LoadTransSystems(QComboBox* box, int storedID)
     return wanted;
 }
 
-TTranslationServices InstallationTranslationServices()
+TTranslationServices InstallationTranslationServices(const QString& appSignature)
 {
-    const QString signature = DBApp() ? DBApp()->AppSignature() : QStringLiteral("Pabulon");
-    return TTranslationServices::FromSettings(QStringLiteral("SOFTWARE\\qel\\") + signature);
+    return TTranslationServices::FromSettings(QStringLiteral("SOFTWARE\\qel\\") + appSignature);
 }
 
 // ---- TTransEditorPropStorage

@@ -6,6 +6,7 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"

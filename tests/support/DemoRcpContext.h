@@ -9,6 +9,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "platform/firebird/FbDatabase.h"
+#include "recipes/data/RcpDbQueries.h"
 
 namespace DemoSet {
 constexpr int PriceList = 2;
@@ -24,6 +25,7 @@ struct TDemoRawContext : TMemoryRawContext {
 };
 
 struct TDemoRcpContext : TMemoryRcpContext {
+    TDemoRcpContext() : TMemoryRcpContext(Demo) {}
     IRawContext& Raws() override { return Demo; }
     TRawDct* RawDct() override { return &Demo.Raws; }
 
@@ -32,6 +34,8 @@ struct TDemoRcpContext : TMemoryRcpContext {
     void Load(TFbDatabase* db)
     {
         Demo.Db = db;
+        // Its recipes' queries read the database too.
+        RcpQueries = &DbQueries;
         // The nutrient dictionary reads the application's connection.
         App.Database = [db] { return db; };
         SetAppContext(&App);
@@ -43,7 +47,7 @@ struct TDemoRcpContext : TMemoryRcpContext {
         Demo.Raws.LoadAllRawQlt(DbTran.get());
         Demo.Raws.ForEach([](TRaw* raw) { raw->MarkSubObjectsLoaded(); });
         Products.ForceLoad(DbTran.get());
-        PriceLists = std::make_unique<TPriceListDct>(nullptr, DbTran.get());
+        PriceLists = std::make_unique<TPriceListDct>(Demo, DbTran.get());
         PriceLists->Load(DbTran.get());
     }
     ~TDemoRcpContext() override { Unload(); }
@@ -69,6 +73,7 @@ struct TDemoRcpContext : TMemoryRcpContext {
 
     TAppContext App;
     TDemoRawContext Demo;
+    TRcpDbQueries DbQueries;
     std::unique_ptr<TFbTransaction> DbTran;
     std::unique_ptr<TPriceListDct> PriceLists;
 };

@@ -18,7 +18,7 @@
 
 class TMemoryRawContext : public IRawContext {
 public:
-    TMemoryRawContext() : Nutrients(nullptr, nullptr), Raws(nullptr, nullptr)
+    TMemoryRawContext() : Nutrients(nullptr, nullptr), Raws(*this, nullptr)
     {
         FPrevious = SetRawContext(this);
         // Units: 2 kcal/100 g, 3 MJ/kg, 4 %, 5 thousand IU/kg, 6 mg/kg, 7
@@ -45,7 +45,7 @@ public:
     // A raw of the dictionary in a group, its values read (none).
     TRaw* AddRaw(int id, int groupID)
     {
-        auto raw = std::make_unique<TRaw>(nullptr);
+        auto raw = std::make_unique<TRaw>(*this);
         raw->SetID(id);
         raw->SetGroupID(groupID);
         raw->RawQltListForBatch().SetLoaded(true);
@@ -74,7 +74,7 @@ public:
     }
     bool IsCalcAminoAcidByProtein() override { return AminoAcidsByProtein; }
     bool DoNotValidateRaws() override { return DoNotValidate; }
-    bool EnableRawBlocking() override { return false; }
+    bool EnableRawBlocking() override { return RawBlocking; }
     int CurrentQltCalcSystem() override { return 1; }
     void InvalidateRawDct() override {}
     void NoteRawDctVersion() override {}
@@ -87,6 +87,8 @@ public:
     TCurrencyDct* Currencies = nullptr;
     bool AminoAcidsByProtein = false;
     bool DoNotValidate = false;
+    // Raw materials may be blocked (off by default).
+    bool RawBlocking = false;
     // The other dictionaries of the program a test gives (the price lists).
     std::map<TOwnedDctKey, IOwnedDictionary*> MoreOwned;
 

@@ -8,9 +8,9 @@
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
 #include "recipes/optimisation/SOptimizer.h"
 

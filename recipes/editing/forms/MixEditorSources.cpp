@@ -11,9 +11,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/model/AbstRcpData.h"

@@ -15,18 +15,18 @@
 #include "core/AttributesList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "formulas/forms/ScriptEdit.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/data/OVPNamingDbStorage.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/FeedPrgOVP.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/ParametricAnalysis.h"
 #include "recipes/editing/forms/RcpViews.h"
-#include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
-#include "dictionaries/reference/Qlt.h"
-#include "dictionaries/reference/RawContext.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -104,7 +104,7 @@ protected:
         Templates->Load();
         TRcpViewOpeners openers;
         openers.Templates = [this] { return Templates.get(); };
-        openers.Names = [] { return TOVPNamingDict::Loaded(Ctx->Copy.Db.get()); };
+        openers.Names = [] { return LoadedOVPNamingDict(Ctx->Copy.Db.get()); };
         openers.PackingTypes = [] {
             return std::vector<TPackingType>{{7, QStringLiteral("Мешок 40 кг"), 40, 25}, {8, QStringLiteral("Мешок 25 кг"), 25, 18}};
         };
