@@ -1,7 +1,7 @@
-// The life cycle of the editing module: recipes in and out, documents
-// loaded and saved, the costs and the context texts. The grid tables are
-// built in MultiBlendGrids.cpp and MultiBlendQltGrids.cpp, the nutrient
-// values of the current raw in MultiBlendRawQlt.cpp.
+// The life cycle of the editing module: its parts made, recipes in and out,
+// documents loaded and saved, the optimisation, the kinds' operations handed
+// to the parts that do their work, and the context texts. The parts live in
+// the MultiBlend*.cpp files of their headers.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -49,10 +49,10 @@ TAbstMultiBlendDM::~TAbstMultiBlendDM()
     FRcpList.clear();
 }
 
-TMultiBlendSources& TAbstMultiBlendDM::Sources() const
+TMultiBlendSources& TAbstMultiBlendDM::Sources()
 {
     if (!FSources)
-        FSources = std::make_unique<TMultiBlendSources>(const_cast<TAbstMultiBlendDM&>(*this), FHost.Sources);
+        FSources = std::make_unique<TMultiBlendSources>(*this, FHost.Sources);
     return *FSources;
 }
 
@@ -327,7 +327,7 @@ void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
 // ------------------------------------------------- the kinds' operations
 
 TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
-                                              const TNestedRecipeRead* nested)
+                                               const TNestedRecipeRead* nested)
 {
     return FRaws->AddLine(rcp, rawID, hotRawListID, nested);
 }
@@ -388,4 +388,3 @@ INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const
         throw EMultiBlendError(LC("Рецепты архива недоступны: вложить рецепт нельзя"));
     return *source;
 }
-

@@ -104,7 +104,7 @@ public:
     TMultiBlendPriceLists& PriceLists() const { return *FPriceLists; }
     TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
     // Made when first asked for: a module without a window reads no lists.
-    TMultiBlendSources& Sources() const;
+    TMultiBlendSources& Sources();
 
     // ---- Recipes
     int RcpCount() const { return static_cast<int>(FRcpList.size()); }
@@ -337,5 +337,5 @@ private:
     std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
     std::unique_ptr<TMultiBlendRaws> FRaws;
     std::unique_ptr<TMultiBlendQltLists> FQlts;
-    mutable std::unique_ptr<TMultiBlendSources> FSources;
+    std::unique_ptr<TMultiBlendSources> FSources;
 };

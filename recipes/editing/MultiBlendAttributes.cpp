@@ -180,7 +180,8 @@ void TMultiBlendAttributes::SetHumidityNormalisation(int value)
 {
     if (FDM.Recipes().empty())
         return;
-    FDM.History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
+    FDM.History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value,
+                               HumidityNormalisation());
     for (const auto& rcp : FDM.Recipes())
         rcp->SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
     FDM.Grids().BuildData(false);
@@ -220,7 +221,6 @@ void TAbstMultiBlendDM::SetMixerVolume(double value)
     for (const auto& rcp : FRcpList)
         rcp->Doc().MixerVolume = value;
 }
-
 
 int TMultiBlendAttributes::FmntAddMatrixID() const
 {

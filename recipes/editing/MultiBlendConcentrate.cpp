@@ -49,7 +49,7 @@ void TMultiBlendConcentrate::SetHasConcentrate(bool value)
     if (FDM.Recipes().empty() || value == FHasConcentrate)
         return;
     FDM.History().RegisterUndo(LC("Изменение режима \"концентрат\""), kConcentrateUndoTag, value, FHasConcentrate,
-                 {{QStringLiteral("RAWIDARRAY"), value ? QVariant() : ConcentrateComponents()}});
+                               {{QStringLiteral("RAWIDARRAY"), value ? QVariant() : ConcentrateComponents()}});
     FHasConcentrate = value;
     if (value) {
         for (const auto& rcp : FDM.Recipes()) {
@@ -187,8 +187,8 @@ void TMultiBlendConcentrate::SetConcentratePercent(double value)
 {
     if (!FDM.ActiveRcp() || FDM.ActiveRcp()->ConcentratePercent() == value)
         return;
-    FDM.History().RegisterUndo(LC("Изменение процента ввода концентрата"), TMultiBlendHistory::mutConcentratePercent, value,
-                 FDM.ActiveRcp()->ConcentratePercent());
+    FDM.History().RegisterUndo(LC("Изменение процента ввода концентрата"), TMultiBlendHistory::mutConcentratePercent,
+                               value, FDM.ActiveRcp()->ConcentratePercent());
     FDM.ActiveRcp()->SetConcentratePercent(value);
 }
 

@@ -2,8 +2,7 @@
 // bases taken when the document was opened.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
-TMultiBlendCosts::TMultiBlendCosts(TAbstMultiBlendDM& dm)
-    : FDM(dm), FSinceOpening(dm.Host().ShowDeltaPriceSinceRcpOpen)
+TMultiBlendCosts::TMultiBlendCosts(TAbstMultiBlendDM& dm) : FDM(dm), FSinceOpening(dm.Host().ShowDeltaPriceSinceRcpOpen)
 {
 }
 

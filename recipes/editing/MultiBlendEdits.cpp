@@ -1,7 +1,6 @@
-// Edits typed into the cells of the raw, nutrient and ratio grids and of
-// the current raw's nutrient values: each becomes a change of one recipe
-// or of every recipe, with its undo item, and the tables show the change
-// row by row. The cell is posted first, so that the rows written back
+// Edits typed into the cells of the raw, nutrient and ratio grids: each
+// becomes a change of one recipe or of every recipe, with its undo item,
+// and the tables show the change row by row. The cell is posted first, so that the rows written back
 // from the recipes land on a table that is not being edited.
 #include "recipes/editing/MultiBlendEdits.h"
 
@@ -47,14 +46,14 @@ void TMultiBlendEdits::PostEdit(TDataSet& table)
 
 int TMultiBlendEdits::RawIDOfGridRow() const
 {
-    return FDM.FGrids->FieldsCache().CommonField(mdstMultiblendData, mbctID)->AsInteger();
+    return FDM.Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID)->AsInteger();
 }
 
 void TMultiBlendEdits::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const
 {
     const TMultiblendDataSetType type = FDM.Grids().DataSetType(table);
-    qltID = FDM.FGrids->FieldsCache().CommonField(type, mbctID)->AsInteger();
-    const TField* second = FDM.FGrids->FieldsCache().CommonField(type, mbctID2);
+    qltID = FDM.Grids().FieldsCache().CommonField(type, mbctID)->AsInteger();
+    const TField* second = FDM.Grids().FieldsCache().CommonField(type, mbctID2);
     qltID2 = second ? second->AsInteger() : 0;
 }
 
@@ -70,8 +69,8 @@ void TMultiBlendEdits::FieldTyped(TField* field)
     TDataSet& table = *field->DataSet();
     if (FDM.IsLoading() || table.ControlsDisabled())
         return;
-    if (&table == &FDM.FRawQlt->mdsRawQltData) {
-        FDM.FRawQlt->ValueTyped(field);
+    if (&table == &FDM.RawQlt().mdsRawQltData) {
+        FDM.RawQlt().ValueTyped(field);
         return;
     }
     const auto kind = static_cast<TMultiBlendCollumnType>(field->Tag());
@@ -207,7 +206,7 @@ double TAbstMultiBlendDM::ShareColumnMax(const TRcpRaw& raw) const
 }
 
 void TMultiBlendEdits::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind,
-                                      double value) const
+                                     double value) const
 {
     const double most = kind == mbctSV ? MaxRacionAmount : FDM.ShareColumnMax(line);
     if (!std::isfinite(value) || value < 0 || value > most)
@@ -226,7 +225,7 @@ void TMultiBlendEdits::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMult
 }
 
 void TMultiBlendEdits::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind,
-                                      double value) const
+                                     double value) const
 {
     if (!std::isfinite(value))
         RefuseEdit(table, Fmt(LC("Ограничение показателя питательности \"%s\" задаётся числом."), qlt.QltName()));
@@ -288,10 +287,12 @@ void TMultiBlendEdits::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double 
         return;
     const TUndoParams params{{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}};
     if (isMax) {
-        FDM.History().RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue, line->RawMax(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue,
+                                   line->RawMax(), params);
         line->SetRawMax(newValue);
     } else {
-        FDM.History().RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue, line->RawMin(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue,
+                                   line->RawMin(), params);
         line->SetRawMin(newValue);
     }
     // The concentrate line's bounds stay equal: its share is the one wanted.
@@ -328,8 +329,9 @@ void TMultiBlendEdits::SetRawDMValue(TRcpRaw* raw, double newValue)
         return;
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
     const double old = raw->DMValue();
-    FDM.History().RegisterUndo(Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
-                               {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
+    FDM.History().RegisterUndo(
+        Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
+        {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
     if (newValue == old)
         return;
     raw->SetDMValue(newValue);
@@ -356,10 +358,12 @@ void TMultiBlendEdits::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qlt
                              {QStringLiteral("QLTID"), qltID},
                              {QStringLiteral("QLTID2"), qltID2}};
     if (isMax) {
-        FDM.History().RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue, q->QltMax(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue,
+                                   q->QltMax(), params);
         q->SetQltMax(newValue);
     } else {
-        FDM.History().RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue, q->QltMin(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue,
+                                   q->QltMin(), params);
         q->SetQltMin(newValue);
     }
     ShowRcpEdit(rcp, false);
@@ -373,7 +377,8 @@ void TMultiBlendEdits::SetQltPrintable(int qltID, int qltID2, bool value)
             first = GetRcpQltByID(rcp.get(), qltID, qltID2);
     if (!first)
         return;
-    FDM.History().RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value, first->Printable(),
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value,
+                               first->Printable(),
                                {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
     for (const auto& rcp : FDM.Recipes())
         if (TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, qltID2))
@@ -391,10 +396,11 @@ void TMultiBlendEdits::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qlt
     }
     if (q->Balanced() == value)
         return;
-    FDM.History().RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value, q->Balanced(),
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value,
+                               q->Balanced(),
                                {{QStringLiteral("RCPID"), rcp->RcpID()},
-                  {QStringLiteral("QLTID"), qltID},
-                  {QStringLiteral("QLTID_2"), qltID2}});
+                                {QStringLiteral("QLTID"), qltID},
+                                {QStringLiteral("QLTID_2"), qltID2}});
     q->SetBalanced(value);
 }
 

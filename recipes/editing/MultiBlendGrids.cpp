@@ -58,7 +58,7 @@ TMultiblendDataSetType TMultiBlendGrids::DataSetType(const TDataSet& table) cons
 }
 
 TField& TMultiBlendGrids::AddCommonField(TMemTableEh& table, const QString& name, TFieldType type,
-                                          TMultiBlendCollumnType kind, const QString& title, bool visible, int size)
+                                         TMultiBlendCollumnType kind, const QString& title, bool visible, int size)
 {
     TField& field = table.AddField(name, type, size);
     field.SetTag(kind);
@@ -294,16 +294,17 @@ TGridRows TMultiBlendGrids::RawGridRows()
         PutCell(row, FFieldsCache.Common(t, mbctSeqID), entry.SequenceID);
         PutCell(row, FFieldsCache.Common(t, mbctExternalID), line->ExternalID());
         PutCell(row, FFieldsCache.Common(t, mbctName),
-            line->DocID() != 0 || FDM.Host().UseRawFullNameInWindows ? line->RawName() : line->RawShortName());
-        PutCell(row, FFieldsCache.Common(t, mbctPrice), FDM.AllowedShowRcpPrices() ? QVariant(line->RawPrice()) : QVariant());
+                line->DocID() != 0 || FDM.Host().UseRawFullNameInWindows ? line->RawName() : line->RawShortName());
+        PutCell(row, FFieldsCache.Common(t, mbctPrice),
+                FDM.AllowedShowRcpPrices() ? QVariant(line->RawPrice()) : QVariant());
         PutCell(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
         FillRawRowValues(row, rawID, -1);
         PutCell(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(FDM.Costs().GetRawTotalQnt(rawID, 0)));
         rows.push_back(std::move(row));
     }
     if (concentrate)
-        FDM.FConcentrate->LineFound();
-    if (FDM.FConcentrate->HasConcentrate())
+        FDM.Concentrate().LineFound();
+    if (FDM.Concentrate().HasConcentrate())
         for (int i = 0; i < FDM.RcpCount(); ++i) {
             TMixedFeedRcpData* rcp = FDM.GetRcp(i);
             rcp->SetCalcConcentrates(false);
@@ -316,7 +317,7 @@ TGridRows TMultiBlendGrids::RawGridRows()
             PutCell(row, FFieldsCache.Common(t, mbctConcentrateRcpID), rcp->RcpID());
             PutCell(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
             PutCell(row, FFieldsCache.Common(t, mbctPrice),
-                FDM.AllowedShowRcpPrices() ? QVariant(line->RawPrice()) : QVariant());
+                    FDM.AllowedShowRcpPrices() ? QVariant(line->RawPrice()) : QVariant());
             PutCell(row, FFieldsCache.Common(t, mbctName), Fmt(LC("Концентрат %s"), rcp->Doc().STRNUM));
             FillRawRowValues(row, RcpIDs::VirtualConcentrateRaw, i);
             PutCell(row, FFieldsCache.Common(t, mbctSeqID), ConcentrateSeqBase + i);
@@ -385,7 +386,7 @@ void TMultiBlendGrids::FillTable(TMemTableEh& table, TGridRows rows, const QStri
 }
 
 TGridRowSyncResult TMultiBlendGrids::SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
-                                                const QStringList& sortKeys, int onlyRcp)
+                                               const QStringList& sortKeys, int onlyRcp)
 {
     if (!table.Active())
         return {};

@@ -76,8 +76,8 @@ void TMultiBlendEdits::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     if (field->AsString() != rcp.Doc().STRNUM)
-        FDM.History().RegisterUndo(LC("Изменение наименования рецепта"), TMultiBlendHistory::mutHeaderName, field->AsString(), rcp.Doc().STRNUM,
-                                   {{QStringLiteral("RCPID"), rcp.RcpID()}});
+        FDM.History().RegisterUndo(LC("Изменение наименования рецепта"), TMultiBlendHistory::mutHeaderName,
+                                   field->AsString(), rcp.Doc().STRNUM, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.Doc().STRNUM = field->AsString();
     if (OnRcpStrnumChange)
         OnRcpStrnumChange(&rcp);
@@ -97,7 +97,8 @@ void TMultiBlendEdits::HeaderNumChange(TField* field, TMixedFeedRcpData& rcp)
         OnFieldDataChange(field);
     if (num == rcp.DOC_NUM())
         return;
-    FDM.History().RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.DOC_NUM(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.DOC_NUM(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetDOC_NUM(num);
     HeaderEditDone(field, &rcp);
 }
@@ -111,7 +112,8 @@ void TMultiBlendEdits::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
         return;
     const double old = rcp.ProdQnt();
     rcp.SetProdQnt(qnt);
-    FDM.History().RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old,
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     if (FDM.Grids().OnPriceChange)
         FDM.Grids().OnPriceChange();
     FDM.Attributes().DoAttributeChange(paProdQnt, FDM.Costs().GetProdQnt());
@@ -127,7 +129,8 @@ void TMultiBlendEdits::HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp
     const QString text = field->AsString();
     if (text == rcp.COMMENT())
         return;
-    FDM.History().RegisterUndo(LC("Изменение комментария"), 24, text, rcp.COMMENT(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение комментария"), 24, text, rcp.COMMENT(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetCOMMENT(text);
     HeaderEditDone(field, &rcp);
 }
@@ -154,7 +157,8 @@ void TMultiBlendEdits::HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp)
     const double old = isMax ? rcp.MaxPrice() : rcp.MinPrice();
     if (value == old)
         return;
-    FDM.History().RegisterUndo(isMax ? LC("Изменение максимальной цены рецепта") : LC("Изменение минимальной цены рецепта"),
+    FDM.History().RegisterUndo(isMax ? LC("Изменение максимальной цены рецепта")
+                                     : LC("Изменение минимальной цены рецепта"),
                                isMax ? 11 : 10, value, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     isMax ? rcp.SetMaxPrice(value) : rcp.SetMinPrice(value);
     HeaderEditDone(field, &rcp);
@@ -167,7 +171,8 @@ void TMultiBlendEdits::HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rc
     const int value = field->AsInteger();
     if (value == rcp.ProdTypeID())
         return;
-    FDM.History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.ProdTypeID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.ProdTypeID(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetProdTypeID(value);
     HeaderEditDone(field, &rcp);
 }
@@ -177,7 +182,8 @@ void TMultiBlendEdits::HeaderProdChange(TField* field, TMixedFeedRcpData& rcp)
     const int value = field->AsInteger();
     if (value == rcp.ProdID())
         return;
-    FDM.History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.ProdID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.ProdID(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetProdID(value);
     HeaderEditDone(field, &rcp);
 }
@@ -187,7 +193,8 @@ void TMultiBlendEdits::HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp)
     const int value = field->AsInteger();
     if (value == rcp.BeastType())
         return;
-    FDM.History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.BeastType(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.BeastType(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetBeastType(value);
     HeaderEditDone(field, &rcp);
 }

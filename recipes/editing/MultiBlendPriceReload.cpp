@@ -1,7 +1,6 @@
-// The recipes' raw lists composed again from their price lists, one raw's
-// nutrient values read again from a price list or the raw dictionary, and
-// an enzyme line whose nutrient values the raw check refuses turned into a
-// dose-response matrix.
+// The recipes' raw lists composed again from their price lists, their
+// prices and values read again from the lists, and one raw's nutrient values
+// read again from a price list or the raw dictionary.
 #include "recipes/editing/MultiBlendPriceLists.h"
 
 #include "recipes/editing/AbstMultiBlendDM.h"
@@ -25,16 +24,19 @@ void TMultiBlendPriceLists::ComposeFromPriceLists()
         return;
     // Every recipe must have its list before any changes: nothing half done.
     for (const auto& rcp : FDM.Recipes())
-        if (!FDM.Host().PriceLists || rcp->HotRawListID() == 0 || !FDM.Host().PriceLists->GetPriceList(rcp->HotRawListID()))
+        if (!FDM.Host().PriceLists || rcp->HotRawListID() == 0
+            || !FDM.Host().PriceLists->GetPriceList(rcp->HotRawListID()))
             throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
-    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
-    FDM.History().ChangeEveryRcp(item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FDM.Host().PriceLists, false); });
+    TMultiobjectUndoRedoItem* item =
+        FDM.History().CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
+    FDM.History().ChangeEveryRcp(
+        item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FDM.Host().PriceLists, false); });
     FDM.Grids().BuildData(false);
     FireHotRawListAttribute();
 }
 
 bool TMultiBlendPriceLists::ReloadRawQlt(int rawID, const QString& text, bool calcRawPctByDM,
-                                     const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source)
+                                         const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source)
 {
     if (rawID == 0 || FDM.Recipes().empty())
         return false;
@@ -75,11 +77,12 @@ bool TMultiBlendPriceLists::ReloadRawQlt(int rawID, const QString& text, bool ca
 
 bool TMultiBlendPriceLists::ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM)
 {
-    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из прайс-листа"), FDM.Raws().RawShortName(rawID)), calcRawPctByDM,
-                        [this, hotRawListID](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из прайс-листа"), FDM.Raws().RawShortName(rawID)),
+                        calcRawPctByDM, [this, hotRawListID](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
                             TRcpPriceEntry entry;
                             const int listID = hotRawListID != 0 ? hotRawListID : line.HotRawListID();
-                            if (!FDM.Host().Rcp || listID == 0 || !FDM.Host().Rcp->PriceListEntry(listID, line.RawID(), entry))
+                            if (!FDM.Host().Rcp || listID == 0
+                                || !FDM.Host().Rcp->PriceListEntry(listID, line.RawID(), entry))
                                 return nullptr;
                             return entry.Raw;
                         });
@@ -88,15 +91,15 @@ bool TMultiBlendPriceLists::ReloadRawQltFromPriceList(int rawID, int hotRawListI
 bool TMultiBlendPriceLists::ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM)
 {
     TRawDct* raws = FDM.Host().Rcp ? FDM.Host().Rcp->RawDct() : nullptr;
-    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из справочника"), FDM.Raws().RawShortName(rawID)), calcRawPctByDM,
-                        [raws](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из справочника"), FDM.Raws().RawShortName(rawID)),
+                        calcRawPctByDM, [raws](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
                             // A nested recipe's line has no raw of the dictionary behind it.
                             return raws && !line.IsNestedRecipe() ? raws->GetByID(line.RawID()) : nullptr;
                         });
 }
 
 bool TMultiBlendPriceLists::RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
-                                     bool calcRawPctByDM)
+                                         bool calcRawPctByDM)
 {
     QString text;
     switch (refreshType) {

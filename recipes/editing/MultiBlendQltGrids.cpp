@@ -58,8 +58,8 @@ void TMultiBlendGrids::CreateQltGridFields(TMemTableEh& table)
             f->SetDisplayFormat(QStringLiteral("+#0.00;-#0.00; "));
     for (int i = 0; i < FDM.RcpCount(); ++i)
         for (const auto& [suffix, kindOf] : {std::pair{"RND", mbctRoundDigit}, std::pair{"LIMIT_TYPE", mbctLimitType}}) {
-            TField& f = table.AddField(QStringLiteral("RCP%1_%2").arg(FDM.GetRcp(i)->RcpID()).arg(QLatin1String(suffix)),
-                                       ftInteger);
+            TField& f = table.AddField(
+                QStringLiteral("RCP%1_%2").arg(FDM.GetRcp(i)->RcpID()).arg(QLatin1String(suffix)), ftInteger);
             f.SetTag(kindOf);
             f.SetVisible(false);
             FFieldsCache.AddRcpField(i, &f);

@@ -64,7 +64,8 @@ void TMultiBlendQltLists::ShowInEveryRcp(int qltID)
     const TRcpQlt* first = FDM.Recipes().front()->GetQltByID(qltID);
     // A nutrient shown already changes nothing and is not recorded.
     if (!first || !first->Visible()) {
-        FDM.History().RegisterUndo(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, qltID, 0);
+        FDM.History().RegisterUndo(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag,
+                                   qltID, 0);
     }
     for (const auto& rcp : FDM.Recipes()) {
         rcp->AddQltConstraint(qltID);
@@ -82,7 +83,8 @@ void TMultiBlendQltLists::DeleteRcpQlt(int qltID)
         return;
     const TRcpQlt* first = FDM.Recipes().front()->GetQltByID(qltID);
     if (first && first->Visible()) {
-        FDM.History().RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0, qltID);
+        FDM.History().RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0,
+                                   qltID);
     }
     const int row = FDM.Grids().mdsRcpQltData.Active() ? FDM.Grids().mdsRcpQltData.RecNo() : 0;
     for (const auto& rcp : FDM.Recipes())
@@ -105,8 +107,8 @@ void TMultiBlendQltLists::AddRcpRelation(int qltID, int qltID_2)
 {
     if (FDM.Recipes().empty() || qltID == 0 || qltID_2 == 0)
         return;
-    FDM.History().RegisterUndo(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true, false,
-                               RelationParams(qltID, qltID_2));
+    FDM.History().RegisterUndo(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true,
+                               false, RelationParams(qltID, qltID_2));
     FDM.History().UndoRedoMgr().Lock();
     const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
     for (const auto& rcp : FDM.Recipes()) {
@@ -129,8 +131,8 @@ void TMultiBlendQltLists::DeleteRcpRelation(int qltID, int qltID_2)
         qltID_2 = CurrentInt(FDM.Grids().mdsRcpRelData, kQltID2);
     if (FDM.Recipes().empty() || qltID == 0 || qltID_2 == 0)
         return;
-    FDM.History().RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false, true,
-                               RelationParams(qltID, qltID_2));
+    FDM.History().RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false,
+                               true, RelationParams(qltID, qltID_2));
     TMemTableEh& table = FDM.Grids().RelationTable();
     const int row = table.Active() ? table.RecNo() : 0;
     for (const auto& rcp : FDM.Recipes())
@@ -207,8 +209,9 @@ void TMultiBlendQltLists::ApplyQltIDList(const std::vector<int>& qltIDs)
 
 void TMultiBlendQltLists::SyncRcpQltListWithQltGroup(int altQltGroupID)
 {
-    auto* groups =
-        FDM.Host().Rcp ? dynamic_cast<TAltQltGroupDct*>(FDM.Host().Rcp->Raws().Owned(OwnedDct::AltQltGroupDct)) : nullptr;
+    auto* groups = FDM.Host().Rcp
+                       ? dynamic_cast<TAltQltGroupDct*>(FDM.Host().Rcp->Raws().Owned(OwnedDct::AltQltGroupDct))
+                       : nullptr;
     const TAltQltGroupItem* group = groups ? groups->GetByID(altQltGroupID) : nullptr;
     if (!group)
         return;
@@ -230,15 +233,16 @@ void TMultiBlendQltLists::SetQltCalcSystem(int value)
 {
     if (FDM.Recipes().empty() || value == FDM.Recipes().front()->CurrentQltCalcSystem())
         return;
-    FDM.History().ChangeEveryRcp(FDM.History().CreateRcpsUndoItem(LC("Изменение системы оценки питательности"), kQltCalcSystemUndoTag),
-                                 [value](TMixedFeedRcpData& rcp) {
-                                 rcp.SetCurrentQltCalcSystem(value);
-                                 // Book 0 keeps every line's values.
-                                 if (value != 0)
-                           for (const auto& line : rcp.RawList())
-                               RecalcRawQltByFormulas(*line, value);
-                       rcp.CalcIntegrals();
-                   });
+    FDM.History().ChangeEveryRcp(
+        FDM.History().CreateRcpsUndoItem(LC("Изменение системы оценки питательности"), kQltCalcSystemUndoTag),
+        [value](TMixedFeedRcpData& rcp) {
+            rcp.SetCurrentQltCalcSystem(value);
+            // Book 0 keeps every line's values.
+            if (value != 0)
+                for (const auto& line : rcp.RawList())
+                    RecalcRawQltByFormulas(*line, value);
+            rcp.CalcIntegrals();
+        });
     FDM.History().UndoRedoMgr().Lock();
     const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
     FDM.Grids().ShowRecipeChanges();
@@ -251,7 +255,8 @@ void TMultiBlendQltLists::SetQltCalcSystem(int value)
 TSection* TMultiBlendQltLists::AddSection(TRacionRcpData& rcp, const QString& name)
 {
     TSection* section = nullptr;
-    FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section = rcp.Sections().New(name); });
+    FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
+                                      [&] { section = rcp.Sections().New(name); });
     FDM.Grids().ShowRecipeChanges();
     if (section && FDM.Grids().mdsSections.Active())
         FDM.Grids().mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());
@@ -282,7 +287,7 @@ int TMultiBlendQltLists::SectionsCount() const
 }
 
 void TMultiBlendQltLists::ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
-                                        void (TMixedFeedRcpData::*set)(bool))
+                                          void (TMixedFeedRcpData::*set)(bool))
 {
     // Stored with the recipes: a switch that changes one is a step of the
     // history; one that changes none records nothing.
@@ -304,8 +309,8 @@ void TMultiBlendQltLists::ShowRcpQltFmnt(bool fmntVisible)
 
 void TMultiBlendQltLists::AccountingFmnt(bool fmntAccounting)
 {
-    ChangeRcpSwitch(LC("Изменение учета воздействия ферментов"), fmntAccounting,
-                    &TMixedFeedRcpData::CalcFmntAffection, &TMixedFeedRcpData::SetCalcFmntAffection);
+    ChangeRcpSwitch(LC("Изменение учета воздействия ферментов"), fmntAccounting, &TMixedFeedRcpData::CalcFmntAffection,
+                    &TMixedFeedRcpData::SetCalcFmntAffection);
 }
 
 void TMultiBlendQltLists::AccountingBAV(bool bavAccounting)

@@ -38,8 +38,9 @@ void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
     TMeasure* measure = measures->GetByID(newMeasureID);
     if (!measure)
         throw EMultiBlendError(Fmt(QStringLiteral("Unknown measure %d"), newMeasureID));
-    FDM.History().RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag, newMeasureID,
-                               constraint->CurrentMeasureID(), TUndoParams{{QStringLiteral("QLTID"), qltID}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag,
+                               newMeasureID, constraint->CurrentMeasureID(),
+                               TUndoParams{{QStringLiteral("QLTID"), qltID}});
     for (const auto& rcp : FDM.Recipes()) {
         TRcpQlt* q = TMultiBlendEdits::GetRcpQltByID(rcp.get(), qltID, 0);
         if (!q || !q->CurrentMeasure())
@@ -64,8 +65,9 @@ void TMultiBlendQltLists::ReloadRcpQltConstraints()
     FDM.ActiveRcp()->ReloadQltConstraints();
     CorrectRcpLists();
     if (TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
-        FDM.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(FDM.ActiveRcp()->Duplicate()),
-                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), FDM.ActiveRcp()->RcpID());
+        FDM.History().UndoRedoMgr().AddDataActionToMultiaction(
+            *item, std::make_unique<TRcpUndoCopy>(FDM.ActiveRcp()->Duplicate()),
+            std::make_unique<TRcpUndoCopy>(std::move(before)), FDM.ActiveRcp()->RcpID());
     FDM.Grids().BuildData(false);
 }
 
@@ -73,7 +75,8 @@ void TMultiBlendQltLists::CorrectMetabolizableEnergy(double value)
 {
     if (!FDM.ActiveRcp())
         return;
-    FDM.History().ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"), [&] { FDM.ActiveRcp()->CorrectMetabolizableEnergy(value); });
+    FDM.History().ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"),
+                                      [&] { FDM.ActiveRcp()->CorrectMetabolizableEnergy(value); });
     FDM.Grids().ShowRecipeChanges(FDM.ActiveRcp());
 }
 
@@ -84,7 +87,8 @@ void TMultiBlendQltLists::SectionsFieldChange(TField* field)
     if (!FDM.IsRacion() || !field || FDM.Grids().mdsSections.ControlsDisabled())
         return;
     const int sectionID = FDM.Grids().mdsSections.FieldByName(QStringLiteral("SECTION_ID")).AsInteger();
-    const int rcpID = field->Tag() != 0 ? field->Tag() : FDM.Grids().mdsSections.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    const int rcpID =
+        field->Tag() != 0 ? field->Tag() : FDM.Grids().mdsSections.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
     TSection* section = nullptr;
     if (auto* racion = dynamic_cast<TRacionRcpData*>(FDM.GetRcpByID(rcpID)))
         for (int i = 0; i < racion->Sections().Count() && !section; ++i)
@@ -99,10 +103,12 @@ void TMultiBlendQltLists::SectionsFieldChange(TField* field)
     // A section is kept with its ration: a change is a step of the history.
     if (field->FieldName() == QStringLiteral("NAME")) {
         if (section->Name() != field->AsString())
-            FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetName(field->AsString()); });
+            FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
+                                              [&] { section->SetName(field->AsString()); });
         return;
     }
     const int heads = field->IsNull() ? 0 : field->AsInteger();
     if (section->HeadNumber() != heads)
-        FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetHeadNumber(heads); });
+        FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
+                                          [&] { section->SetHeadNumber(heads); });
 }

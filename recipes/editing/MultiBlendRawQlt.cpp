@@ -168,8 +168,10 @@ void TMultiBlendRawQltTable::BuildRawQltData(TRawSrc source, int rawID)
     FRawSrcRawID = source == rsRcp ? 0 : rawID;
     int id = rawID;
     if (source == rsRcp) {
-        const TField* raw = FDM.FGrids->FieldsCache().CommonField(mdstMultiblendData, mbctID);
-        id = raw && FDM.Grids().mdsMultiBlendData.Active() && !FDM.Grids().mdsMultiBlendData.IsEmpty() ? raw->AsInteger() : 0;
+        const TField* raw = FDM.Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID);
+        id = raw && FDM.Grids().mdsMultiBlendData.Active() && !FDM.Grids().mdsMultiBlendData.IsEmpty()
+                 ? raw->AsInteger()
+                 : 0;
     }
     BuildRawQltTable(id, source);
 }
@@ -294,8 +296,8 @@ void TMultiBlendRawQltTable::SetRawQltCanEdit(TGridRows& rows, int rawID)
             if (line->DocID() != 0)
                 provisional = true;
             else if (const TRcpQlt* qlt = FDM.ActiveRcp()->GetQltByID(qltID))
-                provisional = (FDM.ActiveRcp()->CalcNativeBAV() || !qlt->IsTraceElement() || line->IsPremix())
-                              && qltID != below;
+                provisional =
+                    (FDM.ActiveRcp()->CalcNativeBAV() || !qlt->IsTraceElement() || line->IsPremix()) && qltID != below;
             else
                 provisional = !(qltID == below && below != 0);
             editable = provisional && listAllowed;

@@ -44,10 +44,11 @@ bool TMultiBlendRawQltTable::SetRawQltValue(TRcpRaw* raw, int qltID, double newV
     if ((qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) && !fromUndo) {
         const TQlt* qlt = TMultiBlendEdits::GetRcpQltByID(dynamic_cast<TMixedFeedRcpData*>(raw->Rcp()), qltID, 0);
         const QString name = qlt ? qlt->QltName() : QString::number(qltID);
-        recalcByDM = !FDM.OnConfirm
-                     || FDM.OnConfirm(Fmt(LC("Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке "
-                                             "всех остальных показателей!\r\n\r\nПровести корректировку?"),
-                                      name));
+        recalcByDM =
+            !FDM.OnConfirm
+            || FDM.OnConfirm(Fmt(LC("Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке "
+                                    "всех остальных показателей!\r\n\r\nПровести корректировку?"),
+                                 name));
     }
     return ApplyRawQltValue(*raw, qltID, newValue, recalcByDM);
 }
@@ -85,7 +86,8 @@ bool TMultiBlendRawQltTable::ApplyRawQltValue(TRcpRaw& raw, int qltID, double ne
     // without the correction of the other values.
     if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter)
         params.insert(QStringLiteral("RECALCBYDM"), recalcByDM);
-    FDM.History().RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old, params);
+    FDM.History().RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old,
+                               params);
     RecalcRawQltByFormulas(raw, rcp->CurrentQltCalcSystem());
     SyncRawQltWithOtherRcps(raw);
     for (const auto& r : FDM.Recipes())
@@ -116,9 +118,10 @@ void TMultiBlendRawQltTable::SetNestedIngredientPct(int hostRawID, int ingredien
         if (!entry)
             continue;
         if (!registered) {
-            FDM.History().RegisterUndo(Fmt(LC("Изменение %% ввода вложенного ингредиента %s"), entry->Ingredient()->RawShortName()),
-                                       32, newValue, entry->Pct() * 10000,
-                                       {{QStringLiteral("RAWID"), hostRawID}, {QStringLiteral("NESTEDINGREDIENTID"), ingredientRawID}});
+            FDM.History().RegisterUndo(
+                Fmt(LC("Изменение %% ввода вложенного ингредиента %s"), entry->Ingredient()->RawShortName()), 32,
+                newValue, entry->Pct() * 10000,
+                {{QStringLiteral("RAWID"), hostRawID}, {QStringLiteral("NESTEDINGREDIENTID"), ingredientRawID}});
             registered = true;
         }
         host->SetNestedIngredientPct(ingredientRawID, newValue / 10000);
@@ -150,8 +153,8 @@ void TMultiBlendRawQltTable::SetRawQltCalcByFormula(int rawID, int qltID, bool v
     const TRcpQlt* qlt = FDM.ActiveRcp()->GetQltByID(qltID);
     FDM.History().RegisterUndo(Fmt(LC("Изменение режима задания значение %s (ручной/по формулам) для %s"),
                                    qlt ? qlt->QltShortName() : QString::number(qltID), line->RawShortName()),
-                 38, value, v->IsCalcByFormula(),
-                 {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("QLTID"), qltID}});
+                               38, value, v->IsCalcByFormula(),
+                               {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("QLTID"), qltID}});
     v->SetIsCalcByFormula(value);
     // A value that follows its formula again takes the formula's result now.
     if (value)

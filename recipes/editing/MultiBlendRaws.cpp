@@ -1,7 +1,8 @@
 // The raw lines of the module's recipes kept in step: a raw, an archived
 // recipe or a nested ingredient comes into every recipe or leaves every
-// recipe as one step of the undo history; prices and nutrient values follow
-// the price lists. The tables show the change row by row.
+// recipe as one step of the undo history; a raw's price, marks and order
+// change in every recipe that holds it, an enzyme line's values become a
+// dose-response matrix. The tables show the change row by row.
 #include "recipes/editing/MultiBlendRaws.h"
 
 #include "recipes/editing/AbstMultiBlendDM.h"
@@ -102,8 +103,7 @@ QString TMultiBlendRaws::RawShortName(int rawID) const
 
 // ------------------------------------------------------------ adding lines
 
-TRcpRaw* TMultiBlendRaws::AddLine(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
-                                              const TNestedRecipeRead* nested)
+TRcpRaw* TMultiBlendRaws::AddLine(TMixedFeedRcpData& rcp, int rawID, int hotRawListID, const TNestedRecipeRead* nested)
 {
     // A stored recipe comes in with what it calculated and its selling
     // price; a raw with the price list's row.
@@ -118,7 +118,7 @@ TRcpRaw* TMultiBlendRaws::AddLine(TMixedFeedRcpData& rcp, int rawID, int hotRawL
 
 void TMultiBlendRaws::PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
 {
-    FDM.FConcentrate->JoinAddedLine(line);
+    FDM.Concentrate().JoinAddedLine(line);
     if (const int book = rcp.CurrentQltCalcSystem())
         RecalcRawQltByFormulas(line, book);
 }
@@ -126,7 +126,9 @@ void TMultiBlendRaws::PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line)
 TRcpRaw* TMultiBlendRaws::AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo)
 {
     TMultiobjectUndoRedoItem* item =
-        disableUndoRedo ? nullptr : FDM.History().CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+        disableUndoRedo
+            ? nullptr
+            : FDM.History().CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
     FDM.History().ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
         last = FDM.AddIngredientToRcp(rcp, rawID, hotRawListID, nullptr);
@@ -156,7 +158,8 @@ TRcpRaw* TMultiBlendRaws::AddRcpIngredient(int prodID, int rcpID, int hotRawList
     std::optional<TNestedRecipeRead> nested;
     if (rcpID != 0 && !FDM.Recipes().empty())
         nested = CheckNestedRecipe(*FDM.Recipes().front(), FDM.NestedRecipes(), prodID, rcpID);
-    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    TMultiobjectUndoRedoItem* item =
+        FDM.History().CreateRcpsUndoItem(Fmt(LC("Добавление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     TRcpRaw* last = nullptr;
     FDM.History().ChangeEveryRcp(item, [&](TMixedFeedRcpData& rcp) {
         last = FDM.AddIngredientToRcp(rcp, prodID, hotRawListID, nested ? &*nested : nullptr);
@@ -194,7 +197,8 @@ void TMultiBlendRaws::DeleteRcpIngredient(int prodID, int rcpID)
 {
     if (!GridHasRow(FDM.Grids().mdsMultiBlendData, kDocID, rcpID))
         return;
-    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
+    TMultiobjectUndoRedoItem* item =
+        FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(prodID)), rutWholeRecipe);
     FDM.RemoveIngredientFromAllRcps(prodID, rcpID, item);
 }
 
@@ -217,7 +221,8 @@ void TMultiBlendRaws::RemoveRawOfGridRow(bool withUndo)
     // The row after it keeps the cursor; the last row's goes to the new last.
     const int row = grid.RecNo();
     TMultiobjectUndoRedoItem* item =
-        withUndo ? FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe) : nullptr;
+        withUndo ? FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe)
+                 : nullptr;
     FDM.RemoveIngredientFromAllRcps(rawID, docID > 0 ? docID : 0, item);
     if (grid.Active() && !grid.IsEmpty())
         grid.SetRecNo(std::min(row, grid.RecordCount()));
@@ -235,8 +240,8 @@ void TMultiBlendRaws::AddNestedIngredient(int rawID, int hostRawID)
     QString host = RawShortName(hostRawID);
     if (host.isEmpty())
         host = LC(" Вложенный рецепт");
-    FDM.History().RegisterUndo(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36, rawID, 0,
-                               {{QStringLiteral("RAWID"), hostRawID}});
+    FDM.History().RegisterUndo(Fmt(LC("Добавление вложенного ингредиента %s в %s"), RawShortName(rawID), host), 36,
+                               rawID, 0, {{QStringLiteral("RAWID"), hostRawID}});
     for (const auto& rcp : FDM.Recipes())
         if (TRcpRaw* line = rcp->GetRawByID(hostRawID))
             line->AddNestedIngredient(rawID);
@@ -255,7 +260,7 @@ void TMultiBlendRaws::RemoveNestedIngredient(int rawID, int hostRawID)
     const TRcpRaw* hostLine = FDM.GetRcpRawByID(FDM.ActiveRcp(), hostRawID);
     FDM.History().RegisterUndo(Fmt(LC("Удаление вложенного ингредиента %s из %s"), RawShortName(rawID),
                                    hostLine ? hostLine->RawShortName() : QString()),
-                 36, 0, rawID, {{QStringLiteral("RAWID"), hostRawID}});
+                               36, 0, rawID, {{QStringLiteral("RAWID"), hostRawID}});
     // Every recipe that holds the host, as the adding did: an undone
     // addition leaves no recipe with the ingredient.
     bool changed = false;
@@ -287,17 +292,23 @@ void TMultiBlendRaws::SetRawDisabled(int rcpID, int rawID, bool disabled)
         return;
     const QString name = RawShortName(rawID);
     FDM.History().ChangeRcpsAsOneStep(disabled ? Fmt(LC("Исключение ингредиента %s из оптимизации"), name)
-                                 : Fmt(LC("Включение ингредиента %s в оптимизацию"), name),
-                        [&lines, disabled] {
-                            for (TRcpRaw* line : lines)
-                                line->SetIsDisabledIngredient(disabled);
-                        });
+                                               : Fmt(LC("Включение ингредиента %s в оптимизацию"), name),
+                                      [&lines, disabled] {
+                                          for (TRcpRaw* line : lines)
+                                              line->SetIsDisabledIngredient(disabled);
+                                      });
     FDM.Grids().ShowRecipeChanges();
 }
 
-void TMultiBlendRaws::DisableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, true); }
+void TMultiBlendRaws::DisableRaw(int rcpID, int rawID)
+{
+    SetRawDisabled(rcpID, rawID, true);
+}
 
-void TMultiBlendRaws::EnableRaw(int rcpID, int rawID) { SetRawDisabled(rcpID, rawID, false); }
+void TMultiBlendRaws::EnableRaw(int rcpID, int rawID)
+{
+    SetRawDisabled(rcpID, rawID, false);
+}
 
 // ------------------------------------------------------------------ prices
 
@@ -315,7 +326,7 @@ void TMultiBlendRaws::SetPriceInEveryRcp(int rawID, double newValue)
 }
 
 bool TMultiBlendRaws::RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct,
-                                        double newPct) const
+                                      double newPct) const
 {
     double sum = 0;
     for (const auto& rcp : FDM.Recipes())
@@ -393,7 +404,7 @@ void TMultiBlendRaws::SetManualQltCalc(int rawID, bool value)
         return;
     FDM.History().RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
                                    first->RawShortName()),
-                 37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
+                               37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
     FDM.RawQlt().RefreshCurrentRawQlt();
 }
@@ -405,7 +416,7 @@ void TMultiBlendRaws::SetQltByDMSate(int rawID, bool state)
         return;
     FDM.History().RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
                                    first->RawShortName()),
-                 39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
+                               39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
     FDM.RawQlt().RefreshCurrentRawQlt();
 }
@@ -427,8 +438,8 @@ void TMultiBlendRaws::SetIsDavalRaw(int rawID, bool value)
     const TRcpRaw* first = FirstRcpRaw(rawID);
     if (!first)
         return;
-    FDM.History().RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61, value,
-                               first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61,
+                               value, first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
     ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsDavalRaw(value); });
 }
 
@@ -466,9 +477,11 @@ void TMultiBlendRaws::CopyRawRoundDigits(const TMixedFeedRcpData& from)
 
 void TMultiBlendRaws::DeleteRawWithUndo(int rawID)
 {
-    if (!FDM.Grids().mdsMultiBlendData.Active() || FDM.Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
+    if (!FDM.Grids().mdsMultiBlendData.Active()
+        || FDM.Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
         return;
-    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
+    TMultiobjectUndoRedoItem* item =
+        FDM.History().CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
     FDM.RemoveIngredientFromAllRcps(rawID, 0, item);
 }
 

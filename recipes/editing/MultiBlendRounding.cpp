@@ -53,8 +53,9 @@ bool TMultiBlendQltLists::SetupRoundDigits(bool setupRaw, int id, int rcpID)
         for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
             TMixedFeedRcpData* rcp = FDM.Recipes()[i].get();
             std::unique_ptr<TAbstRcpData> old = rcp == edited ? std::move(beforeDialog) : std::move(before[i]);
-            FDM.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                         std::make_unique<TRcpUndoCopy>(std::move(old)), rcp->RcpID());
+            FDM.History().UndoRedoMgr().AddDataActionToMultiaction(
+                *item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()), std::make_unique<TRcpUndoCopy>(std::move(old)),
+                rcp->RcpID());
         }
     FDM.Grids().ShowRecipeChanges();
     return true;

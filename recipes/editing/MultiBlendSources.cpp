@@ -115,7 +115,10 @@ TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSources
     };
 }
 
-TMultiBlendSources::~TMultiBlendSources() { FDM.PriceLists().OnUsedHotRawListChange = nullptr; }
+TMultiBlendSources::~TMultiBlendSources()
+{
+    FDM.PriceLists().OnUsedHotRawListChange = nullptr;
+}
 
 TFbTransaction* TMultiBlendSources::Transaction() const
 {
@@ -501,7 +504,8 @@ void TMultiBlendSources::RawSelChange(TField* field)
             RefuseTick(field, LC("Добавляемый ингредиент с матричными значениями питательности уже содержится в сырье."));
         if (!RawGridHas(kRawID, rawID)) {
             try {
-                FDM.Raws().AddRaw(rawID, listID, fromPriceList ? list.FieldByName(QStringLiteral("PRICE")).AsFloat() : 0);
+                FDM.Raws().AddRaw(rawID, listID,
+                                  fromPriceList ? list.FieldByName(QStringLiteral("PRICE")).AsFloat() : 0);
             } catch (const std::exception& e) {
                 RefuseTick(field, QString::fromUtf8(e.what()));
             }

@@ -116,7 +116,7 @@ TMultiobjectUndoRedoItem* TMultiBlendHistory::CreateRcpsUndoItem(const QString& 
 }
 
 void TMultiBlendHistory::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
-                                       const std::function<void(TMixedFeedRcpData&)>& change)
+                                        const std::function<void(TMixedFeedRcpData&)>& change)
 {
     // The list may not change under the walk: the recipes are taken first.
     std::vector<TMixedFeedRcpData*> recipes;

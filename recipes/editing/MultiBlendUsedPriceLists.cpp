@@ -135,7 +135,8 @@ void TMultiBlendPriceLists::SaveAsHotRawList(int clientID, int hotRawListID, con
         return;
     if (!FDM.Host().HasPriceListAccess(hotRawListID))
         throw EMultiBlendError(LC("Недостаточно прав для выполнения данной операции."));
-    if (!FDM.Host().SaveRecipeAsPriceList || !FDM.Host().SaveRecipeAsPriceList(clientID, hotRawListID, hotRawListName, *FDM.ActiveRcp()))
+    if (!FDM.Host().SaveRecipeAsPriceList
+        || !FDM.Host().SaveRecipeAsPriceList(clientID, hotRawListID, hotRawListName, *FDM.ActiveRcp()))
         throw EMultiBlendError(LC("Ошибка сохранения, обратитесь к разработчику"));
 }
 

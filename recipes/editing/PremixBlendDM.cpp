@@ -108,7 +108,8 @@ void TPrmxDM::SetupRawGridFields()
         if (!IsLoading())
             FieldDataChange(f);
     };
-    Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat}, {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
+    Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat},
+                             {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
     const QString currency = Host().CurrencyShortName;
     const bool perTonne = PricesPerTonne();
     for (const auto& f : t.Fields()) {
@@ -144,7 +145,8 @@ void TPrmxDM::AfterCreateQltFields(TMemTableEh& table)
 {
     if (&table != &Grids().mdsRcpQltData)
         return;
-    Grids().AddRcpFields(table, {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
+    Grids().AddRcpFields(table,
+                         {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
     for (const auto& f : table.Fields())
         if (IsHiddenInPremix(f->Tag()) || f->Tag() == mbctBalance || f->Tag() == mbctDelta)
             f->SetVisible(false);
@@ -158,7 +160,8 @@ void TPrmxDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw
         PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
         PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
     }
-    PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercent()));
+    PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctPercent),
+            NullIfZero(line.RawPct() * ShareUnitsPerPercent()));
     // Prices are shown per kilogram unless the setting says per tonne.
     if (!PricesPerTonne() && AllowedShowRcpPrices())
         PutCell(row, Grids().FieldsCache().Common(t, mbctPrice), line.RawPrice() / 1000);
@@ -294,7 +297,8 @@ void TPrmxDM::QltGridScrolledToNutrient()
     FAllreadyNavigating = true;
     const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
     TPremixRcpData* premix = ActivePremix();
-    if (!premix || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty() || Grids().mdsMultiBlendData.IsEmpty())
+    if (!premix || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty()
+        || Grids().mdsMultiBlendData.IsEmpty())
         return;
     const int qltID = Grids().mdsRcpQltData.FieldByName(kQltID).AsInteger();
     const TPremixRaw* current = LineOf(0);

@@ -96,8 +96,8 @@ void TPrmxDM::ChangeDozeInFeed(TMixedFeedRcpData& rcp, TPremixRaw& line, double 
 {
     // A carrier's dose follows from its nutrient, a filler's from the rest.
     if (line.PrimaryQltID() == 0 && !line.IsFiller() && value != line.DozeInFeed()) {
-        History().RegisterUndo(ValueChangeText(LC("В корме"), line.RawShortName()), putDozeInFeed, value, line.DozeInFeed(),
-                               {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
+        History().RegisterUndo(ValueChangeText(LC("В корме"), line.RawShortName()), putDozeInFeed, value,
+                               line.DozeInFeed(), {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
         line.SetDozeInFeed(value);
     }
     ShowPremix(rcp);
@@ -161,8 +161,9 @@ void TPrmxDM::SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double v
     TRcpQlt* q = TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2);
     if (!q || value == q->QltMin())
         return;
-    History().RegisterUndo(ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, q->QltMin(),
-                           {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    History().RegisterUndo(
+        ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, q->QltMin(),
+        {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
     q->SetQltMin(value);
     ShowPremix(*rcp);
 }
@@ -172,8 +173,9 @@ void TPrmxDM::SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double
     auto* q = dynamic_cast<TPremixQlt*>(TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2));
     if (!q || value == q->ValueInFeed())
         return;
-    History().RegisterUndo(ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, q->ValueInFeed(),
-                           {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    History().RegisterUndo(
+        ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, q->ValueInFeed(),
+        {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
     q->SetValueInFeed(value);
     ShowPremix(*rcp);
 }
@@ -193,7 +195,8 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case putQltNorm:
     case putQltInFeed: {
         TMixedFeedRcpData* rcp = GetRcpByID(TMultiBlendHistory::UndoParam(item, "RCPID"));
-        const int qltID = TMultiBlendHistory::UndoParam(item, "QLTID"), qltID2 = TMultiBlendHistory::UndoParam(item, "QLTID_2");
+        const int qltID = TMultiBlendHistory::UndoParam(item, "QLTID"),
+                  qltID2 = TMultiBlendHistory::UndoParam(item, "QLTID_2");
         if (item.PropertyTag() == putQltNorm)
             SetQltNorm(rcp, qltID, qltID2, TMultiBlendHistory::OldOf<double>(item));
         else

@@ -161,8 +161,9 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
     if (TMultiobjectUndoRedoItem* item = dm.History().UndoRedoMgr().CreateMultidataAction(
             LC("Загрузка % ввода сырья из Excel"), rutWholeRecipe, proc, proc, nullptr))
         for (auto& [recipe, copy] : before)
-            dm.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(recipe->Duplicate()),
-                                                                  std::make_unique<TRcpUndoCopy>(std::move(copy)), recipe->RcpID());
+            dm.History().UndoRedoMgr().AddDataActionToMultiaction(
+                *item, std::make_unique<TRcpUndoCopy>(recipe->Duplicate()),
+                std::make_unique<TRcpUndoCopy>(std::move(copy)), recipe->RcpID());
     dm.Grids().ShowRecipeChanges();
     dm.Costs().GetTotalCost(false);
     return set;

@@ -136,7 +136,8 @@ void TSingleRcpDM::SetMixDate(const TDateTime& value)
     CheckLoaded();
     const QDateTime date = DateTimeToQt(value);
     if (date != ActiveRcp()->Doc().RcpDate)
-        History().RegisterUndo(LC("Изменение даты рецепта"), TMultiBlendHistory::mutMixDate, date.toString(Qt::ISODateWithMs),
+        History().RegisterUndo(LC("Изменение даты рецепта"), TMultiBlendHistory::mutMixDate,
+                               date.toString(Qt::ISODateWithMs),
                                ActiveRcp()->Doc().RcpDate.toString(Qt::ISODateWithMs));
     ActiveRcp()->Doc().RcpDate = date;
     Attributes().DoAttributeChange(paDate, DateTimeToQt(value));
@@ -153,7 +154,8 @@ void TSingleRcpDM::SetProdID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->ProdID() == value)
         return;
-    History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(),
+                           {{QStringLiteral("RCPID"), rcp->RcpID()}});
     rcp->SetProdID(value);
 }
 
@@ -162,7 +164,8 @@ void TSingleRcpDM::SetProdtype(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->ProdTypeID() == value)
         return;
-    History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(),
+                           {{QStringLiteral("RCPID"), rcp->RcpID()}});
     rcp->SetProdTypeID(value);
 }
 
@@ -213,7 +216,8 @@ void TSingleRcpDM::SetExternalID(const QString& value)
     if (!ActiveRcp())
         return;
     if (value != ActiveRcp()->Doc().ExternalID)
-        History().RegisterUndo(LC("Изменение внешнего кода рецепта"), TMultiBlendHistory::mutExternalID, value, ActiveRcp()->Doc().ExternalID);
+        History().RegisterUndo(LC("Изменение внешнего кода рецепта"), TMultiBlendHistory::mutExternalID, value,
+                               ActiveRcp()->Doc().ExternalID);
     ActiveRcp()->Doc().ExternalID = value;
     Attributes().DoAttributeChange(paExternalID, value);
 }
@@ -278,10 +282,11 @@ void TSingleRcpDM::SetHotRawListID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (rcp->HotRawListID() == value)
         return;
-    History().ChangeEveryRcp(History().CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe), [value](TMixedFeedRcpData& r) {
-        r.SetHotRawListID(value > 0 ? value : 0);
-        r.CalcIntegrals();
-    });
+    History().ChangeEveryRcp(History().CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe),
+                             [value](TMixedFeedRcpData& r) {
+                                 r.SetHotRawListID(value > 0 ? value : 0);
+                                 r.CalcIntegrals();
+                             });
     Grids().ShowRecipeChanges(rcp);
     Costs().GetTotalCost(false);
     Attributes().DoAttributeChange(paHotRawList, GetHotRawListName());

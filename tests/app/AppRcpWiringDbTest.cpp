@@ -160,7 +160,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
 
     // A compound feed: each line keeps its share as solved before it took its digits.
     auto made = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, ProductID("BR_START"), 21, 1, 0,
-                                                                  nullptr, kDemoPriceList);
+                                                                 nullptr, kDemoPriceList);
     // As the archive makes a new recipe: the vitamins of every raw counted
     // (as in the product's demo recipe), the lines from the price list.
     made->SetCalcNativeBAV(true);

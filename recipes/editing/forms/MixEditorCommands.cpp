@@ -113,8 +113,8 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
         if (!field)
             ScheduleUpdateActions();
     };
-    for (TDataSource* source : {&dm.Grids().dsMultiBlendData, &dm.Grids().dsRcpQltData, &dm.Grids().dsRcpRelData, &dm.RawQlt().dsRawQltData,
-                                &dm.PriceLists().dsUsedHotRawLists})
+    for (TDataSource* source : {&dm.Grids().dsMultiBlendData, &dm.Grids().dsRcpQltData, &dm.Grids().dsRcpRelData,
+                                &dm.RawQlt().dsRawQltData, &dm.PriceLists().dsUsedHotRawLists})
         connect(source, &TDataSource::DataChanged, this, moved);
     if (SourcePages) {
         for (TDataSource* source : {&SourcePages->Sources().dsExistsRaw, &SourcePages->Sources().dsAllRaw})
@@ -338,7 +338,8 @@ void TMixEditorCommands::AddRcpQltFromDict()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     std::vector<int> chosen;
-    if (!TfmQltDict::SelectQltListFor(&dm.Grids().mdsRcpQltData, chosen, CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"))))
+    if (!TfmQltDict::SelectQltListFor(&dm.Grids().mdsRcpQltData, chosen,
+                                      CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"))))
         return;
     if (chosen.empty())
         return;
@@ -410,7 +411,8 @@ void TMixEditorCommands::DeleteRcpQltAsk()
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     if (CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID")) == 0)
         return;
-    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_NAME")))))
+    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"),
+                    CurrentText(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_NAME")))))
         return;
     dm.Qlts().DeleteRcpQlt(0);
     RefreshAfterEdit();
@@ -419,7 +421,8 @@ void TMixEditorCommands::DeleteRcpQltAsk()
 void TMixEditorCommands::DeleteRcpRelationAsk(int qltID, int qltID_2)
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    TDataSet* table = dm.Grids().ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.Grids().mdsRcpQltData) : &dm.Grids().mdsRcpRelData;
+    TDataSet* table = dm.Grids().ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.Grids().mdsRcpQltData)
+                                                          : &dm.Grids().mdsRcpRelData;
     if (qltID == 0 && CurrentInt(table, QStringLiteral("QLT_ID")) == 0)
         return;
     if (!AskYes(Fmt(LC("Удалить показатель соотношение показателей питательности \"%s\"?"),

@@ -262,7 +262,8 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
         if (rawID != 0) {
             bool strike = false;
             if (IsProgrammeMixType(GetMixType()))
-                strike = FMixDM->Raws().IsRawDisabled(0, rawID)
+                strike =
+                    FMixDM->Raws().IsRawDisabled(0, rawID)
                     || (FMixDM->Raws().IsRawDisabled(rcpID, rawID)
                         && IsKind(kind, {mbctPercent, mbctMinPercent, mbctMaxPercent, mbctMinusPrice, mbctPlusPrice,
                                          mbctMinPrice, mbctMaxPrice, mbctFeedPrgRawMin, mbctFeedPrgRawMax}));

@@ -278,7 +278,7 @@ void TfmAbstMixEditor::DoRcpCalcError(const TRcpCalcError& error)
         pgcRcpQM->setCurrentWidget(relation ? tsRcpRelations : tsRcpQM);
         if (relation)
             FMixDM->Grids().mdsRcpRelData.Locate(QStringLiteral("QLT_ID;QLT_ID_2"),
-                                          QVariantList{relation->ID(), relation->QltID_2()});
+                                                 QVariantList{relation->ID(), relation->QltID_2()});
         else
             FMixDM->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"),
                                                  static_cast<const TRcpQlt*>(error.RelatedObject)->ID());

@@ -86,7 +86,10 @@ void TMixEditorPriceListActions::CreateListMenus()
     pmPriceListRaw = FCommands.NewGridMenu(pages->dgrRawList, "pmPriceListRaw", {acRefreshPriceList, pmiRawErrorMsg2});
 }
 
-int TMixEditorPriceListActions::CurrentPriceListID() const { return FEditor.MixDM().PriceLists().CurrentUsedHotRawListID(); }
+int TMixEditorPriceListActions::CurrentPriceListID() const
+{
+    return FEditor.MixDM().PriceLists().CurrentUsedHotRawListID();
+}
 
 void TMixEditorPriceListActions::UpdateActions()
 {
@@ -164,8 +167,8 @@ void TMixEditorPriceListActions::AddPriceListFromDlg()
     if (listID == 0)
         return;
     FEditor.MixDM().PriceLists().AddNewPriceList(listID, params.GetVar(QStringLiteral("ClientID")).toInt(),
-                                    params.GetVar(QStringLiteral("SelName")).toString(),
-                                    params.GetVar(QStringLiteral("ClientName")).toString());
+                                                 params.GetVar(QStringLiteral("SelName")).toString(),
+                                                 params.GetVar(QStringLiteral("ClientName")).toString());
 }
 
 void TMixEditorPriceListActions::DeleteUnusedPrice()

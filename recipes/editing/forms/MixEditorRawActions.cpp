@@ -191,7 +191,9 @@ TRaw* TMixEditorRawActions::GetFocusedRaw() const
         return nullptr;
     if (page == pages->tsHotRaw) {
         TPriceListRaw* row = nullptr;
-        return FEnv.PriceLists && FEnv.PriceLists->TryGetByRawID(dm.PriceLists().CurrentUsedHotRawListID(), rawID, row) ? row : nullptr;
+        return FEnv.PriceLists && FEnv.PriceLists->TryGetByRawID(dm.PriceLists().CurrentUsedHotRawListID(), rawID, row)
+                   ? row
+                   : nullptr;
     }
     TRawDct* raws = dm.Host().Rcp ? dm.Host().Rcp->RawDct() : nullptr;
     return raws ? raws->GetByID(rawID) : nullptr;
@@ -308,8 +310,9 @@ void TMixEditorRawActions::ReloadRawQlt(bool fromPriceList)
     if (rawID == 0 || FReadOnly)
         return;
     const QString name = dm.Grids().GetCurrentRaw()->RawShortName();
-    const bool done = fromPriceList ? dm.PriceLists().ReloadRawQltFromPriceList(rawID, 0, FEnv.CalcRawPctByDMOnLoadQltFrom)
-                                    : dm.PriceLists().ReloadRawQltFromRawDict(rawID, FEnv.CalcRawPctByDMOnLoadQltFrom);
+    const bool done = fromPriceList
+                          ? dm.PriceLists().ReloadRawQltFromPriceList(rawID, 0, FEnv.CalcRawPctByDMOnLoadQltFrom)
+                          : dm.PriceLists().ReloadRawQltFromRawDict(rawID, FEnv.CalcRawPctByDMOnLoadQltFrom);
     FEditor.RefreshAfterUndo();
     if (done)
         return;

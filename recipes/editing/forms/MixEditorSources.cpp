@@ -309,8 +309,9 @@ void TMixEditorSourcePages::PageChanged()
         }
         s.RefreshRawExistanceData();
         s.MarkSelectedSources();
-        FEditor.MixDM().RawQlt().BuildRawQltData(priced ? rsHotRawList : rsAllRaw,
-                                                 list.IsEmpty() ? 0 : list.FieldByName(QStringLiteral("RAW_ID")).AsInteger());
+        FEditor.MixDM().RawQlt().BuildRawQltData(
+            priced ? rsHotRawList : rsAllRaw,
+            list.IsEmpty() ? 0 : list.FieldByName(QStringLiteral("RAW_ID")).AsInteger());
         RawFindChanged();
         dgrRawList->setFocus();
     } else if (archive) {

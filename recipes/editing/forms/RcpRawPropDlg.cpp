@@ -215,11 +215,12 @@ void TMixEditorCommands::EditPriceSources()
     if (!changed)
         return;
     TMultiobjectUndoRedoItem* item = dm.History().UndoRedoMgr().CreateMultidataAction(
-        LC("Прайс-листы и курсы валют"), rutWholeRecipe,
-        [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, nullptr);
+        LC("Прайс-листы и курсы валют"), rutWholeRecipe, [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); },
+        [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, nullptr);
     if (item)
         dm.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                              std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
+                                                              std::make_unique<TRcpUndoCopy>(std::move(before)),
+                                                              rcp->RcpID());
     dm.PriceLists().RefreshRawPrice();
     dm.PriceLists().SynchHotRawList(*rcp);
     FEditor.RefreshCostAttributes();

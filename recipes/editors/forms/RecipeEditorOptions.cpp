@@ -41,16 +41,16 @@ void TfmRecipeEditor::CreateOptionActions()
     };
     acShowQltFmnt = NewOption("acShowQltFmnt", LC("Показывать воздействие ферментов"),
                               [this](bool checked) { MixDM().Qlts().ShowRcpQltFmnt(checked); });
-    acCalcFmntAffection = NewOption("acCalcFmntAffection", LC("Учет воздействия ферментов"),
-                                    [this, repaint](bool checked) {
-                                        MixDM().Qlts().AccountingFmnt(checked);
-                                        repaint();
-                                    });
-    acCalcNativeBAV = NewOption("acCalcNativeBAV", LC("Учитывать нативное содержание БАВ"),
-                                [this, repaint](bool checked) {
-                                    MixDM().Qlts().AccountingBAV(checked);
-                                    repaint();
-                                });
+    acCalcFmntAffection =
+        NewOption("acCalcFmntAffection", LC("Учет воздействия ферментов"), [this, repaint](bool checked) {
+            MixDM().Qlts().AccountingFmnt(checked);
+            repaint();
+        });
+    acCalcNativeBAV =
+        NewOption("acCalcNativeBAV", LC("Учитывать нативное содержание БАВ"), [this, repaint](bool checked) {
+            MixDM().Qlts().AccountingBAV(checked);
+            repaint();
+        });
     acShowDeltaPriceSinceRcpOpen =
         NewOption("acShowDeltaPriceSinceRcpOpen", LC("Показывать разницу в цене с момента открытия рецепта"),
                   [this](bool checked) {

@@ -309,7 +309,8 @@ TEST_F(MultiBlendAdd, ANestedIngredientOfAHostLineIsUndoneInEveryRecipe)
     dm->Raws().AddNestedIngredient(-3, -1);
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(dm->GetRcp(i)->GetRawByID(-1)->NestedIngredients().IngredientExists(-3));
-    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Добавление вложенного ингредиента R-3 в R-1"));
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Добавление вложенного ингредиента R-3 в R-1"));
     dm->History().UndoRedoMgr().Undo();
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(dm->GetRcp(i)->GetRawByID(-1)->NestedIngredients().IngredientExists(-3));
@@ -389,7 +390,8 @@ TEST_F(MultiBlendConcentrate, SwitchingOnMarksTheConcentratedFeedsOfRationsOnly)
     EXPECT_NE(r->GetRawByID(100), nullptr);
     EXPECT_EQ(dm->GetRcpByID(mixed)->GetRawByID(100), nullptr) << "a compound feed is left alone";
     EXPECT_GE(RowOfRaw(*dm, 100, ration), 0);
-    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Изменение режима \"концентрат\""));
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Изменение режима \"концентрат\""));
 
     dm->Concentrate().SetHasConcentrate(false);
     dm->Concentrate().SetHasConcentrate(true);

@@ -260,7 +260,9 @@ TEST_F(MultiBlendDM, EventsOfTheModuleAreQuietWhileLoading)
     auto dm = NewDM();
     std::vector<TParamAttribute> attributes;
     int builds = 0, percents = 0;
-    dm->Attributes().OnAttributeChange = [&](TParamAttribute attribute, const QVariant&) { attributes.push_back(attribute); };
+    dm->Attributes().OnAttributeChange = [&](TParamAttribute attribute, const QVariant&) {
+        attributes.push_back(attribute);
+    };
     dm->Grids().OnAfterBuildData = [&] { ++builds; };
     dm->Grids().OnPercentChange = [&] { ++percents; };
     dm->Load(a);

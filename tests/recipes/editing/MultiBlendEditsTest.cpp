@@ -285,8 +285,10 @@ TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
         EXPECT_FALSE(source.DataSet()->IsEditing());
     }
     // A nutrient limit of 0 is no limit, and a share within the whole is taken.
-    EXPECT_TRUE(Type(Dm->Grids().dsRcpQltData, RowOfQlt(Dm->Grids().mdsRcpQltData, 7), Col(A, "MAX"), "0")) << LastError.toStdString();
-    EXPECT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -2), Col(A, "PERCENT"), "100")) << LastError.toStdString();
+    EXPECT_TRUE(Type(Dm->Grids().dsRcpQltData, RowOfQlt(Dm->Grids().mdsRcpQltData, 7), Col(A, "MAX"), "0"))
+        << LastError.toStdString();
+    EXPECT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -2), Col(A, "PERCENT"), "100"))
+        << LastError.toStdString();
     EXPECT_DOUBLE_EQ(soy()->RawPct(), 100);
 }
 
@@ -362,8 +364,8 @@ TEST_F(MultiBlendEdits, SettersRecordAndUndo)
         {"days", [&] { Dm->SetDaysOfFeeding(30); }, [&] { return double(Dm->DaysOfFeeding()); }, 58, true},
         {"mixer", [&] { Dm->SetMixerVolume(2.5); }, [&] { return Dm->MixerVolume(); }, 52, true},
         {"same mixer", [&] { Dm->SetMixerVolume(2.5); }, [&] { return Dm->MixerVolume(); }, 52, false},
-        {"enterprise", [&] { Dm->SetEnterpriseID(Dm->EnterpriseID()); }, [&] { return double(Dm->EnterpriseID()); },
-         25, true},
+        {"enterprise", [&] { Dm->SetEnterpriseID(Dm->EnterpriseID()); }, [&] { return double(Dm->EnterpriseID()); }, 25,
+         true},
         {"outer dose", [&] { Dm->Raws().SetIsOuterDoze(-2, true); },
          [&] { return double(Rcp().GetRawByID(-2)->IsOuterDoze()); }, 45, true},
         {"by dry matter", [&] { Dm->Raws().SetQltByDMSate(-2, true); },
@@ -537,7 +539,8 @@ TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
     Dm->RawQlt().RefreshCurrentRawQlt();
     int nested = -1;
     for (int r = 0; r < Dm->RawQlt().mdsRawQltData.DisplayRowCount(); ++r)
-        if (Cell(Dm->RawQlt().mdsRawQltData, r, "QLT_ID").toInt() == 0 && Cell(Dm->RawQlt().mdsRawQltData, r, "RAW_ID").toInt() == -4)
+        if (Cell(Dm->RawQlt().mdsRawQltData, r, "QLT_ID").toInt() == 0
+            && Cell(Dm->RawQlt().mdsRawQltData, r, "RAW_ID").toInt() == -4)
             nested = r;
     ASSERT_GE(nested, 0);
     ASSERT_TRUE(Type(Dm->RawQlt().dsRawQltData, nested, QStringLiteral("QLT_VAL"), "5000"));

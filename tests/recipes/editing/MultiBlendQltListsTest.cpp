@@ -77,8 +77,9 @@ TEST_F(MultiBlendQltLists, TheNutrientOfTheGridRowLeavesEveryRecipe)
     EXPECT_EQ(Shown(*dm, last), 0);
     EXPECT_EQ(qlt.Removed.count(), 1);
     EXPECT_EQ(grid.RecNo(), grid.RecordCount()) << "the cursor on the new last row";
-    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Удаление показателя питательности %1")
-                                                                   .arg(dm->GetRcp(0)->GetQltByID(last)->QltShortName()));
+    EXPECT_EQ(
+        dm->History().UndoRedoMgr().CurrentItem()->Description(),
+        QStringLiteral("Удаление показателя питательности %1").arg(dm->GetRcp(0)->GetQltByID(last)->QltShortName()));
     dm->History().UndoRedoMgr().Undo();
     EXPECT_EQ(Shown(*dm, last), 3);
 }

@@ -101,7 +101,8 @@ TEST_F(MultiBlendServices, TheHeaderGridSwitchesTheCalculationModeAndEconomics)
     EXPECT_EQ(second.CalcMode(), rcmManually);
     EXPECT_EQ(dm->GetRcp(0)->CalcMode(), rcmOptimization) << "the row's recipe only";
     EXPECT_EQ(modeChanges, 1);
-    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Режим оптимизации (100% или авто)"));
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Режим оптимизации (100% или авто)"));
     dm->History().Undo();
     EXPECT_EQ(second.CalcMode(), rcmOptimization);
     EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));

@@ -109,7 +109,8 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     EXPECT_EQ(line->FeedTypeID(), 1);
     EXPECT_DOUBLE_EQ(line->RawPrice(), sellingPrice);
     EXPECT_GT(ExpectCalculatedValues(*line, *starter), 10);
-    EXPECT_FALSE(dm.Grids().mdsMultiBlendData.Lookup("DOC_ID", starter->RcpID(), "RAW_ID").isNull()) << "a row of the grid";
+    EXPECT_FALSE(dm.Grids().mdsMultiBlendData.Lookup("DOC_ID", starter->RcpID(), "RAW_ID").isNull())
+        << "a row of the grid";
     ASSERT_EQ(dm.History().UndoRedoMgr().Count(), items + 1);
     dm.History().UndoRedoMgr().Undo();
     EXPECT_EQ(NestedLines(dm, starter->RcpID()), 0);

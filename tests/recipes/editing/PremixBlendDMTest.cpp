@@ -186,7 +186,8 @@ TEST_F(PrmxDM, EveryPremixCellEditChangesThePremixAndUndoesAndRedoes)
         const int row = RowOf(table, c.RawGrid ? "RAW_ID" : "QLT_ID", c.Key);
         ASSERT_GE(row, 0);
         QString error;
-        EXPECT_TRUE(TypeIntoCell(c.RawGrid ? dm->Grids().dsMultiBlendData : dm->Grids().dsRcpQltData, row, field, c.Typed, &error))
+        EXPECT_TRUE(TypeIntoCell(c.RawGrid ? dm->Grids().dsMultiBlendData : dm->Grids().dsRcpQltData, row, field,
+                                 c.Typed, &error))
             << error.toStdString();
         EXPECT_NEAR(c.Read(), c.After, 1e-9);
         EXPECT_NEAR(premix.RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
@@ -233,7 +234,8 @@ TEST_F(PrmxDM, CellsAPremixLineDoesNotTakeAreLeftAlone)
         EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << c.Name;
     }
     // The same norm again changes nothing and records nothing.
-    EXPECT_TRUE(TypeIntoCell(dm->Grids().dsRcpQltData, RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kVitamin), Col(id, "NORM"), "1000"));
+    EXPECT_TRUE(TypeIntoCell(dm->Grids().dsRcpQltData, RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kVitamin),
+                             Col(id, "NORM"), "1000"));
     EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
 }
 
@@ -378,7 +380,8 @@ TEST_F(PrmxDM, ANutrientAddedBringsItsCarrierAndItsUndoTakesTheContentAway)
     EXPECT_EQ(Line(*dm, kCarrier2)->PrimaryQltID(), kMineral);
     ASSERT_GE(RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kMineral), 0);
     QString error;
-    ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQltData, RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kMineral), Col(id, "NORM"), 2000, &error))
+    ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQltData, RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kMineral),
+                             Col(id, "NORM"), 2000, &error))
         << error.toStdString();
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).toDouble(), 8000) << "2,000 mg/kg at activity 0.25";
 

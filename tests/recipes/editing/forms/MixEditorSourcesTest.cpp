@@ -150,7 +150,8 @@ TEST_F(MixEditorSources, AClickOnATickBringsTheRawIntoTheRecipeAndASecondTakesIt
     EXPECT_EQ(Boxes, QStringList());
     EXPECT_NE(rcp.GetRawByID(added), nullptr);
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), steps + 1);
-    EXPECT_FALSE(Dm->Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_ID")).isNull())
+    EXPECT_FALSE(
+        Dm->Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_ID")).isNull())
         << "the raw grid shows it";
 
     ClickTick(added);

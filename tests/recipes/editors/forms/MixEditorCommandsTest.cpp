@@ -233,7 +233,8 @@ protected:
     void Activate() { ActivateWindowOf(*Editor); }
     void FocusRaw(int rawID)
     {
-        ASSERT_NO_FATAL_FAILURE(FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID));
+        ASSERT_NO_FATAL_FAILURE(
+            FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID));
         // The commands' states follow the cursor.
         QApplication::processEvents();
     }
@@ -343,8 +344,10 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     ASSERT_NE(Rcp().GetRawByID(RcpIDs::VirtualConcentrateRaw), nullptr);
     EXPECT_TRUE(Rcp().GetRawByID(kBarley)->Concentrated()) << "a grain is a concentrated feed";
     EXPECT_FALSE(Rcp().GetRawByID(kSilage)->Concentrated()) << "a forage is not";
-    EXPECT_FALSE(Dm->Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), RcpIDs::VirtualConcentrateRaw, QStringLiteral("RAW_ID"))
-                     .isNull())
+    EXPECT_FALSE(
+        Dm->Grids()
+            .mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), RcpIDs::VirtualConcentrateRaw, QStringLiteral("RAW_ID"))
+            .isNull())
         << "the concentrate's row";
     TColumnEh* membership = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctConc);
     ASSERT_NE(membership, nullptr);

@@ -167,7 +167,10 @@ protected:
     // The main grid on the raw's row.
     // The editor's window is the active one again (a dialog was closed).
     void Activate() { ActivateWindowOf(*Editor); }
-    void FocusRaw(int rawID) { FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID); }
+    void FocusRaw(int rawID)
+    {
+        FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    }
     void FocusQlt(int qltID)
     {
         Activate();
