@@ -72,7 +72,8 @@ public:
     TLpModel(const TLpModel&) = delete;
     TLpModel& operator=(const TLpModel&) = delete;
 
-    // Empties the model (a new, empty lp_solve model).
+    // Empties the model; the lp_solve model is made by the next load (one
+    // that is never loaded costs nothing).
     void Reset();
     // Loads the problem: columns with bounds, the rows in row-entry mode,
     // the costs. A problem that differs from the one loaded only in its
