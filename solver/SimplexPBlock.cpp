@@ -285,11 +285,17 @@ TSimplexStatus TSimplexPBlock::Simplex()
 
 void TSimplexPBlock::FetchFromBasis(bool isRacion)
 {
-    std::fill(FResultValues.begin(), FResultValues.end(), 0.0);
+    FResultValues = FetchedValues(isRacion);
+}
+
+std::vector<double> TSimplexPBlock::FetchedValues(bool isRacion) const
+{
+    std::vector<double> fetched(FColumns, 0.0);
     const std::vector<double> values = FLPS->Values();
-    const size_t n = std::min(values.size(), FResultValues.size());
+    const size_t n = std::min(values.size(), fetched.size());
     for (size_t i = 0; i < n; ++i)
-        FResultValues[i] = isRacion ? values[i] : values[i] * 100;
+        fetched[i] = isRacion ? values[i] : values[i] * 100;
+    return fetched;
 }
 
 void TSimplexPBlock::DumpSimplexMatrix()
