@@ -220,6 +220,11 @@ void TSOptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
         if (raw.IsVirtualConcentrate() || raw.RawPct() == 0 || raw.RawPrice() == 0 || raw.RawMin() == raw.RawMax())
             continue;
         raw.SetShadowPrice(0);
+        // A line its minimum holds in keeps its share at any price: pricing
+        // it out finds no price at which it leaves (with the dumps on, the
+        // solve is made for its dump).
+        if (raw.TempRawMin() > 0 && !raw.IsDisabledIngredient() && !FOptions.DebugFlag)
+            continue;
         const double kept = block.Objective()[i];
         auto restore = ScopeExit([&] { block.Objective()[i] = kept; });
         block.Objective()[i] = 1e9;
