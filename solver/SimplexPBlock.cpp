@@ -285,17 +285,11 @@ TSimplexStatus TSimplexPBlock::Simplex()
 
 void TSimplexPBlock::FetchFromBasis(bool isRacion)
 {
-    FResultValues = FetchedValues(isRacion);
-}
-
-std::vector<double> TSimplexPBlock::FetchedValues(bool isRacion) const
-{
-    std::vector<double> fetched(FColumns, 0.0);
+    std::fill(FResultValues.begin(), FResultValues.end(), 0.0);
     const std::vector<double> values = FLPS->Values();
-    const size_t n = std::min(values.size(), fetched.size());
+    const size_t n = std::min(values.size(), FResultValues.size());
     for (size_t i = 0; i < n; ++i)
-        fetched[i] = isRacion ? values[i] : values[i] * 100;
-    return fetched;
+        FResultValues[i] = isRacion ? values[i] : values[i] * 100;
 }
 
 void TSimplexPBlock::DumpSimplexMatrix()

@@ -167,8 +167,6 @@ public:
     // for a ration, times 100 (fractions into percent) otherwise. Also
     // after a failed solve, when they mean nothing.
     void FetchFromBasis(bool isRacion);
-    // What FetchFromBasis would copy, one value per column.
-    std::vector<double> FetchedValues(bool isRacion) const;
 
     // The problem the model receives: the >= side of an active row when
     // LoadsMinSide, its <= side when LoadsMaxSide, every column >= 0.
@@ -181,8 +179,6 @@ public:
     const std::vector<TModelRow>& ModelRows() const { return FModelRows; }
     // The solver model (the last problem solved with this block).
     const TLpModel& LPS() const { return *FLPS; }
-    // The problem of the last solve, as the model received it.
-    const TLinearProblem& LoadedProblem() const { return FProblem; }
 
     static const char* LimitAsStr(TRowSense LType);
 

@@ -191,12 +191,8 @@ protected:
     static bool TakesPart(const TRcpRaw& line);
 
 private:
-    // FindSolution of a block built already, without applying its result.
-    int SolveBuiltBlock(TSimplexPBlock& APBlock);
     // The bisection of FindSolution, from an infeasible block.
     bool RelaxByBisection(TSimplexPBlock& APBlock);
-    // FindSolution of a price probe on the price block (see FProbes).
-    int FindProbeSolution();
 
     TMixedFeedRcpData& FRcp;
     TSimplexPBlockOptions FOptions;
@@ -216,16 +212,6 @@ private:
     int FSuppConstrCount = 0;
     std::map<TRcpQlt*, double> FElasticCoeffs;
     TRcpCoeffTable FCoeffs;
-    // The probes of one price analysis that came out optimal: the problem
-    // and its shares as the solver gave them. A probe whose problem is one
-    // of these (a limit moved the same way twice, or not at all) takes the
-    // shares instead of being solved again. The main solve of the road is
-    // the first of them.
-    struct TProbe {
-        TLinearProblem Problem;
-        std::vector<double> Values;
-    };
-    std::vector<TProbe> FProbes;
 };
 
 // The temporary limits of every nutrient, ratio and line from the stored

@@ -23,40 +23,8 @@ double TSOptimizer::SellingPrice()
 void TSOptimizer::CalcAllDiffPrices()
 {
     FOldPrice = SellingPrice();
-    // The main solve, as the probes that move no limit build it again: the
-    // result block holds it when it came out optimal.
-    FProbes.clear();
-    TSimplexPBlock& main = ResultPBlock();
-    if (Rcp().OptResult() == OptResults::Optimal && main.LPS().Status() == TSolveStatus::Optimal) {
-        TLinearProblem problem = main.BuildProblem();
-        if (problem == main.LoadedProblem())
-            FProbes.push_back({std::move(problem), main.FetchedValues(Rcp().IsRacion())});
-    }
-    auto forget = ScopeExit([this] { FProbes.clear(); });
     CalcRawDiffPrices();
     CalcQltDiffPrices();
-}
-
-int TSOptimizer::FindProbeSolution()
-{
-    TSimplexPBlock& block = PriceDiffPBlock();
-    // With the dumps on, every probe is solved and leaves its dump.
-    if (FOptions.DebugFlag)
-        return FindSolution(block);
-    BuildPBlock(block);
-    TLinearProblem problem = block.BuildProblem();
-    for (const TProbe& probe : FProbes)
-        if (probe.Problem == problem) {
-            block.ResultValues() = probe.Values;
-            ApplyResult(block, true);
-            return OptResults::Optimal;
-        }
-    const int result = SolveBuiltBlock(block);
-    if (result == OptResults::Optimal)
-        FProbes.push_back({std::move(problem), block.ResultValues()});
-    if (result != OptResults::NoSolution)
-        ApplyResult(block, true);
-    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -76,7 +44,7 @@ double TSOptimizer::CalcSingleRawDiffPrice(TRcpRaw& CurrRaw, bool TouchMin, bool
     else
         CurrRaw.SetTempRawMax(moved);
     SetOptStage("CalcRawShadowPrices");
-    if (FindProbeSolution() == OptResults::NoSolution)
+    if (FindSolution(PriceDiffPBlock()) == OptResults::NoSolution)
         return 0;
     return SellingPrice();
 }
@@ -142,7 +110,7 @@ double TSOptimizer::CalcSingleQltDiffPrice(TRcpQlt& AQlt, bool TouchMin, bool Sh
         SetOptStage("CalcQltShadowPricesQltID=" + std::to_string(AQlt.ID()) + "QLTId2=" + std::to_string(ratio->QltID_2()));
     else
         SetOptStage("CalcQltShadowPricesQltID=" + std::to_string(AQlt.ID()));
-    if (FindProbeSolution() == OptResults::NoSolution)
+    if (FindSolution(PriceDiffPBlock()) == OptResults::NoSolution)
         return 0;
     return SellingPrice();
 }

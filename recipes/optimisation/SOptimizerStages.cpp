@@ -126,20 +126,17 @@ bool TSOptimizer::RelaxByBisection(TSimplexPBlock& APBlock)
 
 int TSOptimizer::FindSolution(TSimplexPBlock& APBlock)
 {
+    int result = OptResults::NoSolution;
     BuildPBlock(APBlock);
-    const int result = SolveBuiltBlock(APBlock);
-    if (result != OptResults::NoSolution)
-        ApplyResult(APBlock, true);
+    if (SolveBlock(APBlock) == Solved) {
+        result = OptResults::Optimal;
+    } else {
+        if (FOptimizationMode == omFeedPrg || !RelaxByBisection(APBlock))
+            return OptResults::NoSolution;
+        result = OptResults::Relaxed;
+    }
+    ApplyResult(APBlock, true);
     return result;
-}
-
-int TSOptimizer::SolveBuiltBlock(TSimplexPBlock& APBlock)
-{
-    if (SolveBlock(APBlock) == Solved)
-        return OptResults::Optimal;
-    if (FOptimizationMode == omFeedPrg || !RelaxByBisection(APBlock))
-        return OptResults::NoSolution;
-    return OptResults::Relaxed;
 }
 
 // ---------------------------------------------------------------------------

@@ -262,51 +262,32 @@ std::vector<double> PriceAnalysis(TMixedFeedRcpData& rcp)
     return prices;
 }
 
-bool IsPriceProbe(const TSolve& solve)
-{
-    return solve.Stage.rfind("CalcRawShadowPrices", 0) == 0 || solve.Stage.rfind("CalcQltShadowPrices", 0) == 0;
-}
-
 // Each demo compound feed optimised as the program does, and again with the
 // dumps on (where every step of the road is solved and dumped), as composed
-// and with its largest line fixed at its share (the moves of its limits
-// repeat or move nothing) and the next held in by a minimum: the price
-// analysis comes to the same prices, solving no probe's problem twice nor
-// the main problem again, pricing out no line its minimum holds in, and
-// skipping the copy of the result block that only the dump reads.
-TEST_F(DemoOptimisation, ThePriceAnalysisSolvesEachProbesProblemOnce)
+// and with its largest line held in by a minimum: the price analysis comes
+// to the same prices, without the solve of the result block's copy that only
+// the dump reads and without pricing out the line held in.
+TEST_F(DemoOptimisation, ThePriceAnalysisSolvesNothingWhoseAnswerIsKnown)
 {
     QTemporaryDir dumps;
     ASSERT_TRUE(dumps.isValid());
     for (const TDemoProduct& demo : DemoProducts)
         for (const bool held : {false, true}) {
-            SCOPED_TRACE(std::string(demo.ExternalID) + (held ? " with held lines" : ""));
-            // The lines to hold, from the recipe as composed: the largest
-            // fixed at its share, the next held in by a minimum.
-            int fixed = -1, next = -1;
-            double share = 0;
+            SCOPED_TRACE(std::string(demo.ExternalID) + (held ? " with a line held in" : ""));
+            // The line to hold: the largest of the recipe as composed.
+            int largest = -1;
             if (held) {
                 auto rcp = Compose(Ctx->ProductID(QString::fromLatin1(demo.ExternalID)));
                 TSOptimizer opt(*rcp, {});
                 ASSERT_TRUE(PerformOptimize(opt));
-                for (int i = 0; i < rcp->RawList().Count(); ++i) {
-                    const double pct = rcp->RawList().Items(i)->RawPct();
-                    if (fixed < 0 || pct > rcp->RawList().Items(fixed)->RawPct()) {
-                        next = fixed;
-                        fixed = i;
-                    } else if (next < 0 || pct > rcp->RawList().Items(next)->RawPct()) {
-                        next = i;
-                    }
-                }
-                share = rcp->RawList().Items(fixed)->RawPct();
+                for (int i = 0; i < rcp->RawList().Count(); ++i)
+                    if (largest < 0 || rcp->RawList().Items(i)->RawPct() > rcp->RawList().Items(largest)->RawPct())
+                        largest = i;
             }
             const auto run = [&](bool everyStep, std::vector<double>& prices) {
                 auto rcp = Compose(Ctx->ProductID(QString::fromLatin1(demo.ExternalID)));
-                if (held) {
-                    rcp->RawList().Items(fixed)->SetRawMin(share);
-                    rcp->RawList().Items(fixed)->SetRawMax(share);
-                    rcp->RawList().Items(next)->SetRawMin(1);
-                }
+                if (held)
+                    rcp->RawList().Items(largest)->SetRawMin(1);
                 TSimplexPBlockOptions options;
                 options.DebugFlag = everyStep;
                 options.DumpRoot = dumps.path().toStdString();
@@ -318,29 +299,14 @@ TEST_F(DemoOptimisation, ThePriceAnalysisSolvesEachProbesProblemOnce)
             };
             std::vector<double> everyPrice, prices;
             const std::vector<TSolve> every = run(true, everyPrice), solves = run(false, prices);
-            // The shadow prices are read from solves that start from other
-            // bases: they agree to the solver's precision.
+            // The shadow prices are read from solves that may start from
+            // other bases: they agree to the solver's precision.
             ASSERT_EQ(prices.size(), everyPrice.size());
             for (size_t k = 0; k < prices.size(); ++k)
                 EXPECT_NEAR(prices[k], everyPrice[k], 1e-9 * std::max(1.0, std::fabs(everyPrice[k]))) << k;
-            // The main problem, as the stage before the prices solved it.
-            const auto main = std::find_if(every.rbegin(), every.rend(),
-                                           [](const TSolve& s) { return s.Stage == "SecondPhaseOpt"; });
-            ASSERT_NE(main, every.rend());
-            std::vector<const TLinearProblem*> probed;
-            for (const TSolve& s : solves) {
+            for (const TSolve& s : solves)
                 EXPECT_NE(s.Stage, "CalcShadowPrices");
-                if (!IsPriceProbe(s) || s.Status != TSimplexStatus::Solved)
-                    continue;
-                EXPECT_FALSE(s.Problem == main->Problem) << s.Stage;
-                for (const TLinearProblem* p : probed)
-                    EXPECT_FALSE(*p == s.Problem) << s.Stage;
-                probed.push_back(&s.Problem);
-            }
-            // The copy for the dump, and with held lines the fixed line's two
-            // unmoved and two repeated probes and the pricing out of the
-            // line held in.
-            EXPECT_EQ(every.size() - solves.size(), held ? 6u : 1u);
+            EXPECT_EQ(every.size() - solves.size(), held ? 2u : 1u);
         }
 }
 
