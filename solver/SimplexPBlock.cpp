@@ -24,6 +24,38 @@ TSimplexConstraintRow::TSimplexConstraintRow(const TSimplexConstraintRow& ARow)
       FIsMaxLimitMandatory(ARow.FIsMaxLimitMandatory)
 {}
 
+void TSimplexConstraintRow::Reset(int ARcpID, int AColumns)
+{
+    FActive = true;
+    FColumns = AColumns < 0 ? 0 : AColumns;
+    FConstrName.clear();
+    FRelatedObject = nullptr;
+    FIsQlt = false;
+    FMin.assign(FColumns, 0.0);
+    FMax.assign(FColumns, 0.0);
+    FRcpID = ARcpID;
+    FMinLimit = 0;
+    FMaxLimit = 0;
+    FIsMinLimitMandatory = false;
+    FIsMaxLimitMandatory = false;
+}
+
+void TSimplexConstraintRow::CopyFrom(const TSimplexConstraintRow& ARow)
+{
+    FActive = ARow.FActive;
+    FColumns = ARow.FColumns;
+    FConstrName = ARow.FConstrName;
+    FRelatedObject = ARow.FRelatedObject;
+    FIsQlt = ARow.FIsQlt;
+    FMin = ARow.FMin;
+    FMax = ARow.FMax;
+    FRcpID = 0;
+    FMinLimit = ARow.FMinLimit;
+    FMaxLimit = ARow.FMaxLimit;
+    FIsMinLimitMandatory = ARow.FIsMinLimitMandatory;
+    FIsMaxLimitMandatory = ARow.FIsMaxLimitMandatory;
+}
+
 void TSimplexConstraintRow::SetRelatedObject(void* AObject, bool AIsQlt)
 {
     FRelatedObject = AObject;
@@ -105,6 +137,23 @@ TSimplexConstraintRow& TSimplexPBlock::AddConstraintRow(std::unique_ptr<TSimplex
     return *B.back();
 }
 
+void TSimplexPBlock::ClearRows()
+{
+    for (auto& row : B)
+        FSpareRows.push_back(std::move(row));
+    B.clear();
+}
+
+std::unique_ptr<TSimplexConstraintRow> TSimplexPBlock::NewRow(int ARcpID)
+{
+    if (FSpareRows.empty())
+        return std::make_unique<TSimplexConstraintRow>(ARcpID, FColumns);
+    std::unique_ptr<TSimplexConstraintRow> row = std::move(FSpareRows.back());
+    FSpareRows.pop_back();
+    row->Reset(ARcpID, FColumns);
+    return row;
+}
+
 TSimplexConstraintRow* TSimplexPBlock::GetRowByRelObject(const void* AObject) const
 {
     for (const auto& row : B)
@@ -118,10 +167,17 @@ void TSimplexPBlock::Assign(const TSimplexPBlock& Src)
     if (&Src == this)
         return;
     FColumns = Src.FColumns;
-    B.clear();
+    ClearRows();
     B.reserve(Src.B.size());
-    for (const auto& row : Src.B)
-        B.push_back(std::make_unique<TSimplexConstraintRow>(*row));
+    for (const auto& row : Src.B) {
+        if (FSpareRows.empty()) {
+            B.push_back(std::make_unique<TSimplexConstraintRow>(*row));
+        } else {
+            B.push_back(std::move(FSpareRows.back()));
+            FSpareRows.pop_back();
+            B.back()->CopyFrom(*row);
+        }
+    }
     FObjective = Src.FObjective;
     FObjectiveNames = Src.FObjectiveNames;
     FResultValues = Src.FResultValues;

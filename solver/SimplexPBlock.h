@@ -65,6 +65,11 @@ public:
     // A copy of another row, all but the recipe id (which stays 0).
     TSimplexConstraintRow(const TSimplexConstraintRow& ARow);
     TSimplexConstraintRow& operator=(const TSimplexConstraintRow&) = delete;
+    // Back to a new row of ARcpID with AColumns zero coefficients, keeping
+    // the room of its coefficients and name.
+    void Reset(int ARcpID, int AColumns);
+    // Becomes a copy of ARow as the copy constructor makes it, in its own room.
+    void CopyFrom(const TSimplexConstraintRow& ARow);
 
     int Columns() const { return FColumns; }
     int RcpID() const { return FRcpID; }
@@ -143,7 +148,12 @@ public:
     const TSimplexConstraintRow& Row(int Index) const;
     // Appends; the block owns the row.
     TSimplexConstraintRow& AddConstraintRow(std::unique_ptr<TSimplexConstraintRow> ARow);
-    void ClearRows() { B.clear(); }
+    // Removes every row; their room serves the next rows NewRow gives.
+    void ClearRows();
+    // A new row of the block's width for the recipe ARcpID (as the row's
+    // constructor makes it), made of the room of a removed row when there
+    // is one: a block built again and again allocates nothing for its rows.
+    std::unique_ptr<TSimplexConstraintRow> NewRow(int ARcpID);
     // The first row that stands for AObject, else null.
     TSimplexConstraintRow* GetRowByRelObject(const void* AObject) const;
     // A deep copy of Src's columns, rows, objective, names and results; the
@@ -200,6 +210,7 @@ private:
     int FColumns = 0;
     std::string FTmpDir;
     std::vector<std::unique_ptr<TSimplexConstraintRow>> B;
+    std::vector<std::unique_ptr<TSimplexConstraintRow>> FSpareRows;
     std::vector<double> FObjective;
     std::vector<std::string> FObjectiveNames;
     std::unique_ptr<TLpModel> FLPS;

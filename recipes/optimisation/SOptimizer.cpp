@@ -111,9 +111,9 @@ bool TSOptimizer::TakesPart(const TRcpRaw& line)
     return !line.IsVirtualConcentrate() && !line.IsDisabledIngredient();
 }
 
-std::unique_ptr<TSimplexConstraintRow> TSOptimizer::NewRow(const TSimplexPBlock& block) const
+std::unique_ptr<TSimplexConstraintRow> TSOptimizer::NewRow(TSimplexPBlock& block) const
 {
-    return std::make_unique<TSimplexConstraintRow>(FRcp.RcpID(), block.Columns());
+    return block.NewRow(FRcp.RcpID());
 }
 
 int TSOptimizer::CountRaws()

@@ -186,7 +186,7 @@ protected:
     virtual void BuildAdditionalConstraints(TSimplexPBlock& block) {}
     virtual void BuildObjective(TSimplexPBlock& block);
     // A new row of the block's width for the recipe.
-    std::unique_ptr<TSimplexConstraintRow> NewRow(const TSimplexPBlock& block) const;
+    std::unique_ptr<TSimplexConstraintRow> NewRow(TSimplexPBlock& block) const;
     // Lines that take part in the rows: not the virtual concentrate, not disabled.
     static bool TakesPart(const TRcpRaw& line);
 
