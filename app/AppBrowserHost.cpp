@@ -5,6 +5,9 @@
 #include "app/security/ACLMemberListUI.h"
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
+#include "core/AttributesList.h"
+#include "core/DBConnection.h"
+#include "core/WindowList.h"
 #include "core/forms/HelpViewer.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "platform/ui/AppForms.h"
@@ -31,6 +34,14 @@ void OnTransaction(TFbTransaction* transaction, F work)
 TBrowserHost MakeHost()
 {
     TBrowserHost host;
+    // The working connection while it works, the configuration variables
+    // and the window list of the application.
+    host.Database = []() -> TFbDatabase* {
+        TdmAbstApp* dm = ThisApp ? ThisApp->MainDBConnection() : nullptr;
+        return dm && !dm->DBFailed() ? dm->fdbApp.get() : nullptr;
+    };
+    host.Settings = []() -> TAbstAttributesList* { return ThisApp ? ThisApp->VList.get() : nullptr; };
+    host.WindowList = []() -> TAppWindowList* { return ThisApp ? ThisApp->WindowList.get() : nullptr; };
     host.PrivilegeAccess = [](const QString& privilege) -> std::optional<TAccessType> {
         if (!SecDM)
             return std::nullopt;

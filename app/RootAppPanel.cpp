@@ -24,6 +24,7 @@
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "localisation/LCStrings.h"
+#include "localisation/TransUIMgr.h"
 #include "localisation/forms/LangSettingDlg.h"
 #include "localisation/forms/TransEditorDB.h"
 #include "localisation/forms/TransEditorUI.h"
@@ -184,9 +185,16 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     connect(acShowLogMessages, &QAction::triggered, this, [] { TLogMessagesViewerForm::ShowDialog(nullptr); });
     connect(miTransDB, &QAction::triggered, this, [] {
         TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
-        TfmTransEditorDB::ShowTransEditor(main && main->Connected() ? main->fdbApp.get() : nullptr);
+        TfmTransEditorDB::ShowTransEditor(main && main->Connected() ? main->fdbApp.get() : nullptr,
+                                          ThisApp ? ThisApp->LangDct.get() : nullptr,
+                                          InstallationTranslationServices(ThisApp ? ThisApp->AppSignature() : QString()));
     });
-    connect(miTransUI, &QAction::triggered, this, [] { TfmTransEditorUI::ShowTransEditor(); });
+    connect(miTransUI, &QAction::triggered, this, [] {
+        if (ThisApp)
+            TfmTransEditorUI::ShowTransEditor(ThisApp->LangDct.get(),
+                                              ThisApp->TransUIMgr ? ThisApp->TransUIMgr->PathLngFiles() : QString(),
+                                              ThisApp->VList.get(), InstallationTranslationServices(ThisApp->AppSignature()));
+    });
     connect(acLogin, &QAction::triggered, this, &TfmRootAppPanel::LoginAgain);
     connect(miManageDB, &QAction::triggered, this, &TfmRootAppPanel::ShowDatabaseList);
     connect(acUserGroup, &QAction::triggered, this, &TfmRootAppPanel::ShowUsersAndGroups);

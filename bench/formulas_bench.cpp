@@ -121,7 +121,7 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
     TFbTransaction tr(&db);
     tr.SetReadCommitted();
     tr.StartTransaction();
-    TRawDct raws(nullptr, nullptr);
+    TRawDct raws(rawContext, nullptr);
     raws.ForceLoad(&tr);
     raws.LoadAllRawQlt(&tr);
     std::vector<TRaw*> all;

@@ -93,7 +93,7 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
         TFbTransaction tr(&db);
         tr.SetReadCommitted();
         tr.StartTransaction();
-        TRawDct raws(nullptr, nullptr);
+        TRawDct raws(context, nullptr);
         raws.ForceLoad(&tr);
         raws.LoadAllRawQlt(&tr);
         tr.Commit();

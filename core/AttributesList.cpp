@@ -94,14 +94,14 @@ int TAbstAttributesList::UserID() const
 {
     if (CurrentUserID)
         return CurrentUserID();
-    return DBApp() ? DBApp()->CurrentUserID() : 1;
+    return 1;
 }
 
 bool TAbstAttributesList::GlobalsWritable() const
 {
     if (MayChangeGlobals)
         return MayChangeGlobals();
-    return !DBApp() || DBApp()->HasFullAccess(QStringLiteral("program_settings"));
+    return true;
 }
 
 void TAbstAttributesList::ReadVariable(TVariableEntry&)

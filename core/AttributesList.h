@@ -79,7 +79,9 @@ public:
     void Clear() { FEntries.clear(); }
     int Count() const { return static_cast<int>(FEntries.size()); }
 
-    // Whose rights and which user: the application's by default.
+    // Which user's the per-user settings are and whether the shared ones
+    // may be changed; the application that makes the list sets both (none:
+    // user 1, changeable).
     std::function<int()> CurrentUserID;
     std::function<bool()> MayChangeGlobals;
 

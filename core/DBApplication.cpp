@@ -13,12 +13,6 @@
 
 #include <QFileInfo>
 
-namespace {
-TAbstDBApplication* gDBApp = nullptr;
-}
-
-TAbstDBApplication* DBApp() { return gDBApp; }
-
 TAbstDBApplication::TAbstDBApplication()
 {
     InstallRuleTexts(); // a row the database refuses is told in the program's words
@@ -42,8 +36,6 @@ TAbstDBApplication::~TAbstDBApplication()
     IscEng.reset();
     DBList.reset();
     TablesWGens.clear();
-    if (gDBApp == this)
-        gDBApp = nullptr;
 }
 
 bool TAbstDBApplication::SingleInstanceOnly()
@@ -54,7 +46,6 @@ bool TAbstDBApplication::SingleInstanceOnly()
 void TAbstDBApplication::Create()
 {
     TAbstApplication::Create();
-    gDBApp = this;
     // 1. The upgrade switches.
     FDontDefragmentOnDBUpgrade =
         HasCmdLineSwitch(QStringLiteral("dont-defragment")) || HasCmdLineSwitch(QStringLiteral("do-not-defragment"));
@@ -69,6 +60,10 @@ void TAbstDBApplication::Create()
         DBIniFileName = cfg;
     // 3, 4.
     VList = std::make_unique<TDBAttributesList>();
+    // Whose the per-user settings are and whether the shared ones may be
+    // changed: the signed-in user's.
+    VList->CurrentUserID = [this] { return CurrentUserID(); };
+    VList->MayChangeGlobals = [this] { return HasFullAccess(QStringLiteral("program_settings")); };
     IscEng = std::make_unique<TISCEngine>(this);
     TablesWGens.clear();
     // 5, 6.

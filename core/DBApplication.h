@@ -94,6 +94,3 @@ protected:
     bool FDontDefragmentOnDBUpgrade = false;
     bool FAllowStartSecondInstance = false;
 };
-
-// The process-wide database application (null before one is created).
-TAbstDBApplication* DBApp();

@@ -136,14 +136,6 @@ void SetSessionContext(TFbDatabase* db, const QString& name, int value)
                      {name, value});
 }
 
-void SetSessionContext(const QString& name, int value)
-{
-    TAbstDBApplication* app = DBApp();
-    if (!app || !app->MainDBConnection())
-        throw Exception(QStringLiteral("SetSessionContext: no main database connection"));
-    SetSessionContext(app->MainDBConnection()->fdbApp.get(), name, value);
-}
-
 bool TableExists(TFbDatabase* db, const QString& tableName)
 {
     IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select count(rdb$relation_name) c from rdb$relations where rdb$relation_name = ?n"),

@@ -49,9 +49,7 @@ qint64 GetNewID(TFbDatabase* db, const QString& generatorName, int step = 1);
 void SetGeneratorFlag(TFbDatabase* db, const QString& generatorName, bool value);
 bool GetGeneratorFlag(TFbDatabase* db, const QString& generatorName);
 
-// RDB$SET_CONTEXT('USER_SESSION', name, value) on the main connection, or
-// on the given database.
-void SetSessionContext(const QString& name, int value);
+// RDB$SET_CONTEXT('USER_SESSION', name, value) on the given database.
 void SetSessionContext(TFbDatabase* db, const QString& name, int value);
 
 // Names as stored in the catalogue (upper case for unquoted names).

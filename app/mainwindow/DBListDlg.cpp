@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*DBApp())
+TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*ThisApp)
 {
     setObjectName(QStringLiteral("fmDBListDlg"));
     setWindowTitle(LC("Настройка реестра баз данных подключенных к программе"));
@@ -221,7 +221,7 @@ void TfmDBListDlg::ApplyAdministrationRights()
 
 void TfmDBListDlg::FillTable()
 {
-    DBL = DBApp() ? DBApp()->DBList.get() : nullptr;
+    DBL = ThisApp ? ThisApp->DBList.get() : nullptr;
     const int current = CurrentRow();
     const QString currentGUID = current >= 0 ? Row(current).GUID : QString();
     FRows.clear();
@@ -432,7 +432,7 @@ void TfmDBListDlg::ChooseFile(int row)
 
 bool TfmDBListDlg::CloseOtherWindows()
 {
-    TAppWindowList* windows = DBApp() ? DBApp()->WindowList.get() : nullptr;
+    TAppWindowList* windows = ThisApp ? ThisApp->WindowList.get() : nullptr;
     return !windows || windows->CloseAllWindows(this);
 }
 

@@ -411,7 +411,7 @@ int TdmAbstApp::RunUpgradeScript(const QString& script)
         return usrScriptNotFound;
     journal.Open(LogFileName);
 
-    TDefaultScriptHost host(App ? App->IscEng.get() : nullptr);
+    TDefaultScriptHost host(App ? App->IscEng.get() : nullptr, App);
     std::unique_ptr<TFbTransaction> tr = CreateReadCommittedTransaction(fdbApp.get());
     TFIBScript engine(&host);
     engine.SetDatabase(fdbApp.get());

@@ -9,14 +9,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-TDefaultScriptHost::TDefaultScriptHost(TISCEngine* services) : FServices(services) {}
+TDefaultScriptHost::TDefaultScriptHost(TISCEngine* services, TAbstDBApplication* app) : FApp(app), FServices(services) {}
 
 TDefaultScriptHost::~TDefaultScriptHost() = default;
 
 TISCEngine& TDefaultScriptHost::Services()
 {
-    if (!FServices && DBApp() && DBApp()->IscEng)
-        FServices = DBApp()->IscEng.get();
+    if (!FServices && FApp && FApp->IscEng)
+        FServices = FApp->IscEng.get();
     if (!FServices) {
         FOwnServices = std::make_unique<TISCEngine>(nullptr);
         FServices = FOwnServices.get();
@@ -26,15 +26,15 @@ TISCEngine& TDefaultScriptHost::Services()
 
 QString TDefaultScriptHost::StartupDir() const
 {
-    if (DBApp() && !DBApp()->StartupDir.isEmpty())
-        return DBApp()->StartupDir;
+    if (FApp && !FApp->StartupDir.isEmpty())
+        return FApp->StartupDir;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
 void TDefaultScriptHost::RecalcRawDictQlt(const QString& dictName)
 {
-    if (DBApp())
-        DBApp()->RecalcRawDictQlt(dictName);
+    if (FApp)
+        FApp->RecalcRawDictQlt(dictName);
 }
 
 bool TDefaultScriptHost::BackupDB(const QString& dbName, const QString& backupFile)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class TAbstDBApplication;
 class TISCEngine;
 
 class TScriptHost {
@@ -29,13 +30,13 @@ public:
     virtual QString LoadClientLibrary(const QString& libFile) = 0;
 };
 
-// The program's own host: the application object's folder and flag, the
-// services through `services` (not owned), else the application object's
-// engine, else an engine of its own without credentials (the embedded
-// engine needs none).
+// The program's own host: the folder and flag of the application object it
+// is handed (none: the program's folder, no flag), the services through
+// `services` (not owned), else that application's engine, else an engine of
+// its own without credentials (the embedded engine needs none).
 class TDefaultScriptHost : public TScriptHost {
 public:
-    explicit TDefaultScriptHost(TISCEngine* services = nullptr);
+    explicit TDefaultScriptHost(TISCEngine* services = nullptr, TAbstDBApplication* app = nullptr);
     ~TDefaultScriptHost() override;
     TDefaultScriptHost(const TDefaultScriptHost&) = delete;
     TDefaultScriptHost& operator=(const TDefaultScriptHost&) = delete;
@@ -50,6 +51,7 @@ public:
 private:
     TISCEngine& Services();
 
+    TAbstDBApplication* FApp;
     TISCEngine* FServices;
     std::unique_ptr<TISCEngine> FOwnServices;
 };

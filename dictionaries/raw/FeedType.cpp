@@ -6,7 +6,7 @@
 void TFeedTypeList::Load()
 {
     FItems.clear();
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = FRaws->MainDatabase();
     IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select   FEED_TYPE_ID,   FEED_TYPE_NAME from v_feed_types"));
     for (; !q->Eof(); q->Next())
         FItems.push_back(std::make_unique<TFeedType>(q->Fields(0).AsInteger(), TrimmedText(q->Fields(1))));

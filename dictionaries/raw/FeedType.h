@@ -4,6 +4,7 @@
 // its first use and keeps it.
 
 #include "dictionaries/framework/OwnedDictionaries.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>
@@ -23,6 +24,10 @@ private:
 
 class TFeedTypeList : public IOwnedDictionary {
 public:
+    // Reads in the application's context, or in the context handed.
+    explicit TFeedTypeList(const TAppContext* context) : FRaws(context) {}
+    explicit TFeedTypeList(IRawContext& raws) : FRaws(raws) {}
+
     // Every row of v_feed_types, in its order.
     void Load() override;
     // The first feed type with that key, or none.
@@ -31,5 +36,6 @@ public:
     TFeedType* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
 
 private:
+    TRawContextRef FRaws;
     std::vector<std::unique_ptr<TFeedType>> FItems;
 };

@@ -146,7 +146,7 @@ TFmntAffection::~TFmntAffection() = default;
 
 TFbDatabase* TFmntAffection::Database() const
 {
-    return RawContext().MainDatabase();
+    return RawsOf(FRaw).MainDatabase();
 }
 
 int TFmntAffection::GetRawStorageID() const
@@ -189,7 +189,7 @@ void TFmntAffection::Load()
     }
     if (!read.empty()) {
         // One entry per group the raw dictionary still has, in the tree's order.
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(RawsOf(FRaw));
         for (int groupID : raws ? raws->DctTree()->PreOrderGroupIDs() : std::vector<int>{}) {
             const auto it = std::find_if(read.begin(), read.end(),
                                          [groupID](const auto& e) { return e && e->AffRaw->RawGrpID == groupID; });
@@ -221,8 +221,8 @@ void TFmntAffection::Load()
 void TFmntAffection::RefreshAffValue()
 {
     FAffValueDict.clear();
-    const TRawDct* raws = AppRawDct();
-    const TQltDct* nutrients = RawContext().QltDct();
+    const TRawDct* raws = AppRawDct(RawsOf(FRaw));
+    const TQltDct* nutrients = RawsOf(FRaw).QltDct();
     for (auto entry = FAffRawQltList.rbegin(); entry != FAffRawQltList.rend(); ++entry) {
         if ((*entry)->AffQltList.empty())
             continue;

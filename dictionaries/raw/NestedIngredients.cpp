@@ -80,7 +80,7 @@ void TNestedIngredientsList::Clear()
 
 void TNestedIngredientsList::AddFromQuery(TFbQuery& query)
 {
-    const TRawDct* raws = AppRawDct();
+    const TRawDct* raws = AppRawDct(RawsOf(FRaw));
     TFbField* ingredientField = query.FindField(QStringLiteral("NESTED_ING_ID"));
     TFbField* pctField = query.FindField(QStringLiteral("PCT"));
     if (!ingredientField || !pctField)
@@ -100,7 +100,7 @@ void TNestedIngredientsList::Load()
 {
     FItems.clear();
     // Table and column come from the class, never from input.
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(),
+    IGCFIBQuery q = ExecFIBSQL(RawsOf(FRaw).MainDatabase(),
                                QStringLiteral("select %2 as RAW_ID, NESTED_ING_ID, PCT from %1 where %2 = ?p").arg(Table(), HostColumn()),
                                {HostKey()});
     AddFromQuery(*q);
@@ -117,7 +117,7 @@ bool TNestedIngredientsList::WriteChanges(TFbTransaction* tran)
 {
     if (!FModified)
         return false;
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = RawsOf(FRaw).MainDatabase();
     QStringList ids{QStringLiteral("0")};
     for (const auto& entry : FItems)
         if (entry->Ingredient())
@@ -149,7 +149,7 @@ bool TNestedIngredientsList::Save(TFbTransaction* tran)
 {
     if (!FModified)
         return false;
-    RunInTransaction(RawContext().MainDatabase(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
+    RunInTransaction(RawsOf(FRaw).MainDatabase(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
     MarkSaved();
     return true;
 }

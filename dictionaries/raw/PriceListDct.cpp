@@ -1,5 +1,6 @@
 #include "dictionaries/raw/PriceListDct.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Format.h"
 #include "core/QueryHelpers.h"
@@ -62,7 +63,7 @@ TPriceListOrFolder* TPriceListOrFolder::Load(TAbstObjectTreeNode* node, int id, 
 const TClientInfo& TPriceListOrFolder::Client()
 {
     if (!FClientInfoLoaded) {
-        FClient.GetClientInfo(RawContext().MainDatabase(), FClientID);
+        FClient.GetClientInfo(Raws().MainDatabase(), FClientID);
         FClientInfoLoaded = true;
     }
     return FClient;
@@ -70,7 +71,7 @@ const TClientInfo& TPriceListOrFolder::Client()
 
 void TPriceListOrFolder::SetClientID(int clientID)
 {
-    FClient.GetClientInfo(RawContext().MainDatabase(), clientID);
+    FClient.GetClientInfo(Raws().MainDatabase(), clientID);
     FClientInfoLoaded = true;
     FClientID = clientID;
     SetModified(true);
@@ -94,7 +95,7 @@ void TPriceListOrFolder::SetBasedOn(int value)
 
 bool TPriceListOrFolder::CanDelete(bool raiseException)
 {
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select count(*) from RCPLIST where HOT_RAW_LIST_ID = ?"),
+    IGCFIBQuery q = ExecFIBSQL(Raws().MainDatabase(), QStringLiteral("select count(*) from RCPLIST where HOT_RAW_LIST_ID = ?"),
                                {ID()});
     if (q->Fields(0).AsInteger() == 0)
         return true;
@@ -189,7 +190,7 @@ TPriceListRaw* TPriceList::AddRowFrom(const TRaw& source)
     TPriceListDct* dct = DctOf(*this);
     if (!dct)
         throw EPriceListError(QStringLiteral("Price list %1 is not in a dictionary").arg(ID()));
-    auto row = std::make_unique<TPriceListRaw>(nullptr);
+    auto row = std::make_unique<TPriceListRaw>(dct->Raws());
     row->InitKey();
     row->SetSequenceID(source.SequenceID());
     row->AssignProperties(source);
@@ -219,7 +220,17 @@ std::unique_ptr<TObjectGroup> TPriceListTreeNode::CreateNodeObject(int id, int p
 // ---------------------------------------------------------------------------
 // TPriceListDct
 
-TPriceListDct::TPriceListDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran)
+TPriceListDct::TPriceListDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran), FRaws(context)
+{
+    WatchTree();
+}
+
+TPriceListDct::TPriceListDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws)
+{
+    WatchTree();
+}
+
+void TPriceListDct::WatchTree()
 {
     SetDctTree(std::make_unique<TPriceListTree>(this));
     DctTree()->OnNodeDataEvent = [this](TObjectGroup* group, TNodeDataEventKind kind, TFbTransaction* t) {
@@ -232,7 +243,7 @@ TPriceListDct::~TPriceListDct() = default;
 
 TFbDatabase* TPriceListDct::Database() const
 {
-    return RawContext().MainDatabase();
+    return FRaws->MainDatabase();
 }
 
 void TPriceListDct::Load(TFbTransaction* tran)
@@ -240,7 +251,7 @@ void TPriceListDct::Load(TFbTransaction* tran)
     Clear();
     if (tran)
         SetTran(tran);
-    IRawContext& context = RawContext();
+    IRawContext& context = *FRaws;
     const int userID = context.CurrentUserID();
     IGCFIBQuery q = ExecFIBSQL(Database(), QString::fromLatin1(kVisibleListsSQL),
                                {context.CurrentUserIsAdmin() ? 1 : 0, userID, userID});
@@ -277,17 +288,17 @@ bool TPriceListDct::Save(TFbTransaction* tran)
 
 void TPriceListDct::InvalidateDct()
 {
-    RawContext().InvalidateDocumentList(dltPriceListDict);
+    FRaws->InvalidateDocumentList(dltPriceListDict);
 }
 
 void TPriceListDct::CheckDctIsInvalid()
 {
-    RawContext().CheckDocumentListIsInvalid(dltPriceListDict);
+    FRaws->CheckDocumentListIsInvalid(dltPriceListDict);
 }
 
 TSubObjectList<TPriceListRaw>* TPriceListDct::GetPriceList(int id)
 {
-    RawContext().CheckAndReloadDictionaries(OwnedDct::PriceListDct);
+    FRaws->CheckAndReloadDictionaries(OwnedDct::PriceListDct);
     TPriceListTree::Node* node = DctTree()->GetNodeByID(id);
     return node && node->Item() ? &node->Item()->SubObjects() : nullptr;
 }
@@ -331,24 +342,24 @@ TPriceListOrFolder* TPriceListDct::AddListOrFolder(int parentID, const QString& 
 
 TDateTime TPriceListDct::FilterDate_N() const
 {
-    return RawContext().PriceListFilterStartDate();
+    return FRaws->PriceListFilterStartDate();
 }
 
 void TPriceListDct::SetFilterDate_N(TDateTime value)
 {
     if (value != FilterDate_N())
-        RawContext().SetPriceListFilterStartDate(value);
+        FRaws->SetPriceListFilterStartDate(value);
 }
 
 TDateTime TPriceListDct::FilterDate_K() const
 {
-    return RawContext().PriceListFilterFinishDate();
+    return FRaws->PriceListFilterFinishDate();
 }
 
 void TPriceListDct::SetFilterDate_K(TDateTime value)
 {
     if (value != FilterDate_K())
-        RawContext().SetPriceListFilterFinishDate(value);
+        FRaws->SetPriceListFilterFinishDate(value);
 }
 
 bool TPriceListDct::FilterTreeNodeByDate(TAbstObjectTreeNode* node) const
@@ -425,4 +436,26 @@ TPriceListOrFolder* AppPriceListNode(int id)
 {
     TPriceListDct* lists = AppPriceListDct();
     return lists ? lists->FindListOrFolder(id) : nullptr;
+}
+
+TPriceListDct* AppPriceListDct(IRawContext& raws)
+{
+    return RawContextDct<TPriceListDct>(raws, OwnedDct::PriceListDct);
+}
+
+TPriceListDct* AppPriceListDct(const TAppContext& context)
+{
+    return context.Dct<TPriceListDct>(OwnedDct::PriceListDct);
+}
+
+TPriceListOrFolder* AppPriceListNode(const TAppContext& context, int id)
+{
+    TPriceListDct* lists = AppPriceListDct(context);
+    return lists ? lists->FindListOrFolder(id) : nullptr;
+}
+
+IRawContext& TPriceListOrFolder::Raws() const
+{
+    const auto* tree = Owner() ? dynamic_cast<const TAbstDctObjectTree*>(Owner()->Owner()) : nullptr;
+    return RawContextOf(tree ? tree->Dct() : nullptr);
 }

@@ -20,6 +20,7 @@
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/raw/PriceListRaw.h"
 #include "dictionaries/reference/ClientInfo.h"
+#include "dictionaries/reference/RawContext.h"
 
 #include <QString>
 #include <vector>
@@ -39,6 +40,8 @@ public:
 
     // A folder; the tree makes folders and lists only.
     virtual bool IsGroup() const { return false; }
+    // The raw materials' context of its dictionary, none outside one.
+    IRawContext& Raws() const;
     // The client the list is made for, read on first use.
     const TClientInfo& Client();
     int ClientID() const { return FClientInfoLoaded ? FClient.ClientID : FClientID; }
@@ -119,12 +122,16 @@ protected:
 // "used in a recipe").
 PABULON_EXCEPTION_CLASS(EPriceListInUse, EPriceListError)
 
-class TPriceListDct : public TAbstDct<TPriceListRaw, TPriceListOrFolder>, public IOwnedDictionary {
+class TPriceListDct : public TAbstDct<TPriceListRaw, TPriceListOrFolder>, public IOwnedDictionary, public IRawContextOwner {
 public:
     static constexpr int RootID = -1;
 
+    // In the application's context, or in the raw materials' context handed.
     TPriceListDct(const TAppContext* context, TFbTransaction* tran);
+    TPriceListDct(IRawContext& raws, TFbTransaction* tran);
     ~TPriceListDct() override;
+
+    IRawContext& Raws() const override { return *FRaws; }
 
     // Reads the tree the current user may see; rows are read per list.
     void Load(TFbTransaction* tran) override;
@@ -174,13 +181,20 @@ public:
 
 private:
     TFbDatabase* Database() const;
+    void WatchTree();
     void WriteNode(TPriceListOrFolder& item, TNodeDataEventKind eventKind, TFbTransaction* tran);
     // Attaches the rows of a list read from the database.
     friend class TPriceList;
     void AddListRows(TPriceList& list);
+
+    TRawContextRef FRaws;
 };
 
 // The application's price lists (none before they are made).
 TPriceListDct* AppPriceListDct();
+// The price lists of a context, none when absent.
+TPriceListDct* AppPriceListDct(IRawContext& raws);
+TPriceListDct* AppPriceListDct(const TAppContext& context);
 // Their list or folder with key `id`; none for an unknown key or before they are made.
 TPriceListOrFolder* AppPriceListNode(int id);
+TPriceListOrFolder* AppPriceListNode(const TAppContext& context, int id);

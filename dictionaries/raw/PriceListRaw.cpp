@@ -14,9 +14,9 @@
 
 namespace {
 
-const TCurrency* FindCurrency(int currencyID)
+const TCurrency* FindCurrency(IRawContext& raws, int currencyID)
 {
-    const TCurrencyDct* currencies = RawContext().CurrencyDct();
+    const TCurrencyDct* currencies = raws.CurrencyDct();
     return currencies ? currencies->GetByID(currencyID) : nullptr;
 }
 
@@ -54,7 +54,7 @@ void TPriceListRaw::SetCurrencyPrice(double value)
     CheckPrice(value, Name());
     FCurrencyPrice = value;
     SetModified(true);
-    const TCurrency* currency = FindCurrency(CurrencyID());
+    const TCurrency* currency = FindCurrency(Raws(), CurrencyID());
     RefreshModificationDate();
     if (currency)
         FPrice = FCurrencyPrice * currency->ExchangeRate();
@@ -85,7 +85,7 @@ void TPriceListRaw::SetRawGroupID(int value)
 
 void TPriceListRaw::SetRawID(int id)
 {
-    const TRawDct* raws = AppRawDct();
+    const TRawDct* raws = AppRawDct(Raws());
     if (raws && !raws->GetByID(id))
         throw EPriceListError(Fmt(LC("Ингредиент с кодом %d не найден в справочнике сырья."), id));
     FRawID = id;
@@ -101,10 +101,10 @@ void TPriceListRaw::DoSetCurrencyID(int value)
 {
     if (value == GetCurrencyID())
         return;
-    if (RawContext().CurrencyDct() && !FindCurrency(value))
+    if (Raws().CurrencyDct() && !FindCurrency(Raws(), value))
         throw EPriceListError(Fmt(LC("Для валюты с кодом %d не задан курс."), value));
     FPriceCurrencyID = value;
-    const TCurrency* currency = FindCurrency(value);
+    const TCurrency* currency = FindCurrency(Raws(), value);
     FCurrencyShortName = currency ? currency->CurrencyShortName() : QString();
     SetModified(true);
 }
@@ -113,19 +113,19 @@ void TPriceListRaw::Validate() const
 {
     CheckPrice(FPrice, Name());
     CheckPrice(FCurrencyPrice, Name());
-    if (RawContext().CurrencyDct()) {
-        const TCurrency* currency = FindCurrency(GetCurrencyID());
+    if (Raws().CurrencyDct()) {
+        const TCurrency* currency = FindCurrency(Raws(), GetCurrencyID());
         if (!currency || currency->ExchangeRate() <= 0)
             throw EPriceListError(Fmt(LC("Для валюты с кодом %d не задан курс."), GetCurrencyID()));
     }
-    const TRawDct* raws = AppRawDct();
+    const TRawDct* raws = AppRawDct(Raws());
     if (raws && !raws->GetByID(FRawID))
         throw EPriceListError(Fmt(LC("Ингредиент с кодом %d не найден в справочнике сырья."), FRawID));
 }
 
 int TPriceListRaw::GetSeqGroupID() const
 {
-    const TRawDct* raws = AppRawDct();
+    const TRawDct* raws = AppRawDct(Raws());
     const TRaw* raw = raws ? raws->GetByID(FRawID) : nullptr;
     return raw ? raw->SeqGroupID() : 0;
 }
@@ -182,7 +182,8 @@ void TPriceListRaw::InitKey()
 
 std::unique_ptr<TAbstDctObject> TPriceListRaw::CreateNew(TBaseDct* owner, int groupID) const
 {
-    auto row = std::make_unique<TPriceListRaw>(owner);
+    // Without an owner the new row works in this one's context.
+    auto row = owner ? std::make_unique<TPriceListRaw>(owner) : std::make_unique<TPriceListRaw>(Raws());
     row->InitNew(groupID);
     // Nothing is stored for a new row yet: dry matter 100 as for every new raw.
     TAbstRawQltList& values = row->RawQltListForBatch();
@@ -213,7 +214,7 @@ std::vector<std::unique_ptr<TPriceListRaw>> TPriceListRaw::LoadRows(TBaseDct* ow
 {
     std::vector<std::unique_ptr<TPriceListRaw>> rows;
     const QVariantList params = listID != 0 ? QVariantList{listID} : QVariantList{};
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), LoadSQL(listID != 0 ? lmOneList : lmAll), params, tran);
+    IGCFIBQuery q = ExecFIBSQL(RawContextOf(owner).MainDatabase(), LoadSQL(listID != 0 ? lmOneList : lmAll), params, tran);
     for (; !q->Eof(); q->Next()) {
         auto row = std::make_unique<TPriceListRaw>(owner);
         row->LoadFromQuery(q.get());
@@ -251,7 +252,7 @@ void TPriceListRaw::LoadFromQuery(TFbQuery* query)
     FSequenceID = IntColumn(q, "RAW_SEQUENCE_ID");
     // MANUAL_QLT_CALC and QLT_BY_DM are the row's own.
     ReadFeedProperties(q);
-    const TCurrency* currency = FindCurrency(GetCurrencyID());
+    const TCurrency* currency = FindCurrency(Raws(), GetCurrencyID());
     FCurrencyShortName = currency ? currency->CurrencyShortName() : QString();
     FID = IntColumn(q, "HOT_RAW_ID");
     FName = TrimmedText(q.FieldByName(QStringLiteral("RAW_NAME")));
@@ -358,7 +359,7 @@ std::unique_ptr<TRawQlt> TPriceListRawQltList::NewValue(int qltID)
 
 std::shared_ptr<TFbQuery> TPriceListRawQltList::OpenLoadQuery()
 {
-    return ExecFIBSQL(RawContext().MainDatabase(),
+    return ExecFIBSQL(Raws().MainDatabase(),
                       QStringLiteral("select HOT_RAW_ID as ROW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, "
                                      "MEASURE_ID from HOT_RAW_QLT where HOT_RAW_ID = ?"),
                       {Raw() ? Raw()->ID() : 0});

@@ -35,6 +35,7 @@ public:
     enum TLoadMode { lmOneRow = 0, lmAll = 1, lmOneList = 2 };
 
     explicit TPriceListRaw(TBaseDct* owner = nullptr);
+    explicit TPriceListRaw(IRawContext& raws) : TRaw(raws) {}
     ~TPriceListRaw() override;
 
     // ---- Prices

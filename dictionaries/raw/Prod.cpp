@@ -1,5 +1,7 @@
 #include "dictionaries/raw/Prod.h"
 
+#include "dictionaries/framework/AppContext.h"
+
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
@@ -21,9 +23,9 @@ namespace {
 // the product's other requirements.
 constexpr int DailyFeedQltID = 282;
 
-TQltDctItem* FindQlt(int qltID)
+TQltDctItem* FindQlt(IRawContext& raws, int qltID)
 {
-    TQltDct* nutrients = RawContext().QltDct();
+    TQltDct* nutrients = raws.QltDct();
     return nutrients ? nutrients->GetByID(qltID) : nullptr;
 }
 
@@ -97,7 +99,7 @@ void TProdQlt::SetQltMin(double value)
     // The same feed in another daily amount: every other requirement keeps
     // its daily intake.
     const double factor = old / value;
-    const TMeasureDct* units = RawContext().MeasureDct();
+    const TMeasureDct* units = Raws().MeasureDct();
     for (const auto& [key, other] : FProd->ProdQltList().Items()) {
         const TQltDctItem* qlt = other->Qlt();
         if (other.get() == this || !qlt || qlt->IsTraceElement() || qlt->IsVirtualNutrient())
@@ -139,14 +141,14 @@ QString TProdQlt::Name() const
     const TQltDctItem* first = Qlt();
     if (FQltID2 == 0)
         return first ? first->QltName() : QString();
-    const TQltDctItem* second = FindQlt(FQltID2);
+    const TQltDctItem* second = FindQlt(Raws(), FQltID2);
     const QString firstName = first ? first->QltShortName() : QString();
     return firstName + QLatin1Char('/') + (second ? second->QltShortName() : QStringLiteral("?"));
 }
 
 QString TProdQlt::Qlt2MeasureName() const
 {
-    const TQltDctItem* second = FQltID2 != 0 ? FindQlt(FQltID2) : nullptr;
+    const TQltDctItem* second = FQltID2 != 0 ? FindQlt(Raws(), FQltID2) : nullptr;
     if (!second)
         return QString();
     return FProd && FProd->IsRacionKind() ? second->RacionMeasureName() : second->MeasureName();
@@ -234,7 +236,7 @@ TProdQlt* TProdQltList::Find(int qltID, int qltID2) const
 
 TProdQlt* TProdQltList::Add(int qltID, int qltID2)
 {
-    if (!FindQlt(qltID) || Find(qltID, qltID2))
+    if (!FindQlt(RawsOf(FProd), qltID) || Find(qltID, qltID2))
         return nullptr;
     auto made = std::make_unique<TProdQlt>(FProd, qltID);
     TProdQlt* requirement = made.get();
@@ -259,7 +261,7 @@ void TProdQltList::Delete(int pkGenID, TFbTransaction* tran)
     TProdQlt* requirement = GetByID(pkGenID);
     if (!requirement)
         return;
-    RunInTransaction(RawContext().MainDatabase(), tran, [requirement](TFbTransaction* tr) { requirement->DeleteFromDB(tr); });
+    RunInTransaction(RawsOf(FProd).MainDatabase(), tran, [requirement](TFbTransaction* tr) { requirement->DeleteFromDB(tr); });
     Remove(pkGenID);
 }
 
@@ -271,12 +273,12 @@ void TProdQltList::Remove(int pkGenID)
 void TProdQltList::Load()
 {
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select * from prodqreq where prod_id =:p"),
+    IGCFIBQuery q = ExecFIBSQL(RawsOf(FProd).MainDatabase(), QStringLiteral("select * from prodqreq where prod_id =:p"),
                                {FProd ? FProd->ProdID() : 0});
     for (; !q->Eof(); q->Next()) {
         // A requirement of a nutrient the dictionary lacks stays in the table.
         const int qltID = IntColumn(*q, "QLT_ID");
-        if (!FindQlt(qltID))
+        if (!FindQlt(RawsOf(FProd), qltID))
             continue;
         auto requirement = std::make_unique<TProdQlt>(FProd, qltID);
         requirement->LoadRow(*q);
@@ -292,7 +294,7 @@ void TProdQltList::Assign(const TProdQltList& source)
     if (&source == this)
         return;
     for (const auto& [key, from] : source.FItems) {
-        if (!FindQlt(from->ID()))
+        if (!FindQlt(RawsOf(FProd), from->ID()))
             continue;
         auto copy = std::make_unique<TProdQlt>(FProd, from->ID());
         copy->AssignRequirement(*from);
@@ -326,7 +328,7 @@ void TProdQltList::MarkSaved()
 void TProdParams::Load(TFbTransaction* tran)
 {
     FValues.clear();
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = RawsOf(FOwner).MainDatabase();
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
         IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RACION_PARAM_ID, VAL from PROD_PARAMS where RAW_ID = :p1 "),
                                    {FOwner ? FOwner->ProdID() : 0}, tr);
@@ -341,7 +343,7 @@ bool TProdParams::Save(TFbTransaction* tran)
 {
     if (!FModified)
         return false;
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = RawsOf(FOwner).MainDatabase();
     const int prodID = FOwner ? FOwner->ProdID() : 0;
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
         for (const auto& [paramID, value] : FValues) {
@@ -400,6 +402,10 @@ TProd::TProd(TBaseDct* owner)
         throw Exception(QStringLiteral("Owner of TProd must be a TProdDct"));
 }
 
+TProd::TProd(IRawContext& raws)
+    : TRaw(raws), FRawInputNorms(std::make_unique<TRawInputNorms>(this)), FProdParams(std::make_unique<TProdParams>(this))
+{}
+
 TProd::~TProd() = default;
 
 TFbTransaction* TProd::Transaction() const
@@ -433,7 +439,7 @@ void TProd::SetBstID(int value)
 
 TBeast* TProd::Beast() const
 {
-    const TBeastDct* kinds = FBstID != 0 ? RawContext().BeastDct() : nullptr;
+    const TBeastDct* kinds = FBstID != 0 ? Raws().BeastDct() : nullptr;
     return kinds ? kinds->Find(FBstID) : nullptr;
 }
 
@@ -510,7 +516,8 @@ TProdParams& TProd::ProdParams()
 
 std::unique_ptr<TAbstDctObject> TProd::CreateNew(TBaseDct* owner, int groupID) const
 {
-    auto prod = std::make_unique<TProd>(owner);
+    // Without an owner the new product works in this one's context.
+    auto prod = owner ? std::make_unique<TProd>(owner) : std::make_unique<TProd>(Raws());
     prod->InitNew(groupID);
     // Nothing is stored for a new product yet.
     prod->FProdQltList = std::make_unique<TProdQltList>(prod.get());
@@ -730,7 +737,17 @@ void TProdGroup::Assign(const QString& name, const QString& okp, const QString& 
 // ---------------------------------------------------------------------------
 // TProdDct
 
-TProdDct::TProdDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran)
+TProdDct::TProdDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran), FRaws(context)
+{
+    WatchGroups();
+}
+
+TProdDct::TProdDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws)
+{
+    WatchGroups();
+}
+
+void TProdDct::WatchGroups()
 {
     DctTree()->OnNodeDataEvent = [this](TObjectGroup* group, TNodeDataEventKind kind, TFbTransaction* t) {
         return ProdGroupDataEvent(group, kind, t);
@@ -741,7 +758,7 @@ TProdDct::~TProdDct() = default;
 
 TFbDatabase* TProdDct::Database() const
 {
-    return RawContext().MainDatabase();
+    return FRaws->MainDatabase();
 }
 
 void TProdDct::Load(TFbTransaction* tran)
@@ -796,12 +813,12 @@ bool TProdDct::Save(TFbTransaction* tran)
 
 void TProdDct::InvalidateDct()
 {
-    RawContext().InvalidateDocumentList(dltProdDict);
+    FRaws->InvalidateDocumentList(dltProdDict);
 }
 
 void TProdDct::CheckDctIsInvalid()
 {
-    RawContext().CheckDocumentListIsInvalid(dltProdDict);
+    FRaws->CheckDocumentListIsInvalid(dltProdDict);
 }
 
 int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind eventKind, TFbTransaction* tran)
@@ -845,4 +862,14 @@ int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind even
 TProdDct* AppProdDct()
 {
     return RawContextDct<TProdDct>(OwnedDct::ProdDct);
+}
+
+TProdDct* AppProdDct(IRawContext& raws)
+{
+    return RawContextDct<TProdDct>(raws, OwnedDct::ProdDct);
+}
+
+TProdDct* AppProdDct(const TAppContext& context)
+{
+    return context.Dct<TProdDct>(OwnedDct::ProdDct);
 }

@@ -19,6 +19,7 @@
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/RawContext.h"
 
 #include <QString>
 #include <map>
@@ -150,11 +151,14 @@ public:
 
     // "Owner of TProd must be a TProdDct" for any other owner.
     explicit TProd(TBaseDct* owner = nullptr);
+    // A product outside any dictionary that works in the context given.
+    explicit TProd(IRawContext& raws);
     ~TProd() override;
 
     // ---- Properties
     int ProdID() const { return RawID(); }
     int NormsOwnerID() const override { return ProdID(); }
+    IRawContext& NormsRaws() const override { return Raws(); }
     int ProdTypeID() const { return FProdTypeID; }
     void SetProdTypeID(int value);
     int BstID() const { return FBstID; }
@@ -274,12 +278,16 @@ private:
     QString FDirectionToUse;
 };
 
-class TProdDct : public TAbstDct<TProd, TProdGroup>, public IOwnedDictionary {
+class TProdDct : public TAbstDct<TProd, TProdGroup>, public IOwnedDictionary, public IRawContextOwner {
 public:
     static constexpr int RootGroupID = 1;
 
+    // In the application's context, or in the raw materials' context handed.
     TProdDct(const TAppContext* context, TFbTransaction* tran);
+    TProdDct(IRawContext& raws, TFbTransaction* tran);
     ~TProdDct() override;
+
+    IRawContext& Raws() const override { return *FRaws; }
 
     // Every product (one query) and the tree of product groups.
     void Load(TFbTransaction* tran) override;
@@ -305,7 +313,13 @@ public:
 private:
     TFbDatabase* Database() const;
     void LoadGroups(TFbTransaction* tran);
+    void WatchGroups();
+
+    TRawContextRef FRaws;
 };
 
 // The application's products (none before they are made).
 TProdDct* AppProdDct();
+// The products of a context, none when absent.
+TProdDct* AppProdDct(IRawContext& raws);
+TProdDct* AppProdDct(const TAppContext& context);

@@ -39,9 +39,9 @@ bool ShareKind(TBeastList& a, const TBeastList& b)
 
 // The coefficient from a unit into unit `targetID`, none when there is no
 // conversion.
-std::optional<double> CoefficientTo(const TMeasure* from, int targetID)
+std::optional<double> CoefficientTo(IRawContext& raws, const TMeasure* from, int targetID)
 {
-    const TMeasureDct* units = RawContext().MeasureDct();
+    const TMeasureDct* units = raws.MeasureDct();
     const TMeasure* target = units ? units->GetByID(targetID) : nullptr;
     if (!from || !target)
         return std::nullopt;
@@ -63,11 +63,25 @@ TAbstRaw::TAbstRaw(TBaseDct* owner)
     : TAbstDctObject(owner), FRawUseConstraints(std::make_unique<TRawUseConstraints>(this))
 {}
 
+TAbstRaw::TAbstRaw(IRawContext& raws)
+    : TAbstDctObject(nullptr), FRaws(&raws), FRawUseConstraints(std::make_unique<TRawUseConstraints>(this))
+{}
+
 TAbstRaw::~TAbstRaw() = default;
 
 TFbDatabase* TAbstRaw::Database() const
 {
-    return RawContext().MainDatabase();
+    return Raws().MainDatabase();
+}
+
+IRawContext& TAbstRaw::Raws() const
+{
+    return FRaws ? *FRaws : RawContextOf(Owner());
+}
+
+IRawContext& RawsOf(const TAbstRaw* raw)
+{
+    return raw ? raw->Raws() : NoRawContext();
 }
 
 void TAbstRaw::SetBatchMode(bool value)
@@ -133,7 +147,7 @@ bool TAbstRaw::ExcludeFromValidation()
         return *FExcludeFromValidation;
     if (!Owner() && !IsRecipeLine())
         return false;
-    const TRawDct* raws = AppRawDct();
+    const TRawDct* raws = AppRawDct(Raws());
     FExcludeFromValidation = raws && raws->IsExcludedFromValidation(RawID());
     return *FExcludeFromValidation;
 }
@@ -154,7 +168,7 @@ bool TAbstRaw::IsThisStubRawId(int rawID) const
 
 bool TAbstRaw::DoNotVerifyThisRaw()
 {
-    return RawContext().DoNotValidateRaws() || (!DBDeveloperMode() && RawID() > 0) || ExcludeFromValidation();
+    return Raws().DoNotValidateRaws() || (!DBDeveloperMode() && RawID() > 0) || ExcludeFromValidation();
 }
 
 QString TAbstRaw::LoadQuerySQL(bool batch) const
@@ -283,6 +297,8 @@ void TAbstRaw::Delete(TFbTransaction* tran)
 
 TRaw::TRaw(TBaseDct* owner) : TAbstRaw(owner) {}
 
+TRaw::TRaw(IRawContext& raws) : TAbstRaw(raws) {}
+
 TRaw::~TRaw() = default;
 
 void TRaw::SetRoundDigits(int value)
@@ -391,7 +407,7 @@ void TRaw::DoSetCurrencyID(int value)
 
 void TRaw::ReadCurrencyShortName()
 {
-    const TCurrencyDct* currencies = RawContext().CurrencyDct();
+    const TCurrencyDct* currencies = Raws().CurrencyDct();
     const TCurrency* currency = currencies ? currencies->GetByID(CurrencyID()) : nullptr;
     FCurrencyShortName = currency ? currency->CurrencyShortName() : QString();
 }
@@ -425,9 +441,9 @@ double TRaw::Activity()
         return 1;
     const TMeasure* current = primary->CurrentMeasure();
     // Parts per million (unit 5), else percent (unit 4).
-    if (const std::optional<double> ppm = CoefficientTo(current, 5))
+    if (const std::optional<double> ppm = CoefficientTo(Raws(), current, 5))
         return primary->DisplayValue() * 1e-6 * *ppm;
-    if (const std::optional<double> pct = CoefficientTo(current, 4))
+    if (const std::optional<double> pct = CoefficientTo(Raws(), current, 4))
         return primary->DisplayValue() * *pct / 100;
     return 1;
 }
@@ -452,16 +468,16 @@ void TRaw::SetActivity(double value)
 
 bool TRaw::Blocked()
 {
-    if (!RawContext().EnableRawBlocking())
+    if (!Raws().EnableRawBlocking())
         return false;
     if (!FBlocked)
-        FBlocked = RawBlockingList().Contains(RawID());
+        FBlocked = RawBlockingList().Contains(Raws().MainDatabase(), RawID());
     return *FBlocked;
 }
 
 void TRaw::SetBlocked(bool value)
 {
-    if (!RawContext().EnableRawBlocking() || value == Blocked())
+    if (!Raws().EnableRawBlocking() || value == Blocked())
         return;
     if (!FOldBlocked)
         FOldBlocked = FBlocked;
@@ -587,7 +603,7 @@ TBeastList& TRaw::BeastList()
     if (!FBeastList) {
         auto list = std::make_unique<TBeastList>();
         if (const std::vector<int>* ids = RawBeastMap().Find(RawID())) {
-            const TBeastDct* kinds = RawContext().BeastDct();
+            const TBeastDct* kinds = Raws().BeastDct();
             if (!kinds)
                 throw EListError(DctIndexMsg::ItemNotFound());
             for (int id : *ids)
@@ -604,7 +620,7 @@ void TRaw::SetBeastList(const TBeastList& list)
     TBeastList& own = BeastList();
     bool same = own.Count() == list.Count();
     for (size_t i = 0; same && i < list.Items().size(); ++i)
-        same = own.ContainsID(list.Items()[i]->ID(), true, RawContext().BeastDct());
+        same = own.ContainsID(list.Items()[i]->ID(), true, Raws().BeastDct());
     if (same)
         return;
     own.Clear();
@@ -685,7 +701,7 @@ std::vector<std::unique_ptr<TRaw>> TRaw::BatchLoadList(TBaseDct* owner, TFbTrans
     SetBatchMode(true);
     std::vector<std::unique_ptr<TRaw>> list;
     const TRaw prototype(nullptr);
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), prototype.LoadQuerySQL(true), {}, tran);
+    IGCFIBQuery q = ExecFIBSQL(RawContextOf(owner).MainDatabase(), prototype.LoadQuerySQL(true), {}, tran);
     const int idColumn = [&q] {
         for (int i = 0; i < q->FieldCount(); ++i)
             if (q->Fields(i).Name().compare(QLatin1String("RAW_ID"), Qt::CaseInsensitive) == 0)
@@ -724,7 +740,7 @@ bool TRaw::DoVerifyQlt(QString* errorMessage, const IRawRecipe* rcp, std::vector
         errors->clear();
     if (DoNotVerifyThisRaw() || ExcludeFromValidation())
         return true;
-    const TBeastList* userKinds = RawContext().CurrentUserBeasts();
+    const TBeastList* userKinds = Raws().CurrentUserBeasts();
     bool result = true;
     QString text;
     // The values never made are zero, and zero passes every check.
@@ -834,7 +850,8 @@ QString TRaw::RawQltText()
 
 std::unique_ptr<TAbstDctObject> TRaw::CreateNew(TBaseDct* owner, int groupID) const
 {
-    auto raw = std::make_unique<TRaw>(owner);
+    // Without an owner the new raw works in this one's context.
+    auto raw = owner ? std::make_unique<TRaw>(owner) : std::make_unique<TRaw>(Raws());
     raw->InitNew(groupID);
     // Nothing is stored for a new raw yet.
     raw->FRawQltList = raw->NewRawQltList();

@@ -28,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+class IRawContext;
 class TAbstRawQltList;
 class TRawQlt;
 class TNestedIngredientsList;
@@ -80,6 +81,8 @@ public:
     static QString NoShortNameMarker() { return QStringLiteral("#$%^&*"); }
 
     explicit TAbstRaw(TBaseDct* owner = nullptr);
+    // A raw outside any dictionary that works in the context given.
+    explicit TAbstRaw(IRawContext& raws);
     ~TAbstRaw() override;
 
     // ---- Properties
@@ -112,6 +115,11 @@ public:
 
     int GetRawID() const override { return ID(); }
     QString GetShortName() const override;
+
+    // The raw materials' context the raw works in: its dictionary's (a
+    // recipe line: its recipe's); none outside a dictionary.
+    virtual IRawContext& Raws() const;
+    IRawContext& ConstraintsRaws() const override { return Raws(); }
 
     // ---- Batch mode: all raws in one query, or one raw by key
     static void SetBatchMode(bool value);
@@ -157,14 +165,19 @@ protected:
     QString FRawShortName4Report;
 
 private:
+    IRawContext* FRaws = nullptr;
     std::unique_ptr<TRawUseConstraints> FRawUseConstraints;
     std::optional<bool> FExcludeFromValidation;
     bool FExclusionChanged = false;
 };
 
+// The raw materials' context of a raw, none without a raw.
+IRawContext& RawsOf(const TAbstRaw* raw);
+
 class TRaw : public TAbstRaw {
 public:
     explicit TRaw(TBaseDct* owner = nullptr);
+    explicit TRaw(IRawContext& raws);
     ~TRaw() override;
 
     // ---- Feed properties

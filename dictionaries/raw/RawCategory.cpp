@@ -12,7 +12,7 @@
 
 void TRawCategoryDct::Load()
 {
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = FRaws->MainDatabase();
     std::vector<std::unique_ptr<TRawCategory>> items;
     IGCFIBQuery q = ExecFIBSQL(
         db, QStringLiteral("select RAW_CATEGORY_ID,   RAW_CATEGORY_NAME,   RAW_CATEGORY_NAME_RPT from V_RAW_CATEGORIES"));
@@ -46,6 +46,11 @@ TRawCategoryDct* AppRawCategoryDct()
     return RawContextDct<TRawCategoryDct>(OwnedDct::RawCategoryDct);
 }
 
+TRawCategoryDct* AppRawCategoryDct(IRawContext& raws)
+{
+    return RawContextDct<TRawCategoryDct>(raws, OwnedDct::RawCategoryDct);
+}
+
 // ---------------------------------------------------------------------------
 // TRawCategoryListBase
 
@@ -54,7 +59,7 @@ void TRawCategoryListBase::Load()
     FLoaded = false;
     ClearItems();
     // Only plain identifiers of the class itself are spliced in.
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(),
+    IGCFIBQuery q = ExecFIBSQL(RawsOf(FOwner).MainDatabase(),
                                QStringLiteral("select %1 from %2 where RAW_ID = ?p ").arg(Column(), Table()),
                                {FOwner ? FOwner->RawID() : 0});
     for (; !q->Eof(); q->Next())
@@ -67,7 +72,7 @@ void TRawCategoryListBase::WriteChanges(TFbTransaction* tran)
 {
     if (!FModified)
         return;
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = RawsOf(FOwner).MainDatabase();
     const int rawID = FOwner ? FOwner->RawID() : 0;
     ExecFIBSQL(db, QStringLiteral("delete from %1 where raw_id =?p").arg(Table()), {rawID}, tran);
     for (int id : IDs())
@@ -78,7 +83,7 @@ void TRawCategoryListBase::Save(TFbTransaction* tran)
 {
     if (!FModified)
         return;
-    RunInTransaction(RawContext().MainDatabase(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
+    RunInTransaction(RawsOf(FOwner).MainDatabase(), tran, [this](TFbTransaction* tr) { WriteChanges(tr); });
     MarkSaved();
 }
 
@@ -118,7 +123,7 @@ bool TRawCategoriesList::ContainsCategoryID(int id) const
 
 void TRawCategoriesList::AddLoadedID(int id)
 {
-    if (const TRawCategoryDct* categories = AppRawCategoryDct())
+    if (const TRawCategoryDct* categories = AppRawCategoryDct(RawsOf(Owner())))
         if (TRawCategory* category = categories->GetByID(id))
             FItems.push_back(category);
 }
@@ -176,7 +181,7 @@ void TRawFermentCategoriesList::Assign(const TFermentCategoriesList& source)
 
 void TRawFermentCategoriesList::AddLoadedID(int id)
 {
-    if (const TFermentCategoryDct* categories = RawContext().FermentCategoryDct())
+    if (const TFermentCategoryDct* categories = RawsOf(Owner()).FermentCategoryDct())
         if (TFermentCategory* category = categories->GetByID(id))
             FList.Add(category);
 }

@@ -6,6 +6,7 @@
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/FermentCategory.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>
@@ -33,6 +34,10 @@ class TRawCategoryDct : public IOwnedDictionary {
 public:
     static constexpr int FermentCategoryID = 1;
 
+    // Reads in the application's context, or in the context handed.
+    explicit TRawCategoryDct(const TAppContext* context) : FRaws(context) {}
+    explicit TRawCategoryDct(IRawContext& raws) : FRaws(raws) {}
+
     void Load() override;
     void Add(quint8 id, const QString& name, const QString& nameRpt);
     // The first category with that key, or none.
@@ -41,11 +46,13 @@ public:
     TRawCategory* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
 
 private:
+    TRawContextRef FRaws;
     std::vector<std::unique_ptr<TRawCategory>> FItems;
 };
 
 // The application's raw categories (none before they are made).
 TRawCategoryDct* AppRawCategoryDct();
+TRawCategoryDct* AppRawCategoryDct(IRawContext& raws);
 
 // What the two lists of a raw share: the owner, the marks and the table.
 class TRawCategoryListBase {

@@ -1,5 +1,7 @@
 #include "dictionaries/raw/RawDct.h"
 
+#include "dictionaries/framework/AppContext.h"
+
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -91,11 +93,11 @@ TRawBlockingList& RawBlockingList()
     return list;
 }
 
-bool TRawBlockingList::Contains(int rawID)
+bool TRawBlockingList::Contains(TFbDatabase* db, int rawID)
 {
     if (!FLoaded) {
         FIDs.clear();
-        IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select raw_id from raw_blocking_list"));
+        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id from raw_blocking_list"));
         for (; !q->Eof(); q->Next())
             FIDs.push_back(q->Fields(0).AsInteger());
         FLoaded = true;
@@ -116,13 +118,15 @@ const TGroupTableDef& TRawDct::GroupTableDef()
     return def;
 }
 
-TRawDct::TRawDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran) {}
+TRawDct::TRawDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran), FRaws(context) {}
+
+TRawDct::TRawDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws) {}
 
 TRawDct::~TRawDct() = default;
 
 TFbDatabase* TRawDct::Database() const
 {
-    return RawContext().MainDatabase();
+    return FRaws->MainDatabase();
 }
 
 void TRawDct::Load(TFbTransaction* tran)
@@ -170,12 +174,12 @@ bool TRawDct::Save(TFbTransaction* tran)
 
 void TRawDct::InvalidateDct()
 {
-    RawContext().InvalidateRawDct();
+    FRaws->InvalidateRawDct();
 }
 
 void TRawDct::CheckDctIsInvalid()
 {
-    RawContext().NoteRawDctVersion();
+    FRaws->NoteRawDctVersion();
 }
 
 void TRawDct::LoadAllRawQlt(TFbTransaction* tran)
@@ -238,4 +242,14 @@ int TRawDct::GetPremixRawByPrimaryQltID(int qltID) const
 TRawDct* AppRawDct()
 {
     return RawContextDct<TRawDct>(OwnedDct::RawDct);
+}
+
+TRawDct* AppRawDct(IRawContext& raws)
+{
+    return RawContextDct<TRawDct>(raws, OwnedDct::RawDct);
+}
+
+TRawDct* AppRawDct(const TAppContext& context)
+{
+    return context.Dct<TRawDct>(OwnedDct::RawDct);
 }

@@ -15,6 +15,7 @@
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/framework/model/GroupTable.h"
 #include "dictionaries/raw/Raw.h"
+#include "dictionaries/reference/RawContext.h"
 
 #include <QDateTime>
 #include <QString>
@@ -86,7 +87,8 @@ TRawBeastList& RawBeastMap();
 // The program-wide list of blocked raws, read on first use after a drop.
 class TRawBlockingList {
 public:
-    bool Contains(int rawID);
+    // Read from `db` when dropped.
+    bool Contains(TFbDatabase* db, int rawID);
     void Drop() { FLoaded = false; }
 
 private:
@@ -97,13 +99,18 @@ TRawBlockingList& RawBlockingList();
 
 using TRawGroup = TDctObjectGroup<TRaw>;
 
-class TRawDct : public TAbstDct<TRaw, TRawGroup>, public IOwnedDictionary {
+class TRawDct : public TAbstDct<TRaw, TRawGroup>, public IOwnedDictionary, public IRawContextOwner {
 public:
     // The root of the raw-group tree.
     static constexpr int RootGroupID = 1;
 
+    // In the application's context (its raws read it through a view of it),
+    // or in the raw materials' context handed (tests in memory).
     TRawDct(const TAppContext* context, TFbTransaction* tran);
+    TRawDct(IRawContext& raws, TFbTransaction* tran);
     ~TRawDct() override;
+
+    IRawContext& Raws() const override { return *FRaws; }
 
     // Reads the groups and every raw (one query each), the kinds map and
     // the exclusion list; the name cache is read unless fresh.
@@ -149,8 +156,12 @@ public:
 private:
     TFbDatabase* Database() const;
 
+    TRawContextRef FRaws;
     std::vector<int> FExcludeFormValidationIdList;
 };
 
 // The application's raw-material dictionary (none before it is made).
 TRawDct* AppRawDct();
+// The raw-material dictionary of a context, none when absent.
+TRawDct* AppRawDct(IRawContext& raws);
+TRawDct* AppRawDct(const TAppContext& context);

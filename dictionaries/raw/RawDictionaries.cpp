@@ -14,10 +14,10 @@
 void RegisterRawDictionaries()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::FeedTypeList,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TFeedTypeList>(); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(&ctx); },
                              .FreeOrder = 140});
     RegisterOwnedDictionary({.Key = OwnedDct::RawCategoryDct,
-                             .Factory = [](const TAppContext&) { return std::make_unique<TRawCategoryDct>(); },
+                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TRawCategoryDct>(&ctx); },
                              .LoadOrder = 150,
                              .StartupName = "Категории сырья",
                              .FreeOrder = 220});

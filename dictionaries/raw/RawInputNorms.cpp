@@ -40,7 +40,7 @@ void TRawInputNormValue::SetRawMax(double value)
 
 QString TRawInputNormValue::RawName() const
 {
-    if (const TRawDct* raws = AppRawDct()) {
+    if (const TRawDct* raws = AppRawDct(FOwner ? FOwner->Raws() : NoRawContext())) {
         if (const TRaw* raw = FRawID != 0 ? raws->GetByID(FRawID) : nullptr)
             return raw->Name();
         if (const TRawGroup* group = FRawGroupID != 0 ? raws->GetGroup(FRawGroupID) : nullptr)
@@ -73,7 +73,7 @@ bool TRawInputNormValue::Save(TFbTransaction* tran)
 {
     if (!FModified || (FRawID == 0 && FRawGroupID == 0))
         return false;
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = (FOwner ? FOwner->Raws() : NoRawContext()).MainDatabase();
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
         if (FRawID != 0)
             ExecFIBSQL(db,
@@ -92,7 +92,7 @@ bool TRawInputNormValue::Save(TFbTransaction* tran)
 
 void TRawInputNormValue::Delete(TFbTransaction* tran)
 {
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = (FOwner ? FOwner->Raws() : NoRawContext()).MainDatabase();
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
         if (FRawID != 0)
             ExecFIBSQL(db, QStringLiteral("delete from PROD_INORM where PROD_ID = ? and RAW_ID = ?"), {FRowID, FRawID}, tr);
@@ -109,7 +109,12 @@ void TRawInputNormValue::Delete(TFbTransaction* tran)
 
 TFbDatabase* TRawInputNorms::Database() const
 {
-    return RawContext().MainDatabase();
+    return Raws().MainDatabase();
+}
+
+IRawContext& TRawInputNorms::Raws() const
+{
+    return FOwner ? FOwner->NormsRaws() : NoRawContext();
 }
 
 int TRawInputNorms::RawInputNormID() const
@@ -169,7 +174,7 @@ TRawInputNormValue* TRawInputNorms::GetNormsForRawMaterial(const TRaw& raw) cons
 {
     // The raw's group in the dictionary: a price-list row or a recipe line
     // stands for the dictionary raw of its key.
-    const TRawDct* raws = AppRawDct();
+    const TRawDct* raws = AppRawDct(Raws());
     const TRaw* own = raws ? raws->GetByID(raw.RawID()) : nullptr;
     const int groupID = own ? own->GroupID() : raw.GroupID();
     if (TRawInputNormValue* row = GetByRawGroupID(groupID))
@@ -208,7 +213,7 @@ void TRawInputNorms::Load(TFbTransaction* tran)
 void TRawInputNorms::LoadRows(TFbTransaction* tran)
 {
     FItems.clear();
-    const TRawDct* raws = AppRawDct();
+    const TRawDct* raws = AppRawDct(Raws());
     const auto read = [&](const QString& sql, int key) {
         IGCFIBQuery q = ExecFIBSQL(Database(), sql, {key}, tran);
         for (; !q->Eof(); q->Next()) {

@@ -25,11 +25,15 @@ class TFbTransaction;
 // What the norms need of the product that owns them: its key and the
 // transaction it reads in. The product implements it; the norms never see
 // the product class.
+class IRawContext;
+
 class IRawInputNormsOwner {
 public:
     virtual ~IRawInputNormsOwner() = default;
     virtual int NormsOwnerID() const = 0;
     virtual TFbTransaction* NormsTransaction() const = 0;
+    // The raw materials' context the product works in.
+    virtual IRawContext& NormsRaws() const = 0;
 };
 
 class TRawInputNormValue {
@@ -89,6 +93,8 @@ public:
     explicit TRawInputNorms(IRawInputNormsOwner* owner) : FOwner(owner) {}
 
     IRawInputNormsOwner* NormsOwner() const { return FOwner; }
+    // The owner's raw materials' context, none without an owner.
+    IRawContext& Raws() const;
     // The key of the owning product, 0 without one.
     int OwnerProdID() const { return FOwner ? FOwner->NormsOwnerID() : 0; }
     // The product's norm set; 3 for product 101 whatever is stored.

@@ -98,7 +98,7 @@ TRawQlt::~TRawQlt() = default;
 
 TQltDctItem* TRawQlt::Qlt() const
 {
-    TQltDct* nutrients = RawContext().QltDct();
+    TQltDct* nutrients = Raws().QltDct();
     return nutrients ? nutrients->GetByID(FQltID) : nullptr;
 }
 
@@ -116,7 +116,12 @@ QString TRawQlt::MeasureName() const
 
 TFbDatabase* TRawQlt::Database() const
 {
-    return RawContext().MainDatabase();
+    return Raws().MainDatabase();
+}
+
+IRawContext& TRawQlt::Raws() const
+{
+    return FRaw ? FRaw->Raws() : NoRawContext();
 }
 
 TRawQlt* TRawQlt::DryMatterValue() const
@@ -235,7 +240,7 @@ void TRawQlt::RecalcByDM()
 
 TMeasure* TRawQlt::CurrentMeasure() const
 {
-    const TMeasureDct* units = RawContext().MeasureDct();
+    const TMeasureDct* units = Raws().MeasureDct();
     if (!units)
         return nullptr;
     return units->GetByID(FCurrentMeasureID != 0 ? FCurrentMeasureID : BaseMeasureID());
@@ -264,7 +269,7 @@ namespace {
 // or back; 1 when either unit is unknown.
 double UnitCoefficient(const TRawQlt& qlt, bool toCurrent)
 {
-    const TMeasureDct* units = RawContext().MeasureDct();
+    const TMeasureDct* units = qlt.Raws().MeasureDct();
     const TMeasure* base = units ? units->GetByID(qlt.BaseMeasureID()) : nullptr;
     const TMeasure* current = qlt.CurrentMeasure();
     if (!base || !current || base == current)
@@ -307,14 +312,14 @@ void TRawQlt::EnterDisplayValue(double value, bool onDryMatter, const QString& e
 
 bool TRawQlt::IsCalcByFormula() const
 {
-    if (IsAminoAcidQltID(FQltID) && RawContext().IsCalcAminoAcidByProtein())
+    if (IsAminoAcidQltID(FQltID) && Raws().IsCalcAminoAcidByProtein())
         return false;
     return FIsCalcByFormula;
 }
 
 void TRawQlt::SetIsCalcByFormula(bool value)
 {
-    const bool stored = IsAminoAcidQltID(FQltID) && RawContext().IsCalcAminoAcidByProtein() ? false : value;
+    const bool stored = IsAminoAcidQltID(FQltID) && Raws().IsCalcAminoAcidByProtein() ? false : value;
     if (stored == FIsCalcByFormula)
         return;
     FIsCalcByFormula = stored;
@@ -421,11 +426,16 @@ TAbstRawQltList::~TAbstRawQltList() = default;
 
 TRawQlt* TAbstRawQltList::Materialize(int qltID) const
 {
-    const TQltDct* nutrients = RawContext().QltDct();
+    const TQltDct* nutrients = Raws().QltDct();
     if (!nutrients || !nutrients->GetByID(qltID))
         return nullptr;
     std::unique_ptr<TRawQlt> value = const_cast<TAbstRawQltList*>(this)->NewValue(qltID);
     return FList.emplace(qltID, std::move(value)).first->second.get();
+}
+
+IRawContext& TAbstRawQltList::Raws() const
+{
+    return FRaw ? FRaw->Raws() : NoRawContext();
 }
 
 TRawQlt* TAbstRawQltList::GetByID(int qltID) const
@@ -456,7 +466,7 @@ void TAbstRawQltList::ClearValues()
 
 void TAbstRawQltList::AssignNewQltValue(int qltID, double value)
 {
-    const TQltDct* nutrients = RawContext().QltDct();
+    const TQltDct* nutrients = Raws().QltDct();
     const TQltDctItem* qlt = nutrients ? nutrients->GetByID(qltID) : nullptr;
     TRawQlt* own = qlt ? GetByID(qltID) : nullptr;
     // A formula without a finite result (a division by zero) leaves the
@@ -527,7 +537,7 @@ bool TAbstRawQltList::Save(TFbTransaction* tran)
 {
     bool written = false;
     if (FModified)
-        RunInTransaction(RawContext().MainDatabase(), tran, [&](TFbTransaction* tr) { written = WriteChanges(tr); });
+        RunInTransaction(Raws().MainDatabase(), tran, [&](TFbTransaction* tr) { written = WriteChanges(tr); });
     MarkSaved();
     return written;
 }
@@ -536,14 +546,14 @@ bool TAbstRawQltList::PerformCalculation(int bookID)
 {
     if (!FRaw || FRaw->ManualQltCalc())
         return false;
-    if (RawContext().IsCalcAminoAcidByProtein())
+    if (Raws().IsCalcAminoAcidByProtein())
         CalcAminoAcidByProtein();
     IRawQltScript* script = ScriptProvider() ? ScriptProvider()(bookID, FRaw->RawID()) : nullptr;
     if (!script)
         return false;
     script->Run(*this, FRaw->RawID());
     // Every nutrient of the dictionary: the script may set any of them.
-    if (const TQltDct* nutrients = RawContext().QltDct())
+    if (const TQltDct* nutrients = Raws().QltDct())
         for (const auto& [qltID, qlt] : nutrients->Items()) {
             const QVariant value = script->QltValue(qltID);
             if (value.isValid() && !value.isNull())
@@ -605,7 +615,7 @@ std::unique_ptr<TRawQlt> TRawQltList::NewValue(int qltID)
 
 std::shared_ptr<TFbQuery> TRawQltList::OpenLoadQuery()
 {
-    return ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select * from raw_qlt where raw_id = ?p"),
+    return ExecFIBSQL(Raws().MainDatabase(), QStringLiteral("select * from raw_qlt where raw_id = ?p"),
                       {Raw() ? Raw()->RawID() : 0});
 }
 

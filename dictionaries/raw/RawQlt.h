@@ -29,6 +29,7 @@ class TFbTransaction;
 class TFbDatabase;
 class TAbstRawQltList;
 class IRawRecipe;
+class IRawContext;
 
 // A value refused as it is entered (humidity outside 0 to 100, an
 // implausible value); the value stays as it was.
@@ -112,6 +113,8 @@ public:
     TRaw* Raw() const { return FRaw; }
     TAbstRawQltList* List() const { return FList; }
     int ID() const { return FQltID; }
+    // The raw materials' context of its raw (none without one).
+    IRawContext& Raws() const;
     // The nutrient in the application's nutrient dictionary, or none.
     TQltDctItem* Qlt() const;
     // The key of the nutrient's base unit (0 for an unknown nutrient).
@@ -219,6 +222,8 @@ public:
     TAbstRawQltList& operator=(const TAbstRawQltList&) = delete;
 
     TRaw* Raw() const { return FRaw; }
+    // The raw materials' context of its raw (none without one).
+    IRawContext& Raws() const;
     bool Loaded() const { return FLoaded; }
     void SetLoaded(bool value) { FLoaded = value; }
     bool Modified() const { return FModified; }

@@ -140,7 +140,7 @@ void TRawQltTensorList::SetModified(bool value)
 
 TFbDatabase* TRawQltTensorList::Database() const
 {
-    return RawContext().MainDatabase();
+    return RawsOf(FOwnerRaw).MainDatabase();
 }
 
 const TRawTensorStorage& TRawQltTensorList::Storage() const

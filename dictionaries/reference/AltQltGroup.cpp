@@ -18,7 +18,7 @@
 
 TQlt* TQltGroupAssociation::Qlt() const
 {
-    TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct);
+    TQltDct* nutrients = FOwner->Context().Dct<TQltDct>(OwnedDct::QltDct);
     TQlt* qlt = nutrients ? nutrients->GetByID(FQltID) : nullptr;
     if (!qlt)
         throw EListError(DctIndexMsg::ItemNotFound());

@@ -19,9 +19,9 @@ namespace {
 
 // The unit of a key in the application's unit dictionary; looked up at each
 // use, so that no pointer outlives a reload of the units.
-TMeasure* AppMeasure(int measureID)
+TMeasure* MeasureOf(const TAppContext& context, int measureID)
 {
-    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
+    const TMeasureDct* units = context.Dct<TMeasureDct>(OwnedDct::MeasureDct);
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
@@ -65,7 +65,7 @@ TFbDatabase* TQlt::Database() const
 
 TMeasure* TQlt::BaseMeasure() const
 {
-    return AppMeasure(GetMeasureID());
+    return MeasureOf(Context(), GetMeasureID());
 }
 
 void TQlt::SetBaseMeasure(const TMeasure* measure)
@@ -75,13 +75,13 @@ void TQlt::SetBaseMeasure(const TMeasure* measure)
 
 TMeasure* TQlt::RacionMeasure() const
 {
-    TMeasure* own = AppMeasure(FRacionMeasureID);
+    TMeasure* own = MeasureOf(Context(), FRacionMeasureID);
     return own ? own : BaseMeasure();
 }
 
 TMeasure* TQlt::PremixMeasure() const
 {
-    TMeasure* own = AppMeasure(FPremixMeasureID);
+    TMeasure* own = MeasureOf(Context(), FPremixMeasureID);
     return own ? own : BaseMeasure();
 }
 
@@ -128,7 +128,7 @@ TBeastList& TQlt::BeastList()
 {
     if (!FBeastList) {
         auto list = std::make_unique<TBeastList>();
-        TBeastDct* beasts = AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
+        TBeastDct* beasts = Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
         IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select bst_id from qlt_beast where qlt_id = :p"), {ID()});
         for (; !q->Eof(); q->Next()) {
             if (!beasts)
@@ -258,12 +258,12 @@ int TQltDctItem::MaxRoundDigits() const
 
 TMeasure* TQltDctItem::RacionMeasure() const
 {
-    return AppMeasure(FRacionMeasureID);
+    return MeasureOf(Context(), FRacionMeasureID);
 }
 
 TMeasure* TQltDctItem::PremixMeasure() const
 {
-    return AppMeasure(FPremixMeasureID);
+    return MeasureOf(Context(), FPremixMeasureID);
 }
 
 void TQltDctItem::Load(TFbQuery& row)

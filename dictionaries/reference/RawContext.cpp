@@ -1,5 +1,7 @@
-// The one place where the raw materials reach the application: its context.
+// The raw materials' view of the application's context.
 #include "dictionaries/reference/RawContext.h"
+
+#include "dictionaries/framework/model/Dct.h"
 
 #include "core/CustomerSwitches.h"
 #include "core/ProgramSettings.h"
@@ -12,77 +14,102 @@
 #include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
+#include <map>
 #include <utility>
 
+TFbDatabase* TAppRawContext::MainDatabase() { return FApp.MainDatabase(); }
+TFbDatabase* TAppRawContext::DatabaseOrNull() { return FApp.DatabaseOrNull(); }
+TQltDct* TAppRawContext::QltDct() { return FApp.Dct<TQltDct>(OwnedDct::QltDct); }
+TMeasureDct* TAppRawContext::MeasureDct() { return FApp.Dct<TMeasureDct>(OwnedDct::MeasureDct); }
+TBeastDct* TAppRawContext::BeastDct() { return FApp.FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
+TCurrencyDct* TAppRawContext::CurrencyDct() { return FApp.Dct<TCurrencyDct>(OwnedDct::CurrencyDct); }
+TFermentCategoryDct* TAppRawContext::FermentCategoryDct()
+{
+    return FApp.Dct<TFermentCategoryDct>(OwnedDct::FermentCategoryDct);
+}
+
+const TBeastList* TAppRawContext::CurrentUserBeasts()
+{
+    const TUserBeastDct* users = FApp.Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
+    return users ? users->CurrUserBeastList() : nullptr;
+}
+
+IOwnedDictionary* TAppRawContext::Owned(TOwnedDctKey slot)
+{
+    return FApp.Dictionaries ? FApp.Dictionaries->Get(slot) : nullptr;
+}
+
+bool TAppRawContext::IsCalcAminoAcidByProtein() { return FApp.Settings && FApp.Settings->IsCalcAminoAcidByProtein(); }
+bool TAppRawContext::DoNotValidateRaws() { return FApp.Settings && FApp.Settings->DoNotValidateRaws(); }
+
+bool TAppRawContext::EnableRawBlocking()
+{
+    return (FApp.Customer && FApp.Customer->EnableRawBlocking()) || FApp.InDebugMode();
+}
+
+int TAppRawContext::CurrentQltCalcSystem() { return FApp.Settings ? FApp.Settings->CurrentQltCalcSystem() : 0; }
+void TAppRawContext::InvalidateRawDct() { FApp.InvalidateDocumentList(dltRawDict); }
+void TAppRawContext::NoteRawDctVersion() { FApp.CheckDocumentListIsInvalid(dltRawDict); }
+void TAppRawContext::InvalidateDocumentList(TDocumentListType list) { FApp.InvalidateDocumentList(list); }
+bool TAppRawContext::CheckDocumentListIsInvalid(TDocumentListType list) { return FApp.CheckDocumentListIsInvalid(list); }
+
+void TAppRawContext::CheckAndReloadDictionaries(TOwnedDctKey target)
+{
+    if (FApp.Dictionaries && FApp.DocLists)
+        FApp.Dictionaries->CheckAndReloadDictionaries(target, *FApp.DocLists);
+}
+
+int TAppRawContext::CurrentUserID() { return FApp.UserID(); }
+bool TAppRawContext::CurrentUserIsAdmin() { return FApp.UserIsAdmin(); }
+double TAppRawContext::PriceListFilterStartDate() { return FApp.Settings ? FApp.Settings->PriceListFilterStartDate() : 0; }
+
+void TAppRawContext::SetPriceListFilterStartDate(double value)
+{
+    if (FApp.Settings)
+        FApp.Settings->SetPriceListFilterStartDate(value);
+}
+
+double TAppRawContext::PriceListFilterFinishDate() { return FApp.Settings ? FApp.Settings->PriceListFilterFinishDate() : 0; }
+
+void TAppRawContext::SetPriceListFilterFinishDate(double value)
+{
+    if (FApp.Settings)
+        FApp.Settings->SetPriceListFilterFinishDate(value);
+}
+
+IRawContext& NoRawContext()
+{
+    static const TAppContext nothing;
+    static TAppRawContext none(nothing);
+    return none;
+}
+
+IRawContext& RawContextOf(const TBaseDct* owner)
+{
+    if (const auto* dictionary = dynamic_cast<const IRawContextOwner*>(owner))
+        return dictionary->Raws();
+    return NoRawContext();
+}
+
+TRawContextRef::TRawContextRef(const TAppContext* app)
+    : FOwn(app ? std::make_shared<TAppRawContext>(*app) : nullptr), FRaws(FOwn ? FOwn.get() : &NoRawContext())
+{}
+
 namespace {
-
-// The application's context as the raw materials ask for it.
-class TAppRawContext : public IRawContext {
-public:
-    TFbDatabase* MainDatabase() override { return AppContext().MainDatabase(); }
-    TFbDatabase* DatabaseOrNull() override { return AppContext().DatabaseOrNull(); }
-    TQltDct* QltDct() override { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
-    TMeasureDct* MeasureDct() override { return AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct); }
-    TBeastDct* BeastDct() override { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
-    TCurrencyDct* CurrencyDct() override { return AppContext().Dct<TCurrencyDct>(OwnedDct::CurrencyDct); }
-    TFermentCategoryDct* FermentCategoryDct() override
-    {
-        return AppContext().Dct<TFermentCategoryDct>(OwnedDct::FermentCategoryDct);
-    }
-    const TBeastList* CurrentUserBeasts() override
-    {
-        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
-        return users ? users->CurrUserBeastList() : nullptr;
-    }
-    IOwnedDictionary* Owned(TOwnedDctKey slot) override
-    {
-        return AppContext().Dictionaries ? AppContext().Dictionaries->Get(slot) : nullptr;
-    }
-    bool IsCalcAminoAcidByProtein() override { return Settings() && Settings()->IsCalcAminoAcidByProtein(); }
-    bool DoNotValidateRaws() override { return Settings() && Settings()->DoNotValidateRaws(); }
-    bool EnableRawBlocking() override
-    {
-        const TCustomerSwitches* customer = AppContext().Customer;
-        return (customer && customer->EnableRawBlocking()) || AppContext().InDebugMode();
-    }
-    int CurrentQltCalcSystem() override { return Settings() ? Settings()->CurrentQltCalcSystem() : 0; }
-    void InvalidateRawDct() override { AppContext().InvalidateDocumentList(dltRawDict); }
-    void NoteRawDctVersion() override { AppContext().CheckDocumentListIsInvalid(dltRawDict); }
-    void InvalidateDocumentList(TDocumentListType list) override { AppContext().InvalidateDocumentList(list); }
-    bool CheckDocumentListIsInvalid(TDocumentListType list) override { return AppContext().CheckDocumentListIsInvalid(list); }
-    void CheckAndReloadDictionaries(TOwnedDctKey target) override
-    {
-        const TAppContext& app = AppContext();
-        if (app.Dictionaries && app.DocLists)
-            app.Dictionaries->CheckAndReloadDictionaries(target, *app.DocLists);
-    }
-    int CurrentUserID() override { return AppContext().UserID(); }
-    bool CurrentUserIsAdmin() override { return AppContext().UserIsAdmin(); }
-    double PriceListFilterStartDate() override { return Settings() ? Settings()->PriceListFilterStartDate() : 0; }
-    void SetPriceListFilterStartDate(double value) override
-    {
-        if (AppContext().Settings)
-            AppContext().Settings->SetPriceListFilterStartDate(value);
-    }
-    double PriceListFilterFinishDate() override { return Settings() ? Settings()->PriceListFilterFinishDate() : 0; }
-    void SetPriceListFilterFinishDate(double value) override
-    {
-        if (AppContext().Settings)
-            AppContext().Settings->SetPriceListFilterFinishDate(value);
-    }
-
-private:
-    static const TProgramSettings* Settings() { return AppContext().Settings; }
-};
-
 IRawContext* Installed = nullptr;
-
 } // namespace
 
 IRawContext& RawContext()
 {
-    static TAppRawContext appContext;
-    return Installed ? *Installed : appContext;
+    if (Installed)
+        return *Installed;
+    // One view for each context made process-wide; a view reads whatever
+    // context lives at its address.
+    static std::map<const TAppContext*, std::unique_ptr<TAppRawContext>> views;
+    std::unique_ptr<TAppRawContext>& view = views[&AppContext()];
+    if (!view)
+        view = std::make_unique<TAppRawContext>(AppContext());
+    return *view;
 }
 
 IRawContext* SetRawContext(IRawContext* context)

@@ -3,12 +3,16 @@
 // lists ask of the running program: the connection, the dictionaries they
 // look objects up in, a few settings, the versions of the dictionaries and
 // who is signed in. Everything goes through this one interface, the
-// database too (the raw materials' windows and data modules included); the
-// default implementation is a view of the application's context
-// (TAppContext), and tests install their own.
+// database too. A raw dictionary is handed its context when it is made (a
+// view of the application's context, TAppRawContext, or a test's in
+// memory), and its objects reach it through their dictionary.
 
 #include "dictionaries/framework/OwnedDictionaries.h"
+#include "dictionaries/framework/model/DctTypes.h"
 
+#include <memory>
+
+class TAppContext;
 class TFbDatabase;
 class TQltDct;
 class TMeasureDct;
@@ -68,6 +72,80 @@ public:
     virtual void SetPriceListFilterFinishDate(double) {}
 };
 
+// The application's context as the raw materials ask for it: a view that
+// reads the context it is built over at each call.
+class TAppRawContext : public IRawContext {
+public:
+    explicit TAppRawContext(const TAppContext& app) : FApp(app) {}
+
+    TFbDatabase* MainDatabase() override;
+    TFbDatabase* DatabaseOrNull() override;
+    TQltDct* QltDct() override;
+    TMeasureDct* MeasureDct() override;
+    TBeastDct* BeastDct() override;
+    TCurrencyDct* CurrencyDct() override;
+    TFermentCategoryDct* FermentCategoryDct() override;
+    const TBeastList* CurrentUserBeasts() override;
+    IOwnedDictionary* Owned(TOwnedDctKey slot) override;
+    bool IsCalcAminoAcidByProtein() override;
+    bool DoNotValidateRaws() override;
+    bool EnableRawBlocking() override;
+    int CurrentQltCalcSystem() override;
+    void InvalidateRawDct() override;
+    void NoteRawDctVersion() override;
+    void InvalidateDocumentList(TDocumentListType list) override;
+    bool CheckDocumentListIsInvalid(TDocumentListType list) override;
+    void CheckAndReloadDictionaries(TOwnedDctKey target) override;
+    int CurrentUserID() override;
+    bool CurrentUserIsAdmin() override;
+    double PriceListFilterStartDate() override;
+    void SetPriceListFilterStartDate(double value) override;
+    double PriceListFilterFinishDate() override;
+    void SetPriceListFilterFinishDate(double value) override;
+
+private:
+    const TAppContext& FApp;
+};
+
+// The context of what belongs to no dictionary: no database (MainDatabase
+// raises), no dictionaries, the settings' defaults. It holds nothing and
+// cannot be replaced.
+IRawContext& NoRawContext();
+
+// A dictionary whose objects reach the raw materials' context through it.
+class IRawContextOwner {
+public:
+    virtual IRawContext& Raws() const = 0;
+
+protected:
+    ~IRawContextOwner() = default;
+};
+// The context of a dictionary's object: its dictionary's, else none.
+IRawContext& RawContextOf(const TBaseDct* owner);
+
+// The raw materials' context a dictionary works in: a view over the
+// application's context it is made with (its own), or the context it is
+// handed (a test's in memory).
+class TRawContextRef {
+public:
+    explicit TRawContextRef(const TAppContext* app);
+    explicit TRawContextRef(IRawContext& raws) : FRaws(&raws) {}
+    IRawContext& operator*() const { return *FRaws; }
+    IRawContext* operator->() const { return FRaws; }
+
+private:
+    std::shared_ptr<IRawContext> FOwn;
+    IRawContext* FRaws;
+};
+
+// The typed dictionary of a slot, none when absent or of another class.
+template <class T>
+T* RawContextDct(IRawContext& context, TOwnedDctKey slot)
+{
+    return dynamic_cast<T*>(context.Owned(slot));
+}
+
+// ---- Until every caller is handed a context
 // The context in force: the installed one, else the application object's.
 IRawContext& RawContext();
 // Installs a context (none: the application object's again); returns the

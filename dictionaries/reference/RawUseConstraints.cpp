@@ -161,7 +161,7 @@ void TRawUseConstraint::SetBeastID(int beastID)
 TBeast* TRawUseConstraint::Beast()
 {
     if (!FBeast && FBeastID != 0)
-        if (const TBeastDct* kinds = RawContext().BeastDct())
+        if (const TBeastDct* kinds = FOwner ? FOwner->Raws().BeastDct() : nullptr)
             FBeast = kinds->Find(FBeastID);
     return FBeast;
 }
@@ -241,7 +241,12 @@ TRawUseConstraints::~TRawUseConstraints() = default;
 
 TFbDatabase* TRawUseConstraints::Database() const
 {
-    return FDatabase ? FDatabase() : RawContext().MainDatabase();
+    return FDatabase ? FDatabase() : Raws().MainDatabase();
+}
+
+IRawContext& TRawUseConstraints::Raws() const
+{
+    return FOwnerRaw ? FOwnerRaw->ConstraintsRaws() : NoRawContext();
 }
 
 void TRawUseConstraints::Load(TFbTransaction* tran)

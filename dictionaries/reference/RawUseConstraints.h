@@ -160,10 +160,14 @@ private:
 };
 
 // The raw material that owns a set of constraints.
+class IRawContext;
+
 class IRawUseConstraintsOwner {
 public:
     virtual ~IRawUseConstraintsOwner() = default;
     virtual int GetRawID() const = 0;
+    // The raw materials' context the raw works in (its database and kinds).
+    virtual IRawContext& ConstraintsRaws() const = 0;
 };
 
 // The constraints of one raw material by animal kind (ascending key).
@@ -205,6 +209,8 @@ public:
     bool Loaded() const { return FLoaded; }
     bool Modified() const;
     int RawID() const { return FOwnerRaw ? FOwnerRaw->GetRawID() : 0; }
+    // The raw's context, none without a raw.
+    IRawContext& Raws() const;
     TFbTransaction* Transaction() const { return FTran; }
     void SetTransaction(TFbTransaction* tran) { FTran = tran; }
     TFbDatabase* Database() const;

@@ -1,6 +1,5 @@
 #include "localisation/forms/TransEditorDB.h"
 
-#include "core/DBApplication.h"
 #include "core/DBConnection.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
@@ -393,13 +392,9 @@ void TfmTransEditorDB::SaveSettings()
     FStore.SaveGrid(dgrTrans);
 }
 
-void TfmTransEditorDB::ShowTransEditor(TFbDatabase* db, TLangDct* langDct)
+void TfmTransEditorDB::ShowTransEditor(TFbDatabase* db, TLangDct* langDct, TTranslationServices services)
 {
-    if (!db && DBApp() && DBApp()->MainDBConnection())
-        db = DBApp()->MainDBConnection()->fdbApp.get();
-    if (!langDct && DBApp())
-        langDct = DBApp()->LangDct.get();
-    TfmTransEditorDB form(nullptr, db, langDct);
+    TfmTransEditorDB form(nullptr, db, langDct, std::move(services));
     form.Open();
     ExecModal(form);
 }

@@ -9,7 +9,7 @@
 // work belongs to the data module (TdmTransEditorDB).
 //
 // The main window's command "Перевод базы данных" opens it:
-//   TfmTransEditorDB::ShowTransEditor();
+//   TfmTransEditorDB::ShowTransEditor(db, langDct, services);
 
 #include "localisation/forms/TransEditorSupport.h"
 
@@ -32,13 +32,13 @@ class TdmTransEditorDB;
 class TfmTransEditorDB : public QDialog {
     Q_OBJECT
 public:
-    TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* langDct,
-                     TTranslationServices services = InstallationTranslationServices());
+    // The translation services: none, no machine translation.
+    TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* langDct, TTranslationServices services = {});
     ~TfmTransEditorDB() override;
 
-    // Creates the window on the database (by default the working one) with
-    // the language list, shows it modally and frees it.
-    static void ShowTransEditor(TFbDatabase* db = nullptr, TLangDct* langDct = nullptr);
+    // Creates the window on the database with the language list, shows it
+    // modally and frees it.
+    static void ShowTransEditor(TFbDatabase* db, TLangDct* langDct, TTranslationServices services = {});
 
     // What showing the window does: languages and service from the stored
     // choices, then every list loaded from the database.

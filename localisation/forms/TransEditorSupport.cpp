@@ -1,6 +1,5 @@
 #include "localisation/forms/TransEditorSupport.h"
 
-#include "core/DBApplication.h"
 #include "core/Logger.h"
 #include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
@@ -64,10 +63,9 @@ int LoadTransSystems(QComboBox* box, int storedID)
     return wanted;
 }
 
-TTranslationServices InstallationTranslationServices()
+TTranslationServices InstallationTranslationServices(const QString& appSignature)
 {
-    const QString signature = DBApp() ? DBApp()->AppSignature() : QStringLiteral("Pabulon");
-    return TTranslationServices::FromSettings(QStringLiteral("SOFTWARE\\qel\\") + signature);
+    return TTranslationServices::FromSettings(QStringLiteral("SOFTWARE\\qel\\") + appSignature);
 }
 
 // ---- TTransEditorPropStorage

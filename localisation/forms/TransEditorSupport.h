@@ -38,8 +38,8 @@ int SelectedComboID(const QComboBox* box, int none = 0);
 int LoadTransSystems(QComboBox* box, int storedID);
 
 // The services as the installation's settings give them (the machine store
-// of the running program).
-TTranslationServices InstallationTranslationServices();
+// of the program of that signature).
+TTranslationServices InstallationTranslationServices(const QString& appSignature);
 
 // The per-user store of an editor window's layout and choices, under
 // "Software\DirorevadUduvav\PropStorage\<window name>".

@@ -1,7 +1,6 @@
 #include "localisation/forms/TransEditorUI.h"
 
 #include "core/AttributesList.h"
-#include "core/DBApplication.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
@@ -40,13 +39,11 @@ const char* const kVarPropName = "TransUI.PropName";
 TfmTransEditorUI::TfmTransEditorUI(QWidget* owner, TLangDct* langDct, QString pathLngFiles, TAbstAttributesList* vars,
                                    TTranslationServices services)
     : QDialog(owner),
-      FLangDct(langDct ? langDct : (DBApp() ? DBApp()->LangDct.get() : nullptr)),
+      FLangDct(langDct),
       FPathLngFiles(std::move(pathLngFiles)),
-      FVars(vars ? vars : (DBApp() ? DBApp()->VList.get() : nullptr)),
+      FVars(vars),
       FServices(std::move(services))
 {
-    if (FPathLngFiles.isEmpty() && DBApp() && DBApp()->TransUIMgr)
-        FPathLngFiles = DBApp()->TransUIMgr->PathLngFiles();
     setObjectName(QStringLiteral("fmTransEditorUI"));
     setWindowTitle(LC("Редактор перевода интерфейса программы"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -489,9 +486,10 @@ void TfmTransEditorUI::SaveSettings()
     }
 }
 
-void TfmTransEditorUI::ShowTransEditor(TLangDct* langDct, const QString& pathLngFiles)
+void TfmTransEditorUI::ShowTransEditor(TLangDct* langDct, const QString& pathLngFiles, TAbstAttributesList* vars,
+                                       TTranslationServices services)
 {
-    TfmTransEditorUI form(nullptr, langDct, pathLngFiles);
+    TfmTransEditorUI form(nullptr, langDct, pathLngFiles, vars, std::move(services));
     form.Open();
     ExecModal(form);
 }

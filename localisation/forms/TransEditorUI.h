@@ -33,17 +33,18 @@ class TfmWinWait;
 class TfmTransEditorUI : public QDialog {
     Q_OBJECT
 public:
-    // The language list, the folder of the language files and the
-    // per-user variables that keep the last current rows; without them the
-    // running program's.
-    TfmTransEditorUI(QWidget* owner, TLangDct* langDct, QString pathLngFiles = {}, TAbstAttributesList* vars = nullptr,
-                     TTranslationServices services = InstallationTranslationServices());
+    // The language list, the folder of the language files, the per-user
+    // variables that keep the last current rows (none: nothing is kept) and
+    // the translation services (none: no machine translation), as the
+    // program hands them.
+    TfmTransEditorUI(QWidget* owner, TLangDct* langDct, QString pathLngFiles, TAbstAttributesList* vars = nullptr,
+                     TTranslationServices services = {});
     ~TfmTransEditorUI() override;
 
     // Creates the window, opens it and shows it modally; a language file
-    // that cannot be loaded raises before anything is shown. Without
-    // arguments the running program's languages and language folder.
-    static void ShowTransEditor(TLangDct* langDct = nullptr, const QString& pathLngFiles = {});
+    // that cannot be loaded raises before anything is shown.
+    static void ShowTransEditor(TLangDct* langDct, const QString& pathLngFiles, TAbstAttributesList* vars = nullptr,
+                                TTranslationServices services = {});
 
     // Loads the documents and the lists under a wait window (what showing
     // the window does first); raises the loader's error.

@@ -44,6 +44,11 @@ TRcpRaw::TRcpRaw(TAbstRcpData* rcp) : TRaw(nullptr), FRcp(rcp) {}
 
 TRcpRaw::~TRcpRaw() = default;
 
+IRawContext& TRcpRaw::Raws() const
+{
+    return FRcp ? FRcp->Context().Raws() : NoRawContext();
+}
+
 void TRcpRaw::AssignFromRaw(TRaw& source)
 {
     AssignProperties(source);

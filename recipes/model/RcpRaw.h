@@ -29,6 +29,8 @@ public:
     ~TRcpRaw() override;
 
     TAbstRcpData* Rcp() const { return FRcp; }
+    // The raw materials' context of its recipe (none without one).
+    IRawContext& Raws() const override;
     // Takes the dictionary part, the values and the sub-objects of a raw.
     void AssignFromRaw(TRaw& source);
     // Marks the sub-objects read: a line built in memory has none stored.

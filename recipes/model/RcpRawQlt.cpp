@@ -477,7 +477,7 @@ void TRcpRawQlt::WriteRow(TFbTransaction* tran)
     // The stored value is the one without enzyme effects: loading reads it
     // back as such, so the effects are never applied twice.
     const TRcpRaw* line = Line();
-    ExecFIBSQL(RawContext().MainDatabase(),
+    ExecFIBSQL(Raws().MainDatabase(),
                QStringLiteral("update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, "
                               "value_premix, is_calc_by_formula) values (:p1, :p2, :p3, :pa4, :p5, :p6, :p7)"),
                {line ? line->RcpRepID() : 0, ID(), FValueWOFerment, ValueInDM(), ValueNative(), ValuePremix(),
@@ -533,6 +533,6 @@ std::shared_ptr<TFbQuery> TRcpRawQltList::OpenLoadQuery()
                                              "value_native, value_premix, is_calc_by_formula from feed_prg_raw_qlt where "
                                              "feed_prg_raw_list_id = ?p2")
                             : QStringLiteral("select * from rcp_raw_qlt where rcprep_id = ?p2");
-    return ExecFIBSQL(RawContext().MainDatabase(), sql, {Line() ? Line()->StorageID() : 0},
+    return ExecFIBSQL(Raws().MainDatabase(), sql, {Line() ? Line()->StorageID() : 0},
                       rcp ? rcp->Tran() : nullptr);
 }

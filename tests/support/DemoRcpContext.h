@@ -24,6 +24,7 @@ struct TDemoRawContext : TMemoryRawContext {
 };
 
 struct TDemoRcpContext : TMemoryRcpContext {
+    TDemoRcpContext() : TMemoryRcpContext(Demo) {}
     IRawContext& Raws() override { return Demo; }
     TRawDct* RawDct() override { return &Demo.Raws; }
 
@@ -43,7 +44,7 @@ struct TDemoRcpContext : TMemoryRcpContext {
         Demo.Raws.LoadAllRawQlt(DbTran.get());
         Demo.Raws.ForEach([](TRaw* raw) { raw->MarkSubObjectsLoaded(); });
         Products.ForceLoad(DbTran.get());
-        PriceLists = std::make_unique<TPriceListDct>(nullptr, DbTran.get());
+        PriceLists = std::make_unique<TPriceListDct>(Demo, DbTran.get());
         PriceLists->Load(DbTran.get());
     }
     ~TDemoRcpContext() override { Unload(); }

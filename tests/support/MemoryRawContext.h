@@ -18,7 +18,7 @@
 
 class TMemoryRawContext : public IRawContext {
 public:
-    TMemoryRawContext() : Nutrients(nullptr, nullptr), Raws(nullptr, nullptr)
+    TMemoryRawContext() : Nutrients(nullptr, nullptr), Raws(*this, nullptr)
     {
         FPrevious = SetRawContext(this);
         // Units: 2 kcal/100 g, 3 MJ/kg, 4 %, 5 thousand IU/kg, 6 mg/kg, 7
@@ -45,7 +45,7 @@ public:
     // A raw of the dictionary in a group, its values read (none).
     TRaw* AddRaw(int id, int groupID)
     {
-        auto raw = std::make_unique<TRaw>(nullptr);
+        auto raw = std::make_unique<TRaw>(*this);
         raw->SetID(id);
         raw->SetGroupID(groupID);
         raw->RawQltListForBatch().SetLoaded(true);

@@ -18,7 +18,10 @@
 
 class TMemoryRcpContext : public IRcpContext {
 public:
-    TMemoryRcpContext() : Products(nullptr, nullptr)
+    TMemoryRcpContext() : TMemoryRcpContext(Raw) {}
+    // The products read in the raw materials' context given (a context
+    // with another raw one).
+    explicit TMemoryRcpContext(IRawContext& productRaws) : Products(productRaws, nullptr)
     {
         RegisterRecipeKinds(KindRegistry);
         // Humidity and dry matter in percent, as every recipe has them.
@@ -39,7 +42,7 @@ public:
     }
     TProd* AddProd(int id, int bstID = 0, int prodTypeID = 0)
     {
-        auto prod = std::make_unique<TProd>(nullptr);
+        auto prod = std::make_unique<TProd>(Products.Raws());
         prod->SetID(id);
         prod->SetKPROD(QStringLiteral("K%1").arg(id));
         prod->SetBstID(bstID);

@@ -220,7 +220,7 @@ std::unique_ptr<TAbstDctObject> TdmAbstDict::GetNewDctObj(int groupID)
 {
     if (TAbstDctObject* current = GetCurrDctObj())
         return GetDctObjClass().CreateNew(nullptr, *current);
-    return GetDctObjClass().CreateNew(nullptr, groupID);
+    return GetDctObjClass().CreateNew(nullptr, groupID, Dct());
 }
 
 std::unique_ptr<TAbstDctObject> TdmAbstDict::CopyDctObj(TAbstDctObject* source)

@@ -1,8 +1,5 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 
-#include "core/DBApplication.h"
-#include "core/DBConnection.h"
-#include "core/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/ui/AppForms.h"
@@ -29,27 +26,17 @@ TBrowserHostScope::~TBrowserHostScope() { gHost = FPrevious; }
 
 TFbDatabase* TBrowserHost::DatabaseOrNull() const
 {
-    if (Database)
-        return Database();
-    TAbstDBApplication* app = DBApp();
-    TdmAbstApp* dm = app ? app->MainDBConnection() : nullptr;
-    return dm && !dm->DBFailed() ? dm->fdbApp.get() : nullptr;
+    return Database ? Database() : nullptr;
 }
 
 TAbstAttributesList* TBrowserHost::SettingsOrNull() const
 {
-    if (Settings)
-        return Settings();
-    TAbstDBApplication* app = DBApp();
-    return app ? app->VList.get() : nullptr;
+    return Settings ? Settings() : nullptr;
 }
 
 TAppWindowList* TBrowserHost::WindowListOrNull() const
 {
-    if (WindowList)
-        return WindowList();
-    TAbstDBApplication* app = DBApp();
-    return app ? app->WindowList.get() : nullptr;
+    return WindowList ? WindowList() : nullptr;
 }
 
 std::optional<TAccessType> TBrowserHost::PrivilegeAccessOf(const QString& privilege) const

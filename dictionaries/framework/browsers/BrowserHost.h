@@ -4,10 +4,9 @@
 // rights on windows and folders, the folder access lists, the main
 // window's work area and help. The application puts its answers into its
 // context (TAppContext::Browsers); before that, and for every answer it
-// leaves empty, the defaults below apply: the base application's
-// connection, variables and window list, no privilege levels (each window
-// says what their absence means), and no folder or price list of an
-// access list open to anybody.
+// leaves empty, the defaults below apply: no database, variables or window
+// list, no privilege levels (each window says what their absence means),
+// and no folder or price list of an access list open to anybody.
 //
 //   TBrowserHost host;
 //   host.PrivilegeAccess = [](const QString&) { return std::optional(atReadOnly); };

@@ -1,5 +1,6 @@
 #include "dictionaries/framework/model/DctObject.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -10,6 +11,12 @@
 TAbstDctObject::TAbstDctObject(TBaseDct* owner) : FOwner(owner) {}
 
 TAbstDctObject::~TAbstDctObject() = default;
+
+const TAppContext& TAbstDctObject::Context() const
+{
+    // Outside any dictionary: as a dictionary made without a context.
+    return FOwner ? FOwner->Context() : AppContext();
+}
 
 TAbstObjectTreeNode* TAbstDctObject::GroupNodeOrRaise() const
 {

@@ -14,6 +14,8 @@
 
 class TAbstObjectTreeNode;
 
+class TAppContext;
+
 class TAbstDctObject {
 public:
     // Records the owner only; the object is registered nowhere yet.
@@ -36,6 +38,8 @@ public:
     // The object or a list it writes with itself waits for Save.
     virtual bool HasUnsavedChanges() const { return Modified(); }
     TBaseDct* Owner() const { return FOwner; }
+    // The application's context the object works in: its dictionary's.
+    const TAppContext& Context() const;
     // Enters the object in a dictionary's map and group after its checks;
     // the dictionary owns only what it was handed (TBaseDct::Attach).
     void SetOwner(TBaseDct* newOwner);
@@ -101,11 +105,13 @@ private:
 
 // The class reference through which data modules create objects of one
 // concrete class: the constructor with owner and the two CreateNew forms.
+// A new object made without an owner works in the context of `home`, the
+// dictionary it is made for (none: of no dictionary).
 class CAbstDctObjClass {
 public:
     virtual ~CAbstDctObjClass() = default;
     virtual std::unique_ptr<TAbstDctObject> Create(TBaseDct* owner) const = 0;
-    virtual std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const = 0;
+    virtual std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID, TBaseDct* home = nullptr) const = 0;
     std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, const TAbstDctObject& sample) const
     {
         return TAbstDctObject::CreateNew(owner, sample);
@@ -118,9 +124,11 @@ template <class T>
 class TDctObjClassOf : public CAbstDctObjClass {
 public:
     std::unique_ptr<TAbstDctObject> Create(TBaseDct* owner) const override { return std::make_unique<T>(owner); }
-    std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const override
+    // The object is made by a sample that names `home` as its owner
+    // without belonging to it.
+    std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID, TBaseDct* home = nullptr) const override
     {
-        return T(nullptr).CreateNew(owner, groupID);
+        return T(home).CreateNew(owner, groupID);
     }
     using CAbstDctObjClass::CreateNew;
 };

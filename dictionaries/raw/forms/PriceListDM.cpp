@@ -497,7 +497,7 @@ void TdmPriceList::AddCurrRawToPriceList()
     TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
     if (!raw)
         throw EPriceListError(Fmt(LC("Ингредиент с кодом %d не найден в справочнике сырья."), rawID));
-    std::unique_ptr<TAbstDctObject> created = GetDctObjClass().CreateNew(nullptr, list->ID());
+    std::unique_ptr<TAbstDctObject> created = GetDctObjClass().CreateNew(nullptr, list->ID(), PriceLists());
     auto* row = static_cast<TPriceListRaw*>(created.get());
     row->AssignProperties(*raw);
     row->SetGroupID(list->ID());

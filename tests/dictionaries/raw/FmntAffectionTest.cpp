@@ -52,7 +52,7 @@ protected:
     QVariant Diff(int rawID, int qltID) const { return Effects.GetQltDiff(rawID, qltID); }
 
     TMemoryRawContext Ctx;
-    TRaw Enzyme;
+    TRaw Enzyme{Ctx};
     TMemoryFmntAffection Effects{&Enzyme};
     const QVariant Null;
 };

@@ -37,7 +37,7 @@ protected:
     }
 
     TMemoryRawContext Ctx;
-    TRaw Raw;
+    TRaw Raw{Ctx};
 };
 
 TEST_F(RawQltRules, HumidityAndDryMatterKeepEachOtherAndTheValuesAsFed)
@@ -65,7 +65,7 @@ TEST_F(RawQltRules, HumidityAndDryMatterKeepEachOtherAndTheValuesAsFed)
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.What);
-        TRaw raw;
+        TRaw raw(Ctx);
         raw.SetRawID(-6);
         raw.RawQltListForBatch().SetLoaded(true);
         L& values = raw.RawQltList();
@@ -122,7 +122,7 @@ TEST_F(RawQltRules, ValuesOfRawsWithoutDryMatterAndOfFactorsDoNotFollowDryMatter
     EXPECT_NEAR(Q(7).Value(), 5, 1e-12);
 
     // Without a dry-matter value object nothing on dry matter is known.
-    TRaw bare;
+    TRaw bare(Ctx);
     bare.SetRawID(-7);
     bare.RawQltListForBatch().SetLoaded(true);
     bare.RawQltList().Remove(18);
@@ -246,7 +246,7 @@ TEST_F(RawQltRules, AssignCopiesDryMatterFirstAndEqualValuesStayAsTheyAre)
 {
     Prepare(88);
     Q(7).SetCurrentMeasureID(12);
-    TRaw copy;
+    TRaw copy(Ctx);
     copy.SetRawID(-8);
     copy.RawQltListForBatch().SetLoaded(true);
     copy.RawQltList().Assign(Raw.RawQltList());
@@ -255,7 +255,7 @@ TEST_F(RawQltRules, AssignCopiesDryMatterFirstAndEqualValuesStayAsTheyAre)
     EXPECT_NEAR(copy.RawQltList().ReadQlt(7), 8.8, 1e-12);
     EXPECT_EQ(copy.RawQltList().GetByID(7)->CurrentMeasureID(), 12);
 
-    TRaw other;
+    TRaw other(Ctx);
     other.SetRawID(-9);
     other.RawQltListForBatch().SetLoaded(true);
     TRawQlt& target = *other.RawQltList().GetByID(9);
@@ -308,7 +308,7 @@ public:
 
 class TProgrammeLine : public TRaw {
 public:
-    explicit TProgrammeLine(IRawQltStorage& storage) : FStorage(storage) {}
+    TProgrammeLine(IRawContext& raws, IRawQltStorage& storage) : TRaw(raws), FStorage(storage) {}
     IRawQltStorage* QltStorage() const override { return &FStorage; }
 
 private:
@@ -320,7 +320,7 @@ TEST_F(RawQltRules, AProgrammeLineReadsItsValuesFromTheProgrammeStore)
     TTestStorage storage;
     storage.Records[7] = {7, 18.5, 20.1, false};
     storage.Records[999] = {999, 1, 1, true}; // a nutrient the dictionary does not know
-    TProgrammeLine line(storage);
+    TProgrammeLine line(Ctx, storage);
     line.SetStorageID(42);
     EXPECT_DOUBLE_EQ(line.RawQltList().ReadQlt(7), 18.5);
     EXPECT_DOUBLE_EQ(line.RawQltList().GetByID(7)->ValueInDM(), 20.1);

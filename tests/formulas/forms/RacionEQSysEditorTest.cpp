@@ -108,6 +108,24 @@ TEST_F(RacionEQSysEditorTest, AKindsScriptIsTestRunAndSavedInVariableForm)
     EXPECT_FALSE(Script().edtScriptError->text().isEmpty());
 }
 
+TEST_F(RacionEQSysEditorTest, TheDeliveredCowsScriptTestRunsWhereOpeningItCompiledItForTheRations)
+{
+    // Showing the kind compiled its script into the rations' cache; the
+    // test run checks the editor's own program all the same.
+    Open(1);
+    SelectKind(Cows);
+    ASSERT_TRUE(Script().sedtScript->text().contains(QStringLiteral("SetMinMaxAndBalanced"))) << Script().sedtScript->text().toStdString();
+    Boxes.Clear();
+    EXPECT_TRUE(Script().RunScript()) << Script().edtScriptError->text().toStdString();
+    EXPECT_EQ(Script().edtScriptError->text(), QStringLiteral("Скрипт выполнен успешно"));
+    for (const TMessageBoxRequest& box : Boxes.Boxes())
+        ADD_FAILURE() << box.Text.toStdString();
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(Editor->grab().save(QDir(dir).filePath(QStringLiteral("requirement-script-editor-cows-test-run.png"))));
+    }
+}
+
 TEST_F(RacionEQSysEditorTest, TheHoverHintNamesTheEntryUnderTheMouse)
 {
     Open(UserSystem);

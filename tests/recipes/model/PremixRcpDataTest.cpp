@@ -256,7 +256,7 @@ TEST_F(Premix, ANewPremixTakesThePriceListsFirstFillerElseTheDictionarys)
             auto& list = Ctx.PriceLists[c.ListID];
             list.Name = QStringLiteral("Premixes");
             for (const Row& row : c.Rows) {
-                listRaws.push_back(std::make_unique<TRaw>(nullptr));
+                listRaws.push_back(std::make_unique<TRaw>(Ctx.Raws()));
                 TRaw* raw = listRaws.back().get();
                 raw->SetID(row.RawID);
                 raw->MarkSubObjectsLoaded();

@@ -70,7 +70,7 @@ protected:
     // A price list's own copy of a raw with its dry matter and protein.
     TRaw* Entry(int rawID, double dryMatter, double protein)
     {
-        auto raw = std::make_unique<TRaw>(nullptr);
+        auto raw = std::make_unique<TRaw>(Ctx.Raws());
         raw->SetID(rawID);
         raw->MarkSubObjectsLoaded();
         raw->RawQltList().GetByID(18)->SetValue(dryMatter);

@@ -303,7 +303,7 @@ TEST_F(PriceLists, AListHoldsARawOnce)
     // ...and the list refuses one made in memory: a raw's row is named by its raw.
     Lists().GetPriceList(DemoList);
     const int rows = Lists().Count();
-    std::unique_ptr<TAbstDctObject> made = TPriceListRaw(nullptr).CreateNew(nullptr, DemoList);
+    std::unique_ptr<TAbstDctObject> made = TPriceListRaw(&Lists()).CreateNew(nullptr, DemoList);
     auto* twice = static_cast<TPriceListRaw*>(made.get());
     twice->AssignProperties(Raw(Maize));
     twice->SetGroupID(DemoList);

@@ -134,7 +134,7 @@ TEST_F(RawDct, TheDistributionDatabaseShipsTheRawMaterialsAndTheDemoSet)
 
 TEST_F(RawDct, ARawLoadedAloneEqualsTheOneOfTheBatch)
 {
-    TRaw alone;
+    TRaw alone(Raws().Raws());
     alone.Load(Sbm, nullptr);
     const TRaw& batch = Raw(Sbm);
     EXPECT_EQ(alone.RawID(), Sbm);
@@ -157,7 +157,7 @@ TEST_F(RawDct, NutrientValuesOfEveryRawLoadInOnePassAsTheyLoadOneByOne)
     for (const auto& [id, object] : Raws().Items()) {
         auto* raw = static_cast<TRaw*>(object);
         ASSERT_TRUE(raw->RawQltListIfMade() && raw->RawQltListIfMade()->Loaded()) << id;
-        TRaw alone;
+        TRaw alone(Raws().Raws());
         alone.Load(id, nullptr);
         const TAbstRawQltList& expected = alone.RawQltList();
         const TAbstRawQltList& batch = *raw->RawQltListIfMade();
@@ -221,7 +221,7 @@ TEST_F(RawDct, AFailedSaveWritesNothingAndCanBeRepeated)
     const int id = raw->RawID();
     raw->RawQltList().GetByID(7)->SetValue(15);
     // An ingredient that is not stored makes the last statements fail.
-    TRaw ghost;
+    TRaw ghost(Raws().Raws());
     ghost.SetRawID(-999999);
     raw->NestedIngredients().Add(std::make_unique<TNestedIngredient>(raw, &ghost, 1.0));
     EXPECT_THROW(raw->Save(nullptr), EFIBError);
@@ -279,7 +279,7 @@ public:
 
 TEST_F(RawDct, ARawOfAnotherClassSavedAsARawWritesOnlyItsCommonPart)
 {
-    TOtherKindOfRaw other(nullptr);
+    TOtherKindOfRaw other(Raws().Raws());
     other.SetRawID(-4242);
     other.SetName(QStringLiteral("Продукт"));
     other.RawQltListForBatch().SetLoaded(true);

@@ -94,7 +94,7 @@ TEST_F(RawServer, RawsAreReadAndWrittenThroughTheServer)
 TEST_F(RawServer, APriceListIsCopiedWithItsRowsThroughTheServer)
 {
     Ctx.Raws.Load(nullptr);
-    TPriceListDct lists(nullptr, nullptr);
+    TPriceListDct lists(Ctx, nullptr);
     lists.Load(nullptr);
     auto* demo = dynamic_cast<TPriceList*>(lists.GetGroup(2));
     ASSERT_TRUE(demo);

@@ -5,6 +5,8 @@
 // conversion, employees and packing types.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "dictionaries/framework/AppContext.h"
+
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"
@@ -59,7 +61,7 @@ public:
 // A raw-material line of a recipe: its recipe and its line key.
 class TTestLine : public TRaw {
 public:
-    TTestLine(TTestRecipe& rcp, int rawID, int storageID) : FRcp(rcp)
+    TTestLine(TTestRecipe& rcp, int rawID, int storageID) : TRaw(AppRawDct(AppContext())->Raws()), FRcp(rcp)
     {
         FID = rawID;
         FStorageID = storageID;
@@ -146,7 +148,7 @@ TEST_F(RawSubObjects, EnzymeEffectsAreReadAndWrittenInPlaceAndCopiedUnderNewKeys
     EXPECT_FALSE(effects.Save(nullptr));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_FMNT_AFF_RAW where FMNT_RAW_ID = ?"), {Premix}), 2);
 
-    TRaw reread;
+    TRaw reread(AppRawDct(AppContext())->Raws());
     reread.Load(Premix, nullptr);
     TFmntAffection& read = reread.FmntAffection();
     EXPECT_DOUBLE_EQ(read.GetQltDiff(Wheat, 50).toDouble(), 10.0);
@@ -315,7 +317,7 @@ TEST_F(RawSubObjects, UseConstraintsKeepOneRestrictionPerTriggerAndBoundsOfItsKi
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_USAGE_CONSTR_TRG_VALS")), 3);
 
     // Read back; texts of a kind and of the kinds below it.
-    TRaw reread;
+    TRaw reread(AppRawDct(AppContext())->Raws());
     reread.Load(Premix, nullptr);
     TRawUseConstraints& read = reread.RawUseConstraints();
     EXPECT_FALSE(read.Modified()) << "reading marks nothing";

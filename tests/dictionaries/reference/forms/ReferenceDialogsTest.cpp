@@ -3,6 +3,8 @@
 #include "tests/app/AppDbTestSupport.h"
 
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RawUseConstraints.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "dictionaries/reference/forms/RawUseConstraintsDict.h"
@@ -89,6 +91,16 @@ TEST_F(ReferenceDialogs, ACancelledRatioLeavesThePairAndANewPairStartsOnTheFirst
 class RawOfTest : public IRawUseConstraintsOwner {
 public:
     int GetRawID() const override { return 100; }
+    // The running application's, asked for once it runs.
+    IRawContext& ConstraintsRaws() const override
+    {
+        if (!FRaws)
+            FRaws = std::make_unique<TAppRawContext>(AppContext());
+        return *FRaws;
+    }
+
+private:
+    mutable std::unique_ptr<TAppRawContext> FRaws;
 };
 
 class UseConstraintsDialog : public ReferenceDialogs {

@@ -336,7 +336,7 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
     const int lastNum = Scalar(QStringLiteral("select max(DOC_NUM) from DOC_DCT where DOC_TYPE_ID = 21")).toInt();
     // The program's price lists, as a new recipe is composed from them.
     TOwnedDictionaries dictionaries(Rcp.App);
-    auto lists = std::make_unique<TPriceListDct>(nullptr, Rcp.DbTran.get());
+    auto lists = std::make_unique<TPriceListDct>(&Rcp.App, Rcp.DbTran.get());
     lists->Load(Rcp.DbTran.get());
     dictionaries.Set(OwnedDct::PriceListDct, std::move(lists));
     Rcp.App.Dictionaries = &dictionaries;
