@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -109,6 +110,18 @@ void TLpModel::Reset()
     FSensitivity = false;
     FLoadedProblem = TLinearProblem();
     FFreshBasis = true;
+}
+
+void TLpModel::Swap(TLpModel& other) noexcept
+{
+    std::swap(FLp, other.FLp);
+    std::swap(FLoadedProblem, other.FLoadedProblem);
+    std::swap(FFreshBasis, other.FFreshBasis);
+    std::swap(FStatus, other.FStatus);
+    std::swap(FLoaded, other.FLoaded);
+    std::swap(FLoadedInPlace, other.FLoadedInPlace);
+    std::swap(FSensitivity, other.FSensitivity);
+    std::swap(FWarmStart, other.FWarmStart);
 }
 
 namespace {

@@ -312,6 +312,14 @@ TSimplexStatus TSimplexPBlock::Simplex()
         });
 
     FLPS->SetWarmStart(FOptions.WarmStart);
+    if (FOptions.WarmStart && !FLPS->LoadsInPlace(FProblem, FOptions.Sensitivity)) {
+        // The rows differ from the last problem's: the model of the one
+        // before takes this problem, the last one's is kept for a return.
+        if (!FOtherLPS)
+            FOtherLPS = std::make_unique<TLpModel>();
+        FLPS->Swap(*FOtherLPS);
+        FLPS->SetWarmStart(true);
+    }
     const bool loaded = FLPS->Load(FProblem, FOptions.Sensitivity);
     FModelRows.swap(FNextModelRows);
     std::unique_ptr<std::FILE, FileCloser> log;

@@ -214,6 +214,12 @@ private:
     std::vector<double> FObjective;
     std::vector<std::string> FObjectiveNames;
     std::unique_ptr<TLpModel> FLPS;
+    // The model of the problem solved before the last one when its rows
+    // were others: a block that goes back and forth between two sets of
+    // rows (the relaxation's fully relaxed problem and its steps) solves
+    // each in place, from its own last basis. The two exchange what they
+    // hold: FLPS stays the model of the last solve.
+    std::unique_ptr<TLpModel> FOtherLPS;
     std::vector<double> FResultValues;
     std::vector<TModelRow> FModelRows;
     // The problem of the last solve and the rows of the next, kept so that
