@@ -74,7 +74,9 @@ public:
     int Columns() const { return FColumns; }
     int RcpID() const { return FRcpID; }
     const std::string& ConstrName() const { return FConstrName; }
-    void SetConstrName(std::string AName) { FConstrName = std::move(AName); }
+    // A name given by reference is copied into the room the row's name has.
+    void SetConstrName(const std::string& AName) { FConstrName = AName; }
+    void SetConstrName(std::string&& AName) { FConstrName = std::move(AName); }
     // The recipe object the row stands for (not owned; the block never
     // looks inside), and whether it is a nutrient constraint or a ratio.
     void* RelatedObject() const { return FRelatedObject; }
