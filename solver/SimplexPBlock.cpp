@@ -17,12 +17,10 @@ TSimplexConstraintRow::TSimplexConstraintRow(int ARcpID, int AColumns)
     : FColumns(AColumns < 0 ? 0 : AColumns), FMin(FColumns, 0.0), FMax(FColumns, 0.0), FRcpID(ARcpID)
 {}
 
-TSimplexConstraintRow::TSimplexConstraintRow(const TSimplexConstraintRow& ARow)
-    : FActive(ARow.FActive), FColumns(ARow.FColumns), FConstrName(ARow.FConstrName),
-      FRelatedObject(ARow.FRelatedObject), FIsQlt(ARow.FIsQlt), FMin(ARow.FMin), FMax(ARow.FMax),
-      FMinLimit(ARow.FMinLimit), FMaxLimit(ARow.FMaxLimit), FIsMinLimitMandatory(ARow.FIsMinLimitMandatory),
-      FIsMaxLimitMandatory(ARow.FIsMaxLimitMandatory)
-{}
+TSimplexConstraintRow::TSimplexConstraintRow(const TSimplexConstraintRow& ARow) : FColumns(0)
+{
+    CopyFrom(ARow);
+}
 
 void TSimplexConstraintRow::Reset(int ARcpID, int AColumns)
 {
