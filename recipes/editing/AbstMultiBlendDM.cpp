@@ -44,7 +44,9 @@ TAbstMultiBlendDM::~TAbstMultiBlendDM()
 {
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
+    // What the module wired between its parts goes before the parts do.
     FSources.reset();
+    FGrids->mdsMultiBlendData.AfterScroll = nullptr;
     FActiveRcp = nullptr;
     FRcpList.clear();
 }

@@ -37,11 +37,6 @@ TMultiBlendGrids::TMultiBlendGrids(TAbstMultiBlendDM& dm)
     CreateRcpQntGridFields();
 }
 
-TMultiBlendGrids::~TMultiBlendGrids()
-{
-    mdsMultiBlendData.AfterScroll = nullptr;
-}
-
 // ------------------------------------------------------------------ columns
 
 TMultiblendDataSetType TMultiBlendGrids::DataSetType(const TDataSet& table) const

@@ -38,7 +38,6 @@ public:
     static constexpr int ConcentrateSeqBase = 80000000;
 
     explicit TMultiBlendGrids(TAbstMultiBlendDM& dm);
-    ~TMultiBlendGrids();
     TMultiBlendGrids(const TMultiBlendGrids&) = delete;
     TMultiBlendGrids& operator=(const TMultiBlendGrids&) = delete;
 
