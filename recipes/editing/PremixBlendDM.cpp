@@ -224,7 +224,8 @@ double TPrmxDM::GetConcentration() const
 void TPrmxDM::SetConcentration(double value)
 {
     if (TPremixRcpData* premix = ActivePremix()) {
-        premix->SetConcentration(value);
+        const double old = premix->Concentration();
+        TryEdit(*premix, [&] { premix->SetConcentration(value); }, [&] { premix->SetConcentration(old); });
         Recalculated();
     }
 }

@@ -27,7 +27,9 @@ public:
         putDozeInFeed = 49,
         putRawRatio = 50,
         putConcentration = 51,
-        putMixerVolume = 52
+        putMixerVolume = 52,
+        putDosePerMixer = 70,
+        putDosePerQuantum = 71
     };
 
     TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock);
@@ -58,6 +60,11 @@ public:
     // A nutrient's content in the premix (its norm) and in the feed.
     void SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value);
     void SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value);
+    // A component weighed per mixer load or in dosing cycles (grams; 0
+    // switches the dosing off), raw 0 the current line; refused as the
+    // premix refuses it (ERcpEditRefused), else recorded and shown.
+    void SetDosePerMixer(int rawID, double grams);
+    void SetDosePerQuantum(int rawID, double grams);
     // Raw 0 stands for the current raw line; no undo item.
     void SetIsFiller(int rawID, bool isFiller);
     void SetPrimaryQltID(int rawID, int primaryQltID);
@@ -107,6 +114,11 @@ private:
     void ChangeDozeInFeed(TMixedFeedRcpData& rcp, TPremixRaw& line, double value);
     void ChangeRawRatio(TMixedFeedRcpData& rcp, TPremixRaw& line, double value);
     void ChangeActivity(TMixedFeedRcpData& rcp, TPremixRaw& line, double value);
+    void ChangeDose(TPremixRaw& line, TPremixUndoTag tag, double grams);
+    // Runs an edit of the premix that the filler must survive: one that
+    // would leave it below 0 or above 100 % is taken back, the grids show
+    // the premix as it was, and the refusal goes to the caller.
+    void TryEdit(TMixedFeedRcpData& rcp, const std::function<void()>& edit, const std::function<void()>& undo);
     // The recipe shown after it changed and recalculated itself.
     void ShowPremix(TMixedFeedRcpData& rcp);
     // Prices of the raw grid are per tonne (else per kilogram).

@@ -9,6 +9,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "recipes/model/PremixRcpData.h"
+#include "recipes/model/RcpValueChecks.h"
 
 namespace {
 
@@ -42,6 +43,22 @@ void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
     Costs().GetTotalCost(false);
 }
 
+void TPrmxDM::TryEdit(TMixedFeedRcpData& rcp, const std::function<void()>& edit, const std::function<void()>& undo)
+{
+    auto* premix = dynamic_cast<TPremixRcpData*>(&rcp);
+    if (!premix) {
+        edit();
+        return;
+    }
+    try {
+        premix->RefuseFillerOutOfRange(edit, undo);
+    } catch (const ERcpEditRefused&) {
+        // The typed cell shows the premix as it stays.
+        ShowPremix(rcp);
+        throw;
+    }
+}
+
 // ---------------------------------------------------------- the raw grid
 
 void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
@@ -59,6 +76,21 @@ void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double val
     case mbctRawRatio:
         TMultiBlendEdits::PostEdit(Grids().mdsMultiBlendData);
         SetRawRatio(rawID, value);
+        break;
+    case mbctPercent:
+        // A share the filler cannot make up to 100 % is refused before it
+        // becomes a step of the history.
+        if (TPremixRaw* line = LineOf(rawID); line && ActivePremix() && value >= 0 && value <= ShareColumnMax(*line)) {
+            const double pct = line->RawPct(), inFeed = line->DozeInFeed();
+            const auto restore = [&] {
+                line->SetRawPct(pct);
+                line->SetDozeInFeedWithoutRecalculation(inFeed);
+            };
+            TryEdit(*ActivePremix(), [&] { line->SetRawPct(value / ShareUnitsPerPercent()); }, restore);
+            restore();
+            ActivePremix()->CalcIntegrals();
+        }
+        TSingleRcpDM::RawGridEdit(field, kind, value);
         break;
     default:
         TSingleRcpDM::RawGridEdit(field, kind, value);
@@ -96,9 +128,10 @@ void TPrmxDM::ChangeDozeInFeed(TMixedFeedRcpData& rcp, TPremixRaw& line, double 
 {
     // A carrier's dose follows from its nutrient, a filler's from the rest.
     if (line.PrimaryQltID() == 0 && !line.IsFiller() && value != line.DozeInFeed()) {
-        History().RegisterUndo(ValueChangeText(LC("В корме"), line.RawShortName()), putDozeInFeed, value,
-                               line.DozeInFeed(), {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
-        line.SetDozeInFeed(value);
+        const double old = line.DozeInFeed();
+        TryEdit(rcp, [&] { line.SetDozeInFeed(value); }, [&] { line.SetDozeInFeed(old); });
+        History().RegisterUndo(ValueChangeText(LC("В корме"), line.RawShortName()), putDozeInFeed, value, old,
+                               {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
     }
     ShowPremix(rcp);
 }
@@ -115,9 +148,10 @@ void TPrmxDM::ChangeRawRatio(TMixedFeedRcpData& rcp, TPremixRaw& line, double va
         ShowPremix(rcp); // the typed cell shows the premix again
         return;
     }
-    History().RegisterUndo(ValueChangeText(LC("% источника"), line.RawShortName()), putRawRatio, value, line.RawRatio(),
+    const double old = line.RawRatio();
+    TryEdit(rcp, [&] { line.SetRawRatio(value); }, [&] { line.SetRawRatio(old); });
+    History().RegisterUndo(ValueChangeText(LC("% источника"), line.RawShortName()), putRawRatio, value, old,
                            {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
-    line.SetRawRatio(value);
     RevalueRcp(rcp);
 }
 
@@ -136,6 +170,42 @@ void TPrmxDM::ChangeActivity(TMixedFeedRcpData& rcp, TPremixRaw& line, double va
     // The premix calculates itself again with the new activity.
     line.SetActivity(value);
     ShowPremix(rcp);
+}
+
+void TPrmxDM::SetDosePerMixer(int rawID, double grams)
+{
+    if (TPremixRaw* line = LineOf(rawID))
+        ChangeDose(*line, putDosePerMixer, grams);
+}
+
+void TPrmxDM::SetDosePerQuantum(int rawID, double grams)
+{
+    if (TPremixRaw* line = LineOf(rawID))
+        ChangeDose(*line, putDosePerQuantum, grams);
+}
+
+void TPrmxDM::ChangeDose(TPremixRaw& line, TPremixUndoTag tag, double grams)
+{
+    TPremixRcpData* premix = line.PrmxRcp();
+    if (!premix)
+        return;
+    const bool perMixer = tag == putDosePerMixer;
+    const double old = perMixer ? line.DosePerMixer() : line.DosePerQuantum();
+    if (grams == old)
+        return;
+    try {
+        if (perMixer)
+            premix->SetLineDosePerMixer(line, grams);
+        else
+            premix->SetLineDosePerQuantum(line, grams);
+    } catch (const ERcpEditRefused&) {
+        ShowPremix(*premix);
+        throw;
+    }
+    History().RegisterUndo(perMixer ? Fmt(LC("Нормирование на порцию смесителя %s"), line.RawShortName())
+                                    : Fmt(LC("Нормирование на такт %s"), line.RawShortName()),
+                           tag, grams, old, {{kRawID, line.RawID()}, {kRcpID, premix->RcpID()}});
+    RevalueRcp(*premix);
 }
 
 // ------------------------------------------------------ the nutrient grid
@@ -161,10 +231,11 @@ void TPrmxDM::SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double v
     TRcpQlt* q = TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2);
     if (!q || value == q->QltMin())
         return;
+    const double old = q->QltMin();
+    TryEdit(*rcp, [&] { q->SetQltMin(value); }, [&] { q->SetQltMin(old); });
     History().RegisterUndo(
-        ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, q->QltMin(),
+        ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, old,
         {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
-    q->SetQltMin(value);
     ShowPremix(*rcp);
 }
 
@@ -173,10 +244,11 @@ void TPrmxDM::SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double
     auto* q = dynamic_cast<TPremixQlt*>(TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2));
     if (!q || value == q->ValueInFeed())
         return;
+    const double old = q->ValueInFeed();
+    TryEdit(*rcp, [&] { q->SetValueInFeed(value); }, [&] { q->SetValueInFeed(old); });
     History().RegisterUndo(
-        ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, q->ValueInFeed(),
+        ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, old,
         {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
-    q->SetValueInFeed(value);
     ShowPremix(*rcp);
 }
 
@@ -214,6 +286,11 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case putRawRatio:
         if (TPremixRaw* line = LineOf(item))
             ChangeRawRatio(*rcpOf(*line), *line, TMultiBlendHistory::OldOf<double>(item));
+        return;
+    case putDosePerMixer:
+    case putDosePerQuantum:
+        if (TPremixRaw* line = LineOf(item))
+            ChangeDose(*line, static_cast<TPremixUndoTag>(item.PropertyTag()), TMultiBlendHistory::OldOf<double>(item));
         return;
     case putConcentration:
         SetConcentration(TMultiBlendHistory::OldOf<double>(item));

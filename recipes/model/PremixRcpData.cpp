@@ -328,6 +328,16 @@ QString TPremixRcpData::NegativeFillerText()
     return LC("При данной концентрации премикса количество наполнителя получается отрицательным");
 }
 
+QString TPremixRcpData::NoMixerVolumeText()
+{
+    return LC("Компонент %s нормируется на порцию смесителя: задайте объём смесителя больше нуля.");
+}
+
+QString TPremixRcpData::FillerOutOfRangeText()
+{
+    return LC("Изменение не принято: доля наполнителя стала бы %s %% (допустимо от 0 до 100 %%).");
+}
+
 QString TPremixRcpData::DoseBelowPrecisionText()
 {
     return LC("Ввод компонента %s (%s г/т) меньше точности округления (%d знаков после запятой): он округлён до нуля. "
@@ -446,6 +456,10 @@ void TPremixRcpData::SetConcentration(double value)
     RequireFinite(value, LC("Концентрация премикса"));
     if (!(value > 0))
         throw ERcpEditRefused(LC("Концентрация премикса должна быть больше нуля."));
+    // Stored as a share of the feed: more than the whole feed it cannot be.
+    if (value > 100)
+        throw ERcpEditRefused(Fmt(LC("%s: значение %s вне пределов от %s до %s."), LC("Концентрация премикса"),
+                                  ValueText(value), QStringLiteral("0"), QStringLiteral("100")));
     FConcentration = value;
     {
         // One calculation at the end, not one per nutrient.
@@ -480,9 +494,100 @@ void TPremixRcpData::SetMixerCapacity(double value)
     if (!MixerLoadsFit(ProdQnt(), value))
         throw ERcpEditRefused(Fmt(LC("Партия %s т в смесителе на %s кг даёт больше %d замесов: укажите больший объём смесителя."),
                                   ValueText(ProdQnt()), ValueText(value), kMaxMixerLoads));
+    // A dose per mixer load is a share of the load: no load, no share.
+    if (value == 0)
+        for (int i = 0; i < RawList().Count(); ++i)
+            if (const TPremixRaw* line = PremixLine(i); line && line->DosePerMixer() != 0)
+                throw ERcpEditRefused(Fmt(NoMixerVolumeText(), line->RawName()));
     FMixerCapacity = value;
     CalcIntegrals();
     RefreshRequired(nullptr);
+}
+
+// ---- Doses the technologist sets
+
+void TPremixRcpData::SetLineDosePerMixer(TPremixRaw& line, double grams)
+{
+    RequireFinite(grams, line.LineName());
+    if (grams < 0)
+        throw ERcpEditRefused(Fmt(LC("%s: значение %s вне пределов от %s до %s."), line.LineName(), ValueText(grams),
+                                  QStringLiteral("0"), ValueText(FMixerCapacity * 1000)));
+    if (grams != 0 && FMixerCapacity == 0)
+        throw ERcpEditRefused(Fmt(NoMixerVolumeText(), line.RawName()));
+    const double old = line.DosePerMixer();
+    const double share = line.RawPct();
+    RefuseFillerOutOfRange(
+        [&] {
+            line.SetDosePerMixer(grams);
+            RestoreShareFromDose(line);
+        },
+        [&] {
+            line.StoreRawPct(share);
+            line.SetDosePerMixer(old);
+        });
+}
+
+void TPremixRcpData::RestoreShareFromDose(TPremixRaw& line)
+{
+    // A component dosed neither per load nor in cycles takes the share of
+    // its dose in the feed again.
+    if (line.DosePerMixer() != 0 || line.DosePerQuantum() != 0 || line.PrimaryQltID() != 0 || line.IsFiller()
+        || FConcentration == 0)
+        return;
+    line.StoreRawPct(RoundToDigits(line.DozeInFeed() / (FConcentration * 100), line.RoundDigits() + 4));
+    CalcIntegrals();
+}
+
+void TPremixRcpData::SetLineDosePerQuantum(TPremixRaw& line, double grams)
+{
+    RequireFinite(grams, line.LineName());
+    if (grams < 0)
+        throw ERcpEditRefused(Fmt(LC("%s: значение %s вне пределов от %s до %s."), line.LineName(), ValueText(grams),
+                                  QStringLiteral("0"), ValueText(kRcpMaxMagnitude)));
+    const double old = line.DosePerQuantum();
+    const double share = line.RawPct();
+    RefuseFillerOutOfRange(
+        [&] {
+            line.SetDosePerQuantum(grams);
+            RestoreShareFromDose(line);
+        },
+        [&] {
+            line.StoreRawPct(share);
+            line.SetDosePerQuantum(old);
+        });
+}
+
+void TPremixRcpData::RefuseFillerOutOfRange(const std::function<void()>& edit, const std::function<void()>& undo)
+{
+    bool refused = false;
+    double filler = 0;
+    {
+        FTryingEdit = true;
+        const auto done = ScopeExit([this] { FTryingEdit = false; });
+        edit();
+        CalcIntegrals();
+        filler = FillerQnt();
+        // The rounded shares of the components, as they are stored.
+        refused = RawList().Count() > 0 && (filler < 0 || filler > 100);
+        if (refused) {
+            undo();
+            CalcIntegrals();
+        }
+    }
+    if (refused)
+        throw ERcpEditRefused(Fmt(FillerOutOfRangeText(), FormatFloat(QStringLiteral("0.######"), RoundToDigits(filler, 6))));
+}
+
+TPremixLineDoses TPremixRcpData::LineDoses(const TPremixRaw& line) const
+{
+    TPremixLineDoses doses;
+    doses.GramsPerTonne = line.RawPct() * DosePerPercent;
+    doses.GramsPerTonneOfFeed = doses.GramsPerTonne * FConcentration / 100;
+    doses.KgPerMixer = line.FirstDozeWeight() / 1000;
+    doses.KgInLastMixer = line.LastDozeWeight() / 1000;
+    if (const double quantum = line.DosePerQuantum(); quantum > 0)
+        doses.Quanta = static_cast<int>(std::llround(doses.GramsPerTonne * ProdQnt() / quantum));
+    return doses;
 }
 
 // ---- Components
@@ -841,7 +946,7 @@ void TPremixRcpData::CalcFillers()
 
 void TPremixRcpData::ReportNegativeFiller(double fillerQnt)
 {
-    if (fillerQnt == FLastFieredFillerDose)
+    if (FTryingEdit || fillerQnt == FLastFieredFillerDose)
         return;
     FLastFieredFillerDose = fillerQnt;
     PrintStatusMessage(NegativeFillerText(), true);

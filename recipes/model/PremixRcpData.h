@@ -23,11 +23,24 @@
 #include "recipes/model/RcpKinds.h"
 
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
 class TPremixRcpData;
+
+// The doses of one component as the technologist weighs them: per tonne of
+// premix and of feed, per mixer load, and in dosing cycles over the batch.
+struct TPremixLineDoses {
+    double GramsPerTonne = 0;
+    double GramsPerTonneOfFeed = 0;
+    // Kilograms in a full mixer load and in the last, smaller one.
+    double KgPerMixer = 0;
+    double KgInLastMixer = 0;
+    // Dosing cycles over the batch (0: the line is not dosed by cycles).
+    int Quanta = 0;
+};
 
 namespace PremixIDs {
 // The dose unit: 10,000 per percent.
@@ -176,6 +189,20 @@ public:
     // loads of `capacity` kilograms.
     static bool MixerLoadsFit(double prodQnt, double capacity);
 
+    // ---- Doses the technologist sets (grams; 0 switches the dosing off)
+    // A component weighed per mixer load: refused without a mixer volume,
+    // below 0, or when the premix would then hold more than 100 %.
+    void SetLineDosePerMixer(TPremixRaw& line, double grams);
+    // A component weighed in whole dosing cycles: refused below 0, or when
+    // the premix would then hold more than 100 %.
+    void SetLineDosePerQuantum(TPremixRaw& line, double grams);
+    // Runs an edit of the premix; one after which the filler would take
+    // less than 0 or more than 100 % is taken back (`undo`, the premix
+    // calculated again) and refused with ERcpEditRefused, without the
+    // warning of a negative filler on the way.
+    void RefuseFillerOutOfRange(const std::function<void()>& edit, const std::function<void()>& undo);
+    TPremixLineDoses LineDoses(const TPremixRaw& line) const;
+
     // ---- Components
     // Adds a component (none when the compound feed adds no line): an inner
     // dose with the ratio, carrying the raw's primary nutrient when the
@@ -237,6 +264,9 @@ public:
     static QString ImpossiblePremixText();
     static QString NegativeFillerText();
     static QString DoseBelowPrecisionText();
+    static QString NoMixerVolumeText();
+    // Format: the filler's share.
+    static QString FillerOutOfRangeText();
 
 protected:
     TRcpType GetRcpType() const override { return rtPrmx; }
@@ -248,6 +278,7 @@ private:
     // Makes a line the compound feed added one of the premix's components.
     void PreparePremixLine(TPremixRaw& line, double rawRatio);
     void CalcMixerDozes();
+    void RestoreShareFromDose(TPremixRaw& line);
     double WholePackages(const TPremixRaw& line, double x) const;
     void AccumulateLine(TPremixRaw& line);
     void CalcFillers();
@@ -283,4 +314,6 @@ private:
     // and as written by a save not yet completed.
     std::map<int, QVariantList> FStoredPremixRows, FSavedPremixRows;
     bool FCalculating = false;
+    // While an edit is tried, a negative filler is refused, not warned of.
+    bool FTryingEdit = false;
 };

@@ -396,3 +396,67 @@ TEST_F(PrmxDM, ANutrientAddedBringsItsCarrierAndItsUndoTakesTheContentAway)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrmxDM, DosesPerMixerLoadAndPerCycleAreStepsOfTheHistory)
+{
+    auto dm = Open(StorePremix());
+    // 500 g in a 500 kg load: 1,000 g/t.
+    dm->SetDosePerMixer(kDirect, 500);
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->DosePerMixer(), 500);
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), 0.1);
+    dm->SetDosePerQuantum(kDirect, 250);
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), 2);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Items(0)->PropertyTag(), TPrmxDM::putDosePerMixer);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Items(1)->PropertyTag(), TPrmxDM::putDosePerQuantum);
+    dm->History().Undo();
+    dm->History().Undo();
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->DosePerQuantum(), 0);
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->DosePerMixer(), 0);
+    EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), 0.5) << "back to its dose in the feed, 50 g/t at 1 %";
+    EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9);
+}
+
+TEST_F(PrmxDM, AnEditTheFillerCannotMakeUpIsRefusedAndLeavesNoStep)
+{
+    const int id = StorePremix();
+    auto dm = Open(id);
+    const double filler = dm->ActivePremix()->FillerQnt();
+    struct TCase {
+        const char* Name;
+        std::function<bool(QString&)> Edit;
+    };
+    const TCase cases[] = {
+        // 300,000 mg/kg of a mineral carried at 0.25: 120 % of the premix.
+        {"a norm typed", [&](QString& error) {
+             TMemTableEh& q = dm->Grids().mdsRcpQltData;
+             return TypeIntoCell(dm->Grids().dsRcpQltData, RowOf(q, "QLT_ID", kMineral), Col(id, "NORM"), 300000, &error);
+         }},
+        {"a share typed", [&](QString& error) {
+             TMemTableEh& t = dm->Grids().mdsMultiBlendData;
+             return TypeIntoCell(dm->Grids().dsMultiBlendData, RowOf(t, "RAW_ID", kDirect), Col(id, "PERCENT"), 999999,
+                                 &error);
+         }},
+        {"a dose per load", [&](QString& error) {
+             try {
+                 dm->SetDosePerMixer(kDirect, 600000);
+             } catch (const Exception& e) {
+                 error = e.Message();
+                 return false;
+             }
+             return true;
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString error;
+        EXPECT_FALSE(c.Edit(error));
+        EXPECT_TRUE(error.contains(QStringLiteral("наполнителя"))) << error.toStdString();
+        EXPECT_NEAR(dm->ActivePremix()->FillerQnt(), filler, 1e-9);
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
+        EXPECT_NEAR(RawCell(*dm, kDirect, Col(id, "PERCENT")).toDouble(), 5000, 1e-6) << "the grid shows the premix as it is";
+    }
+}
+
+} // namespace
