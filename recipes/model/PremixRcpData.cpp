@@ -921,24 +921,32 @@ void TPremixRcpData::CalcFillers()
     TPremixRaw* first = FirstFillerIng();
     if (!first)
         return;
-    const auto place = [&](TPremixRaw& line) {
-        const double pct = RoundToDigits(fill * 0.01 * line.RawRatio(), 4);
+    const auto place = [&](TPremixRaw& line, double pct) {
         if (pct != line.RawPct())
             line.StoreRawPct(pct);
         AccumulateLine(line);
     };
     bool anyRatio = false;
     for (int i = 0; i < RawList().Count(); ++i)
-        if (TPremixRaw* line = PremixLine(i); line && line->IsFiller()) {
+        if (const TPremixRaw* line = PremixLine(i); line && line->IsFiller())
             anyRatio = anyRatio || line->RawRatio() > 0;
-            place(*line);
-        }
-    if (!anyRatio) {
+    // Without ratios the first filler takes all.
+    if (!anyRatio)
         first->SetRawRatio(100);
-        FFirstFillerDoze2 -= first->FirstDozeWeight();
-        FLastFillerDoze2 -= first->LastDozeWeight();
-        place(*first);
-    }
+    double others = 0;
+    for (int i = 0; i < RawList().Count(); ++i)
+        if (TPremixRaw* line = PremixLine(i); line && line->IsFiller() && line != first) {
+            const double pct = anyRatio ? RoundToDigits(fill * 0.01 * line->RawRatio(), 4) : 0;
+            others += pct;
+            place(*line, pct);
+        }
+    // The first filler makes the premix whole: what the components and the
+    // other fillers leave, to the digits of the components' shares. Ratios
+    // that do not add up to 100 are the user's to put right: each filler
+    // keeps its ratio then.
+    const bool whole = !anyRatio || FillerRatiosClose100();
+    place(*first, whole ? std::max(0.0, RoundToDigits(fill - others, 4 + MaxRoundDigits()))
+                        : RoundToDigits(fill * 0.01 * first->RawRatio(), 4));
     // The first filler takes what the rounding left of each load.
     first->FFirstDozeWeight += FFirstFillerDoze - FFirstFillerDoze2;
     first->FLastDozeWeight += FLastFillerDoze - FLastFillerDoze2;

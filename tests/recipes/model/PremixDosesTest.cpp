@@ -87,6 +87,10 @@ TEST_F(PremixDoses, TheDosesOfEveryComponentAreThoseWorkedOutByHand)
         // the filler 99.6 %; 1 t in four loads.
         {"a dose per mixer load", 1000, 1, 1, 250, 0, 500, 4,
          {2000, 20, 0.5, 0}, {2000, 20, 0.5, 0}, {996000, 9960, 249, 0}, 99.6},
+        // 1,234.57 mg/kg / 0.5 = 2,469.14 g/t (0.246914 %): the filler takes
+        // 99.253086 %, not that share cut to whole grams per tonne.
+        {"a content of many digits", 1234.57, 1, 1, 500, 50, 0, 2,
+         {2469.14, 24.6914, 1.23457, 0}, {5000, 50, 2.5, 0}, {992530.86, 9925.3086, 496.26543, 0}, 99.253086},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -102,7 +106,10 @@ TEST_F(PremixDoses, TheDosesOfEveryComponentAreThoseWorkedOutByHand)
             direct->SetDozeInFeed(c.DirectInFeed);
         EXPECT_EQ(Rcp->MixerDozeCount(), c.Loads);
         EXPECT_NEAR(Rcp->FillerQnt(), c.FillerPct, 1e-9);
-        EXPECT_NEAR(Rcp->RawPctSum(), 100, 1e-9) << "the filler makes up the 100 %";
+        double sum = 0;
+        for (const auto& line : Rcp->RawList())
+            sum += line->RawPct();
+        EXPECT_NEAR(sum, 100, 1e-9) << "the filler makes up the 100 %, not only to its rounding";
         for (const auto& [line, expected] :
              {std::pair{carrier, c.Carrier}, std::pair{direct, c.DirectDoses}, std::pair{FillerLine, c.FillerDoses}}) {
             SCOPED_TRACE(line->RawID());
@@ -199,7 +206,8 @@ TEST_F(PremixDoses, AFillerThatTheRoundingWouldMakeNegativeIsRefused)
     EXPECT_GE(Rcp->FillerQnt(), 0);
     EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(QLatin1Char('\n')).toStdString();
 
-    // 2.2 mg/kg: 4.4 g/t, weighed as 4, leaves the filler its share.
+    // 2.2 mg/kg: 4.4 g/t, weighed as 4, leaves the filler its share, to
+    // the components' digits.
     Rcp->RefuseFillerOutOfRange([&] { vitamin->SetQltMin(2.2); }, [&] { vitamin->SetQltMin(0); });
     EXPECT_NEAR(Rcp->LineDoses(*carrier).GramsPerTonne, 4, 1e-9);
     EXPECT_NEAR(Rcp->FillerQnt(), 0.00018, 1e-9);
