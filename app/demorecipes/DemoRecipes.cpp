@@ -2,7 +2,9 @@
 // Files one optimised recipe of each demo compound feed in the compound-feed
 // archive of the database: the product's raws of the demo price list with
 // its input norms and requirements, optimised at least cost, numbered and
-// saved as the program saves a recipe. A new user's archive is not empty.
+// saved as the program saves a recipe; and one premix of each demo premix
+// product in the premix archive, composed of its carriers and the filler.
+// A new user's archives are not empty.
 
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
@@ -19,6 +21,7 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -34,9 +37,13 @@ namespace {
 // The demo compound feeds by their keys, in archive order.
 const char* const kDemoFeeds[] = {"BR_START", "BR_GROW", "BR_FIN", "LAYER_PEAK",
                                   "PIG_GROW", "PIG_FIN", "SOW_LACT", "DAIRY_CONC"};
+// The demo premixes by their products' keys.
+const char* const kDemoPremixes[] = {"PMX_BR_AA", "PMX_PIG_AA"};
 constexpr int kDemoPriceList = 2;
 constexpr int kCompoundFeed = 21;
 constexpr int kCompoundFeedRoot = 2;
+constexpr int kPremix = 22;
+constexpr int kPremixRoot = 4;
 
 int Fail(const QString& msg)
 {
@@ -103,6 +110,23 @@ int main(int argc, char** argv)
                                     .arg(QString::fromLatin1(key), rcp->StatusMsg().join(QLatin1Char(' '))));
                 rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
                 TRcpStorage::Save(*rcp);
+                ++made;
+            }
+            for (const char* key : kDemoPremixes) {
+                const int prodID = ProductOf(db, QString::fromLatin1(key));
+                if (prodID == 0)
+                    return Fail(QStringLiteral("no demo premix ") + QString::fromLatin1(key));
+                auto premix = TAbstRcpData::CreateNewRecipe<TPremixRcpData>(rcpContext, &tran, prodID, kPremix,
+                                                                           kPremixRoot, 0, nullptr, kDemoPriceList);
+                if (!premix->ValidateErrorText().isEmpty())
+                    return Fail(QStringLiteral("%1 is not composed: %2")
+                                    .arg(QString::fromLatin1(key), premix->ValidateErrorText()));
+                // The components are priced from the demo price list.
+                premix->ReloadRawPriceAndQltFromItsPriceList(prPrice, 0, 0, false);
+                premix->CalcIntegrals();
+                premix->SetProdQnt(1);
+                premix->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kPremix));
+                TRcpStorage::Save(*premix);
                 ++made;
             }
             tran.Commit();

@@ -33,6 +33,7 @@
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
+#include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -271,4 +272,6 @@ void WireMixedFeeds()
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     RegisterMixedFeedsPlugin();
+    // The premix archive opens its premixes through the same editors' environment.
+    RegisterPremixPlugin();
 }

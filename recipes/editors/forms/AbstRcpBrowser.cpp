@@ -770,15 +770,7 @@ int TfmAbstRcpBrowser::NewRecipe()
             tran.Rollback();
     });
     auto* lists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
-    std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
-        *context, &tran, prodID, DocType(), folder, 0, nullptr, NewRecipePriceListID(lists));
-    // It calculates as the product's recipes before it do.
-    TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
-    // The product's recommended raws of the price list.
-    if (rcp->HotRawListID() != 0 && lists) {
-        ComposeFromHotRawList(*rcp, lists, false);
-        rcp->RebuildQltLists();
-    }
+    std::unique_ptr<TMixedFeedRcpData> rcp = ComposeNewRecipe(*context, tran, prodID, folder, lists);
     rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
     rcp->SetProdQnt(DefaultProdQnt());
     TRcpStorage::Save(*rcp);
@@ -790,6 +782,32 @@ int TfmAbstRcpBrowser::NewRecipe()
     fdsDct.Locate(kRcpID, rcpID);
     OpenRecipe(rcpID, true);
     return rcpID;
+}
+
+void TfmAbstRcpBrowser::OpenInEditor(const TParamStore& params, TAbstDctBrowseMode mode, const TRcpEditorOpener& show)
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.RecipeEditorEnv)
+        return;
+    TParamStore bag = params;
+    if (mode == bm4ReadOnly)
+        bag.SetVar(QStringLiteral("ReadOnly"), true);
+    show(host.RecipeEditorEnv(), bag, this);
+}
+
+std::unique_ptr<TMixedFeedRcpData> TfmAbstRcpBrowser::ComposeNewRecipe(IRcpContext& context, TFbTransaction& tran,
+                                                                      int prodID, int folderID, TPriceListDct* lists)
+{
+    std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
+        context, &tran, prodID, DocType(), folderID, 0, nullptr, NewRecipePriceListID(lists));
+    // It calculates as the product's recipes before it do.
+    TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
+    // The product's recommended raws of the price list.
+    if (rcp->HotRawListID() != 0 && lists) {
+        ComposeFromHotRawList(*rcp, lists, false);
+        rcp->RebuildQltLists();
+    }
+    return rcp;
 }
 
 int TfmAbstRcpBrowser::NewRecipePriceListID(const TPriceListDct* lists) const

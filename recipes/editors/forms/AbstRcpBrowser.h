@@ -24,9 +24,15 @@
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 #include "platform/base/DateTime.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+class IRcpContext;
+struct TRcpEditorEnv;
 class QLineEdit;
+class TFbTransaction;
+class TMixedFeedRcpData;
 class TPriceListDct;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
@@ -139,6 +145,15 @@ protected:
     virtual void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) = 0;
     // The event-log name of the kind ("Рецепт", "Концентрат").
     virtual QString GetKindLogName() const;
+    // Opens the recipe of the bag in an editor of the program's recipe
+    // editors' environment through `show` (a kind's ShowModalBrowser); a
+    // read-only mode opens it for reading.
+    using TRcpEditorOpener = std::function<int(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner)>;
+    void OpenInEditor(const TParamStore& params, TAbstDctBrowseMode mode, const TRcpEditorOpener& show);
+    // A new recipe of the kind for the product in the folder, composed
+    // (not yet numbered or saved): a compound feed from the price list.
+    virtual std::unique_ptr<TMixedFeedRcpData> ComposeNewRecipe(IRcpContext& context, TFbTransaction& tran, int prodID,
+                                                               int folderID, TPriceListDct* lists);
 
     // ---- Overrides
     void InitBrowser() override;

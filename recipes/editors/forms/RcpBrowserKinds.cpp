@@ -21,13 +21,7 @@ QString TfmRcpListBrowser::GetWindowCaption() const { return LC("Рецепты 
 
 void TfmRcpListBrowser::OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
-    if (!host.RecipeEditorEnv)
-        return;
-    TParamStore bag = params;
-    if (mode == bm4ReadOnly)
-        bag.SetVar(QStringLiteral("ReadOnly"), true);
-    TfmRecipeEditor::ShowModalBrowser(host.RecipeEditorEnv(), bag, this);
+    OpenInEditor(params, mode, &TfmRecipeEditor::ShowModalBrowser);
 }
 
 // ---------------------------------------------------------------- concentrates

@@ -191,13 +191,8 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
     const QString text = edit->text().trimmed();
     if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice) {
         double value = 0;
-        if (!text.isEmpty() && !TryStrToFloat(text, value)) {
-            // The edit keeps the text and the focus; nothing is written.
-            AppMessageBox(Fmt(LC("%s не является числом!"), text), CONFMSG_ERROR);
-            edit->setModified(true);
-            edit->setFocus();
+        if (!ReadNumber(*edit, value))
             return;
-        }
         RunReported([&] { MixDM().AttributeChange(attribute, value); },
                     [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     } else {
@@ -206,6 +201,19 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
     }
     RefreshCostAttributes();
     AttributeWritten();
+}
+
+bool TfmRecipeEditor::ReadNumber(QLineEdit& edit, double& value)
+{
+    const QString text = edit.text().trimmed();
+    value = 0;
+    if (text.isEmpty() || TryStrToFloat(text, value))
+        return true;
+    // The edit keeps the text and the focus; nothing is written.
+    AppMessageBox(Fmt(LC("%s не является числом!"), text), CONFMSG_ERROR);
+    edit.setModified(true);
+    edit.setFocus();
+    return false;
 }
 
 void TfmRecipeEditor::CommitNumber()
@@ -426,6 +434,19 @@ void TfmRecipeEditor::closeEvent(QCloseEvent* event)
 
 int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner)
 {
+    return ShowModalEditor(
+        env, params, owner,
+        [](TMultiBlendHost host, IMultiBlendStore* store, bool needLock) {
+            return std::make_unique<TSingleRcpDM>(std::move(host), store, needLock);
+        },
+        [](TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly) {
+            return std::make_unique<TfmRecipeEditor>(std::move(args), std::move(commands), readOnly);
+        });
+}
+
+int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner,
+                                     const TModuleFactory& makeModule, const TEditorFactory& makeEditor)
+{
     const int rcpID = params.CheckExists(QStringLiteral("SelKey")) ? params.GetVar(QStringLiteral("SelKey")).toInt() : 0;
     const bool readOnly = FlagParam(params, QStringLiteral("ReadOnly"));
     if (!env.Host.Rcp || !env.Database || rcpID == 0)
@@ -438,7 +459,8 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
     // A concentrate saved out of the recipe asks for its product here.
     if (!host.SelectConcentrateProduct)
         host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
-    TSingleRcpDM dm(host, &store, !readOnly);
+    const std::unique_ptr<TSingleRcpDM> module = makeModule(host, &store, !readOnly);
+    TSingleRcpDM& dm = *module;
     bool opened = false;
     RunReported(
         [&] {
@@ -456,7 +478,8 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
     args.Settings = env.Settings;
     args.Parent = owner;
     {
-        TfmRecipeEditor editor(std::move(args), env.Commands, readOnly);
+        const std::unique_ptr<TfmRecipeEditor> window = makeEditor(std::move(args), env.Commands, readOnly);
+        TfmRecipeEditor& editor = *window;
         editor.setWindowFlag(Qt::Window, true);
         editor.setWindowModality(Qt::ApplicationModal);
         editor.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -23,6 +23,7 @@
 class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
+class IMultiBlendStore;
 class TFbDatabase;
 class TSingleRcpDM;
 
@@ -118,6 +119,19 @@ public:
     QLineEdit* edtExternalID = nullptr;
 
 protected:
+    using TModuleFactory =
+        std::function<std::unique_ptr<TSingleRcpDM>(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)>;
+    using TEditorFactory =
+        std::function<std::unique_ptr<TfmRecipeEditor>(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly)>;
+    // The modal opening of ShowModalBrowser over a module and an editor of
+    // the kind's own classes.
+    static int ShowModalEditor(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner,
+                               const TModuleFactory& makeModule, const TEditorFactory& makeEditor);
+    // The number typed into an attribute edit (empty: 0); a text that is no
+    // number is refused in the program's words, and the edit keeps it and
+    // the focus.
+    static bool ReadNumber(QLineEdit& edit, double& value);
+
     // For the editors built on this one: the single-recipe editors of the
     // other kinds are single editors, a programme's editor is not.
     TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor);

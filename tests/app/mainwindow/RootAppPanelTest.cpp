@@ -36,13 +36,16 @@ namespace {
 class RootAppPanel : public AppDbTest {
 protected:
     // The main window with the modules these tests register themselves (the
-    // compound-feed module's road has its own test).
+    // roads of the compound-feed and premix modules have their own tests).
     void SetUp() override
     {
         AppDbTest::SetUp();
         auto& list = StaticPluginList();
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [](const TStaticPluginDesc& d) { return d.Key == QStringLiteral("TMixedFeedsPlugin"); }),
+                                  [](const TStaticPluginDesc& d) {
+                                      return d.Key == QStringLiteral("TMixedFeedsPlugin")
+                                             || d.Key == QStringLiteral("TPremixPlugin");
+                                  }),
                    list.end());
     }
     // The database list: the copy as "Main", a second copy as "Second".

@@ -24,7 +24,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 
 // The demo context whose recipes ask ViewsGiven for their windows.
 struct TViewsDbContext : TDemoDbContext {
@@ -210,6 +213,23 @@ inline void TypeInCell(TDBGridEh* grid, const QString& field, int id, const QStr
     QTest::keyClicks(editor, typed.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+// Works the next dialog of the class once it shows (it opens modally, so
+// the work runs from the event loop of its own opening).
+template <class TDialog>
+void WhenShown(std::function<void(TDialog&)> work)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [work, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<TDialog*>(w); dlg && dlg->isVisible()) {
+                work(*dlg);
+                return;
+            }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(0, *poll);
 }
 
 // The window saved as a picture in PABULON_SHOTS, when that is set.
