@@ -4,6 +4,7 @@
 // optimisation through the window's road (optimise, the tables updated row
 // by row, repaint), next to the optimisation alone.
 #include "bench/BenchMain.h"
+#include "bench/BenchEditorWindow.h"
 #include "bench/BenchMixContext.h"
 
 #include "platform/ui/AppForms.h"
@@ -51,30 +52,12 @@ protected:
     void UpdateCaption() override {}
 };
 
-struct TOpenEditor {
+struct TOpenEditor : TBenchEditorWindow<TAbstMultiBlendDM, TBenchEditor> {
     explicit TOpenEditor(TBenchContext& ctx)
+        : TBenchEditorWindow(ctx, MakeRecipe(ctx), {1400, 900},
+                             [](TMixEditorArgs args) { return std::make_unique<TBenchEditor>(std::move(args)); })
     {
-        TMultiBlendHost host;
-        host.Rcp = &ctx;
-        host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
-        DM = std::make_unique<TAbstMultiBlendDM>(host, nullptr, false);
-        DM->BeginLoading();
-        DM->AttachRcp(MakeRecipe(ctx));
-        DM->EndLoading();
-        DM->SetActiveRcp(DM->GetRcp(0));
-        DM->Grids().BuildData(true);
-        TMixEditorArgs args;
-        args.MixDM = DM.get();
-        Editor = std::make_unique<TBenchEditor>(std::move(args));
-        Editor->Initialize();
-        Editor->resize(1400, 900);
-        Editor->show();
     }
-    // The window drawn as the screen shows it.
-    void Paint() { benchmark::DoNotOptimize(Editor->grab()); }
-
-    std::unique_ptr<TAbstMultiBlendDM> DM;
-    std::unique_ptr<TBenchEditor> Editor;
 };
 
 void BM_OpenEditorAndFirstPaint(benchmark::State& state)

@@ -2,7 +2,9 @@
 // components (39 carriers of a vitamin each and the filler): opening it
 // (the module's tables, the grids' columns, the first paint of the window),
 // and a required content typed anew to the doses repainted (the premix
-// calculated again, its rows shown cell by cell, the window painted).
+// calculated again, its rows shown cell by cell, the window painted), with
+// the module's part of it alone beside it.
+#include "bench/BenchEditorWindow.h"
 #include "bench/BenchMain.h"
 
 #include "platform/ui/AppForms.h"
@@ -47,30 +49,13 @@ std::unique_ptr<TPremixRcpData> MakePremix(TBenchPremixContext& ctx)
     return premix;
 }
 
-struct TOpenPremixEditor {
+struct TOpenPremixEditor : TBenchEditorWindow<TPrmxDM, TfmPremixEditor> {
     explicit TOpenPremixEditor(TBenchPremixContext& ctx)
+        : TBenchEditorWindow(ctx, MakePremix(ctx), {1500, 950}, [](TMixEditorArgs args) {
+              return std::make_unique<TfmPremixEditor>(std::move(args), TMixEditorCommandsEnv{});
+          })
     {
-        TMultiBlendHost host;
-        host.Rcp = &ctx;
-        host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
-        DM = std::make_unique<TPrmxDM>(host, nullptr, false);
-        DM->BeginLoading();
-        DM->AttachRcp(MakePremix(ctx));
-        DM->EndLoading();
-        DM->SetActiveRcp(DM->GetRcp(0));
-        DM->Grids().BuildData(true);
-        TMixEditorArgs args;
-        args.MixDM = DM.get();
-        Editor = std::make_unique<TfmPremixEditor>(std::move(args), TMixEditorCommandsEnv{});
-        Editor->Initialize();
-        Editor->resize(1500, 950);
-        Editor->show();
     }
-    // The window drawn as the screen shows it.
-    void Paint() { benchmark::DoNotOptimize(Editor->grab()); }
-
-    std::unique_ptr<TPrmxDM> DM;
-    std::unique_ptr<TfmPremixEditor> Editor;
 };
 
 void BM_OpenPremixEditorAndFirstPaint(benchmark::State& state)
@@ -102,8 +87,24 @@ void BM_RequiredContentToRepaintedDoses(benchmark::State& state)
     state.counters["filler"] = open.DM->ActivePremix()->FillerQnt();
 }
 
+// The module's part of the road alone: the premix calculated again and its
+// rows shown cell by cell (what the window adds is the difference).
+void BM_RequiredContentWithoutPaint(benchmark::State& state)
+{
+    TBenchPremixContext ctx;
+    TOpenPremixEditor open(ctx);
+    open.Paint();
+    TMixedFeedRcpData* premix = open.DM->GetRcp(0);
+    double content = 2000;
+    for (auto _ : state) {
+        open.DM->SetQltNorm(premix, kFirstQlt + kCarriers / 2, 0, content);
+        content = content == 2000 ? 2500 : 2000;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_RequiredContentWithoutPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_OpenPremixEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_RequiredContentToRepaintedDoses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
