@@ -20,6 +20,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/PrmxListBrowser.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "tests/support/DemoRcpContext.h"
 #include "tests/support/TestDb.h"
@@ -61,6 +62,7 @@ protected:
 };
 using TRcpArchive = TTestArchive<TfmRcpListBrowser>;
 using TConcArchive = TTestArchive<TfmConcListBrowser>;
+using TPrmxArchive = TTestArchive<TfmPrmxListBrowser>;
 
 // The demo set's dictionaries read from the database, row keys from its generators.
 class TDbContext : public TDemoRcpContext {
@@ -552,6 +554,42 @@ TEST_F(RcpArchive, OpensInTheWorkAreaAtTheSizeAndColumnWidthsKeptForTheUser)
     sub->showNormal();
     QApplication::processEvents();
     EXPECT_EQ(sub->size(), QSize(900, 560));
+}
+
+// The premix archive lists the demo premixes of its root folder; Insert
+// makes a premix of the chosen premix product: a carrier of every required
+// nutrient and the filler, numbered among the premixes.
+TEST_F(RcpArchive, ThePremixArchiveMakesAPremixComposedFromItsProductsRequirements)
+{
+    const int prodID = Scalar(QStringLiteral("select p.RAW_ID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID "
+                                             "where r.EXTERNAL_ID = 'PMX_PIG_AA'"))
+                           .toInt();
+    ASSERT_NE(prodID, 0);
+    int asked = 0;
+    RcpArchiveHost().SelectProduct = [&](int docType) {
+        asked = docType;
+        return prodID;
+    };
+    auto* b = Open<TPrmxArchive>();
+    EXPECT_EQ(Listed(b).size(), 2u) << "the demo premixes";
+    const int lastNum = Scalar(QStringLiteral("select max(DOC_NUM) from DOC_DCT where DOC_TYPE_ID = 22")).toInt();
+    Press(b, Qt::Key_Insert);
+    EXPECT_EQ(asked, 22);
+    ASSERT_EQ(b->Opened.size(), 1u) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    const int id = b->Opened[0].RcpID;
+    EXPECT_EQ(Scalar(QStringLiteral("select DOC_GROUP_ID || '/' || DOC_NUM || '/' || DOC_TYPE_ID from DOC_DCT where DOC_ID = ?"), {id})
+                  .toString(),
+              QStringLiteral("4/%1/22").arg(lastNum + 1));
+    EXPECT_EQ(Scalar(QStringLiteral("select PRMX_CONC from RCPLIST where RCP_ID = ?"), {id}).toDouble(), 0.5)
+        << "the product's concentration";
+    // Lysine and threonine by their carriers, and the filler.
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID = ? and QLT_ID in (20, 31)"), {id}).toInt(), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RCPREP r join PRMX_RAW_LIST p on p.RCPREP_ID = r.RCPREP_ID "
+                                    "where r.RCP_ID = ? and p.IS_FILLER = 1"),
+                     {id})
+                  .toInt(),
+              1);
+    EXPECT_NEAR(Scalar(QStringLiteral("select sum(RAW_PERCENT) from RCPREP where RCP_ID = ?"), {id}).toDouble(), 100, 1e-6);
 }
 
 } // namespace
