@@ -141,6 +141,7 @@ TEST_F(PremixRoad, ADemoPremixIsDosedSavedAndOpensAgainAsSaved)
         EXPECT_FALSE(editor.acRcpOptimization->isVisible()) << "a premix is not optimised";
         EXPECT_EQ(editor.edtAttrPrmxConc->text(), QStringLiteral("1"));
         EXPECT_EQ(editor.edtMixerVolume->text(), QStringLiteral("500"));
+        EXPECT_TRUE(editor.edtAttrHotRawList->isVisibleTo(editor.pnlMixAttributes)) << "the premix's price list";
         Shot(&editor, "premix-02-editor-opened");
 
         // Twice as concentrated: every content in the premix halves, the

@@ -118,6 +118,7 @@ TEST_F(PremixEditor, OffersNoOptimisationButThePremixAttributesAndItsPrintableNu
     EXPECT_EQ(Editor->edtAttrPrmxConc->text(), QStringLiteral("1"));
     EXPECT_EQ(Editor->edtMixerVolume->text(), QStringLiteral("500"));
     EXPECT_TRUE(Editor->edtAttrMinPrice->isHidden()) << "no price limits";
+    EXPECT_TRUE(Editor->edtAttrHotRawList->isVisibleTo(Editor->pnlMixAttributes)) << "the price list stays";
     EXPECT_TRUE(Editor->windowTitle().startsWith(QStringLiteral("ПРЕМИКС"))) << Editor->windowTitle().toStdString();
     // A text that is no number is refused in the program's words.
     Editor->edtMixerVolume->setFocus();
