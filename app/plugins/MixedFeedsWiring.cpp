@@ -8,7 +8,7 @@
 #include "core/ParamStore.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
@@ -34,8 +34,8 @@
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
+#include "recipes/model/OVPNamingDict.h"
+#include "recipes/model/RcpDocumentLists.h"
 #include "solver/SimplexDump.h"
 
 #include <QCoreApplication>
@@ -79,17 +79,6 @@ TAppRcpContext& AppRcpContext()
     context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
-}
-
-// The optimiser of each recipe kind (rations and premixes have their own).
-const TOptimizerKinds& OptimizerKinds()
-{
-    static const TOptimizerKinds kinds = [] {
-        TOptimizerKinds made;
-        RegisterOptimizerKinds(made);
-        return made;
-    }();
-    return kinds;
 }
 
 // How the program's optimiser solves: with the dumps of every solve while
@@ -162,12 +151,8 @@ TMultiBlendHost EditingHost()
         dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
         return true;
     };
-    host.Optimise = [](TMixedFeedRcpData& rcp) {
-        const std::unique_ptr<TSOptimizer> opt = OptimizerKinds().Make(rcp, AppOptimizerOptions());
-        TOptimizeOptions options;
-        options.RunInDebugMode = ThisApp && ThisApp->RunInDebugMode;
-        PerformOptimize(*opt, options);
-    };
+    host.SolverOptions = &AppOptimizerOptions;
+    host.RunInDebugMode = ThisApp && ThisApp->RunInDebugMode;
     if (ThisApp) {
         host.CurrencyShortName = ThisApp->CurrencyShortName();
         host.AutoNumberingPeriod = ThisApp->AutoNumberingPeriod();
@@ -233,7 +218,7 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }
     // The raw lists beside the editor are read again when a dictionary changed.
-    env.Commands.Sources.DocumentListVersion = [](TDocumentListType list) {
+    env.Host.Sources.DocumentListVersion = [](TDocumentListType list) {
         return ThisApp ? ThisApp->GetDocumentListVersion(list) : qint64(0);
     };
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);

@@ -6,7 +6,6 @@
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
-#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
@@ -201,7 +200,7 @@ std::vector<TRaw*> TAppRcpContext::PriceListRaws(int listID)
 
 void TAppRcpContext::WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran)
 {
-    BrowserHost().LogEvent(message, context, type, tran);
+    AppContext().LogEvent(message, context, type, tran);
 }
 
 TOVPTemplates* TAppRcpContext::OVPTemplates()

@@ -30,6 +30,7 @@
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpDocumentLists.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/optimisation/RcpIngredients.h"
 
