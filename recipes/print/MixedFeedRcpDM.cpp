@@ -7,6 +7,7 @@
 #include "core/ProgramSettings.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/Prod.h"
+#include "dictionaries/reference/Measure.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "recipes/model/OVPCalculator.h"
