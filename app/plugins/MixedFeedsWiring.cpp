@@ -36,6 +36,7 @@
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/RcpDocumentLists.h"
+#include "recipes/print/PrmxRcpDM.h"
 #include "recipes/print/RacionRcpDM.h"
 #include "recipes/print/forms/RcpFrxReport.h"
 #include "solver/SimplexDump.h"
@@ -85,8 +86,7 @@ TRcpPrintEnv AppRcpPrintEnv()
     return env;
 }
 
-// The print data modules of the kinds the program prints (a premix's
-// prints come with the premix editor).
+// The print data modules of the recipe kinds.
 void RegisterRcpPrintModules(TRcpKindRegistry& kinds)
 {
     const auto mixedFeed = [](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
@@ -96,6 +96,9 @@ void RegisterRcpPrintModules(TRcpKindRegistry& kinds)
     kinds.RegisterPrintModule(rtConc, mixedFeed);
     kinds.RegisterPrintModule(rtRacion, [](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
         return std::make_unique<TRacionRcpDM>(rcp, AppRcpPrintEnv());
+    });
+    kinds.RegisterPrintModule(rtPrmx, [](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
+        return std::make_unique<TPrmxRcpDM>(rcp, AppRcpPrintEnv());
     });
 }
 

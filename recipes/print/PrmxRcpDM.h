@@ -29,6 +29,7 @@ public:
     // The print the flags choose; a premix with a negative filler quantity
     // is refused (ERcpPrintRefused) before anything is prepared.
     void Print(const QString& callerSignature) override;
+    // Every nutrient of the premix; `caption` names the export.
     void PrintAllQlt(const QString& caption) override;
 
     // ---- Print flags of the premix editors (each True for its command only)
@@ -52,12 +53,18 @@ public:
     TMemTableEh mdsQltCertSuppQlt{QStringLiteral("mdsQltCertSuppQlt")};
 
     // ---- The builders (the tests check what they make)
+    // The nutrients of the certificate.
     void FillQlt();
+    // Every nutrient (the printable ones only with `onlyPrintable`), and
+    // the certificate's supplementary ones.
     void FillAllQlt(bool onlyPrintable);
-    // The components of every stage with their totals, in print order.
-    void FillTables();
+    // The components of every stage with their totals, in print order;
+    // false for a premix whose filler quantity is negative.
+    bool FillTables();
     void FillFillers();
+    // The certificate's two nutrient groups (vitamins, minerals).
     void FillQltGroups();
+    // The raw groups of the certificate's other lines.
     void FillRawGroups();
 
 protected:
@@ -71,6 +78,7 @@ private:
     // The lines of a stage; the stage's share total (its cost total in `cost`).
     double FillComponents(int stage, double& cost);
     void AddComponentRow(const TComponentRow& row);
+    // A total row of a stage: a vitamin or mineral total or the fillers'.
     void AddTotalRow(const QString& name, double input, double output, double price, double firstDose, double lastDose,
                      double cost, int stage);
     // The recipe's nutrient a line carries; none when the recipe has none.
@@ -82,7 +90,9 @@ private:
     void QltGroupsAfterScroll();
     void RawGroupsAfterScroll();
     void SetTemplateVariables(IRcpReport& report);
+    void EmptyTables();
     bool IsCertificate() const { return isPrintQltCert; }
+    int PctDigits() const;
 
     bool FGroupRaws = false;
 };

@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -18,11 +19,15 @@
 
 namespace print_test {
 
-// Settings read before any store exists: false, 0 and empty text.
-class TNoSettings : public TProgramSettings {
+// The program settings in memory, with their defaults until a test sets one.
+class TMemorySettings : public TProgramSettings {
 public:
-    TAbstAttributesList* SettingsVars() const override { return nullptr; }
+    TMemorySettings() { BindVListAttributes(FVars, TSettingsDefaults{}); }
+    TAbstAttributesList* SettingsVars() const override { return &FVars; }
     TFbDatabase* SettingsDatabase() const override { return nullptr; }
+
+private:
+    mutable TAbstAttributesList FVars;
 };
 
 // The text of a PDF, page layout kept.
@@ -58,16 +63,27 @@ struct TPdfPrints {
                     const QString pdf = Dir.filePath(QStringLiteral("%1.pdf").arg(Texts.size()));
                     ExportReport(report.PreparedPages(), TfrxExportKind::PDF, pdf);
                     Texts << PdfText(pdf);
+                    // A picture of the document's pages when the run asks for them.
+                    const QString shots = qEnvironmentVariable("PABULON_SHOTS");
+                    if (!ShotName.isEmpty() && !shots.isEmpty()) {
+                        QDir().mkpath(shots);
+                        const QString jpeg = Dir.filePath(ShotName + QStringLiteral(".jpg"));
+                        ExportReport(report.PreparedPages(), TfrxExportKind::JPEG, jpeg);
+                        QImage(JpegFileNames(jpeg, report.PreparedPages().Count()).value(0))
+                            .save(shots + QLatin1Char('/') + ShotName + QStringLiteral(".png"));
+                    }
                     ExportNames << exportName;
                 });
         };
     }
     QTemporaryDir Dir;
-    TNoSettings Settings;
+    TMemorySettings Settings;
     TRcpPrintEnv Env;
     QStringList Texts;
     QStringList ExportNames;
     QStringList Notices;
+    // The name of the pictures of the next documents (PABULON_SHOTS).
+    QString ShotName;
 };
 
 } // namespace print_test
