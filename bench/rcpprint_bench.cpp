@@ -5,7 +5,9 @@
 // of the same 60 lines and 30 nutrients, a line of text each.
 // Aim: the print under 400 ms, within 3x of the floor (Release build).
 
+#include "bench/BenchWidgetMain.h"
 #include "tests/support/MemoryRcpContext.h"
+#include "tests/support/MemorySettings.h"
 
 #include "core/ProgramSettings.h"
 #include "core/forms/ReportGlue.h"
@@ -17,7 +19,6 @@
 #include "recipes/print/MixedFeedRcpDM.h"
 #include "recipes/print/forms/RcpFrxReport.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -29,15 +30,9 @@ constexpr int kLines = 60;
 constexpr int kNutrients = 30;
 constexpr int kFirstQlt = 301;
 
-class TNoSettings : public TProgramSettings {
-public:
-    TAbstAttributesList* SettingsVars() const override { return nullptr; }
-    TFbDatabase* SettingsDatabase() const override { return nullptr; }
-};
-
 struct TPrintedFeed {
     QTemporaryDir Dir;
-    TNoSettings Settings;
+    TMemorySettings Settings;
     TRcpPrintEnv Env;
     TMemoryRcpContext Ctx;
     std::unique_ptr<TMixedFeedRcpData> Rcp;
@@ -126,13 +121,4 @@ BENCHMARK(BM_QPainterPdf60Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

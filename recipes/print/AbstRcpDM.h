@@ -117,3 +117,19 @@ private:
 
 // Adds a field to a table of a module (before it is opened).
 void AddPrintField(TMemTableEh& table, const char* name, TFieldType type, int size = 0);
+
+// A row appended to a table of a module, written field by field:
+//   TPrintRow(mdsFillers)("RAW_ID", 5)("RAW_NAME", name).Post();
+class TPrintRow {
+public:
+    explicit TPrintRow(TMemTableEh& table) : FTable(table) { FTable.Append(); }
+    TPrintRow& operator()(const char* field, const QVariant& value)
+    {
+        FTable.SetFieldValue(QString::fromLatin1(field), value);
+        return *this;
+    }
+    void Post() { FTable.Post(); }
+
+private:
+    TMemTableEh& FTable;
+};

@@ -43,21 +43,6 @@ void AddQltFields(TMemTableEh& table, const char* deltaFormat)
     table.FieldByName(QStringLiteral("QLT_DELTA")).SetDisplayFormat(QString::fromUtf8(deltaFormat));
 }
 
-// A table's row written field by field.
-class TRow {
-public:
-    explicit TRow(TMemTableEh& table) : FTable(table) { FTable.Append(); }
-    TRow& operator()(const char* field, const QVariant& value)
-    {
-        FTable.SetFieldValue(QString::fromLatin1(field), value);
-        return *this;
-    }
-    void Post() { FTable.Post(); }
-
-private:
-    TMemTableEh& FTable;
-};
-
 } // namespace
 
 struct TMixedFeedRcpDM::TRawRowArgs {
@@ -261,7 +246,7 @@ void TMixedFeedRcpDM::AddRawRow(const TRcpRaw& line, const TRawRowArgs& args)
     if (isPrintRacion)
         cost *= 0.1;
 
-    TRow(mdsRcpRaw)("RAW_ID", line.RawID())("NAME", name)("PCT", args.Share)("SV", args.DryMatter)("PRICE", args.Price)(
+    TPrintRow(mdsRcpRaw)("RAW_ID", line.RawID())("NAME", name)("PCT", args.Share)("SV", args.DryMatter)("PRICE", args.Price)(
         "isOuterDoze", args.OuterDose ? 1 : 0)("EXTERNAL_ID", line.ExternalID())("SORTING_VALUE", args.SortingValue)(
         "COMMENT", line.Comment())("CrudeProtein", protein ? QVariant(protein->ValueWOFerment()) : QVariant())(
         "PCT_STRING", pct)("QNT", qnt)("QNT_WLOST", withLoss)("COST", cost)
@@ -297,7 +282,7 @@ void TMixedFeedRcpDM::AppendQltRow(TMemTableEh& table, const TRcpQlt& qlt, int i
         value = RoundToDigits(value, qlt.RoundDigits());
     if (isPrintConc)
         qltMin = qltMax = delta = 0;
-    TRow row(table);
+    TPrintRow row(table);
     row("QLT_ID", id)("QLT_NAME", name)("MEASURE_NAME", qlt.MeasureName4Report())("QLT_IN_CONC", values.ValueInConc)(
         "QLT_VAL", value)("QLT_MIN", qltMin)("QLT_MAX", qltMax)("QLT_DELTA", delta)(
         "RoundDigits", qlt.RoundDigits() + (isPrintConc && IsRacionRcp() ? 2 : 0))("SEQUENCE_ID", qlt.SequenceID());
@@ -405,7 +390,7 @@ void TMixedFeedRcpDM::FillPremixQlt()
     for (TRcpQlt* qlt : Rcp().PremixQltList()) {
         if (!qlt->IsTraceElement() || qlt->ValuePremix() == 0 || qlt->IsDuplicateOfPairedQlt(isPrintConc))
             continue;
-        TRow(mdsPremix)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("QLT_NAME", qlt->QltShortName4Report())(
+        TPrintRow(mdsPremix)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("QLT_NAME", qlt->QltShortName4Report())(
             "MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", isPrintConc ? qlt->ValuePremixInConc() : qlt->ValuePremix())(
             "RoundDigits", qlt->RoundDigits())
             .Post();
@@ -443,7 +428,7 @@ void TMixedFeedRcpDM::FillPremixContent()
         double s = entry->Pct() * 10000;
         if (isPrintRacion)
             s /= 10;
-        TRow(mdsPremixContent)("RAW_NAME", fullNames ? raw->RawName4Report() : raw->RawShortName4Report())("S", s)(
+        TPrintRow(mdsPremixContent)("RAW_NAME", fullNames ? raw->RawName4Report() : raw->RawShortName4Report())("S", s)(
             "SEQUENCE_ID", i)
             .Post();
     }
@@ -458,7 +443,7 @@ void TMixedFeedRcpDM::FillTraceElements()
         if (isPrintAddrPremix ? !qlt->IsTraceElement() : qlt->Value() == 0)
             continue;
         const TMeasure* unit = qlt->CurrentMeasure();
-        TRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("RoundDigits", qlt->RoundDigits())(
+        TPrintRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("RoundDigits", qlt->RoundDigits())(
             "QLT_NAME", qlt->QltShortName4Report())("QLT_SHORT_NAME", qlt->QltShortName4Report())(
             "MEASURE_NAME", unit ? unit->NameRpt() : QString())("QLT_VAL", qlt->Value() * qlt->BaseToCurrent())(
             "ValueNative", qlt->ValueNative())("ValuePremix", qlt->ValuePremix())
@@ -482,7 +467,7 @@ void TMixedFeedRcpDM::FillPremixRequest()
         value = RoundToDigits(value, value < 1 ? 3 : value < 10 ? 2 : value < 100 ? 1 : 0);
         if (qlt->CurrentMeasureID() == RcpIDs::PercentMeasure)
             value /= 10000;
-        TRow(mdsPremixRequest)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", qlt->MeasureName4Report())(
+        TPrintRow(mdsPremixRequest)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", qlt->MeasureName4Report())(
             "ABS_MEASURE_NAME", qlt->MeasureName4Report())("QLT_MIN", qlt->QltMin())("NATIVE", native)("QLT_VAL", value)(
             "SEQUENCE_ID", ++sequence)
             .Post();
@@ -501,7 +486,7 @@ void TMixedFeedRcpDM::FillPlanCalc()
     const std::vector<TPlanCalcColumn> columns = Queries().PlanCalcColumns(rcp.RcpID(), LC("без упаковки"));
     bool first = true;
     for (const TPlanCalcColumn& column : columns) {
-        TRow(mdsPlanCalcColumns)("CID", column.CID)("NM", column.NM)("PROD_OVER_PRICE", column.ProdOverPrice)(
+        TPrintRow(mdsPlanCalcColumns)("CID", column.CID)("NM", column.NM)("PROD_OVER_PRICE", column.ProdOverPrice)(
             "PACKING_PRICE", column.PackingPrice)
             .Post();
         TOVPCalculator sheet(rcp.DocTypeID(), &rcp);
@@ -514,9 +499,9 @@ void TMixedFeedRcpDM::FillPlanCalc()
         for (const auto& item : sheet) {
             if (!item->Printable())
                 continue;
-            TRow(mdsOVPData)("ROWID", item->Naming())("COLLUMN_ID", column.CID)("VALUE", item->Value()).Post();
+            TPrintRow(mdsOVPData)("ROWID", item->Naming())("COLLUMN_ID", column.CID)("VALUE", item->Value()).Post();
             if (first)
-                TRow(mdsPlanCalcRows)("NM", item->Naming()).Post();
+                TPrintRow(mdsPlanCalcRows)("NM", item->Naming()).Post();
         }
         first = false;
     }

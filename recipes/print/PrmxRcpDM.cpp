@@ -24,21 +24,6 @@ namespace {
 constexpr int kVitaminsRawGroup = 17;
 constexpr int kMineralsRawGroup = 18;
 
-// A table's row written field by field.
-class TRow {
-public:
-    explicit TRow(TMemTableEh& table) : FTable(table) { FTable.Append(); }
-    TRow& operator()(const char* field, const QVariant& value)
-    {
-        FTable.SetFieldValue(QString::fromLatin1(field), value);
-        return *this;
-    }
-    void Post() { FTable.Post(); }
-
-private:
-    TMemTableEh& FTable;
-};
-
 } // namespace
 
 struct TPrmxRcpDM::TComponentRow {
@@ -144,7 +129,7 @@ void TPrmxRcpDM::FillQlt()
             continue;
         const TMeasure* unit = qlt->CurrentMeasure();
         const auto add = [&](const QString& name, double value) {
-            TRow(mdsQlt)("QLT_ID", qlt->ID())("QLT_NAME", name)("QLT_VAL", value * qlt->BaseToCurrent())(
+            TPrintRow(mdsQlt)("QLT_ID", qlt->ID())("QLT_NAME", name)("QLT_VAL", value * qlt->BaseToCurrent())(
                 "MEASURE_NAME", unit ? unit->NameRpt() : QString())("ROUND_DIGITS", qlt->RoundDigits())(
                 "SEQUENCE_ID", qlt->SequenceID())
                 .Post();
@@ -169,13 +154,13 @@ void TPrmxRcpDM::FillAllQlt(bool onlyPrintable)
         const QString measure = unit ? unit->NameRpt() : QString();
         const double value = qlt->Value() * qlt->BaseToCurrent();
         if (qlt->Value() != 0 && (qlt->Printable() || !onlyPrintable))
-            TRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("QLT_NAME", qlt->QltShortName4Report())(
+            TPrintRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("QLT_NAME", qlt->QltShortName4Report())(
                 "QLT_SHORT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("QLT_VAL", value)(
                 "QLT_IN_FEED", RoundToDigits(concentration * 0.01 * qlt->Value(), 3))("RoundDigits", qlt->RoundDigits())(
                 "SEQUENCE_ID", qlt->SequenceID())
                 .Post();
         if (qlt->PrintableForWideReport() && !qlt->IsTraceElement())
-            TRow(mdsQltCertSuppQlt)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("QLT_VAL", value)(
+            TPrintRow(mdsQltCertSuppQlt)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("QLT_VAL", value)(
                 "SEQUENCE_ID", qlt->SequenceID())
                 .Post();
     }
@@ -212,7 +197,7 @@ QString TPrmxRcpDM::RawGroupName(int rawGroupID) const
 void TPrmxRcpDM::AddComponentRow(const TComponentRow& row)
 {
     const TProgramSettings& settings = Settings();
-    TRow r(mdsTables);
+    TPrintRow r(mdsTables);
     QString name = row.Name;
     if (row.Line) {
         if (settings.AddingCommentToRawNameInReports())
@@ -339,7 +324,7 @@ void TPrmxRcpDM::FillFillers()
         const TPremixRaw* line = rcp.PremixLine(i);
         if (!line || !line->IsFiller())
             continue;
-        TRow(mdsFillers)("RAW_ID", line->RawID())("RAW_NAME", fullNames ? line->RawName4Report() : line->RawShortName4Report())(
+        TPrintRow(mdsFillers)("RAW_ID", line->RawID())("RAW_NAME", fullNames ? line->RawName4Report() : line->RawShortName4Report())(
             "RAW_MIN", rcp.IsMultiFiller() ? line->RawMin() : 100.0)("SEQUENCE_ID", line->SequenceID())
             .Post();
     }
@@ -382,7 +367,7 @@ void TPrmxRcpDM::QltGroupsAfterScroll()
         const double inPremix = value > 10 ? RoundToDigits(value, qlt->RoundDigits()) : value;
         const TMeasure* unit = qlt->CurrentMeasure();
         const QString measure = unit ? unit->NameRpt() : QString();
-        TRow(mdsQ4QltCert)("QLT_ID", qlt->ID())("QLT_VAL", value)("ROUND_DIGITS", qlt->RoundDigits())(
+        TPrintRow(mdsQ4QltCert)("QLT_ID", qlt->ID())("QLT_VAL", value)("ROUND_DIGITS", qlt->RoundDigits())(
             "QLT_IN_PREMIX", inPremix)("QLT_IN_FEED", RoundToDigits(concentration * 0.01 * inPremix, 3))(
             "QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("MEASURE2_NAME", measure)(
             "SEQUENCE_ID", qlt->SequenceID())
@@ -428,7 +413,7 @@ void TPrmxRcpDM::RawGroupsAfterScroll()
         if ((FGroupRaws && line->GroupID() != group) || line->RawPct() <= 0)
             continue;
         const QString name = isPrintQltCert2 ? RawGroupName(line->GroupID()) : line->RawShortName();
-        TRow(mdsR4QltCert)("RAW_ID", line->RawID())("RAW_NAME", name)("RAW_PERCENT", line->RawPct() * 10)(
+        TPrintRow(mdsR4QltCert)("RAW_ID", line->RawID())("RAW_NAME", name)("RAW_PERCENT", line->RawPct() * 10)(
             "SEQUENCE_ID", line->SequenceID() + (line->IsFiller() ? 1000000 : 0))(
             "IN_FEED", RoundToDigits(concentration * 0.1 * line->RawPct(), 3))("RAW_GROUP_ID", line->GroupID())
             .Post();

@@ -3,10 +3,10 @@
 // folder has them) through our report engine, each document shown by
 // exporting it to a PDF whose text (pdftotext) the test reads.
 
-#include "core/ProgramSettings.h"
 #include "platform/report/ReportExport.h"
 #include "recipes/print/RcpPrintEnv.h"
 #include "recipes/print/forms/RcpFrxReport.h"
+#include "tests/support/MemorySettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -18,17 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace print_test {
-
-// The program settings in memory, with their defaults until a test sets one.
-class TMemorySettings : public TProgramSettings {
-public:
-    TMemorySettings() { BindVListAttributes(FVars, TSettingsDefaults{}); }
-    TAbstAttributesList* SettingsVars() const override { return &FVars; }
-    TFbDatabase* SettingsDatabase() const override { return nullptr; }
-
-private:
-    mutable TAbstAttributesList FVars;
-};
 
 // The text of a PDF, page layout kept.
 inline QString PdfText(const QString& pdf)

@@ -5,7 +5,7 @@
 // recipe holds them; each print variant of the menu shows its document; a
 // recipe that is not calculated is refused in the program's words, and a
 // missing template is named without a half-made document.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
 
 #include "core/forms/FormSupport.h"
 #include "platform/base/Format.h"
@@ -32,19 +32,13 @@
 
 namespace {
 
-class RecipePrints : public AppDbTest {
+class RecipePrints : public DemoRecipeEditing {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
+        DemoRecipeEditing::SetUp();
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext reads the PDF back";
-        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo recipes";
-        Start();
-        ASSERT_TRUE(Online());
         CopyTemplates();
-        RcpID = Scalar(QStringLiteral("select first 1 DOC_ID from DOC_DCT where DOC_TYPE_ID = 21 order by DOC_ID")).toInt();
-        ASSERT_NE(RcpID, 0);
-        Boxes.SetAnswer(TMsgAnswer::No);
     }
     // The program's templates, as the program folder has them.
     void CopyTemplates()
@@ -57,36 +51,12 @@ protected:
             ASSERT_TRUE(QFile::copy(file, to)) << to.toStdString();
         }
     }
-    // Opens the recipe in its editor, works it once it stands, closes it.
-    void Edit(const std::function<void(TfmRecipeEditor&)>& work)
+    // The editor as the user has it: its window active, the focus in its grid.
+    static void Activate(TfmRecipeEditor& editor)
     {
-        auto worked = std::make_shared<bool>(false);
-        auto stop = std::make_shared<bool>(false);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [work, worked, stop, weak = std::weak_ptr<std::function<void()>>(poll)] {
-            if (*stop)
-                return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
-                    *worked = true;
-                    // The keys of the editor work where the user types: in its grid.
-                    editor->activateWindow();
-                    EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
-                    editor->dgrDDB->setFocus();
-                    work(*editor);
-                    editor->close();
-                    return;
-                }
-            if (auto next = weak.lock())
-                QTimer::singleShot(20, *next);
-        };
-        QTimer::singleShot(0, *poll);
-        TParamStore params;
-        params.SetVar(QStringLiteral("SelKey"), RcpID);
-        const int result = TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params);
-        *stop = true;
-        ASSERT_EQ(result, 1);
-        ASSERT_TRUE(*worked);
+        editor.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        editor.dgrDDB->setFocus();
     }
     // Runs `print`; each preview it shows is exported to a PDF whose text
     // is returned (with PABULON_SHOTS, a picture of the first preview).
@@ -124,7 +94,6 @@ protected:
         return texts;
     }
 
-    int RcpID = 0;
 };
 
 // What a line of the recipe shows in the print: its share as the recipe
@@ -137,6 +106,7 @@ QString CostText(const TRcpRaw& line) { return FormatFloat(QStringLiteral("0.00"
 TEST_F(RecipePrints, F9ShowsTheRecipeWithItsNumberSharesNutrientsAndCosts)
 {
     Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
         ASSERT_TRUE(rcp->isCalculated()) << "the demo recipes are optimised";
@@ -181,6 +151,7 @@ TEST_F(RecipePrints, F9ShowsTheRecipeWithItsNumberSharesNutrientsAndCosts)
 TEST_F(RecipePrints, EachVariantOfThePrintMenuShowsItsDocument)
 {
     Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
         TRcpPrintActions& p = *editor.Prints;
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
@@ -235,6 +206,7 @@ TEST_F(RecipePrints, EachVariantOfThePrintMenuShowsItsDocument)
 TEST_F(RecipePrints, AnUncalculatedRecipeIsRefusedAndAMissingTemplateIsNamed)
 {
     Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
         // A template the installation lost: the print names it and shows nothing.
