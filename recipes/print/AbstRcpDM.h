@@ -1,6 +1,6 @@
 #pragma once
-// The print data module every recipe owns (made by its kind's registration,
-// RcpPrintModules.h): the report variables common to all recipe prints
+// The print data module every recipe owns (made by its kind, whose module the
+// program registers): the report variables common to all recipe prints
 // (the enterprise, the client, the recipe's number and product texts), the
 // agreement block, the selling-price rows, the employees who sign and the
 // print flags the editors set before they call the recipe's Print. The

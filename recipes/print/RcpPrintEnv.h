@@ -1,7 +1,7 @@
 #pragma once
 // What the print data modules need of the program: the report they print
 // through, the program settings, the user's answers and the date. The
-// application fills it when it registers the modules (RcpPrintModules.h);
+// application fills it when it registers the modules with the recipe kinds;
 // a test prints through a report of its own.
 
 #include "core/UserPrompt.h"
