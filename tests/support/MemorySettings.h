@@ -4,6 +4,7 @@
 //
 //   TMemorySettings settings;
 //   settings.SetPremixPctDigits(2);
+//   settings.Set("PrintNestedPremix", true);
 
 #include "core/AttributesList.h"
 #include "core/ProgramSettings.h"
@@ -13,6 +14,8 @@ public:
     TMemorySettings() { BindVListAttributes(FVars, TSettingsDefaults{}); }
     TAbstAttributesList* SettingsVars() const override { return &FVars; }
     TFbDatabase* SettingsDatabase() const override { return nullptr; }
+    // A setting by its variable's name (for those without a setter).
+    void Set(const char* name, const QVariant& value) { SetVar(name, value); }
 
 private:
     mutable TAbstAttributesList FVars;

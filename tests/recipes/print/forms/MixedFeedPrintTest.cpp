@@ -2,7 +2,7 @@
 // the main print with the recipe's number, shares, nutrient values, limits
 // and costs as the recipe holds them; an outer dose in grams a tonne; the
 // concentrate print of the concentrate's own lines; both agreements with
-// the agreement date; the nutrients of an enzyme-affected value twice.
+// the agreement date; the nested premixes offered once after the preview.
 #include "tests/recipes/print/forms/PrintSupport.h"
 #include "tests/support/MemoryRcpContext.h"
 
@@ -142,4 +142,19 @@ TEST_F(MixedFeedPrint, BothAgreementsBringTheAgreementDate)
     // One of them alone: no date.
     dm.isPrintPHS = false;
     EXPECT_FALSE(Print().contains(QStringLiteral("___________ 2026")));
+}
+
+TEST_F(MixedFeedPrint, NestedPremixesAreOfferedOnceAfterThePreviewWhenTheSettingAsks)
+{
+    // Two lines stand for recipes of the archive.
+    Rcp->GetRawByID(-1)->SetDocID(501);
+    Rcp->GetRawByID(-2)->SetDocID(502);
+    Print();
+    EXPECT_TRUE(Prints.Notices.isEmpty()) << "the setting is off: nothing is asked";
+
+    Prints.Settings.Set("PrintNestedPremix", true);
+    Print();
+    ASSERT_EQ(Prints.Notices.size(), 1) << "one question for both";
+    EXPECT_EQ(Prints.Notices[0], QStringLiteral("Распечатать вложенный премикс?"));
+    EXPECT_EQ(Prints.Texts.size(), 1) << "answered No: only the feed was printed";
 }
