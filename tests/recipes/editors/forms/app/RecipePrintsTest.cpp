@@ -2,17 +2,22 @@
 // recipes, with the program's own templates: F9 shows the recipe in the
 // preview, whose PDF export reads back (pdftotext) with the recipe's
 // number, its lines' shares, its nutrient values and its costs as the
-// recipe holds them; each print variant of the menu shows its document; a
-// recipe that is not calculated is refused in the program's words, and a
-// missing template is named without a half-made document.
+// recipe holds them; each print variant of the menu shows its document,
+// the concentrate prints in concentrate mode; a recipe that is not
+// calculated is refused in the program's words, and a missing template is
+// named without a half-made document.
 #include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
 
+#include "core/NumericHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportServices.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/MultiBlendEdits.h"
+#include "recipes/editing/forms/MixEditorConcActions.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpPrintActions.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -20,7 +25,6 @@
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
-#include "core/NumericHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +33,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -231,5 +236,49 @@ TEST_F(RecipePrints, AnUncalculatedRecipeIsRefusedAndAMissingTemplateIsNamed)
             EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral(" Не рассчитанный рецепт нельзя вывести на печать.")))
                 << Boxes.Boxes()[0].Text.toStdString();
         }
+    });
+}
+
+// The compound feed's concentrate mode marks the concentrate's lines; the
+// concentrate prints list them, the mixing scheme the others.
+TEST_F(RecipePrints, InConcentrateModeTheConcentrateAndItsMixingSchemePrint)
+{
+    Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
+        TRcpPrintActions& p = *editor.Prints;
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        ASSERT_NE(rcp, nullptr);
+        QAction* conc = editor.Commands().Conc->acConc;
+        conc->trigger();
+        ASSERT_TRUE(conc->isChecked());
+        for (QAction* action : {p.acPrintConc, p.acPrintConcWPremix, p.acPrintWConc, p.acPrintConcCommPropos})
+            EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
+        // The three smallest lines make the concentrate.
+        std::vector<const TRcpRaw*> lines;
+        for (const auto& line : rcp->RawList())
+            if (line->RawPct() > 0 && !line->IsVirtualConcentrate())
+                lines.push_back(line.get());
+        std::sort(lines.begin(), lines.end(), [](const TRcpRaw* a, const TRcpRaw* b) { return a->RawPct() < b->RawPct(); });
+        ASSERT_GT(lines.size(), 4u);
+        for (int i = 0; i < 3; ++i)
+            editor.MixDM().Edits().SetRawConcentrated(rcp, lines[size_t(i)]->RawID(), true);
+        const TRcpRaw* outside = lines.back();
+        if (!rcp->isCalculated()) {
+            QTest::keyClick(&editor, Qt::Key_F5);
+            QApplication::processEvents();
+        }
+        Boxes.Clear();
+        QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F10); }, QStringLiteral("concentrate"));
+        for (const auto& box : Boxes.Boxes())
+            ADD_FAILURE() << box.Text.toStdString();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("КОНЦЕНТРАТА"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(lines[0]->RawShortName4Report().left(20)));
+        EXPECT_FALSE(texts[0].contains(ShareText(*outside))) << "a line outside the concentrate";
+
+        texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F10, Qt::ShiftModifier); }, QStringLiteral("mixing-scheme"));
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("СХЕМА СМЕШИВАНИЯ КОНЦЕНТРАТА"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(ShareText(*outside))) << "the lines outside the concentrate";
     });
 }
