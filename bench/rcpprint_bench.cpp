@@ -2,7 +2,8 @@
 // memory: the print data module fills its tables, the program's six
 // templates of the recipe print are loaded and prepared into one document,
 // which is exported to PDF. Beside it, the floor: a minimal QPainter PDF
-// of the same 60 lines and 30 nutrients, a line of text each.
+// of the same 60 lines and 30 nutrients, a line of text each; and the print
+// without its export, to tell the preparation from the PDF.
 // Aim: the print under 400 ms, within 3x of the floor (Release build).
 
 #include "bench/BenchWidgetMain.h"
@@ -36,6 +37,8 @@ struct TPrintedFeed {
     TRcpPrintEnv Env;
     TMemoryRcpContext Ctx;
     std::unique_ptr<TMixedFeedRcpData> Rcp;
+    // The document is exported, or only prepared.
+    bool ExportPdf = true;
 
     TPrintedFeed()
     {
@@ -48,7 +51,8 @@ struct TPrintedFeed {
                     report.LoadFromFile(QStringLiteral(PABULON_PROGRAM_DIR "/reports/") + name + QStringLiteral(".fr3"));
                 },
                 [this](TfrxReport& report, const QString&) {
-                    ExportReport(report.PreparedPages(), TfrxExportKind::PDF, Dir.filePath(QStringLiteral("rcp.pdf")));
+                    if (ExportPdf)
+                        ExportReport(report.PreparedPages(), TfrxExportKind::PDF, Dir.filePath(QStringLiteral("rcp.pdf")));
                 });
         };
         Ctx.KindRegistry.RegisterPrintModule(rtRcp, [this](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
@@ -88,6 +92,18 @@ void BM_MainPrint60LinesToPdf(benchmark::State& state)
         feed.Rcp->Print(QStringLiteral("acPrintRcp"));
 }
 BENCHMARK(BM_MainPrint60LinesToPdf)->Unit(benchmark::kMillisecond);
+
+// The same print without the export: the tables, the six templates read
+// and the document prepared.
+void BM_MainPrint60LinesPrepared(benchmark::State& state)
+{
+    TPrintedFeed& feed = Feed();
+    feed.ExportPdf = false;
+    for (auto _ : state)
+        feed.Rcp->Print(QStringLiteral("acPrintRcp"));
+    feed.ExportPdf = true;
+}
+BENCHMARK(BM_MainPrint60LinesPrepared)->Unit(benchmark::kMillisecond);
 
 // The floor: the same rows as plain lines of text on a QPainter PDF.
 void BM_QPainterPdf60Lines(benchmark::State& state)
