@@ -1,8 +1,9 @@
 // The prints of a compound feed in memory through the program's templates:
 // the main print with the recipe's number, shares, nutrient values, limits
 // and costs as the recipe holds them; an outer dose in grams a tonne; the
-// concentrate print of the concentrate's own lines; both agreements with
-// the agreement date; the nested premixes offered once after the preview.
+// concentrate print of the concentrate's own lines and the mixing scheme
+// with the concentrate's row; both agreements with the agreement date; the
+// nested premixes offered once after the preview.
 #include "tests/recipes/print/forms/PrintSupport.h"
 #include "tests/support/MemoryRcpContext.h"
 
@@ -127,6 +128,16 @@ TEST_F(MixedFeedPrint, TheConcentratePrintShowsTheConcentratesOwnLines)
         << "the share in the concentrate\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Пшеница  "))) << "the lines outside the concentrate are not listed";
     EXPECT_FALSE(text.contains(QStringLiteral("Мин."))) << "a concentrate print has no limits";
+
+    // The mixing scheme: the lines outside the concentrate and one row for it.
+    dm.isPrintConc = false;
+    dm.IsPrintWConc = true;
+    const QString scheme = Print();
+    EXPECT_TRUE(scheme.contains(QStringLiteral("СХЕМА СМЕШИВАНИЯ КОНЦЕНТРАТА"))) << scheme.toStdString();
+    const QString row = Fmt(QStringLiteral("%s %10.*f%%"), QStringLiteral("КОНЦЕНТРАТ"), Rcp->MaxRoundDigits(), 4.5).simplified();
+    EXPECT_TRUE(scheme.simplified().contains(row)) << row.toStdString();
+    EXPECT_TRUE(scheme.contains(QStringLiteral("Пшеница")));
+    EXPECT_TRUE(scheme.contains(QStringLiteral("Состав концентрата: Масло подсолнечное, Фермент")));
 }
 
 TEST_F(MixedFeedPrint, BothAgreementsBringTheAgreementDate)
