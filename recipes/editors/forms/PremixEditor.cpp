@@ -16,6 +16,7 @@
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
+#include "recipes/editors/forms/PrmxPrintActions.h"
 #include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQlt.h"
@@ -69,6 +70,8 @@ TfmPremixEditor::TfmPremixEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     setObjectName(QStringLiteral("fmPremixEditor"));
     CreatePremixAttributes();
     CreateComponentActions();
+    if (QMenu* printMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuPrint")); printMenu && Prints)
+        PremixPrints = new TPrmxPrintActions(*this, *Prints, *printMenu);
     HideCompoundFeedCommands();
     TranslateForm(this);
 }
@@ -518,8 +521,6 @@ void TfmPremixEditor::HideCompoundFeedCommands()
     if (acPrintRcpPQlt) {
         acPrintRcpPQlt->setVisible(true);
         acPrintRcpPQlt->setEnabled(true);
-        if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")); rcpMenu && !rcpMenu->actions().contains(acPrintRcpPQlt))
-            rcpMenu->addAction(acPrintRcpPQlt);
     }
 }
 

@@ -12,9 +12,8 @@
 // attributes gives the current component's doses: per tonne of premix and
 // of feed, per mixer load, and in dosing cycles.
 //
-// The certificates and technological cards are printed by the premix print
-// module, which is not part of the program yet: the premix print commands
-// are not offered until it is; the printable nutrients are.
+// The print menu offers the premix's recipe, certificates, technological
+// cards, request and commercial proposal (TPrmxPrintActions).
 //
 //   TParamStore p;
 //   p.SetVar("SelKey", premixID);
@@ -26,6 +25,7 @@
 
 class QMenu;
 class TPremixRaw;
+class TPrmxPrintActions;
 class TPrmxDM;
 class TRawDct;
 
@@ -80,6 +80,8 @@ public:
     QAction* acSwitchOnDosePerQuantum = nullptr;
     QAction* acEditDosePerQuantum = nullptr;
     QAction* acSwitchOffDosePerQuantum = nullptr;
+    // The premix's print menu.
+    TPrmxPrintActions* PremixPrints = nullptr;
 
 protected:
     QString GetDocKindName() const override;

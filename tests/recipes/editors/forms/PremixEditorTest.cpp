@@ -13,6 +13,7 @@
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
+#include "recipes/editors/forms/PrmxPrintActions.h"
 #include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RcpQlt.h"
 
@@ -241,6 +242,32 @@ TEST_F(PremixEditor, DosesPerMixerLoadAndPerCycleAreSetThroughTheirDialogsAndSwi
     EXPECT_DOUBLE_EQ(Line(Direct)->DosePerMixer(), 0);
     EXPECT_NEAR(Line(Direct)->RawPct(), 0.5, 1e-12);
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join('\n').toStdString();
+}
+
+TEST_F(PremixEditor, ThePrintMenuOffersThePremixPrintsInTheirOrder)
+{
+    QMenu* print = Editor->findChild<QMenu*>(QStringLiteral("mnuPrint"));
+    ASSERT_NE(print, nullptr);
+    QStringList shown;
+    for (QAction* a : print->actions())
+        if (a->isVisible() && !a->isSeparator())
+            shown << a->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Рецепт премикса"), QStringLiteral("Качественное удостоверение"),
+                                  QStringLiteral("Качественное удостоверение 2"), QStringLiteral("Согласование по качеству"),
+                                  QStringLiteral("Техкарта"), QStringLiteral("Техкарта №2"),
+                                  QStringLiteral("Техкарта (форма 14-9)"), QStringLiteral("Печать техкарты с %  ввода"),
+                                  QStringLiteral("Заявка"), QStringLiteral("Коммерческое предложение"),
+                                  QStringLiteral("Все качественные показатели"),
+                                  QStringLiteral("Показатели качества для вывода на печать")}));
+    EXPECT_EQ(Editor->PremixPrints->acPrintRcp->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(Editor->PremixPrints->acPrintTech->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    EXPECT_EQ(Editor->PremixPrints->acPrintAllQlt->shortcut(), QKeySequence(Qt::Key_F12));
+    // The compound feed's prints are not there, not even by their keys.
+    for (const char* name : {"acPrintWPremix", "acPrintQHS", "acPrintTechCard", "acPrintBAS", "acPrintRcpAnalyze"}) {
+        QAction* a = Editor->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_FALSE(a->isVisible() || a->isEnabled()) << name;
+    }
 }
 
 } // namespace
