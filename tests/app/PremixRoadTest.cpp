@@ -13,15 +13,19 @@
 #include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/report/ReportPreview.h"
+#include "core/forms/FormSupport.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
+#include "recipes/editors/forms/PrmxPrintActions.h"
 #include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RcpQlt.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +119,17 @@ protected:
         if (QWidget* open = grid->InplaceEditor())
             QTest::keyClick(open, Qt::Key_Escape);
         editor.PostGridEdits();
+    }
+    // The program's templates, as the program folder has them.
+    void CopyTemplates()
+    {
+        const QString from = testing_support::ProgramDir() + QStringLiteral("/reports/");
+        for (QDirIterator it(from, {QStringLiteral("*.fr3")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            const QString to = App->ReportsDir + file.mid(from.size());
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(file, to);
+        }
     }
     int DemoPremixID(const char* productKey)
     {
@@ -228,6 +243,19 @@ TEST_F(PremixRoad, ADemoPremixIsDosedSavedAndOpensAgainAsSaved)
         editor.acSave->trigger();
         QApplication::processEvents();
         EXPECT_FALSE(editor.MixDM().History().CanUndo()) << "saved";
+
+        // Its technological card shows in the preview (Shift+F11).
+        CopyTemplates();
+        Boxes.Clear();
+        {
+            TDialogDriver<TfrxPreviewForm> previews([&](TfrxPreviewForm& preview) {
+                preview.resize(1200, 850);
+                Shot(&preview, "premix-05a-tech-card");
+            });
+            editor.PremixPrints->acPrintTech->trigger();
+            EXPECT_EQ(previews.Count, 1) << Boxes.Boxes().size();
+        }
+        EXPECT_TRUE(Boxes.Boxes().empty()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
         savedCholineShare = Line(editor, kCholineSource).RawPct();
     });
 
