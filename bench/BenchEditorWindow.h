@@ -6,6 +6,9 @@
 //       [](TMixEditorArgs args) { return std::make_unique<TBenchEditor>(std::move(args)); });
 //   open.Paint();
 
+#include "bench/BenchMain.h"
+
+#include "platform/ui/AppForms.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/model/RcpContext.h"
@@ -43,3 +46,18 @@ struct TBenchEditorWindow {
     std::unique_ptr<TModule> DM;
     std::unique_ptr<TEditor> Editor;
 };
+
+// The main of the editors' benchmarks: offscreen unless a platform is
+// named, memory reused as the program reuses it, the program's application.
+inline int RunEditorBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Before Qt starts any thread, as the program does.
+    AllocateAsTheProgram();
+    TQtApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -102,15 +102,4 @@ BENCHMARK(BM_OptimiseOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 BENCHMARK(BM_OpenEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_OptimiseAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Before Qt starts any thread, as the program does.
-    AllocateAsTheProgram();
-    TQtApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunEditorBenchmarks(argc, argv); }

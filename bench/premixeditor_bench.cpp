@@ -108,14 +108,4 @@ BENCHMARK(BM_RequiredContentWithoutPaint)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_OpenPremixEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_RequiredContentToRepaintedDoses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    AllocateAsTheProgram();
-    TQtApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunEditorBenchmarks(argc, argv); }
