@@ -2,7 +2,7 @@
 
 #include "app/ThisApp.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/base/Format.h"

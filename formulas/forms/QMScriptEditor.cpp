@@ -13,8 +13,8 @@
 #include "formulas/scripts/RawScriptParser.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/script/ScriptEngine.h"
-#include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
 #include <QApplication>

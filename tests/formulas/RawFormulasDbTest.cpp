@@ -5,13 +5,13 @@
 // recalculation of many.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/scripts/RawFormulaRecipe.h"
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptParser.h"
-#include "dictionaries/reference/Qlt.h"
-#include "recipes/model/AppRcpContext.h"
+#include "recipes/data/AppRcpContext.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawFormulas.h"

@@ -9,6 +9,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "platform/firebird/FbDatabase.h"
+#include "recipes/data/RcpDbQueries.h"
 
 namespace DemoSet {
 constexpr int PriceList = 2;
@@ -33,6 +34,8 @@ struct TDemoRcpContext : TMemoryRcpContext {
     void Load(TFbDatabase* db)
     {
         Demo.Db = db;
+        // Its recipes' queries read the database too.
+        RcpQueries = &DbQueries;
         // The nutrient dictionary reads the application's connection.
         App.Database = [db] { return db; };
         SetAppContext(&App);
@@ -70,6 +73,7 @@ struct TDemoRcpContext : TMemoryRcpContext {
 
     TAppContext App;
     TDemoRawContext Demo;
+    TRcpDbQueries DbQueries;
     std::unique_ptr<TFbTransaction> DbTran;
     std::unique_ptr<TPriceListDct> PriceLists;
 };

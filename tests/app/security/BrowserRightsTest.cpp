@@ -92,7 +92,7 @@ TEST_F(BrowserRights, AFolderMadeInAWindowJoinsItsAccessListOnTheWindowsTransact
 } // namespace
 
 #include "core/AttributesList.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/grid/DBGridEh.h"

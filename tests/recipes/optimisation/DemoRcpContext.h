@@ -5,7 +5,7 @@
 #include "tests/support/DemoRcpContext.h"
 
 #include "core/QueryHelpers.h"
-#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/data/OVPTemplateDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/optimisation/RcpIngredients.h"
