@@ -226,6 +226,10 @@ void TMixSheetEconomy::InsertRcpColumn(TSheetDocument* sheet, int position, cons
     const int count = GetRcpColumnCount(sheet);
     if (count == 0 || position < 1 || position > count + 1)
         return;
+    // A column the searches would not see again is not made.
+    const int before = BeforeRcpColumn(sheet);
+    if (before < 0 || before + count + 1 > kLimit)
+        return;
     // A copy of a neighbour: the second column for the first place, the
     // last for a place after it, else the column at the place.
     const int copied = position == 1 ? 2 : (position == count + 1 ? count : position);
@@ -268,8 +272,11 @@ void TMixSheetEconomy::AdaptTemplate(TSheetDocument* sheet, IEconomicMix* mix)
         return;
     TSheetUpdateScope update(*sheet);
     const int count = mix->EconomicRcpCount();
-    if (count > 2)
-        InsertRcpColumnCopies(sheet, 1, 2, count - 2);
+    // No more columns than the searches see right of "BEFORE_RCP".
+    const int before = BeforeRcpColumn(sheet);
+    const int room = before < 0 ? 2 : std::min(count, kLimit - before);
+    if (room > 2)
+        InsertRcpColumnCopies(sheet, 1, 2, room - 2);
     for (int i = 0; i < count; ++i)
         FillRcpColumn(sheet, i + 1, mix->EconomicRcp(i));
 }

@@ -7,6 +7,8 @@
 #include <ixion/formula.hpp>
 #include <ixion/formula_result.hpp>
 
+#include <charconv>
+
 using namespace sheet_engine;
 
 namespace {
@@ -58,6 +60,33 @@ bool RefersToDeletedCell(const ixion::formula_cell& cell)
 
 } // namespace
 
+std::string sheet_engine::PrintToken(const ixion::model_context& cxt, const ixion::abs_address_t& pos,
+                                     const ixion::formula_name_resolver& resolver, const ixion::formula_token& token)
+{
+    if (token.get_opcode() != ixion::fop_value)
+        return ixion::print_formula_token(cxt, pos, resolver, token);
+    // The shortest text that reads back as the same number, without exponent.
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, token.get_value(), std::chars_format::fixed);
+    return written.ec == std::errc() ? std::string(buffer, written.ptr) : ixion::print_formula_token(cxt, pos, resolver, token);
+}
+
+std::string sheet_engine::PrintFormula(const ixion::model_context& cxt, const ixion::abs_address_t& pos,
+                                       const ixion::formula_name_resolver& resolver, const ixion::formula_tokens_t& tokens)
+{
+    // A formula that did not parse keeps its text in its error tokens.
+    if (IsUnparsed(tokens)) {
+        const std::string* typed = tokens.size() > 1 && tokens[1]->get_opcode() == ixion::fop_string
+                                       ? cxt.get_string(tokens[1]->get_uint32())
+                                       : nullptr;
+        return typed ? *typed : std::string();
+    }
+    std::string text;
+    for (const auto& t : tokens)
+        text += PrintToken(cxt, pos, resolver, *t);
+    return text;
+}
+
 std::optional<ixion::abs_address_t> TCopyRefMap::Cell(const ixion::address_t& ref, const ixion::abs_address_t& target) const
 {
     return ixion::abs_address_t(target.sheet, Copied(target.row, ref.abs_row, FRows), Copied(target.column, ref.abs_column, FCols));
@@ -81,7 +110,7 @@ TSheetDocument::Impl::Impl(TSheetDocument& owner)
 std::string TSheetDocument::Impl::FormulaText(const ixion::abs_address_t& pos) const
 {
     const ixion::formula_cell* cell = Cxt.get_formula_cell(pos);
-    return cell ? ixion::print_formula_tokens(Cxt, pos, *Resolver, cell->get_tokens()->get()) : std::string();
+    return cell ? PrintFormula(Cxt, pos, *Resolver, cell->get_tokens()->get()) : std::string();
 }
 
 ixion::formula_tokens_t TSheetDocument::Impl::Parse(const ixion::abs_address_t& pos, const std::string& text)
@@ -136,7 +165,7 @@ std::optional<std::string> TSheetDocument::Impl::Translate(const ixion::formula_
             break;
         }
         default:
-            text += ixion::print_formula_token(Cxt, from, *Resolver, *t);
+            text += PrintToken(Cxt, from, *Resolver, *t);
             break;
         }
     }
@@ -194,7 +223,9 @@ void TSheetDocument::Impl::Recalculate()
         } catch (const std::exception&) {
             cell->set_result_cache(ixion::formula_result(ixion::formula_error_t::invalid_value_type));
         }
-        if (RefersToDeletedCell(*cell))
+        if (IsUnparsed(cell->get_tokens()->get()))
+            cell->set_result_cache(ixion::formula_result(ixion::formula_error_t::name_not_found));
+        else if (RefersToDeletedCell(*cell))
             cell->set_result_cache(ixion::formula_result(ixion::formula_error_t::ref_result_not_available));
         const ixion::formula_result& after = cell->get_raw_result_cache(ixion::formula_result_wait_policy_t::throw_exception);
         if (!before[i] || *before[i] != after)

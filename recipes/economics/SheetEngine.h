@@ -25,6 +25,19 @@ inline bool Inside(int row, int col)
 inline std::string Utf8(const QString& s) { return s.toStdString(); }
 inline QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A formula's text as the user writes it (without "="). Numbers are written
+// in full, never with an exponent, which the parser would not read back.
+std::string PrintFormula(const ixion::model_context& cxt, const ixion::abs_address_t& pos,
+                         const ixion::formula_name_resolver& resolver, const ixion::formula_tokens_t& tokens);
+// The tokens of a formula that did not parse (they keep its text).
+inline bool IsUnparsed(const ixion::formula_tokens_t& tokens)
+{
+    return !tokens.empty() && tokens.front()->get_opcode() == ixion::fop_error;
+}
+// One token of it.
+std::string PrintToken(const ixion::model_context& cxt, const ixion::abs_address_t& pos,
+                       const ixion::formula_name_resolver& resolver, const ixion::formula_token& token);
+
 // Where the cells a formula refers to are after an edit. A reference is
 // given as written (its "$" parts) and as the cell it pointed at.
 class TRefMap {

@@ -3,6 +3,7 @@
 #include "recipes/economics/SheetXlsx.h"
 
 #include "localisation/LCStrings.h"
+#include "recipes/economics/SheetEngine.h"
 
 #include <ixion/cell.hpp>
 #include <ixion/formula.hpp>
@@ -52,6 +53,9 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 // 5 pixels (of 7 to a character) of padding a spreadsheet adds.
 constexpr double kTwipsPerChar = 107.7;
 constexpr double kPaddingChars = 5.0 / 7.0;
+// How far beyond the cells with content a cell's look is looked for.
+constexpr int kStyleMarginRows = 32;
+constexpr int kStyleMarginCols = 8;
 
 class TStyleReader {
 public:
@@ -95,7 +99,7 @@ TSheetCell CellOf(const ixion::model_context& cxt, const ixion::formula_name_res
         return {TSheetCell::ckBoolean, cxt.get_boolean_value(pos) ? 1.0 : 0.0, {}, {}};
     case ixion::celltype_t::formula:
         return TSheetCell::OfFormula(
-            Text(ixion::print_formula_tokens(cxt, pos, resolver, cxt.get_formula_cell(pos)->get_tokens()->get())));
+            Text(sheet_engine::PrintFormula(cxt, pos, resolver, cxt.get_formula_cell(pos)->get_tokens()->get())));
     default:
         return {};
     }
@@ -184,14 +188,20 @@ void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes)
     TSheetContent content;
     content.SheetName = Text(doc.get_sheet_name(0));
     const ixion::abs_range_t range = first->get_data_range();
-    if (range.valid())
-        for (int col = range.first.column; col <= range.last.column && col < TSheetDocument::MaxCols; ++col)
-            for (int row = range.first.row; row <= range.last.row && row < TSheetDocument::MaxRows; ++row) {
-                TSheetCell cell = CellOf(cxt, *resolver, ixion::abs_address_t(0, row, col));
+    if (range.valid()) {
+        // The data range holds the cells with content; cells with a look
+        // only may lie a little beyond it.
+        const int lastRow = std::min(range.last.row + kStyleMarginRows, TSheetDocument::MaxRows - 1);
+        const int lastCol = std::min(range.last.column + kStyleMarginCols, TSheetDocument::MaxCols - 1);
+        for (int col = 0; col <= lastCol; ++col)
+            for (int row = 0; row <= lastRow; ++row) {
+                const bool inData = row >= range.first.row && row <= range.last.row && col >= range.first.column && col <= range.last.column;
+                TSheetCell cell = inData ? CellOf(cxt, *resolver, ixion::abs_address_t(0, row, col)) : TSheetCell();
                 cell.Style = styles.Of(first->get_cell_format(row, col));
                 if (cell.Kind != TSheetCell::ckEmpty || !cell.Style.IsDefault())
                     content.Items.push_back({{row, col}, std::move(cell)});
             }
+    }
     for (int col = 0; col < TSheetDocument::MaxCols;) {
         os::col_t start = col, end = col + 1;
         const os::col_width_t width = first->get_col_width(col, &start, &end);
@@ -207,7 +217,7 @@ void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes)
             content.HiddenColumns.push_back(c);
         col = std::max<int>(end, col + 1);
     }
-    for (int row = 0; row <= std::min(range.valid() ? range.last.row : 0, TSheetDocument::MaxRows - 1);) {
+    for (int row = 0; row <= std::min(range.valid() ? range.last.row + kStyleMarginRows : 0, TSheetDocument::MaxRows - 1);) {
         os::row_t start = row, end = row + 1;
         const bool hidden = first->is_row_hidden(row, &start, &end);
         for (int r = row; hidden && r < std::min<int>(end, TSheetDocument::MaxRows); ++r)

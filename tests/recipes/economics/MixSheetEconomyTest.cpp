@@ -173,16 +173,21 @@ TEST_F(MixSheetEconomy, ARecipeWithoutEconomicsKeepsItsColumnWithItsInputsEmpty)
     EXPECT_EQ(Sheet.Value(6, 2).Number, 300) << "the other recipe's energy";
 }
 
-TEST_F(MixSheetEconomy, ASheetOfAHundredRecipeColumnsTakesNoMore)
+TEST_F(MixSheetEconomy, ASheetTakesNoRecipeColumnBeyondTheColumnsItsSearchesSee)
 {
+    // "BEFORE_RCP" in column B: the searches (to column 100) see 99 recipe columns.
     for (int id = 1; id <= 100; ++id)
         Mix.Add(id, id);
     Load();
-    EXPECT_EQ(E::GetRcpColumnPosition(&Sheet, 100), 100);
-    EXPECT_EQ(E::GetRcpColumnCount(&Sheet), 0) << "all hundred labels: counted as none";
+    EXPECT_EQ(E::GetRcpColumnCount(&Sheet), 99);
+    EXPECT_EQ(E::GetRcpColumnPosition(&Sheet, 99), 99);
+    EXPECT_EQ(E::GetRcpColumnPosition(&Sheet, 100), -1);
+    EXPECT_EQ(Sheet.Cell(0, 101).Kind, TSheetCell::ckEmpty) << "no column beyond";
     Mix.Add(101, 1);
     E::BuildExcelData(&Sheet, &Mix);
     EXPECT_EQ(E::GetRcpColumnPosition(&Sheet, 101), -1);
+    EXPECT_EQ(E::GetRcpColumnCount(&Sheet), 99);
+    EXPECT_EQ(Sheet.DisplayText(1, 100), E::RcpLabel(99)) << "the last column keeps its recipe";
 }
 
 TEST_F(MixSheetEconomy, PositionQueriesTellWhatIsMissing)
@@ -214,7 +219,7 @@ TEST_F(MixSheetEconomy, TheStoredSheetGoesBeforeTheTemplateAndSavesBackEqual)
     EXPECT_TRUE(load.Loaded);
     EXPECT_FALSE(load.FromTemplate);
     EXPECT_EQ(again.EditText(4, 2), QStringLiteral("=C4*3"));
-    EXPECT_EQ(again.Value(5, 2).Number, 10.0 * 30 * 10);
+    EXPECT_EQ(again.Value(5, 2).Number, 10.0 * 30) << "the cost times the typed formula";
 }
 
 TEST_F(MixSheetEconomy, AStoredSheetThatIsNoWorkbookIsNotLoadedAndStaysStored)

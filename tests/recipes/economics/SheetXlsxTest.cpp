@@ -42,8 +42,9 @@ TEST(SheetXlsx, ASavedSheetReadsBackEqual)
         EXPECT_EQ(sheet.DisplayText(a.Items[i].Pos.Row, a.Items[i].Pos.Col), copy.DisplayText(b.Items[i].Pos.Row, b.Items[i].Pos.Col));
     }
     EXPECT_EQ(copy.SheetName(), QStringLiteral("Экономика"));
-    EXPECT_NEAR(copy.ColumnWidth(0), 30, 0.05);
-    EXPECT_NEAR(copy.ColumnWidth(2), 12.5, 0.05);
+    // A workbook keeps widths in whole pixels, 7 to a character.
+    EXPECT_NEAR(copy.ColumnWidth(0), 30, 1.0 / 7);
+    EXPECT_NEAR(copy.ColumnWidth(2), 12.5, 1.0 / 7);
     EXPECT_EQ(copy.ColumnWidth(1), 0);
     EXPECT_TRUE(copy.IsColumnHidden(3));
     EXPECT_TRUE(copy.IsRowHidden(6));
