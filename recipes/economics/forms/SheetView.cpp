@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -45,12 +46,13 @@ TSheetView::TSheetView(TSheetDocument& sheet, QWidget* parent) : QWidget(parent)
     grdSheet->setContextMenuPolicy(Qt::ActionsContextMenu);
     grdSheet->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grdSheet->verticalHeader()->setDefaultSectionSize(grdSheet->fontMetrics().height() + 6);
+    grdSheet->installEventFilter(this);
     layout->addWidget(grdSheet, 1);
 
-    acCut = NewAction("acSheetCut", LC("Вырезать"), QKeySequence::Cut, &TSheetView::CutSelection);
-    acCopy = NewAction("acSheetCopy", LC("Копировать"), QKeySequence::Copy, &TSheetView::CopySelection);
-    acPaste = NewAction("acSheetPaste", LC("Вставить"), QKeySequence::Paste, &TSheetView::Paste);
-    acClear = NewAction("acSheetClear", LC("Очистить"), QKeySequence::Delete, &TSheetView::ClearSelection);
+    acCut = NewAction("acSheetCut", LC("Вырезать"), QKeySequence::keyBindings(QKeySequence::Cut), &TSheetView::CutSelection);
+    acCopy = NewAction("acSheetCopy", LC("Копировать"), QKeySequence::keyBindings(QKeySequence::Copy), &TSheetView::CopySelection);
+    acPaste = NewAction("acSheetPaste", LC("Вставить"), QKeySequence::keyBindings(QKeySequence::Paste), &TSheetView::Paste);
+    acClear = NewAction("acSheetClear", LC("Очистить"), {QKeySequence(Qt::Key_Delete)}, &TSheetView::ClearSelection);
     acInsertRight = NewAction("acSheetInsertRight", LC("Вставить ячейки со сдвигом вправо"), {}, nullptr);
     acInsertDown = NewAction("acSheetInsertDown", LC("Вставить ячейки со сдвигом вниз"), {}, nullptr);
     acDeleteLeft = NewAction("acSheetDeleteLeft", LC("Удалить ячейки со сдвигом влево"), {}, nullptr);
@@ -59,8 +61,8 @@ TSheetView::TSheetView(TSheetDocument& sheet, QWidget* parent) : QWidget(parent)
     connect(acInsertDown, &QAction::triggered, this, [this] { InsertCells(TSheetShift::Vertical); });
     connect(acDeleteLeft, &QAction::triggered, this, [this] { DeleteCells(TSheetShift::Horizontal); });
     connect(acDeleteUp, &QAction::triggered, this, [this] { DeleteCells(TSheetShift::Vertical); });
-    acUndo = NewAction("acSheetUndo", LC("Отменить"), QKeySequence::Undo, &TSheetView::Undo);
-    acRedo = NewAction("acSheetRedo", LC("Вернуть"), QKeySequence::Redo, &TSheetView::Redo);
+    acUndo = NewAction("acSheetUndo", LC("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TSheetView::Undo);
+    acRedo = NewAction("acSheetRedo", LC("Вернуть"), {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, &TSheetView::Redo);
 
     connect(grdSheet->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowCurrentCell(); });
     connect(edtFormula, &QLineEdit::returnPressed, this, [this] { CommitEditLine(); });
@@ -86,18 +88,38 @@ TSheetView::TSheetView(TSheetDocument& sheet, QWidget* parent) : QWidget(parent)
     RefreshActions();
 }
 
+bool TSheetView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != grdSheet || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* action : {acCut, acCopy, acPaste, acClear, acUndo, acRedo}) {
+        if (!action->shortcuts().contains(pressed))
+            continue;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (action->isEnabled())
+            action->trigger();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 TSheetView::~TSheetView()
 {
     // The table lets go of the model before the model goes.
     grdSheet->setModel(nullptr);
 }
 
-QAction* TSheetView::NewAction(const char* name, const QString& caption, const QKeySequence& keys, void (TSheetView::*command)())
+QAction* TSheetView::NewAction(const char* name, const QString& caption, const QList<QKeySequence>& keys, void (TSheetView::*command)())
 {
     auto* action = new QAction(caption, this);
     action->setObjectName(QLatin1String(name));
     if (!keys.isEmpty()) {
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         // The keys belong to the table: the editor's own Ctrl+Z stays its own elsewhere.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }

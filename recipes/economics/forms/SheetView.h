@@ -13,6 +13,8 @@
 #include "recipes/economics/SheetDocument.h"
 #include "recipes/economics/SheetHistory.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -64,8 +66,13 @@ public:
     QAction* acUndo = nullptr;
     QAction* acRedo = nullptr;
 
+protected:
+    // The table's keys are the sheet's own: the window's Ctrl+Z (its recipe's
+    // undo) does not take them while the table has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    QAction* NewAction(const char* name, const QString& caption, const QKeySequence& keys, void (TSheetView::*command)());
+    QAction* NewAction(const char* name, const QString& caption, const QList<QKeySequence>& keys, void (TSheetView::*command)());
     void ShowCurrentCell();
     void CommitEditLine();
     // The sheet's widths and hidden rows and columns on the table.
