@@ -186,15 +186,15 @@ void TSheetDocument::Impl::Rebuild(const std::function<std::optional<TSheetPos>(
             Put(c.To->Row, c.To->Col, c.Cell);
 }
 
-void TSheetDocument::InsertCells(const TSheetRange& block, TSheetShift shift)
+void TSheetDocument::Impl::Shift(const TSheetRange& b, TSheetShift shift, bool insert)
 {
-    const TSheetRange b = Clipped(block);
     if (b.IsEmpty())
         return;
     const TAxis axis{shift == TSheetShift::Horizontal};
+    const int size = axis.Horizontal ? b.ColCount() : b.RowCount();
     const TShiftRefMap refs(axis, axis.Horizontal ? b.Top : b.Left, axis.Horizontal ? b.Bottom : b.Right,
-                            axis.Horizontal ? b.Left : b.Top, axis.Horizontal ? b.ColCount() : b.RowCount());
-    d->Rebuild(
+                            axis.Horizontal ? b.Left : b.Top, insert ? size : -size);
+    Rebuild(
         [&](TSheetPos p) -> std::optional<TSheetPos> {
             if (!refs.InBand(axis.Horizontal ? p.Row : p.Col))
                 return p;
@@ -204,29 +204,12 @@ void TSheetDocument::InsertCells(const TSheetRange& block, TSheetShift shift)
             return axis.Horizontal ? TSheetPos{p.Row, *along} : TSheetPos{*along, p.Col};
         },
         refs);
-    d->Done();
+    Done();
 }
 
-void TSheetDocument::DeleteCells(const TSheetRange& block, TSheetShift shift)
-{
-    const TSheetRange b = Clipped(block);
-    if (b.IsEmpty())
-        return;
-    const TAxis axis{shift == TSheetShift::Horizontal};
-    const TShiftRefMap refs(axis, axis.Horizontal ? b.Top : b.Left, axis.Horizontal ? b.Bottom : b.Right,
-                            axis.Horizontal ? b.Left : b.Top, -(axis.Horizontal ? b.ColCount() : b.RowCount()));
-    d->Rebuild(
-        [&](TSheetPos p) -> std::optional<TSheetPos> {
-            if (!refs.InBand(axis.Horizontal ? p.Row : p.Col))
-                return p;
-            const auto along = refs.Moved(axis.Horizontal ? p.Col : p.Row);
-            if (!along)
-                return std::nullopt;
-            return axis.Horizontal ? TSheetPos{p.Row, *along} : TSheetPos{*along, p.Col};
-        },
-        refs);
-    d->Done();
-}
+void TSheetDocument::InsertCells(const TSheetRange& block, TSheetShift shift) { d->Shift(Clipped(block), shift, true); }
+
+void TSheetDocument::DeleteCells(const TSheetRange& block, TSheetShift shift) { d->Shift(Clipped(block), shift, false); }
 
 void TSheetDocument::MoveCells(const TSheetRange& block, TSheetPos to)
 {

@@ -117,4 +117,7 @@ struct TSheetDocument::Impl {
     // goes where `move` says (none: it goes), every formula's references
     // follow `refs`.
     void Rebuild(const std::function<std::optional<TSheetPos>(TSheetPos)>& move, const sheet_engine::TRefMap& refs);
+    // Cells inserted into (or deleted from) the block, those beside it in
+    // its band moving along the axis of the shift.
+    void Shift(const TSheetRange& block, TSheetShift shift, bool insert);
 };

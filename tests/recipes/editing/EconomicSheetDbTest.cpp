@@ -174,30 +174,14 @@ TEST_F(EconomicSheetDbTest, ACopiedSheetNamesItsNewRecipe)
 // the sheet shows).
 class EconomicSheetDemoTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Ctx = new TDemoDbKeysContext;
-        if (const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("economic-demo.fdb")); !opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-            return;
-        }
-        Ctx->LoadSellingPriceSheets();
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
-    }
     void SetUp() override
     {
-        if (!Ctx)
-            GTEST_SKIP() << Skip;
-        Host.Rcp = Ctx;
-        TFbTransaction tran(Ctx->Copy.Db.get());
+        ASSERT_TRUE(Ctx.Open(QStringLiteral("economic-demo.fdb")));
+        Ctx.LoadSellingPriceSheets();
+        Host.Rcp = &Ctx;
+        TFbTransaction tran(Ctx.Copy.Db.get());
         tran.StartTransaction();
-        auto rcp = ComposeDemoFeed(*Ctx, &tran, Ctx->ProductID(QStringLiteral("BR_START")));
+        auto rcp = ComposeDemoFeed(Ctx, &tran, Ctx.ProductID(QStringLiteral("BR_START")));
         rcp->Doc().STRNUM = QStringLiteral("BR-1");
         TSOptimizer opt(*rcp, {});
         ASSERT_TRUE(PerformOptimize(opt));
@@ -207,22 +191,19 @@ protected:
     }
     QByteArray StoredSheet() const
     {
-        return testing_support::ScalarSql(Ctx->Copy.Db.get(), QStringLiteral("select ECONOMIC from RCPLIST where RCP_ID = ?"), {RcpID})
+        return testing_support::ScalarSql(Ctx.Copy.Db.get(), QStringLiteral("select ECONOMIC from RCPLIST where RCP_ID = ?"), {RcpID})
             .toByteArray();
     }
 
-    static TDemoDbKeysContext* Ctx;
-    static std::string Skip;
+    TDemoDbKeysContext Ctx;
     TMultiBlendHost Host;
     int RcpID = 0;
 };
-TDemoDbKeysContext* EconomicSheetDemoTest::Ctx = nullptr;
-std::string EconomicSheetDemoTest::Skip;
 
 TEST_F(EconomicSheetDemoTest, ARecipeStartsFromTheBroilerTemplateFollowsItsOptimisationAndIsSavedWithIt)
 {
-    TFbTransaction tran(Ctx->Copy.Db.get());
-    TRcpDbStore store(*Ctx, tran);
+    TFbTransaction tran(Ctx.Copy.Db.get());
+    TRcpDbStore store(Ctx, tran);
     auto dm = std::make_unique<TSingleRcpDM>(Host, &store, true);
     ASSERT_EQ(dm->Load(RcpID), 1);
     TMixedFeedRcpData& rcp = *dm->ActiveRcp();

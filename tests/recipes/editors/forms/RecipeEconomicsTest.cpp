@@ -38,28 +38,16 @@ struct TEconomicsDbContext : TDemoDbContext {
     int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Copy.Db.get(), generator, step)); }
 };
 
-class RecipeEconomics : public ::testing::Test {
+class RecipeEconomics : public TViewsDbSuite<RecipeEconomics, TEconomicsDbContext> {
+public:
+    static constexpr const char* kDbFile = "recipe-economics.fdb";
+
 protected:
-    static void SetUpTestSuite()
-    {
-        Ctx = new TEconomicsDbContext;
-        if (const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("recipe-economics.fdb")); !opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-            return;
-        }
-        Ctx->LoadSellingPriceSheets();
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
-    }
     void SetUp() override
     {
-        if (!Ctx)
-            GTEST_SKIP() << Skip;
+        TViewsDbSuite::SetUp();
+        if (!Ctx->Sheets)
+            Ctx->LoadSellingPriceSheets();
         ASSERT_TRUE(Settings.isValid());
         TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")), Settings.filePath(QStringLiteral("machine.ini")));
         Host.Rcp = Ctx;
@@ -187,8 +175,6 @@ protected:
         return cells;
     }
 
-    static TEconomicsDbContext* Ctx;
-    static std::string Skip;
     QTemporaryDir Settings;
     TMultiBlendHost Host;
     TMixEditorCommandsEnv Commands;
@@ -199,9 +185,6 @@ protected:
     std::unique_ptr<TfmRecipeEditor> Editor;
     QStringList Boxes;
 };
-
-TEconomicsDbContext* RecipeEconomics::Ctx = nullptr;
-std::string RecipeEconomics::Skip;
 
 TEST_F(RecipeEconomics, TheBroilerTemplateFollowsTheOptimisationTakesTheUsersFormulasAndIsSavedWithTheRecipe)
 {
