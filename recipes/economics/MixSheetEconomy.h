@@ -30,13 +30,14 @@
 //   if (!load.Problem.isEmpty()) show(load.Problem);
 //   TMixSheetEconomy::BuildExcelData(&sheet, &mix);   // after an optimisation
 //   TMixSheetEconomy::Save(&sheet, &mix);             // before the mix is saved
+//
+// The sheet stored in a recipe's or a programme's row, by its id, is read,
+// written and copied by TMixSheetEconomyStore (recipes/data).
 
 #include "recipes/economics/EconomicMix.h"
 #include "recipes/economics/SheetDocument.h"
 
 class TAbstRcpData;
-class TFbDatabase;
-class TFbTransaction;
 
 // How a sheet came into the editor.
 struct TEconomicSheetLoad {
@@ -72,22 +73,6 @@ public:
     static bool BuildExcelData(TSheetDocument* sheet, IEconomicMix* mix);
     // Writes the recipes' numbers anew.
     static void RefreshTitleRcpName(TSheetDocument* sheet, IEconomicMix* mix);
-
-    // ---- The stored sheet of a recipe (RCPLIST.ECONOMIC) or a programme
-    // (FEED_PRG_LIST.ECONOMIC), by the row's id
-    enum TStoredLoad { slLoaded = 0, slNothingStored = -4, slUnreadable = -5 };
-    // Replaces the sheet's content by the stored one; the sheet stays as it
-    // was when nothing is stored or the stored bytes cannot be read.
-    static int Load(TSheetDocument* sheet, int id, TEconomicMix mix, TFbTransaction& tran);
-    // Writes the sheet into the row on `tran`, or on a read-committed
-    // transaction of its own in `db` (committed) when none is given; false
-    // on any error.
-    static bool Save(const TSheetDocument* sheet, int id, TEconomicMix mix, TFbDatabase* db, TFbTransaction* tran = nullptr);
-    // The stored sheet of `sourceID` for `destID`, its recipe labels naming
-    // the destination's recipes (a programme's in their order). True when
-    // done or when there was nothing to copy; false when the source's sheet
-    // cannot be read or writing failed.
-    static bool Copy(int sourceID, int destID, TEconomicMix mix, TFbDatabase* db, TFbTransaction* tran = nullptr);
 
     // ---- Copies
     // The source recipe's sheet for the destination, its recipe labels

@@ -8,6 +8,7 @@
 #include "tests/recipes/editing/MultiBlendDbFixture.h"
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
+#include "recipes/data/MixSheetEconomyStore.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/economics/EconomicTemplates.h"
 #include "recipes/economics/MixSheetEconomy.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using E = TMixSheetEconomy;
+using Store = TMixSheetEconomyStore;
 
 // What the sheet shows, cell by cell, as orcus's reader prints it.
 std::map<std::pair<int, int>, QString> Shown(const TSheetDocument& sheet)
@@ -68,7 +70,7 @@ protected:
         return testing_support::ScalarSql(Db.get(), QStringLiteral("select ECONOMIC from RCPLIST where RCP_ID = ?"), {rcpID})
             .toByteArray();
     }
-    void Store(int rcpID, const QByteArray& bytes) const
+    void WriteStored(int rcpID, const QByteArray& bytes) const
     {
         testing_support::ExecSql(Db.get(), QStringLiteral("update RCPLIST set ECONOMIC = ? where RCP_ID = ?"), {bytes, rcpID});
     }
@@ -104,20 +106,20 @@ TEST_F(EconomicSheetDbTest, TheStoredSheetOfARecipeIsReadAsItWasWritten)
         QByteArray stored;
         int result;
     } cases[] = {
-        {"nothing stored", QByteArray(), E::slNothingStored},
-        {"not a workbook", QByteArray("PK\x03\x04 not really"), E::slUnreadable},
-        {"a sheet", Template(etPig), E::slLoaded},
+        {"nothing stored", QByteArray(), Store::slNothingStored},
+        {"not a workbook", QByteArray("PK\x03\x04 not really"), Store::slUnreadable},
+        {"a sheet", Template(etPig), Store::slLoaded},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Store(RcpID, c.stored);
+        WriteStored(RcpID, c.stored);
         TSheetDocument sheet;
         sheet.SetText(0, 0, QStringLiteral("before"));
         TFbTransaction tran(Db.get());
         tran.StartTransaction();
-        EXPECT_EQ(E::Load(&sheet, RcpID, emRcp, tran), c.result);
+        EXPECT_EQ(Store::Load(&sheet, RcpID, emRcp, tran), c.result);
         tran.Rollback();
-        if (c.result != E::slLoaded)
+        if (c.result != Store::slLoaded)
             EXPECT_EQ(sheet.DisplayText(0, 0), QStringLiteral("before")) << "the sheet stays as it was";
         else
             EXPECT_EQ(sheet.DisplayText(0, 0), QStringLiteral("BEG_ATTR"));
@@ -127,22 +129,22 @@ TEST_F(EconomicSheetDbTest, TheStoredSheetOfARecipeIsReadAsItWasWritten)
     TSheetDocument sheet;
     LoadSheetXlsx(sheet, Template(etCow));
     sheet.SetCellText(10, 3, QStringLiteral("=D5*2"));
-    ASSERT_TRUE(E::Save(&sheet, RcpID, emRcp, Db.get()));
+    ASSERT_TRUE(Store::Save(&sheet, RcpID, emRcp, Db.get()));
     EXPECT_EQ(OrcusCells(StoredSheet(RcpID), true), Shown(sheet)) << "orcus recalculates the stored sheet to what it showed";
     sheet.SetNumber(4, 3, 35);
     TFbTransaction tran(Db.get());
     tran.StartTransaction();
-    ASSERT_TRUE(E::Save(&sheet, RcpID, emRcp, nullptr, &tran));
+    ASSERT_TRUE(Store::Save(&sheet, RcpID, emRcp, nullptr, &tran));
     tran.Commit();
     TSheetDocument again;
     tran.StartTransaction();
-    ASSERT_EQ(E::Load(&again, RcpID, emRcp, tran), E::slLoaded);
+    ASSERT_EQ(Store::Load(&again, RcpID, emRcp, tran), Store::slLoaded);
     tran.Rollback();
     EXPECT_EQ(Shown(again), Shown(sheet));
     EXPECT_EQ(again.EditText(10, 3), QStringLiteral("=D5*2"));
     EXPECT_EQ(again.Value(10, 3).Number, 70);
-    EXPECT_FALSE(E::Save(nullptr, RcpID, emRcp, Db.get()));
-    EXPECT_FALSE(E::Save(&sheet, RcpID, emRcp, nullptr)) << "neither a database nor a transaction";
+    EXPECT_FALSE(Store::Save(nullptr, RcpID, emRcp, Db.get()));
+    EXPECT_FALSE(Store::Save(&sheet, RcpID, emRcp, nullptr)) << "neither a database nor a transaction";
 }
 
 TEST_F(EconomicSheetDbTest, ACopiedSheetNamesItsNewRecipe)
@@ -150,13 +152,13 @@ TEST_F(EconomicSheetDbTest, ACopiedSheetNamesItsNewRecipe)
     const int copyID = StoreRecipe();
     // Nothing stored: nothing to copy, the destination untouched.
     const QByteArray layer = Template(etLayer);
-    Store(copyID, layer);
-    EXPECT_TRUE(E::Copy(RcpID, copyID, emRcp, Db.get()));
+    WriteStored(copyID, layer);
+    EXPECT_TRUE(Store::Copy(RcpID, copyID, emRcp, Db.get()));
     EXPECT_EQ(StoredSheet(copyID), layer);
 
     // The source's sheet, its recipe columns relabelled.
-    Store(RcpID, Template(etBroiler));
-    EXPECT_TRUE(E::Copy(RcpID, copyID, emRcp, Db.get()));
+    WriteStored(RcpID, Template(etBroiler));
+    EXPECT_TRUE(Store::Copy(RcpID, copyID, emRcp, Db.get()));
     TSheetDocument copied;
     LoadSheetXlsx(copied, StoredSheet(copyID));
     EXPECT_EQ(copied.DisplayText(1, 3), E::RcpLabel(copyID));
@@ -164,8 +166,8 @@ TEST_F(EconomicSheetDbTest, ACopiedSheetNamesItsNewRecipe)
 
     // An unreadable source fails and writes nothing.
     const QByteArray before = StoredSheet(copyID);
-    Store(RcpID, QByteArray("garbage"));
-    EXPECT_FALSE(E::Copy(RcpID, copyID, emRcp, Db.get()));
+    WriteStored(RcpID, QByteArray("garbage"));
+    EXPECT_FALSE(Store::Copy(RcpID, copyID, emRcp, Db.get()));
     EXPECT_EQ(StoredSheet(copyID), before);
 }
 

@@ -11,6 +11,7 @@
 #include "core/QueryHelpers.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/economics/MixSheetEconomy.h"
+#include "recipes/economics/SheetXlsx.h"
 #include "recipes/economics/forms/BeastEconomyDlg.h"
 #include "recipes/economics/forms/SheetView.h"
 #include "recipes/editing/SingleRcpDM.h"
@@ -269,6 +270,29 @@ TEST_F(RecipeEconomics, AStoredSheetThatIsNoWorkbookKeepsThePageHiddenSaysSoAndI
     EXPECT_EQ(testing_support::ScalarSql(Ctx->Copy.Db.get(), QStringLiteral("select ECONOMIC from RCPLIST where RCP_ID = ?"), {RcpID})
                   .toByteArray(),
               QByteArray("not a workbook"));
+}
+
+TEST_F(RecipeEconomics, AnEditOfTheSheetAloneIsOfferedForSavingWhenTheEditorCloses)
+{
+    testing_support::ExecSql(Ctx->Copy.Db.get(), QStringLiteral("update RCPLIST set IS_ECONOMICS = 1, ECONOMIC_TYPE = ? where RCP_ID = ?"),
+                             {static_cast<int>(etPig), RcpID});
+    Open();
+    ASSERT_TRUE(Editor->Economics().IsLoaded()) << "the pig template, as the recipe asks";
+    Editor->pgcRcpQM->setCurrentWidget(Editor->Economics().tsEconomics);
+    QApplication::processEvents();
+    const int free = Sheet().UsedRange().Bottom + 2;
+    Click(free, 3);
+    Type(QStringLiteral("777"));
+    Boxes.clear();
+    Editor->close();
+    QApplication::processEvents();
+    ASSERT_EQ(Boxes.size(), 1) << "the save question";
+    TSheetDocument stored;
+    const QByteArray bytes =
+        testing_support::ScalarSql(Ctx->Copy.Db.get(), QStringLiteral("select ECONOMIC from RCPLIST where RCP_ID = ?"), {RcpID}).toByteArray();
+    ASSERT_FALSE(bytes.isEmpty());
+    LoadSheetXlsx(stored, bytes);
+    EXPECT_EQ(stored.Value(free, 3).Number, 777);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The economic worksheet in the database: the ECONOMIC blob of a recipe's
 // or a programme's row, read, written and copied under a new owner.
-#include "recipes/economics/MixSheetEconomy.h"
+#include "recipes/data/MixSheetEconomyStore.h"
 
 #include "core/QueryHelpers.h"
 #include "platform/base/LogSink.h"
+#include "recipes/economics/MixSheetEconomy.h"
 #include "recipes/economics/SheetXlsx.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::vector<int> DestinationRcpIDs(int destID, TEconomicMix mix, TFbTransaction&
 
 } // namespace
 
-int TMixSheetEconomy::Load(TSheetDocument* sheet, int id, TEconomicMix mix, TFbTransaction& tran)
+int TMixSheetEconomyStore::Load(TSheetDocument* sheet, int id, TEconomicMix mix, TFbTransaction& tran)
 {
     if (!sheet)
         return slNothingStored;
@@ -58,7 +59,7 @@ int TMixSheetEconomy::Load(TSheetDocument* sheet, int id, TEconomicMix mix, TFbT
     return slLoaded;
 }
 
-bool TMixSheetEconomy::Save(const TSheetDocument* sheet, int id, TEconomicMix mix, TFbDatabase* db, TFbTransaction* tran)
+bool TMixSheetEconomyStore::Save(const TSheetDocument* sheet, int id, TEconomicMix mix, TFbDatabase* db, TFbTransaction* tran)
 {
     if (!sheet || (!tran && !db))
         return false;
@@ -78,7 +79,7 @@ bool TMixSheetEconomy::Save(const TSheetDocument* sheet, int id, TEconomicMix mi
     }
 }
 
-bool TMixSheetEconomy::Copy(int sourceID, int destID, TEconomicMix mix, TFbDatabase* db, TFbTransaction* tran)
+bool TMixSheetEconomyStore::Copy(int sourceID, int destID, TEconomicMix mix, TFbDatabase* db, TFbTransaction* tran)
 {
     if (!tran && !db)
         return false;
@@ -94,7 +95,7 @@ bool TMixSheetEconomy::Copy(int sourceID, int destID, TEconomicMix mix, TFbDatab
             return false;
         if (loaded != slLoaded)
             return true;
-        const int renamed = RelabelRcpIDs(sheet, DestinationRcpIDs(destID, mix, *tran));
+        const int renamed = TMixSheetEconomy::RelabelRcpIDs(sheet, DestinationRcpIDs(destID, mix, *tran));
         if (renamed == 0)
             return true;
         const bool saved = Save(&sheet, destID, mix, tran->DefaultDatabase(), tran);
