@@ -5,11 +5,11 @@
 // another program pasted; the economy dialog choosing an animal kind.
 #include "recipes/economics/forms/BeastEconomyDlg.h"
 #include "recipes/economics/forms/SheetView.h"
+#include "tests/support/Shots.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,15 +69,6 @@ protected:
         QApplication::processEvents();
     }
     QString Shown(int row, int col) const { return Grid().model()->index(row, col).data().toString(); }
-    static void Shot(QWidget* w, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
-        if (folder.isEmpty() || !w)
-            return;
-        QDir().mkpath(folder);
-        QApplication::processEvents();
-        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-    }
 
     TSheetDocument Sheet;
     std::unique_ptr<TSheetView> View;
@@ -112,7 +103,7 @@ TEST_F(SheetView, AFormulaTypedIntoACellAndIntoTheEditLineRecalculatesAndUndoes)
     Click(0, 0);
     Type(QStringLiteral("4"));
     EXPECT_EQ(Shown(1, 0), QStringLiteral("8"));
-    Shot(View.get(), "economic-sheet-view");
+    testing_support::SaveShot(View.get(), "economic-sheet-view");
     Keys(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Shown(1, 0), QStringLiteral("25"));
     Keys(Qt::Key_Z, Qt::ControlModifier);
