@@ -41,21 +41,32 @@ const TRowDef kUsedDaily{"usedDaily", "", "Суточная дача приня�
 const TRowDef kFeed{"feed", "", "Расход корма", "т", "={heads}*{days}*{usedDaily}/1000000", nullptr, "SUM", "#,##0.00", false};
 const TRowDef kFeedCost{"feedCost", "", "Стоимость корма", "руб.", "={feed}*{price}", nullptr, "SUM", "#,##0", false};
 
+// The income over the feed cost, the last row of every template.
+const TRowDef kMargin{"margin", "", "Доход сверх стоимости корма", "руб.", "={revenue}-{feedCost}", nullptr, "SUM", "#,##0", true};
+
+// The rows of a kind fed for its live-weight gain ("heads", "days", "gain"
+// and "livePrice" among the farm's own figures).
+std::vector<TRowDef> GainRows(std::initializer_list<TRowDef> farm)
+{
+    std::vector<TRowDef> rows{kCost, kDaily, kEnergy};
+    rows.insert(rows.end(), farm);
+    rows.insert(rows.end(),
+                {kUsedDaily, kFeed, kFeedCost,
+                 {"mass", "", "Прирост живой массы", "кг", "={heads}*{days}*{gain}/1000", nullptr, "SUM", "#,##0", false},
+                 {"fcr", "", "Затраты корма на 1 кг прироста", "кг", "={feed}*1000/{mass}", nullptr, "={feed}*1000/{mass}", "0.00", false},
+                 {"costPerKg", "", "Стоимость корма на 1 кг прироста", "руб.", "={feedCost}/{mass}", nullptr, "={feedCost}/{mass}",
+                  "#,##0.00", false},
+                 {"revenue", "", "Выручка за прирост", "руб.", "={mass}*{livePrice}", nullptr, "SUM", "#,##0", false}, kMargin});
+    return rows;
+}
+
 std::vector<TRowDef> BroilerRows()
 {
-    return {kCost, kDaily, kEnergy,
-            {"heads", "", "Поголовье", "гол.", "10000", nullptr, "", "#,##0", false},
-            {"days", "", "Срок кормления", "дн.", "14", "21", "SUM", "0", false},
-            {"daily", "", "Суточная дача корма", "г/гол.", "45", "120", "", "0", false},
-            {"gain", "", "Среднесуточный прирост", "г/гол.", "35", "70", "", "0", false},
-            {"livePrice", "", "Цена реализации живой массы", "руб./кг", "140", nullptr, "", "#,##0.00", false},
-            kUsedDaily, kFeed, kFeedCost,
-            {"mass", "", "Прирост живой массы", "кг", "={heads}*{days}*{gain}/1000", nullptr, "SUM", "#,##0", false},
-            {"fcr", "", "Затраты корма на 1 кг прироста", "кг", "={feed}*1000/{mass}", nullptr, "={feed}*1000/{mass}", "0.00", false},
-            {"costPerKg", "", "Стоимость корма на 1 кг прироста", "руб.", "={feedCost}/{mass}", nullptr, "={feedCost}/{mass}", "#,##0.00",
-             false},
-            {"revenue", "", "Выручка за прирост", "руб.", "={mass}*{livePrice}", nullptr, "SUM", "#,##0", false},
-            {"margin", "", "Доход сверх стоимости корма", "руб.", "={revenue}-{feedCost}", nullptr, "SUM", "#,##0", true}};
+    return GainRows({{"heads", "", "Поголовье", "гол.", "10000", nullptr, "", "#,##0", false},
+                     {"days", "", "Срок кормления", "дн.", "14", "21", "SUM", "0", false},
+                     {"daily", "", "Суточная дача корма", "г/гол.", "45", "120", "", "0", false},
+                     {"gain", "", "Среднесуточный прирост", "г/гол.", "35", "70", "", "0", false},
+                     {"livePrice", "", "Цена реализации живой массы", "руб./кг", "140", nullptr, "", "#,##0.00", false}});
 }
 
 std::vector<TRowDef> LayerRows()
@@ -72,24 +83,16 @@ std::vector<TRowDef> LayerRows()
             {"costPer10", "", "Стоимость корма на 10 яиц", "руб.", "={feedCost}*10/{eggs}", nullptr, "={feedCost}*10/{eggs}", "#,##0.00",
              false},
             {"revenue", "", "Выручка за яйца", "руб.", "={eggs}/10*{eggPrice}", nullptr, "SUM", "#,##0", false},
-            {"margin", "", "Доход сверх стоимости корма", "руб.", "={revenue}-{feedCost}", nullptr, "SUM", "#,##0", true}};
+            kMargin};
 }
 
 std::vector<TRowDef> PigRows()
 {
-    return {kCost, kDaily, kEnergy,
-            {"heads", "", "Поголовье", "гол.", "1000", nullptr, "", "#,##0", false},
-            {"days", "", "Срок откорма", "дн.", "60", "50", "SUM", "0", false},
-            {"daily", "", "Суточная дача корма", "г/гол.", "2200", "2800", "", "0", false},
-            {"gain", "", "Среднесуточный прирост", "г/гол.", "800", "850", "", "0", false},
-            {"livePrice", "", "Цена реализации живой массы", "руб./кг", "150", nullptr, "", "#,##0.00", false},
-            kUsedDaily, kFeed, kFeedCost,
-            {"mass", "", "Прирост живой массы", "кг", "={heads}*{days}*{gain}/1000", nullptr, "SUM", "#,##0", false},
-            {"fcr", "", "Затраты корма на 1 кг прироста", "кг", "={feed}*1000/{mass}", nullptr, "={feed}*1000/{mass}", "0.00", false},
-            {"costPerKg", "", "Стоимость корма на 1 кг прироста", "руб.", "={feedCost}/{mass}", nullptr, "={feedCost}/{mass}", "#,##0.00",
-             false},
-            {"revenue", "", "Выручка за прирост", "руб.", "={mass}*{livePrice}", nullptr, "SUM", "#,##0", false},
-            {"margin", "", "Доход сверх стоимости корма", "руб.", "={revenue}-{feedCost}", nullptr, "SUM", "#,##0", true}};
+    return GainRows({{"heads", "", "Поголовье", "гол.", "1000", nullptr, "", "#,##0", false},
+                     {"days", "", "Срок откорма", "дн.", "60", "50", "SUM", "0", false},
+                     {"daily", "", "Суточная дача корма", "г/гол.", "2200", "2800", "", "0", false},
+                     {"gain", "", "Среднесуточный прирост", "г/гол.", "800", "850", "", "0", false},
+                     {"livePrice", "", "Цена реализации живой массы", "руб./кг", "150", nullptr, "", "#,##0.00", false}});
 }
 
 std::vector<TRowDef> CowRows()
@@ -106,7 +109,7 @@ std::vector<TRowDef> CowRows()
             {"costPerKg", "", "Стоимость корма на 1 кг молока", "руб.", "={feedCost}/{milkMass}", nullptr, "={feedCost}/{milkMass}",
              "#,##0.00", false},
             {"revenue", "", "Выручка за молоко", "руб.", "={milkMass}*{milkPrice}", nullptr, "SUM", "#,##0", false},
-            {"margin", "", "Доход сверх стоимости корма", "руб.", "={revenue}-{feedCost}", nullptr, "SUM", "#,##0", true}};
+            kMargin};
 }
 
 class TTemplateWriter {
