@@ -183,6 +183,17 @@ std::string TSheetDocument::Impl::CopiedFormula(const QString& formula, TSheetPo
 
 void TSheetDocument::Impl::Recalculate()
 {
+    if (ResetPending) {
+        // A new content: every formula is computed anew, so the cells that
+        // depend on the changed ones need not be looked for.
+        Modified.clear();
+        DirtyFormulas.clear();
+        const TSheetRange used = Used();
+        for (int col = used.Left; col <= used.Right; ++col)
+            for (int row = used.Top; row <= used.Bottom; ++row)
+                if (Cxt.get_celltype(Addr(row, col)) == ixion::celltype_t::formula)
+                    DirtyFormulas.insert(ixion::abs_range_t(Addr(row, col)));
+    }
     if (Modified.empty() && DirtyFormulas.empty())
         return;
     // A formula set and emptied again within one update is no formula any more.
