@@ -211,11 +211,13 @@ void TSheetDocument::Impl::Recalculate()
         ixion::formula_cell* cell = Cxt.get_formula_cell(cells[i]);
         if (!cell)
             continue;
-        try {
-            before[i] = cell->get_raw_result_cache(ixion::formula_result_wait_policy_t::throw_exception);
-        } catch (const std::exception&) {
-            // Not computed yet.
-        }
+        // A new content is announced whole: the results before do not matter.
+        if (!ResetPending)
+            try {
+                before[i] = cell->get_raw_result_cache(ixion::formula_result_wait_policy_t::throw_exception);
+            } catch (const std::exception&) {
+                // Not computed yet.
+            }
         cell->reset();
     }
     for (const auto& pos : cells)
