@@ -12,8 +12,8 @@
 //
 // The economics switch shows the recipe's economic worksheet on a page
 // beside the nutrient requirements (TRecipeEconomics). The links to the
-// technology schema, the nutrient variation and the print variants are not
-// offered until those windows exist.
+// technology schema and the nutrient variation are not offered until those
+// windows exist.
 
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
@@ -25,6 +25,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
 class TFbDatabase;
+class TRcpPrintActions;
 class TRecipeEconomics;
 class TSingleRcpDM;
 
@@ -93,6 +94,8 @@ public:
     QAction* acSaveAs = nullptr;
     // The nutrients of the wide report; the premix editors offer it.
     QAction* acPrintRcpPQlt = nullptr;
+    // The print commands (the menu "Печать").
+    TRcpPrintActions* Prints = nullptr;
     // The user chose to see the balanced nutrients first (or not).
     std::function<void(bool first)> OnSortingBalansedQltFirstChange;
     // The user chose how cost differences are counted (also told at closing).
