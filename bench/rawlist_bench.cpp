@@ -43,8 +43,8 @@ void BM_ReloadTheRawDictionary(benchmark::State& state)
 {
     Db();
     for (auto _ : state) {
-        AppRawDct()->Reload();
-        benchmark::DoNotOptimize(AppRawDct()->GetByID(100001));
+        AppRawDct(AppContext())->Reload();
+        benchmark::DoNotOptimize(AppRawDct(AppContext())->GetByID(100001));
     }
     state.SetItemsProcessed(state.iterations() * kRaws);
 }

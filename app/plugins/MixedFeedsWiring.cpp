@@ -61,7 +61,7 @@ TRcpViews& AppRcpViews()
             types.Load(nullptr);
             return types.Items();
         };
-        openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(bookID, name); };
+        openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(AppContext(), bookID, name); };
         return openers;
     }());
     return views;
@@ -157,7 +157,7 @@ TMultiBlendHost EditingHost()
             if (TBeast* beast = beasts->Find(beastID))
                 params.SetObjectVar(QStringLiteral("Beast"), beast);
         params.SetVar(QStringLiteral("Dosage"), dose);
-        if (TfmConvertRawQltListToRawQltDlg::Execute(&params) != mrOk)
+        if (TfmConvertRawQltListToRawQltDlg::Execute(AppContext(), &params) != mrOk)
             return false;
         dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
         return true;
@@ -200,9 +200,9 @@ TMixAttributeLists EditorAttributeLists()
         for (const TNamedID& item : source)
             into.push_back({item.ID, item.Name});
     };
-    if (TFermentAddMatrixDct* matrices = AppFermentMatrixDct())
+    if (TFermentAddMatrixDct* matrices = AppFermentMatrixDct(AppContext()))
         named(matrices->GetList(), lists.FmntAddMatrices);
-    if (TPhytaseTensorListVersionDct* tensors = AppPhytaseTensorDct())
+    if (TPhytaseTensorListVersionDct* tensors = AppPhytaseTensorDct(AppContext()))
         named(tensors->GetList(), lists.PhytaseTensors);
     if (auto* statuses = ThisApp ? ThisApp->Dictionaries().As<TRcpStatusList>(OwnedDct::RcpStatusList) : nullptr) {
         statuses->FillListUI(lists.RcpStatuses, false);
@@ -224,11 +224,11 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Settings.AllowEditingRcpRawQlt = ThisApp->AllowEditingRcpRawQlt();
         env.Settings.AttributeLists = EditorAttributeLists();
         env.Settings.Pickers.SelectPriceList = [](int priceListID) {
-            const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(priceListID, psmPrice, aclPriceList);
+            const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(AppContext(), priceListID, psmPrice, aclPriceList);
             return r.Canceled ? 0 : r.SelKey;
         };
-        env.Settings.Pickers.SelectClient = [](int clientID) { return TfmClientsDct::SelectClient(clientID); };
-        env.Settings.Pickers.SelectMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(measureID); };
+        env.Settings.Pickers.SelectClient = [](int clientID) { return TfmClientsDct::SelectClient(AppContext(), clientID); };
+        env.Settings.Pickers.SelectMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(AppContext(), measureID); };
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
         env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }
@@ -275,14 +275,14 @@ void WireMixedFeeds()
         QTimer::singleShot(0, qApp, [exitCode] { QCoreApplication::exit(exitCode); });
     };
     host.SelectProduct = [](int docTypeID) {
-        const TAbstDctBrowserParams r = TfmRcpProdDict::SelectProd(docTypeID, 0);
+        const TAbstDctBrowserParams r = TfmRcpProdDict::SelectProd(AppContext(), docTypeID, 0);
         return r.Canceled ? 0 : r.SelKey;
     };
     host.SelectPriceList = [](int priceListID) {
-        const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(priceListID, psmPrice, aclPriceList);
+        const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(AppContext(), priceListID, psmPrice, aclPriceList);
         return r.Canceled ? 0 : r.SelKey;
     };
-    host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(priceListID); };
+    host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     RegisterMixedFeedsPlugin();

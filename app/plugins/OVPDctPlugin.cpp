@@ -65,20 +65,20 @@ public:
         Desc = Name;
         AddDictionaryEntry(LC("Шаблоны алгоритмов расчета цены"),
                            {QStringLiteral("TfmOVPTemplates"),
-                            [](QWidget* owner) -> QWidget* {
+                            [](const TAppContext&, QWidget* owner) -> QWidget* {
                                 if (TOVPTemplateList* list = AppOVPTemplateList())
                                     ShowOVPTemplates(*list, owner);
                                 return nullptr;
                             }},
                            {}, -1, true);
         AddDictionaryEntry(LC("Алгоритм расчета цены"),
-                           {QStringLiteral("TfmOVPBrowser"), [](QWidget* owner) -> QWidget* {
+                           {QStringLiteral("TfmOVPBrowser"), [](const TAppContext&, QWidget* owner) -> QWidget* {
                                 ShowOVPTemplateSheet(CompoundFeedDocType, owner);
                                 return nullptr;
                             }},
                            {}, -1, true);
         AddDictionaryEntry(LC("Стоимостные показатели"),
-                           {QStringLiteral("TfmOVPNamingDict"), [](QWidget* owner) -> QWidget* {
+                           {QStringLiteral("TfmOVPNamingDict"), [](const TAppContext&, QWidget* owner) -> QWidget* {
                                 const auto names = LoadedNames();
                                 if (ShowOVPNamings(*names, false, owner))
                                     ReadStoredNames();

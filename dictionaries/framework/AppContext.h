@@ -81,6 +81,10 @@ public:
     TMsgAnswer Ask(const QString& question, TSeverityCode severity, TMsgButtons buttons = TMsgButtons::Default) const;
 };
 
+// The context of what is handed none: no database, dictionaries or
+// settings, nobody signed in. It cannot be changed.
+const TAppContext& NoAppContext();
+
 // The process-wide context: the application's, or an empty one before the
 // application sets it (and after it ends).
 const TAppContext& AppContext();

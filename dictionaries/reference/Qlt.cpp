@@ -396,9 +396,9 @@ void TQltDct::CheckDctIsInvalid()
     Context().CheckDocumentListIsInvalid(dltQltDict);
 }
 
-bool IsVirtualNutrient(int qltID)
+bool IsVirtualNutrient(const TQltDct* nutrients, int qltID)
 {
-    if (const TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct)) {
+    if (nutrients) {
         if (const TQlt* q = nutrients->GetByID(qltID))
             return q->IsVirtualNutrient();
     }
@@ -432,9 +432,9 @@ void CalcRatioBounds(double a, double b, double c, double d, double& minValue, d
     maxValue = RoundToDigits(maxValue, 2);
 }
 
-bool ConfirmQltMessage(const QString& name)
+bool ConfirmQltMessage(const TAppContext& context, const QString& name)
 {
     const QString question = LC(
         "Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке всех остальных показателей!\r\n\r\nПровести корректировку?");
-    return AppContext().Ask(Fmt(question, name), CONFMSG_QUESTION) == TMsgAnswer::Yes;
+    return context.Ask(Fmt(question, name), CONFMSG_QUESTION) == TMsgAnswer::Yes;
 }

@@ -22,8 +22,8 @@ int CurrentFormulaBook()
 void WireFormulaForms()
 {
     TRawFrameHooks& hooks = RawFrameHooks();
-    hooks.CreateScriptEditor = [](QWidget* parent) -> QWidget* {
-        TFbDatabase* db = AppContext().DatabaseOrNull();
+    hooks.CreateScriptEditor = [](const TAppContext& context, QWidget* parent) -> QWidget* {
+        TFbDatabase* db = context.DatabaseOrNull();
         if (!db)
             return nullptr;
         auto* editor = new TfmQMScriptEditor(db, CurrentFormulaBook(), 0, false, parent);

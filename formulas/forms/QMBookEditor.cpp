@@ -161,7 +161,7 @@ TfmQMScriptEditor* TfmQMBookEditor::CreateScriptEditor(QWidget* parent)
 
 bool TfmQMBookEditor::ShowBooksBrowser()
 {
-    return !TfmAbstDctBrowser::ShowModalBrowser<TfmQMBooks>(nullptr, bm4Browse).Canceled;
+    return !TfmAbstDctBrowser::ShowModalBrowser<TfmQMBooks>(AppContext(), nullptr, bm4Browse).Canceled;
 }
 
 int TfmQMBookEditor::GetGlobalScriptsRootID() const { return TRawGlobalScripts::RootID; }

@@ -109,7 +109,7 @@ void TfmRacionEQSysEditor::DeleteGlobalScript(int bookID, int id) { TRacionGloba
 
 bool TfmRacionEQSysEditor::ShowBooksBrowser()
 {
-    return !TfmAbstDctBrowser::ShowModalBrowser<TfmRacionEQSystems>(nullptr, bm4Browse).Canceled;
+    return !TfmAbstDctBrowser::ShowModalBrowser<TfmRacionEQSystems>(AppContext(), nullptr, bm4Browse).Canceled;
 }
 
 void TfmRacionEQSysEditor::closeEvent(QCloseEvent* e)

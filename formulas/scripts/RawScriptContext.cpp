@@ -29,14 +29,14 @@ public:
 
     int RawGroupOf(int rawID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(RawContext());
         const TRaw* raw = raws && rawID != 0 ? raws->GetByID(rawID) : nullptr;
         return raw && raws->GetGroup(raw->GroupID()) ? raw->GroupID() : 0;
     }
 
     int ParentGroupOf(int groupID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(RawContext());
         const TRawGroup* group = raws && groupID != 0 ? raws->GetGroup(groupID) : nullptr;
         if (!group || group->ParentID() == groupID)
             return 0;
@@ -45,13 +45,13 @@ public:
 
     bool IsGroup(int groupID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(RawContext());
         return raws && groupID != 0 && raws->GetGroup(groupID);
     }
 
     int FeedTypeOf(int rawID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(RawContext());
         const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
         return raw ? raw->FeedTypeID() : 0;
     }

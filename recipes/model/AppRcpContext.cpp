@@ -58,12 +58,12 @@ IRawContext& TAppRcpContext::Raws()
 
 TRawDct* TAppRcpContext::RawDct()
 {
-    return AppRawDct();
+    return AppRawDct(Raws());
 }
 
 TProdDct* TAppRcpContext::ProdDct()
 {
-    return AppProdDct();
+    return AppProdDct(Raws());
 }
 
 int TAppRcpContext::GenID(const QString& generator, int step)
@@ -95,12 +95,12 @@ bool TAppRcpContext::ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TR
 
 TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
 {
-    return ::DefaultFermentMatrix();
+    return ::DefaultFermentMatrix(AppContext());
 }
 
 TFermentAddMatrix* TAppRcpContext::FermentMatrix(int matrixID)
 {
-    TFermentAddMatrixDct* matrices = AppFermentMatrixDct();
+    TFermentAddMatrixDct* matrices = AppFermentMatrixDct(AppContext());
     return matrices ? matrices->GetByID(matrixID) : nullptr;
 }
 
@@ -130,7 +130,7 @@ TRcpParamScriptList* TAppRcpContext::RcpParamScripts()
 
 void TAppRcpContext::RefreshPriceLists()
 {
-    if (AppPriceListDct())
+    if (AppPriceListDct(Raws()))
         RawContext().CheckAndReloadDictionaries(OwnedDct::PriceListDct);
 }
 
@@ -142,7 +142,7 @@ void TAppRcpContext::BeginPriceListOperation()
 
 TPriceListOrFolder* TAppRcpContext::FindPriceList(int listID)
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Raws());
     if (!lists)
         return nullptr;
     if (FPriceListOperations == 0)
@@ -172,7 +172,7 @@ bool TAppRcpContext::PriceListClient(int listID, int& clientID, QString& clientN
 
 bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry)
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Raws());
     if (!lists || listID == 0)
         return false;
     if (FPriceListOperations == 0)
@@ -189,7 +189,7 @@ bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry
 
 std::vector<TRaw*> TAppRcpContext::PriceListRaws(int listID)
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Raws());
     if (!lists || listID == 0)
         return {};
     // The dictionary brings the lists up to date itself here.

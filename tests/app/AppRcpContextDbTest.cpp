@@ -41,7 +41,7 @@ TEST_F(AppRcpContextDb, APriceListsRawsComeInTheListsOrder)
     Start();
     ASSERT_TRUE(Online());
     constexpr int demoList = 2;
-    TSubObjectList<TPriceListRaw>* rows = AppPriceListDct()->GetPriceList(demoList);
+    TSubObjectList<TPriceListRaw>* rows = AppPriceListDct(AppContext())->GetPriceList(demoList);
     ASSERT_NE(rows, nullptr);
     std::vector<TRaw*> expected;
     rows->ForEach([&](TPriceListRaw* row) { expected.push_back(row); });

@@ -133,7 +133,7 @@ TEST_F(AppRcpWiringDb, RecipesTakeTheUsersLastPriceListAndTheApplicationsNames)
     // Renamed and read again with the raw materials, as after their window saved.
     Exec(QStringLiteral("update V_OVP_ALG_VAL_NAMING set OAVN_NAME = 'Доставка до фермы' where OAVN_ID = -77"));
     EXPECT_EQ(delivery->Naming(), QStringLiteral("Доставка")) << "the names as the application read them";
-    App->ReloadDictionaries(AppRawDct());
+    App->ReloadDictionaries(AppRawDct(AppContext()));
     EXPECT_EQ(delivery->Naming(), QStringLiteral("Доставка до фермы"));
     tran.Rollback();
 }
@@ -155,7 +155,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     // As the archive makes a new recipe: the vitamins of every raw counted
     // (as in the product's demo recipe), the lines from the price list.
     feed->SetCalcNativeBAV(true);
-    ComposeFromHotRawList(*feed, AppPriceListDct(), false);
+    ComposeFromHotRawList(*feed, AppPriceListDct(AppContext()), false);
     ASSERT_GT(feed->RawList().Count(), 5);
     host.Optimise(*feed);
     ASSERT_NE(feed->OptResult(), OptResults::NoSolution) << feed->StatusMsg().join(QLatin1Char('\n')).toStdString();
@@ -190,7 +190,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     // A ration: its optimiser adds the row of the ration's dry-matter share.
     auto ration = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, kDairyRation, RcpIDs::DocRacion);
     ration->SetHotRawListID(kDemoPriceList);
-    ComposeFromHotRawList(*ration, AppPriceListDct(), false);
+    ComposeFromHotRawList(*ration, AppPriceListDct(AppContext()), false);
     for (const auto& qlt : ration->QltList())
         if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))
             qlt->SetBalanced(true);

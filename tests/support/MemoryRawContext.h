@@ -18,7 +18,7 @@
 
 class TMemoryRawContext : public IRawContext {
 public:
-    TMemoryRawContext() : Nutrients(nullptr, nullptr), Raws(*this, nullptr)
+    TMemoryRawContext() : Units(nullptr), Nutrients(nullptr, nullptr), Raws(*this, nullptr)
     {
         FPrevious = SetRawContext(this);
         // Units: 2 kcal/100 g, 3 MJ/kg, 4 %, 5 thousand IU/kg, 6 mg/kg, 7

@@ -4,6 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/ParamStore.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
@@ -338,7 +339,7 @@ void TMixEditorCommands::AddRcpQltFromDict()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     std::vector<int> chosen;
-    if (!TfmQltDict::SelectQltListFor(&dm.mdsRcpQltData, chosen, CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"))))
+    if (!TfmQltDict::SelectQltListFor(AppContext(), &dm.mdsRcpQltData, chosen, CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"))))
         return;
     if (chosen.empty())
         return;
@@ -355,7 +356,7 @@ void TMixEditorCommands::AddRcpRelationFromDict()
     TRcpQltDesc pair;
     pair.QltID = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID"));
     pair.QltID_2 = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID_2"));
-    if (TfmRelationQltDict::ShowModalBrowser(pair) != 1)
+    if (TfmRelationQltDict::ShowModalBrowser(AppContext(), pair) != 1)
         return;
     dm.AddRcpRelation(pair.QltID, pair.QltID_2);
     dm.BuildData(false);
@@ -600,7 +601,7 @@ void TMixEditorCommands::SignRcpQltListByGroup()
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     const int current = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"));
     int groupID = 0;
-    if (!TfmAltQltGroupsDict::SelectAltQltGroup(groupID) || groupID == 0)
+    if (!TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), groupID) || groupID == 0)
         return;
     dm.SyncRcpQltListWithQltGroup(groupID);
     dm.BuildData(false);

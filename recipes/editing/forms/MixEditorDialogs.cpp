@@ -315,7 +315,7 @@ void TfmRcpToPriceDlg::PickPriceList()
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), FHotRawListID);
-    if (ShowDialog<TfmFilterPriceDlg>(&params) != mrOk)
+    if (::ShowDialog<TfmFilterPriceDlg>(AppContext(), &params) != mrOk)
         return;
     SetPriceList(params.GetVar(QStringLiteral("SelKey")).toInt(), params.GetVar(QStringLiteral("SelName")).toString(),
                  params.GetVar(QStringLiteral("ClientID")).toInt(), params.GetVar(QStringLiteral("ClientName")).toString());
@@ -325,14 +325,14 @@ void TfmRcpToPriceDlg::PickClient()
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), FClientID);
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(&params, bm4Select);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(AppContext(), &params, bm4Select);
     if (!r.Canceled)
         SetClient(r.SelKey, r.SelName);
 }
 
 void TfmRcpToPriceDlg::PickFolder()
 {
-    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FFolderID, psmFolder, aclPriceList);
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(AppContext(), FFolderID, psmFolder, aclPriceList);
     if (!r.Canceled)
         SetFolder(r.SelKey, r.SelName);
 }

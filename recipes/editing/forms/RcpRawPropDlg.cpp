@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/forms/AppDlg.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/RawContext.h"
@@ -155,7 +156,7 @@ int TfmRcpRawPropDlg::PickPriceList(int currentListID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), currentListID);
-    if (ShowDialog<TfmFilterPriceDlg>(&params) != mrOk)
+    if (ShowDialog<TfmFilterPriceDlg>(AppContext(), &params) != mrOk)
         return 0;
     return params.GetVar(QStringLiteral("SelKey")).toInt();
 }
@@ -190,7 +191,7 @@ TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(TAbstRcpData& rcp, int 
     if (currentRawID != 0)
         params.SetVar(QStringLiteral("SelKey"), currentRawID);
     params.SetVar(QStringLiteral("PriceFormat"), priceFormat);
-    return TfmAbstDctBrowser::ShowModalBrowser<TfmRcpRawPropDlg>(&params, bm4Browse);
+    return TfmAbstDctBrowser::ShowModalBrowser<TfmRcpRawPropDlg>(AppContext(), &params, bm4Browse);
 }
 
 // ------------------------------------------------------------ the mix editor's command

@@ -1,5 +1,6 @@
 // The rounding-digits and loss set-up windows of a recipe's lines.
 #include "recipes/editing/forms/RcpSetupWindows.h"
+#include "dictionaries/framework/AppContext.h"
 
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
@@ -240,7 +241,7 @@ bool TfmRoundDigitsSetup::Execute(TAbstRcpData& rcp, bool setupRaw, int currKey)
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
     params.SetVar(QStringLiteral("SetupRawDigits"), setupRaw);
     params.SetVar(QStringLiteral("CurrKey"), currKey);
-    return !ShowModalBrowser<TfmRoundDigitsSetup>(&params, bm4Browse).Canceled;
+    return !ShowModalBrowser<TfmRoundDigitsSetup>(AppContext(), &params, bm4Browse).Canceled;
 }
 
 // ------------------------------------------------------------ losses
@@ -280,5 +281,5 @@ bool TfmCoeffLossSetup::Execute(TAbstRcpData& rcp, int rawID)
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
     params.SetVar(QStringLiteral("CurrKey"), rawID);
-    return !ShowModalBrowser<TfmCoeffLossSetup>(&params, bm4Browse).Canceled;
+    return !ShowModalBrowser<TfmCoeffLossSetup>(AppContext(), &params, bm4Browse).Canceled;
 }

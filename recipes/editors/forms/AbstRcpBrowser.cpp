@@ -1032,7 +1032,7 @@ void TfmAbstRcpBrowser::CopySelectedRecipes()
         AppMessageBox(LC("Выберите рецепты для копирования!"), CONFMSG_WARNING);
         return;
     }
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(AppContext(), 
         LC("Выберите папку для сохранения копии рецепта..."), GetGroupNamingField(), GetGroupKeyField(),
         GetGroupsSelectSQL(), GetLastCopyFolderID(), GetGroupRootID(), {}, {}, GetACLType(), true);
     if (r.Canceled || r.SelKey == 0)
@@ -1192,7 +1192,7 @@ void TfmAbstRcpBrowser::ShowPriceListName()
 
 void TfmAbstRcpBrowser::SelectHomeFolder()
 {
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(AppContext(), 
         LC("Выберите папку..."), GetGroupNamingField(), GetGroupKeyField(), GetGroupsSelectSQL(), GetHomeGroupID(),
         GetGroupRootID(), {}, {}, GetACLType(), false);
     if (r.Canceled || r.SelKey == 0)

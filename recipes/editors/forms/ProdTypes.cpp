@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "localisation/LCStrings.h"
@@ -117,14 +118,14 @@ void TfmSelProdType::PickProduct()
     TParamStore params;
     params.SetVar(QStringLiteral("FindText"), QStringLiteral("БВМ"));
     params.SetVar(QStringLiteral("SelKey"), FProdTypeID.toInt());
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmRcpProdDict>(&params, bm4Select);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmRcpProdDict>(AppContext(), &params, bm4Select);
     if (!r.Canceled)
         SetProduct(r.SelKey, r.SelName);
 }
 
 void TfmSelProdType::PickFolder()
 {
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(AppContext(), 
         LC("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
         QStringLiteral("select * from sp_sel_doc_groups(") + QString::number(3) + QStringLiteral(", 0)"),
         FDocGroupID != 0 ? FDocGroupID : 3, 3, {}, {}, aclRecipe, false);

@@ -33,7 +33,7 @@ void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what
 TProdDictPicker ProdDictPickerOf(int docTypeID)
 {
     const int kind = docTypeID == RcpIDs::DocPremix || docTypeID == RcpIDs::DocRacion ? docTypeID : RcpIDs::DocRcp;
-    return [kind](int prodID) { return TfmRcpProdDict::SelectProd(kind, prodID); };
+    return [kind](int prodID) { return TfmRcpProdDict::SelectProd(AppContext(), kind, prodID); };
 }
 
 TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& form, int numberRow)
@@ -157,7 +157,7 @@ void TRecipeAttrControls::SelectBeastGroup()
     if (FReadOnly || !rcp || !kinds)
         return;
     const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(&kinds->DctTree(), rcp->BeastType(), 0, LC("Выберите группу"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(AppContext(), &kinds->DctTree(), rcp->BeastType(), 0, LC("Выберите группу"));
     if (chosen.Canceled)
         return;
     const TBeast* kind = kinds->Find(chosen.SelKey);

@@ -159,7 +159,7 @@ protected:
     }
     TfmRecipeFolders* Open()
     {
-        auto* b = ShowBrowser<TfmRecipeFolders>(nullptr, nullptr, bm4Browse);
+        auto* b = ShowBrowser<TfmRecipeFolders>(AppContext(), nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }

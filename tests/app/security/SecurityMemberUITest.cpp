@@ -413,7 +413,7 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
             panelWidth = w->pnlPrivileges->width();
             QTest::mouseClick(w->bbCancel, Qt::LeftButton);
         });
-        const TAbstDctBrowserParams result = ShowModalBrowser<TfmSecurityMember>(nullptr, bm4Browse);
+        const TAbstDctBrowserParams result = ShowModalBrowser<TfmSecurityMember>(AppContext(), nullptr, bm4Browse);
         EXPECT_TRUE(result.Canceled);
     }
     // Cancel undid the deletion.

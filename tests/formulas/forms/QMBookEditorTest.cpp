@@ -385,7 +385,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
         EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("В названии справочника нельзя использовать символы: !@()|")));
     }
     EXPECT_TRUE(TfmQMBooks::CheckBookName(QStringLiteral("Книга 2")));
-    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(nullptr);
+    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Справочники систем оценки питательности ингредиентов"));
     list->DefaultDataSet()->Locate(QStringLiteral("BOOK_ID"), Delivered);
@@ -399,7 +399,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
 
 TEST_F(QMBookEditorTest, TheBookListPostsAValidNameAtOnceAndRefusesAnEmptyOne)
 {
-    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(nullptr);
+    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
     QApplication::processEvents();
     TDataSet& rows = *list->DefaultDataSet();
     TDBGridEh* grid = list->findChild<TDBGridEh*>(QStringLiteral("dgrDDB"));
@@ -531,7 +531,7 @@ TEST_F(QMBookEditorTest, TheRawWindowsFormulaPageShowsTheRawsFormulaReadOnly)
     // The page shows the formula of the book the program calculates with.
     ASSERT_TRUE(AppContext().Settings);
     AppContext().Settings->SetCurrentQltCalcSystem(UserBook);
-    TfrmRawProps props;
+    TfrmRawProps props(App->Context());
     props.resize(800, 500);
     props.show();
     auto* view = props.tsFormulas->findChild<TfmQMScriptEditor*>();

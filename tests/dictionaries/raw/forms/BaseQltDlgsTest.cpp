@@ -116,7 +116,7 @@ TEST_F(BaseQltList, OkRewritesTheTableWithTheTickedItems)
 
 TEST_F(BaseQltList, TheAnalyticGroupReplacesTheNutrientMarksOnly)
 {
-    RawFormsHost().PickAltQltGroup = [](int& id, QString& name) {
+    RawFormsHost().PickAltQltGroup = [](const TAppContext&, int& id, QString& name) {
         id = 1;
         name = QStringLiteral("Основные показатели");
         return true;

@@ -46,7 +46,7 @@ protected:
     }
     TfmRawDict* OpenRaws(int rawID)
     {
-        TfmRawDict* b = ShowBrowser<TfmRawDict>(nullptr);
+        TfmRawDict* b = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         b->DctDM()->SetFilterByBeast(false);

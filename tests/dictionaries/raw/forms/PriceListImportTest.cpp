@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        Dm = TdmAbstDict::Create<TdmPriceList>();
+        Dm = TdmAbstDict::Create<TdmPriceList>(App->Context());
         Dm->BuildData(DemoList);
     }
     void TearDown() override
@@ -95,7 +95,7 @@ TEST_F(PriceListImport, AGoodWorkbookSetsThePricesOfTheListInOneSave)
               15000);
     EXPECT_EQ(StoredPrice(Sbm), 42000) << "a raw not in the workbook keeps its price";
     TPriceListRaw* row = nullptr;
-    ASSERT_TRUE(AppPriceListDct()->TryGetByRawID(DemoList, Maize, row));
+    ASSERT_TRUE(AppPriceListDct(AppContext())->TryGetByRawID(DemoList, Maize, row));
     EXPECT_EQ(row->Price(), 15000);
 }
 
@@ -163,7 +163,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
     // A price list row and a raw's nutrient value refuse such a number
     // whoever sets it.
     TPriceListRaw* row = nullptr;
-    ASSERT_TRUE(AppPriceListDct()->TryGetByRawID(DemoList, Maize, row));
+    ASSERT_TRUE(AppPriceListDct(AppContext())->TryGetByRawID(DemoList, Maize, row));
     for (const double bad : {std::nan(""), double(INFINITY), -double(INFINITY)}) {
         EXPECT_THROW(row->SetCurrencyPrice(bad), EPriceListError);
         EXPECT_THROW(row->SetPrice(bad), EPriceListError);
@@ -197,7 +197,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
 TEST_F(PriceListImport, AnEmptyCodeMatchesNoRawEvenWhenRawsHaveNoExternalID)
 {
     Exec(QStringLiteral("update RAW_DICT set EXTERNAL_ID = null where RAW_ID = ?"), {Hay});
-    AppPriceListDct()->Reload(nullptr);
+    AppPriceListDct(AppContext())->Reload(nullptr);
     Dm->BuildData(DemoList);
     const QString file = Workbook("empty-code.xlsx", {{"MAIZE", 15000}, {"", 1}, {" ", 2}});
     const TPriceImportPlan plan = Dm->PlanPriceImport(file, QStringLiteral("A2"), QStringLiteral("C2"));

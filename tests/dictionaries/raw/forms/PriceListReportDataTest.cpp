@@ -48,7 +48,7 @@ TEST_F(PriceListReportData, EachPriceListPrintPreviewsTheStoredRowsOfAList)
 
     Exec(QStringLiteral("delete from HOT_RAW_LIST"));
     Exec(QStringLiteral("update HOT_RAW_LISTS set IS_ACTIVE = 0"));
-    AppPriceListDct()->Reload();
+    AppPriceListDct(AppContext())->Reload();
     EXPECT_FALSE(sources.at(QStringLiteral("Common/PriceLists/PriceList"))()) << "no list with rows: the editor takes samples";
 }
 

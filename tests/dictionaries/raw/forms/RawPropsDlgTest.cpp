@@ -69,7 +69,7 @@ protected:
             else if (nested)
                 nested(dialog);
         });
-        return TfmRawEntryEditor::Execute(&raw, readOnly, false, nullptr);
+        return TfmRawEntryEditor::Execute(AppContext(), &raw, readOnly, false, nullptr);
     }
     // The nested pickers: the group, the first raw category ticked, a kind for
     // the use constraints.
@@ -92,7 +92,7 @@ protected:
     }
     void PickKinds(std::set<int> kinds)
     {
-        BeastMultiPickHook() = [kinds](std::set<int>& ids) {
+        BeastMultiPickHook() = [kinds](const TBeastDct*, std::set<int>& ids) {
             ids = kinds;
             return true;
         };
@@ -260,7 +260,7 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
             d->cbFeedType->setCurrentIndex(0);
         d->bbOK->click();
     });
-    EXPECT_EQ(TfmRawEntryEditor::Execute(raw, false, true, nullptr), mrOk);
+    EXPECT_EQ(TfmRawEntryEditor::Execute(AppContext(), raw, false, true, nullptr), mrOk);
     ASSERT_EQ(Log.size(), 1u);
     EXPECT_EQ(Log[0].Message, QStringLiteral("Создание нового сырья Сорго оп. в справочнике"));
     EXPECT_EQ(Log[0].Type, 1);
@@ -268,7 +268,7 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
 
 TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem)
 {
-    RawFormsHost().PctLostByRaw = [] { return true; };
+    RawFormsHost().PctLostByRaw = [](const TAppContext&) { return true; };
     // As the raw-material window opens a raw of the program: the window may change raws.
     TfmAbstDctObjEditor::KeptFieldsWritable = true;
     const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
@@ -338,7 +338,7 @@ TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
 TEST_F(RawPropsDlg, ThePremixSourceShowsTheActiveNutrientWithThePremixModule)
 {
     RawFormsHost().PremixModulePresent = [] { return true; };
-    RawFormsHost().PickQlt = [](int& id, QString& name) {
+    RawFormsHost().PickQlt = [](const TAppContext&, int& id, QString& name) {
         id = 7;
         name = QStringLiteral("Протеин");
         return true;

@@ -270,13 +270,13 @@ TEST_F(RawSubObjects, RecipesOfOneProgrammeShareTheTensorsOfAProgrammeLine)
 
 TEST_F(RawSubObjects, CategoriesAreRewrittenOnlyWhenChanged)
 {
-    ASSERT_TRUE(AppRawCategoryDct());
-    EXPECT_EQ(AppRawCategoryDct()->Count(), 4);
-    EXPECT_EQ(AppRawCategoryDct()->GetByID(1)->Name(), QStringLiteral("Ферменты"));
+    ASSERT_TRUE(AppRawCategoryDct(AppContext()));
+    EXPECT_EQ(AppRawCategoryDct(AppContext())->Count(), 4);
+    EXPECT_EQ(AppRawCategoryDct(AppContext())->GetByID(1)->Name(), QStringLiteral("Ферменты"));
     TRaw& raw = Raw(Barley);
     EXPECT_FALSE(raw.IsFerment());
-    raw.RawCategories().Add(AppRawCategoryDct()->GetByID(3));
-    raw.RawCategories().Add(AppRawCategoryDct()->GetByID(1));
+    raw.RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(3));
+    raw.RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(1));
     raw.FermentCategories().Add(App->FermentCategoryDct->GetByID(1));
     EXPECT_TRUE(raw.IsFerment());
     raw.Save(nullptr);

@@ -335,9 +335,9 @@ TEST_F(FermentMatrix, RecipesNamingAMatrixAreListedUpToSeven)
 TEST_F(FermentMatrix, TheSettingsNameTheDefaultMatrix)
 {
     TFermentAddMatrix* matrix = SaveNew(NewMatrix());
-    EXPECT_EQ(DefaultFermentMatrix(), nullptr);
+    EXPECT_EQ(DefaultFermentMatrix(AppContext()), nullptr);
     App->SetCurrentFmntAddMXID(matrix->ID());
-    EXPECT_EQ(DefaultFermentMatrix(), matrix);
+    EXPECT_EQ(DefaultFermentMatrix(AppContext()), matrix);
 }
 
 TEST_F(FermentMatrix, MembersAndCoefficientsRefuseWhatCannotBe)

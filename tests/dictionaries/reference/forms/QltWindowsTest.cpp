@@ -107,7 +107,7 @@ TEST_F(QltWindows, TheMenuWindowShowsEveryNutrientThePickerOnlyThoseOfTheUsersKi
         picker->DefaultDataSet()->Locate(QStringLiteral("QLT_ID"), 20);
         picker->bbOk->click();
     });
-    EXPECT_EQ(TfmQltDict::SelectQlt(18), 20);
+    EXPECT_EQ(TfmQltDict::SelectQlt(AppContext(), 18), 20);
     EXPECT_FALSE(offered.count(7)) << "bound to pigs only";
     EXPECT_TRUE(offered.count(20)) << "bound to poultry, above the user's layers";
     EXPECT_TRUE(offered.count(18)) << "bound to no kind";
@@ -128,7 +128,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
             picker->SelRecManager()->SelectRecord(20, false);
             picker->bbOk->click();
         });
-        EXPECT_TRUE(TfmQltDict::SelectQltList(ids));
+        EXPECT_TRUE(TfmQltDict::SelectQltList(AppContext(), ids));
     }
     EXPECT_EQ(premarked, (std::vector<int>{7, 18}));
     EXPECT_EQ(ids, (std::vector<int>{7, 18, 20}));
@@ -147,7 +147,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
             premarked = picker->SelRecManager()->SelRecords;
             picker->bbOk->click();
         });
-        EXPECT_TRUE(TfmQltDict::SelectQltListFor(&constraints, chosen));
+        EXPECT_TRUE(TfmQltDict::SelectQltListFor(AppContext(), &constraints, chosen));
     }
     EXPECT_EQ(premarked, (std::vector<int>{7, 18}));
     EXPECT_EQ(chosen, (std::vector<int>{7, 18}));
@@ -155,7 +155,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
 
     // Cancel leaves the caller's list alone.
     TModalDriverScope driver([&](QDialog& dialog) { dynamic_cast<TfmQltDict&>(dialog).bbCancel->click(); });
-    EXPECT_FALSE(TfmQltDict::SelectQltList(ids));
+    EXPECT_FALSE(TfmQltDict::SelectQltList(AppContext(), ids));
     EXPECT_EQ(ids, (std::vector<int>{7, 18, 20}));
 }
 
@@ -213,7 +213,7 @@ TEST_F(QltWindows, MarkingAlternativeGroupsMarksASharedNutrientOnce)
         picker->bbOk->click();
     });
     std::vector<int> ids;
-    EXPECT_TRUE(TfmQltDict::SelectQltList(ids));
+    EXPECT_TRUE(TfmQltDict::SelectQltList(AppContext(), ids));
     EXPECT_EQ(setPickers, 1);
     // The members of set 1 in member order, then iron; crude protein once.
     std::vector<int> expected;
@@ -559,11 +559,11 @@ TEST_F(QltWindows, ASetIsPickedInTheSetWindowAndCancelLeavesTheCallersSet)
         sets->bbOk->click();
     });
     int id = 1;
-    EXPECT_TRUE(TfmAltQltGroupsDict::SelectAltQltGroup(id));
+    EXPECT_TRUE(TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), id));
     EXPECT_EQ(id, 1);
 
     TModalDriverScope cancel([&](QDialog& dialog) { dynamic_cast<TfmAltQltGroupsDict&>(dialog).bbCancel->click(); });
     id = 1;
-    EXPECT_FALSE(TfmAltQltGroupsDict::SelectAltQltGroup(id));
+    EXPECT_FALSE(TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), id));
     EXPECT_EQ(id, 1);
 }

@@ -63,7 +63,7 @@ protected:
     // The kind the picker answers.
     void PickKind(int kind)
     {
-        BeastPickHook() = [kind](int& id, const QString&) {
+        BeastPickHook() = [kind](const TBeastDct*, int& id, const QString&) {
             id = kind;
             return true;
         };
@@ -263,7 +263,7 @@ TEST_F(TensorWindows, ANewVersionIsNamedInItsMatrixWindowAndWrittenOnOk)
         EXPECT_EQ(window->DM()->CurrTensorVersionName(), QStringLiteral("осень"));
         window->bbOk->click();
     });
-    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(), static_cast<int>(mrOk));
+    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(AppContext(), ), static_cast<int>(mrOk));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FTU_TENSOR_LIST where FTL_NAME = 'осень' and MAIN_QLT_ID = 111 "
                                     "and FTL_ID < 0 and char_length(GUID) = 36"))
                   .toInt(),
@@ -286,7 +286,7 @@ TEST_F(TensorWindows, CancelForgetsEveryChangeOfTheWindow)
         window->CopyVersion();
         window->bbCancel->click();
     });
-    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(), static_cast<int>(mrCancel));
+    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(AppContext(), ), static_cast<int>(mrCancel));
     // The stored state is back in memory, and nothing went to the database.
     ASSERT_EQ(Versions().Count(), 1);
     EXPECT_EQ(Versions().Items(0)->ID(), -4);
@@ -314,7 +314,7 @@ TEST_F(TensorWindows, AShippedVersionIsNeitherDeletedNorEditedOutsideDeveloperMo
         window->OpenVersion();
         window->bbOk->click();
     });
-    TfmPhytaseTensorDict::ShowAppVersions();
+    TfmPhytaseTensorDict::ShowAppVersions(AppContext(), );
     EXPECT_TRUE(matricesReadOnly);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FTU_TENSOR_LIST where FTL_ID = 5")).toInt(), 1);
 }

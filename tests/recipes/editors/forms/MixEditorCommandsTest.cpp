@@ -447,7 +447,7 @@ TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNested
     });
     ASSERT_NE(added, 0);
     TRaw* asked = nullptr;
-    RawFrameHooks().PickNestedIngredients = [&](int, TRaw* host) {
+    RawFrameHooks().PickNestedIngredients = [&](const TAppContext&, int, TRaw* host) {
         asked = host;
         return std::vector<int>{plain, added};
     };
